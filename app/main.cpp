@@ -1,22 +1,22 @@
 // Start-up: the application-wide services in their fixed order, then the window on "/auth".
-#include "app/platform/font_configuration.h"
-#include "app/platform/http_overrides.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/notification_helper.h"
-#include "app/widgets/camera_scan_source.h"
-#include "app/widgets/file_share.h"
-#include "app/widgets/tray_notifier.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/templates/get_template.h"
+#include "app/platform/font_configuration.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/registry.h"
-#include "app/routes/app_pages.h"
-#include "app/routes/my_app.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/templates/get_template.h"
+#include "app/widgets/camera_scan_source.h"
+#include "app/widgets/file_share.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/tray_notifier.h"
 
 #include <QApplication>
 #include <cstdio>
@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     design_studio::installSecondGenerationEngine();
     // A PDF attachment opens in the shared preview page.
     setPdfPreviewOpener([](const QByteArray& bytes) {
-        if (Navigator* nav = Navigator::instance()) nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
+        if (Navigator* nav = Navigator::instance())
+            nav->push([bytes] { return new PdfPreviewCommon(bytes, QString(), true); });
     });
     PicturePicker::install(std::make_unique<DesktopPicturePicker>());
     installCameraScanSource();

@@ -22,10 +22,13 @@ namespace {
 using Bytes = std::vector<unsigned char>;
 
 std::uint32_t read32(const Bytes& b, std::size_t at) {
-    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
+    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) |
+           b[at + 3];
 }
 
-std::uint16_t read16(const Bytes& b, std::size_t at) { return std::uint16_t((b[at] << 8) | b[at + 1]); }
+std::uint16_t read16(const Bytes& b, std::size_t at) {
+    return std::uint16_t((b[at] << 8) | b[at + 1]);
+}
 
 void put32(Bytes& b, std::uint32_t v) {
     for (int shift : {24, 16, 8, 0}) b.push_back(static_cast<unsigned char>(v >> shift));
@@ -59,7 +62,8 @@ int main(int argc, char** argv) {
     std::vector<Table> tables;
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t at = 44 + i * 20;
-        Table t{read32(woff, at), read32(woff, at + 4), read32(woff, at + 8), read32(woff, at + 12), read32(woff, at + 16)};
+        Table t{read32(woff, at), read32(woff, at + 4), read32(woff, at + 8), read32(woff, at + 12),
+                read32(woff, at + 16)};
         if (std::size_t(t.offset) + t.compressed > woff.size() || t.compressed > t.length)
             return fail("a table lies outside the file", argv[1]);
         tables.push_back(t);
@@ -92,7 +96,8 @@ int main(int argc, char** argv) {
         } else {
             out.resize(start + t.length);
             uLongf unpacked = t.length;
-            if (uncompress(out.data() + start, &unpacked, woff.data() + t.offset, t.compressed) != Z_OK || unpacked != t.length)
+            if (uncompress(out.data() + start, &unpacked, woff.data() + t.offset, t.compressed) != Z_OK ||
+                unpacked != t.length)
                 return fail("a table does not unpack to its length", argv[1]);
         }
         out.resize((out.size() + 3) & ~std::size_t(3), 0);

@@ -1,30 +1,53 @@
 #include "app/data/constant.h"
 
-
 namespace kemora {
 
 const QStringList& deviceTypeList() {
-    static const QStringList list{QStringLiteral("Mobile"), QStringLiteral("Tablet"), QStringLiteral("Laptop"), QStringLiteral("Desktop"), QStringLiteral("Printer"), QStringLiteral("Car"), QStringLiteral("Bike"), QStringLiteral("Bus"), QStringLiteral("Truck"), QStringLiteral("Other")};
+    static const QStringList list{QStringLiteral("Mobile"),  QStringLiteral("Tablet"),  QStringLiteral("Laptop"),
+                                  QStringLiteral("Desktop"), QStringLiteral("Printer"), QStringLiteral("Car"),
+                                  QStringLiteral("Bike"),    QStringLiteral("Bus"),     QStringLiteral("Truck"),
+                                  QStringLiteral("Other")};
     return list;
 }
 
 const QStringList& accountTypes() {
-    static const QStringList list{QStringLiteral("Bank Accounts"), QStringLiteral("Cash-in-hand"), QStringLiteral("Current Assets"), QStringLiteral("Current Liabilities"), QStringLiteral("Expenses (Direct/Mfg.)"), QStringLiteral("Expenses (Indirect/Admin.)"), QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors"), QStringLiteral("Indirect Expenses"), QStringLiteral("Indirect Income"), QStringLiteral("Direct Expenses"), QStringLiteral("Direct Income"), QStringLiteral("Loans"), QStringLiteral("Misc. Expenses"), QStringLiteral("Fixed Assets"), QStringLiteral("Capital Accounts"), QStringLiteral("Duties & Taxes")};
+    static const QStringList list{QStringLiteral("Bank Accounts"),
+                                  QStringLiteral("Cash-in-hand"),
+                                  QStringLiteral("Current Assets"),
+                                  QStringLiteral("Current Liabilities"),
+                                  QStringLiteral("Expenses (Direct/Mfg.)"),
+                                  QStringLiteral("Expenses (Indirect/Admin.)"),
+                                  QStringLiteral("sundry-debtors"),
+                                  QStringLiteral("sundry-creditors"),
+                                  QStringLiteral("Indirect Expenses"),
+                                  QStringLiteral("Indirect Income"),
+                                  QStringLiteral("Direct Expenses"),
+                                  QStringLiteral("Direct Income"),
+                                  QStringLiteral("Loans"),
+                                  QStringLiteral("Misc. Expenses"),
+                                  QStringLiteral("Fixed Assets"),
+                                  QStringLiteral("Capital Accounts"),
+                                  QStringLiteral("Duties & Taxes")};
     return list;
 }
 
 const QStringList& repairStatusTypes() {
-    static const QStringList list{QStringLiteral("New Requests"), QStringLiteral("Diagnosis"), QStringLiteral("Quotation"), QStringLiteral("In Progress"), QStringLiteral("Quality Control"), QStringLiteral("On Hold"), QStringLiteral("Completed"), QStringLiteral("Cancelled"), QStringLiteral("Closed")};
+    static const QStringList list{
+        QStringLiteral("New Requests"), QStringLiteral("Diagnosis"),       QStringLiteral("Quotation"),
+        QStringLiteral("In Progress"),  QStringLiteral("Quality Control"), QStringLiteral("On Hold"),
+        QStringLiteral("Completed"),    QStringLiteral("Cancelled"),       QStringLiteral("Closed")};
     return list;
 }
 
 const QStringList& productionVoucherStatusList() {
-    static const QStringList list{QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed"), QStringLiteral("Rejected")};
+    static const QStringList list{QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed"),
+                                  QStringLiteral("Rejected")};
     return list;
 }
 
 const QStringList& projectPriorityList() {
-    static const QStringList list{QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"), QStringLiteral("High")};
+    static const QStringList list{QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"),
+                                  QStringLiteral("High")};
     return list;
 }
 
@@ -109,12 +132,9 @@ const QList<WhatsappTemplateValueModel>& whatsappTemplateValue() {
 
 const QList<ColorPalette>& colorList() {
     static const QList<ColorPalette> list{
-        {QStringLiteral("Red"), QStringLiteral("ff6464")},
-        {QStringLiteral("Orange"), QStringLiteral("f5ab2b")},
-        {QStringLiteral("Green"), QStringLiteral("08d966")},
-        {QStringLiteral("Blue"), QStringLiteral("0975c1")},
-        {QStringLiteral("Yellow"), QStringLiteral("ffea00")},
-        {QStringLiteral("Pink"), QStringLiteral("f01cff")},
+        {QStringLiteral("Red"), QStringLiteral("ff6464")},    {QStringLiteral("Orange"), QStringLiteral("f5ab2b")},
+        {QStringLiteral("Green"), QStringLiteral("08d966")},  {QStringLiteral("Blue"), QStringLiteral("0975c1")},
+        {QStringLiteral("Yellow"), QStringLiteral("ffea00")}, {QStringLiteral("Pink"), QStringLiteral("f01cff")},
     };
     return list;
 }

@@ -27,7 +27,9 @@ constexpr KindRow kKinds[] = {
 };
 // clang-format on
 
-const KindRow& kindRow(TemplateTypes type) { return kKinds[static_cast<int>(type)]; }
+const KindRow& kindRow(TemplateTypes type) {
+    return kKinds[static_cast<int>(type)];
+}
 
 }  // namespace
 
@@ -42,7 +44,9 @@ std::optional<TemplateTypes> at(int index) {
     return kKinds[index].type;
 }
 
-QString name(TemplateTypes type) { return QString::fromLatin1(kindRow(type).name); }
+QString name(TemplateTypes type) {
+    return QString::fromLatin1(kindRow(type).name);
+}
 
 std::optional<TemplateTypes> fromName(const QString& name) {
     for (const KindRow& row : kKinds)
@@ -50,9 +54,17 @@ std::optional<TemplateTypes> fromName(const QString& name) {
     return std::nullopt;
 }
 
-QString shownName(TemplateTypes type) { return QString::fromLatin1(kindRow(type).shown); }
-QString preferenceKey(TemplateTypes type) { return QString::fromLatin1(kindRow(type).key); }
-QString pickerTitle(TemplateTypes type) { return QString::fromLatin1(kindRow(type).title); }
-QString paper(TemplateTypes type) { return QString::fromLatin1(kindRow(type).paper); }
+QString shownName(TemplateTypes type) {
+    return QString::fromLatin1(kindRow(type).shown);
+}
+QString preferenceKey(TemplateTypes type) {
+    return QString::fromLatin1(kindRow(type).key);
+}
+QString pickerTitle(TemplateTypes type) {
+    return QString::fromLatin1(kindRow(type).title);
+}
+QString paper(TemplateTypes type) {
+    return QString::fromLatin1(kindRow(type).paper);
+}
 
 }  // namespace kemora::template_types

@@ -9,7 +9,17 @@
 
 namespace kemora {
 
-enum class TemplateTypes { Invoice, JobSheet, Barcode, PurchaseVoucher, Voucher, InvoicePos, KOT, KotPos, JobSheetLabel };
+enum class TemplateTypes {
+    Invoice,
+    JobSheet,
+    Barcode,
+    PurchaseVoucher,
+    Voucher,
+    InvoicePos,
+    KOT,
+    KotPos,
+    JobSheetLabel
+};
 
 namespace template_types {
 

@@ -9,7 +9,9 @@ BarcodeScanSourceFactory& factory() {
 }
 }  // namespace
 
-void setBarcodeScanSourceFactory(BarcodeScanSourceFactory f) { factory() = std::move(f); }
+void setBarcodeScanSourceFactory(BarcodeScanSourceFactory f) {
+    factory() = std::move(f);
+}
 
 std::optional<QString> scannedCode(const QString& text) {
     const auto around = [](QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; };

@@ -26,9 +26,9 @@ public:
     virtual bool canSwitchCamera() const { return false; }
     virtual void switchCamera() {}
     virtual bool hasTorch() const { return false; }
-    virtual void setTorch(bool on) { Q_UNUSED(on) }
+    virtual void setTorch(bool on){Q_UNUSED(on)}
 
-Q_SIGNALS:
+    Q_SIGNALS:
     // A code in view, reported once while it stays in view.
     void codeScanned(const QString& text);
     // Every code read from one picture, in the order read; followed by codeScanned with the first.

@@ -5,7 +5,9 @@
 namespace kemora {
 
 namespace {
-QString orNa(const std::optional<QString>& v) { return v ? *v : QStringLiteral("N/A"); }
+QString orNa(const std::optional<QString>& v) {
+    return v ? *v : QStringLiteral("N/A");
+}
 }  // namespace
 
 CustomerCardFields customerCardFields(const AccountModel& account) {

@@ -10,8 +10,8 @@ namespace kemora {
 
 struct CustomerCardFields {
     QString name;
-    QString code;     // "uId", else "customId"
-    QString balance;  // two decimals
+    QString code;           // "uId", else "customId"
+    QString balance;        // two decimals
     bool positive = false;  // the balance is above 0 (green), else red
     QString phone;
     QString mail;

@@ -16,11 +16,14 @@ struct Shape {
 
 Shape shapeOf(DateInputKind kind) {
     switch (kind) {
-    case DateInputKind::date: return {QStringLiteral("-"), 8, 10};
-    // The filter keeps the two dashes of a full date-time, so a complete one is 14 characters long
-    // when the formatter sees it; a shorter guard would refuse a pasted date-time.
-    case DateInputKind::dateTime: return {QStringLiteral("-: "), 12, 14};
-    case DateInputKind::time: return {QStringLiteral(": "), 4, 5};
+        case DateInputKind::date:
+            return {QStringLiteral("-"), 8, 10};
+        // The filter keeps the two dashes of a full date-time, so a complete one is 14 characters long
+        // when the formatter sees it; a shorter guard would refuse a pasted date-time.
+        case DateInputKind::dateTime:
+            return {QStringLiteral("-: "), 12, 14};
+        case DateInputKind::time:
+            return {QStringLiteral(": "), 4, 5};
     }
     return {{}, 0, 0};
 }
@@ -35,9 +38,12 @@ struct Mark {
 
 QList<Mark> marksOf(DateInputKind kind) {
     switch (kind) {
-    case DateInputKind::date: return {{2, u'-', true}, {4, u'-', true}};
-    case DateInputKind::dateTime: return {{2, u'-', true}, {4, u'-', true}, {8, u' ', true}, {10, u':', false}};
-    case DateInputKind::time: return {{2, u':', true}};
+        case DateInputKind::date:
+            return {{2, u'-', true}, {4, u'-', true}};
+        case DateInputKind::dateTime:
+            return {{2, u'-', true}, {4, u'-', true}, {8, u' ', true}, {10, u':', false}};
+        case DateInputKind::time:
+            return {{2, u':', true}};
     }
     return {};
 }
@@ -74,9 +80,13 @@ EditValue formatEditUpdate(DateInputKind kind, const EditValue& oldValue, const 
     return {out, cursor, cursor};
 }
 
-QString dateFieldText(const QDate& date) { return date.toString(kDateFieldPattern); }
+QString dateFieldText(const QDate& date) {
+    return date.toString(kDateFieldPattern);
+}
 
-QString timeFieldText(const QTime& time) { return time.toString(kTimeFieldPattern); }
+QString timeFieldText(const QTime& time) {
+    return time.toString(kTimeFieldPattern);
+}
 
 QString dateTimeFieldText(const QDateTime& moment) {
     return QLocale(QLocale::English).toString(moment, kDateTimeFieldPattern);

@@ -11,13 +11,17 @@ QList<DayGroup> groupByDay(const QList<std::optional<QDateTime>>& dates) {
         if (!dates[i] || !dates[i]->isValid()) continue;
         const QDate day = dates[i]->toLocalTime().date();
         auto it = std::find_if(groups.begin(), groups.end(), [&](const DayGroup& g) { return g.day == day; });
-        if (it == groups.end()) groups.append({day, {i}});
-        else it->rows.append(i);
+        if (it == groups.end())
+            groups.append({day, {i}});
+        else
+            it->rows.append(i);
     }
     return groups;
 }
 
-QString dayGroupText(const QDate& day) { return QLocale(QLocale::English).toString(day, QStringLiteral("dd MMMM yyyy")); }
+QString dayGroupText(const QDate& day) {
+    return QLocale(QLocale::English).toString(day, QStringLiteral("dd MMMM yyyy"));
+}
 
 QString followupDayLabel(const QDate& day, const QDate& today) {
     if (day == today) return QStringLiteral("Today");

@@ -69,7 +69,8 @@ QString roundDecimalText(const std::string& text, int decimals) {
 QString pointNumberText(double value) {
     if (!std::isfinite(value)) return QStringLiteral("0.0");
     if (value == 0) return QStringLiteral("0.0");
-    if (value == std::floor(value) && std::abs(value) < 1e15) return QString::fromStdString(shortestFixed(value)) + QStringLiteral(".0");
+    if (value == std::floor(value) && std::abs(value) < 1e15)
+        return QString::fromStdString(shortestFixed(value)) + QStringLiteral(".0");
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 

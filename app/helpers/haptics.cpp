@@ -13,6 +13,8 @@ void Haptics::vibrate() {
     if (hapticsRecorder()) hapticsRecorder()();
 }
 
-void Haptics::setRecorder(std::function<void()> recorder) { hapticsRecorder() = std::move(recorder); }
+void Haptics::setRecorder(std::function<void()> recorder) {
+    hapticsRecorder() = std::move(recorder);
+}
 
 }  // namespace kemora

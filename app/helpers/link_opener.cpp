@@ -25,8 +25,12 @@ bool isLoopbackHost(const QString& host) {
 
 }  // namespace
 
-LinkOpener* LinkOpener::current() { return g_installed ? g_installed : &g_system; }
-void LinkOpener::install(LinkOpener* opener) { g_installed = opener; }
+LinkOpener* LinkOpener::current() {
+    return g_installed ? g_installed : &g_system;
+}
+void LinkOpener::install(LinkOpener* opener) {
+    g_installed = opener;
+}
 void LinkOpener::uninstall(LinkOpener* opener) {
     if (g_installed == opener) g_installed = nullptr;
 }

@@ -19,8 +19,12 @@ ListReload::ListReload(Fetch fetch, int delayMs, QObject* parent)
     });
 }
 
-void ListReload::schedule() { m_timer->start(); }
-bool ListReload::isWaiting() const { return m_timer->isActive(); }
+void ListReload::schedule() {
+    m_timer->start();
+}
+bool ListReload::isWaiting() const {
+    return m_timer->isActive();
+}
 
 void ListReload::cancel() {
     m_timer->stop();
@@ -49,7 +53,7 @@ QCoro::Task<> ListReload::load() {
 QCoro::Task<bool> ListReload::nextLoadEnded(int capMs) {
     QPointer<ListReload> self(this);
     const auto ended = co_await qCoro(this, &ListReload::loadEnded, std::chrono::milliseconds(capMs));
-    co_return self && ended.has_value();
+    co_return self&& ended.has_value();
 }
 
 }  // namespace kemora

@@ -58,7 +58,7 @@ private:
 // takes the records from there instead of reading the page itself.
 template <class T, class Owner>
 QCoro::Task<std::optional<PaginationModel>> fetchReadInBackground(ListReload::Fetch fetch, QPointer<Owner> owner,
-                                                                   std::optional<Page<T>> Owner::*read) {
+                                                                  std::optional<Page<T>> Owner::*read) {
     std::optional<PaginationModel> page = co_await fetch();
     if (!owner) co_return std::nullopt;
     ((*owner).*read).reset();

@@ -15,7 +15,9 @@
 namespace kemora {
 
 // What a name look-up answers when nothing matches.
-inline QString notAvailableText() { return QStringLiteral("N/A"); }
+inline QString notAvailableText() {
+    return QStringLiteral("N/A");
+}
 
 std::optional<LocationModel> locationFromId(const QList<LocationModel>& locations, const QString& id);
 QString locationNameFromId(const QList<LocationModel>& locations, const QString& id);

@@ -89,6 +89,8 @@ QCoro::Task<> NetworkManager::retry() {
     co_await onConnectivityChanged();
 }
 
-void NetworkManager::setDialogPresenter(Presenter p) { presenter() = std::move(p); }
+void NetworkManager::setDialogPresenter(Presenter p) {
+    presenter() = std::move(p);
+}
 
 }  // namespace kemora

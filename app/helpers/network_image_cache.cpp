@@ -3,6 +3,7 @@
 #include "app/data/api/base_api.h"
 #include "app/platform/picture_reading.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QCoro/QCoroFuture>
 
 namespace kemora {
 
@@ -21,7 +21,9 @@ QString& folderOverride() {
 }
 }  // namespace
 
-void NetworkImageCache::setFolder(const QString& folder) { folderOverride() = folder; }
+void NetworkImageCache::setFolder(const QString& folder) {
+    folderOverride() = folder;
+}
 
 QString NetworkImageCache::folder() {
     if (!folderOverride().isEmpty()) return folderOverride();

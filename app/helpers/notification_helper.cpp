@@ -9,8 +9,12 @@ DesktopNotifier*& installed() {
 }
 }  // namespace
 
-DesktopNotifier* desktopNotifier() { return installed(); }
-void setDesktopNotifier(DesktopNotifier* notifier) { installed() = notifier; }
+DesktopNotifier* desktopNotifier() {
+    return installed();
+}
+void setDesktopNotifier(DesktopNotifier* notifier) {
+    installed() = notifier;
+}
 
 void NotificationService::init() {
     DesktopNotifier* n = desktopNotifier();

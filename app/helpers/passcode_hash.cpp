@@ -68,8 +68,12 @@ QCoro::Task<bool> verify(QString passcode, QString stored) {
     co_return co_await work;
 }
 
-void setIterations(int iterations) { g_iterations = iterations > 0 ? iterations : kDefaultIterations; }
+void setIterations(int iterations) {
+    g_iterations = iterations > 0 ? iterations : kDefaultIterations;
+}
 
-void setDeriveHook(std::function<void()> hook) { g_deriveHook = std::move(hook); }
+void setDeriveHook(std::function<void()> hook) {
+    g_deriveHook = std::move(hook);
+}
 
 }  // namespace kemora::passcode_hash

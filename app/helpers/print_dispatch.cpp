@@ -56,6 +56,8 @@ quint16 networkPortOf(const QString& text) {
     return ok && port > 0 && port <= 65535 ? quint16(port) : kNetworkPrinterPort;
 }
 
-quint16 savedNetworkPort(const PrinterModel& printer) { return networkPortOf(printer.port.value_or(QString())); }
+quint16 savedNetworkPort(const PrinterModel& printer) {
+    return networkPortOf(printer.port.value_or(QString()));
+}
 
 }  // namespace kemora::printing

@@ -5,7 +5,8 @@
 namespace kemora::product_card {
 
 ItemPriceText itemSalePriceText(const ProductModel& product, const QString& currencySymbol) {
-    if (!product.variationLines || product.variationLines->isEmpty()) return {currencySymbol + QStringLiteral(" 0"), false};
+    if (!product.variationLines || product.variationLines->isEmpty())
+        return {currencySymbol + QStringLiteral(" 0"), false};
     const double price = product.variationLines->last().salePriceInc.value_or(0);
     return {currencySymbol + QLatin1Char(' ') + template_values::fixed2(price), true};
 }

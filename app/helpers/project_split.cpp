@@ -20,7 +20,9 @@ QString remainingText(const QList<ProjectLine>& lines, double amount) {
              QString::number(money::rounded(amount, money::kDocumentPlaces), 'f', 2));
 }
 
-bool isFullyUsed(const QList<ProjectLine>& lines, double amount) { return remainderUnits(lines, amount) == 0; }
+bool isFullyUsed(const QList<ProjectLine>& lines, double amount) {
+    return remainderUnits(lines, amount) == 0;
+}
 
 bool isCompleteLine(const ProjectLine& line) {
     return line.project && line.project->id && !line.project->id->isEmpty() && line.amount.has_value();

@@ -17,9 +17,9 @@ QColor indicatorColorFor(const QString& statusName, const QList<RepairStatusMode
 
 QColor getSpareStatusColor(const QString& status) {
     static const QHash<QString, QRgb> fixed = {
-        {QStringLiteral("Requested"), 0xFFF6761A},       {QStringLiteral("Returned By Technician"), 0xFFF6761A},
-        {QStringLiteral("Approved"), 0xFF3BCF88},        {QStringLiteral("Allotted"), 0xFF3BCF88},
-        {QStringLiteral("Used"), 0xFF3BCF88},            {QStringLiteral("Return Received"), 0xFF3BCF88},
+        {QStringLiteral("Requested"), 0xFFF6761A}, {QStringLiteral("Returned By Technician"), 0xFFF6761A},
+        {QStringLiteral("Approved"), 0xFF3BCF88},  {QStringLiteral("Allotted"), 0xFF3BCF88},
+        {QStringLiteral("Used"), 0xFF3BCF88},      {QStringLiteral("Return Received"), 0xFF3BCF88},
         {QStringLiteral("Rejected"), 0xFFEB6363},
     };
     if (status == QLatin1String("Received By Technician")) return ThemeHelper::primaryColor();

@@ -13,7 +13,8 @@ bool verifyArgumentsHandler(const QString& routeName, const QVariant& arguments)
 
 std::optional<QString> detailIdArgument(const QVariant& arguments, bool emptyAllowed) {
     const QVariantList list = arguments.toList();
-    if (list.isEmpty() || list.first().typeId() != QMetaType::QString || (!emptyAllowed && list.first().toString().isEmpty())) {
+    if (list.isEmpty() || list.first().typeId() != QMetaType::QString ||
+        (!emptyAllowed && list.first().toString().isEmpty())) {
         snackbarV2(AlertType::error, QStringLiteral("Id is required"));
         return std::nullopt;
     }

@@ -21,8 +21,10 @@ QPainterPath stepChevronPath(double w, double h, bool first, bool last) {
         p.lineTo(w - a, 0);
     }
     p.lineTo(0, 0);
-    if (first) p.quadTo(a, m, 0, h);
-    else p.lineTo(a, m);
+    if (first)
+        p.quadTo(a, m, 0, h);
+    else
+        p.lineTo(a, m);
     p.closeSubpath();
     return p;
 }

@@ -55,7 +55,8 @@ bool keepLogoBytes(Rx<SettingsModel>& doc, const QByteArray& bytes, const QStrin
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) return false;
     if (!QFileInfo::exists(filePath)) return false;
     // Copies under another extension are of an older logo.
-    for (const QString& other : {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")})
+    for (const QString& other :
+         {QStringLiteral("png"), QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("webp")})
         if (other != extension) QFile::remove(folder.filePath(QStringLiteral("business_logo.") + other));
     doc.update([&](SettingsModel& s) { s.logoPath = filePath; });
     return true;
@@ -69,9 +70,12 @@ bool isDarkTheme() {
 }  // namespace
 
 QString SettingsHelper::warningText() {
-    return QStringLiteral("Saved settings could not be read; defaults are in use and a copy of the old settings was kept");
+    return QStringLiteral(
+        "Saved settings could not be read; defaults are in use and a copy of the old settings was kept");
 }
-QString SettingsHelper::logoCachedText() { return QStringLiteral("Logo Caching Succesfull"); }
+QString SettingsHelper::logoCachedText() {
+    return QStringLiteral("Logo Caching Succesfull");
+}
 
 QString SettingsHelper::cacheFolder() {
     return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
@@ -154,8 +158,8 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const QString logoPath = doc->value().logoPath.value_or(QString());
     const bool stale = SharedPref::readString(kLogoUrlKey).value_or(QString()) != url;
     // A copy that no longer reads as a picture (cut short by an older version) is fetched again.
-    const bool needed = logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath) ||
-                        !readPictureFile(logoPath).ok();
+    const bool needed =
+        logoPath.isEmpty() || forced || stale || !QFileInfo::exists(logoPath) || !readPictureFile(logoPath).ok();
     if (!needed) co_return true;
 
     auto download = ApiReq::getLogoBytes(url);  // named: see the note on co_await temporaries
@@ -168,7 +172,8 @@ QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     QFuture<QString> decoding = QtConcurrent::run([data = *bytes] { return readPicture(data).error; });
     const QString refusal = co_await decoding;
     if (!refusal.isEmpty()) {
-        if (SessionAccess::testMode() || forced) snackbarV2(AlertType::error, QStringLiteral("The logo was not kept: ") + refusal);
+        if (SessionAccess::testMode() || forced)
+            snackbarV2(AlertType::error, QStringLiteral("The logo was not kept: ") + refusal);
         co_return false;
     }
     doc = settings();  // the session may have changed while the logo came

@@ -41,9 +41,9 @@ public:
     // document; the cached path, or nothing when the file is no picture or cannot be kept.
     static std::optional<QString> adoptLogoFile(const QString& path);
 
-    static QString cacheFolder();          // Documents/Kemora/.cache
-    static QString warningText();          // the once-only warning about an unreadable document
-    static QString logoCachedText();       // "Logo Caching Succesfull"
+    static QString cacheFolder();     // Documents/Kemora/.cache
+    static QString warningText();     // the once-only warning about an unreadable document
+    static QString logoCachedText();  // "Logo Caching Succesfull"
 };
 
 }  // namespace kemora

@@ -2,8 +2,8 @@
 
 #include "app/platform/installation_settings.h"
 
-#include <QDir>
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <memory>
@@ -43,11 +43,14 @@ bool namesAStoredType(QByteArrayView value) {
         element.clear();
     };
     const auto digit = [](char c, int base) -> int {
-        const int d = (c >= '0' && c <= '9') ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : 99;
+        const int d = (c >= '0' && c <= '9')   ? c - '0'
+                      : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                      : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                               : 99;
         return d < base ? d : -1;
     };
-    static constexpr char named[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
-                                        {'v', '\v'}, {'"', '"'},   {'?', '?'},   {'\'', '\''}, {'\\', '\\'}};
+    static constexpr char named[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
+                                        {'v', '\v'}, {'"', '"'},  {'?', '?'},  {'\'', '\''}, {'\\', '\\'}};
     skipBlanks();
     while (i < n) {
         const char ch = value[i++];
@@ -105,7 +108,8 @@ std::optional<QByteArray> withoutStoredTypes(const QByteArray& data) {
             if (ch == '"') inQuotes = !inQuotes;
             if (ch == '\\' && i + 1 < n) {
                 ++i;
-                if (i + 1 < n && ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n'))) ++i;
+                if (i + 1 < n && ((data[i] == '\n' && data[i + 1] == '\r') || (data[i] == '\r' && data[i + 1] == '\n')))
+                    ++i;
             }
             ++i;
         }
@@ -170,8 +174,12 @@ std::unique_ptr<QSettings> restartDamaged(std::unique_ptr<QSettings> damaged, bo
 }
 }  // namespace
 
-QString SharedPref::filePath() { return QDir(installation::configFolder()).filePath(QStringLiteral("preferences.ini")); }
-QString SharedPref::damagedCopyPath() { return filePath() + QStringLiteral(".damaged"); }
+QString SharedPref::filePath() {
+    return QDir(installation::configFolder()).filePath(QStringLiteral("preferences.ini"));
+}
+QString SharedPref::damagedCopyPath() {
+    return filePath() + QStringLiteral(".damaged");
+}
 
 bool SharedPref::init() {
     if (g_store) return true;
@@ -189,9 +197,13 @@ bool SharedPref::init() {
     return true;
 }
 
-bool SharedPref::isOpen() { return g_store != nullptr; }
+bool SharedPref::isOpen() {
+    return g_store != nullptr;
+}
 
-void SharedPref::close() { g_store.reset(); }
+void SharedPref::close() {
+    g_store.reset();
+}
 
 std::optional<QString> SharedPref::readString(const QString& key) {
     if (!g_store || !g_store->contains(key)) return std::nullopt;

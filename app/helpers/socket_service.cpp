@@ -31,17 +31,26 @@ SocketService::SocketService() : m_timer(new QTimer(this)) {
     });
 }
 
-void SocketService::initializeSocket(const QString& token) { instance().open(token); }
-void SocketService::closeSocket() { instance().close(); }
-socketio::SocketIoClient* SocketService::client() { return instance().m_socket; }
-void SocketService::setOrderEventHandler(OrderHandler handler) { instance().m_orderHandler = std::move(handler); }
+void SocketService::initializeSocket(const QString& token) {
+    instance().open(token);
+}
+void SocketService::closeSocket() {
+    instance().close();
+}
+socketio::SocketIoClient* SocketService::client() {
+    return instance().m_socket;
+}
+void SocketService::setOrderEventHandler(OrderHandler handler) {
+    instance().m_orderHandler = std::move(handler);
+}
 
 void SocketService::emitWithAck(const QString& event, const QJsonObject& payload) {
     if (socketio::SocketIoClient* c = client()) c->emitWithAck(event, {payload});
 }
 
 QCoro::Task<std::optional<QJsonArray>> SocketService::emitWithAckAwaited(QString event, QJsonObject payload,
-                                                                         int timeoutMs, std::function<void()> onLateAnswer) {
+                                                                         int timeoutMs,
+                                                                         std::function<void()> onLateAnswer) {
     socketio::SocketIoClient* c = client();
     if (!c) co_return std::nullopt;
     // One timer is both the wait and the wake-up: the answer restarts it at 0 so it fires at once.
@@ -127,8 +136,10 @@ void SocketService::scheduleReconnect() {
 
 void SocketService::onEvent(const QString& event, const QJsonArray& args) {
     const QJsonValue data = args.isEmpty() ? QJsonValue() : args.at(0);
-    if (event == QLatin1String("newNotification")) notificationHandler(data);
-    else if (event == QLatin1String("onDocumentUpdated")) onDocumentUpdatedHandler(data);
+    if (event == QLatin1String("newNotification"))
+        notificationHandler(data);
+    else if (event == QLatin1String("onDocumentUpdated"))
+        onDocumentUpdatedHandler(data);
     Q_EMIT serverEvent(event, data);
 }
 

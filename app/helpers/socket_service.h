@@ -50,7 +50,8 @@ public:
     // as emitWithAck does. An answer that comes after the wait runs `onLateAnswer` (when given), so
     // a caller that went on without it can catch up.
     static QCoro::Task<std::optional<QJsonArray>> emitWithAckAwaited(QString event, QJsonObject payload,
-                                                                      int timeoutMs = 2000, std::function<void()> onLateAnswer = {});
+                                                                     int timeoutMs = 2000,
+                                                                     std::function<void()> onLateAnswer = {});
 
     // Where live order changes go (CollectionChangeEventHandler::onOrderEvent in the program).
     using OrderHandler = std::function<void(const QString& type, const OrderModel& order)>;

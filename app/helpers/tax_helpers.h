@@ -41,10 +41,12 @@ QString gstKindForSupply(const QString& treatment, const QString& supplyState, c
 // The same under the session's switches.
 double getProductTaxAmountFromIncTax(const TaxSchemeModel* scheme, const QString& taxType, double price);
 double getProductTaxAmountFromExcTax(const TaxSchemeModel* scheme, const QString& taxType, double price);
-inline double getProductTaxAmountFromIncTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType, double price) {
+inline double getProductTaxAmountFromIncTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType,
+                                            double price) {
     return getProductTaxAmountFromIncTax(scheme ? &*scheme : nullptr, taxType, price);
 }
-inline double getProductTaxAmountFromExcTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType, double price) {
+inline double getProductTaxAmountFromExcTax(const std::optional<TaxSchemeModel>& scheme, const QString& taxType,
+                                            double price) {
     return getProductTaxAmountFromExcTax(scheme ? &*scheme : nullptr, taxType, price);
 }
 

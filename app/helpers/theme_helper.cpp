@@ -6,9 +6,9 @@
 #include "app/platform/session_access.h"
 
 #include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
-#include <QPalette>
 
 namespace kemora {
 
@@ -66,7 +66,8 @@ QColor readableInk(const QColor& color, double ratio) {
     const double to = light ? 0.0 : 1.0;
     for (int step = 1; step <= 20; ++step) {
         const double t = step / 20.0;
-        const QColor mixed = QColor::fromRgbF(float(color.redF() + (to - color.redF()) * t), float(color.greenF() + (to - color.greenF()) * t),
+        const QColor mixed = QColor::fromRgbF(float(color.redF() + (to - color.redF()) * t),
+                                              float(color.greenF() + (to - color.greenF()) * t),
                                               float(color.blueF() + (to - color.blueF()) * t));
         if (contrastRatio(mixed, ground) >= ratio) return mixed;
     }
@@ -104,20 +105,44 @@ QList<QColor> ThemeHelper::getDashBoardGradientColors() {
     return {slot(dark, ThemeColorSlot::gradient1Color1), slot(dark, ThemeColorSlot::gradient1Color2)};
 }
 
-QColor ThemeHelper::getNavBarLightBgColor() { return nav(false, NavBarColorSlot::bgColor); }
-QColor ThemeHelper::getNavBarDarkBgColor() { return nav(true, NavBarColorSlot::bgColor); }
-QColor ThemeHelper::getNavBarBgColor() { return navNow(NavBarColorSlot::bgColor); }
-QColor ThemeHelper::getSelectedIconColor() { return navNow(NavBarColorSlot::selectedIconColor); }
-QColor ThemeHelper::getUnSelectedIconColor() { return navNow(NavBarColorSlot::unSelectedIconColor); }
-QColor ThemeHelper::getSelectedTitleColor() { return navNow(NavBarColorSlot::selectedTitleColor); }
-QColor ThemeHelper::getUnSelectedTitleColor() { return navNow(NavBarColorSlot::unSelectedTitleColor); }
-QColor ThemeHelper::getSelectedIconBgColor() { return navNow(NavBarColorSlot::selectedIconBgColor); }
-QColor ThemeHelper::getUnSelectedIconBgColor() { return navNow(NavBarColorSlot::unselectedIconBgColor); }
-QColor ThemeHelper::getSelectedTitleBgColor() { return navNow(NavBarColorSlot::selectedTitleBgColor); }
+QColor ThemeHelper::getNavBarLightBgColor() {
+    return nav(false, NavBarColorSlot::bgColor);
+}
+QColor ThemeHelper::getNavBarDarkBgColor() {
+    return nav(true, NavBarColorSlot::bgColor);
+}
+QColor ThemeHelper::getNavBarBgColor() {
+    return navNow(NavBarColorSlot::bgColor);
+}
+QColor ThemeHelper::getSelectedIconColor() {
+    return navNow(NavBarColorSlot::selectedIconColor);
+}
+QColor ThemeHelper::getUnSelectedIconColor() {
+    return navNow(NavBarColorSlot::unSelectedIconColor);
+}
+QColor ThemeHelper::getSelectedTitleColor() {
+    return navNow(NavBarColorSlot::selectedTitleColor);
+}
+QColor ThemeHelper::getUnSelectedTitleColor() {
+    return navNow(NavBarColorSlot::unSelectedTitleColor);
+}
+QColor ThemeHelper::getSelectedIconBgColor() {
+    return navNow(NavBarColorSlot::selectedIconBgColor);
+}
+QColor ThemeHelper::getUnSelectedIconBgColor() {
+    return navNow(NavBarColorSlot::unselectedIconBgColor);
+}
+QColor ThemeHelper::getSelectedTitleBgColor() {
+    return navNow(NavBarColorSlot::selectedTitleBgColor);
+}
 
-QColor ThemeHelper::getTableHeaderColor() { return withOpacity(primaryColor(), 0.2); }
+QColor ThemeHelper::getTableHeaderColor() {
+    return withOpacity(primaryColor(), 0.2);
+}
 
-QColor ThemeHelper::getCommenBorderColor() { return getBorderColor(getThemeStatus(), false); }
+QColor ThemeHelper::getCommenBorderColor() {
+    return getBorderColor(getThemeStatus(), false);
+}
 
 QMargins ThemeHelper::getAppPadding(bool smallScreen) {
     const int p = smallScreen ? 10 : 15;

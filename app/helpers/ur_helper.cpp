@@ -35,8 +35,12 @@ std::optional<QByteArray> failed(const QString& why) {
 void PickedFiles::remember(const QString& path) {
     if (!path.isEmpty()) pickedFiles().insert(canonical(path));
 }
-bool PickedFiles::isPicked(const QString& path) { return !path.isEmpty() && pickedFiles().contains(canonical(path)); }
-void PickedFiles::forget() { pickedFiles().clear(); }
+bool PickedFiles::isPicked(const QString& path) {
+    return !path.isEmpty() && pickedFiles().contains(canonical(path));
+}
+void PickedFiles::forget() {
+    pickedFiles().clear();
+}
 
 QCoro::Task<bool> openUrl(QString address) {
     const std::optional<QUrl> url = checkedLink(address);

@@ -22,8 +22,12 @@ WhatsappBot* g_installedBot = nullptr;
 
 }  // namespace
 
-WhatsappBot* WhatsappBot::current() { return g_installedBot ? g_installedBot : &g_notRunning; }
-void WhatsappBot::install(WhatsappBot* bot) { g_installedBot = bot; }
+WhatsappBot* WhatsappBot::current() {
+    return g_installedBot ? g_installedBot : &g_notRunning;
+}
+void WhatsappBot::install(WhatsappBot* bot) {
+    g_installedBot = bot;
+}
 void WhatsappBot::uninstall(WhatsappBot* bot) {
     if (g_installedBot == bot) g_installedBot = nullptr;
 }
@@ -33,6 +37,8 @@ void WhatsappBot::logSendError(const QString& error) {
     qCWarning(lcWhatsappBot).noquote() << QStringLiteral("Error sending message: ") + error;
 }
 
-QString WhatsappBot::sentText() { return QStringLiteral("Message sent successfully"); }
+QString WhatsappBot::sentText() {
+    return QStringLiteral("Message sent successfully");
+}
 
 }  // namespace kemora

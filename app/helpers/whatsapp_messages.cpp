@@ -15,7 +15,9 @@ QString phoneText(const QString& phone) {
     return out;
 }
 
-bool isSendablePhone(const QString& phone) { return phone.size() >= 4; }
+bool isSendablePhone(const QString& phone) {
+    return phone.size() >= 4;
+}
 
 QString fillMessage(const QString& templateText, const ValueTable& values) {
     // "<br>" is template text only: splitting the template first keeps a "<br>" inside a value as typed.
@@ -86,7 +88,9 @@ const RepairStatusModel* statusRecord(const QList<RepairStatusModel>& statuses, 
 }
 
 namespace {
-QString encoded(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString encoded(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
 }  // namespace
 
 QString sendLink(const QString& phone, const QString& text) {

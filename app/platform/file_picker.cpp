@@ -19,6 +19,8 @@ FilePicker& FilePicker::instance() {
     return g_filePicker ? *g_filePicker : fallback;
 }
 
-void FilePicker::install(FilePicker* picker) { g_filePicker = picker; }
+void FilePicker::install(FilePicker* picker) {
+    g_filePicker = picker;
+}
 
 }  // namespace kemora

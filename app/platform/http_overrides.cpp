@@ -10,10 +10,14 @@ QPointer<QNetworkAccessManager> g_client;
 
 // Runs while the application object still exists: the client's network thread closes its cached
 // TLS connections on the way out, and that needs the application.
-void releaseClient() { delete g_client.data(); }
+void releaseClient() {
+    delete g_client.data();
 }
+}  // namespace
 
-void MyHttpOverrides::install() { client(); }
+void MyHttpOverrides::install() {
+    client();
+}
 
 QNetworkAccessManager* MyHttpOverrides::client() {
     if (!g_client) {

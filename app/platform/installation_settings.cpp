@@ -48,10 +48,13 @@ QString configFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
 }
 
-QString configFilePath() { return QDir(configFolder()).filePath(QStringLiteral("installation.ini")); }
+QString configFilePath() {
+    return QDir(configFolder()).filePath(QStringLiteral("installation.ini"));
+}
 
 QString apiBaseUrl() {
-    if (!state().baseUrl) state().baseUrl = withoutTrailingSlash(fromEnvOrFile("KEMORA_API_BASE_URL", QStringLiteral("apiBaseUrl")));
+    if (!state().baseUrl)
+        state().baseUrl = withoutTrailingSlash(fromEnvOrFile("KEMORA_API_BASE_URL", QStringLiteral("apiBaseUrl")));
     return *state().baseUrl;
 }
 
@@ -72,7 +75,8 @@ QString translateUrl() {
 
 QString invoiceWebUrl() {
     if (!state().invoiceWeb)
-        state().invoiceWeb = withoutTrailingSlash(fromEnvOrFile("KEMORA_INVOICE_WEB_URL", QStringLiteral("invoiceWebUrl")));
+        state().invoiceWeb =
+            withoutTrailingSlash(fromEnvOrFile("KEMORA_INVOICE_WEB_URL", QStringLiteral("invoiceWebUrl")));
     return *state().invoiceWeb;
 }
 
@@ -107,11 +111,21 @@ QString apiBaseUrlProblem() {
     return {};
 }
 
-void setApiBaseUrl(const QString& url) { state().baseUrl = withoutTrailingSlash(url); }
-void setApiKey(const QString& key) { state().key = key; }
-void setSocketUrl(const QString& url) { state().socket = url; }
-void setTranslateUrl(const QString& url) { state().translate = url; }
-void setInvoiceWebUrl(const QString& url) { state().invoiceWeb = withoutTrailingSlash(url); }
+void setApiBaseUrl(const QString& url) {
+    state().baseUrl = withoutTrailingSlash(url);
+}
+void setApiKey(const QString& key) {
+    state().key = key;
+}
+void setSocketUrl(const QString& url) {
+    state().socket = url;
+}
+void setTranslateUrl(const QString& url) {
+    state().translate = url;
+}
+void setInvoiceWebUrl(const QString& url) {
+    state().invoiceWeb = withoutTrailingSlash(url);
+}
 void setConfigFolder(const QString& folder) {
     state().folder = folder;
     // Values read from the old folder's file no longer hold.
@@ -121,6 +135,8 @@ void setConfigFolder(const QString& folder) {
     state().translate.reset();
     state().invoiceWeb.reset();
 }
-void reset() { state() = State{}; }
+void reset() {
+    state() = State{};
+}
 
 }  // namespace kemora::installation

@@ -97,7 +97,8 @@ PictureResult encodedPick(const PickJob& job, const QString& folder, const QImag
     pick.bytes = encodeJpeg(image, job.quality.value_or(100));
     if (pick.bytes.isEmpty()) return PictureResult::failure(QStringLiteral("%1 could not be encoded").arg(fileName));
     pick.path = keepPick(folder, pick.fileName, pick.bytes);
-    if (pick.path.isEmpty()) return PictureResult::failure(QStringLiteral("%1 could not be kept for upload").arg(fileName));
+    if (pick.path.isEmpty())
+        return PictureResult::failure(QStringLiteral("%1 could not be kept for upload").arg(fileName));
     result.pictures.append(std::move(pick));
     return result;
 }
@@ -152,7 +153,9 @@ PicturePicker& PicturePicker::instance() {
     return *picker;
 }
 
-void PicturePicker::install(std::unique_ptr<PicturePicker> picker) { installedPicturePicker() = std::move(picker); }
+void PicturePicker::install(std::unique_ptr<PicturePicker> picker) {
+    installedPicturePicker() = std::move(picker);
+}
 
 QString pickedPicturesFolder() {
     // Under the user's own data folder rather than the shared temporary folder, readable by the owner only.
@@ -165,8 +168,8 @@ QString pickedPicturesFolder() {
 
 QCoro::Task<PictureResult> preparePictureFiles(QStringList paths, PictureRequest request) {
     if (paths.isEmpty()) co_return PictureResult::cancel();
-    QFuture<PictureResult> work =
-        QtConcurrent::run([paths = std::move(paths), job = pickJobFor(request)] { return prepareFilesNow(paths, job); });
+    QFuture<PictureResult> work = QtConcurrent::run(
+        [paths = std::move(paths), job = pickJobFor(request)] { return prepareFilesNow(paths, job); });
     co_return co_await work;
 }
 

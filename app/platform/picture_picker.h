@@ -27,10 +27,10 @@ struct PictureRequest {
 };
 
 struct PickedPicture {
-    QByteArray bytes;   // what is uploaded
-    QString fileName;   // suggested: the picked file's name, ".jpg" when re-encoded
-    QString mimeType;   // "image/jpeg" when re-encoded
-    QString path;       // a file holding `bytes`, for the upload services
+    QByteArray bytes;  // what is uploaded
+    QString fileName;  // suggested: the picked file's name, ".jpg" when re-encoded
+    QString mimeType;  // "image/jpeg" when re-encoded
+    QString path;      // a file holding `bytes`, for the upload services
 };
 
 struct PictureResult {

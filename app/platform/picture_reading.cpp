@@ -14,7 +14,9 @@ bool withinBounds(QSize size) {
            size.height() <= kMaxPictureSide && qint64(size.width()) * size.height() <= kMaxPicturePixels;
 }
 
-PictureRead refused(QString message) { return {QImage(), std::move(message)}; }
+PictureRead refused(QString message) {
+    return {QImage(), std::move(message)};
+}
 
 PictureRead readFrom(QIODevice* device, PictureOptions options) {
     // The format from the bytes alone: a name never picks a decoder.
@@ -59,15 +61,21 @@ PictureRead readPictureFile(const QString& path, PictureOptions options) {
     return readFrom(&file, options);
 }
 
-QString pictureEmptyText() { return QStringLiteral("The picture is empty"); }
+QString pictureEmptyText() {
+    return QStringLiteral("The picture is empty");
+}
 QString pictureTooLargeText(qint64 bytes) {
     return QStringLiteral("The picture is larger than %1 bytes (%2)").arg(kMaxPictureBytes).arg(bytes);
 }
-QString pictureFormatText() { return QStringLiteral("The picture is not a PNG, JPEG, WebP, GIF or BMP file"); }
+QString pictureFormatText() {
+    return QStringLiteral("The picture is not a PNG, JPEG, WebP, GIF or BMP file");
+}
 QString pictureTooManyPixelsText(int width, int height) {
     return QStringLiteral("The picture is too large to open (%1 × %2 pixels)").arg(width).arg(height);
 }
-QString pictureUndecodedText() { return QStringLiteral("The picture could not be decoded"); }
+QString pictureUndecodedText() {
+    return QStringLiteral("The picture could not be decoded");
+}
 QString pictureFileText(const QString& path) {
     return QStringLiteral("The picture %1 cannot be read").arg(QFileInfo(path).fileName());
 }

@@ -84,7 +84,9 @@ void Registry::close(Entry& entry) {
     entry.instance.clear();
 }
 
-bool Registry::isRegistered(const QByteArray& type) const { return m_entries.contains(type); }
+bool Registry::isRegistered(const QByteArray& type) const {
+    return m_entries.contains(type);
+}
 
 bool Registry::isBuilt(const QByteArray& type) const {
     auto it = m_entries.constFind(type);
@@ -127,9 +129,13 @@ QList<QByteArray> Registry::registeredTypes() const {
 Registry::BindingScope::BindingScope(OwnerId owner) : m_previous(Registry::instance().m_bindingOwner) {
     Registry::instance().m_bindingOwner = owner;
 }
-Registry::BindingScope::~BindingScope() { Registry::instance().m_bindingOwner = m_previous; }
+Registry::BindingScope::~BindingScope() {
+    Registry::instance().m_bindingOwner = m_previous;
+}
 
-void Registry::setCurrentPageProvider(std::function<OwnerId()> provider) { m_currentPage = std::move(provider); }
+void Registry::setCurrentPageProvider(std::function<OwnerId()> provider) {
+    m_currentPage = std::move(provider);
+}
 
 QList<QByteArray> Registry::newestFirst(QList<QByteArray> types) const {
     // Newest first, so a controller closes before those it was built on.

@@ -39,7 +39,9 @@ public:
     // -- by type -------------------------------------------------------------------------
     // The class name without its namespace: "HomeController", as the route table names it.
     template <class T>
-    static QByteArray key() { return typeKey(T::staticMetaObject.className()); }
+    static QByteArray key() {
+        return typeKey(T::staticMetaObject.className());
+    }
     static QByteArray typeKey(const char* qualifiedName);
 
     template <class T>
@@ -47,7 +49,9 @@ public:
         lazyPut(key<T>(), orDefault<T>(std::move(builder)), scope);
     }
     template <class T>
-    void lazyPut(Scope scope) { lazyPut<T>(Builder{}, scope); }
+    void lazyPut(Scope scope) {
+        lazyPut<T>(Builder{}, scope);
+    }
     // Registers T lazily only when it is not registered: an existing registration stays exactly as
     // it is, its scope too (lazyPut would declare the session scope on it). What a binding or view
     // means when it makes sure its controller can be found, in one place.
@@ -56,7 +60,9 @@ public:
         if (!isRegistered<T>()) lazyPut<T>(std::move(builder), scope);
     }
     template <class T>
-    void lazyPutIfMissing(Scope scope) { lazyPutIfMissing<T>(Builder{}, scope); }
+    void lazyPutIfMissing(Scope scope) {
+        lazyPutIfMissing<T>(Builder{}, scope);
+    }
     // Registers and builds at once. When the type is registered already nothing changes (but the
     // session scope, see above) and the existing controller is returned (nullptr while unbuilt).
     template <class T>
@@ -64,26 +70,40 @@ public:
         return qobject_cast<T*>(put(key<T>(), orDefault<T>(std::move(builder)), false, scope));
     }
     template <class T>
-    T* put(Scope scope) { return put<T>(Builder{}, scope); }
+    T* put(Scope scope) {
+        return put<T>(Builder{}, scope);
+    }
     template <class T>
     T* putPermanent(Builder builder = {}, Scope scope = Scope::Run) {
         return qobject_cast<T*>(put(key<T>(), orDefault<T>(std::move(builder)), true, scope));
     }
     template <class T>
-    T* putPermanent(Scope scope) { return putPermanent<T>(Builder{}, scope); }
+    T* putPermanent(Scope scope) {
+        return putPermanent<T>(Builder{}, scope);
+    }
     // The controller of type T, built now if it was registered lazily; nullptr when unregistered.
     template <class T>
-    T* find() { return qobject_cast<T*>(find(key<T>())); }
+    T* find() {
+        return qobject_cast<T*>(find(key<T>()));
+    }
     template <class T>
-    bool isRegistered() const { return isRegistered(key<T>()); }
+    bool isRegistered() const {
+        return isRegistered(key<T>());
+    }
     // As find(), without the warning: for helpers that also run without that controller.
     template <class T>
-    T* findIfRegistered() { return isRegistered<T>() ? find<T>() : nullptr; }
+    T* findIfRegistered() {
+        return isRegistered<T>() ? find<T>() : nullptr;
+    }
     template <class T>
-    bool isBuilt() const { return isBuilt(key<T>()); }
+    bool isBuilt() const {
+        return isBuilt(key<T>());
+    }
     // Removes a registration (closing its controller). Whole-run ones only when `force`.
     template <class T>
-    bool remove(bool force = false) { return remove(key<T>(), force); }
+    bool remove(bool force = false) {
+        return remove(key<T>(), force);
+    }
 
     // -- by name (the route table registers by class name) --------------------------------
     void lazyPut(const QByteArray& type, Builder builder, Scope scope = Scope::Run);

@@ -22,7 +22,7 @@ Q_SIGNALS:
     void removed(qsizetype first, qsizetype count);
     void moved(qsizetype from, qsizetype to);  // the item at `from` now stands at `to`
     void replaced(qsizetype index);
-    void reset();                              // anything else: read the whole list again
+    void reset();  // anything else: read the whole list again
 };
 
 // Shared by Rx and RxList: the notifier and the subscription call.

@@ -2,8 +2,8 @@
 
 #include "app/platform/toasts.h"
 
-#include <QCoro/QCoroSignal>
 #include <qt6keychain/keychain.h>
+#include <QCoro/QCoroSignal>
 
 namespace kemora {
 namespace {
@@ -22,14 +22,24 @@ bool noKeychain(const SecureStore::Result& r) {
 SecureStore::Result resultOf(const QKeychain::Job& job, bool tell, QString value = {}) {
     SecureStore::Result r;
     switch (job.error()) {
-    case QKeychain::NoError: r.status = SecureStore::Status::ok; break;
-    case QKeychain::EntryNotFound: r.status = SecureStore::Status::notFound; break;
-    case QKeychain::NoBackendAvailable:
-    case QKeychain::NotImplemented: r.status = SecureStore::Status::unavailable; break;
-    default: r.status = SecureStore::Status::failed; break;
+        case QKeychain::NoError:
+            r.status = SecureStore::Status::ok;
+            break;
+        case QKeychain::EntryNotFound:
+            r.status = SecureStore::Status::notFound;
+            break;
+        case QKeychain::NoBackendAvailable:
+        case QKeychain::NotImplemented:
+            r.status = SecureStore::Status::unavailable;
+            break;
+        default:
+            r.status = SecureStore::Status::failed;
+            break;
     }
-    if (r.status == SecureStore::Status::ok) r.value = std::move(value);
-    else r.error = job.errorString();
+    if (r.status == SecureStore::Status::ok)
+        r.value = std::move(value);
+    else
+        r.error = job.errorString();
     // A keychain that is missing or locked away often reports only an unspecific error: either
     // way secrets cannot be kept, and the user hears it once per run.
     if (tell && noKeychain(r) && !g_unavailableShown) {
@@ -52,13 +62,15 @@ QCoro::Task<void> runJob(Job& job) {
 }  // namespace
 
 QString SecureStore::unavailableText() {
-    return QStringLiteral("No system keychain answers, so secrets cannot be kept on this computer. "
-                          "Install or unlock the keychain and start again.");
+    return QStringLiteral(
+        "No system keychain answers, so secrets cannot be kept on this computer. "
+        "Install or unlock the keychain and start again.");
 }
 
 QString SecureStore::notRememberedText() {
-    return QStringLiteral("No system keychain answers on this computer: you can sign in and work, "
-                          "but the sign-in will not be remembered when Kemora closes.");
+    return QStringLiteral(
+        "No system keychain answers on this computer: you can sign in and work, "
+        "but the sign-in will not be remembered when Kemora closes.");
 }
 
 SecureStore& SecureStore::instance() {
@@ -69,7 +81,9 @@ SecureStore& SecureStore::instance() {
     return *store;
 }
 
-void SecureStore::install(std::unique_ptr<SecureStore> store) { installedStore() = std::move(store); }
+void SecureStore::install(std::unique_ptr<SecureStore> store) {
+    installedStore() = std::move(store);
+}
 
 KeychainSecureStore::KeychainSecureStore(QString service, bool tellsUnavailable)
     : m_service(std::move(service)), m_tellsUnavailable(tellsUnavailable) {}
@@ -121,9 +135,12 @@ QCoro::Task<SecureStore::Result> RunSessionFallbackStore::run(Op op, QString key
     const bool session = isSessionKey(key);
     const auto on = [op, &key, &value](SecureStore& store) {
         switch (op) {
-        case Op::read: return store.read(key);
-        case Op::write: return store.write(key, value);
-        case Op::remove: break;
+            case Op::read:
+                return store.read(key);
+            case Op::write:
+                return store.write(key, value);
+            case Op::remove:
+                break;
         }
         return store.remove(key);
     };

@@ -9,21 +9,32 @@ namespace {
 ToastSink* g_sink = nullptr;
 }
 
-void setToastSink(ToastSink* sink) { g_sink = sink; }
-ToastSink* toastSink() { return g_sink; }
+void setToastSink(ToastSink* sink) {
+    g_sink = sink;
+}
+ToastSink* toastSink() {
+    return g_sink;
+}
 
 QString alertTitle(AlertType type) {
     switch (type) {
-    case AlertType::success: return QStringLiteral("Success");
-    case AlertType::error: return QStringLiteral("Oops!");
-    case AlertType::warning: return QStringLiteral("Warning");
-    case AlertType::info: return QStringLiteral("Info");
-    case AlertType::loading: return QStringLiteral("LOADING");
+        case AlertType::success:
+            return QStringLiteral("Success");
+        case AlertType::error:
+            return QStringLiteral("Oops!");
+        case AlertType::warning:
+            return QStringLiteral("Warning");
+        case AlertType::info:
+            return QStringLiteral("Info");
+        case AlertType::loading:
+            return QStringLiteral("LOADING");
     }
     return {};
 }
 
-int loadingToastSeconds() { return 30; }
+int loadingToastSeconds() {
+    return 30;
+}
 
 void snackbarV2(AlertType type, const QString& message, ToastOptions options) {
     Toast toast;

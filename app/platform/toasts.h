@@ -15,7 +15,7 @@ struct ToastOptions {
 
 struct Toast {
     AlertType type = AlertType::info;
-    QString title;     // "Success", "Oops!", "Warning", "Info" or "LOADING"
+    QString title;  // "Success", "Oops!", "Warning", "Info" or "LOADING"
     QString message;
     int durationSeconds = 3;
     bool playSound = false;

@@ -57,7 +57,9 @@ Translator& Translator::instance() {
     return fallback;
 }
 
-void Translator::install(std::unique_ptr<Translator> translator) { installedTranslator() = std::move(translator); }
+void Translator::install(std::unique_ptr<Translator> translator) {
+    installedTranslator() = std::move(translator);
+}
 
 HttpTranslator::HttpTranslator(QString url) : m_url(std::move(url)) {}
 
@@ -75,9 +77,11 @@ QCoro::Task<std::optional<QString>> HttpTranslator::translate(QString text, QStr
     QPointer<QNetworkReply> reply =
         MyHttpOverrides::client()->post(request, QJsonDocument(body).toJson(QJsonDocument::Compact));
     // An answer larger than any translation is cut off as it comes, not held whole.
-    QObject::connect(reply.data(), &QNetworkReply::downloadProgress, reply.data(), [r = reply.data()](qint64 got, qint64 total) {
-        if ((got > kMaxTranslationAnswerBytes || total > kMaxTranslationAnswerBytes) && !r->isFinished()) r->abort();
-    });
+    QObject::connect(
+        reply.data(), &QNetworkReply::downloadProgress, reply.data(), [r = reply.data()](qint64 got, qint64 total) {
+            if ((got > kMaxTranslationAnswerBytes || total > kMaxTranslationAnswerBytes) && !r->isFinished())
+                r->abort();
+        });
     co_await reply.data();
     if (!reply) co_return std::nullopt;
     reply->deleteLater();

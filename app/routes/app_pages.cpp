@@ -1,10 +1,10 @@
 #include "app/routes/app_pages.h"
 
-#include "app/widgets/coming_soon_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/router.h"
 #include "app/routes/session_controllers.h"
+#include "app/widgets/coming_soon_view.h"
 
 #include <QWidget>
 
@@ -223,7 +223,8 @@ const NamedRoute kRoutes[] = {
     {QStringLiteral("/spare-request-manage"), 27},
     {QStringLiteral("/landed-cost-vouchers"), 18},
     {QStringLiteral("/add-landed-cost-voucher"), 18},
-    {QStringLiteral("/landed-cost-voucher-detail"), 18},};
+    {QStringLiteral("/landed-cost-voucher-detail"), 18},
+};
 
 // The pages whose names do not give their classes by the naming rule.
 struct Exception {
@@ -238,9 +239,13 @@ const QList<Exception>& exceptions() {
         {"/dashboard", "DashboardView", "DashboardBinding", {"UserstateController", "DashboardController"}},
         {"/auth", "UsersSessionView", "AuthBinding", {"AuthController"}},
         {"/layout", "LayoutView", "LayoutBinding", {"NavigationController", "MenuController", "LayoutController"}},
-        {"/repairs", "RepairsView", "RepairsBinding",
+        {"/repairs",
+         "RepairsView",
+         "RepairsBinding",
          {"JobsheetActionsController", "AddModelController", "AddDevicesController", "RepairsController"}},
-        {"/stock-transfer", "StockTransferView", "StockTransferBinding",
+        {"/stock-transfer",
+         "StockTransferView",
+         "StockTransferBinding",
          {"AddStockTransferController", "StockTransferController"}},
         {"/variations", "VariationsView", "VariationsBinding", {"AddVariationController", "VariationsController"}},
         {"/search", "SearchView", "SearchBinding", {"SearchAppController"}},
@@ -284,7 +289,8 @@ void AppPages::warnOfRegistrationProblems() {
 const RouteTable& AppPages::table() {
     static const RouteTable table = [] {
         // The shell's pages come from the in-shell router; the shell opens after this first read.
-        setShellPageFactory([](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
+        setShellPageFactory(
+            [](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
         QList<RouteEntry> entries;
         for (const NamedRoute& r : kRoutes) {
             RouteEntry e;

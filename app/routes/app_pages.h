@@ -14,7 +14,7 @@ void registerScreenRoutes(ScreenRoutes& routes);
 
 class AppPages {
 public:
-    static const RouteTable& table();                    // built at first read, never changes
+    static const RouteTable& table();  // built at first read, never changes
     static const QList<RouteEntry>& routes() { return table().entries(); }
     // What the screen families registered: the pages' screens, top-level and in-shell.
     static const ScreenRoutes& screens();

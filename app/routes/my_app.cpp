@@ -6,9 +6,9 @@
 #include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/widgets/ink_style.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/toast_overlay.h"
@@ -51,11 +51,14 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(this, [this] {
-                const std::function<void()> work = std::move(m_work);
-                deleteLater();
-                if (work) work();
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const std::function<void()> work = std::move(m_work);
+                    deleteLater();
+                    if (work) work();
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

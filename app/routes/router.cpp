@@ -1,10 +1,10 @@
 #include "app/routes/router.h"
 
-#include "app/widgets/coming_soon_view.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/widgets/coming_soon_view.h"
 
 #include <QGraphicsOpacityEffect>
 #include <QPropertyAnimation>
@@ -13,17 +13,40 @@
 namespace kemora {
 
 QStringList inShellRouteNames() {
-    return {"/dashboard",       "/home",                 "/inventry",         "/sales",
-            "/purchases",       "/payments",             "/receipts",         "/journal",
-            "/tables",          "/dsr",                  "/expense",          "/stock-report",
-            "/accounts",        "/print-labels",         "/settings",         "/sale-returns",
-            "/draft-sales",     "/purchase-returns",     "/product-sales-report", "/dsep-report",
-            "/product-purchase-report", "/users",        "/expense-report",   "/reports-landing-page",
-            "/customers-suppliers", "/more",             "/payment-accounts", "/expenses",
-            "/quotations",      "/price-groups"};
+    return {"/dashboard",
+            "/home",
+            "/inventry",
+            "/sales",
+            "/purchases",
+            "/payments",
+            "/receipts",
+            "/journal",
+            "/tables",
+            "/dsr",
+            "/expense",
+            "/stock-report",
+            "/accounts",
+            "/print-labels",
+            "/settings",
+            "/sale-returns",
+            "/draft-sales",
+            "/purchase-returns",
+            "/product-sales-report",
+            "/dsep-report",
+            "/product-purchase-report",
+            "/users",
+            "/expense-report",
+            "/reports-landing-page",
+            "/customers-suppliers",
+            "/more",
+            "/payment-accounts",
+            "/expenses",
+            "/quotations",
+            "/price-groups"};
 }
 
-QWidget* navigateToPageRoute(const QString& name, const QVariant& arguments, QWidget* screen, const QString& screenClass) {
+QWidget* navigateToPageRoute(const QString& name, const QVariant& arguments, QWidget* screen,
+                             const QString& screenClass) {
     auto* page = new QWidget;
     page->setProperty("routeName", name);
     page->setProperty("routeArguments", arguments);

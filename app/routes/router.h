@@ -18,7 +18,8 @@ namespace kemora {
 QWidget* generateRoute(const QString& name, const QVariant& arguments = {});
 // Wraps `screen` in a page that fades in over 200 ms (timing::transition; none at 0) and carries the
 // route's name and arguments.
-QWidget* navigateToPageRoute(const QString& name, const QVariant& arguments, QWidget* screen, const QString& screenClass);
+QWidget* navigateToPageRoute(const QString& name, const QVariant& arguments, QWidget* screen,
+                             const QString& screenClass);
 // The in-shell names, in table order.
 QStringList inShellRouteNames();
 

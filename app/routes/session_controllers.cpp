@@ -4,24 +4,25 @@
 // which one area's page opens another's.
 #include "app/routes/session_controllers.h"
 #include "app/helpers/settings_helper.h"
+#include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/contacts_controller.h"
-#include "app/modules/accounts/customers_suppliers/views/customers_suppliers_view.h"
-#include "app/session/ui/users_controller.h"
-#include "app/modules/catalogue/kit/controllers/brands_controller.h"
-#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/brands/views/brands_view.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
-#include "app/modules/catalogue/search/views/search_view.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
+#include "app/modules/catalogue/kit/controllers/cart_hooks.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
+#include "app/modules/catalogue/search/views/search_view.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
@@ -35,19 +36,18 @@
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/more/controllers/more_controller.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 
@@ -84,7 +84,8 @@ ShellHooks::Watch watchWhenRegistered(Pick pick) {
 // and the catalogue's pages the shell opens.
 void installShellHooks() {
     ShellHooks& hooks = ShellHooks::installed;
-    hooks.watchProductsDeleting = watchWhenRegistered<InventryController>([](InventryController* c) -> auto& { return c->isDeleting; });
+    hooks.watchProductsDeleting =
+        watchWhenRegistered<InventryController>([](InventryController * c) -> auto& { return c->isDeleting; });
     hooks.productsDeleting = [] {
         Registry& r = Registry::instance();
         if (!r.isBuilt<InventryController>()) return false;
@@ -96,14 +97,15 @@ void installShellHooks() {
     hooks.searchPage = [] { return static_cast<QWidget*>(new search::SearchView); };
     hooks.categoryPage = [] { return static_cast<QWidget*>(new inventry::CategoryView); };
     hooks.brandsPage = [] { return static_cast<QWidget*>(new brands::BrandsView); };
-    hooks.watchSales = watchWhenRegistered<SalesController>([](SalesController* c) -> auto& { return c->sales; });
+    hooks.watchSales = watchWhenRegistered<SalesController>([](SalesController * c) -> auto& { return c->sales; });
     hooks.sales = [] {
         Registry& r = Registry::instance();
         if (!r.isBuilt<SalesController>()) return QList<SaleModel>{};
         const SalesController* c = r.find<SalesController>();
         return c ? c->sales.value() : QList<SaleModel>{};
     };
-    hooks.watchPaymentAccounts = watchWhenRegistered<AccountsController>([](AccountsController* c) -> auto& { return c->paymentAccounts; });
+    hooks.watchPaymentAccounts =
+        watchWhenRegistered<AccountsController>([](AccountsController * c) -> auto& { return c->paymentAccounts; });
     hooks.paymentAccountsBalance = [](const QString& type) {
         Registry& r = Registry::instance();
         if (!r.isRegistered<AccountsController>()) return 0.0;
@@ -195,7 +197,8 @@ void installSessionControllers() {
                 // Its start registers the repair masters that the start-up checklist follows.
                 registry.putPermanent<RepairsController>(Scope::Session);
                 registry.putPermanent<HrmLandingController>(Scope::Session);
-                if (SettingsHelper::isCloudWhatsappBotEnabled()) registry.putPermanent<WhatsappBotController>(Scope::Session);
+                if (SettingsHelper::isCloudWhatsappBotEnabled())
+                    registry.putPermanent<WhatsappBotController>(Scope::Session);
             },
     };
     // A purchase-side save changes the stock: the session's product list loads it again.
@@ -206,7 +209,8 @@ void installSessionControllers() {
     // The purchase-side search pages offer the session's product categories.
     PurchaseProductSearch::categories = [] {
         Registry& r = Registry::instance();
-        return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value() : QList<CategoryModel>{};
+        return r.isRegistered<InventryController>() ? r.find<InventryController>()->categories.value()
+                                                    : QList<CategoryModel>{};
     };
     // The More page's customers-and-suppliers list, which keeps the permission rule of its route.
     MoreController::customersSuppliersPage = [] {
@@ -218,11 +222,16 @@ void installSessionControllers() {
     };
     // The purchase-side forms' "+ Supplier" opens the accounts' own dialog.
     purchases_kit::newAccountDialog = accounts_kit::addAccountDialog;
-    StartupHelper::setReloader(QStringLiteral("Categories"), reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
-    StartupHelper::setReloader(QStringLiteral("Account Groups"), reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Users Master"), reloadWhenRegistered<UsersController>([](auto* c) { return c->getUsers(); }));
-    StartupHelper::setReloader(QStringLiteral("Variations"), reloadWhenRegistered<VariationsController>([](auto* c) { return c->getData(); }));
-    StartupHelper::setReloader(QStringLiteral("Brands"), reloadWhenRegistered<BrandsController>([](auto* c) { return c->getBarndsHandler(); }));
+    StartupHelper::setReloader(QStringLiteral("Categories"),
+                               reloadWhenRegistered<InventryController>([](auto* c) { return c->getCategories(); }));
+    StartupHelper::setReloader(QStringLiteral("Account Groups"),
+                               reloadWhenRegistered<AccountGroupsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Users Master"),
+                               reloadWhenRegistered<UsersController>([](auto* c) { return c->getUsers(); }));
+    StartupHelper::setReloader(QStringLiteral("Variations"),
+                               reloadWhenRegistered<VariationsController>([](auto* c) { return c->getData(); }));
+    StartupHelper::setReloader(QStringLiteral("Brands"),
+                               reloadWhenRegistered<BrandsController>([](auto* c) { return c->getBarndsHandler(); }));
     StartupHelper::setReloader(QStringLiteral("Repair Status Master"),
                                reloadWhenRegistered<RepairStatusController>([](auto* c) { return c->getData(); }));
     StartupHelper::setReloader(QStringLiteral("Repair Checklist Master"),

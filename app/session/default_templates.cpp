@@ -1,7 +1,7 @@
 #include "app/session/default_templates.h"
 
-#include "app/session/template_session.h"
 #include "app/session/session_state.h"
+#include "app/session/template_session.h"
 
 namespace kemora {
 

@@ -7,7 +7,8 @@ namespace kemora {
 QString locationAddressLine(const LocationModel& location) {
     QStringList parts;
     const auto* a = location.address.get();
-    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr, a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
+    for (const std::optional<QString>* part : {a ? &a->buildingNo : nullptr, a ? &a->address1 : nullptr,
+                                               a ? &a->address2 : nullptr, a ? &a->landmark : nullptr})
         parts << (part ? part->value_or(QString()) : QString());
     return parts.join(QLatin1Char(' '));
 }

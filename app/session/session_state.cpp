@@ -19,11 +19,17 @@ BusinessSettings SessionState::emptyBusinessSettings() {
     return settings;
 }
 
-SessionState::SessionState() { businessSettings.set(emptyBusinessSettings()); }
+SessionState::SessionState() {
+    businessSettings.set(emptyBusinessSettings());
+}
 
-SessionState::~SessionState() { uninstall(this); }
+SessionState::~SessionState() {
+    uninstall(this);
+}
 
-SessionState* SessionState::current() { return g_installedSessionState; }
+SessionState* SessionState::current() {
+    return g_installedSessionState;
+}
 
 void SessionState::install(SessionState* session) {
     g_installedSessionState = session;
@@ -67,7 +73,9 @@ void SessionState::setDeafultLocation() {
     selectedLocation.set(locations->first());
 }
 
-QString SessionState::sessionLocationId() const { return selectedLocation.value().id.value_or(QString()); }
+QString SessionState::sessionLocationId() const {
+    return selectedLocation.value().id.value_or(QString());
+}
 
 QString sessionLocationName(const QString& locationId) {
     const SessionState* s = SessionState::current();

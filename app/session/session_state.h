@@ -36,33 +36,33 @@ public:
     SessionState& operator=(const SessionState&) = delete;
 
     // -- fields, in the order of the session's data model ----------------------------------
-    Rx<QString> token;                       // bearer token; empty before sign-in
-    Rx<bool> isLoading{false};               // the loading dialog is up
-    Rx<bool> billByBillManagement{false};    // preference "billByBillManagement"
-    Rx<bool> isMrpAsMainPrice{false};        // preference "isMrpAsMainPrice"
-    Rx<bool> isPOSSalesPersonEnabled{false}; // preference "isPOSSalesPersonEnabled"
-    Rx<bool> isArabicEnabled{false};         // preference "isArabicEnabled"
-    Rx<bool> isPasscodeAuthEnabled{false};   // preference "isPasscodeAuthEnabled": the lock is on
-    Rx<bool> isDashboardLoacked{false};      // preference "isDashboardLoacked"
-    Rx<bool> isPrivateModeEnabled{false};    // preference "isPrivateModeEnabled"
-    Rx<QString> passcode;                    // from the secure store; never logged
-    Rx<QString> barcodeEecryptedCode;        // preference: letters standing for price digits
-    QString localWhatsappTemplate;           // preference "localWhatsappTemplate"
-    SecureStore* storage = nullptr;          // set by onInit
-    Rx<UserModel> user;                      // the signed-in user
-    Rx<HrmUserModel> hrmUser;                // the staff record of an HRM portal sign-in
-    Rx<QString> userType;                    // "kemora_user" or "kemora_hrm_user"
-    TextController passcodeController;       // input of the passcode dialog
-    Rx<int> invoiceDesign{0};                // preference "invoiceDesign"
+    Rx<QString> token;                        // bearer token; empty before sign-in
+    Rx<bool> isLoading{false};                // the loading dialog is up
+    Rx<bool> billByBillManagement{false};     // preference "billByBillManagement"
+    Rx<bool> isMrpAsMainPrice{false};         // preference "isMrpAsMainPrice"
+    Rx<bool> isPOSSalesPersonEnabled{false};  // preference "isPOSSalesPersonEnabled"
+    Rx<bool> isArabicEnabled{false};          // preference "isArabicEnabled"
+    Rx<bool> isPasscodeAuthEnabled{false};    // preference "isPasscodeAuthEnabled": the lock is on
+    Rx<bool> isDashboardLoacked{false};       // preference "isDashboardLoacked"
+    Rx<bool> isPrivateModeEnabled{false};     // preference "isPrivateModeEnabled"
+    Rx<QString> passcode;                     // from the secure store; never logged
+    Rx<QString> barcodeEecryptedCode;         // preference: letters standing for price digits
+    QString localWhatsappTemplate;            // preference "localWhatsappTemplate"
+    SecureStore* storage = nullptr;           // set by onInit
+    Rx<UserModel> user;                       // the signed-in user
+    Rx<HrmUserModel> hrmUser;                 // the staff record of an HRM portal sign-in
+    Rx<QString> userType;                     // "kemora_user" or "kemora_hrm_user"
+    TextController passcodeController;        // input of the passcode dialog
+    Rx<int> invoiceDesign{0};                 // preference "invoiceDesign"
     // The side menu's expandable groups (open or closed).
     Rx<bool> accountsMenuExpanded{false};
     Rx<bool> salesMenuExpanded{false};
     Rx<bool> purchasesMenuExpanded{false};
     Rx<bool> inventoryMenuExpanded{false};
-    Rx<int> decimal{2};                      // decimal places of amounts; preference "decimal"
-    Rx<QString> copiedWidget;                // JSON of the template element last copied
-    mutable Rx<SettingsModel> settingsModel; // the local settings document (SettingsHelper)
-    Rx<BusinessSettings> businessSettings;   // the business's module settings
+    Rx<int> decimal{2};                       // decimal places of amounts; preference "decimal"
+    Rx<QString> copiedWidget;                 // JSON of the template element last copied
+    mutable Rx<SettingsModel> settingsModel;  // the local settings document (SettingsHelper)
+    Rx<BusinessSettings> businessSettings;    // the business's module settings
     // The saved templates of each document kind, and the defaults (loaded after sign-in).
     RxList<TemplateModel> invoiceTemplateList;
     RxList<TemplateModel> invoicePOSTemplateList;
@@ -81,21 +81,21 @@ public:
     Rx<QString> defaultJobsheetTemplateId;
     Rx<QString> defaultPurchaseTemplateId;
     Rx<TemplateModel> defaultBarcodeTemplate;
-    Rx<bool> isTestMode{false};              // failures show the exception's text; not stored
-    Rx<BusinessModel> business;              // the current business
-    RxList<LocationModel> allLocations;      // every location of the business
-    Rx<TemplateModel> editingTemplate;       // the template open in a template designer
+    Rx<bool> isTestMode{false};          // failures show the exception's text; not stored
+    Rx<BusinessModel> business;          // the current business
+    RxList<LocationModel> allLocations;  // every location of the business
+    Rx<TemplateModel> editingTemplate;   // the template open in a template designer
     // A node copied in a template designer, kept across designers until the next copy. The two
     // template generations store nodes differently, so a node pastes only where it came from.
     struct CopiedTemplateNode {
-        QJsonObject node;      // empty when nothing was copied
-        int generation = 0;    // 1 or 2: the designer generation it was copied in
+        QJsonObject node;    // empty when nothing was copied
+        int generation = 0;  // 1 or 2: the designer generation it was copied in
         bool operator==(const CopiedTemplateNode&) const = default;
     };
     Rx<CopiedTemplateNode> copiedNode;
-    RxList<PrinterModel> printers;           // the configured printers; preference "printers"
-    Rx<LocationModel> selectedLocation;      // the location the user works in
-    Rx<DayRegisterModel> dayRegister;        // the open cash-register day
+    RxList<PrinterModel> printers;                      // the configured printers; preference "printers"
+    Rx<LocationModel> selectedLocation;                 // the location the user works in
+    Rx<DayRegisterModel> dayRegister;                   // the open cash-register day
     Rx<StartupControllerModel> startupControllerModel;  // the start-up checklist (StartupHelper)
 
     static constexpr const char* kBackOfficeUser = "kemora_user";

@@ -54,6 +54,8 @@ QCoro::Task<bool> SessionStore::write(SecureStore* store, QList<SessionModel> se
     co_return result.ok();
 }
 
-QString SessionStore::writeFailedText() { return QStringLiteral("Saving the accounts failed, Please try again"); }
+QString SessionStore::writeFailedText() {
+    return QStringLiteral("Saving the accounts failed, Please try again");
+}
 
 }  // namespace kemora

@@ -2,16 +2,16 @@
 
 #include "app/helpers/template_helper/template_document.h"
 #include "app/templates/image_helper.h"
-#include "app/templates/pdf/template_node_renderer.h"
 #include "app/templates/pdf/pdf_product_table_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
 
 namespace kemora::design_studio {
 
 using TemplateHelper::DocumentState;
 using TemplateHelper::LabelBuilder;
 using TemplateHelper::NodeContext;
-using TemplateHelper::PagePosition;
 using TemplateHelper::Paged;
+using TemplateHelper::PagePosition;
 
 namespace {
 
@@ -92,8 +92,8 @@ QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_mo
 
 QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
                                            TemplateResources resources) {
-    co_return co_await paged(Paged::Kot, std::move(templ), std::move(kot), std::move(resources),
-                             QStringLiteral("KOT"), false);
+    co_return co_await paged(Paged::Kot, std::move(templ), std::move(kot), std::move(resources), QStringLiteral("KOT"),
+                             false);
 }
 
 }  // namespace
@@ -107,9 +107,10 @@ QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_mode
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
                                                 TemplateResources resources) {
     const qint64 perPage = TemplateHelper::linesPerPage(templ);
-    const int pages = int(std::max<qint64>(1, TemplateHelper::pagesFor(TemplateHelper::reportedProblemCount(jobSheet), perPage)));
-    auto preparing = secondGeneration(std::move(templ), std::move(jobSheet), std::move(resources),
-                                      QStringLiteral("JobSheet"));
+    const int pages =
+        int(std::max<qint64>(1, TemplateHelper::pagesFor(TemplateHelper::reportedProblemCount(jobSheet), perPage)));
+    auto preparing =
+        secondGeneration(std::move(templ), std::move(jobSheet), std::move(resources), QStringLiteral("JobSheet"));
     std::shared_ptr<DocumentState> state = co_await std::move(preparing);
     PagePosition base;
     base.linesPerPage = perPage;
@@ -119,8 +120,9 @@ QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_m
 
 QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ, QList<barcode_item_model::BarcodeItemModel> items,
                                                TemplateResources resources) {
-    co_return co_await labels(std::move(templ), std::move(items), std::move(resources), QStringLiteral("Barcode"),
-                              [](const barcode_item_model::BarcodeItemModel& item) { return item.labelCount.value_or(0); });
+    co_return co_await labels(
+        std::move(templ), std::move(items), std::move(resources), QStringLiteral("Barcode"),
+        [](const barcode_item_model::BarcodeItemModel& item) { return item.labelCount.value_or(0); });
 }
 
 QCoro::Task<DocumentResult> getJobSheetLabelTemplate(TemplateModel templ,
@@ -133,10 +135,13 @@ QCoro::Task<DocumentResult> getJobSheetLabelTemplate(TemplateModel templ,
 
 QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, TemplateResources resources,
                                         std::optional<QString> printType) {
-    static constexpr TemplateHelper::DocumentBuilders builders{
-        getInvoiceDesign,                  design_studio::getJobSheetTemplate, design_studio::getBarcodeTemplate,
-        getPurchaseTemplate,               design_studio::getVoucherTemplate,  getKotTemplate,
-        design_studio::getJobSheetLabelTemplate};
+    static constexpr TemplateHelper::DocumentBuilders builders{getInvoiceDesign,
+                                                               design_studio::getJobSheetTemplate,
+                                                               design_studio::getBarcodeTemplate,
+                                                               getPurchaseTemplate,
+                                                               design_studio::getVoucherTemplate,
+                                                               getKotTemplate,
+                                                               design_studio::getJobSheetLabelTemplate};
     // An invoice without a print type is the customer's copy.
     co_return co_await TemplateHelper::documentByType(builders, std::move(templ), std::move(data), std::move(resources),
                                                       printType.value_or(QStringLiteral("customer")));
@@ -145,10 +150,10 @@ QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, 
 void installSecondGenerationEngine() {
     PdfTableHelper::installPdfTables();
     TemplateHelper::setSecondGenerationBuilder([](const TemplateModel& templ, const TemplateData& data,
-                                  const TemplateResources& resources, const QString& printType) {
+                                                  const TemplateResources& resources, const QString& printType) {
         // The first generation's dispatch passes its own print type; none means the customer's copy.
         return design_studio::getTemplate(templ, data, resources,
-                           printType.isEmpty() ? std::nullopt : std::optional<QString>(printType));
+                                          printType.isEmpty() ? std::nullopt : std::optional<QString>(printType));
     });
 }
 

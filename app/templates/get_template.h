@@ -25,8 +25,7 @@ QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_mode
 // Every reported problem is listed: one page per `itemLinePerPage` problems.
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
                                                 TemplateResources resources);
-QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ,
-                                               QList<barcode_item_model::BarcodeItemModel> items,
+QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ, QList<barcode_item_model::BarcodeItemModel> items,
                                                TemplateResources resources);
 QCoro::Task<DocumentResult> getJobSheetLabelTemplate(TemplateModel templ,
                                                      QList<job_sheet_model::BarcodeJobSheetModel> labels,

@@ -77,7 +77,7 @@ QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> image
 
     struct Pending {
         ExternalImage entry;
-        bool present = false;  // a copy exists already
+        bool present = false;   // a copy exists already
         qsizetype sameAs = -1;  // an earlier entry fetches the same copy
         std::optional<QCoro::Task<std::optional<QByteArray>>> fetch;
         bool written = false;

@@ -17,9 +17,9 @@ void setImageTimeoutMs(int ms);
 
 // Makes sure every picture is on this machine: a copy named by a hash of its URL inside `cacheFolder`
 // (empty: Documents/Kemora/.cache) is reused, else the URL is fetched (https only; loopback http for
-// tests; all side by side under one deadline), checked to be a picture and written under a temporary name that is renamed into place. The
-// result lists, in input order, the entries that have a copy, with "devicePath" the copy's path; a
-// picture that cannot be had is left out (its node then draws an empty box). The input is not changed.
+// tests; all side by side under one deadline), checked to be a picture and written under a temporary name that is
+// renamed into place. The result lists, in input order, the entries that have a copy, with "devicePath" the copy's
+// path; a picture that cannot be had is left out (its node then draws an empty box). The input is not changed.
 QCoro::Task<QList<ExternalImage>> cacheExternalImages(QList<ExternalImage> images, QString cacheFolder = {});
 
 // The cache folder a document uses: `folder`, or Documents/Kemora/.cache when empty.

@@ -2,9 +2,9 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
+#include "app/helpers/template_helper/document_values.h"
 #include "app/helpers/template_helper/pos_receipt_nodes.h"
 #include "app/helpers/template_helper/template_values.h"
-#include "app/helpers/template_helper/document_values.h"
 
 namespace kemora::design_studio::InvoicePosHelper {
 

@@ -23,13 +23,18 @@ namespace kemora {
 
 namespace {
 
-SessionState* menuSession() { return SessionState::current(); }
+SessionState* menuSession() {
+    return SessionState::current();
+}
 
-QColor faceGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+QColor faceGround() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+}
 
 // A picture of the bundled assets, or the user glyph when the program has none.
 void drawUserImage(QPainter& p, const QRectF& area, bool light) {
-    const QString resource = light ? QStringLiteral(":/assets/svg/user_dark.svg") : QStringLiteral(":/assets/svg/user_light.svg");
+    const QString resource =
+        light ? QStringLiteral(":/assets/svg/user_dark.svg") : QStringLiteral(":/assets/svg/user_light.svg");
     if (QFile::exists(resource)) {
         QSvgRenderer(resource).render(&p, area);
         return;
@@ -47,7 +52,8 @@ QWidget* menuHeader(const QString& name, const QString& phone, bool compact) {
     face->setFixedSize(32, 32);
     face->setAlignment(Qt::AlignCenter);
     face->setPixmap(iconPixmap(IconKind::user, inkColor(), 20));
-    face->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px;").arg(getBorderColor(getThemeStatus(), false).name()));
+    face->setStyleSheet(QStringLiteral("border: 1px solid %1; border-radius: 6px;")
+                            .arg(getBorderColor(getThemeStatus(), false).name()));
     row->addWidget(face);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
@@ -129,7 +135,9 @@ QMenu* AccountButtonBase::buildMenu() {
     const auto entry = [&](IconKind icon, const QString& text, std::function<void()> run) {
         menu->addSeparator();
         QAction* a = menu->addAction(makeIcon(icon, ink, 20), text);
-        connect(a, &QAction::triggered, this, [run = std::move(run)] { if (run) run(); });
+        connect(a, &QAction::triggered, this, [run = std::move(run)] {
+            if (run) run();
+        });
     };
     entry(IconKind::bell, QStringLiteral("Notifications"), m_actions.openNotifications);
     entry(light ? IconKind::moon : IconKind::sun, light ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"),
@@ -167,8 +175,9 @@ void AccountButtonBase::askLogout() {
             card->setObjectName(QStringLiteral("logoutQuestion"));
             card->setFixedWidth(width);
             card->setAttribute(Qt::WA_StyledBackground);
-            card->setStyleSheet(QStringLiteral("#logoutQuestion { background: %1; border-radius: 10px; }")
-                                    .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+            card->setStyleSheet(
+                QStringLiteral("#logoutQuestion { background: %1; border-radius: 10px; }")
+                    .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
             auto* column = new QVBoxLayout(card);
             column->setContentsMargins(20, 20, 20, 20);
             column->setSpacing(12);
@@ -192,8 +201,9 @@ void AccountButtonBase::askLogout() {
             question->setWordWrap(true);
             question->setAlignment(Qt::AlignCenter);
             column->addWidget(question);
-            auto* explanation = new QLabel(mobile ? QStringLiteral("By saving your session,\n You will be able to login faster next time")
-                                                  : QStringLiteral("By saving your session.\n You will be able to login faster next time"));
+            auto* explanation = new QLabel(
+                mobile ? QStringLiteral("By saving your session,\n You will be able to login faster next time")
+                       : QStringLiteral("By saving your session.\n You will be able to login faster next time"));
             explanation->setObjectName(QStringLiteral("logoutExplanation"));
             explanation->setFont(appFont(12));
             explanation->setStyleSheet(QStringLiteral("color: grey;"));
@@ -206,10 +216,15 @@ void AccountButtonBase::askLogout() {
             auto* row = new QHBoxLayout;
             row->setSpacing(10);
             if (mobile) {
-                QPushButton* cancel = plainBox(QStringLiteral("Cancel"), QColor::fromRgba(0xFFE0E0E0), QColor::fromRgba(0xFF111111), "logoutCancel");
-                QPushButton* no = plainBox(QStringLiteral("No"), QColor::fromRgba(0xFFE0E0E0), QColor::fromRgba(0xFF111111), "logoutNo");
-                QPushButton* yes = plainBox(QStringLiteral("Yes"), QColor::fromRgba(palette::kSuccess), Qt::white, "logoutYes");
-                QObject::connect(cancel, &QPushButton::clicked, cancel, [] { if (Navigator* n = Navigator::instance()) n->back(); });
+                QPushButton* cancel = plainBox(QStringLiteral("Cancel"), QColor::fromRgba(0xFFE0E0E0),
+                                               QColor::fromRgba(0xFF111111), "logoutCancel");
+                QPushButton* no = plainBox(QStringLiteral("No"), QColor::fromRgba(0xFFE0E0E0),
+                                           QColor::fromRgba(0xFF111111), "logoutNo");
+                QPushButton* yes =
+                    plainBox(QStringLiteral("Yes"), QColor::fromRgba(palette::kSuccess), Qt::white, "logoutYes");
+                QObject::connect(cancel, &QPushButton::clicked, cancel, [] {
+                    if (Navigator* n = Navigator::instance()) n->back();
+                });
                 QObject::connect(no, &QPushButton::clicked, no, [answer] { answer(false); });
                 QObject::connect(yes, &QPushButton::clicked, yes, [answer] { answer(true); });
                 row->addWidget(cancel, 1);
@@ -219,8 +234,10 @@ void AccountButtonBase::askLogout() {
                 // Three buttons of 200 do not fit a question 500 wide: they share its width, 40 high.
                 const ActionButtonSize size{200, 40, true};
                 auto* cancel = new CancelButton({}, QStringLiteral("Cancel"), size);
-                auto* no = new SaveButton(QStringLiteral("No"), [answer] { answer(false); }, size);
-                auto* yes = new SaveButton(QStringLiteral("Yes"), [answer] { answer(true); }, size);
+                auto* no = new SaveButton(
+                    QStringLiteral("No"), [answer] { answer(false); }, size);
+                auto* yes = new SaveButton(
+                    QStringLiteral("Yes"), [answer] { answer(true); }, size);
                 cancel->setObjectName(QStringLiteral("logoutCancel"));
                 no->setObjectName(QStringLiteral("logoutNo"));
                 yes->setObjectName(QStringLiteral("logoutYes"));

@@ -67,10 +67,14 @@ QLabel* centredText(const QString& text, double size, int weight, int maxLines) 
 
 const char* illustrationOf(ConfirmType type) {
     switch (type) {
-    case ConfirmType::general: return "assets/svg/success.svg";
-    case ConfirmType::error: return "assets/svg/error_confirm.svg";
-    case ConfirmType::addCustomer: return "assets/svg/addCustomer.svg";
-    case ConfirmType::leave: return "assets/svg/leave_illu.svg";
+        case ConfirmType::general:
+            return "assets/svg/success.svg";
+        case ConfirmType::error:
+            return "assets/svg/error_confirm.svg";
+        case ConfirmType::addCustomer:
+            return "assets/svg/addCustomer.svg";
+        case ConfirmType::leave:
+            return "assets/svg/leave_illu.svg";
     }
     return "assets/svg/success.svg";
 }
@@ -85,7 +89,8 @@ bool asksToDelete(const QString& question) {
 
 QString questionIllustration(const QString& question, ConfirmType type) {
     // A question that deletes warns; a general one shows the friendly picture.
-    if (type == ConfirmType::general && asksToDelete(question)) return QString::fromLatin1(illustrationOf(ConfirmType::error));
+    if (type == ConfirmType::general && asksToDelete(question))
+        return QString::fromLatin1(illustrationOf(ConfirmType::error));
     return QString::fromLatin1(illustrationOf(type));
 }
 
@@ -120,7 +125,9 @@ QWidget* confirmDialogContent(const ConfirmContent& c) {
     return body;
 }
 
-QString alertBoxLine() { return QStringLiteral("Are you sure?, This action cannot be undone."); }
+QString alertBoxLine() {
+    return QStringLiteral("Are you sure?, This action cannot be undone.");
+}
 
 QCoro::Task<bool> alertBox(QString message, ConfirmType type) {
     const std::optional<bool> answer = co_await alertBoxAnswer(std::move(message), type);
@@ -140,8 +147,14 @@ QCoro::Task<std::optional<bool>> alertBoxAnswer(QString message, ConfirmType typ
                                                      .message = message,
                                                      .messageSize = 22,
                                                      .line = alertBoxLine(),
-                                                     .onNo = [] { if (Navigator* n = Navigator::instance()) n->back(false); },
-                                                     .onYes = [] { if (Navigator* n = Navigator::instance()) n->back(true); }});
+                                                     .onNo =
+                                                         [] {
+                                                             if (Navigator* n = Navigator::instance()) n->back(false);
+                                                         },
+                                                     .onYes =
+                                                         [] {
+                                                             if (Navigator* n = Navigator::instance()) n->back(true);
+                                                         }});
             QWidget* frame = makeDialogFrame(content, dialogBackground(), {});
             frame->setFixedWidth(400);
             return frame;
@@ -241,7 +254,8 @@ QCoro::Task<QString> showColorPicker(QString current) {
             title->setFont(appFont(20, 500));
             column->addWidget(title);
             auto* wheel = new ColorWheel([result](QColor c) {
-                *result = QStringLiteral("0xFF") + QStringLiteral("%1").arg(c.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+                *result = QStringLiteral("0xFF") +
+                          QStringLiteral("%1").arg(c.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
             });
             wheel->setColor(start);
             column->addWidget(wheel, 0, Qt::AlignHCenter);

@@ -18,7 +18,8 @@
 
 namespace kemora {
 
-SvgPicture::SvgPicture(const QString& asset, QSize size, QWidget* parent) : QWidget(parent), m_asset(asset), m_size(size) {
+SvgPicture::SvgPicture(const QString& asset, QSize size, QWidget* parent)
+    : QWidget(parent), m_asset(asset), m_size(size) {
     setObjectName(QStringLiteral("picture:") + asset);
     setMinimumSize(size);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -42,7 +43,9 @@ QSvgRenderer& bundledSvg(const QString& asset) {
 
 }  // namespace
 
-int SvgPicture::filesRead() { return g_svgFilesRead; }
+int SvgPicture::filesRead() {
+    return g_svgFilesRead;
+}
 
 void SvgPicture::paintEvent(QPaintEvent*) {
     QSvgRenderer& svg = bundledSvg(m_asset);
@@ -106,8 +109,10 @@ ContinueButton::ContinueButton(const Rx<bool>& busy, std::function<void()> onTap
     });
     const auto apply = [this, &busy] {
         m_busy = busy.value();
-        if (m_busy) m_ticker->start();
-        else m_ticker->stop();
+        if (m_busy)
+            m_ticker->start();
+        else
+            m_ticker->stop();
         update();
     };
     busy.subscribe(this, apply);

@@ -32,7 +32,11 @@ QCoro::Task<> loadImage(QPointer<AvatarWidget> avatar, QString url) {
 
 AvatarLook tinted(const QString& name, int size, double fontSize, int weight) {
     const QColor c = AvatharHelper::getRandomColor();
-    return {.size = size, .fontSize = fontSize, .weight = weight, .background = withOpacity(c, 0.1), .foreground = c,
+    return {.size = size,
+            .fontSize = fontSize,
+            .weight = weight,
+            .background = withOpacity(c, 0.1),
+            .foreground = c,
             .initials = AvatharHelper::initials(name)};
 }
 
@@ -55,13 +59,15 @@ void AvatarWidget::paintEvent(QPaintEvent*) {
     circle.addEllipse(QRectF(rect()));
     if (!m_image.isNull()) {
         p.setClipPath(circle);
-        p.drawPixmap(rect(), m_image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation));
+        p.drawPixmap(rect(), m_image.scaled(size() * devicePixelRatioF(), Qt::KeepAspectRatioByExpanding,
+                                            Qt::SmoothTransformation));
         return;
     }
     p.fillPath(circle, m_look.background);
     if (m_look.icon != IconKind::none) {
         const int s = m_look.size / 2;
-        p.drawPixmap((width() - s) / 2, (height() - s) / 2, iconPixmap(m_look.icon, m_look.foreground, s, devicePixelRatioF()));
+        p.drawPixmap((width() - s) / 2, (height() - s) / 2,
+                     iconPixmap(m_look.icon, m_look.foreground, s, devicePixelRatioF()));
         return;
     }
     p.setPen(m_look.foreground);
@@ -79,26 +85,35 @@ AvatarWidget* getAvatharCustomSize(const QString& name, int size, double fontSiz
 
 AvatarWidget* getAvatharFillColor(const QString& name, int size, double fontSize, std::optional<QColor> fillColor,
                                   QWidget* parent) {
-    return new AvatarWidget({.size = size, .fontSize = fontSize, .weight = 600,
+    return new AvatarWidget({.size = size,
+                             .fontSize = fontSize,
+                             .weight = 600,
                              .background = fillColor.value_or(AvatharHelper::getRandomColor()),
-                             .foreground = Qt::white, .initials = AvatharHelper::initials(name)},
+                             .foreground = Qt::white,
+                             .initials = AvatharHelper::initials(name)},
                             parent);
 }
 
 AvatarWidget* getUserAvathar(const UserModel& user, int size, double fontSize, QWidget* parent) {
     const QString path = user.dpImage && user.dpImage->path ? *user.dpImage->path : QString();
-    AvatarWidget* avatar = getAvatharCustomSize(path.isEmpty() ? user.name.value_or(QString()) : QString(), size, fontSize, parent);
+    AvatarWidget* avatar =
+        getAvatharCustomSize(path.isEmpty() ? user.name.value_or(QString()) : QString(), size, fontSize, parent);
     if (path.isEmpty()) return avatar;
-    if (imageCache().contains(path)) avatar->setImage(imageCache().value(path));
-    else loadImage(avatar, path);
+    if (imageCache().contains(path))
+        avatar->setImage(imageCache().value(path));
+    else
+        loadImage(avatar, path);
     return avatar;
 }
 
 AvatarWidget* getAccountAvathar(const AccountModel& account, QWidget* parent) {
     const QString type = account.type.value_or(QString());
-    AvatarLook look = tinted(account.name.value_or(QString()), 40, 14, type == QLatin1String("sundry-debtors") ? 500 : 600);
-    if (type == QLatin1String("Bank Accounts")) look.icon = IconKind::bank;
-    else if (type == QLatin1String("Cash-in-hand")) look.icon = IconKind::cash;
+    AvatarLook look =
+        tinted(account.name.value_or(QString()), 40, 14, type == QLatin1String("sundry-debtors") ? 500 : 600);
+    if (type == QLatin1String("Bank Accounts"))
+        look.icon = IconKind::bank;
+    else if (type == QLatin1String("Cash-in-hand"))
+        look.icon = IconKind::cash;
     return new AvatarWidget(look, parent);
 }
 

@@ -15,8 +15,8 @@ struct AvatarLook {
     int size = 40;
     double fontSize = 14;
     int weight = 600;
-    QColor background;   // the circle
-    QColor foreground;   // initials or icon
+    QColor background;  // the circle
+    QColor foreground;  // initials or icon
     QString initials;
     IconKind icon = IconKind::none;
 };

@@ -7,7 +7,8 @@
 namespace kemora {
 
 QWidget* backControl(QWidget* parent) {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { guardedBack(); }, {}, parent);
+    auto* back = new FormIconButton(
+        IconKind::chevronLeft, [] { guardedBack(); }, {}, parent);
     back->setObjectName(QStringLiteral("backButton"));
     return back;
 }

@@ -52,12 +52,14 @@ void BandedScrollBar::paintEvent(QPaintEvent* event) {
     // Each band asks the style for the parts that reach into it (a few pixels' margin round each
     // part): the groove always, the handle and the arrows only where they are.
     constexpr int kMargin = 4;
-    const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine, QStyle::SC_ScrollBarSubPage,
-                                        QStyle::SC_ScrollBarAddPage, QStyle::SC_ScrollBarFirst,   QStyle::SC_ScrollBarLast,
+    const QStyle::SubControl parts[] = {QStyle::SC_ScrollBarSubLine, QStyle::SC_ScrollBarAddLine,
+                                        QStyle::SC_ScrollBarSubPage, QStyle::SC_ScrollBarAddPage,
+                                        QStyle::SC_ScrollBarFirst,   QStyle::SC_ScrollBarLast,
                                         QStyle::SC_ScrollBarSlider};
     QRect partRects[std::size(parts)];
     for (size_t i = 0; i < std::size(parts); ++i)
-        partRects[i] = drawer->subControlRect(QStyle::CC_ScrollBar, &opt, parts[i], this).adjusted(-kMargin, -kMargin, kMargin, kMargin);
+        partRects[i] = drawer->subControlRect(QStyle::CC_ScrollBar, &opt, parts[i], this)
+                           .adjusted(-kMargin, -kMargin, kMargin, kMargin);
     QPainter p(this);
     for (int top = dirty.top(); top <= dirty.bottom(); top += bandRows) {
         band.fill(Qt::transparent);

@@ -17,18 +17,25 @@ namespace {
 
 constexpr int kLongPressMs = 500;
 
-QColor lightOr(QRgb light, const QColor& dark) { return getThemeStatus() ? QColor::fromRgba(light) : dark; }
+QColor lightOr(QRgb light, const QColor& dark) {
+    return getThemeStatus() ? QColor::fromRgba(light) : dark;
+}
 // White in the light theme, dark colour 3 in the dark theme: the surface of small buttons.
-QColor surface3() { return lightOr(0xFFFFFFFF, ThemeHelper::getDarkThemeColor(3)); }
-QColor defaultBorder() { return getBorderColor(getThemeStatus(), true); }
+QColor surface3() {
+    return lightOr(0xFFFFFFFF, ThemeHelper::getDarkThemeColor(3));
+}
+QColor defaultBorder() {
+    return getBorderColor(getThemeStatus(), true);
+}
 
 QMenu* themedMenu(QWidget* parent, const QStringList& labels, const QList<Action>& actions) {
     auto* menu = new QMenu(parent);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 6px; padding: 4px; }"
-                                       "QMenu::item { color: #071524; padding: 6px 18px; }"
-                                       "QMenu::item:selected { background: %2; }")
-                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.3).name(QColor::HexArgb),
-                                 withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background: white; border: 1px solid %1; border-radius: 6px; padding: 4px; }"
+                       "QMenu::item { color: #071524; padding: 6px 18px; }"
+                       "QMenu::item:selected { background: %2; }")
+            .arg(withOpacity(ThemeHelper::primaryColor(), 0.3).name(QColor::HexArgb),
+                 withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
     for (int i = 0; i < labels.size(); ++i) {
         QAction* a = menu->addAction(labels.at(i));
         const Action run = i < actions.size() ? actions.at(i) : Action();
@@ -43,7 +50,8 @@ QMenu* themedMenu(QWidget* parent, const QStringList& labels, const QList<Action
 
 // ---- IconButtonV2 -----------------------------------------------------------------------------
 
-IconButtonV2::IconButtonV2(IconButtonOptions options, QWidget* parent) : QAbstractButton(parent), m_longPress(new QTimer(this)) {
+IconButtonV2::IconButtonV2(IconButtonOptions options, QWidget* parent)
+    : QAbstractButton(parent), m_longPress(new QTimer(this)) {
     m_longPress->setSingleShot(true);
     m_longPress->setInterval(kLongPressMs);
     connect(m_longPress, &QTimer::timeout, this, [this] {
@@ -82,8 +90,9 @@ QColor IconButtonV2::currentTitleColor() const {
         if (contrastRatio(asked, fill) >= kReadableText) return asked;
         const QColor inked = readableInk(asked, kReadableText);
         if (contrastRatio(inked, fill) >= kReadableText) return inked;
-        return contrastRatio(QColor::fromRgba(0xFF111111), fill) >= contrastRatio(QColor(Qt::white), fill) ? QColor::fromRgba(0xFF111111)
-                                                                                                          : QColor(Qt::white);
+        return contrastRatio(QColor::fromRgba(0xFF111111), fill) >= contrastRatio(QColor(Qt::white), fill)
+                   ? QColor::fromRgba(0xFF111111)
+                   : QColor(Qt::white);
     }
     // The caption's colour is often a status colour chosen as the button's fill: as text it takes the ink rule.
     return readableInk(asked, kReadableText);
@@ -94,8 +103,10 @@ QPixmap IconButtonV2::image() const {
     QPixmap pm(QStringLiteral(":/") + m_options.imageIcon);
     if (!pm.isNull()) return pm;
     // The program draws its own export glyphs where the image is not bundled.
-    if (m_options.imageIcon.endsWith(QLatin1String("excel.png"))) return iconPixmap(IconKind::excel, Qt::black, 16, devicePixelRatioF());
-    if (m_options.imageIcon.endsWith(QLatin1String("pdf.png"))) return iconPixmap(IconKind::pdf, Qt::black, 16, devicePixelRatioF());
+    if (m_options.imageIcon.endsWith(QLatin1String("excel.png")))
+        return iconPixmap(IconKind::excel, Qt::black, 16, devicePixelRatioF());
+    if (m_options.imageIcon.endsWith(QLatin1String("pdf.png")))
+        return iconPixmap(IconKind::pdf, Qt::black, 16, devicePixelRatioF());
     return {};
 }
 
@@ -140,14 +151,18 @@ QSize IconButtonV2::sizeHint() const {
             l.content.height() + qRound(2 * m_options.verticalPadding) + 2};
 }
 
-QSize IconButtonV2::minimumSizeHint() const { return sizeHint(); }
+QSize IconButtonV2::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void IconButtonV2::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor border = m_options.showBorder ? m_options.borderColor.value_or(defaultBorder()) : QColor(Qt::transparent);
+    const QColor border =
+        m_options.showBorder ? m_options.borderColor.value_or(defaultBorder()) : QColor(Qt::transparent);
     paintRounded(p, rect(), m_options.radius, currentBackground(), border, 1);
-    if (isDown()) paintRounded(p, rect(), m_options.radius, withOpacity(ThemeHelper::primaryColor(), 0.3), Qt::transparent, 0);
+    if (isDown())
+        paintRounded(p, rect(), m_options.radius, withOpacity(ThemeHelper::primaryColor(), 0.3), Qt::transparent, 0);
     const Layout l = layoutContent(rect());
     if (!l.icon.isEmpty()) {
         int x = l.icon.left();
@@ -192,8 +207,8 @@ void IconButtonV2::mousePressEvent(QMouseEvent* event) {
     if (m_options.onTap2) m_longPress->start();
 }
 
-IconButtonTo::IconButtonTo(const QColor& bgColor, const QColor& titleColor, std::optional<QColor> iconColor, Action onTap,
-                           IconButtonOptions more, QWidget* parent)
+IconButtonTo::IconButtonTo(const QColor& bgColor, const QColor& titleColor, std::optional<QColor> iconColor,
+                           Action onTap, IconButtonOptions more, QWidget* parent)
     : IconButtonV2(
           [&] {
               more.bgColor = bgColor;
@@ -231,11 +246,12 @@ IconButtonOptions family(const QColor& bg, const QColor& title, std::optional<QC
 
 }  // namespace
 
-SaveButton::SaveButton(const QString& label, Action onTap, ActionButtonSize size, FocusNode* focusNode, Action onLongPress,
-                       QWidget* parent)
+SaveButton::SaveButton(const QString& label, Action onTap, ActionButtonSize size, FocusNode* focusNode,
+                       Action onLongPress, QWidget* parent)
     : IconButtonV2(
           [&] {
-              IconButtonOptions o = family(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(onTap), 40, 10);
+              IconButtonOptions o =
+                  family(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(onTap), 40, 10);
               o.title = label;
               o.focusNode = focusNode;
               o.onTap2 = std::move(onLongPress);
@@ -248,8 +264,8 @@ SaveButton::SaveButton(const QString& label, Action onTap, ActionButtonSize size
 CancelButton::CancelButton(Action onTap, const QString& label, ActionButtonSize size, QWidget* parent)
     : IconButtonV2(
           [&] {
-              IconButtonOptions o = family(QColor::fromRgba(0xFFF0F5FF), QColor::fromRgba(0xFF333333), QColor(Qt::white),
-                                           onTap ? std::move(onTap) : Action(navigatorBack), 40, 10);
+              IconButtonOptions o = family(QColor::fromRgba(0xFFF0F5FF), QColor::fromRgba(0xFF333333),
+                                           QColor(Qt::white), onTap ? std::move(onTap) : Action(navigatorBack), 40, 10);
               o.title = label;
               return o;
           }(),
@@ -260,7 +276,8 @@ CancelButton::CancelButton(Action onTap, const QString& label, ActionButtonSize 
 FilterButton::FilterButton(Action onTap, QWidget* parent)
     : IconButtonV2(
           [&] {
-              IconButtonOptions o = family(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(onTap), 20, 10);
+              IconButtonOptions o =
+                  family(ThemeHelper::primaryColor(), Qt::white, QColor(Qt::white), std::move(onTap), 20, 10);
               o.title = QStringLiteral("Filter");
               o.icon = IconKind::filter;
               return o;
@@ -307,10 +324,15 @@ RefreshButtonMobile::RefreshButtonMobile(Action onTap, QWidget* parent)
           parent) {}
 
 QWidget* listFilterButton(Action onFilter, bool small, QWidget* parent) {
-    QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile(std::move(onFilter), IconKind::filter, parent))
-                            : new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = std::move(onFilter),
-                                                .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true},
-                                               parent);
+    QWidget* filter = small
+                          ? static_cast<QWidget*>(new FilterButtonMobile(std::move(onFilter), IconKind::filter, parent))
+                          : new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                              .onTap = std::move(onFilter),
+                                              .title = QStringLiteral("Filter"),
+                                              .icon = IconKind::filter,
+                                              .gap = 6,
+                                              .showBorder = true},
+                                             parent);
     filter->setObjectName(QStringLiteral("filterButton"));
     return filter;
 }
@@ -323,7 +345,8 @@ void addRefreshAndFilter(QHBoxLayout* bar, bool small, Action onRefresh, Action 
     bar->addWidget(listFilterButton(std::move(onFilter), small, parent));
 }
 
-void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels, const QList<Action>& actions) {
+void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels,
+                    const QList<Action>& actions) {
     auto* menu = new QMenu(anchor);
     menu->setObjectName(objectName);
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -343,7 +366,8 @@ void addExportButtons(QHBoxLayout* bar, Action onPdf, Action onExcel, QWidget* p
 ExcelButton::ExcelButton(Action onTap, const QString& title, std::optional<QColor> bgColor, QWidget* parent)
     : IconButtonV2(
           [&] {
-              IconButtonOptions o = family(bgColor.value_or(surface3()), inkColor(), inkColor(), std::move(onTap), 5, 5.5);
+              IconButtonOptions o =
+                  family(bgColor.value_or(surface3()), inkColor(), inkColor(), std::move(onTap), 5, 5.5);
               o.imageIcon = QStringLiteral("assets/icons/excel.png");
               o.title = title;
               o.gap = title.isEmpty() ? 0 : 5;
@@ -432,8 +456,8 @@ void RoundedIconButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 RoundedIconButtonMobile::RoundedIconButtonMobile(IconKind icon, const QColor& circleColor, const QColor& iconColor,
-                                                 Action onTap, const QString& tooltip, int iconSize, FocusNode* focusNode,
-                                                 int padding, QWidget* parent)
+                                                 Action onTap, const QString& tooltip, int iconSize,
+                                                 FocusNode* focusNode, int padding, QWidget* parent)
     : RoundedIconButton(icon,
                         RoundedIconOptions{.iconColor = iconColor,
                                            .circleColor = circleColor,
@@ -492,7 +516,8 @@ protected:
         p.fillRect(rect(), withOpacity(m_color, 0.5));
         p.setPen(getBorderColor(getThemeStatus(), false));
         p.drawLine(0, 0, 0, height());
-        p.drawPixmap(width() / 2 - 8, height() / 2 - 8, iconPixmap(IconKind::chevronDown, inkColor(), 16, devicePixelRatioF()));
+        p.drawPixmap(width() / 2 - 8, height() / 2 - 8,
+                     iconPixmap(IconKind::chevronDown, inkColor(), 16, devicePixelRatioF()));
     }
 
 private:
@@ -525,7 +550,11 @@ CustomButtonWithDropDown::CustomButtonWithDropDown(const QString& title, const Q
 SegmentedControlWithActions::SegmentedControlWithActions(const QStringList& labels, int selectedIndex,
                                                          std::function<void(int)> onChanged, SegmentedOptions options,
                                                          QWidget* parent)
-    : QWidget(parent), m_labels(labels), m_selected(selectedIndex), m_onChanged(std::move(onChanged)), m_options(options) {
+    : QWidget(parent),
+      m_labels(labels),
+      m_selected(selectedIndex),
+      m_onChanged(std::move(onChanged)),
+      m_options(options) {
     setFont(appFont(13));
     setCursor(Qt::PointingHandCursor);
 }
@@ -535,7 +564,9 @@ void SegmentedControlWithActions::setSelectedIndex(int index) {
     update();
 }
 
-int SegmentedControlWithActions::padding() const { return ResponsiveWidget::isSmallScreen(this) ? 2 : 4; }
+int SegmentedControlWithActions::padding() const {
+    return ResponsiveWidget::isSmallScreen(this) ? 2 : 4;
+}
 
 QRect SegmentedControlWithActions::segmentRect(int index) const {
     const int pad = padding();
@@ -556,7 +587,8 @@ void SegmentedControlWithActions::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
-    const QColor bg = m_options.bgColor.value_or(light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3));
+    const QColor bg =
+        m_options.bgColor.value_or(light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3));
     const QColor sel = m_options.selectedColor.value_or(light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
     paintRounded(p, rect(), 20, bg, Qt::transparent, 0);
     for (int i = 0; i < m_labels.size(); ++i) {
@@ -621,7 +653,8 @@ void MainTabButton::paintEvent(QPaintEvent*) {
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
-SettingsButtonV2::SettingsButtonV2(const QString& label, IconKind icon, const QColor& color, Action onTap, QWidget* parent)
+SettingsButtonV2::SettingsButtonV2(const QString& label, IconKind icon, const QColor& color, Action onTap,
+                                   QWidget* parent)
     : QAbstractButton(parent), m_icon(icon), m_color(color) {
     setText(label);
     setCursor(Qt::PointingHandCursor);
@@ -630,14 +663,20 @@ SettingsButtonV2::SettingsButtonV2(const QString& label, IconKind icon, const QC
     });
 }
 
-bool SettingsButtonV2::small() const { return ResponsiveWidget::isSmallScreen(this); }
+bool SettingsButtonV2::small() const {
+    return ResponsiveWidget::isSmallScreen(this);
+}
 
-QSize SettingsButtonV2::sizeHint() const { return small() ? QSize(200, 120) : QSize(245, 140); }
+QSize SettingsButtonV2::sizeHint() const {
+    return small() ? QSize(200, 120) : QSize(245, 140);
+}
 
 void SettingsButtonV2::showEvent(QShowEvent* event) {
     // A tile told to ignore its width fills the cell of its grid (the two-column menus of small windows).
-    if (sizePolicy().horizontalPolicy() == QSizePolicy::Ignored) setFixedHeight(sizeHint().height());
-    else setFixedSize(sizeHint());
+    if (sizePolicy().horizontalPolicy() == QSizePolicy::Ignored)
+        setFixedHeight(sizeHint().height());
+    else
+        setFixedSize(sizeHint());
     QAbstractButton::showEvent(event);
 }
 

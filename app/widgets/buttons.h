@@ -27,20 +27,20 @@ struct IconButtonOptions {
     std::optional<QColor> titleColor;  // default: the ink colour
     std::optional<QColor> iconColor;   // default: the ink colour
     Action onTap;
-    Action onTap2;                     // long press
+    Action onTap2;  // long press
     QString title;
     double size = 13;
     int titleWeight = 400;
     IconKind icon = IconKind::none;
     int iconsize = 16;
-    QString imageIcon;                 // an image asset ("assets/icons/excel.png"), drawn 16 × 16
-    int gap = 0;                       // after the icon or image
+    QString imageIcon;  // an image asset ("assets/icons/excel.png"), drawn 16 × 16
+    int gap = 0;        // after the icon or image
     double radius = 5;
     double horizontalPadding = 7;
     double verticalPadding = 5;
     bool showBorder = false;
-    std::optional<QColor> borderColor; // default: the theme border (transparent in the dark theme)
-    std::optional<QColor> focusColor;  // default: the primary colour at 20 %
+    std::optional<QColor> borderColor;  // default: the theme border (transparent in the dark theme)
+    std::optional<QColor> focusColor;   // default: the primary colour at 20 %
     FocusNode* focusNode = nullptr;
 };
 
@@ -108,8 +108,8 @@ public:
 class CancelButton : public IconButtonV2 {
     Q_OBJECT
 public:
-    explicit CancelButton(Action onTap = {}, const QString& label = QStringLiteral("Cancel"), ActionButtonSize size = {},
-                          QWidget* parent = nullptr);
+    explicit CancelButton(Action onTap = {}, const QString& label = QStringLiteral("Cancel"),
+                          ActionButtonSize size = {}, QWidget* parent = nullptr);
 };
 
 class FilterButton : public IconButtonV2 {
@@ -165,11 +165,12 @@ void addRefreshAndFilter(QHBoxLayout* bar, bool small, Action onRefresh, Action 
 void addExportButtons(QHBoxLayout* bar, Action onPdf, Action onExcel, QWidget* parent = nullptr);
 // The menu a card's "more" button opens under itself: one entry per label, running the action of
 // the same place; it deletes itself once closed.
-void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels, const QList<Action>& actions);
+void popupMenuUnder(QWidget* anchor, const QString& objectName, const QStringList& labels,
+                    const QList<Action>& actions);
 
 struct FormIconColors {
-    std::optional<QColor> bgColor;      // default: the table-header tint
-    std::optional<QColor> iconColor;    // default: the ink colour
+    std::optional<QColor> bgColor;    // default: the table-header tint
+    std::optional<QColor> iconColor;  // default: the ink colour
     std::optional<QColor> borderColor;
 };
 
@@ -184,15 +185,15 @@ public:
 struct RoundedIconOptions {
     QColor iconColor = Qt::white;
     QColor circleColor;
-    QColor rippleColor;                  // used at 30 %
-    std::optional<QColor> focusColor;    // default: the circle colour
+    QColor rippleColor;                // used at 30 %
+    std::optional<QColor> focusColor;  // default: the circle colour
     int iconSize = 16;
     int padding = 8;
     int margin = 0;
     FocusNode* focusNode = nullptr;
     Action onTap;
     Action onLongPress;
-    bool disabled = false;               // drawn the same, reacts to nothing
+    bool disabled = false;  // drawn the same, reacts to nothing
     QString tooltip;
 };
 

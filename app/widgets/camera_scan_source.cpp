@@ -13,7 +13,9 @@ namespace kemora {
 
 namespace {
 
-qint64 scanClockMs() { return timing::now().toMSecsSinceEpoch(); }
+qint64 scanClockMs() {
+    return timing::now().toMSecsSinceEpoch();
+}
 
 plugins::BarcodePlugin* barcodePlugin() {
     return plugins::load<plugins::BarcodePlugin>(plugins::kBarcodePlugin);
@@ -51,16 +53,22 @@ QStringList decodeBarcodes(const QImage& image) {
     return decoder ? texts(decoder->decode(image)) : QStringList();
 }
 
-bool canDecodeBarcodes() { return barcodePlugin() != nullptr; }
+bool canDecodeBarcodes() {
+    return barcodePlugin() != nullptr;
+}
 
-QString cannotDecodeText() { return QStringLiteral("Barcodes cannot be read on this computer"); }
+QString cannotDecodeText() {
+    return QStringLiteral("Barcodes cannot be read on this computer");
+}
 
 // The plugin is looked up here, on the window's thread, so that it is never first loaded on a worker.
 FrameScanSource::FrameScanSource(QObject* parent) : BarcodeScanSource(parent), m_decoder(barcodePlugin()) {}
 
 FrameScanSource::~FrameScanSource() = default;
 
-QWidget* FrameScanSource::createView(QWidget* parent) { return new FrameView(this, parent); }
+QWidget* FrameScanSource::createView(QWidget* parent) {
+    return new FrameView(this, parent);
+}
 
 void FrameScanSource::feedFrame(const QImage& frame) {
     if (frame.isNull()) return;
@@ -80,8 +88,10 @@ void FrameScanSource::decodeNext() {
         watcher->deleteLater();
         m_decoding = false;
         const QStringList codes = watcher->result();
-        if (!codes.isEmpty() && m_running && scanClockMs() >= m_quietUntil) report(codes);
-        else decodeNext();
+        if (!codes.isEmpty() && m_running && scanClockMs() >= m_quietUntil)
+            report(codes);
+        else
+            decodeNext();
     });
     const plugins::BarcodePlugin* decoder = m_decoder;
     watcher->setFuture(QtConcurrent::run([decoder, picture] { return texts(decoder->decode(picture)); }));
@@ -95,9 +105,12 @@ void FrameScanSource::report(const QStringList& codes) {
     if (self) Q_EMIT codeScanned(codes.first());
 }
 
-CameraScanSource::CameraScanSource(QObject* parent) : FrameScanSource(parent), m_media(plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin)) {}
+CameraScanSource::CameraScanSource(QObject* parent)
+    : FrameScanSource(parent), m_media(plugins::load<plugins::MediaPlugin>(plugins::kMediaPlugin)) {}
 
-CameraScanSource::~CameraScanSource() { stop(); }
+CameraScanSource::~CameraScanSource() {
+    stop();
+}
 
 void CameraScanSource::useCamera(int index) {
     const qsizetype cameras = m_media ? m_media->cameras().size() : 0;
@@ -120,7 +133,9 @@ void CameraScanSource::stop() {
     if (m_camera) m_camera->stop();
 }
 
-bool CameraScanSource::canSwitchCamera() const { return m_media && m_media->cameras().size() > 1; }
+bool CameraScanSource::canSwitchCamera() const {
+    return m_media && m_media->cameras().size() > 1;
+}
 
 void CameraScanSource::switchCamera() {
     if (!canSwitchCamera()) return;
@@ -128,7 +143,9 @@ void CameraScanSource::switchCamera() {
     if (m_camera) m_camera->start();
 }
 
-bool CameraScanSource::hasTorch() const { return m_camera && m_camera->hasTorch(); }
+bool CameraScanSource::hasTorch() const {
+    return m_camera && m_camera->hasTorch();
+}
 
 void CameraScanSource::setTorch(bool on) {
     if (hasTorch()) m_camera->setTorch(on);

@@ -25,7 +25,9 @@ plugins::ChartPlugin* chartPlugin() {
     return plugins::load<plugins::ChartPlugin>(plugins::kChartsPlugin);
 }
 
-QString chartUnavailableText() { return QStringLiteral("Chart not available in this installation"); }
+QString chartUnavailableText() {
+    return QStringLiteral("Chart not available in this installation");
+}
 
 QWidget* makePieChart(const plugins::PieChartSpec& spec, QWidget* parent) {
     if (plugins::ChartPlugin* charts = chartPlugin()) return charts->createPieChart(spec, parent);

@@ -102,9 +102,10 @@ ComingSoonView::ComingSoonView(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(m_backRow);
     row->setContentsMargins(16, 12, 16, 0);
     auto* back = new IconButtonV2({.bgColor = Qt::transparent,
-                                   .onTap = [] {
-                                       if (Navigator* nav = Navigator::instance()) nav->goBack();
-                                   },
+                                   .onTap =
+                                       [] {
+                                           if (Navigator* nav = Navigator::instance()) nav->goBack();
+                                       },
                                    .title = QStringLiteral("Back"),
                                    .icon = IconKind::chevronLeft,
                                    .iconsize = 18,
@@ -117,7 +118,8 @@ ComingSoonView::ComingSoonView(QWidget* parent) : QWidget(parent) {
     row->addStretch();
     m_backRow->hide();
     layout->addWidget(m_backRow);
-    layout->addWidget(new ResponsiveWidget(makeComingSoonLargeScreenView, nullptr, makeComingSoonSmallScreenView, this), 1);
+    layout->addWidget(new ResponsiveWidget(makeComingSoonLargeScreenView, nullptr, makeComingSoonSmallScreenView, this),
+                      1);
 }
 
 void ComingSoonView::showEvent(QShowEvent* event) {

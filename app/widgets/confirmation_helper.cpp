@@ -16,14 +16,15 @@ QCoro::Task<NavResult> ConfirmationHelper::confirmationPopup(QString message, st
     auto shown = nav->showDialog(
         [message, onYes = std::move(onYes), onNo = std::move(onNo)] {
             // The buttons only run the callbacks: each callback closes the dialog itself.
-            QWidget* content = confirmDialogContent({.illustration = questionIllustration(message, ConfirmType::general),
-                                                     .message = message,
-                                                     .messageSize = 20,
-                                                     .line = QStringLiteral("Click Yes To Proceed"),
-                                                     .lineSize = 12,
-                                                     .lineWeight = 300,
-                                                     .onNo = onNo ? onNo : [] {},
-                                                     .onYes = onYes ? onYes : [] {}});
+            QWidget* content =
+                confirmDialogContent({.illustration = questionIllustration(message, ConfirmType::general),
+                                      .message = message,
+                                      .messageSize = 20,
+                                      .line = QStringLiteral("Click Yes To Proceed"),
+                                      .lineSize = 12,
+                                      .lineWeight = 300,
+                                      .onNo = onNo ? onNo : [] {},
+                                      .onYes = onYes ? onYes : [] {}});
             QWidget* frame = makeDialogFrame(content, dialogBackground(), {});
             frame->setFixedWidth(400);
             return frame;

@@ -9,7 +9,10 @@
 namespace kemora {
 
 CustomSwitch::CustomSwitch(bool value, std::function<void(bool)> onChanged, QWidget* parent)
-    : QAbstractButton(parent), m_value(value), m_knob(value ? 1 : 0), m_onChanged(std::move(onChanged)),
+    : QAbstractButton(parent),
+      m_value(value),
+      m_knob(value ? 1 : 0),
+      m_onChanged(std::move(onChanged)),
       m_slide(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("customSwitch"));
     setFixedSize(40, 20);

@@ -28,8 +28,10 @@ void addBoxes(QVBoxLayout* column, const QStringList& names, RxList<QString>* li
         box->setChecked(list->value().contains(name));
         QObject::connect(box, &QCheckBox::toggled, box, [list, name](bool on) {
             const qsizetype at = list->value().indexOf(name);
-            if (on && at < 0) list->append(name);
-            else if (!on && at >= 0) list->removeAt(at);
+            if (on && at < 0)
+                list->append(name);
+            else if (!on && at >= 0)
+                list->removeAt(at);
         });
         QPointer<QCheckBox> guard(box);
         list->subscribe(box, [guard, list, name] {
@@ -60,16 +62,19 @@ QWidget* dailyReportPrintOptionsView(const DailyReportPrintOptions& options) {
         static const QRegularExpression allowed(QStringLiteral("^[0-9.]*$"));
         return allowed.match(newText).hasMatch() ? newText : oldText;
     };
-    auto* size = new CustomInputFormField({.controller = options.fontSize, .keyboardType = InputKind::decimal, .inputformatter = {digitsAndPoint}});
+    auto* size = new CustomInputFormField(
+        {.controller = options.fontSize, .keyboardType = InputKind::decimal, .inputformatter = {digitsAndPoint}});
     size->setObjectName(QStringLiteral("fontSizeField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Font Size"), size));
     column->addSpacing(30);
     column->addStretch(1);
     const std::function<void()> onPrint = options.onPrint;
-    auto* frame = new SideDialogueWrapper(QStringLiteral("Print Options"), scroll, [onPrint] {
-        navigatorBack();
-        if (onPrint) onPrint();
-    }, {.saveLabel = QStringLiteral("Print")});
+    auto* frame = new SideDialogueWrapper(QStringLiteral("Print Options"), scroll,
+                                          [onPrint] {
+                                              navigatorBack();
+                                              if (onPrint) onPrint();
+                                          },
+                                          {.saveLabel = QStringLiteral("Print")});
     frame->setObjectName(QStringLiteral("printOptionsView"));
     return frame;
 }
@@ -81,10 +86,16 @@ void openDailyReportPrintOptions(DailyReportPrintOptions options) {
     dialog.dismissible = false;
     dialog.alignment = Qt::AlignRight | Qt::AlignTop;
     dialog.margins = QMargins();
-    fire(nav->showDialog([options] {
-        return makeDialogFrame(dailyReportPrintOptionsView(options), dialogBackground(),
-                               [](QSize window) { return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height()); }, 5);
-    }, dialog));
+    fire(nav->showDialog(
+        [options] {
+            return makeDialogFrame(
+                dailyReportPrintOptionsView(options), dialogBackground(),
+                [](QSize window) {
+                    return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height());
+                },
+                5);
+        },
+        dialog));
 }
 
 }  // namespace kemora

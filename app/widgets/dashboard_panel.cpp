@@ -22,18 +22,25 @@ QString dashboardRgba(const QColor& c) {
     return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
 }
 
-void styleDashboardBox(QFrame* f, const QString& name, const QColor& bg, const QColor& border, double radius, double borderWidth) {
+void styleDashboardBox(QFrame* f, const QString& name, const QColor& bg, const QColor& border, double radius,
+                       double borderWidth) {
     f->setObjectName(name);
     f->setStyleSheet(QStringLiteral("#%1{background:%2;border:%3px solid %4;border-radius:%5px;}")
-                         .arg(name, dashboardRgba(bg)).arg(borderWidth).arg(dashboardRgba(border)).arg(radius));
+                         .arg(name, dashboardRgba(bg))
+                         .arg(borderWidth)
+                         .arg(dashboardRgba(border))
+                         .arg(radius));
 }
 
-QColor dashboardPanelColor() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
+QColor dashboardPanelColor() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
 
 DashboardWidgetWrapper::DashboardWidgetWrapper(const QString& title, QWidget* trailing, QWidget* body, int height,
                                                QWidget* parent)
     : QFrame(parent) {
-    styleDashboardBox(this, QStringLiteral("dashPanel"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true), 10);
+    styleDashboardBox(this, QStringLiteral("dashPanel"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true),
+                      10);
     if (height >= 0) setFixedHeight(height);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(1, 1, 1, 1);

@@ -18,7 +18,8 @@ class DashboardWidgetWrapper : public QFrame {
     Q_OBJECT
 public:
     // height < 0: as high as the content wants.
-    DashboardWidgetWrapper(const QString& title, QWidget* trailing, QWidget* body, int height, QWidget* parent = nullptr);
+    DashboardWidgetWrapper(const QString& title, QWidget* trailing, QWidget* body, int height,
+                           QWidget* parent = nullptr);
 };
 
 // A legend row: a square of `color` and the text.
@@ -29,10 +30,12 @@ public:
 };
 
 // A label in the app font at `size` and `weight`, in `color`.
-QLabel* dashboardLabel(const QString& text, double size, int weight, const QColor& color = inkColor(), QWidget* parent = nullptr);
+QLabel* dashboardLabel(const QString& text, double size, int weight, const QColor& color = inkColor(),
+                       QWidget* parent = nullptr);
 // "rgba(r,g,b,a)" for a style sheet.
 QString dashboardRgba(const QColor& c);
 // Names `f` and gives it a background, a border and rounded corners.
-void styleDashboardBox(QFrame* f, const QString& name, const QColor& bg, const QColor& border, double radius, double borderWidth = 1);
+void styleDashboardBox(QFrame* f, const QString& name, const QColor& bg, const QColor& border, double radius,
+                       double borderWidth = 1);
 
 }  // namespace kemora

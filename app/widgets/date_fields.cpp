@@ -15,8 +15,8 @@
 #include <QPainter>
 #include <QPointer>
 #include <QTextCharFormat>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 #include <QWheelEvent>
 
 namespace kemora {
@@ -35,8 +35,7 @@ public:
 
     State validate(QString& input, int& pos) const override {
         if (input == m_old.text) return Acceptable;
-        const EditValue shaped =
-            formatEditUpdate(m_kind, m_old, EditValue::at(digitsAndDashOnly(input), pos));
+        const EditValue shaped = formatEditUpdate(m_kind, m_old, EditValue::at(digitsAndDashOnly(input), pos));
         input = shaped.text;
         pos = shaped.selectionEnd;
         return Acceptable;
@@ -54,8 +53,11 @@ private:
 };
 
 RoundedIconButton* pickerButton(IconKind icon, const QColor& circle, std::function<void()> tap) {
-    auto* b = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(), .circleColor = circle,
-                                           .rippleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 10,
+    auto* b = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(),
+                                           .circleColor = circle,
+                                           .rippleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 16,
+                                           .padding = 10,
                                            .onTap = std::move(tap)});
     b->setObjectName(QStringLiteral("pickerButton"));
     b->setFocusPolicy(Qt::NoFocus);
@@ -64,11 +66,17 @@ RoundedIconButton* pickerButton(IconKind icon, const QColor& circle, std::functi
 
 }  // namespace
 
-void installDateInputFormatter(QLineEdit* edit, DateInputKind kind) { edit->setValidator(new DateInputValidator(kind, edit)); }
+void installDateInputFormatter(QLineEdit* edit, DateInputKind kind) {
+    edit->setValidator(new DateInputValidator(kind, edit));
+}
 
-QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial) { return selectDateHandler(initial); }
+QCoro::Task<std::optional<QDate>> pickDate(std::optional<QDate> initial) {
+    return selectDateHandler(initial);
+}
 
-QCoro::Task<std::optional<QTime>> pickTime(std::optional<QTime> initial) { return selectTimeFrom(initial.value_or(QTime())); }
+QCoro::Task<std::optional<QTime>> pickTime(std::optional<QTime> initial) {
+    return selectTimeFrom(initial.value_or(QTime()));
+}
 
 QCoro::Task<> pickDateTime(TextController* controller) {
     const std::optional<QDate> date = co_await pickDate();
@@ -84,14 +92,21 @@ CustomInputDateFormField::CustomInputDateFormField(DateFieldOptions options, QWi
     : QWidget(parent), m_options(std::move(options)) {
     setObjectName(QStringLiteral("customInputDateFormField"));
     QPointer<CustomInputDateFormField> self(this);
-    auto* button = pickerButton(IconKind::calendar, Qt::transparent, [self] { if (self) self->pick(); });
-    m_field = new CustomInputFormField({.controller = m_options.controller, .hintText = m_options.hintText,
-                                        .focusNode = m_options.focusNode, .autofocus = m_options.autofocus,
-                                        .required = m_options.required, .keyboardType = InputKind::text,
-                                        .textAlign = m_options.textAlign, .suffix = button,
+    auto* button = pickerButton(IconKind::calendar, Qt::transparent, [self] {
+        if (self) self->pick();
+    });
+    m_field = new CustomInputFormField({.controller = m_options.controller,
+                                        .hintText = m_options.hintText,
+                                        .focusNode = m_options.focusNode,
+                                        .autofocus = m_options.autofocus,
+                                        .required = m_options.required,
+                                        .keyboardType = InputKind::text,
+                                        .textAlign = m_options.textAlign,
+                                        .suffix = button,
                                         .color = m_options.textColor},
                                        this);
-    installDateInputFormatter(m_field->lineEdit(), m_options.isDateTime ? DateInputKind::dateTime : DateInputKind::date);
+    installDateInputFormatter(m_field->lineEdit(),
+                              m_options.isDateTime ? DateInputKind::dateTime : DateInputKind::date);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_field);
@@ -108,16 +123,24 @@ QCoro::Task<> CustomInputDateFormField::pick() {
     if (self && date && controller) controller->setText(dateFieldText(*date));
 }
 
-CustomInputTimeFormField::CustomInputTimeFormField(TextController* controller, std::function<void(const QString&)> onChanged,
+CustomInputTimeFormField::CustomInputTimeFormField(TextController* controller,
+                                                   std::function<void(const QString&)> onChanged,
                                                    std::optional<bool> required, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_onChanged(std::move(onChanged)) {
     setObjectName(QStringLiteral("customInputTimeFormField"));
     QPointer<CustomInputTimeFormField> self(this);
-    auto* button = pickerButton(IconKind::clock, Qt::transparent, [self] { if (self) self->pick(); });
+    auto* button = pickerButton(IconKind::clock, Qt::transparent, [self] {
+        if (self) self->pick();
+    });
     auto changed = m_onChanged;
-    m_field = new CustomInputFormField({.controller = controller, .required = required, .textAlign = Qt::AlignCenter,
+    m_field = new CustomInputFormField({.controller = controller,
+                                        .required = required,
+                                        .textAlign = Qt::AlignCenter,
                                         .suffix = button,
-                                        .onChanged = [changed](const QString& t) { if (changed && !t.isEmpty()) changed(t); }},
+                                        .onChanged =
+                                            [changed](const QString& t) {
+                                                if (changed && !t.isEmpty()) changed(t);
+                                            }},
                                        this);
     installDateInputFormatter(m_field->lineEdit(), DateInputKind::time);
     auto* row = new QHBoxLayout(this);
@@ -143,8 +166,12 @@ CustomInputDateFormFieldMobile::CustomInputDateFormFieldMobile(TextController* c
     auto* button = pickerButton(IconKind::calendar, withOpacity(ThemeHelper::primaryColor(), 0.2), [self] {
         if (self) self->pick();
     });
-    m_field = new CustomInputFormFieldMobile({.controller = controller, .required = true, .textAlign = Qt::AlignCenter,
-                                              .contentPadding = 8, .suffix = button, .labelText = labelText},
+    m_field = new CustomInputFormFieldMobile({.controller = controller,
+                                              .required = true,
+                                              .textAlign = Qt::AlignCenter,
+                                              .contentPadding = 8,
+                                              .suffix = button,
+                                              .labelText = labelText},
                                              this);
     installDateInputFormatter(m_field->lineEdit(), DateInputKind::date);
     auto* row = new QHBoxLayout(this);
@@ -169,8 +196,10 @@ void CustomInputDateFormFieldMobile::paintEvent(QPaintEvent*) {
 // ---- the date-range filter -----------------------------------------------------------------------
 
 void DateFilterDropDown::wheelEvent(QWheelEvent* e) {
-    if (hasFocus()) QComboBox::wheelEvent(e);
-    else e->ignore();
+    if (hasFocus())
+        QComboBox::wheelEvent(e);
+    else
+        e->ignore();
 }
 
 DateFilterDropDown::DateFilterDropDown(const QString& hintText, OnChanged onChanged, std::optional<QColor> fillColor,
@@ -183,12 +212,14 @@ DateFilterDropDown::DateFilterDropDown(const QString& hintText, OnChanged onChan
     setCurrentIndex(-1);
     setMinimumHeight(36);
     const bool light = getThemeStatus();
-    setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 5px; padding: 4px 10px; }"
-                                 "QComboBox QAbstractItemView { background: %4; selection-background-color: %5; border-radius: 10px; }")
-                      .arg(fillColor.value_or(Qt::transparent).name(QColor::HexArgb), inkColor().name(),
-                           getBorderColor(light, false).name(),
-                           (light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(),
-                           (light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3)).name()));
+    setStyleSheet(
+        QStringLiteral(
+            "QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 5px; padding: 4px 10px; }"
+            "QComboBox QAbstractItemView { background: %4; selection-background-color: %5; border-radius: 10px; }")
+            .arg(fillColor.value_or(Qt::transparent).name(QColor::HexArgb), inkColor().name(),
+                 getBorderColor(light, false).name(),
+                 (light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(),
+                 (light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3)).name()));
     // `activated` comes also when the entry shown is chosen again, which reports again.
     connect(this, &QComboBox::activated, this, [this](int index) { choose(itemData(index).toInt()); });
 }
@@ -226,7 +257,8 @@ QWidget* customDateRangeDialog(DateFilterDropDown::OnChanged onChanged, QSize wi
     };
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("customDateRangeDialog"));
-    card->setFixedSize(std::max(320, windowSize.width() / 3), std::max(360, static_cast<int>(windowSize.height() / 1.8)));
+    card->setFixedSize(std::max(320, windowSize.width() / 3),
+                       std::max(360, static_cast<int>(windowSize.height() / 1.8)));
     card->setAutoFillBackground(true);
     auto* state = new State;
     auto* column = new QVBoxLayout(card);
@@ -290,17 +322,20 @@ void addFilterDateChoice(QVBoxLayout* column, FilterDateChoice choice) {
         if (!choice.owner) return;
         dateTitle->setText(QStringLiteral("Date:") + choice.label->value());
         const QString from = choice.from->text(), to = choice.to->text();
-        range->setText(from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+        range->setText(from.isEmpty() || to.isEmpty()
+                           ? QString()
+                           : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
     };
     showRange();
     choice.label->subscribe(range, showRange);
     column->addLayout(dateLine);
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [choice](const QString& start, const QString& end) {
-        if (!choice.owner) return;
-        choice.from->setText(start);
-        choice.to->setText(end);
-        choice.label->refresh();
-    });
+    auto* picker =
+        new DateFilterDropDown(QStringLiteral("Select Date"), [choice](const QString& start, const QString& end) {
+            if (!choice.owner) return;
+            choice.from->setText(start);
+            choice.to->setText(end);
+            choice.label->refresh();
+        });
     picker->setObjectName(QStringLiteral("filterDate"));
     column->addWidget(picker);
 }

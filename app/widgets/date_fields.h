@@ -7,12 +7,12 @@
 #include "app/helpers/date_range_helper.h"
 #include "app/platform/rx.h"
 
-#include <QCoro/QCoroTask>
 #include <QColor>
 #include <QComboBox>
+#include <QCoro/QCoroTask>
 #include <QDate>
-#include <QTime>
 #include <QPointer>
+#include <QTime>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -44,7 +44,7 @@ struct DateFieldOptions {
     bool autofocus = false;
     Qt::Alignment textAlign = Qt::AlignCenter;
     std::optional<QColor> textColor;
-    std::optional<bool> required;          // absent or true: required
+    std::optional<bool> required;  // absent or true: required
     bool isDateTime = false;
 };
 

@@ -45,7 +45,11 @@ protected:
         const QRectF r = rect();
         if (m_topOnly) {
             path.addRoundedRect(r.adjusted(0, 0, 0, m_radius), m_radius, m_radius);
-            path = path.intersected([&] { QPainterPath clip; clip.addRect(r); return clip; }());
+            path = path.intersected([&] {
+                QPainterPath clip;
+                clip.addRect(r);
+                return clip;
+            }());
         } else {
             path.addRoundedRect(r, m_radius, m_radius);
         }
@@ -98,29 +102,29 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() == Qt::LeftButton) m_from = e->globalPosition().toPoint();
-            break;
-        }
-        case QEvent::MouseButtonRelease: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            const std::optional<QPoint> from = std::exchange(m_from, std::nullopt);
-            if (!from || e->button() != Qt::LeftButton) break;
-            const QPoint moved = e->globalPosition().toPoint() - *from;
-            // Closed once the press has been handled: the sheet must outlive the event's way up. As a
-            // tap outside, it asks first when the sheet holds typed data.
-            if (moved.y() >= kSwipeDistance && moved.y() > 2 * std::abs(moved.x()))
-                QMetaObject::invokeMethod(
-                    this,
-                    [] {
-                        if (Navigator* nav = Navigator::instance()) nav->dismissTopDialog();
-                    },
-                    Qt::QueuedConnection);
-            break;
-        }
-        default:
-            break;
+            case QEvent::MouseButtonPress: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                if (e->button() == Qt::LeftButton) m_from = e->globalPosition().toPoint();
+                break;
+            }
+            case QEvent::MouseButtonRelease: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                const std::optional<QPoint> from = std::exchange(m_from, std::nullopt);
+                if (!from || e->button() != Qt::LeftButton) break;
+                const QPoint moved = e->globalPosition().toPoint() - *from;
+                // Closed once the press has been handled: the sheet must outlive the event's way up. As a
+                // tap outside, it asks first when the sheet holds typed data.
+                if (moved.y() >= kSwipeDistance && moved.y() > 2 * std::abs(moved.x()))
+                    QMetaObject::invokeMethod(
+                        this,
+                        [] {
+                            if (Navigator* nav = Navigator::instance()) nav->dismissTopDialog();
+                        },
+                        Qt::QueuedConnection);
+                break;
+            }
+            default:
+                break;
         }
         return false;
     }
@@ -166,7 +170,8 @@ void CustomDialogue::showBottomSheet(QWidget* context, DialogContent child, Clos
     options.alignment = Qt::AlignBottom | Qt::AlignHCenter;
     auto task = nav->showDialog(
         [child = std::move(child), background] {
-            return makeDialogFrame(child(), background, [](QSize window) { return window; }, 0);
+            return makeDialogFrame(
+                child(), background, [](QSize window) { return window; }, 0);
         },
         options);
     whenClosed(std::move(task), std::move(onClose), nav);
@@ -212,13 +217,15 @@ void customBottomSheetMobile(std::function<QList<QWidget*>()> children, bool isD
             scroll->viewport()->setAutoFillBackground(false);
             scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
             const int wanted = body->sizeHint().height();
-            auto* frame = new DialogFrame(scroll, dialogBackground(),
-                                          [wanted](QSize window) { return QSize(window.width(), qMin(wanted, window.height())); }, 12);
+            auto* frame = new DialogFrame(
+                scroll, dialogBackground(),
+                [wanted](QSize window) { return QSize(window.width(), qMin(wanted, window.height())); }, 12);
             // It stands on the window's lower edge: round corners there would let the page peep through.
             frame->setTopOnlyCorners(true);
             if (isDismissible) {
                 auto* swipe = new SwipeToClose(frame);
-                for (QWidget* w : {static_cast<QWidget*>(frame), static_cast<QWidget*>(scroll), scroll->viewport(), body, handle})
+                for (QWidget* w :
+                     {static_cast<QWidget*>(frame), static_cast<QWidget*>(scroll), scroll->viewport(), body, handle})
                     w->installEventFilter(swipe);
             }
             return frame;
@@ -247,16 +254,20 @@ void openFilterSideDialogue(DialogContent child, bool isDismissable, std::functi
     auto task = nav->showDialog(
         [child = std::move(child), small] {
             if (small) {
-                auto* frame = new DialogFrame(child(), dialogBackground(), [](QSize window) {
-                    return QSize(window.width(), qMin(qRound(window.height() * 0.85), window.height() - 50));
-                }, 12);
+                auto* frame = new DialogFrame(
+                    child(), dialogBackground(),
+                    [](QSize window) {
+                        return QSize(window.width(), qMin(qRound(window.height() * 0.85), window.height() - 50));
+                    },
+                    12);
                 frame->setObjectName(QStringLiteral("sidePanelSheet"));
                 frame->setTopOnlyCorners(true);
                 frame->setEdgeLines(QColor::fromRgba(0x1A1F1D2C));
                 return frame;
             }
             auto* frame = new DialogFrame(
-                child(), dialogBackground(), [](QSize window) { return QSize(window.width() / 3, window.height()); }, 0);
+                child(), dialogBackground(), [](QSize window) { return QSize(window.width() / 3, window.height()); },
+                0);
             frame->setObjectName(QStringLiteral("sidePanel"));
             return frame;
         },

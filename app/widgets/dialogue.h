@@ -44,6 +44,6 @@ QColor dialogBackground();
 
 // A rounded panel holding one child, sized from the window by `sizeFor` on every resize.
 QWidget* makeDialogFrame(QWidget* child, QColor background, std::function<QSize(QSize window)> sizeFor,
-                             double radius = 12);
+                         double radius = 12);
 
 }  // namespace kemora

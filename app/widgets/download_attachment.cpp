@@ -23,7 +23,8 @@ SaveLocationPicker& saveLocationPicker() {
 
 QString pickSaveLocation(const QString& title, const QString& proposed) {
     if (saveLocationPicker()) return saveLocationPicker()(title, proposed);
-    return QFileDialog::getSaveFileName(Navigator::instance() ? Navigator::instance()->host() : nullptr, title, proposed);
+    return QFileDialog::getSaveFileName(Navigator::instance() ? Navigator::instance()->host() : nullptr, title,
+                                        proposed);
 }
 
 struct Failure {
@@ -37,7 +38,9 @@ void closeProgress(Navigator* nav, OwnerId progress) {
 
 }  // namespace
 
-void setSaveLocationPicker(SaveLocationPicker p) { saveLocationPicker() = std::move(p); }
+void setSaveLocationPicker(SaveLocationPicker p) {
+    saveLocationPicker() = std::move(p);
+}
 
 QCoro::Task<> downloadAttachmentFile(MediaModel media) {
     const QString proposed =

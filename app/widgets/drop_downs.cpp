@@ -28,8 +28,10 @@ public:
 
 protected:
     void wheelEvent(QWheelEvent* e) override {
-        if (hasFocus()) QComboBox::wheelEvent(e);
-        else e->ignore();
+        if (hasFocus())
+            QComboBox::wheelEvent(e);
+        else
+            e->ignore();
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
@@ -65,11 +67,15 @@ CustomDropDownList::CustomDropDownList(const QString& hintText, QList<DropDownIt
 
 CustomDropDownList::CustomDropDownList(const QString& hintText, QList<DropDownItem> items, DropDownChanged onChanged,
                                        DropDownOptions options, bool smallScreen, QWidget* parent)
-    : FormFieldBase(parent), m_items(std::move(items)), m_onChanged(std::move(onChanged)), m_options(std::move(options)),
+    : FormFieldBase(parent),
+      m_items(std::move(items)),
+      m_onChanged(std::move(onChanged)),
+      m_options(std::move(options)),
       m_small(smallScreen) {
     const bool light = getThemeStatus();
     const QColor chevronColor = m_small ? inkColor() : withOpacity(inkColor(), 0.5);
-    m_combo = new FlatCombo(m_small ? IconKind::chevronDown : IconKind::chevronDown, chevronColor, m_options.iconSize, this);
+    m_combo =
+        new FlatCombo(m_small ? IconKind::chevronDown : IconKind::chevronDown, chevronColor, m_options.iconSize, this);
     m_combo->setObjectName(QStringLiteral("dropDownCombo"));
     m_combo->setFont(appFont(13));
     m_combo->setPlaceholderText(hintText);
@@ -111,7 +117,8 @@ CustomDropDownList::CustomDropDownList(const QString& hintText, QList<DropDownIt
         content = stack;
         const QColor outline = m_options.outlineColor.value_or(QColor::fromRgba(palette::kFaintOutline));
         OutlineSet& o = decoration.outlines;
-        o.fill = o.hoverFill = m_options.fillColor.value_or(light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
+        o.fill = o.hoverFill =
+            m_options.fillColor.value_or(light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2));
         o.enabled = o.general = o.disabled = outline;
         o.focused = ThemeHelper::primaryColor();
         o.error.reset();
@@ -149,7 +156,9 @@ QString CustomDropDownList::validationError() const {
     return {};
 }
 
-void CustomDropDownList::showErrorState(bool error) { m_box->setError(error); }
+void CustomDropDownList::showErrorState(bool error) {
+    m_box->setError(error);
+}
 
 CustomDropDownListMobile::CustomDropDownListMobile(const QString& hintText, QList<DropDownItem> items,
                                                    DropDownChanged onChanged, DropDownOptions options, QWidget* parent)
@@ -173,7 +182,9 @@ void SwitchControl::setColors(const QColor& on, const QColor& offTrack, const QC
     update();
 }
 
-QSize SwitchControl::sizeHint() const { return {60, 30}; }
+QSize SwitchControl::sizeHint() const {
+    return {60, 30};
+}
 
 void SwitchControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -184,9 +195,10 @@ void SwitchControl::paintEvent(QPaintEvent*) {
     const QRectF track((width() - w) / 2, (height() - h) / 2, w, h);
     // An off track that would not stand out from the light page (3:1, as any control's outline)
     // takes a grey that does: a white thumb on a near-white track shows no switch at all.
-    const QColor off = getThemeStatus() && m_offTrack.alpha() == 255 && contrastRatio(m_offTrack, Qt::white) < kReadableIcon
-                           ? QColor(0x80, 0x80, 0x80)
-                           : m_offTrack;
+    const QColor off =
+        getThemeStatus() && m_offTrack.alpha() == 255 && contrastRatio(m_offTrack, Qt::white) < kReadableIcon
+            ? QColor(0x80, 0x80, 0x80)
+            : m_offTrack;
     paintRounded(p, track, h / 2, isChecked() ? m_on : off, Qt::transparent, 0);
     const double d = h - 4;
     const double x = isChecked() ? track.right() - d - 2 : track.left() + 2;
@@ -225,8 +237,10 @@ void CustomToggleButton::setValue(bool value) {
 }
 
 void CustomToggleButton::fitSwitch() {
-    if (ResponsiveWidget::isSmallScreen(this)) m_switch->setFixedSize(50, 20);
-    else m_switch->setFixedSize(60, 30);
+    if (ResponsiveWidget::isSmallScreen(this))
+        m_switch->setFixedSize(50, 20);
+    else
+        m_switch->setFixedSize(60, 30);
 }
 
 void CustomToggleButton::resizeEvent(QResizeEvent* event) {
@@ -241,7 +255,8 @@ void CustomToggleButton::showEvent(QShowEvent* event) {
 
 CustomToggleButtonV2::CustomToggleButtonV2(bool value, std::function<void(bool)> onChanged, ToggleV2Options options,
                                            QWidget* parent)
-    : QWidget(parent), m_switch(new SwitchControl(this)),
+    : QWidget(parent),
+      m_switch(new SwitchControl(this)),
       m_inset(qRound(options.leftInset.value_or(options.label.isEmpty() ? 0 : 5))) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
@@ -288,7 +303,9 @@ void CustomToggleButtons::setChosen(const QString& chosen) {
     update();
 }
 
-QSize CustomToggleButtons::sizeHint() const { return {m_width.value_or(240), 43}; }
+QSize CustomToggleButtons::sizeHint() const {
+    return {m_width.value_or(240), 43};
+}
 
 QRect CustomToggleButtons::segmentRect(int index) const {
     const int n = qMax(1, static_cast<int>(m_options.size()));
@@ -344,7 +361,9 @@ CustomCheckboxMobile::CustomCheckboxMobile(const QString& label, bool value, std
     });
 }
 
-QSize CustomCheckboxMobile::sizeHint() const { return {fontMetrics().horizontalAdvance(text()) + 28 + 22 + 40, 50}; }
+QSize CustomCheckboxMobile::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text()) + 28 + 22 + 40, 50};
+}
 
 void CustomCheckboxMobile::paintEvent(QPaintEvent*) {
     QPainter p(this);

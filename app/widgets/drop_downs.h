@@ -29,19 +29,21 @@ struct DropDownOptions {
     std::optional<QString> initialvalue;  // must be one of the items' values
     bool isRequired = false;              // nothing chosen fails "field required"
     FocusNode* currentFocus = nullptr;
-    FocusNode* nextFocus = nullptr;       // handed to the callback; the list never moves the focus
-    std::optional<QColor> fillColor;      // default transparent (small screens: white / dark 2)
+    FocusNode* nextFocus = nullptr;   // handed to the callback; the list never moves the focus
+    std::optional<QColor> fillColor;  // default transparent (small screens: white / dark 2)
     bool showBorder = true;
-    std::optional<double> vPadding;       // default 10 (small screens: 13)
+    std::optional<double> vPadding;  // default 10 (small screens: 13)
     int iconSize = 16;
     // Small-screen list only.
     QString labelText;
     double hPadding = 8;
     double radius = 10;
-    std::optional<QColor> outlineColor;   // default: the faint outline
+    std::optional<QColor> outlineColor;  // default: the faint outline
 };
 
-inline QString fieldRequiredText() { return QStringLiteral("field required"); }
+inline QString fieldRequiredText() {
+    return QStringLiteral("field required");
+}
 
 class CustomDropDownList : public FormFieldBase {
     Q_OBJECT
@@ -138,8 +140,9 @@ private:
 class CustomToggleButtons : public QWidget {
     Q_OBJECT
 public:
-    CustomToggleButtons(const QStringList& options, const QString& chosen, std::function<void(const QString&)> onChanged,
-                        std::optional<int> width = std::nullopt, QWidget* parent = nullptr);
+    CustomToggleButtons(const QStringList& options, const QString& chosen,
+                        std::function<void(const QString&)> onChanged, std::optional<int> width = std::nullopt,
+                        QWidget* parent = nullptr);
     void setChosen(const QString& chosen);
     QString chosen() const { return m_chosen; }
     QRect segmentRect(int index) const;
@@ -161,7 +164,8 @@ private:
 class CustomCheckboxMobile : public QAbstractButton {
     Q_OBJECT
 public:
-    CustomCheckboxMobile(const QString& label, bool value, std::function<void(bool)> onChanged, QWidget* parent = nullptr);
+    CustomCheckboxMobile(const QString& label, bool value, std::function<void(bool)> onChanged,
+                         QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:

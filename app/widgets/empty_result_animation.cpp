@@ -24,7 +24,9 @@ EmptyResultAnimation::EmptyResultAnimation(QWidget* parent) : QWidget(parent), m
     });
 }
 
-bool EmptyResultAnimation::isRunning() const { return m_sweep->state() == QAbstractAnimation::Running; }
+bool EmptyResultAnimation::isRunning() const {
+    return m_sweep->state() == QAbstractAnimation::Running;
+}
 
 void EmptyResultAnimation::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);

@@ -71,7 +71,8 @@ public:
                                        QStringLiteral("PDF (*.pdf)"));
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [bytes](const QString& path) { writeShareFile(path, bytes); });
+        QObject::connect(dialog, &QFileDialog::fileSelected, dialog,
+                         [bytes](const QString& path) { writeShareFile(path, bytes); });
         dialog->open();
     }
 };
@@ -83,7 +84,9 @@ FileShare* FileShare::current() {
     return g_installedShare ? g_installedShare : &desktop;
 }
 
-void FileShare::install(FileShare* share) { g_installedShare = share; }
+void FileShare::install(FileShare* share) {
+    g_installedShare = share;
+}
 
 void FileShare::uninstall(FileShare* share) {
     if (g_installedShare == share) g_installedShare = nullptr;

@@ -27,8 +27,8 @@ public:
     // Asks where to save, proposing `fileName`.
     virtual void saveAs(QWidget* parent, const QByteArray& bytes, const QString& fileName) = 0;
 
-    static FileShare* current();             // the desktop one when none is installed
-    static void install(FileShare* share);   // the caller keeps ownership
+    static FileShare* current();            // the desktop one when none is installed
+    static void install(FileShare* share);  // the caller keeps ownership
     static void uninstall(FileShare* share);
 };
 

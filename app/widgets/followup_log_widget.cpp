@@ -59,7 +59,9 @@ protected:
         p.setPen(Qt::NoPen);
         p.setBrush(m_color);
         p.drawEllipse(rect());
-        p.drawPixmap(13, 13, iconPixmap(m_incoming ? IconKind::callIncoming : IconKind::callOutgoing, Qt::white, 24, devicePixelRatioF()));
+        p.drawPixmap(13, 13,
+                     iconPixmap(m_incoming ? IconKind::callIncoming : IconKind::callOutgoing, Qt::white, 24,
+                                devicePixelRatioF()));
     }
 
 private:
@@ -71,10 +73,14 @@ private:
 
 int followupTileWidth(int windowWidth) {
     switch (ResponsiveWidget::classOf(windowWidth)) {
-    case ScreenClass::small: return 0;
-    case ScreenClass::medium: return windowWidth * 7 / 10;
-    case ScreenClass::large: return windowWidth / 2;
-    case ScreenClass::extraLarge: return windowWidth * 3 / 10;
+        case ScreenClass::small:
+            return 0;
+        case ScreenClass::medium:
+            return windowWidth * 7 / 10;
+        case ScreenClass::large:
+            return windowWidth / 2;
+        case ScreenClass::extraLarge:
+            return windowWidth * 3 / 10;
     }
     return 0;
 }
@@ -99,13 +105,15 @@ QWidget* followupLogCard(const CrmFollowUpLogModel& log, std::function<void()> o
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("followupCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#followupCard { background: %1; border-radius: 8px; }")
-                            .arg((getThemeStatus() ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3)).name()));
+    card->setStyleSheet(
+        QStringLiteral("#followupCard { background: %1; border-radius: 8px; }")
+            .arg((getThemeStatus() ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3)).name()));
     if (width > 0) card->setFixedWidth(width);
     auto* row = new QHBoxLayout(card);
     const QString outcome = log.outcome.value_or(QString());
-    row->addWidget(new OutcomeCircle(getCallLogTypeColor(outcome), log.direction.value_or(QString()) == QLatin1String("Incoming")),
-                   0, Qt::AlignTop);
+    row->addWidget(
+        new OutcomeCircle(getCallLogTypeColor(outcome), log.direction.value_or(QString()) == QLatin1String("Incoming")),
+        0, Qt::AlignTop);
     auto* middle = new QVBoxLayout;
     const QString user = log.addedBy ? log.addedBy->name.value_or(QString()) : QString();
     auto* first = new QLabel(user + QStringLiteral(" •  ") + getDateTimeDuration(*log.date, timing::now()));
@@ -121,19 +129,23 @@ QWidget* followupLogCard(const CrmFollowUpLogModel& log, std::function<void()> o
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     middle->addWidget(line);
-    auto* when = new QLabel(QLocale(QLocale::English).toString(log.date->toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm AP")));
+    auto* when =
+        new QLabel(QLocale(QLocale::English).toString(log.date->toLocalTime(), QStringLiteral("dd-MM-yyyy hh:mm AP")));
     when->setObjectName(QStringLiteral("followupWhen"));
     when->setFont(appFont(11));
     middle->addWidget(when);
     row->addLayout(middle, 1);
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent,
-                                                        .rippleColor = inkColor(), .onTap = std::move(onEdit)});
+    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(),
+                                                        .circleColor = Qt::transparent,
+                                                        .rippleColor = inkColor(),
+                                                        .onTap = std::move(onEdit)});
     edit->setObjectName(QStringLiteral("editLog"));
     row->addWidget(edit, 0, Qt::AlignTop);
     return card;
 }
 
-FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit, QWidget* parent)
+FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit,
+                                     QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("followupLogWidget"));
     auto* column = new QVBoxLayout(this);
@@ -152,8 +164,12 @@ FollowupLogWidget::FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetMo
         column->addWidget(followupDayHeader(g.label));
         for (int i = 0; i < g.rows.size(); ++i) {
             const CrmFollowUpLogModel log = logs[g.rows[i]];
-            column->addWidget(followupLogCard(log, [onEdit, jobSheet, log] { if (onEdit) onEdit(jobSheet, log); },
-                                      width),
+            column->addWidget(followupLogCard(
+                                  log,
+                                  [onEdit, jobSheet, log] {
+                                      if (onEdit) onEdit(jobSheet, log);
+                                  },
+                                  width),
                               0, Qt::AlignLeft);
             column->addSpacing(i + 1 < g.rows.size() ? 10 : 20);
         }

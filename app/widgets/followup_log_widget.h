@@ -32,7 +32,8 @@ class FollowupLogWidget : public QWidget {
 public:
     // `onEdit` opens the log for editing (the call-log panel of the repair desk).
     using OnEdit = std::function<void(const JobSheetModel&, const CrmFollowUpLogModel&)>;
-    FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit = {}, QWidget* parent = nullptr);
+    FollowupLogWidget(QList<CrmFollowUpLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit = {},
+                      QWidget* parent = nullptr);
 };
 
 }  // namespace kemora

@@ -16,7 +16,9 @@ namespace kemora {
 
 namespace {
 
-QColor surface2() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
+QColor surface2() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
 
 // A text on its own colour at 10 %: the badges of cards and tiles.
 QLabel* badge(const QString& text, const QColor& color, int hPad, int vPad, QWidget* parent) {
@@ -35,7 +37,8 @@ QFrame* divider(QWidget* parent) {
     auto* line = new QFrame(parent);
     line->setObjectName(QStringLiteral("divider"));
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    line->setStyleSheet(
+        QStringLiteral("background: %1;").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     return line;
 }
 
@@ -54,7 +57,8 @@ protected:
 };
 
 CustomText* whiteTitle(const QString& text, int weight, QWidget* parent) {
-    auto* t = new CustomText(text, {.size = 15, .color = QColor(Qt::white), .weight = weight, .align = Qt::AlignCenter}, parent);
+    auto* t = new CustomText(text, {.size = 15, .color = QColor(Qt::white), .weight = weight, .align = Qt::AlignCenter},
+                             parent);
     t->setObjectName(QStringLiteral("title"));
     return t;
 }
@@ -142,8 +146,8 @@ void ContainerWrapper::paintEvent(QPaintEvent*) {
 
 // ---- SideDialogueWrapper ------------------------------------------------------------------------
 
-SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Action onSave, SideDialogueOptions options,
-                                         QWidget* parent)
+SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Action onSave,
+                                         SideDialogueOptions options, QWidget* parent)
     : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +161,8 @@ SideDialogueWrapper::SideDialogueWrapper(const QString& title, QWidget* body, Ac
     addSideBody(column, body, this);
     if (!options.hideButtons) {
         auto* cancel = new CancelButton(options.onCancel, options.cancelLabel, {.width = 120, .height = 40}, this);
-        auto* save = new SaveButton(options.saveLabel, std::move(onSave), {.width = 120, .height = 40}, nullptr, {}, this);
+        auto* save =
+            new SaveButton(options.saveLabel, std::move(onSave), {.width = 120, .height = 40}, nullptr, {}, this);
         column->addWidget(buttonBar(cancel, save, this));
     }
     column->addSpacing(10);
@@ -172,7 +177,8 @@ QWidget* dividerLine() {
     return line;
 }
 
-QList<QWidget*> sheetOptionTiles(const QStringList& titles, const QList<IconKind>& icons, const QList<Action>& actions) {
+QList<QWidget*> sheetOptionTiles(const QStringList& titles, const QList<IconKind>& icons,
+                                 const QList<Action>& actions) {
     QList<QWidget*> tiles;
     for (qsizetype i = 0; i < titles.size(); ++i) {
         if (i > 0) tiles << dividerLine();
@@ -186,7 +192,8 @@ QList<QWidget*> sheetOptionTiles(const QStringList& titles, const QList<IconKind
     return tiles;
 }
 
-FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset) {
+FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter,
+                                           Action onReset) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
@@ -242,9 +249,13 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget* body, Action onFil
     auto* small = new QHBoxLayout(m_smallHeader);
     small->setContentsMargins(20, 0, 20, 0);
     small->addWidget(new CustomText(QStringLiteral("Filter"), {.size = 15, .weight = 600}, m_smallHeader), 1);
-    auto* close = new RoundedIconButton(IconKind::close, {.iconColor = inkColor(), .circleColor = Qt::transparent,
-                                                          .rippleColor = inkColor(), .iconSize = 20, .padding = 4,
-                                                          .onTap = navigatorBack},
+    auto* close = new RoundedIconButton(IconKind::close,
+                                        {.iconColor = inkColor(),
+                                         .circleColor = Qt::transparent,
+                                         .rippleColor = inkColor(),
+                                         .iconSize = 20,
+                                         .padding = 4,
+                                         .onTap = navigatorBack},
                                         m_smallHeader);
     close->setObjectName(QStringLiteral("closeButton"));
     small->addWidget(close);
@@ -253,12 +264,15 @@ FilterSideDialogueWrapper::FilterSideDialogueWrapper(QWidget* body, Action onFil
     column->addWidget(m_smallHeader);
     column->addSpacing(5);
     addSideBody(column, body, this);
-    column->addWidget(buttonBar(new ResetButton(std::move(onReset), this), new FilterButton(std::move(onFilter), this), this));
+    column->addWidget(
+        buttonBar(new ResetButton(std::move(onReset), this), new FilterButton(std::move(onFilter), this), this));
     column->addSpacing(10);
     chooseHeader();
 }
 
-bool FilterSideDialogueWrapper::showsSmallHeader() const { return !m_smallHeader->isHidden(); }
+bool FilterSideDialogueWrapper::showsSmallHeader() const {
+    return !m_smallHeader->isHidden();
+}
 
 void FilterSideDialogueWrapper::chooseHeader() {
     const bool small = ResponsiveWidget::isSmallScreen(this);
@@ -327,9 +341,12 @@ void CustomExpansionTile::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
     QColor fill;
-    if (m_expanded) fill = surface2();
-    else if (m_options.enabled) fill = light ? QColor::fromRgba(0xFFFAFAFA) : ThemeHelper::getDarkThemeColor(4);
-    else fill = light ? QColor::fromRgba(0xFFEEEEEE) : ThemeHelper::getDarkThemeColor(3);
+    if (m_expanded)
+        fill = surface2();
+    else if (m_options.enabled)
+        fill = light ? QColor::fromRgba(0xFFFAFAFA) : ThemeHelper::getDarkThemeColor(4);
+    else
+        fill = light ? QColor::fromRgba(0xFFEEEEEE) : ThemeHelper::getDarkThemeColor(3);
     paintRounded(p, rect(), 8, fill, QColor::fromRgba(palette::kFaintOutline), 1);
 }
 
@@ -371,7 +388,8 @@ void ActionButtonsSmallScreen::paintEvent(QPaintEvent*) {
 
 // ---- MobileBottomSheetOptionTile ----------------------------------------------------------------------
 
-MobileBottomSheetOptionTile::MobileBottomSheetOptionTile(const QString& title, IconKind icon, Action onTap, QWidget* parent)
+MobileBottomSheetOptionTile::MobileBottomSheetOptionTile(const QString& title, IconKind icon, Action onTap,
+                                                         QWidget* parent)
     : QAbstractButton(parent), m_icon(icon) {
     setText(title);
     setFont(appFont(14));
@@ -381,7 +399,9 @@ MobileBottomSheetOptionTile::MobileBottomSheetOptionTile(const QString& title, I
     });
 }
 
-QSize MobileBottomSheetOptionTile::sizeHint() const { return {300, 56}; }
+QSize MobileBottomSheetOptionTile::sizeHint() const {
+    return {300, 56};
+}
 
 void MobileBottomSheetOptionTile::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -396,7 +416,8 @@ void MobileBottomSheetOptionTile::paintEvent(QPaintEvent*) {
     p.setPen(inkColor());
     p.setFont(font());
     p.drawText(QRect(68, 0, width() - 68 - 40, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
-    p.drawPixmap(width() - 36, height() / 2 - 10, iconPixmap(IconKind::arrowRight, inkColor(), 20, devicePixelRatioF()));
+    p.drawPixmap(width() - 36, height() / 2 - 10,
+                 iconPixmap(IconKind::arrowRight, inkColor(), 20, devicePixelRatioF()));
 }
 
 // ---- CustomFilterBox ----------------------------------------------------------------------------------
@@ -422,7 +443,9 @@ CustomFilterBox::CustomFilterBox(QList<QWidget*> filters, bool initiallyOpen, bo
     connect(m_header, &QAbstractButton::clicked, this, [this] { m_body->setVisible(m_body->isHidden()); });
 }
 
-bool CustomFilterBox::isOpen() const { return !m_body->isHidden(); }
+bool CustomFilterBox::isOpen() const {
+    return !m_body->isHidden();
+}
 
 void CustomFilterBox::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -12,9 +12,9 @@ class QVBoxLayout;
 namespace kemora {
 
 struct ContainerOptions {
-    QString title;                 // none when empty
+    QString title;  // none when empty
     bool titleInside = false;
-    QString subtitle;              // none when empty
+    QString subtitle;  // none when empty
     bool subtitleAsBadge = false;
     QColor badgeColor = QColor::fromRgba(0xFF3BCF88);
     bool innerBorder = false;
@@ -39,7 +39,7 @@ private:
 
 struct SideDialogueOptions {
     QString cancelLabel = QStringLiteral("Cancel");
-    Action onCancel;               // none: "Cancel" closes the dialog
+    Action onCancel;  // none: "Cancel" closes the dialog
     QString saveLabel = QStringLiteral("Save");
     bool hideButtons = false;
 };
@@ -75,15 +75,16 @@ private:
 // A list's filter panel in its frame: `fill` puts the fields into the body's column (top to bottom;
 // `dividerLine()` between them where wanted). "Filter" and "Reset" close the panel first, then run
 // their action.
-FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter, Action onReset);
+FilterSideDialogueWrapper* listFilterPanel(const std::function<void(QVBoxLayout* column)>& fill, Action onFilter,
+                                           Action onReset);
 // The panel's frame over `body` (a report's scrolling fields): "Filter" and "Reset" close the panel
 // first, then run their action.
 FilterSideDialogueWrapper* closingFilterPanel(QWidget* body, Action onFilter, Action onReset);
 
 struct ExpansionOptions {
-    QString subtitle;              // a badge under the title when given
+    QString subtitle;  // a badge under the title when given
     QColor badgeColor = QColor::fromRgba(0xFF3BCF88);
-    bool enabled = true;           // a disabled tile cannot be opened or closed
+    bool enabled = true;  // a disabled tile cannot be opened or closed
     bool initiallyExpanded = false;
 };
 

@@ -11,9 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
-#include <QTextLayout>
 #include <QPainterPath>
 #include <QRegularExpression>
+#include <QTextLayout>
 #include <QTimer>
 #include <QValidator>
 
@@ -31,8 +31,9 @@ CustomText::CustomText(const QString& text, CustomTextOptions options, QWidget* 
     setFont(font);
     QPalette pal = palette();
     // A colour the theme's rule would not let be read on a dark card is lightened (readableInk).
-    const QColor color = readableInk(m_options.textStyle ? m_options.textStyleColor.value_or(inkColor()) : m_options.color.value_or(inkColor()),
-                                     kReadableText);
+    const QColor color = readableInk(
+        m_options.textStyle ? m_options.textStyleColor.value_or(inkColor()) : m_options.color.value_or(inkColor()),
+        kReadableText);
     pal.setColor(QPalette::WindowText, color);
     setPalette(pal);
     setAlignment(m_options.align);
@@ -43,7 +44,8 @@ CustomText::CustomText(const QString& text, CustomTextOptions options, QWidget* 
 
 QSize CustomText::minimumSizeHint() const {
     // An eliding label may be squeezed to its ellipsis.
-    if (m_options.isOverflow && !wordWrap()) return {fontMetrics().horizontalAdvance(QStringLiteral("…")), sizeHint().height()};
+    if (m_options.isOverflow && !wordWrap())
+        return {fontMetrics().horizontalAdvance(QStringLiteral("…")), sizeHint().height()};
     return QLabel::minimumSizeHint();
 }
 
@@ -84,7 +86,8 @@ void CustomText::paintEvent(QPaintEvent* event) {
                 QString part = text().mid(line.textStart(), i + 1 < maxLines ? line.textLength() : -1);
                 if (i + 1 == maxLines) part = metrics.elidedText(part.simplified(), Qt::ElideRight, r.width());
                 p.drawText(QRect(r.left(), y, r.width(), metrics.lineSpacing()),
-                           static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter), part.trimmed());
+                           static_cast<int>((alignment() & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter),
+                           part.trimmed());
             }
             return;
         }
@@ -121,7 +124,8 @@ FormChildWithTitle::FormChildWithTitle(const QString& title, QWidget* child, For
         p.setPen(Qt::NoPen);
         p.setBrush(options.bgColor.isValid() ? options.bgColor : ThemeHelper::getTableHeaderColor());
         p.drawEllipse(0, 0, d, d);
-        p.drawPixmap(options.iconPadding, options.iconPadding, iconPixmap(options.icon, options.iconColor, options.iconSize));
+        p.drawPixmap(options.iconPadding, options.iconPadding,
+                     iconPixmap(options.icon, options.iconColor, options.iconSize));
         p.end();
         badge->setPixmap(pm);
         row->addWidget(badge);
@@ -144,7 +148,8 @@ FormChildWithTitle::FormChildWithTitle(const QString& title, QWidget* child, For
 
 // ---- the input decoration ----------------------------------------------------------------------
 
-InputDecoration CommonInputDecoration::standardInputDecoration(const QString& hintText, InputDecorationOptions options) {
+InputDecoration CommonInputDecoration::standardInputDecoration(const QString& hintText,
+                                                               InputDecorationOptions options) {
     InputDecoration d;
     d.hintText = hintText;
     d.options = options;
@@ -162,14 +167,15 @@ InputDecoration CommonInputDecoration::standardInputDecoration(const QString& hi
     o.error = QColor::fromRgba(palette::kAccent);
     o.disabled = getBorderColor(light, false);
     o.disabledWidth = 1;
-    o.general = !border ? QColor(Qt::transparent) : (light ? getBorderColor(true, false) : QColor::fromRgba(0xFF575859));
+    o.general =
+        !border ? QColor(Qt::transparent) : (light ? getBorderColor(true, false) : QColor::fromRgba(0xFF575859));
     o.generalWidth = border ? 1 : 0;
     o.generalRadius = border ? 5 : options.radius;
     return d;
 }
 
-DecoratedBox::DecoratedBox(QWidget* parent) : QWidget(parent), m_row(new QHBoxLayout(this)), m_prefix(new QLabel(this)),
-      m_spinner(new Spinner(15, 4, this)) {
+DecoratedBox::DecoratedBox(QWidget* parent)
+    : QWidget(parent), m_row(new QHBoxLayout(this)), m_prefix(new QLabel(this)), m_spinner(new Spinner(15, 4, this)) {
     m_row->setSpacing(6);
     m_prefix->hide();
     m_spinner->hide();
@@ -215,7 +221,9 @@ void DecoratedBox::setLoading(bool loading) {
     if (m_suffix) m_suffix->setVisible(!loading);
 }
 
-bool DecoratedBox::isLoading() const { return m_decoration.options.isLoading; }
+bool DecoratedBox::isLoading() const {
+    return m_decoration.options.isLoading;
+}
 
 DecoratedBox::Stroke DecoratedBox::currentStroke() const {
     const OutlineSet& o = m_decoration.outlines;
@@ -227,8 +235,12 @@ DecoratedBox::Stroke DecoratedBox::currentStroke() const {
     return {o.enabled, o.enabledWidth, o.enabledRadius};
 }
 
-QColor DecoratedBox::currentOutline() const { return currentStroke().color; }
-double DecoratedBox::currentOutlineWidth() const { return currentStroke().width; }
+QColor DecoratedBox::currentOutline() const {
+    return currentStroke().color;
+}
+double DecoratedBox::currentOutlineWidth() const {
+    return currentStroke().width;
+}
 
 QColor DecoratedBox::currentFill() const {
     return (m_hover && isEnabled()) ? m_decoration.outlines.hoverFill : m_decoration.outlines.fill;
@@ -289,7 +301,9 @@ void FormFieldBase::recheckShownError() {
     if (!m_error->isHidden()) validate();
 }
 
-QString FormFieldBase::errorText() const { return m_error->isVisibleTo(this) ? m_error->text() : QString(); }
+QString FormFieldBase::errorText() const {
+    return m_error->isVisibleTo(this) ? m_error->text() : QString();
+}
 
 void FormFieldBase::clearError() {
     m_error->clear();
@@ -355,7 +369,9 @@ CustomInputFormField::CustomInputFormField(InputFieldOptions options, bool small
 
 CustomInputFormField::~CustomInputFormField() = default;
 
-QString CustomInputFormField::text() const { return m_controller->text.value(); }
+QString CustomInputFormField::text() const {
+    return m_controller->text.value();
+}
 
 void CustomInputFormField::build() {
     const bool light = getThemeStatus();
@@ -461,7 +477,8 @@ void CustomInputFormField::submit() {
     } else if (QWidget* w = window()) {
         // The next focusable field of the screen.
         QWidget* next = m_edit->nextInFocusChain();
-        while (next && next != m_edit && (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()))
+        while (next && next != m_edit &&
+               (!(next->focusPolicy() & Qt::TabFocus) || !next->isVisible() || !next->isEnabled()))
             next = next->nextInFocusChain();
         if (next && next != m_edit && w->isAncestorOf(next)) next->setFocus(Qt::TabFocusReason);
     }
@@ -480,7 +497,9 @@ QString CustomInputFormField::validationError() const {
     return {};
 }
 
-void CustomInputFormField::showErrorState(bool error) { m_box->setError(error); }
+void CustomInputFormField::showErrorState(bool error) {
+    m_box->setError(error);
+}
 
 bool CustomInputFormField::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit) {
@@ -500,7 +519,9 @@ bool CustomInputFormField::eventFilter(QObject* watched, QEvent* event) {
 CustomInputFormFieldMobile::CustomInputFormFieldMobile(InputFieldOptions options, QWidget* parent)
     : CustomInputFormField(std::move(options), true, parent) {}
 
-QLabel* CustomInputFormFieldMobile::floatingLabel() const { return findChild<QLabel*>(QStringLiteral("floatingLabel")); }
+QLabel* CustomInputFormFieldMobile::floatingLabel() const {
+    return findChild<QLabel*>(QStringLiteral("floatingLabel"));
+}
 
 QString decimalOnlyInput(const QString& oldText, const QString& newText) {
     static const QRegularExpression allowed(QStringLiteral("^\\d*\\.?\\d*$"));

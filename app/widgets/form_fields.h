@@ -27,11 +27,11 @@ class FocusNode;
 
 struct CustomTextOptions {
     double size = 13;
-    std::optional<QColor> color;     // default: the ink colour
-    std::optional<int> weight;       // 100..900
+    std::optional<QColor> color;  // default: the ink colour
+    std::optional<int> weight;    // 100..900
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
     std::optional<int> maxLines;
-    bool isOverflow = true;          // a text that does not fit ends in an ellipsis
+    bool isOverflow = true;  // a text that does not fit ends in an ellipsis
     bool underline = false;
     bool strikeThrough = false;
     std::optional<QFont> textStyle;  // the whole style: size, weight, colour and decorations are ignored
@@ -61,8 +61,8 @@ struct FormChildOptions {
     QColor iconColor = Qt::white;
     int iconSize = 16;
     int iconPadding = 12;
-    QColor bgColor;                  // the badge's fill
-    int gap = 0;                     // between the badge and the title
+    QColor bgColor;  // the badge's fill
+    int gap = 0;     // between the badge and the title
 };
 
 // A title ("Name:" and an orange "*" when required) above any field.
@@ -100,10 +100,10 @@ struct InputDecorationOptions {
     double verticalPadding = 10;
     QColor fillColor = Qt::transparent;
     double hintFontSize = 13;
-    bool isLoading = false;             // a 15 × 15 spinner in place of the suffix
+    bool isLoading = false;  // a 15 × 15 spinner in place of the suffix
     IconKind prefixIcon = IconKind::none;
     double radius = 5;
-    QWidget* suffixWidget = nullptr;    // taken over by the decorated box
+    QWidget* suffixWidget = nullptr;  // taken over by the decorated box
 };
 
 struct InputDecoration {
@@ -199,21 +199,21 @@ struct InputFieldOptions {
     QString initialValue;                  // first text when there is no controller
     QString hintText;
     FocusNode* focusNode = nullptr;
-    FocusNode* nextfocusNode = nullptr;    // receives the focus on Enter
+    FocusNode* nextfocusNode = nullptr;  // receives the focus on Enter
     bool autofocus = false;
     bool isEnable = true;
-    bool isStatic = false;                 // read-only, still focusable
+    bool isStatic = false;  // read-only, still focusable
     bool isPassword = false;
-    std::optional<bool> required;          // absent or true: empty fails "This field can't be empty"
+    std::optional<bool> required;  // absent or true: empty fails "This field can't be empty"
     InputKind keyboardType = InputKind::text;
     std::optional<Qt::Alignment> textAlign;  // default: centre (small screens: left)
     QList<InputFormatter> inputformatter;
     std::optional<int> maxLength;
-    std::optional<double> inputsize;       // default 13
+    std::optional<double> inputsize;  // default 13
     double hintFontSize = 13;
-    std::optional<QColor> fillColor;       // default transparent (small screens: white / transparent)
+    std::optional<QColor> fillColor;  // default transparent (small screens: white / transparent)
     bool showBorder = true;
-    std::optional<double> radius;          // default 5 (small screens: 10)
+    std::optional<double> radius;  // default 5 (small screens: 10)
     double contentPadding = 8;
     double verticalPadding = 10;
     IconKind prefixIcon = IconKind::none;
@@ -230,10 +230,12 @@ struct InputFieldOptions {
     bool borderSwitch = true;
     std::optional<QColor> focusedBorderColor;  // default: the primary colour
     double padding = 16;
-    std::optional<QColor> color;               // text colour
+    std::optional<QColor> color;  // text colour
 };
 
-inline QString emptyFieldText() { return QStringLiteral("This field can't be empty"); }
+inline QString emptyFieldText() {
+    return QStringLiteral("This field can't be empty");
+}
 
 // The text field of the large and medium layouts.
 class CustomInputFormField : public FormFieldBase {

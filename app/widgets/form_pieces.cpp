@@ -57,13 +57,16 @@ void IconPushButton::changeEvent(QEvent* event) {
     QPushButton::changeEvent(event);
 }
 
-void IconPushButton::paintIcon() { setIcon(makeIcon(m_icon, m_color.value_or(inkColor()), m_size)); }
+void IconPushButton::paintIcon() {
+    setIcon(makeIcon(m_icon, m_color.value_or(inkColor()), m_size));
+}
 
 QPushButton* searchFootBar(const QString& name, const QColor& background) {
     auto* bar = new QPushButton;
     bar->setObjectName(name);
     bar->setFixedHeight(52);
-    bar->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(background.name()));
+    bar->setStyleSheet(
+        QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(background.name()));
     bar->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 20));
     bar->setIconSize(QSize(20, 20));
     // Right to left puts the arrow after the text.
@@ -83,7 +86,8 @@ QPushButton* formBackArrow() {
 }
 
 bool arrowStepsFocus(QKeyEvent* event, const std::function<void(bool)>& step) {
-    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up)) return false;
+    if (event->modifiers() != Qt::NoModifier || (event->key() != Qt::Key_Down && event->key() != Qt::Key_Up))
+        return false;
     if (!QApplication::focusWidget()) return false;
     step(event->key() == Qt::Key_Down);
     event->accept();
@@ -126,7 +130,8 @@ FormLinesArea formLinesArea(const QString& scrollName, const QString& linesName,
     return area;
 }
 
-FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin) {
+FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below,
+                                      int bottomMargin) {
     FormLineColumnArea area;
     area.lines = new LineColumn(QMargins(0, 0, 0, 0), 2);
     area.lines->setObjectName(linesName);

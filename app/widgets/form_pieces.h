@@ -77,7 +77,8 @@ struct FormLineColumnArea {
     QScrollArea* scroll = nullptr;
     LineColumn* lines = nullptr;
 };
-FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below, int bottomMargin);
+FormLineColumnArea formLineColumnArea(const QString& scrollName, const QString& linesName, QWidget* below,
+                                      int bottomMargin);
 // The head of a lines table ("<name>"): bold wrapped titles, each with its share of the width.
 using LineColumns = QList<std::pair<QString, int>>;
 QWidget* lineTableHeader(const QString& name, const LineColumns& columns);

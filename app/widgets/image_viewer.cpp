@@ -12,8 +12,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTimer>
 #include <QTime>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace kemora {

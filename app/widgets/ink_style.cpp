@@ -15,8 +15,8 @@ class InkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled, const QString& text,
-                      QPalette::ColorRole textRole) const override {
+    void drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& pal, bool enabled,
+                      const QString& text, QPalette::ColorRole textRole) const override {
         // A disabled text is greyed on purpose; a role of none draws with the painter's own pen.
         if (!enabled || textRole == QPalette::NoRole || text.isEmpty()) {
             QProxyStyle::drawItemText(painter, rect, flags, pal, enabled, text, textRole);
@@ -33,7 +33,6 @@ public:
             if (mended.color(group, textRole) == asked) mended.setColor(group, textRole, ink);
         QProxyStyle::drawItemText(painter, rect, flags, mended, enabled, text, textRole);
     }
-
 };
 
 }  // namespace

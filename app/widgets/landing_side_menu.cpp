@@ -18,12 +18,18 @@ CustomSideMenuItem::CustomSideMenuItem(const QString& title, IconKind icon, std:
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(45);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { if (onTap) onTap(); });
+    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+        if (onTap) onTap();
+    });
 }
 
-bool CustomSideMenuItem::showsTitle() const { return m_expanded && !ResponsiveWidget::isMediumScreen(this); }
+bool CustomSideMenuItem::showsTitle() const {
+    return m_expanded && !ResponsiveWidget::isMediumScreen(this);
+}
 
-QSize CustomSideMenuItem::sizeHint() const { return {showsTitle() ? 246 : 86, 45}; }
+QSize CustomSideMenuItem::sizeHint() const {
+    return {showsTitle() ? 246 : 86, 45};
+}
 
 void CustomSideMenuItem::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -44,15 +50,16 @@ void CustomSideMenuItem::paintEvent(QPaintEvent*) {
     if (!title) return;
     p.setPen(m_selected ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor());
     p.setFont(appFont(16, m_selected ? 500 : 400));
-    p.drawText(QRectF(circle.right() + 10, 0, width() - circle.right() - 14, height()), Qt::AlignVCenter | Qt::AlignLeft,
-               text());
+    p.drawText(QRectF(circle.right() + 10, 0, width() - circle.right() - 14, height()),
+               Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 CustomSideNavigationBar::CustomSideNavigationBar(QList<QWidget*> items, bool expanded, QWidget* parent)
     : QWidget(parent), m_expanded(expanded), m_animation(new QPropertyAnimation(this, "maximumWidth", this)) {
     setObjectName(QStringLiteral("customSideNavigationBar"));
     m_animation->setDuration(200);
-    connect(m_animation, &QPropertyAnimation::valueChanged, this, [this](const QVariant& v) { setMinimumWidth(v.toInt()); });
+    connect(m_animation, &QPropertyAnimation::valueChanged, this,
+            [this](const QVariant& v) { setMinimumWidth(v.toInt()); });
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 8, 1, 7);
     auto* scroll = new QScrollArea;
@@ -77,7 +84,9 @@ CustomSideNavigationBar::CustomSideNavigationBar(QList<QWidget*> items, bool exp
     applyWidth(false);
 }
 
-int CustomSideNavigationBar::targetWidth() const { return m_expanded && !ResponsiveWidget::isMediumScreen(this) ? 260 : 100; }
+int CustomSideNavigationBar::targetWidth() const {
+    return m_expanded && !ResponsiveWidget::isMediumScreen(this) ? 260 : 100;
+}
 
 void CustomSideNavigationBar::setExpanded(bool expanded) {
     m_expanded = expanded;

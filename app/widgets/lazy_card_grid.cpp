@@ -27,8 +27,12 @@ int measuredCardHeight(QWidget* card, int width) {
 }  // namespace
 
 LazyCardGrid::LazyCardGrid(int columns, int cardHeight, int spacing, QWidget* parent)
-    : QScrollArea(parent), m_columns(std::max(1, columns)), m_cardHeight(std::max(0, cardHeight)), m_spacing(spacing),
-      m_columnSpacing(spacing), m_canvas(new QWidget) {
+    : QScrollArea(parent),
+      m_columns(std::max(1, columns)),
+      m_cardHeight(std::max(0, cardHeight)),
+      m_spacing(spacing),
+      m_columnSpacing(spacing),
+      m_canvas(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(false);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -45,8 +49,9 @@ void LazyCardGrid::setColumnSpacing(int spacing) {
 }
 
 void LazyCardGrid::setCards(int count, Factory factory) {
-    setCards(count, factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
-                            : CanvasFactory());
+    setCards(count, factory
+                        ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
+                        : CanvasFactory());
 }
 
 void LazyCardGrid::setCards(int count, CanvasFactory factory) {
@@ -62,7 +67,8 @@ void LazyCardGrid::setCards(int count, CanvasFactory factory) {
 
 void LazyCardGrid::rebindCards(int count, Factory factory, const Binder& bind) {
     rebindCards(count,
-                factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); }) : CanvasFactory(),
+                factory ? CanvasFactory([factory = std::move(factory)](int index, QWidget*) { return factory(index); })
+                        : CanvasFactory(),
                 bind);
 }
 
@@ -102,7 +108,9 @@ QList<int> LazyCardGrid::builtIndexes() const {
     return out;
 }
 
-int LazyCardGrid::rowsCount() const { return (m_count + m_columns - 1) / m_columns; }
+int LazyCardGrid::rowsCount() const {
+    return (m_count + m_columns - 1) / m_columns;
+}
 
 int LazyCardGrid::cardWidth() const {
     return std::max(1, (viewport()->width() - (m_columns - 1) * m_columnSpacing) / m_columns);
@@ -167,7 +175,8 @@ void LazyCardGrid::fill() {
         const auto it = std::upper_bound(tops.begin(), tops.end(), y);
         return std::clamp(int(it - tops.begin()) - 1, 0, std::max(0, rows - 1));
     };
-    const int footerBox = m_footer ? std::max({m_footer->sizeHint().height(), m_footer->minimumSizeHint().height(), 64}) : 0;
+    const int footerBox =
+        m_footer ? std::max({m_footer->sizeHint().height(), m_footer->minimumSizeHint().height(), 64}) : 0;
     const int footerHeight = m_footer ? footerBox + m_spacing : 0;
     const auto sizeCanvas = [&] {
         m_canvas->resize(width, tops[rows] + footerHeight);
@@ -308,7 +317,8 @@ void LazyCardGrid::scrollContentsBy(int dx, int dy) {
     fill();
 }
 
-LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid) {
+LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading,
+                           const std::function<LazyCardGrid*()>& makeGrid) {
     retireFromLayout(body, shown);
     if (loading) {
         shown = new CustomLoading;

@@ -78,7 +78,7 @@ private:
     int m_columnSpacing;
     bool m_filling = false;
     int m_measuredWidth = -1;
-    QList<int> m_rowHeights;     // measured mode: -1 until the row is built
+    QList<int> m_rowHeights;      // measured mode: -1 until the row is built
     QHash<int, int> m_ownHeight;  // measured mode: a built card's own height
     qint64 m_measuredSum = 0;
     int m_measuredRows = 0;
@@ -92,14 +92,15 @@ private:
     QList<int> m_tops;
     bool m_topsValid = false;
     int m_cardsPerTurn = 0;
-    bool m_inTurns = false;      // cards in view still to come in turns
-    int m_turnBudget = 0;        // cards the fill under way may build while in turns
-    bool m_pieceArmed = false;   // the next piece's turn is on its way
+    bool m_inTurns = false;          // cards in view still to come in turns
+    int m_turnBudget = 0;            // cards the fill under way may build while in turns
+    bool m_pieceArmed = false;       // the next piece's turn is on its way
     bool m_pieceAfterPaint = false;  // the next piece waits for the canvas's paint
 };
 
 // The body of a card list, put in `body` in place of the widget `shown` holds: the spinner while
 // `loading`, else the grid `makeGrid` builds (returned; null while loading).
-LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading, const std::function<LazyCardGrid*()>& makeGrid);
+LazyCardGrid* showCardBody(QVBoxLayout* body, QPointer<QWidget>& shown, bool loading,
+                           const std::function<LazyCardGrid*()>& makeGrid);
 
 }  // namespace kemora

@@ -98,7 +98,9 @@ void LineColumn::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
 }
 
-int LineColumn::innerWidth() const { return std::max(0, width() - m_margins.left() - m_margins.right()); }
+int LineColumn::innerWidth() const {
+    return std::max(0, width() - m_margins.left() - m_margins.right());
+}
 
 int LineColumn::rowHeight(QWidget* row, int width) {
     // As a box gives it: a row with wrapped text its height at the width it gets, others their own.
@@ -106,14 +108,16 @@ int LineColumn::rowHeight(QWidget* row, int width) {
     return std::max(row->sizeHint().height(), row->minimumSizeHint().height());
 }
 
-int LineColumn::rowWidth(QWidget* row) const { return row->minimumSizeHint().width() + m_margins.left() + m_margins.right(); }
+int LineColumn::rowWidth(QWidget* row) const {
+    return row->minimumSizeHint().width() + m_margins.left() + m_margins.right();
+}
 
 int LineColumn::spacing() const {
     if (m_spacing >= 0) return m_spacing;
     const int s = style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing, nullptr, this);
     return s >= 0 ? s
-                  : style()->combinedLayoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical, nullptr,
-                                                   const_cast<LineColumn*>(this));
+                  : style()->combinedLayoutSpacing(QSizePolicy::DefaultType, QSizePolicy::DefaultType, Qt::Vertical,
+                                                   nullptr, const_cast<LineColumn*>(this));
 }
 
 void LineColumn::place(int from) {

@@ -56,8 +56,8 @@ private:
     int m_spacing;
     QList<QWidget*> m_rows;
     QList<int> m_heights;
-    int m_width = 0;  // the widest row's least width, with the margins
-    QSize m_placed;   // what the rows placed take
+    int m_width = 0;     // the widest row's least width, with the margins
+    QSize m_placed;      // what the rows placed take
     int m_reserved = 0;  // the least height while reserved room waits for its rows; 0 without
 };
 

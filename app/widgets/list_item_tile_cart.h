@@ -21,11 +21,11 @@ namespace kemora {
 struct CartListItemTileOptions {
     QString title;
     QString subtitle;
-    int index = 0;                              // the line's place in the cart: 0 draws the top line
-    std::function<void()> onQuantityChanged;    // after each edit that leaves the quantity non-empty
+    int index = 0;                            // the line's place in the cart: 0 draws the top line
+    std::function<void()> onQuantityChanged;  // after each edit that leaves the quantity non-empty
     std::function<void()> onIncrement;
     std::function<void()> onDecrement;
-    std::function<void()> onTap;                // a tap anywhere but on the buttons and the field
+    std::function<void()> onTap;                   // a tap anywhere but on the buttons and the field
     TextController* quantityController = nullptr;  // owned by the caller
 };
 

@@ -79,8 +79,10 @@ QCoro::Task<> previewPdf(QString path) {
         snackbarV2(AlertType::error, QStringLiteral("Failed to generate PDF"));
         co_return;
     }
-    if (pdfOpener()) pdfOpener()(*bytes);
-    else snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
+    if (pdfOpener())
+        pdfOpener()(*bytes);
+    else
+        snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
 }
 
 // Wheel zooms, dragging pans.
@@ -97,7 +99,9 @@ protected:
 
 }  // namespace
 
-void setPdfPreviewOpener(PdfPreviewOpener opener) { pdfOpener() = std::move(opener); }
+void setPdfPreviewOpener(PdfPreviewOpener opener) {
+    pdfOpener() = std::move(opener);
+}
 
 QWidget* getMediaWidget(const MediaModel& media) {
     const AttachmentKind kind = attachmentKind(media.extension.value_or(QString()));
@@ -119,7 +123,8 @@ QWidget* getMediaWidget(const MediaModel& media) {
             if (!nav) return;
             const QSize size = zoom->window()->size();
             const bool small = isMobileScreen();
-            nav->showDialog([path, size, small] { return imageViewerDialog(path, size, small); }, {.dismissible = true});
+            nav->showDialog([path, size, small] { return imageViewerDialog(path, size, small); },
+                            {.dismissible = true});
         });
         return box;
     }
@@ -194,18 +199,21 @@ CustomMediaWidget::CustomMediaWidget(MediaModel media, bool fullWidth, QWidget* 
     row->addLayout(texts, 1);
     const bool light = getThemeStatus();
     const MediaModel file = m_media;
-    auto* download = new IconButtonV2({.bgColor = withOpacity(Qt::gray, 0.2),
-                                       .iconColor = light ? withOpacity(QColor::fromRgba(0xFF111111), 0.7) : withOpacity(Qt::white, 0.7),
-                                       .onTap = [file] { downloadAttachmentFile(file); },
-                                       .icon = IconKind::download,
-                                       .horizontalPadding = 0,
-                                       .verticalPadding = 0});
+    auto* download = new IconButtonV2(
+        {.bgColor = withOpacity(Qt::gray, 0.2),
+         .iconColor = light ? withOpacity(QColor::fromRgba(0xFF111111), 0.7) : withOpacity(Qt::white, 0.7),
+         .onTap = [file] { downloadAttachmentFile(file); },
+         .icon = IconKind::download,
+         .horizontalPadding = 0,
+         .verticalPadding = 0});
     download->setObjectName(QStringLiteral("downloadButton"));
     download->setFixedSize(30, 30);
     row->addWidget(download, 0, Qt::AlignVCenter);
 }
 
-QSize CustomMediaWidget::sizeHint() const { return {300, 64}; }
+QSize CustomMediaWidget::sizeHint() const {
+    return {300, 64};
+}
 
 void CustomMediaWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -17,7 +17,8 @@ void showMultiLocationFilter(RxList<MultiSelectItem>* selection, std::function<v
         if (state && state->business.value().locations) locations = *state->business.value().locations;
     }
     TickDialogSpec spec;
-    for (const LocationModel& l : *locations) spec.choices.append({l.name.value_or(QString()), l.id.value_or(QString())});
+    for (const LocationModel& l : *locations)
+        spec.choices.append({l.name.value_or(QString()), l.id.value_or(QString())});
     spec.dividers = true;
     Navigator* nav = Navigator::instance();
     if (!nav) return;
@@ -61,9 +62,14 @@ public:
 IconButtonV2* locationPickerButton(const QObject* owner, RxList<MultiSelectItem>* selection, const char* objectName) {
     QPointer<const QObject> alive(owner);
     auto* button = new LocationPickerButton({.bgColor = Qt::transparent,
-                                     .onTap = [alive, selection] { if (alive) showMultiLocationFilter(selection, {}); },
-                                     .title = pickedLocationsTitle(selection->value()), .icon = IconKind::location, .gap = 6,
-                                     .showBorder = true});
+                                             .onTap =
+                                                 [alive, selection] {
+                                                     if (alive) showMultiLocationFilter(selection, {});
+                                                 },
+                                             .title = pickedLocationsTitle(selection->value()),
+                                             .icon = IconKind::location,
+                                             .gap = 6,
+                                             .showBorder = true});
     button->setMinimumHeight(40);
     button->setObjectName(QString::fromLatin1(objectName));
     QPointer<LocationPickerButton> guard(button);

@@ -20,7 +20,6 @@ namespace kemora {
 
 namespace {
 
-
 void closeDialog() {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }
@@ -147,7 +146,8 @@ QCoro::Task<QVariant> openTickDialog(TickDialogSpec spec, RxList<MultiSelectItem
     co_return result ? *result : QVariant();
 }
 
-QCoro::Task<> showMultiAccountFilter(RxList<MultiSelectItem>* list, QList<AccountModel> accounts, TickDialogClosed onClose) {
+QCoro::Task<> showMultiAccountFilter(RxList<MultiSelectItem>* list, QList<AccountModel> accounts,
+                                     TickDialogClosed onClose) {
     TickDialogSpec spec;
     for (const AccountModel& a : accounts) spec.choices.append({textOrEmpty(a.name), textOrEmpty(a.id)});
     spec.frame = TickDialogFrame::inset;

@@ -42,8 +42,10 @@ void NetworkImage::paintEvent(QPaintEvent*) {
     }
     const QSize drawn = m_image.size().scaled(size(), Qt::KeepAspectRatio);
     QRect target(QPoint(0, 0), drawn);
-    if (m_alignment & Qt::AlignRight) target.moveRight(width() - 1);
-    else if (m_alignment & Qt::AlignHCenter) target.moveLeft((width() - drawn.width()) / 2);
+    if (m_alignment & Qt::AlignRight)
+        target.moveRight(width() - 1);
+    else if (m_alignment & Qt::AlignHCenter)
+        target.moveLeft((width() - drawn.width()) / 2);
     target.moveTop((height() - drawn.height()) / 2);
     p.drawImage(target, m_image);
 }
@@ -55,8 +57,10 @@ void paintImagePlaceholder(QPainter& p, const QRect& r) {
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(box, s / 8.0, s / 8.0);
     QPolygonF hills;
-    hills << QPointF(box.left() + s * 0.12, box.bottom() - s * 0.15) << QPointF(box.left() + s * 0.4, box.top() + s * 0.45)
-          << QPointF(box.left() + s * 0.6, box.bottom() - s * 0.35) << QPointF(box.left() + s * 0.72, box.top() + s * 0.55)
+    hills << QPointF(box.left() + s * 0.12, box.bottom() - s * 0.15)
+          << QPointF(box.left() + s * 0.4, box.top() + s * 0.45)
+          << QPointF(box.left() + s * 0.6, box.bottom() - s * 0.35)
+          << QPointF(box.left() + s * 0.72, box.top() + s * 0.55)
           << QPointF(box.right() - s * 0.12, box.bottom() - s * 0.15);
     p.drawPolyline(hills);
     p.drawEllipse(QPointF(box.left() + s * 0.72, box.top() + s * 0.28), s * 0.08, s * 0.08);

@@ -56,7 +56,9 @@ void PageFrame::closeDrawer() {
     m_drawer->hide();
 }
 
-bool PageFrame::isDrawerOpen() const { return m_drawer->isVisible(); }
+bool PageFrame::isDrawerOpen() const {
+    return m_drawer->isVisible();
+}
 
 void PageFrame::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

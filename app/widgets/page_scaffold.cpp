@@ -28,7 +28,8 @@ PageScaffold makePageScaffold(const QString& title, QWidget* parent, bool centre
     auto* bar = new QWidget(s.page);
     bar->setObjectName(QStringLiteral("pageBar"));
     bar->setFixedHeight(56);
-    bar->setStyleSheet(QStringLiteral("#pageBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(
+        QStringLiteral("#pageBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 12, 4);
     auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, std::nullopt, bar);
@@ -81,9 +82,10 @@ CardColumn makeCardColumn(const QString& objectName, const QString& title, QWidg
 QFrame* makeListCard(const QString& objectName, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(objectName);
-    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; background: %3; }")
-                            .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
+    card->setStyleSheet(
+        QStringLiteral("#%1 { border: 1px solid %2; border-radius: 10px; background: %3; }")
+            .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
+                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name(QColor::HexArgb)));
     return card;
 }
 
@@ -101,8 +103,11 @@ FabCardColumn addFabCardColumn(QVBoxLayout* body, QWidget* page, FabOptions fab)
     scroll->setWidget(list);
     body->addWidget(scroll, 1);
     auto* button = new RoundedIconButton(IconKind::add,
-                                         {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                          .onTap = std::move(fab.onAdd), .tooltip = fab.tooltip},
+                                         {.circleColor = ThemeHelper::primaryColor(),
+                                          .iconSize = 22,
+                                          .padding = 14,
+                                          .onTap = std::move(fab.onAdd),
+                                          .tooltip = fab.tooltip},
                                          page);
     button->setObjectName(fab.objectName);
     auto* row = new QHBoxLayout;

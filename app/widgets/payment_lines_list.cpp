@@ -35,7 +35,9 @@ PaymentLinesList::PaymentLinesList(const RxList<TransactionModel>* lines, std::f
     rebuild();
 }
 
-int PaymentLinesList::rowCount() const { return static_cast<int>(m_lines->size()); }
+int PaymentLinesList::rowCount() const {
+    return static_cast<int>(m_lines->size());
+}
 
 void PaymentLinesList::rebuild() {
     deleteLayoutRowsLater(m_rowsLayout);

@@ -15,7 +15,7 @@ namespace kemora {
 
 struct PaymentLinesListOptions {
     int decimals = 2;
-    bool boxed = false;     // rounded box in the card colour
+    bool boxed = false;  // rounded box in the card colour
     QString title = QStringLiteral("Payment Lines");
 };
 

@@ -32,8 +32,9 @@ QPushButton* previewBarButton(IconKind icon, const QString& tip, const QString& 
     b->setAccessibleName(tip);
     b->setCursor(Qt::PointingHandCursor);
     b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 6px; padding: 6px 10px; }"
-                                    " QPushButton:hover { background: #4a4f52; }"));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: none; border-radius: 6px; padding: 6px 10px; }"
+                       " QPushButton:hover { background: #4a4f52; }"));
     return b;
 }
 // A bar on the preview's dark grey ground.
@@ -108,16 +109,21 @@ PdfPreviewCommon::PdfPreviewCommon(QByteArray pdf, QString title, bool showBars,
 
 PdfPreviewCommon::~PdfPreviewCommon() = default;
 
-int PdfPreviewCommon::pageCount() const { return m_document ? m_document->pageCount() : 0; }
+int PdfPreviewCommon::pageCount() const {
+    return m_document ? m_document->pageCount() : 0;
+}
 
-bool PdfPreviewCommon::isLoading() const { return m_rendered < pageCount() || (m_resize && m_resize->isActive()); }
+bool PdfPreviewCommon::isLoading() const {
+    return m_rendered < pageCount() || (m_resize && m_resize->isActive());
+}
 
 QWidget* PdfPreviewCommon::buildTopBar() {
     QWidget* bar = previewDarkBar(QStringLiteral("topBar"), 56, this);
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
     auto* back = previewBarButton(IconKind::chevronLeft, QStringLiteral("Back"), QStringLiteral("back"), bar);
-    back->setStyleSheet(back->styleSheet() + QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; }"));
+    back->setStyleSheet(back->styleSheet() +
+                        QStringLiteral("QPushButton { background: rgba(255,255,255,0.12); border-radius: 8px; }"));
     connect(back, &QPushButton::clicked, this, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -145,9 +151,9 @@ QWidget* PdfPreviewCommon::buildActionBar() {
     connect(printButton, &QPushButton::clicked, this, &PdfPreviewCommon::print);
     connect(shareButton, &QPushButton::clicked, this, &PdfPreviewCommon::share);
     connect(saveButton, &QPushButton::clicked, this, &PdfPreviewCommon::save);
-    for (QWidget* w : {static_cast<QWidget*>(printButton), static_cast<QWidget*>(shareButton),
-                       static_cast<QWidget*>(saveButton), static_cast<QWidget*>(m_format),
-                       static_cast<QWidget*>(m_orientation)}) {
+    for (QWidget* w :
+         {static_cast<QWidget*>(printButton), static_cast<QWidget*>(shareButton), static_cast<QWidget*>(saveButton),
+          static_cast<QWidget*>(m_format), static_cast<QWidget*>(m_orientation)}) {
         row->addStretch(1);
         row->addWidget(w);
     }
@@ -169,7 +175,9 @@ QPageLayout PdfPreviewCommon::printLayout() const {
                        QPageLayout::Millimeter);
 }
 
-void PdfPreviewCommon::print() { printing::printPdfWithDialog(this, m_pdf, documentName(), printLayout()); }
+void PdfPreviewCommon::print() {
+    printing::printPdfWithDialog(this, m_pdf, documentName(), printLayout());
+}
 
 void PdfPreviewCommon::share() {
     const QString name = sanitizeFilename(documentName()) + QStringLiteral(".pdf");
@@ -222,7 +230,8 @@ void PdfPreviewCommon::renderNext(int generation) {
     m_pages->addWidget(page, 0, Qt::AlignHCenter);
     m_pageLabels.append(page);
     ++m_rendered;
-    if (m_rendered < m_document->pageCount()) QTimer::singleShot(0, this, [this, generation] { renderNext(generation); });
+    if (m_rendered < m_document->pageCount())
+        QTimer::singleShot(0, this, [this, generation] { renderNext(generation); });
 }
 
 void PdfPreviewCommon::resizeEvent(QResizeEvent* event) {

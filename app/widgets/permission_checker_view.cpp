@@ -25,7 +25,9 @@ namespace kemora {
 
 namespace {
 
-SessionState* permissionSession() { return SessionState::current(); }
+SessionState* permissionSession() {
+    return SessionState::current();
+}
 
 QLabel* deniedText(const QString& t, double size, int weight = 400, Qt::Alignment align = Qt::AlignLeft) {
     auto* label = new QLabel(t);
@@ -44,8 +46,10 @@ QWidget* topBar(bool backButton) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 0, 12, 0);
     if (backButton) {
-        auto* back = new IconButtonV2(
-            {.bgColor = QColor(Qt::transparent), .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft, .iconsize = 22});
+        auto* back = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                       .onTap = [] { navigatorBack(); },
+                                       .icon = IconKind::chevronLeft,
+                                       .iconsize = 22});
         back->setObjectName(QStringLiteral("back"));
         row->addWidget(back);
     }
@@ -79,8 +83,11 @@ protected:
         p.setBrush(dialogBackground());
         p.drawEllipse(badge);
         QSvgRenderer logo(QStringLiteral(":/assets/logos/logo_icon.svg"));
-        if (logo.isValid()) logo.render(&p, badge.adjusted(8, 8, -8, -8));
-        else p.drawPixmap(badge.adjusted(11, 11, -11, -11).topLeft(), iconPixmap(IconKind::check, primary, 22, devicePixelRatioF()));
+        if (logo.isValid())
+            logo.render(&p, badge.adjusted(8, 8, -8, -8));
+        else
+            p.drawPixmap(badge.adjusted(11, 11, -11, -11).topLeft(),
+                         iconPixmap(IconKind::check, primary, 22, devicePixelRatioF()));
     }
 };
 
@@ -94,7 +101,11 @@ QString PermissionCheckerView::contactLine(const QString& contactNo) {
 
 PermissionCheckerView::PermissionCheckerView(QStringList permissions, QWidget* child, bool showBackButton,
                                              QWidget* parent)
-    : QWidget(parent), m_permissions(std::move(permissions)), m_child(child), m_denied(new QWidget), m_showBackButton(showBackButton),
+    : QWidget(parent),
+      m_permissions(std::move(permissions)),
+      m_child(child),
+      m_denied(new QWidget),
+      m_showBackButton(showBackButton),
       m_stack(new QStackedLayout(this)) {
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->addWidget(m_child);
@@ -130,7 +141,8 @@ void PermissionCheckerView::buildDeniedPage() {
     auto* heading = deniedText(QStringLiteral("Access Denied"), 24, 600, Qt::AlignCenter);
     heading->setObjectName(QStringLiteral("heading"));
     column->addWidget(heading);
-    auto* line = deniedText(QStringLiteral("Access denied is a concise heading that succinctly."), 14, 400, Qt::AlignCenter);
+    auto* line =
+        deniedText(QStringLiteral("Access denied is a concise heading that succinctly."), 14, 400, Qt::AlignCenter);
     line->setMaximumHeight(QFontMetrics(line->font()).lineSpacing() * 2 + 2);
     column->addWidget(line);
 
@@ -143,21 +155,23 @@ void PermissionCheckerView::buildDeniedPage() {
     cardColumn->addWidget(new CustomExpansionTile(
         QStringLiteral("Why am i seeing this message?"),
         {deniedText(QStringLiteral("This happens because you don’t have permission to access this page. The admin has "
-                             "restricted access to this section."),
-              13)}));
+                                   "restricted access to this section."),
+                    13)}));
     cardColumn->addWidget(deniedDivider());
     cardColumn->addWidget(new CustomExpansionTile(
         QStringLiteral("How can this issue be resolved?"),
         {deniedText(QStringLiteral("The admin needs to update your role permissions. To fix this:"), 13),
          deniedText(QStringLiteral("1. Go to Dashboard > Users > Roles> Edit"), 13),
-         deniedText(QStringLiteral("2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales "
-                             "view window)."),
-              13),
+         deniedText(
+             QStringLiteral("2. Toggle the permission for (e.g., enable \"View All Sales\" for accessing the sales "
+                            "view window)."),
+             13),
          deniedText(QStringLiteral("3. Save the changes."), 13)}));
     cardColumn->addWidget(deniedDivider());
     m_contact = deniedText(contactLine({}), 13);
     m_contact->setObjectName(QStringLiteral("contactLine"));
-    cardColumn->addWidget(new CustomExpansionTile(QStringLiteral("What should i do if the issue persists?"), {m_contact}));
+    cardColumn->addWidget(
+        new CustomExpansionTile(QStringLiteral("What should i do if the issue persists?"), {m_contact}));
     // The card and the rule under it take the width up to 1000, centred.
     auto centred = [column](QWidget* w) {
         w->setSizePolicy(QSizePolicy::Expanding, w->sizePolicy().verticalPolicy());
@@ -218,8 +232,10 @@ SwitchToDesktopModView::SwitchToDesktopModView(bool hideAppBar, QWidget* parent,
     const auto leave = [withoutPageBelow = std::move(withoutPageBelow)] {
         Navigator* nav = Navigator::instance();
         const bool pageBelow = nav && (nav->isDialogOnTop() || nav->depth() > 1);
-        if (!pageBelow && withoutPageBelow) withoutPageBelow();
-        else navigatorBack();
+        if (!pageBelow && withoutPageBelow)
+            withoutPageBelow();
+        else
+            navigatorBack();
     };
     auto* back = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, std::nullopt, leave,
                                   {.title = QStringLiteral("Back"), .size = 14, .showBorder = true});

@@ -42,7 +42,8 @@ QWidget* dialogFrame(QWidget* body, std::function<QVariant()> value) {
 QCoro::Task<std::optional<QDate>> selectDateHandler(std::optional<QDate> initial) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return std::nullopt;
-    const bool usable = initial && initial->isValid() && *initial >= kFirstPickableDate && *initial <= kLastPickableDate;
+    const bool usable =
+        initial && initial->isValid() && *initial >= kFirstPickableDate && *initial <= kLastPickableDate;
     const QDate first = usable ? *initial : timing::now().date();
     const NavResult result = co_await nav->showDialog([first] {
         auto* calendar = new QCalendarWidget;
@@ -104,7 +105,8 @@ public:
         if (!picture) {
             // No camera, or nothing to read its pictures: the page says so; leaving it returns the
             // empty text.
-            auto* error = new QLabel(canDecodeBarcodes() ? QStringLiteral("No camera available") : cannotDecodeText(), this);
+            auto* error =
+                new QLabel(canDecodeBarcodes() ? QStringLiteral("No camera available") : cannotDecodeText(), this);
             error->setObjectName(QStringLiteral("scannerError"));
             error->setAlignment(Qt::AlignCenter);
             picture = error;
@@ -123,9 +125,10 @@ public:
         // whose page shows again.
         m_close = new IconButtonV2({.bgColor = QColor(0, 0, 0, 0x80),
                                     .iconColor = QColor(Qt::white),
-                                    .onTap = [] {
-                                        if (Navigator* n = Navigator::instance()) n->back();
-                                    },
+                                    .onTap =
+                                        [] {
+                                            if (Navigator* n = Navigator::instance()) n->back();
+                                        },
                                     .icon = IconKind::close,
                                     .iconsize = 20,
                                     .radius = 20,

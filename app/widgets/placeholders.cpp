@@ -10,8 +10,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 #include <QPixmap>
+#include <QPointer>
 #include <QSvgRenderer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -20,10 +20,14 @@ namespace kemora {
 
 Skelton::Skelton(int height, int width, double radius, QWidget* parent)
     : QWidget(parent), m_radius(radius), m_animation(new QVariantAnimation(this)) {
-    if (height >= 0) setFixedHeight(height);
-    else setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
-    if (width >= 0) setFixedWidth(width);
-    else setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
+    if (height >= 0)
+        setFixedHeight(height);
+    else
+        setSizePolicy(sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    if (width >= 0)
+        setFixedWidth(width);
+    else
+        setSizePolicy(QSizePolicy::Expanding, sizePolicy().verticalPolicy());
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setDuration(1500);
@@ -36,8 +40,12 @@ Skelton::Skelton(int height, int width, double radius, QWidget* parent)
 
 // The sweep runs while the box is shown: a box left under a loaded list (kept to show again on the
 // next load) would otherwise wake the event loop every animation frame for nothing to see.
-void Skelton::showEvent(QShowEvent*) { m_animation->start(); }
-void Skelton::hideEvent(QHideEvent*) { m_animation->stop(); }
+void Skelton::showEvent(QShowEvent*) {
+    m_animation->start();
+}
+void Skelton::hideEvent(QHideEvent*) {
+    m_animation->stop();
+}
 
 void Skelton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -75,9 +83,12 @@ void CustomLoading::paintEvent(QPaintEvent*) {
     p.fillPath(card, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3));
 }
 
-EmptyDataWidget::EmptyDataWidget(const QString& svgAssetPath, QWidget* parent) : QWidget(parent), m_path(svgAssetPath) {}
+EmptyDataWidget::EmptyDataWidget(const QString& svgAssetPath, QWidget* parent)
+    : QWidget(parent), m_path(svgAssetPath) {}
 
-QSize EmptyDataWidget::sizeHint() const { return {260, 260}; }
+QSize EmptyDataWidget::sizeHint() const {
+    return {260, 260};
+}
 
 void EmptyDataWidget::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -123,8 +134,10 @@ QWidget* busyCover(QWidget* over, const QString& name, const Rx<bool>& busy) {
     cover->setObjectName(name);
     cover->setAlignment(Qt::AlignCenter);
     const QPixmap icon(QStringLiteral(":/assets/icons/icon.png"));
-    if (icon.isNull()) cover->setText(QStringLiteral("…"));
-    else cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (icon.isNull())
+        cover->setText(QStringLiteral("…"));
+    else
+        cover->setPixmap(icon.scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     cover->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
     cover->hide();
     // Follows its page's size; shown over everything while the form is busy.

@@ -27,9 +27,13 @@ using transaction_model::ProjectLine;
 
 // ---- the controller ------------------------------------------------------------------------------
 
-void ProjectWiseEntryController::setDataOnInit(const ProjectLines& lines) { projectLines.assign(lines); }
+void ProjectWiseEntryController::setDataOnInit(const ProjectLines& lines) {
+    projectLines.assign(lines);
+}
 
-void ProjectWiseEntryController::setPendingProject(const ProjectModel& project) { pendingLine.project = project; }
+void ProjectWiseEntryController::setPendingProject(const ProjectModel& project) {
+    pendingLine.project = project;
+}
 
 void ProjectWiseEntryController::amountChanged(const QString& text) {
     bool ok = false;
@@ -61,7 +65,8 @@ void ProjectWiseEntryController::removeProjectLineHandler(int index) {
     if (index >= 0 && index < projectLines.value().size()) projectLines.removeAt(index);
 }
 
-bool ProjectWiseEntryController::projectWiseSaveButtonHandler(bool isCancel, const OnProjectLinesSaved& onSave, double amount) {
+bool ProjectWiseEntryController::projectWiseSaveButtonHandler(bool isCancel, const OnProjectLinesSaved& onSave,
+                                                              double amount) {
     Navigator* nav = Navigator::instance();
     if (isCancel) {
         if (nav) nav->back();
@@ -90,15 +95,19 @@ ProjectWiseEntryController* entryController() {
 QString decimalOnly(const QString& old, const QString& now) {
     int points = 0;
     for (QChar ch : now) {
-        if (ch == u'.') ++points;
-        else if (!ch.isDigit()) return old;
+        if (ch == u'.')
+            ++points;
+        else if (!ch.isDigit())
+            return old;
     }
     return points > 1 ? old : now;
 }
 
 CustomInputFormField* amountField(ProjectWiseEntryController* c, const QString& hint) {
-    auto* f = new CustomInputFormField({.controller = &c->amountController, .hintText = hint,
-                                        .focusNode = &c->amountFocusNode, .required = false,
+    auto* f = new CustomInputFormField({.controller = &c->amountController,
+                                        .hintText = hint,
+                                        .focusNode = &c->amountFocusNode,
+                                        .required = false,
                                         .inputformatter = {decimalOnly},
                                         .onChanged = [c](const QString& t) { c->amountChanged(t); }});
     f->setObjectName(QStringLiteral("amountField"));
@@ -129,11 +138,14 @@ QLabel* titleBar(bool centred, double size) {
     return t;
 }
 
-QColor gridLine() { return getThemeStatus() ? withOpacity(QColor::fromRgba(palette::kInkLight), 0.1) : withOpacity(Qt::white, 0.5); }
+QColor gridLine() {
+    return getThemeStatus() ? withOpacity(QColor::fromRgba(palette::kInkLight), 0.1) : withOpacity(Qt::white, 0.5);
+}
 
 }  // namespace
 
-ProjectWiseEntryView::ProjectWiseEntryView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent)
+ProjectWiseEntryView::ProjectWiseEntryView(ProjectLines lines, double amount, OnProjectLinesSaved onSave,
+                                           QWidget* parent)
     : QWidget(parent), m_c(entryController()), m_amount(amount), m_onSave(std::move(onSave)) {
     setAutoFillBackground(true);
     m_c->setDataOnInit(lines);
@@ -145,7 +157,8 @@ void ProjectWiseEntryView::finish(bool cancel) {
 
 // ---- the large view --------------------------------------------------------------------------------
 
-ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent)
+ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double amount, OnProjectLinesSaved onSave,
+                                                     QWidget* parent)
     : ProjectWiseEntryView(std::move(lines), amount, std::move(onSave), parent) {
     setObjectName(QStringLiteral("projectWiseEntryLargeView"));
     setMinimumSize(700, 420);
@@ -156,15 +169,17 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double 
 
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("linesCard"));
-    card->setStyleSheet(QStringLiteral("#linesCard { border: 1px solid %1; border-radius: 10px; }").arg(gridLine().name(QColor::HexArgb)));
+    card->setStyleSheet(QStringLiteral("#linesCard { border: 1px solid %1; border-radius: 10px; }")
+                            .arg(gridLine().name(QColor::HexArgb)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(0, 0, 0, 0);
     cardColumn->setSpacing(0);
     auto* header = new QWidget;
     header->setObjectName(QStringLiteral("linesHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#linesHeader { background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px; }")
-                              .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+    header->setStyleSheet(
+        QStringLiteral("#linesHeader { background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px; }")
+            .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     auto* head = new QGridLayout(header);
     const QStringList titles{QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")};
     for (int i = 0; i < titles.size(); ++i) {
@@ -195,7 +210,8 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double 
                                                          .rippleColor = QColor::fromRgba(palette::kSuccess),
                                                          .iconSize = 20,
                                                          .onTap = [c] {
-                                                             if (c && c->addProjectWiseLineHandler()) c->projectFocusNode.requestFocus();
+                                                             if (c && c->addProjectWiseLineHandler())
+                                                                 c->projectFocusNode.requestFocus();
                                                          }});
     done->setObjectName(QStringLiteral("addLineButton"));
     entryRow->addWidget(done, 0, 3, Qt::AlignCenter);
@@ -203,7 +219,9 @@ ProjectWiseEntryLargeView::ProjectWiseEntryLargeView(ProjectLines lines, double 
     cardColumn->addWidget(entry);
     QObject::connect(amountBox->lineEdit(), &QLineEdit::returnPressed, this, [c] {
         if (!c || !c->addProjectWiseLineHandler()) return;
-        QTimer::singleShot(timing::scaled(100), c, [c] { if (c) c->projectFocusNode.requestFocus(); });
+        QTimer::singleShot(timing::scaled(100), c, [c] {
+            if (c) c->projectFocusNode.requestFocus();
+        });
     });
     column->addWidget(card);
     auto* remaining = remainingLabel();
@@ -255,7 +273,9 @@ void ProjectWiseEntryLargeView::rebuildRows() {
                                                                      .circleColor = Qt::transparent,
                                                                      .rippleColor = QColor::fromRgba(palette::kAccent),
                                                                      .iconSize = 18,
-                                                                     .onTap = [c, i] { if (c) c->removeProjectLineHandler(i); }});
+                                                                     .onTap = [c, i] {
+                                                                         if (c) c->removeProjectLineHandler(i);
+                                                                     }});
         remove->setObjectName(QStringLiteral("removeLine%1").arg(i));
         grid->addWidget(number, i, 0);
         grid->addWidget(name, i, 1);
@@ -278,8 +298,13 @@ ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(ProjectLines lines, doubl
     auto* amountRow = new QHBoxLayout;
     amountRow->addWidget(new FormChildWithTitle(QStringLiteral("Amount"), amountField(m_c, {})), 1);
     QPointer<ProjectWiseEntryController> c(m_c);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) c->addProjectWiseLineHandler(); }, .icon = IconKind::check});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) c->addProjectWiseLineHandler();
+                                      },
+                                  .icon = IconKind::check});
     add->setObjectName(QStringLiteral("addLineButton"));
     add->setFixedSize(43, 43);
     amountRow->addWidget(add, 0, Qt::AlignBottom);
@@ -289,7 +314,8 @@ ProjectWiseEntryMobileView::ProjectWiseEntryMobileView(ProjectLines lines, doubl
     column->addWidget(listTitle);
     m_rows = new QFrame;
     m_rows->setObjectName(QStringLiteral("lineRows"));
-    m_rows->setStyleSheet(QStringLiteral("#lineRows { border: 1px solid %1; border-radius: 6px; }").arg(gridLine().name(QColor::HexArgb)));
+    m_rows->setStyleSheet(QStringLiteral("#lineRows { border: 1px solid %1; border-radius: 6px; }")
+                              .arg(gridLine().name(QColor::HexArgb)));
     new QVBoxLayout(m_rows);
     column->addWidget(m_rows);
     auto* remaining = remainingLabel();
@@ -322,8 +348,10 @@ void ProjectWiseEntryMobileView::rebuildRows() {
         r->addWidget(new QLabel(lines[i].project ? lines[i].project->name.value_or(QString()) : QString()), 1);
         r->addWidget(new QLabel(QString::number(lines[i].amount.value_or(0), 'f', 2)));
         QPointer<ProjectWiseEntryController> c(m_c);
-        auto* remove = new RoundedIconButtonMobile(IconKind::minusCircle, QColor::fromRgba(palette::kAccent), Qt::white,
-                                                   [c, i] { if (c) c->removeProjectLineHandler(i); });
+        auto* remove =
+            new RoundedIconButtonMobile(IconKind::minusCircle, QColor::fromRgba(palette::kAccent), Qt::white, [c, i] {
+                if (c) c->removeProjectLineHandler(i);
+            });
         remove->setObjectName(QStringLiteral("removeLine%1").arg(i));
         r->addWidget(remove);
         list->addWidget(row);
@@ -339,8 +367,9 @@ void openProjectWiseEntry(QWidget* context, ProjectLines lines, double amount, O
             if (small) return new ProjectWiseEntryMobileView(lines, amount, onSave);
             return new ProjectWiseEntryLargeView(lines, amount, onSave);
         },
-        {.dismissible = false, .bottomSheet = small,
-         .binding = [] { Registry::instance().put<ProjectWiseEntryController>(); }});
+        {.dismissible = false, .bottomSheet = small, .binding = [] {
+             Registry::instance().put<ProjectWiseEntryController>();
+         }});
 }
 
 QCoro::Task<std::optional<ProjectLines>> askProjectSplit(ProjectLines lines, double amount, bool small) {

@@ -73,7 +73,8 @@ private:
 class ProjectWiseEntryMobileView : public ProjectWiseEntryView {
     Q_OBJECT
 public:
-    ProjectWiseEntryMobileView(ProjectLines lines, double amount, OnProjectLinesSaved onSave, QWidget* parent = nullptr);
+    ProjectWiseEntryMobileView(ProjectLines lines, double amount, OnProjectLinesSaved onSave,
+                               QWidget* parent = nullptr);
 
 private:
     void rebuildRows();

@@ -12,8 +12,8 @@ QrCodeView::QrCodeView(const QString& text, int quietZone, QWidget* parent)
     setObjectName(QStringLiteral("qrCode"));
     setAccessibleName(QStringLiteral("QR code"));
     // Level L, the smallest version that holds the text: the largest modules, the easiest scan.
-    pdf::Barcode::Result code = pdf::Barcode::create(pdf::Symbology::QrCode, text, 100, 100, false, Qt::black,
-                                                     pdf::QrErrorCorrection::low);
+    pdf::Barcode::Result code =
+        pdf::Barcode::create(pdf::Symbology::QrCode, text, 100, 100, false, Qt::black, pdf::QrErrorCorrection::low);
     if (code.element && code.element->modules().width() > 0) {
         m_code = std::move(code.element);
         m_modules = m_code->modules().width();

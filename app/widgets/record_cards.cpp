@@ -12,16 +12,16 @@
 #include "app/widgets/session_helpers.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
-#include <QVBoxLayout>
-#include <QHBoxLayout>
-#include <limits>
-#include <QTimer>
-#include <QScrollBar>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <limits>
 
 namespace kemora {
 
@@ -47,15 +47,20 @@ QWidget* balanceChip(const CustomerCardFields& f) {
     auto* chip = new QLabel(f.balance);
     chip->setObjectName(QStringLiteral("balanceChip"));
     chip->setProperty("positive", f.positive);
-    chip->setStyleSheet(QStringLiteral("QLabel { color: %1; border: 1px solid %2; border-radius: 6px; padding: 2px 8px; background: %3; }")
-                            .arg(c.name(), withOpacity(c, 0.5).name(QColor::HexArgb),
-                                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name()));
+    chip->setStyleSheet(
+        QStringLiteral(
+            "QLabel { color: %1; border: 1px solid %2; border-radius: 6px; padding: 2px 8px; background: %3; }")
+            .arg(c.name(), withOpacity(c, 0.5).name(QColor::HexArgb),
+                 (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name()));
     return chip;
 }
 
 QWidget* actionButton(IconKind icon, const QColor& color, std::function<void()> tap, const char* name) {
-    auto* b = new RoundedIconButton(icon, {.iconColor = color, .circleColor = withOpacity(color, 0.1), .rippleColor = color,
-                                           .iconSize = 16, .onTap = std::move(tap)});
+    auto* b = new RoundedIconButton(icon, {.iconColor = color,
+                                           .circleColor = withOpacity(color, 0.1),
+                                           .rippleColor = color,
+                                           .iconSize = 16,
+                                           .onTap = std::move(tap)});
     b->setObjectName(QLatin1String(name));
     return b;
 }
@@ -71,30 +76,39 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
     auto* column = new QVBoxLayout(this);
 
     auto* header = new QHBoxLayout;
-    header->addWidget(cardText(small ? QStringLiteral("Customer") : QStringLiteral("Customer Details"), 15, 500, "cardTitle"), 1);
+    header->addWidget(
+        cardText(small ? QStringLiteral("Customer") : QStringLiteral("Customer Details"), 15, 500, "cardTitle"), 1);
     const QString phone = m_account.phone.value_or(QString());
-    header->addWidget(actionButton(IconKind::phone, QColor::fromRgba(0xFFF6761A), [phone] { openUrl(QStringLiteral("tel:") + phone); }, "callButton"));
-    header->addWidget(actionButton(IconKind::copy, QColor::fromRgba(0xFF6C63FF), [phone] {
-        copyToClipboard(phone);
-        snackbarV2(AlertType::success, QStringLiteral("Copied to Clipboard"));
-    }, "copyButton"));
-    header->addWidget(actionButton(IconKind::chat, QColor::fromRgba(0xFF3BCF88), [phone] {
-        QString digits;
-        for (QChar ch : phone)
-            if (ch.isDigit()) digits.append(ch);
-        openUrl(QStringLiteral("https://wa.me/") + digits);
-    }, "whatsappButton"));
+    header->addWidget(actionButton(
+        IconKind::phone, QColor::fromRgba(0xFFF6761A), [phone] { openUrl(QStringLiteral("tel:") + phone); },
+        "callButton"));
+    header->addWidget(actionButton(
+        IconKind::copy, QColor::fromRgba(0xFF6C63FF),
+        [phone] {
+            copyToClipboard(phone);
+            snackbarV2(AlertType::success, QStringLiteral("Copied to Clipboard"));
+        },
+        "copyButton"));
+    header->addWidget(actionButton(
+        IconKind::chat, QColor::fromRgba(0xFF3BCF88),
+        [phone] {
+            QString digits;
+            for (QChar ch : phone)
+                if (ch.isDigit()) digits.append(ch);
+            openUrl(QStringLiteral("https://wa.me/") + digits);
+        },
+        "whatsappButton"));
     const AccountModel acc = m_account;
     QAction* ledger = m_more->addAction(QStringLiteral("Ledger"));
     connect(ledger, &QAction::triggered, this, [acc] {
         if (Navigator* nav = Navigator::instance())
-            nav->pushNamed(QStringLiteral("/ledger"), QVariantList{QStringLiteral("/ledger"), QVariant::fromValue(acc)});
+            nav->pushNamed(QStringLiteral("/ledger"),
+                           QVariantList{QStringLiteral("/ledger"), QVariant::fromValue(acc)});
     });
     QMenu* more = m_more;
     QWidget* moreButton = actionButton(IconKind::more, light ? inkColor() : QColor(Qt::white), {}, "moreButton");
-    connect(static_cast<QAbstractButton*>(moreButton), &QAbstractButton::clicked, this, [more, moreButton] {
-        more->popup(moreButton->mapToGlobal(QPoint(0, moreButton->height())));
-    });
+    connect(static_cast<QAbstractButton*>(moreButton), &QAbstractButton::clicked, this,
+            [more, moreButton] { more->popup(moreButton->mapToGlobal(QPoint(0, moreButton->height()))); });
     header->addWidget(moreButton);
     column->addLayout(header);
     column->addWidget(cardDivider());
@@ -102,9 +116,10 @@ CustomerDetailsCard::CustomerDetailsCard(AccountModel account, QWidget* parent)
     auto* tinted = new QWidget;
     tinted->setObjectName(QStringLiteral("customerBox"));
     tinted->setAttribute(Qt::WA_StyledBackground);
-    tinted->setStyleSheet(QStringLiteral("#customerBox { background: %1; border-radius: 8px; }")
-                              .arg((small && !light ? ThemeHelper::getDarkThemeColor(4) : withOpacity(ThemeHelper::primaryColor(), 0.1))
-                                       .name(QColor::HexArgb)));
+    tinted->setStyleSheet(
+        QStringLiteral("#customerBox { background: %1; border-radius: 8px; }")
+            .arg((small && !light ? ThemeHelper::getDarkThemeColor(4) : withOpacity(ThemeHelper::primaryColor(), 0.1))
+                     .name(QColor::HexArgb)));
     auto* boxRow = new QHBoxLayout(tinted);
     boxRow->addWidget(getAvatharFillColor(f.name, 45, 12, ThemeHelper::primaryColor()));
     auto* who = new QVBoxLayout;
@@ -175,12 +190,14 @@ QWidget* activityCard(const ActivityLogModel& log, bool large) {
     const QString user = log.addedBy ? log.addedBy->name.value_or(QString()) : QString();
     top->addWidget(getAvathar(user));
     top->addWidget(cardText(user.isEmpty() ? QStringLiteral("N/A") : user, 13, 500, "activityUser"), 1);
-    top->addWidget(cardText(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm AP")), 11, 400,
-                        "activityTime"));
+    top->addWidget(
+        cardText(QLocale(QLocale::English).toString(log.date->toLocalTime().time(), QStringLiteral("hh:mm AP")), 11,
+                 400, "activityTime"));
     column->addLayout(top);
     column->addWidget(cardText(log.description.value_or(QString()), 13, 400, "activityDescription"));
-    column->addWidget(cardText(activityAmountText(log.oldAmount) + QStringLiteral(" => ") + activityAmountText(log.newAmount), 11,
-                           400, "activityAmounts"));
+    column->addWidget(
+        cardText(activityAmountText(log.oldAmount) + QStringLiteral(" => ") + activityAmountText(log.newAmount), 11,
+                 400, "activityAmounts"));
     return card;
 }
 
@@ -239,12 +256,15 @@ namespace {
 constexpr int kActivityBatch = 30;  // cards built at a time: more than a tall window shows
 }  // namespace
 
-ActivityLogsList::ActivityLogsList(const RxList<ActivityLogModel>* logs, QWidget* parent) : QWidget(parent), m_logs(logs) {
+ActivityLogsList::ActivityLogsList(const RxList<ActivityLogModel>* logs, QWidget* parent)
+    : QWidget(parent), m_logs(logs) {
     new QVBoxLayout(this);
     if (m_logs) m_logs->subscribe(this, [this] { rebuild(); });
 }
 
-QVBoxLayout* ActivityLogsList::column() const { return static_cast<QVBoxLayout*>(layout()); }
+QVBoxLayout* ActivityLogsList::column() const {
+    return static_cast<QVBoxLayout*>(layout());
+}
 
 void ActivityLogsList::rebuild() {
     clear(column());
@@ -344,7 +364,9 @@ void ActivityLogsWidgetLargeScreen::addHeading(int group) {
     column()->insertLayout(column()->count() - 1, row);
 }
 
-void ActivityLogsWidgetLargeScreen::addCard(int, const ActivityLogModel& log) { m_cards->addWidget(activityCard(log, true)); }
+void ActivityLogsWidgetLargeScreen::addCard(int, const ActivityLogModel& log) {
+    m_cards->addWidget(activityCard(log, true));
+}
 
 ActivityLogsWidgetSmallScreen::ActivityLogsWidgetSmallScreen(const RxList<ActivityLogModel>* logs, QWidget* parent)
     : ActivityLogsList(logs, parent) {
@@ -354,7 +376,8 @@ ActivityLogsWidgetSmallScreen::ActivityLogsWidgetSmallScreen(const RxList<Activi
 
 void ActivityLogsWidgetSmallScreen::addHeading(int group) {
     auto* chip = cardText(dayGroupText(m_groups[group].day), 12, 600, "dayText");
-    chip->setStyleSheet(QStringLiteral("QLabel { border: 1px solid lightgrey; border-radius: 8px; padding: 3px 8px; }"));
+    chip->setStyleSheet(
+        QStringLiteral("QLabel { border: 1px solid lightgrey; border-radius: 8px; padding: 3px 8px; }"));
     chip->setWordWrap(false);
     column()->insertWidget(column()->count() - 1, chip, 0, Qt::AlignLeft);
 }

@@ -15,7 +15,8 @@
 namespace kemora {
 
 QString reportPeriodText(const QString& from, const QString& to) {
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+    return from.isEmpty() || to.isEmpty() ? QString()
+                                          : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
 QWidget* reportDateLine(TextController& from, TextController& to, Rx<QString>& label) {
@@ -39,11 +40,12 @@ QWidget* reportDateLine(TextController& from, TextController& to, Rx<QString>& l
 }
 
 QWidget* reportDateChoice(TextController& from, TextController& to, Rx<QString>& label) {
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [&from, &to, &label](const QString& start, const QString& end) {
-        from.setText(start);
-        to.setText(end);
-        label.refresh();
-    });
+    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"),
+                                          [&from, &to, &label](const QString& start, const QString& end) {
+                                              from.setText(start);
+                                              to.setText(end);
+                                              label.refresh();
+                                          });
     picker->setObjectName(QStringLiteral("filterDate"));
     return picker;
 }
@@ -64,35 +66,41 @@ QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName) {
     return text;
 }
 
-QWidget* reportProductField(TextController& text, FocusNode& focus, std::function<void(const ProductModel&)> onSelected) {
+QWidget* reportProductField(TextController& text, FocusNode& focus,
+                            std::function<void(const ProductModel&)> onSelected) {
     auto* picker = ProductDropDownSearch({.controller = &text, .focusNode = &focus}, std::move(onSelected));
     picker->setObjectName(QStringLiteral("filterProduct"));
     return new FormChildWithTitle(QStringLiteral("Item"), picker);
 }
 
 void fillProductDateFilter(QVBoxLayout* column, TextController& productText, FocusNode& productFocus,
-                           std::function<void(const ProductModel&)> onSelected, TextController& from, TextController& to,
-                           Rx<QString>& label) {
+                           std::function<void(const ProductModel&)> onSelected, TextController& from,
+                           TextController& to, Rx<QString>& label) {
     column->addWidget(reportProductField(productText, productFocus, std::move(onSelected)));
     column->addWidget(dividerLine());
     column->addWidget(reportDateLine(from, to, label));
     column->addWidget(reportDateChoice(from, to, label));
 }
 
-QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel, std::function<QWidget*()> first) {
-    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [toPdf, toExcel, first] {
-                                         customBottomSheetMobile([toPdf, toExcel, first] {
-                                             QList<QWidget*> rows;
-                                             if (first) rows << first() << dividerLine();
-                                             auto* pdf = new MobileBottomSheetOptionTile(QStringLiteral("Export to PDF"), IconKind::pdf, toPdf);
-                                             pdf->setObjectName(QStringLiteral("sheetEntry"));
-                                             auto* excel = new MobileBottomSheetOptionTile(QStringLiteral("Export to Excel"), IconKind::excel, toExcel);
-                                             excel->setObjectName(QStringLiteral("sheetEntry"));
-                                             rows << pdf << dividerLine() << excel;
-                                             return rows;
-                                         });
-                                     },
-                                     .icon = IconKind::download});
+QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel,
+                                 std::function<QWidget*()> first) {
+    auto* button = new IconButtonV2(
+        {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+         .onTap =
+             [toPdf, toExcel, first] {
+                 customBottomSheetMobile([toPdf, toExcel, first] {
+                     QList<QWidget*> rows;
+                     if (first) rows << first() << dividerLine();
+                     auto* pdf = new MobileBottomSheetOptionTile(QStringLiteral("Export to PDF"), IconKind::pdf, toPdf);
+                     pdf->setObjectName(QStringLiteral("sheetEntry"));
+                     auto* excel =
+                         new MobileBottomSheetOptionTile(QStringLiteral("Export to Excel"), IconKind::excel, toExcel);
+                     excel->setObjectName(QStringLiteral("sheetEntry"));
+                     rows << pdf << dividerLine() << excel;
+                     return rows;
+                 });
+             },
+         .icon = IconKind::download});
     button->setObjectName(QStringLiteral("exportButton"));
     return button;
 }
@@ -106,8 +114,11 @@ void addReportBarButtons(QHBoxLayout* bar, bool small, std::function<void()> fil
         bar->addWidget(reportExportSheetButton(std::move(toPdf), std::move(toExcel), std::move(extra)));
         return;
     }
-    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(filter),
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap = std::move(filter),
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 4});
     button->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(button);
     if (extra) bar->addWidget(extra());

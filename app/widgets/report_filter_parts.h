@@ -23,14 +23,16 @@ QWidget* reportDateChoice(TextController& from, TextController& to, Rx<QString>&
 // The names of the chosen items, following the list.
 QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName);
 // "Item": the product search on the report's own text and focus; a choice calls `onSelected`.
-QWidget* reportProductField(TextController& text, FocusNode& focus, std::function<void(const ProductModel&)> onSelected);
+QWidget* reportProductField(TextController& text, FocusNode& focus,
+                            std::function<void(const ProductModel&)> onSelected);
 // The panel's usual body: "Item", a divider, the date line and "Select Date".
 void fillProductDateFilter(QVBoxLayout* column, TextController& productText, FocusNode& productFocus,
-                           std::function<void(const ProductModel&)> onSelected, TextController& from, TextController& to,
-                           Rx<QString>& label);
+                           std::function<void(const ProductModel&)> onSelected, TextController& from,
+                           TextController& to, Rx<QString>& label);
 // The small layout's export button: a sheet with `first` (when given), "Export to PDF" and
 // "Export to Excel", which stays open after an export.
-QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel, std::function<QWidget*()> first = {});
+QWidget* reportExportSheetButton(std::function<void()> toPdf, std::function<void()> toExcel,
+                                 std::function<QWidget*()> first = {});
 // The report bar's "filterButton" (`filter` opens the panel), then the large layout's "pdfButton" and
 // "excelButton" or the small layout's export sheet. `extra` (when given) stands after the filter in
 // the large layout and first in the small layout's sheet.

@@ -10,11 +10,13 @@
 namespace kemora {
 
 namespace {
-int badgeSize(int iconSize) { return iconSize * 2; }
+int badgeSize(int iconSize) {
+    return iconSize * 2;
+}
 }  // namespace
 
-ReportsButton::ReportsButton(const QString& caption, IconKind icon, int iconSize, double captionSize, int verticalPadding,
-                             QWidget* parent)
+ReportsButton::ReportsButton(const QString& caption, IconKind icon, int iconSize, double captionSize,
+                             int verticalPadding, QWidget* parent)
     : QAbstractButton(parent), m_icon(icon), m_iconSize(iconSize), m_padding(verticalPadding) {
     setText(caption);
     setAccessibleName(caption);
@@ -34,8 +36,10 @@ void ReportsButton::paintEvent(QPaintEvent*) {
     const bool light = getThemeStatus();
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QColor fill = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
-    if (isDown()) fill = fill.darker(108);
-    else if (underMouse()) fill = light ? fill.darker(103) : fill.lighter(115);
+    if (isDown())
+        fill = fill.darker(108);
+    else if (underMouse())
+        fill = light ? fill.darker(103) : fill.lighter(115);
     p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
     p.setBrush(fill);
     p.drawRoundedRect(card, 10, 10);

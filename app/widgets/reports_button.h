@@ -11,8 +11,8 @@ enum class IconKind;
 class ReportsButton : public QAbstractButton {
     Q_OBJECT
 public:
-    ReportsButton(const QString& caption, IconKind icon, int iconSize = 20, double captionSize = 14, int verticalPadding = 15,
-                  QWidget* parent = nullptr);
+    ReportsButton(const QString& caption, IconKind icon, int iconSize = 20, double captionSize = 14,
+                  int verticalPadding = 15, QWidget* parent = nullptr);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {80, sizeHint().height()}; }
 

@@ -9,7 +9,10 @@
 namespace kemora {
 
 ResponsiveWidget::ResponsiveWidget(Factory largeScreen, Factory mediumScreen, Factory smallScreen, QWidget* parent)
-    : QWidget(parent), m_large(std::move(largeScreen)), m_medium(std::move(mediumScreen)), m_small(std::move(smallScreen)) {
+    : QWidget(parent),
+      m_large(std::move(largeScreen)),
+      m_medium(std::move(mediumScreen)),
+      m_small(std::move(smallScreen)) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // No layout yet: a widget's width before it is laid out is Qt's default (640 px), which would
@@ -36,9 +39,15 @@ static double windowWidthOf(const QWidget* context) {
     return w ? w->width() : context->width();
 }
 
-bool ResponsiveWidget::isSmallScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::small; }
-bool ResponsiveWidget::isMediumScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::medium; }
-bool ResponsiveWidget::isLargeScreen(const QWidget* c) { return classOf(windowWidthOf(c)) == ScreenClass::large; }
+bool ResponsiveWidget::isSmallScreen(const QWidget* c) {
+    return classOf(windowWidthOf(c)) == ScreenClass::small;
+}
+bool ResponsiveWidget::isMediumScreen(const QWidget* c) {
+    return classOf(windowWidthOf(c)) == ScreenClass::medium;
+}
+bool ResponsiveWidget::isLargeScreen(const QWidget* c) {
+    return classOf(windowWidthOf(c)) == ScreenClass::large;
+}
 bool ResponsiveWidget::isExtraLargeScreen(const QWidget* c) {
     return classOf(windowWidthOf(c)) == ScreenClass::extraLarge;
 }
@@ -61,7 +70,9 @@ void ResponsiveWidget::ensureBuilt() {
 void ResponsiveWidget::choose(int width) {
     const ScreenClass wanted = layoutFor(width, static_cast<bool>(m_medium));
     if (m_current && wanted == m_shown) return;
-    const Factory& factory = wanted == ScreenClass::small ? m_small : wanted == ScreenClass::medium ? m_medium : m_large;
+    const Factory& factory = wanted == ScreenClass::small    ? m_small
+                             : wanted == ScreenClass::medium ? m_medium
+                                                             : m_large;
     // The new view is built before the old one goes, so it can take over the focus the old had.
     // It leaves the layout first, though: showing the new view activates the layout at once, and with
     // both in it their minimum heights would add up and stretch the window.

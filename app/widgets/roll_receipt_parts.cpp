@@ -39,7 +39,8 @@ QByteArray saveRoll80(pdf::ElementPtr content, bool compressed) {
     Document doc;
     doc.setCompressed(compressed);
     auto shared = std::make_shared<ElementPtr>(std::move(content));
-    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0}, [shared](const PageContext&) { return std::move(*shared); });
+    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0},
+                [shared](const PageContext&) { return std::move(*shared); });
     const PdfResult r = doc.save();
     return r.ok() ? r.bytes : QByteArray();
 }

@@ -54,9 +54,14 @@ void paintRoundedBorder(QPainter& p, const QRectF& br, qreal radius, const QBrus
     p.restore();
 }
 
-RoundedGroundFrame::RoundedGroundFrame(const QColor& ground, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft,
-                                       QWidget* parent)
-    : QFrame(parent), m_ground(ground), m_topLeft(topLeft), m_topRight(topRight), m_bottomRight(bottomRight), m_bottomLeft(bottomLeft) {}
+RoundedGroundFrame::RoundedGroundFrame(const QColor& ground, qreal topLeft, qreal topRight, qreal bottomRight,
+                                       qreal bottomLeft, QWidget* parent)
+    : QFrame(parent),
+      m_ground(ground),
+      m_topLeft(topLeft),
+      m_topRight(topRight),
+      m_bottomRight(bottomRight),
+      m_bottomLeft(bottomLeft) {}
 
 void RoundedGroundFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);

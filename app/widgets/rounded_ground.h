@@ -16,7 +16,9 @@ namespace kemora {
 // The figure a sheet's background fills over `rect` with these corner radii (0: a square corner):
 // the same arcs, clockwise from the top edge. Filled antialiased it gives the sheet's pixels.
 QPainterPath roundedGround(const QRectF& rect, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft);
-inline QPainterPath roundedGround(const QRectF& rect, qreal radius) { return roundedGround(rect, radius, radius, radius, radius); }
+inline QPainterPath roundedGround(const QRectF& rect, qreal radius) {
+    return roundedGround(rect, radius, radius, radius, radius);
+}
 
 // The line a sheet's "border: 1px solid; border-radius" draws just inside `rect`, painted by `p`:
 // a strip along each edge and two eighths of a circle at each corner, in the sheet's order, so the
@@ -27,7 +29,8 @@ void paintRoundedBorder(QPainter& p, const QRectF& rect, qreal radius, const QBr
 // place of a sheet's "background; border-radius", its children keeping the plain style.
 class RoundedGroundFrame : public QFrame {
 public:
-    RoundedGroundFrame(const QColor& ground, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft, QWidget* parent);
+    RoundedGroundFrame(const QColor& ground, qreal topLeft, qreal topRight, qreal bottomRight, qreal bottomLeft,
+                       QWidget* parent);
     RoundedGroundFrame(const QColor& ground, qreal radius, QWidget* parent)
         : RoundedGroundFrame(ground, radius, radius, radius, radius, parent) {}
 

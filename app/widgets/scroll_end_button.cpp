@@ -16,7 +16,8 @@ ScrollEndButton::ScrollEndButton(Rx<bool>& flag, QObject* owner, QWidget* page, 
     setFixedSize(44, 44);
     setCursor(Qt::PointingHandCursor);
     const QColor primary = ThemeHelper::primaryColor();
-    setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 22px; }").arg(primary.name()));
+    setStyleSheet(
+        QStringLiteral("QToolButton { background: %1; border: none; border-radius: 22px; }").arg(primary.name()));
     QPalette p = palette();
     p.setColor(QPalette::ButtonText, Qt::white);
     setPalette(p);

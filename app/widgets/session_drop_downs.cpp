@@ -10,7 +10,9 @@ namespace kemora {
 
 namespace {
 
-QString dropDownText(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString dropDownText(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
 
 QList<LocationModel> businessLocations() {
     auto* state = SessionState::current();

@@ -14,7 +14,9 @@ namespace kemora {
 
 namespace {
 
-SessionState* session() { return SessionState::current(); }
+SessionState* session() {
+    return SessionState::current();
+}
 
 }  // namespace
 
@@ -65,10 +67,13 @@ int getDropDownSearchWidth() {
     if (!w) return 0;
     const int width = w->width();
     switch (ResponsiveWidget::classOf(width)) {
-    case ScreenClass::small: return width * 85 / 100;
-    case ScreenClass::medium: return width / 2;
-    case ScreenClass::large:
-    case ScreenClass::extraLarge: return width / 3;
+        case ScreenClass::small:
+            return width * 85 / 100;
+        case ScreenClass::medium:
+            return width / 2;
+        case ScreenClass::large:
+        case ScreenClass::extraLarge:
+            return width / 3;
     }
     return width / 3;
 }

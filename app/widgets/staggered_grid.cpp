@@ -6,7 +6,10 @@
 namespace kemora {
 
 StaggeredGrid::StaggeredGrid(int columns, int mainAxisSpacing, int crossAxisSpacing, QWidget* parent)
-    : QWidget(parent), m_columns(std::max(1, columns)), m_mainSpacing(mainAxisSpacing), m_crossSpacing(crossAxisSpacing) {
+    : QWidget(parent),
+      m_columns(std::max(1, columns)),
+      m_mainSpacing(mainAxisSpacing),
+      m_crossSpacing(crossAxisSpacing) {
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
@@ -57,7 +60,9 @@ void StaggeredGrid::setColumns(int columns) {
     arrange(width(), true);
 }
 
-int StaggeredGrid::builtTileCount() const { return m_factory ? int(m_built.size()) : int(m_tiles.size()); }
+int StaggeredGrid::builtTileCount() const {
+    return m_factory ? int(m_built.size()) : int(m_tiles.size());
+}
 
 int StaggeredGrid::arrange(int width, bool apply) const {
     if (m_factory) return const_cast<StaggeredGrid*>(this)->arrangeMade(width, apply);
@@ -66,7 +71,7 @@ int StaggeredGrid::arrange(int width, bool apply) const {
     for (QWidget* tile : m_tiles) {
         const int column = int(std::min_element(heights.begin(), heights.end()) - heights.begin());
         const int h = tile->hasHeightForWidth() ? tile->heightForWidth(columnWidth)
-                                                 : std::max(tile->minimumHeight(), tile->sizeHint().height());
+                                                : std::max(tile->minimumHeight(), tile->sizeHint().height());
         const int top = heights[column] == 0 ? 0 : heights[column] + m_mainSpacing;
         if (apply) tile->setGeometry(column * (columnWidth + m_crossSpacing), top, columnWidth, h);
         heights[column] = top + h;
@@ -143,9 +148,13 @@ int StaggeredGrid::arrangeMade(int width, bool apply) {
     return height;
 }
 
-int StaggeredGrid::heightForWidth(int width) const { return arrange(width, false); }
+int StaggeredGrid::heightForWidth(int width) const {
+    return arrange(width, false);
+}
 
-QSize StaggeredGrid::sizeHint() const { return {width(), arrange(std::max(width(), 400), false)}; }
+QSize StaggeredGrid::sizeHint() const {
+    return {width(), arrange(std::max(width(), 400), false)};
+}
 
 void StaggeredGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);

@@ -32,7 +32,9 @@ QSize StatementTable::sizeHint() const {
     return {400, h};
 }
 
-QSize StatementTable::minimumSizeHint() const { return {200, sizeHint().height()}; }
+QSize StatementTable::minimumSizeHint() const {
+    return {200, sizeHint().height()};
+}
 
 QList<int> StatementTable::columnEdges() const {
     const int total = std::max(1, std::accumulate(m_weights.cbegin(), m_weights.cend(), 0));

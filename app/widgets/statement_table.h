@@ -17,7 +17,7 @@ struct StatementTableRow {
     std::optional<QColor> fill;
     double size = 13;
     int weight = 400;
-    bool roundedBottom = false;  // the total row closes the table with rounded corners
+    bool roundedBottom = false;         // the total row closes the table with rounded corners
     QList<std::optional<QColor>> inks;  // a cell's own text colour; none: the theme's ink
     bool link = false;                  // the first cell is drawn as a link and can be tapped
 };
@@ -40,7 +40,6 @@ Q_SIGNALS:
     void linkTapped(qsizetype row);
 
 public:
-
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

@@ -72,10 +72,14 @@ private:
 
 double logEntryShare(const QWidget* context) {
     switch (ResponsiveWidget::classOf(context && context->window() ? context->window()->width() : 1366)) {
-    case ScreenClass::small: return 1.0;
-    case ScreenClass::medium: return 0.7;
-    case ScreenClass::large: return 0.5;
-    case ScreenClass::extraLarge: return 0.3;
+        case ScreenClass::small:
+            return 1.0;
+        case ScreenClass::medium:
+            return 0.7;
+        case ScreenClass::large:
+            return 0.5;
+        case ScreenClass::extraLarge:
+            return 0.3;
     }
     return 1.0;
 }
@@ -104,7 +108,9 @@ StatusLogEntry::StatusLogEntry(const RepairLogModel& log, bool small, std::funct
         edit->setCursor(Qt::PointingHandCursor);
         edit->setIcon(makeIcon(IconKind::edit, inkColor(), 16));
         edit->setFixedSize(32, 32);
-        connect(edit, &QToolButton::clicked, edit, [onEdit = std::move(onEdit)] { if (onEdit) onEdit(); });
+        connect(edit, &QToolButton::clicked, edit, [onEdit = std::move(onEdit)] {
+            if (onEdit) onEdit();
+        });
         m_edit = edit;
     }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -114,12 +120,15 @@ int StatusLogEntry::heightForWidth(int width) const {
     if (width == m_heightFor) return m_height;
     const int text = qMax(80, width - 2 * kLogEntryPad - kLogEntryAvatar - 10 - (m_edit ? 40 : 0));
     static const QFontMetrics small(appFont(11)), title(appFont(14, 500)), body(appFont(12));
-    const int described = m_description.isEmpty()
-                              ? 0
-                              : qMin(body.boundingRect(QRect(0, 0, text, 10000), Qt::TextWordWrap, m_description).height(), body.lineSpacing() * 3);
+    const int described =
+        m_description.isEmpty()
+            ? 0
+            : qMin(body.boundingRect(QRect(0, 0, text, 10000), Qt::TextWordWrap, m_description).height(),
+                   body.lineSpacing() * 3);
     const int chip = m_subTitle.isEmpty() ? 0 : small.height() + 8;
     m_heightFor = width;
-    m_height = kLogEntryPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() + kLogEntryPad;
+    m_height = kLogEntryPad + small.height() + 4 + chip + title.height() + 2 + described + 8 + 1 + 6 + small.height() +
+               kLogEntryPad;
     return m_height;
 }
 
@@ -135,7 +144,8 @@ void StatusLogEntry::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
-    paintRounded(p, rect(), 8, light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3), Qt::transparent, 0);
+    paintRounded(p, rect(), 8, light ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(3),
+                 Qt::transparent, 0);
     const QRect avatar(kLogEntryPad, kLogEntryPad, kLogEntryAvatar, kLogEntryAvatar);
     p.setPen(Qt::NoPen);
     p.setBrush(m_avatar);
@@ -168,8 +178,9 @@ void StatusLogEntry::paintEvent(QPaintEvent*) {
     y += QFontMetrics(title).height() + 2;
     if (!m_description.isEmpty()) {
         p.setFont(body);
-        const int h = qMin(QFontMetrics(body).boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, m_description).height(),
-                           QFontMetrics(body).lineSpacing() * 3);
+        const int h =
+            qMin(QFontMetrics(body).boundingRect(QRect(0, 0, w, 10000), Qt::TextWordWrap, m_description).height(),
+                 QFontMetrics(body).lineSpacing() * 3);
         p.setClipRect(QRect(x, y, w, h));
         p.drawText(QRect(x, y, w, h), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_description);
         p.setClipping(false);
@@ -184,7 +195,8 @@ void StatusLogEntry::paintEvent(QPaintEvent*) {
     p.drawText(QRect(x, y, w, QFontMetrics(small).height()), Qt::AlignLeft | Qt::AlignVCenter, m_when);
 }
 
-StatusChangeLogWidget::StatusChangeLogWidget(QList<RepairLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit, QWidget* parent)
+StatusChangeLogWidget::StatusChangeLogWidget(QList<RepairLogModel> logs, JobSheetModel jobSheet, OnEdit onEdit,
+                                             QWidget* parent)
     : QWidget(parent) {
     setObjectName(QStringLiteral("statusChangeLogWidget"));
     auto* column = new QVBoxLayout(this);
@@ -212,7 +224,9 @@ StatusChangeLogWidget::StatusChangeLogWidget(QList<RepairLogModel> logs, JobShee
         column->addLayout(header);
         for (const int row : g.rows) {
             const RepairLogModel log = logs[row];
-            auto* entry = new StatusLogEntry(log, small, [onEdit, jobSheet, log] { if (onEdit) onEdit(jobSheet, log); });
+            auto* entry = new StatusLogEntry(log, small, [onEdit, jobSheet, log] {
+                if (onEdit) onEdit(jobSheet, log);
+            });
             if (width > 0) entry->setMaximumWidth(width);
             column->addWidget(entry);
         }

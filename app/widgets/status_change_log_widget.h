@@ -23,7 +23,8 @@ QList<StatusLogGroup> statusLogGroups(const QList<job_sheet_model::RepairLogMode
 class StatusLogEntry : public QWidget {
     Q_OBJECT
 public:
-    StatusLogEntry(const job_sheet_model::RepairLogModel& log, bool small, std::function<void()> onEdit, QWidget* parent = nullptr);
+    StatusLogEntry(const job_sheet_model::RepairLogModel& log, bool small, std::function<void()> onEdit,
+                   QWidget* parent = nullptr);
     QString whoText() const { return m_who; }
     QString titleText() const { return m_title; }
     QString whenText() const { return m_when; }

@@ -15,7 +15,8 @@
 
 namespace kemora {
 
-StepperPainter::StepperPainter(const StepItem& item, bool reached, bool done, bool first, bool last, bool small, QWidget* parent)
+StepperPainter::StepperPainter(const StepItem& item, bool reached, bool done, bool first, bool last, bool small,
+                               QWidget* parent)
     : QWidget(parent), m_item(item), m_reached(reached), m_done(done), m_first(first), m_last(last), m_small(small) {
     setFixedSize(small ? 150 : 200, small ? 30 : 50);
     setToolTip(item.title);
@@ -36,10 +37,13 @@ void StepperPainter::paintEvent(QPaintEvent*) {
     const int check = m_done ? 16 + 4 : 0;
     const double a = 0.3 * height();
     const QRectF area(a + 4, 0, width() - 2 * a - 8, height());
-    const QString title = QFontMetrics(font).elidedText(m_item.title, Qt::ElideRight, static_cast<int>(area.width()) - check);
+    const QString title =
+        QFontMetrics(font).elidedText(m_item.title, Qt::ElideRight, static_cast<int>(area.width()) - check);
     const int textWidth = QFontMetrics(font).horizontalAdvance(title);
     const double left = area.x() + (area.width() - textWidth - check) / 2.0;
-    if (m_done) p.drawPixmap(QPointF(left, (height() - 16) / 2.0), iconPixmap(IconKind::check, Qt::white, 16, devicePixelRatioF()));
+    if (m_done)
+        p.drawPixmap(QPointF(left, (height() - 16) / 2.0),
+                     iconPixmap(IconKind::check, Qt::white, 16, devicePixelRatioF()));
     p.drawText(QRectF(left + check, 0, textWidth + 2, height()), Qt::AlignVCenter | Qt::AlignLeft, title);
 }
 
@@ -55,7 +59,8 @@ CustomStepper::CustomStepper(QList<StepItem> steps, int currentStep, QWidget* pa
     r->setContentsMargins(0, 0, 0, 0);
     r->setSpacing(0);
     for (int i = 0; i < steps.size(); ++i) {
-        auto* step = new StepperPainter(steps[i], i <= currentStep, i < currentStep, i == 0, i == steps.size() - 1, small);
+        auto* step =
+            new StepperPainter(steps[i], i <= currentStep, i < currentStep, i == 0, i == steps.size() - 1, small);
         m_steps.append(step);
         r->addWidget(step);
     }
@@ -77,9 +82,12 @@ namespace {
 // The left column of a row: the status icon and the connector to the next row.
 class StepMarker : public QWidget {
 public:
-    StepMarker(bool active, bool done, CustomStepperWidget::Connector connector) : m_active(active), m_done(done), m_connector(connector) {
+    StepMarker(bool active, bool done, CustomStepperWidget::Connector connector)
+        : m_active(active), m_done(done), m_connector(connector) {
         setFixedWidth(20);
-        setFixedHeight(20 + (connector == CustomStepperWidget::Connector::none ? 0 : (connector == CustomStepperWidget::Connector::split ? 70 : 40)));
+        setFixedHeight(20 + (connector == CustomStepperWidget::Connector::none
+                                 ? 0
+                                 : (connector == CustomStepperWidget::Connector::split ? 70 : 40)));
     }
 
 protected:
@@ -104,7 +112,8 @@ private:
 
 }  // namespace
 
-CustomStepperWidget::CustomStepperWidget(const QString& title, const RxList<CustomStepperDataModel>* steps, QWidget* parent)
+CustomStepperWidget::CustomStepperWidget(const QString& title, const RxList<CustomStepperDataModel>* steps,
+                                         QWidget* parent)
     : QWidget(parent), m_steps(steps) {
     setObjectName(QStringLiteral("customStepperWidget"));
     setAttribute(Qt::WA_StyledBackground);
@@ -162,7 +171,9 @@ ScannerOverlay::ScannerOverlay(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-QRectF ScannerOverlay::scanWindow() const { return scannerWindowRect(size()); }
+QRectF ScannerOverlay::scanWindow() const {
+    return scannerWindowRect(size());
+}
 
 void ScannerOverlay::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -193,7 +204,8 @@ void placeScanLayers(const QWidget* area, QWidget* camera, QWidget* overlay, QWi
 }
 
 RoundedIconButtonMobile* scanRoundButton(const QString& name, IconKind icon, Action onTap) {
-    auto* b = new RoundedIconButtonMobile(icon, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), std::move(onTap));
+    auto* b = new RoundedIconButtonMobile(icon, withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                          ThemeHelper::primaryColor(), std::move(onTap));
     b->setObjectName(name);
     b->setFixedSize(50, 50);
     return b;
@@ -203,12 +215,15 @@ QFrame* scanButtonPanel(QWidget* area, QWidget* torch, QWidget* flip) {
     auto* panel = new QFrame(area);
     panel->setObjectName(QStringLiteral("scanPanel"));
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
-    panel->setStyleSheet(QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}").arg(ground.name()));
+    panel->setStyleSheet(
+        QStringLiteral("#scanPanel{background:%1;border-top-left-radius:16px;border-top-right-radius:16px;}")
+            .arg(ground.name()));
     auto* buttons = new QHBoxLayout(panel);
     auto* ring = new QFrame;
     ring->setObjectName(QStringLiteral("scanRing"));
     ring->setFixedSize(90, 90);
-    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
+    ring->setStyleSheet(QStringLiteral("#scanRing{border:6px solid %1;border-radius:45px;}")
+                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.35).name(QColor::HexArgb)));
     buttons->addStretch(1);
     buttons->addWidget(torch, 0, Qt::AlignVCenter);
     buttons->addStretch(1);

@@ -24,7 +24,8 @@ struct StepItem {
 class StepperPainter : public QWidget {
     Q_OBJECT
 public:
-    StepperPainter(const StepItem& item, bool reached, bool done, bool first, bool last, bool small, QWidget* parent = nullptr);
+    StepperPainter(const StepItem& item, bool reached, bool done, bool first, bool last, bool small,
+                   QWidget* parent = nullptr);
     bool isReached() const { return m_reached; }
     bool isDone() const { return m_done; }
     bool isFirst() const { return m_first; }

@@ -23,7 +23,9 @@ void dropTile(QBoxLayout* box, QWidget* tile) {
     tile->deleteLater();
 }
 
-QSpacerItem* newSpacer() { return new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed); }
+QSpacerItem* newSpacer() {
+    return new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Fixed);
+}
 
 }  // namespace
 
@@ -64,13 +66,17 @@ void TileSync::findScrollArea() {
 }
 
 bool TileSync::eventFilter(QObject* watched, QEvent* event) {
-    if (m_scroll && watched == m_scroll->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) fill();
+    if (m_scroll && watched == m_scroll->viewport() &&
+        (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        fill();
     return false;
 }
 
 // A box puts its spacing only between items that are not empty, and a spacer is empty: a line out
 // of view stands for a tile and the gap after it.
-int TileSync::lineHeight() const { return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + std::max(0, m_box->spacing()); }
+int TileSync::lineHeight() const {
+    return (m_rowHeight > 0 ? m_rowHeight : kFirstGuess) + std::max(0, m_box->spacing());
+}
 
 TileSync::Tile TileSync::makeTile(int i) {
     QWidget* tile = m_make ? m_make(i) : nullptr;
@@ -188,7 +194,8 @@ int TileSync::sync(int count, std::function<QString(int)> signatureOf, std::func
 }
 
 int TileSync::sync(const QStringList& signatures, std::function<QWidget*(int)> make) {
-    return sync(int(signatures.size()), [signatures](int i) { return signatures.value(i); }, std::move(make));
+    return sync(
+        int(signatures.size()), [signatures](int i) { return signatures.value(i); }, std::move(make));
 }
 
 }  // namespace kemora

@@ -2,19 +2,19 @@
 
 #include <QPoint>
 
+#include "app/helpers/theme_helper.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
-#include "app/helpers/theme_helper.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,11 +30,16 @@ constexpr int kIconGap = 12;
 
 QColor badgeColor(AlertType type, const QPalette& palette) {
     switch (type) {
-    case AlertType::success: return QColor(0x3B, 0xCF, 0x88);
-    case AlertType::error: return QColor(0xEB, 0x63, 0x63);
-    case AlertType::warning: return QColor(0xF6, 0x76, 0x1A);
-    case AlertType::info: return palette.color(QPalette::Highlight);
-    case AlertType::loading: break;
+        case AlertType::success:
+            return QColor(0x3B, 0xCF, 0x88);
+        case AlertType::error:
+            return QColor(0xEB, 0x63, 0x63);
+        case AlertType::warning:
+            return QColor(0xF6, 0x76, 0x1A);
+        case AlertType::info:
+            return palette.color(QPalette::Highlight);
+        case AlertType::loading:
+            break;
     }
     return palette.color(QPalette::Highlight);
 }
@@ -94,7 +99,8 @@ QPixmap ToastOverlay::toastBadge(const QColor& color, int side, qreal ratio) {
     p.drawEllipse(QRectF(0, 0, side, side));
     // The product's logo in the middle of the circle.
     const qreal logo = side * 0.6;
-    QSvgRenderer(QStringLiteral(":/assets/svg/brand_logo.svg")).render(&p, QRectF((side - logo) / 2, (side - logo) / 2, logo, logo));
+    QSvgRenderer(QStringLiteral(":/assets/svg/brand_logo.svg"))
+        .render(&p, QRectF((side - logo) / 2, (side - logo) / 2, logo, logo));
     return badge;
 }
 
@@ -177,8 +183,9 @@ void ToastOverlay::showToast(const Toast& toast) {
     QPointer<QWidget> guard(card);
     connect(close, &QPushButton::clicked, this, [this, guard] { closeCard(guard); });
     // A long message stays until it can have been read, whatever shorter time was asked.
-    const int shownMs = toast.type == AlertType::loading ? toast.durationSeconds * 1000
-                                                         : std::max(toast.durationSeconds * 1000, readingMs(toast.message));
+    const int shownMs = toast.type == AlertType::loading
+                            ? toast.durationSeconds * 1000
+                            : std::max(toast.durationSeconds * 1000, readingMs(toast.message));
     QTimer::singleShot(timing::scaled(shownMs), card, [this, guard] { closeCard(guard); });
 
     m_cards.append(card);

@@ -29,13 +29,17 @@ namespace kemora {
 
 namespace {
 
-QColor boxColor() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+QColor boxColor() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+}
 
 void openPage(const QString& route) {
     if (Navigator* nav = Navigator::instance()) nav->pushNamed(route);
 }
 
-SessionState* topBarSession() { return SessionState::current(); }
+SessionState* topBarSession() {
+    return SessionState::current();
+}
 
 bool canShowAttendanceQr() {
     SessionState* s = topBarSession();
@@ -101,8 +105,11 @@ protected:
 };
 
 QAbstractButton* menuButton(ShellHost* shell, int width) {
-    auto* b = new AppbarIconButton([shell] { if (shell) shell->openDrawer(); },
-                                   {.icon = IconKind::menu, .radius = 8, .height = 33, .width = std::min(width, 33)});
+    auto* b = new AppbarIconButton(
+        [shell] {
+            if (shell) shell->openDrawer();
+        },
+        {.icon = IconKind::menu, .radius = 8, .height = 33, .width = std::min(width, 33)});
     b->setObjectName(QStringLiteral("drawerButton"));
     return b;
 }
@@ -113,7 +120,8 @@ AppbarIconButton* whatsappIndicator() {
                                    {.svgPath = QStringLiteral("assets/svg/whatsapp_icon.svg")});
     b->setObjectName(QStringLiteral("whatsappIndicator"));
     const auto update = [b] {
-        b->setBorderColor(QColor::fromRgba(WhatsappBot::current()->isConnected() ? palette::kSuccess : palette::kError));
+        b->setBorderColor(
+            QColor::fromRgba(WhatsappBot::current()->isConnected() ? palette::kSuccess : palette::kError));
     };
     update();
     // The bot door has no signal of its own; its flag is read once a second while the bar lives.
@@ -126,7 +134,9 @@ AppbarIconButton* whatsappIndicator() {
 
 }  // namespace
 
-QColor appBarLineColor() { return getBorderColor(getThemeStatus(), false); }
+QColor appBarLineColor() {
+    return getBorderColor(getThemeStatus(), false);
+}
 
 TopBarHooks& TopBarHooks::instance() {
     static TopBarHooks hooks;
@@ -136,7 +146,10 @@ TopBarHooks& TopBarHooks::instance() {
 // ---- buttons --------------------------------------------------------------------------------
 
 AppBarButton::AppBarButton(const QString& label, IconKind icon, BarAction onTap, BarAction onLongPress, QWidget* parent)
-    : QAbstractButton(parent), m_icon(icon), m_onTap(std::move(onTap)), m_onLongPress(std::move(onLongPress)),
+    : QAbstractButton(parent),
+      m_icon(icon),
+      m_onTap(std::move(onTap)),
+      m_onLongPress(std::move(onLongPress)),
       m_longPress(new QTimer(this)) {
     setText(label);
     setFocusPolicy(Qt::StrongFocus);
@@ -196,7 +209,9 @@ AppBarButtonMobile::AppBarButtonMobile(IconKind icon, BarAction onTap, QWidget* 
     : QAbstractButton(parent), m_icon(icon) {
     setFixedSize(32, 32);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { if (onTap) onTap(); });
+    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+        if (onTap) onTap();
+    });
 }
 
 void AppBarButtonMobile::paintEvent(QPaintEvent*) {
@@ -212,7 +227,9 @@ AppbarIconButton::AppbarIconButton(BarAction onTap, AppbarIconOptions options, Q
     : QAbstractButton(parent), m_options(std::move(options)) {
     setFixedSize(m_options.width, m_options.height);
     setCursor(Qt::PointingHandCursor);
-    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] { if (onTap) onTap(); });
+    connect(this, &QAbstractButton::clicked, this, [onTap = std::move(onTap)] {
+        if (onTap) onTap();
+    });
 }
 
 void AppbarIconButton::setBorderColor(const QColor& color) {
@@ -220,7 +237,9 @@ void AppbarIconButton::setBorderColor(const QColor& color) {
     update();
 }
 
-QColor AppbarIconButton::borderColor() const { return m_options.borderColor.value_or(appBarLineColor()); }
+QColor AppbarIconButton::borderColor() const {
+    return m_options.borderColor.value_or(appBarLineColor());
+}
 
 void AppbarIconButton::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -263,16 +282,27 @@ QWidget* appBarLargeScreen(QWidget* context, ShellHost* shell) {
         row->addWidget(named(new AppBarButton(QStringLiteral("Get QR"), IconKind::qrCode,
                                               [] { runHook(TopBarHooks::instance().showAttendanceQr); }),
                              "qrButton"));
-    row->addWidget(named(new AppBarButton(QStringLiteral("Tables"), IconKind::table, [] { openPage(QStringLiteral("/tables")); }), "tablesButton"));
-    row->addWidget(named(new AppBarButton(repairCaption(), IconKind::wrench, [] { openPage(QStringLiteral("/repairs")); }), "repairButton"));
+    row->addWidget(
+        named(new AppBarButton(QStringLiteral("Tables"), IconKind::table, [] { openPage(QStringLiteral("/tables")); }),
+              "tablesButton"));
+    row->addWidget(
+        named(new AppBarButton(repairCaption(), IconKind::wrench, [] { openPage(QStringLiteral("/repairs")); }),
+              "repairButton"));
     row->addWidget(named(new AppBarButton(QStringLiteral("Projects"), IconKind::folder,
                                           [] { openPage(QStringLiteral("/project-landing")); }),
                          "projectsButton"));
-    row->addWidget(named(new AppBarButton(QStringLiteral("Sale"), IconKind::cart, [] { openPage(QStringLiteral("/pos")); }), "saleButton"));
-    row->addWidget(named(new AppBarButton(QStringLiteral("POS"), IconKind::cartCheckout, [] { openPage(QStringLiteral("/pos-v2")); }), "posButton"));
+    row->addWidget(
+        named(new AppBarButton(QStringLiteral("Sale"), IconKind::cart, [] { openPage(QStringLiteral("/pos")); }),
+              "saleButton"));
+    row->addWidget(named(
+        new AppBarButton(QStringLiteral("POS"), IconKind::cartCheckout, [] { openPage(QStringLiteral("/pos-v2")); }),
+        "posButton"));
     if (SettingsHelper::isCloudWhatsappBotEnabled()) row->addWidget(whatsappIndicator());
-    row->addWidget(named(new AppbarIconButton([shell] { if (shell) shell->navigateTo(QStringLiteral("/settings")); },
-                                              {.icon = IconKind::settings}),
+    row->addWidget(named(new AppbarIconButton(
+                             [shell] {
+                                 if (shell) shell->navigateTo(QStringLiteral("/settings"));
+                             },
+                             {.icon = IconKind::settings}),
                          "settingsButton"));
     row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shell));
     return bar;
@@ -318,7 +348,9 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
     };
     drawLogo();
     if (SessionState* s = topBarSession()) s->settingsModel.subscribe(logo, drawLogo);
-    QObject::connect(logo, &QPushButton::clicked, logo, [shell] { if (shell) shell->openDrawer(); });
+    QObject::connect(logo, &QPushButton::clicked, logo, [shell] {
+        if (shell) shell->openDrawer();
+    });
     row->addWidget(logo);
     row->addStretch(1);
 
@@ -327,11 +359,17 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
         b->setObjectName(QLatin1String(name));
         row->addWidget(b);
     };
-    if (canShowAttendanceQr()) add(IconKind::qrCode, [] { runHook(TopBarHooks::instance().showAttendanceQr); }, "qrButton");
-    add(IconKind::table, [] { openPage(QStringLiteral("/tables")); }, "tablesButton");
-    add(IconKind::folder, [] { openPage(QStringLiteral("/project-landing")); }, "projectsButton");
-    add(IconKind::wrench, [] { openPage(QStringLiteral("/repairs")); }, "repairButton");
-    add(IconKind::cartCheckout, [] { openPage(QStringLiteral("/pos-v2")); }, "posButton");
+    if (canShowAttendanceQr())
+        add(
+            IconKind::qrCode, [] { runHook(TopBarHooks::instance().showAttendanceQr); }, "qrButton");
+    add(
+        IconKind::table, [] { openPage(QStringLiteral("/tables")); }, "tablesButton");
+    add(
+        IconKind::folder, [] { openPage(QStringLiteral("/project-landing")); }, "projectsButton");
+    add(
+        IconKind::wrench, [] { openPage(QStringLiteral("/repairs")); }, "repairButton");
+    add(
+        IconKind::cartCheckout, [] { openPage(QStringLiteral("/pos-v2")); }, "posButton");
     if (SettingsHelper::isCloudWhatsappBotEnabled()) row->addWidget(whatsappIndicator());
     row->addWidget(new AccountButtonMobile(shell));
     return bar;
@@ -350,7 +388,9 @@ TopNav::TopNav(ShellHost* shell, QWidget* parent) : QWidget(parent), m_shell(she
     column->setContentsMargins(0, 0, 0, 0);
 }
 
-bool TopNav::isSmallBar() const { return m_bar && m_bar->objectName() == QLatin1String("appBarSmallScreen"); }
+bool TopNav::isSmallBar() const {
+    return m_bar && m_bar->objectName() == QLatin1String("appBarSmallScreen");
+}
 
 void TopNav::rebuild() {
     const int cls = static_cast<int>(ResponsiveWidget::classOf(window()->width()));
@@ -392,7 +432,8 @@ InactiveSearchBox::InactiveSearchBox(const QString& objectName, QWidget* parent)
     setMinimumWidth(90);
     setMaximumWidth(260);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:8px;}").arg(objectName, ThemeHelper::getCommenBorderColor().name()));
+    setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:8px;}")
+                      .arg(objectName, ThemeHelper::getCommenBorderColor().name()));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 0, 10, 0);
     row->addWidget(new CustomText(QStringLiteral("Search here..."), {.size = 12, .color = QColor(Qt::gray)}), 1);
@@ -402,7 +443,8 @@ InactiveSearchBox::InactiveSearchBox(const QString& objectName, QWidget* parent)
 }
 
 void InactiveSearchBox::mouseReleaseEvent(QMouseEvent* event) {
-    if (rect().contains(event->position().toPoint())) snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
+    if (rect().contains(event->position().toPoint()))
+        snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
 }
 
 }  // namespace kemora

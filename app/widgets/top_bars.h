@@ -58,11 +58,11 @@ private:
 
 struct AppbarIconOptions {
     IconKind icon = IconKind::none;
-    QString svgPath;                     // an "assets/svg/…" image, drawn instead of the icon
+    QString svgPath;  // an "assets/svg/…" image, drawn instead of the icon
     double radius = 10;
     int height = 33;
     int width = 33;
-    std::optional<QColor> borderColor;   // default: the border colour of the brightness
+    std::optional<QColor> borderColor;  // default: the border colour of the brightness
 };
 
 // A bordered box with a 23 × 23 image or icon in the middle.

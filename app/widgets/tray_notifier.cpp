@@ -5,7 +5,9 @@
 
 namespace kemora {
 
-TrayNotifier::~TrayNotifier() { delete m_icon; }
+TrayNotifier::~TrayNotifier() {
+    delete m_icon;
+}
 
 bool TrayNotifier::setUp(const QString& appName) {
     if (!QSystemTrayIcon::isSystemTrayAvailable()) return false;

@@ -92,7 +92,8 @@ enum class IconKind {
 enum class IconStyle { outline, solid };
 
 // An icon of `kind` in `color`, `size` logical pixels square.
-QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio = 1.0, IconStyle style = IconStyle::outline);
+QPixmap iconPixmap(IconKind kind, const QColor& color, int size, qreal devicePixelRatio = 1.0,
+                   IconStyle style = IconStyle::outline);
 QIcon makeIcon(IconKind kind, const QColor& color, int size, IconStyle style = IconStyle::outline);
 
 // The program font ("Rubik" when bundled) at `size` points and CSS-like `weight` (100..900).

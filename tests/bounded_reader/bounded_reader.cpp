@@ -6,10 +6,10 @@
 // that takes more than the bound fails here, alone, instead of taking the machine down.
 #include "app/platform/spreadsheet/spreadsheet_reader.h"
 
+#include <sys/resource.h>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/resource.h>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -29,8 +29,8 @@ inline void addCorpusRows(std::initializer_list<const char*> corpora) {
 
 // One committed input of a corpus, for the rows that check a named seed's result (fatal when missing).
 inline QByteArray corpusSeed(const char* corpus, const QString& name) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/") + QLatin1String(corpus) +
-               QLatin1Char('/') + name);
+    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/") +
+               QLatin1String(corpus) + QLatin1Char('/') + name);
     if (!file.open(QIODevice::ReadOnly)) qFatal("missing seed %s/%s", corpus, qPrintable(name));
     return file.readAll();
 }

@@ -53,6 +53,8 @@ inline PipelineOutcome runEngineIoInput(const QByteArray& input) {
     return out;
 }
 
-inline void feedEngineIo(const QByteArray& input) { (void)runEngineIoInput(input); }
+inline void feedEngineIo(const QByteArray& input) {
+    (void)runEngineIoInput(input);
+}
 
 }  // namespace kemora::fuzz

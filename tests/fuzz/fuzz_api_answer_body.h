@@ -40,7 +40,8 @@ inline std::optional<QJsonValue> referenceApiAnswer(const QByteArray& contentTyp
         text = QString::fromUtf8(body);
     const QByteArray utf8 = text.toUtf8();
     if (records::nestedDeeperThan(utf8, records::kMaxJsonTextDepth)) {
-        *error = QStringLiteral("FormatException: the answer nests deeper than %1 levels").arg(records::kMaxJsonTextDepth);
+        *error =
+            QStringLiteral("FormatException: the answer nests deeper than %1 levels").arg(records::kMaxJsonTextDepth);
         return std::nullopt;
     }
     QJsonParseError parseError{};
@@ -71,9 +72,9 @@ inline QByteArray recordsText(const QList<ProductModel>& records) {
 inline QByteArray pageText(const services::RecordPage<ProductModel>& page) {
     const Page<ProductModel>& p = page.page;
     return QByteArray::number(p.totalPages) + '/' + QByteArray::number(p.totalDocs) + '/' +
-           QByteArray::number(p.perPage) + '/' + QByteArray::number(p.pageNo) + '/' + QByteArray::number(p.from) +
-           '/' + QByteArray::number(p.to) + ' ' + QJsonDocument(page.fields.toJson()).toJson(QJsonDocument::Compact) +
-           ' ' + recordsText(p.docs);
+           QByteArray::number(p.perPage) + '/' + QByteArray::number(p.pageNo) + '/' + QByteArray::number(p.from) + '/' +
+           QByteArray::number(p.to) + ' ' + QJsonDocument(page.fields.toJson()).toJson(QJsonDocument::Compact) + ' ' +
+           recordsText(p.docs);
 }
 
 [[noreturn]] inline void keptOtherwise(const char* what) {

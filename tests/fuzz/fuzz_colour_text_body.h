@@ -49,18 +49,24 @@ inline void checkThemeColourText(const QString& text) {
     qsizetype digits = 0;
     const std::optional<quint32> expected = expectedThemeValue(text, &digits);
     const std::optional<QColor> read = parseColorText(text);
-    if (bool(read) != bool(expected)) colourFail(read ? "a colour read from a text that is none" : "a colour text not read", text);
+    if (bool(read) != bool(expected))
+        colourFail(read ? "a colour read from a text that is none" : "a colour text not read", text);
     const QColor fallback = QColor::fromRgba(0x12345678u);
     if (getStringToColor(text, fallback) != read.value_or(fallback)) colourFail("the fallback not given", text);
-    if (stageColor(text).rgba() != (read ? read->rgba() : 0xFF7C5EE9u)) colourFail("a stage colour not its text's", text);
+    if (stageColor(text).rgba() != (read ? read->rgba() : 0xFF7C5EE9u))
+        colourFail("a stage colour not its text's", text);
     const std::optional<QColor> status = parseStatusColorText(text);
     if (bool(status) != bool(expected)) colourFail("a status colour read differently", text);
     if (!expected) return;
     if (read->rgba() != *expected) colourFail("a colour read as another", text, read->name(QColor::HexArgb));
     const quint32 statusValue = digits == 6 ? (0xFF000000u | *expected) : *expected;
-    if (status->rgba() != statusValue) colourFail("a status colour read as another", text, status->name(QColor::HexArgb));
+    if (status->rgba() != statusValue)
+        colourFail("a status colour read as another", text, status->name(QColor::HexArgb));
     // Written as a theme keeps it and read again.
-    const QString written = QStringLiteral("0x%1").arg(read->rgba(), 8, 16, QLatin1Char('0')).toUpper().replace(QLatin1String("0X"), QLatin1String("0x"));
+    const QString written = QStringLiteral("0x%1")
+                                .arg(read->rgba(), 8, 16, QLatin1Char('0'))
+                                .toUpper()
+                                .replace(QLatin1String("0X"), QLatin1String("0x"));
     const std::optional<QColor> back = parseColorText(written);
     if (!back || back->rgba() != read->rgba()) colourFail("a colour written reads as another", text, written);
 }
@@ -112,14 +118,15 @@ inline void checkTheme(const QByteArray& data) {
             const QColor colour = navBarColor(&theme, dark, slot);
             const std::optional<QString>* text = theme_model::colorText(nav, slot);
             const std::optional<QColor> own = text && text->has_value() ? parseColorText(**text) : std::nullopt;
-            if (!colour.isValid() || (own && colour != *own)) colourFail("a side menu colour not its slot's", QString::fromUtf8(data));
+            if (!colour.isValid() || (own && colour != *own))
+                colourFail("a side menu colour not its slot's", QString::fromUtf8(data));
         }
     }
     ensureColourApplication();
     const ThemeConfig config(theme, theme);
     for (const ThemeData* scheme : {&config.lightThemeData, &config.darkThemeData})
-        for (const QColor& c : {scheme->primaryColor, scheme->dividerColor, scheme->appBarBackground, scheme->checkboxBorder,
-                                scheme->navSelectedLabel, scheme->navUnselectedLabel})
+        for (const QColor& c : {scheme->primaryColor, scheme->dividerColor, scheme->appBarBackground,
+                                scheme->checkboxBorder, scheme->navSelectedLabel, scheme->navUnselectedLabel})
             if (!c.isValid()) colourFail("a scheme colour not valid", QString::fromUtf8(data));
 }
 

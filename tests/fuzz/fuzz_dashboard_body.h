@@ -58,8 +58,8 @@ inline void feedDashboardReport(const QByteArray& data) {
     const QJsonDocument document = QJsonDocument::fromJson(data);
     const QJsonObject o = document.object();
     const DashboardReport r = DashboardReport::fromJson(o);
-    for (const double figure : {r.salesAmount, r.salesDues, r.purchasesAmount, r.purchasesDues, r.totalCashDr, r.totalBankDr,
-                                r.totalCashCr, r.totalBankCr, r.currentCashBalance, r.currentBankBalance,
+    for (const double figure : {r.salesAmount, r.salesDues, r.purchasesAmount, r.purchasesDues, r.totalCashDr,
+                                r.totalBankDr, r.totalCashCr, r.totalBankCr, r.currentCashBalance, r.currentBankBalance,
                                 r.totalPayableAmount, r.totalReceivableAmount, r.grossProfit, r.netProfit})
         if (!std::isfinite(figure)) dashboardFail("a figure that is no number");
     const QJsonObject flow = o.value(QLatin1String("revenueFlow")).toObject();

@@ -1,8 +1,8 @@
 // The body shared by the document records fuzzer and its corpus replay test: the readers of the
 // documents the server pages through (sales, purchases, quotations, orders, bookings, job sheets,
 // spares, transactions, vouchers, stock vouchers, landed cost, production, bills of material, HRM,
-// CRM, tasks and reminders), the report records, the masters and the projects are fed the same bytes, each as one record, as a list and as a page,
-// with the write → read → write check of record_round_trip.h.
+// CRM, tasks and reminders), the report records, the masters and the projects are fed the same bytes, each as one
+// record, as a list and as a page, with the write → read → write check of record_round_trip.h.
 #pragma once
 
 #include "app/data/models/bill_list_report_model.h"

@@ -53,9 +53,12 @@ inline SheetCell importCell(const QString& text) {
     }
     const double number = text.toDouble(&ok);
     // Qt reads "1e999" as infinity with ok false; a workbook's number cell can hold it all the same.
-    if (ok || std::isinf(number)) cell.value = number;
-    else if (text == QLatin1String("TRUE") || text == QLatin1String("FALSE")) cell.value = text == QLatin1String("TRUE");
-    else cell.value = text;
+    if (ok || std::isinf(number))
+        cell.value = number;
+    else if (text == QLatin1String("TRUE") || text == QLatin1String("FALSE"))
+        cell.value = text == QLatin1String("TRUE");
+    else
+        cell.value = text;
     return cell;
 }
 
@@ -76,13 +79,16 @@ inline Workbook importWorkbook(QStringList lines) {
     return book;
 }
 
-inline bool importPresent(const SheetCell& cell) { return cell.value.isValid() && !cell.value.toString().isEmpty(); }
+inline bool importPresent(const SheetCell& cell) {
+    return cell.value.isValid() && !cell.value.toString().isEmpty();
+}
 
 inline SheetCell importCellAt(const QList<SheetCell>& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : SheetCell{};
 }
 
-inline void checkOffered(const QList<QString>& offered, const QList<QString>& known, const Workbook& book, bool toFirstEmpty) {
+inline void checkOffered(const QList<QString>& offered, const QList<QString>& known, const Workbook& book,
+                         bool toFirstEmpty) {
     if (offered.mid(0, known.size()) != known) importersFail("the columns already offered changed");
     QSet<QString> seen;
     for (const QString& letters : offered) {
@@ -91,7 +97,8 @@ inline void checkOffered(const QList<QString>& offered, const QList<QString>& kn
     }
     for (qsizetype k = known.size(); k < offered.size(); ++k) {
         const int index = spreadsheetColumnIndex(offered.at(k));
-        if (index < 0 || spreadsheetColumnName(index) != offered.at(k)) importersFail("a column offered is no letters", offered.at(k));
+        if (index < 0 || spreadsheetColumnName(index) != offered.at(k))
+            importersFail("a column offered is no letters", offered.at(k));
         bool header = false;
         for (const Sheet& sheet : book.sheets) {
             if (sheet.rows.isEmpty()) {
@@ -118,7 +125,8 @@ inline void checkSaleRows(const Workbook& book, const QString& customer, const Q
             if (next >= rows.size() || rows.at(next).number != row.number || rows.at(next).error != row.error)
                 importersFail("a sheet's sale rows read otherwise in the whole book");
             ++next;
-            if (row.number <= last || row.number > sheet.rows.size()) importersFail("a sale row out of order or past the end");
+            if (row.number <= last || row.number > sheet.rows.size())
+                importersFail("a sale row out of order or past the end");
             last = row.number;
             const QList<SheetCell>& cells = sheet.rows.at(row.number - 1);
             const SheetCell c = importCellAt(cells, customerAt);
@@ -129,15 +137,18 @@ inline void checkSaleRows(const Workbook& book, const QString& customer, const Q
                     importersFail("a sale row refused for another reason", row.error);
                 continue;
             }
-            if (row.customer.isEmpty() || row.customer != c.value.toString()) importersFail("a sale row's customer is not its cell's", row.customer);
+            if (row.customer.isEmpty() || row.customer != c.value.toString())
+                importersFail("a sale row's customer is not its cell's", row.customer);
             if (!std::isfinite(row.quantity)) importersFail("a sale row's quantity not finite");
-            if (q.isFormula || row.quantity != q.value.toDouble()) importersFail("a sale row's quantity is not its cell's", q.value.toString());
+            if (q.isFormula || row.quantity != q.value.toDouble())
+                importersFail("a sale row's quantity is not its cell's", q.value.toString());
         }
     }
     if (next != rows.size()) importersFail("sale rows made up");
 }
 
-inline void checkDeviceModels(const Workbook& book, const QString& name, const QString& brand, const QString& description) {
+inline void checkDeviceModels(const Workbook& book, const QString& name, const QString& brand,
+                              const QString& description) {
     const device_model_import::Rows read = device_model_import::readRows(book, name, brand, description);
     const int nameAt = spreadsheetColumnIndex(name);
     const int brandAt = spreadsheetColumnIndex(brand);
@@ -155,7 +166,8 @@ inline void checkDeviceModels(const Workbook& book, const QString& name, const Q
                                        : QStringLiteral("Column ") + brand + QStringLiteral(" is empty For Brand")) +
                                QStringLiteral(" at Row ") + QString::number(r + 1);
         }
-    if (read.error != firstMissing) importersFail("the device models' error is not the first row's", firstMissing, read.error);
+    if (read.error != firstMissing)
+        importersFail("the device models' error is not the first row's", firstMissing, read.error);
     if (!read.error.isEmpty()) {
         if (!read.models.isEmpty()) importersFail("device models kept with an error");
         return;
@@ -164,17 +176,20 @@ inline void checkDeviceModels(const Workbook& book, const QString& name, const Q
     const bool withDescription = !description.trimmed().isEmpty();
     for (const device_model_import::Model& model : read.models) {
         if (model.name.isEmpty() || model.brand.isEmpty()) importersFail("a device model without a name or brand");
-        if (model.description.has_value() != withDescription) importersFail("a description without its column, or none with");
+        if (model.description.has_value() != withDescription)
+            importersFail("a description without its column, or none with");
     }
 }
 
 inline void checkPurchaseRows(const Workbook& book) {
     const ExcelJson json = ExcelToJson::fromWorkbook(book);
     if (!json.ok() || json.sheets.isEmpty()) return;
-    static const char* const keys[] = {"Qty", "MRP", "Sale Price Inc", "Unit Cost Exc", "Unit Cost Inc", "P1", "P2", "P3"};
+    static const char* const keys[] = {"Qty", "MRP", "Sale Price Inc", "Unit Cost Exc", "Unit Cost Inc", "P1",
+                                       "P2",  "P3"};
     for (const QVariantMap& row : json.sheets.first().rows) {
         const QString sku = purchase_import::skuOf(row);
-        if (!sku.isEmpty() && sku != row.value(QStringLiteral("SKU")).toString()) importersFail("a SKU not its cell's", sku);
+        if (!sku.isEmpty() && sku != row.value(QStringLiteral("SKU")).toString())
+            importersFail("a SKU not its cell's", sku);
         const std::optional<purchase_import::Figures> figures = purchase_import::readFigures(row);
         bool allRead = true;
         std::optional<double> expected[8];
@@ -184,12 +199,15 @@ inline void checkPurchaseRows(const Workbook& book) {
             expected[k] = readDecimalText(row.value(key).toString());
             allRead = allRead && expected[k] && std::isfinite(*expected[k]);
         }
-        if (figures.has_value() != allRead) importersFail("a purchase row read though a figure is no number, or refused though all are");
+        if (figures.has_value() != allRead)
+            importersFail("a purchase row read though a figure is no number, or refused though all are");
         if (!figures) continue;
-        const std::optional<double> got[8] = {figures->qty,     figures->mrp,       figures->sale,      figures->costExc,
-                                              figures->costInc, figures->groups[0], figures->groups[1], figures->groups[2]};
+        const std::optional<double> got[8] = {figures->qty,       figures->mrp,      figures->sale,
+                                              figures->costExc,   figures->costInc,  figures->groups[0],
+                                              figures->groups[1], figures->groups[2]};
         for (int k = 0; k < 8; ++k)
-            if (got[k] != expected[k]) importersFail("a purchase figure is not its cell's", QString::fromLatin1(keys[k]));
+            if (got[k] != expected[k])
+                importersFail("a purchase figure is not its cell's", QString::fromLatin1(keys[k]));
     }
 }
 

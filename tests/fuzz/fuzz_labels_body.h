@@ -60,11 +60,13 @@ inline void feedLabelLines(const QByteArray& data) {
     const ProductVariationModel batch =
         ProductVariationModel::fromJson(object.value(QLatin1String("batch")).toObject(), &issues);
     const qint64 fromStock = labelsFromStock(batch);
-    if (fromStock < 0 || fromStock > barcode_item_model::kMaxLabelCount) labelsFail("a batch's stock as labels out of range");
+    if (fromStock < 0 || fromStock > barcode_item_model::kMaxLabelCount)
+        labelsFail("a batch's stock as labels out of range");
     for (const qint64 count : {qint64(0), qint64(1), fromStock}) {
         const BarcodeItemModel line = firstScreenLine(product, batch, count);
         checkLabelLine(line);
-        if (!line.variation1Key || !line.variation2Key || !line.variation3Key) labelsFail("a first-screen line without its type names");
+        if (!line.variation1Key || !line.variation2Key || !line.variation3Key)
+            labelsFail("a first-screen line without its type names");
     }
     const std::optional<BarcodeItemModel> picked = secondScreenLine(product);
     if (picked.has_value() == product.variationLines.value_or(QList<ProductVariationModel>()).isEmpty())
@@ -74,18 +76,21 @@ inline void feedLabelLines(const QByteArray& data) {
         if (picked->labelCount != std::optional<qint64>(1)) labelsFail("a picked product with other than one label");
         if (picked->variation1Key || picked->variation1Value || picked->variation2Key || picked->variation3Value)
             labelsFail("a second-screen line with variation texts");
-        if (picked->isVariable != std::optional<bool>(product.isVariable.value_or(false))) labelsFail("a line of another kind");
+        if (picked->isVariable != std::optional<bool>(product.isVariable.value_or(false)))
+            labelsFail("a line of another kind");
     }
 
     for (const QJsonValue& v : object.value(QLatin1String("counts")).toArray()) {
         const QString text = v.toString();
         const std::optional<qint64> field = readCountText(text);
         const std::optional<qint64> typed = typedCount(text);
-        if (text.isEmpty() ? field != std::optional<qint64>(1) : field != typed) labelsFail("a count field read two ways", text);
+        if (text.isEmpty() ? field != std::optional<qint64>(1) : field != typed)
+            labelsFail("a count field read two ways", text);
         if (typed) {
             bool ok = false;
             const qint64 n = text.toLongLong(&ok, 10);
-            if (!ok || *typed != std::min(n, barcode_item_model::kMaxLabelCount)) labelsFail("a count that is not the one typed", text);
+            if (!ok || *typed != std::min(n, barcode_item_model::kMaxLabelCount))
+                labelsFail("a count that is not the one typed", text);
         } else {
             bool ok = false;
             (void)text.toLongLong(&ok, 10);
@@ -98,7 +103,8 @@ inline void feedLabelLines(const QByteArray& data) {
         if (price && !std::isfinite(*price)) labelsFail("a price that is no number", text);
         bool ok = false;
         const double plain = text.toDouble(&ok);
-        if (ok && std::isfinite(plain) && price != std::optional<double>(plain)) labelsFail("a number refused as a price", text);
+        if (ok && std::isfinite(plain) && price != std::optional<double>(plain))
+            labelsFail("a number refused as a price", text);
     }
 }
 

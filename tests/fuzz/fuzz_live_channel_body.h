@@ -85,19 +85,22 @@ inline void deliverLiveEvent(LiveChannelRecorder& recorder, const QJsonValue& pa
         const QJsonValue title = object.value(QLatin1String("title"));
         const QJsonValue body = object.value(QLatin1String("body"));
         const bool shown = title.isString() || body.isString();
-        if (recorder.notifications.size() != (shown ? 1 : 0)) liveFail("notifications shown", QString::number(recorder.notifications.size()));
+        if (recorder.notifications.size() != (shown ? 1 : 0))
+            liveFail("notifications shown", QString::number(recorder.notifications.size()));
         if (shown && (recorder.notifications.first().at(1) != title.toString() ||
                       recorder.notifications.first().at(2) != body.toString()))
             liveFail("a notification of other texts", recorder.notifications.first().join(u'|'));
     } else if (event == QLatin1String("onDocumentUpdated")) {
         service.onDocumentUpdatedHandler(data);
         const bool orders = object.value(QLatin1String("collection")).toString() == QLatin1String("orders");
-        if (recorder.toasts.size() != (orders ? 1 : 0)) liveFail("toasts shown", QString::number(recorder.toasts.size()));
+        if (recorder.toasts.size() != (orders ? 1 : 0))
+            liveFail("toasts shown", QString::number(recorder.toasts.size()));
         if (orders && recorder.toasts.first().message != QLatin1String("Order Updated"))
             liveFail("another toast", recorder.toasts.first().message);
-        const bool handled = orders && object.value(QLatin1String("type")).isString() &&
-                             object.value(QLatin1String("doc")).isObject();
-        if (recorder.orderTypes.size() != (handled ? 1 : 0)) liveFail("orders handled", QString::number(recorder.orderTypes.size()));
+        const bool handled =
+            orders && object.value(QLatin1String("type")).isString() && object.value(QLatin1String("doc")).isObject();
+        if (recorder.orderTypes.size() != (handled ? 1 : 0))
+            liveFail("orders handled", QString::number(recorder.orderTypes.size()));
         if (handled && recorder.orderTypes.first() != object.value(QLatin1String("type")).toString())
             liveFail("an order handled as another type", recorder.orderTypes.first());
     }

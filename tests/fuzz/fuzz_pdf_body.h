@@ -44,8 +44,9 @@ inline void useNoSystemFonts() {
     if (qEnvironmentVariableIsSet("FONTCONFIG_FILE")) return;
     static QTemporaryFile config;
     if (!config.open()) pdfFail("no scratch file for the font configuration");
-    config.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                 "<fontconfig></fontconfig>\n");
+    config.write(
+        "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+        "<fontconfig></fontconfig>\n");
     config.flush();
     qputenv("FONTCONFIG_FILE", QFile::encodeName(config.fileName()));
 }
@@ -131,8 +132,8 @@ inline void feedPdfLayout(const QByteArray& data, PdfOutput output = PdfOutput::
     for (qsizetype i = 0; i < columns; ++i) table->columnWeights.push_back(double((byte(3) >> (i % 8)) & 3));
     content.push_back(std::move(table));
 
-    Barcode::Result code = Barcode::create(Symbology(byte(4) % 5), part(2), qint8(byte(3)), qint8(byte(4)) / 2.0,
-                                           byte(4) & 0x80);
+    Barcode::Result code =
+        Barcode::create(Symbology(byte(4) % 5), part(2), qint8(byte(3)), qint8(byte(4)) / 2.0, byte(4) & 0x80);
     if (bool(code.element) == !code.error.isEmpty()) pdfFail("code judged both or neither", code.error);
     if (code.element) content.push_back(std::move(code.element));
 
@@ -151,12 +152,11 @@ inline void feedPdfFont(const QByteArray& data) {
     style.font = name;
     style.size = 12;
     Document doc;
-    doc.setFlow(PageFormat::a6(), EdgeInsets::all(10),
-                [&] {
-                    std::vector<ElementPtr> content;
-                    content.push_back(make<Text>(QStringLiteral("Kemora 0123 ÄÖü ₹ تست"), style));
-                    return content;
-                }());
+    doc.setFlow(PageFormat::a6(), EdgeInsets::all(10), [&] {
+        std::vector<ElementPtr> content;
+        content.push_back(make<Text>(QStringLiteral("Kemora 0123 ÄÖü ₹ تست"), style));
+        return content;
+    }());
     layOutAndPaint(doc, false);
     // Qt rebuilds its font database for every font added, with every font it holds: the next input's
     // font replaces this one, so that it holds the bundled fonts and this one only.

@@ -51,25 +51,27 @@ inline void feedPicture(const QByteArray& data) {
     if (!read.ok() && !isPictureMessage(read.error)) pictureFail("a refusal without its message", read.error);
 
     const QSize declared = declaredSize(data);
-    const bool declaredTooLarge = declared.isValid() &&
-                                  (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide ||
-                                   qint64(declared.width()) * declared.height() > kMaxPicturePixels);
+    const bool declaredTooLarge =
+        declared.isValid() && (declared.width() > kMaxPictureSide || declared.height() > kMaxPictureSide ||
+                               qint64(declared.width()) * declared.height() > kMaxPicturePixels);
 
     const pdf::Image::Result element = pdf::Image::fromBytes(data, std::nullopt, std::nullopt);
     if (bool(element.element) != read.ok() || element.error != read.error)
-        pictureFail("the document's picture differs from the reader's", element.error + QStringLiteral(" / ") + read.error);
+        pictureFail("the document's picture differs from the reader's",
+                    element.error + QStringLiteral(" / ") + read.error);
 
     if (!read.ok()) return;
     const QImage& image = read.image;
     if (declaredTooLarge) pictureFail("a picture declared too large was decoded");
-    if (image.width() <= 0 || image.height() <= 0 || image.width() > kMaxPictureSide || image.height() > kMaxPictureSide ||
-        qint64(image.width()) * image.height() > kMaxPicturePixels)
+    if (image.width() <= 0 || image.height() <= 0 || image.width() > kMaxPictureSide ||
+        image.height() > kMaxPictureSide || qint64(image.width()) * image.height() > kMaxPicturePixels)
         pictureFail("a picture outside the bounds", QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
     {
         QBuffer buffer;
         buffer.setData(data);
         buffer.open(QIODevice::ReadOnly);
-        if (!isAcceptedPictureFormat(QImageReader::imageFormat(&buffer).toLower())) pictureFail("a picture of a refused format");
+        if (!isAcceptedPictureFormat(QImageReader::imageFormat(&buffer).toLower()))
+            pictureFail("a picture of a refused format");
     }
 
     const PictureRead upright = readPicture(data, {.upright = true});

@@ -11,8 +11,8 @@
 
 #include "app/data/models/record_fields.h"
 #include "app/data/models/template_model.h"
-#include "app/templates/invoice_pos_helper.h"
 #include "app/platform/escpos/escpos_raster.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/fuzz/fuzz_pdf_body.h"
 
@@ -86,8 +86,8 @@ inline escpos::EscPosResult feedPosReceipt(const QByteArray& data) {
     // Every template reaches a receipt builder: one of another type only meets the refusal.
     if (templ.type != pos_receipt::kKotPos) templ.type = pos_receipt::kInvoicePos;
     const bool kitchen = templ.type == pos_receipt::kKotPos;
-    const template_values::TemplateDocument document =
-        kitchen ? template_values::TemplateDocument(&documents.kot) : template_values::TemplateDocument(&documents.sale);
+    const template_values::TemplateDocument document = kitchen ? template_values::TemplateDocument(&documents.kot)
+                                                               : template_values::TemplateDocument(&documents.sale);
     pos_receipt::ReceiptContext context;
     context.session = test::fixtureSession();
     context.logoPath = documents.logoPath;

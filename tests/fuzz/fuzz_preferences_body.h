@@ -28,15 +28,24 @@ inline void preferencesFail(const char* what, const QString& key = {}, const QSt
 
 // The keys start-up reads.
 inline const QStringList& startKeys() {
-    static const QStringList keys{QStringLiteral("settingsData"), QStringLiteral("cachedLogoUrl"),
-                                  QStringLiteral("isDarkMode"), QStringLiteral("isMrpAsMainPrice"),
-                                  QStringLiteral("isPasscodeAuthEnabled"), QStringLiteral("printers"),
-                                  QStringLiteral("barcodeEecryptedCode"), QStringLiteral("billByBillManagement"),
-                                  QStringLiteral("invoiceDesign"), QStringLiteral("isDashboardLoacked"),
-                                  QStringLiteral("isArabicEnabled"), QStringLiteral("localWhatsappTemplate"),
-                                  QStringLiteral("isPrivateModeEnabled"), QStringLiteral("isPOSSalesPersonEnabled"),
-                                  QStringLiteral("decimal"), QStringLiteral("defaultCustomer"),
-                                  QStringLiteral("defaultPaymentAccount"), QStringLiteral("defaultBankAccount")};
+    static const QStringList keys{QStringLiteral("settingsData"),
+                                  QStringLiteral("cachedLogoUrl"),
+                                  QStringLiteral("isDarkMode"),
+                                  QStringLiteral("isMrpAsMainPrice"),
+                                  QStringLiteral("isPasscodeAuthEnabled"),
+                                  QStringLiteral("printers"),
+                                  QStringLiteral("barcodeEecryptedCode"),
+                                  QStringLiteral("billByBillManagement"),
+                                  QStringLiteral("invoiceDesign"),
+                                  QStringLiteral("isDashboardLoacked"),
+                                  QStringLiteral("isArabicEnabled"),
+                                  QStringLiteral("localWhatsappTemplate"),
+                                  QStringLiteral("isPrivateModeEnabled"),
+                                  QStringLiteral("isPOSSalesPersonEnabled"),
+                                  QStringLiteral("decimal"),
+                                  QStringLiteral("defaultCustomer"),
+                                  QStringLiteral("defaultPaymentAccount"),
+                                  QStringLiteral("defaultBankAccount")};
     return keys;
 }
 
@@ -51,7 +60,8 @@ inline StartValues readStartValues() {
         const std::optional<QString> text = SharedPref::readString(key);
         const std::optional<bool> flag = SharedPref::readBool(key);
         if (flag && (!text || *text != (*flag ? QLatin1String("true") : QLatin1String("false"))))
-            preferencesFail("a flag read from a text that is no flag word", key, text.value_or(QStringLiteral("(none)")));
+            preferencesFail("a flag read from a text that is no flag word", key,
+                            text.value_or(QStringLiteral("(none)")));
         v.texts << text;
         v.flags << flag;
     }
@@ -84,7 +94,8 @@ inline void feedPreferences(const QByteArray& data) {
     const StartValues before = readStartValues();
 
     const QString probe = QStringLiteral("Ünïcode = value; [x] \"quoted\"\n#not a comment");
-    if (!SharedPref::writeString(QStringLiteral("localWhatsappTemplate"), probe)) preferencesFail("a value not written");
+    if (!SharedPref::writeString(QStringLiteral("localWhatsappTemplate"), probe))
+        preferencesFail("a value not written");
     if (!SharedPref::writeBool(QStringLiteral("isDarkMode"), true)) preferencesFail("a flag not written");
     SharedPref::close();
     if (!SharedPref::init()) preferencesFail("the store written does not open again");
@@ -92,7 +103,8 @@ inline void feedPreferences(const QByteArray& data) {
     for (qsizetype i = 0; i < startKeys().size(); ++i) {
         const QString& key = startKeys().at(i);
         if (key == QLatin1String("localWhatsappTemplate")) {
-            if (after.texts.at(i) != probe) preferencesFail("a value written reads as another", key, after.texts.at(i).value_or(QString()));
+            if (after.texts.at(i) != probe)
+                preferencesFail("a value written reads as another", key, after.texts.at(i).value_or(QString()));
         } else if (key == QLatin1String("isDarkMode")) {
             if (after.flags.at(i) != true) preferencesFail("a flag written reads as another", key);
         } else if (after.texts.at(i) != before.texts.at(i)) {

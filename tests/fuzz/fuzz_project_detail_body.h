@@ -57,7 +57,8 @@ inline void checkUnitsText(qint64 units) {
 inline void feedProjectReport(const QByteArray& data) {
     const QJsonDocument document = QJsonDocument::fromJson(data);
     const QJsonObject o = document.object();
-    const project_detail::ProjectReportAnswer r = project_detail::readProjectReport(document.isObject() ? QJsonValue(o) : QJsonValue());
+    const project_detail::ProjectReportAnswer r =
+        project_detail::readProjectReport(document.isObject() ? QJsonValue(o) : QJsonValue());
     const auto given = [&](const char* key) {
         const QJsonValue v = o.value(QLatin1String(key));
         return document.isObject() && !v.isUndefined() && !v.isNull();
@@ -69,7 +70,8 @@ inline void feedProjectReport(const QByteArray& data) {
     };
     if (r.entries.has_value() != given("aioData") || r.summaries.has_value() != given("accountWiseSummary"))
         projectFail("a list taken that did not come, or dropped that did");
-    if (r.entries && r.entries->size() != objects("aioData")) projectFail("an entry lost or made up", QString::number(r.entries->size()));
+    if (r.entries && r.entries->size() != objects("aioData"))
+        projectFail("an entry lost or made up", QString::number(r.entries->size()));
     if (r.summaries && r.summaries->size() != objects("accountWiseSummary")) projectFail("a summary lost or made up");
     if (!r.entries) return;
     const QList<LedgerAioItemModel>& entries = *r.entries;
@@ -87,7 +89,8 @@ inline void feedProjectReport(const QByteArray& data) {
         const project_report_model::ProjectTotals t = project_report_model::projectTotals(entries, id);
         const WideTotals w = wideTotals(entries, id);
         if (t.sales != w.sales || t.saleReturns != w.saleReturns || t.expensePurchases != w.expensePurchases ||
-            t.expensePurchaseReturns != w.expensePurchaseReturns || t.payments != w.payments || t.receipts != w.receipts)
+            t.expensePurchaseReturns != w.expensePurchaseReturns || t.payments != w.payments ||
+            t.receipts != w.receipts)
             projectFail("a total that is not the sum of its entries", id);
         for (const qint64 units : {t.sales, t.due(), t.grossProfit()}) checkUnitsText(units);
     }

@@ -5,8 +5,8 @@
 // it gives the same entries, and its text settles after that one write.
 #pragma once
 
-#include "app/session/session_store.h"
 #include "app/platform/secure_store.h"
+#include "app/session/session_store.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
@@ -45,9 +45,11 @@ inline void feedSavedSignIns(const QByteArray& data) {
     const QByteArray written = SessionStore::toText(first.sessions, first.unreadable);
     const StoredSessions second = QCoro::waitFor(SessionStore::read(&store));
     if (!second.ok || second.sessions.size() != first.sessions.size() || second.unreadable != first.unreadable)
-        signInsFail("the written list reads otherwise", written, SessionStore::toText(second.sessions, second.unreadable));
+        signInsFail("the written list reads otherwise", written,
+                    SessionStore::toText(second.sessions, second.unreadable));
     if (SessionStore::toText(second.sessions, second.unreadable) != written)
-        signInsFail("the written list does not settle", written, SessionStore::toText(second.sessions, second.unreadable));
+        signInsFail("the written list does not settle", written,
+                    SessionStore::toText(second.sessions, second.unreadable));
 }
 
 }  // namespace kemora::fuzz

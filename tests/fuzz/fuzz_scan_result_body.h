@@ -25,7 +25,9 @@ inline void scanFail(const char* what, const QString& a = {}, const QString& b =
     std::abort();
 }
 
-inline bool scanAround(QChar c) { return c.isSpace() || c.category() == QChar::Other_Control; }
+inline bool scanAround(QChar c) {
+    return c.isSpace() || c.category() == QChar::Other_Control;
+}
 
 inline void feedScanResult(const QByteArray& data) {
     const QString text = QString::fromUtf8(data);
@@ -33,7 +35,8 @@ inline void feedScanResult(const QByteArray& data) {
     QString bare = text;
     while (!bare.isEmpty() && scanAround(bare.front())) bare.remove(0, 1);
     while (!bare.isEmpty() && scanAround(bare.back())) bare.chop(1);
-    if (code.has_value() == (bare.isEmpty() || bare == QLatin1String("-1"))) scanFail("a code of nothing, or none of a code", text);
+    if (code.has_value() == (bare.isEmpty() || bare == QLatin1String("-1")))
+        scanFail("a code of nothing, or none of a code", text);
     if (!code) return;
     if (*code != bare) scanFail("a code is not the scan's text without what surrounds it", text, *code);
     if (scannedCode(*code) != code) scanFail("a code read again is another", *code);
@@ -50,12 +53,15 @@ inline void feedScanResult(const QByteArray& data) {
     // Read back from the bytes sent: Qt's decoded form turns a noncharacter (U+7FFFF) into U+FFFD,
     // though the address carries it exactly.
     const QString sent = QUrlQuery(url).queryItemValue(QStringLiteral("sku"), QUrl::FullyEncoded);
-    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != code->toUtf8()) scanFail("the search's SKU is not the code", *code, sent);
+    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != code->toUtf8())
+        scanFail("the search's SKU is not the code", *code, sent);
 
-    const QJsonObject punch{{QStringLiteral("action"), QStringLiteral("Punch In")}, {QStringLiteral("qrCode"), *code},
+    const QJsonObject punch{{QStringLiteral("action"), QStringLiteral("Punch In")},
+                            {QStringLiteral("qrCode"), *code},
                             {QStringLiteral("image"), QStringLiteral("hrm_attendance/p.jpg")}};
     const QJsonObject back = QJsonDocument::fromJson(QJsonDocument(punch).toJson(QJsonDocument::Compact)).object();
-    if (back.value(QLatin1String("qrCode")).toString() != *code || back.size() != 3) scanFail("the punch's code reads back otherwise", *code);
+    if (back.value(QLatin1String("qrCode")).toString() != *code || back.size() != 3)
+        scanFail("the punch's code reads back otherwise", *code);
 }
 
 }  // namespace kemora::fuzz

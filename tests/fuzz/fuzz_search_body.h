@@ -36,9 +36,7 @@ inline void checkCards(const QList<LedgerAioItemModel>& results) {
 
 // The ids the argument's records carry, in order, as the page must show them.
 inline QList<std::optional<QString>> idsIn(const QJsonValue& argument) {
-    const auto idOf = [](const QJsonObject& o) -> std::optional<QString> {
-        return LedgerAioItemModel::fromJson(o).id;
-    };
+    const auto idOf = [](const QJsonObject& o) -> std::optional<QString> { return LedgerAioItemModel::fromJson(o).id; };
     QList<std::optional<QString>> ids;
     const auto listed = [&](const QJsonArray& list) {
         for (const QJsonValue& v : list)
@@ -49,9 +47,12 @@ inline QList<std::optional<QString>> idsIn(const QJsonValue& argument) {
     } else if (argument.isObject()) {
         const QJsonObject o = argument.toObject();
         const QJsonValue data = o.value(QLatin1String("data"));
-        if (data.isArray()) listed(data.toArray());
-        else if (data.isObject()) ids << idOf(data.toObject());
-        else if (!o.isEmpty()) ids << idOf(o);
+        if (data.isArray())
+            listed(data.toArray());
+        else if (data.isObject())
+            ids << idOf(data.toObject());
+        else if (!o.isEmpty())
+            ids << idOf(o);
     }
     return ids;
 }
@@ -63,9 +64,11 @@ inline void feedSearchAnswer(const QByteArray& data) {
 
     const std::optional<LedgerAioItemModel> found = services::modelFromData<LedgerAioItemModel>(answer);
     if (found) {
-        const QList<LedgerAioItemModel> shown = search_result::searchResultsOf(QVariant(SearchServices::foundRecords(*found)));
+        const QList<LedgerAioItemModel> shown =
+            search_result::searchResultsOf(QVariant(SearchServices::foundRecords(*found)));
         if (shown.size() != 1) searchFail("the record found is not the one card shown", QString::number(shown.size()));
-        if (shown.first().id != found->id || shown.first().type != found->type || shown.first().voucherNo != found->voucherNo)
+        if (shown.first().id != found->id || shown.first().type != found->type ||
+            shown.first().voucherNo != found->voucherNo)
             searchFail("a card of another record", shown.first().id.value_or(QString()));
         checkCards(shown);
     }
@@ -73,7 +76,8 @@ inline void feedSearchAnswer(const QByteArray& data) {
     const QList<LedgerAioItemModel> direct = search_result::searchResultsOf(answer->toVariant());
     QList<std::optional<QString>> ids;
     for (const LedgerAioItemModel& m : direct) ids << m.id;
-    if (ids != idsIn(*answer)) searchFail("an argument's records lost, made up or reordered", QString::number(ids.size()));
+    if (ids != idsIn(*answer))
+        searchFail("an argument's records lost, made up or reordered", QString::number(ids.size()));
     checkCards(direct);
 }
 

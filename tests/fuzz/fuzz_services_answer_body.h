@@ -29,7 +29,9 @@ namespace kemora::fuzz {
 class CountingToasts : public ToastSink {
 public:
     void showToast(const Toast& toast) override {
-        const char* kind = toast.type == AlertType::error ? "error: " : toast.type == AlertType::success ? "success: " : "other: ";
+        const char* kind = toast.type == AlertType::error     ? "error: "
+                           : toast.type == AlertType::success ? "success: "
+                                                              : "other: ";
         shown << QLatin1String(kind) + toast.message;
     }
     void playSound() override {}

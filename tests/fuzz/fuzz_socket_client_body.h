@@ -123,7 +123,8 @@ inline SocketClientOutcome runSocketClient(const QByteArray& input, LiveChannelS
                          client->emitEvent(event, args);
                          if (ackId >= 0) client->sendAck(ackId, args);
                          const QList<SocketPacket> back = sentSocketPackets(*transport, from);
-                         if (back.size() != (ackId >= 0 ? 2 : 1)) clientFail("packets sent back:", QByteArray::number(back.size()));
+                         if (back.size() != (ackId >= 0 ? 2 : 1))
+                             clientFail("packets sent back:", QByteArray::number(back.size()));
                          if (back.at(0).type != SocketPacketType::Event || back.at(0).id ||
                              back.at(0).data != QJsonValue(eventData(event, args)))
                              clientFail("an event emitted back reads as another:", jsonText(back.at(0).data));
@@ -169,7 +170,9 @@ inline SocketClientOutcome runSocketClient(const QByteArray& input, LiveChannelS
 }
 
 // The replay test passes a scope of its own, restored after the test.
-inline void feedSocketClient(const QByteArray& data, LiveChannelScope& scope) { (void)runSocketClient(data, scope); }
+inline void feedSocketClient(const QByteArray& data, LiveChannelScope& scope) {
+    (void)runSocketClient(data, scope);
+}
 
 // The fuzzer's entry: one scope for the process.
 inline void feedSocketClient(const QByteArray& data) {

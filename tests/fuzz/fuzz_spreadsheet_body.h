@@ -1,9 +1,9 @@
 // The body shared by the spreadsheet fuzzer and its corpus replay test. A user picks the workbooks
 // the sales, purchase-line and device-model imports read, so every byte of one is outside input.
 // The bytes are read as an xlsx package in memory, and, from a scratch file, as an xls workbook when
-// they start as one, else (unless they are a package) as a CSV text; every workbook read is then made into the importers' rows (ExcelToJson). Beyond not
-// crashing: a workbook read whole stays within every cap, and a refused one carries no sheet; the
-// rows are one a data row, keyed by header texts only; a column's letters read back to its index.
+// they start as one, else (unless they are a package) as a CSV text; every workbook read is then made into the
+// importers' rows (ExcelToJson). Beyond not crashing: a workbook read whole stays within every cap, and a refused one
+// carries no sheet; the rows are one a data row, keyed by header texts only; a column's letters read back to its index.
 #pragma once
 
 #include "app/helpers/export/excel_to_json.h"
@@ -45,7 +45,8 @@ inline void checkWorkbook(const Workbook& book, const SpreadsheetLimits& limits)
         bookCells += cells;
     }
     if (bookCells > limits.maxWorkbookCells) spreadsheetFail("more cells in the workbook than its cap");
-    if (json.ok() == book.sheets.isEmpty()) spreadsheetFail("rows made of a workbook without sheets, or none of one with");
+    if (json.ok() == book.sheets.isEmpty())
+        spreadsheetFail("rows made of a workbook without sheets, or none of one with");
     if (!json.ok()) return;
     if (json.sheets.size() != book.sheets.size()) spreadsheetFail("rows of another number of sheets");
     for (qsizetype i = 0; i < book.sheets.size(); ++i) {

@@ -41,7 +41,8 @@ inline void feedStoredTemplates(const QByteArray& data) {
                 continue;
             }
             const QFileInfo info(path);
-            if (info.path() != folder || !info.fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{64}(\\.[a-z0-9]{1,5})?$"))))
+            if (info.path() != folder ||
+                !info.fileName().contains(QRegularExpression(QStringLiteral("^[0-9a-f]{64}(\\.[a-z0-9]{1,5})?$"))))
                 storedTemplatesFail("a cached picture outside its folder", path.toUtf8(), image.url->toUtf8());
         }
     }

@@ -36,10 +36,12 @@ inline void checkDropData(const QByteArray& data) {
     const qsizetype cut = data.lastIndexOf('\n');
     const QByteArray digits = data.mid(cut + 1);
     for (const char c : digits)
-        if (c < '0' || c > '9') studioFail("a drop read with more than digits for its row", QString::fromLatin1(digits));
+        if (c < '0' || c > '9')
+            studioFail("a drop read with more than digits for its row", QString::fromLatin1(digits));
     if (digits.toLongLong() != drag->index) studioFail("a drop read to another row", QString::fromLatin1(digits));
     if (data.left(cut) != drag->listParent.toUtf8()) studioFail("a drop read to another list", drag->listParent);
-    if (studios_kit::readRowDrag(studios_kit::rowDragData(*drag)) != drag) studioFail("a drop's row written reads otherwise");
+    if (studios_kit::readRowDrag(studios_kit::rowDragData(*drag)) != drag)
+        studioFail("a drop's row written reads otherwise");
 }
 
 template <class Node>
@@ -77,7 +79,8 @@ void checkList(QList<Node> list, const QString& parentId, QList<qint64>& moves) 
     if (after != rest) studioFail("a move changed the other nodes");
 }
 
-inline void walkV2(const QList<TemplateWidgetModelV2>& list, const QString& parentId, QList<qint64>& moves, int& count) {
+inline void walkV2(const QList<TemplateWidgetModelV2>& list, const QString& parentId, QList<qint64>& moves,
+                   int& count) {
     checkList(list, parentId, moves);
     for (const TemplateWidgetModelV2& node : list) {
         ++count;
@@ -114,7 +117,8 @@ inline QJsonValue withoutIds(QJsonValue value) {
     if (!value.isObject()) return value;
     QJsonObject object = value.toObject();
     object.remove(QLatin1String("id"));
-    if (object.contains(QLatin1String("children"))) object.insert(QLatin1String("children"), withoutIds(object.value(QLatin1String("children"))));
+    if (object.contains(QLatin1String("children")))
+        object.insert(QLatin1String("children"), withoutIds(object.value(QLatin1String("children"))));
     return object;
 }
 
@@ -136,7 +140,8 @@ inline void feedStudioTrees(const QByteArray& data) {
     QList<RecordIssue> issues;
     const QJsonObject object = records::objectFromText(data.mid(zero + 1), &issues);
     QList<qint64> moves;
-    for (const QJsonValue& v : object.value(QLatin1String("moves")).toArray()) moves << qint64(std::abs(v.toDouble()) < 1e9 ? std::abs(v.toDouble()) : 0);
+    for (const QJsonValue& v : object.value(QLatin1String("moves")).toArray())
+        moves << qint64(std::abs(v.toDouble()) < 1e9 ? std::abs(v.toDouble()) : 0);
 
     const TemplateModel templ = TemplateModel::fromJson(object.value(QLatin1String("template")).toObject());
     int count = 0;
@@ -157,8 +162,10 @@ inline void feedStudioTrees(const QByteArray& data) {
     made = 0;
     const std::optional<TemplateWidgetModel> v1 = studios_kit::pastedNodeV1(copied, generation, newId);
     const bool v1Expected = generation == 1 && copied.value(QLatin1String("id")).isString();
-    if (v1) checkPasted(v1, v1->toJson(), made, true);
-    else if (v1Expected && templateWidgetModelFromJson(QJsonDocument(copied).toJson()).id) studioFail("a first designer's node not pasted");
+    if (v1)
+        checkPasted(v1, v1->toJson(), made, true);
+    else if (v1Expected && templateWidgetModelFromJson(QJsonDocument(copied).toJson()).id)
+        studioFail("a first designer's node not pasted");
     if (v1 && !v1Expected) studioFail("a first designer's paste of another node");
 }
 

@@ -14,13 +14,17 @@
 // The record writers allocate thousands of times a run. With ASan's default 256 MB quarantine every
 // allocation lands on fresh memory (page faults, shadow poisoning): a small quarantine more than
 // doubles the runs a second and still catches a use after free within a run.
-extern "C" const char* __asan_default_options() { return "quarantine_size_mb=8:malloc_context_size=8"; }
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=8:malloc_context_size=8";
+}
 
 // Fontconfig keeps the patterns Qt's font database asks for in caches of its own that it never frees:
 // found on the first run of any target that lays out text, they are no leak of ours.
 // FreeXL keeps 96 bytes of some damaged compound files it refuses to open, whatever the caller closes
 // (corpus spreadsheet/xls_refused_open.xls): the library's, not ours.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libfreexl.so\n"; }
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\nleak:libfreexl.so\n";
+}
 
 #ifdef KEMORA_FUZZ_MAX_LEN
 // The longest input a fuzzing run makes (see KEMORA_FUZZ_MAX_LEN in CMakeLists.txt), unless the

@@ -99,8 +99,7 @@ struct TemplateFuzzDocuments {
 };
 
 // Gives the result, so that the replay test can tell that its real templates make documents.
-inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data,
-                                                   PdfOutput output = PdfOutput::ByInput) {
+inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data, PdfOutput output = PdfOutput::ByInput) {
     const TemplateFuzzDocuments& documents = TemplateFuzzDocuments::instance();
     // A written template costs tens of laid-out ones: one input in sixty-four is written (see
     // pdfOutputFor); the replay test asks for both.
@@ -108,13 +107,12 @@ inline TemplateHelper::DocumentResult feedTemplate(const QByteArray& data,
     TemplateHelper::TemplateResources resources = documents.resources;
     resources.laidOutOnly = output == PdfOutput::Painted;
     ReadContext context;
-    const QJsonObject object = records::objectFromText(
-        records::capJsonNesting(data, records::kMaxJsonTextDepth, context), context);
+    const QJsonObject object =
+        records::objectFromText(records::capJsonNesting(data, records::kMaxJsonTextDepth, context), context);
     TemplateModel templ = template_model::templateModelFromServerJson(object, context);
     // No network: only the picture the scratch cache holds stays.
-    templ.externalImages.removeIf([](const ExternalImage& image) {
-        return image.url.value_or(QString()) != QLatin1String(kFuzzPictureUrl);
-    });
+    templ.externalImages.removeIf(
+        [](const ExternalImage& image) { return image.url.value_or(QString()) != QLatin1String(kFuzzPictureUrl); });
     const TemplateHelper::TemplateData document = documents.documentFor(templ);
     const TemplateHelper::DocumentResult result = QCoro::waitFor(
         TemplateHelper::getTemplate(std::move(templ), document, std::move(resources), QStringLiteral("customer")));

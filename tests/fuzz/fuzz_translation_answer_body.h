@@ -35,8 +35,10 @@ inline void feedTranslationAnswer(const QByteArray& data) {
             translationFail("a control character or a line break kept", text);
     }
     if (data.size() > kMaxTranslationAnswerBytes) translationFail("a text read from an answer over the bound", text);
-    if (!QJsonDocument::fromJson(data).isObject()) translationFail("a text read from an answer that is no object", text);
-    const QByteArray again = QJsonDocument(QJsonObject{{QStringLiteral("translatedText"), text}}).toJson(QJsonDocument::Compact);
+    if (!QJsonDocument::fromJson(data).isObject())
+        translationFail("a text read from an answer that is no object", text);
+    const QByteArray again =
+        QJsonDocument(QJsonObject{{QStringLiteral("translatedText"), text}}).toJson(QJsonDocument::Compact);
     if (readTranslationAnswer(again) != read) translationFail("a text answered again reads as another", text);
 }
 

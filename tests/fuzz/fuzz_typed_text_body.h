@@ -34,7 +34,8 @@ inline void checkAmountText(const QString& text, int decimals) {
     if (!text.startsWith(leading)) typedFail("the price filter kept no prefix", text, leading);
     if (leading.count(QLatin1Char('.')) > 1) typedFail("the price filter kept two points", leading);
     for (QChar c : leading)
-        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9'))) typedFail("the price filter kept", leading);
+        if (c != QLatin1Char('.') && (c < QLatin1Char('0') || c > QLatin1Char('9')))
+            typedFail("the price filter kept", leading);
     if (leadingDecimalText(leading) != leading) typedFail("the price filter filtered again", leading);
 
     for (const QString& typed : {text, leading}) {
@@ -51,7 +52,8 @@ inline void checkAmountText(const QString& text, int decimals) {
         // Rounded to the decimals at most half a unit of the last one away.
         if (std::fabs(*back - *value) > 0.5 * std::pow(10.0, -decimals) * (1 + 1e-9) + std::fabs(*value) * 1e-15)
             typedFail("an amount written reads far from itself", typed, written);
-        if (*back == 0 && written.startsWith(QLatin1Char('-'))) typedFail("a zero amount written with a sign", typed, written);
+        if (*back == 0 && written.startsWith(QLatin1Char('-')))
+            typedFail("a zero amount written with a sign", typed, written);
         // A rounded text reads as a whole number it writes without the zeros: from then on it stays.
         const QString again = cleanDoubleValueDecimals(decimals, *back);
         const std::optional<double> againBack = readRequiredDecimalText(again);

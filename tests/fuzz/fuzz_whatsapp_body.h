@@ -38,19 +38,24 @@ inline void checkLinks(const QString& phone, const QString& text) {
     // JSON text) cannot travel in a link at all.
     if (!text.isValidUtf16() || !phone.isValidUtf16()) return;
     const QUrl send(whatsapp::sendLink(phone, text), QUrl::StrictMode);
-    if (!send.isValid() || send.scheme() != QLatin1String("whatsapp")) whatsappFail("send link invalid", send.errorString());
+    if (!send.isValid() || send.scheme() != QLatin1String("whatsapp"))
+        whatsappFail("send link invalid", send.errorString());
     const QUrlQuery sendQuery(send);
     if (sendQuery.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded) != phone)
-        whatsappFail("send link's phone differs", phone, sendQuery.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded));
+        whatsappFail("send link's phone differs", phone,
+                     sendQuery.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded));
     if (sendQuery.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded) != text)
-        whatsappFail("send link's text differs", text, sendQuery.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
+        whatsappFail("send link's text differs", text,
+                     sendQuery.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
     const QUrl chat(whatsapp::clickToChatLink(phone, text), QUrl::StrictMode);
     if (!chat.isValid() || chat.host() != QLatin1String("wa.me")) whatsappFail("chat link invalid", chat.errorString());
     QString digits = phone;
     digits.remove(QLatin1Char('+'));
-    if (chat.path(QUrl::FullyDecoded) != QLatin1Char('/') + digits) whatsappFail("chat link's phone differs", digits, chat.path());
+    if (chat.path(QUrl::FullyDecoded) != QLatin1Char('/') + digits)
+        whatsappFail("chat link's phone differs", digits, chat.path());
     if (QUrlQuery(chat).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded) != text)
-        whatsappFail("chat link's text differs", text, QUrlQuery(chat).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
+        whatsappFail("chat link's text differs", text,
+                     QUrlQuery(chat).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded));
 }
 
 inline void feedWhatsappMessage(const QByteArray& data) {
@@ -89,7 +94,8 @@ inline void feedWhatsappMessage(const QByteArray& data) {
             for (auto other = values.cbegin(); other != values.cend(); ++other)
                 longer = longer || (other.key().size() > it.key().size() && other.key().startsWith(it.key()));
             if (!longer && whatsapp::fillMessage(it.key(), values) != it.value())
-                whatsappFail("a key alone does not fill to its value", it.key(), whatsapp::fillMessage(it.key(), values));
+                whatsappFail("a key alone does not fill to its value", it.key(),
+                             whatsapp::fillMessage(it.key(), values));
         }
         checkLinks(phone, whatsapp::fillMessage(text, values));
     }

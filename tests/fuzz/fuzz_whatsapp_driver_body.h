@@ -31,7 +31,8 @@ inline void driverFail(const char* what, const QString& a = {}, const QString& b
 inline void checkStepCall(const QString& step, const QJsonValue& arg) {
     static const QString script = QStringLiteral("(function (step, arg) { return '{}'; })");
     const QString call = whatsapp_web::stepCall(script, step, arg);
-    if (!call.startsWith(script + QLatin1Char('(')) || !call.endsWith(QLatin1Char(')'))) driverFail("a step's call of another form", call);
+    if (!call.startsWith(script + QLatin1Char('(')) || !call.endsWith(QLatin1Char(')')))
+        driverFail("a step's call of another form", call);
     const QString list = call.mid(script.size() + 1, call.size() - script.size() - 2);
     QJsonParseError error;
     const QJsonDocument back = QJsonDocument::fromJson((QLatin1Char('[') + list + QLatin1Char(']')).toUtf8(), &error);
@@ -41,7 +42,8 @@ inline void checkStepCall(const QString& step, const QJsonValue& arg) {
     const auto same = [](const QJsonValue& a, const QJsonValue& b) {
         return a == b || (a.isString() && b.isString() && !a.toString().isValidUtf16());
     };
-    if (args.size() != 2 || !same(args.at(0), step) || !same(args.at(1), arg)) driverFail("a step's arguments read otherwise", list);
+    if (args.size() != 2 || !same(args.at(0), step) || !same(args.at(1), arg))
+        driverFail("a step's arguments read otherwise", list);
 }
 
 inline void checkPhone(const QString& phone) {
@@ -61,11 +63,13 @@ inline void checkSendAddress(const QString& digits, const QString& text) {
     if (!chat.isValid() || chat.host() != home.host() || chat.path() != QLatin1String("/send"))
         driverFail("a send's address of another place", chat.toString());
     const QUrlQuery query(chat);
-    if (query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded) != digits) driverFail("a send's phone reads otherwise", digits);
+    if (query.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded) != digits)
+        driverFail("a send's phone reads otherwise", digits);
     // Read back from the bytes sent: Qt's decoded form turns a noncharacter (U+FFFE) into U+FFFD,
     // though the address carries it exactly.
     const QString sent = query.queryItemValue(QStringLiteral("text"), QUrl::FullyEncoded);
-    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != text.toUtf8()) driverFail("a send's text reads otherwise", text, sent);
+    if (QByteArray::fromPercentEncoding(sent.toLatin1()) != text.toUtf8())
+        driverFail("a send's text reads otherwise", text, sent);
     if (query.queryItems().size() != 2) driverFail("a send's text added a key", text);
 }
 
@@ -79,7 +83,8 @@ inline void feedWhatsappDriver(const QByteArray& data) {
     checkStepCall(QStringLiteral("pair"), digits);
     checkStepCall(QStringLiteral("compose"), text);
 
-    if (!whatsapp_web::readAnswer(QVariant(QByteArray("{}"))).isEmpty() || !whatsapp_web::readAnswer(QVariant(3)).isEmpty())
+    if (!whatsapp_web::readAnswer(QVariant(QByteArray("{}"))).isEmpty() ||
+        !whatsapp_web::readAnswer(QVariant(3)).isEmpty())
         driverFail("an answer of no text read as one");
     const bool pairing = !phone.isEmpty();
     whatsapp_web::Prompts prompts;
@@ -91,7 +96,8 @@ inline void feedWhatsappDriver(const QByteArray& data) {
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QString answerText = QString::fromUtf8(lines.at(i));
         const QJsonObject answer = whatsapp_web::readAnswer(QVariant(answerText));
-        if (answer != QJsonDocument::fromJson(answerText.toUtf8()).object()) driverFail("an answer read to another object", answerText);
+        if (answer != QJsonDocument::fromJson(answerText.toUtf8()).object())
+            driverFail("an answer read to another object", answerText);
         const whatsapp_web::PageState state = whatsapp_web::readState(answer);
 
         whatsapp_web::Prompts::Told told;
@@ -104,7 +110,8 @@ inline void feedWhatsappDriver(const QByteArray& data) {
                 if (!codeShown) driverFail("a pairing code's change told before any was shown");
             }
             if (told.linkCode) {
-                if (told.linkCode->isEmpty() || *told.linkCode == before) driverFail("a pairing code handed twice, or an empty one", *told.linkCode);
+                if (told.linkCode->isEmpty() || *told.linkCode == before)
+                    driverFail("a pairing code handed twice, or an empty one", *told.linkCode);
                 lastCodeTold = *told.linkCode;
                 codeShown = true;
             }
@@ -112,10 +119,12 @@ inline void feedWhatsappDriver(const QByteArray& data) {
             told = prompts.qrState(state);
             for (WhatsappEvent e : told.events) {
                 if (e != WhatsappEvent::waitingForQrScan) driverFail("a QR step told another event");
-                if (++qrWaits > 1 || !lastQrTold.isEmpty()) driverFail("\"waiting for a QR scan\" told twice, or after a code");
+                if (++qrWaits > 1 || !lastQrTold.isEmpty())
+                    driverFail("\"waiting for a QR scan\" told twice, or after a code");
             }
             if (told.qr) {
-                if (told.qr->isEmpty() || *told.qr == lastQrTold) driverFail("a QR code handed twice, or an empty one", *told.qr);
+                if (told.qr->isEmpty() || *told.qr == lastQrTold)
+                    driverFail("a QR code handed twice, or an empty one", *told.qr);
                 if (qrWaits != 1) driverFail("a QR code handed before \"waiting for a QR scan\"");
                 lastQrTold = *told.qr;
             }
@@ -129,7 +138,8 @@ inline void feedWhatsappDriver(const QByteArray& data) {
 
         const whatsapp_web::Compose compose = whatsapp_web::readCompose(answer);
         if (compose.before < 0) driverFail("a click counted a negative number of messages", answerText);
-        if (compose.kind != whatsapp_web::Compose::clicked && compose.before != 0) driverFail("a count without a click");
+        if (compose.kind != whatsapp_web::Compose::clicked && compose.before != 0)
+            driverFail("a count without a click");
         (void)whatsapp_web::readSent(answer);
         const QString stage = whatsapp_web::readStage(answer);
         // The logout's next call carries the stage the page answered.

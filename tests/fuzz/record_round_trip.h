@@ -90,7 +90,8 @@ void checkTextAgrees(const QByteArray& data, const RecordInput& input) {
     for (const T& r : p.docs) page += writtenWhole(r);
     for (const T& r : q.docs) pageDecoded += writtenWhole(r);
     page += QByteArray::number(p.totalDocs) + ' ' + QByteArray::number(p.perPage) + ' ' + QByteArray::number(p.to);
-    pageDecoded += QByteArray::number(q.totalDocs) + ' ' + QByteArray::number(q.perPage) + ' ' + QByteArray::number(q.to);
+    pageDecoded +=
+        QByteArray::number(q.totalDocs) + ' ' + QByteArray::number(q.perPage) + ' ' + QByteArray::number(q.to);
     if (page != pageDecoded) differs("page", page, pageDecoded);
     if (issuesWhole(a) != issuesWhole(b)) differs("page issues", issuesWhole(a), issuesWhole(b));
 }

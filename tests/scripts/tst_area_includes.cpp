@@ -24,9 +24,10 @@ bool writeTreeFile(const QString& root, const QString& path, const QByteArray& t
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
-const QByteArray senderHeader = "#pragma once\nnamespace kemora::repairs_kit {\n"
-                                "// Sends the job sheet's message.\nvoid sendJobSheetMessage(int id);\n"
-                                "class MessageQueue;\n}\n";
+const QByteArray senderHeader =
+    "#pragma once\nnamespace kemora::repairs_kit {\n"
+    "// Sends the job sheet's message.\nvoid sendJobSheetMessage(int id);\n"
+    "class MessageQueue;\n}\n";
 
 }  // namespace
 
@@ -38,12 +39,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
 
         const QByteArray include = "#include \"app/modules/repairs/kit/helpers/sender.h\"\n";
-        QTest::newRow("calls its function") << include + "void f() { kemora::repairs_kit::sendJobSheetMessage(1); }\n" << 0;
+        QTest::newRow("calls its function") << include + "void f() { kemora::repairs_kit::sendJobSheetMessage(1); }\n"
+                                            << 0;
         QTest::newRow("names its class") << include + "kemora::repairs_kit::MessageQueue* q = nullptr;\n" << 0;
         // Its name in a comment or in the include line itself does not count as a use.
-        QTest::newRow("uses none of its names") << include + "// sendJobSheetMessage is not called here\nint g() { return 2; }\n" << 1;
+        QTest::newRow("uses none of its names")
+            << include + "// sendJobSheetMessage is not called here\nint g() { return 2; }\n"
+            << 1;
         // Within one area an include is the area's own business.
-        QTest::newRow("same area") << QByteArray("#include \"app/modules/sales/kit/helpers/totals.h\"\nint h();\n") << 0;
+        QTest::newRow("same area") << QByteArray("#include \"app/modules/sales/kit/helpers/totals.h\"\nint h();\n")
+                                   << 0;
     }
 
     void reportsIncludesUsedForNothing() {
@@ -52,7 +57,8 @@ private Q_SLOTS:
         QTemporaryDir tree;
         QVERIFY(tree.isValid());
         QVERIFY(writeTreeFile(tree.path(), QStringLiteral("app/modules/repairs/kit/helpers/sender.h"), senderHeader));
-        QVERIFY(writeTreeFile(tree.path(), QStringLiteral("app/modules/sales/kit/helpers/totals.h"), "int grandTotal();\n"));
+        QVERIFY(writeTreeFile(tree.path(), QStringLiteral("app/modules/sales/kit/helpers/totals.h"),
+                              "int grandTotal();\n"));
         QVERIFY(writeTreeFile(tree.path(), QStringLiteral("app/modules/sales/import/import_controller.cpp"), source));
         QProcess check;
         check.start(QStringLiteral("python3"), {areaIncludesScript(), tree.path()});
@@ -61,9 +67,10 @@ private Q_SLOTS:
         QCOMPARE(check.exitStatus(), QProcess::NormalExit);
         QVERIFY2(check.exitCode() == exitCode, qPrintable(out));
         if (exitCode == 1)
-            QVERIFY2(out.contains(QStringLiteral("app/modules/sales/import/import_controller.cpp: includes "
-                                                 "app/modules/repairs/kit/helpers/sender.h and uses none of its names")),
-                     qPrintable(out));
+            QVERIFY2(
+                out.contains(QStringLiteral("app/modules/sales/import/import_controller.cpp: includes "
+                                            "app/modules/repairs/kit/helpers/sender.h and uses none of its names")),
+                qPrintable(out));
     }
 };
 

@@ -13,7 +13,9 @@ namespace tst_doc_paths {
 
 namespace {
 
-QString docPathsScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/check-doc-paths"); }
+QString docPathsScript() {
+    return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/check-doc-paths");
+}
 
 bool writeTreeFile(const QString& root, const QString& path, const QByteArray& text) {
     const QString full = root + QLatin1Char('/') + path;
@@ -32,8 +34,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QStringList>("reported");
 
-        QTest::newRow("header, stem and folder") << QByteArray("`app/widgets/buttons.h`, `app/widgets/buttons`, `app/widgets`.\n")
-                                                 << 0 << QStringList();
+        QTest::newRow("header, stem and folder")
+            << QByteArray("`app/widgets/buttons.h`, `app/widgets/buttons`, `app/widgets`.\n") << 0 << QStringList();
         QTest::newRow("a braced pair, one gone")
             << QByteArray("`app/widgets/{buttons,side_menu}.h`\n") << 1
             << QStringList{QStringLiteral("docs/map.md:1: app/widgets/side_menu.h does not exist")};

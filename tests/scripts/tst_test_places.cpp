@@ -14,7 +14,9 @@ namespace tst_test_places {
 
 namespace {
 
-QString placesScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/check-test-places"); }
+QString placesScript() {
+    return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/check-test-places");
+}
 
 bool writeTreeFile(const QString& root, const QString& path, const QByteArray& text) {
     const QString full = root + QLatin1Char('/') + path;
@@ -23,10 +25,11 @@ bool writeTreeFile(const QString& root, const QString& path, const QByteArray& t
     return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
 }
 
-const QByteArray purchaseFormTest = "#include \"app/modules/purchases/add_purchase/views/add_purchase_view.h\"\n"
-                                    "#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"
-                                    "#include \"app/modules/catalogue/kit/widgets/inventory_pickers.h\"\n"
-                                    "#include \"app/modules/shell/layout/views/layout_view.h\"\n";
+const QByteArray purchaseFormTest =
+    "#include \"app/modules/purchases/add_purchase/views/add_purchase_view.h\"\n"
+    "#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"
+    "#include \"app/modules/catalogue/kit/widgets/inventory_pickers.h\"\n"
+    "#include \"app/modules/shell/layout/views/layout_view.h\"\n";
 
 }  // namespace
 
@@ -40,14 +43,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("reported");
 
-        QTest::newRow("in place")
-            << TreeFiles{{QStringLiteral("tests/app/modules/purchases/add_purchase/tst_add_purchase.cpp"), purchaseFormTest}}
-            << 0 << QString();
+        QTest::newRow("in place") << TreeFiles{{QStringLiteral(
+                                                    "tests/app/modules/purchases/add_purchase/tst_add_purchase.cpp"),
+                                                purchaseFormTest}}
+                                  << 0 << QString();
         // The old grouping: a purchase test among the sales tests.
         QTest::newRow("in another area's folder")
             << TreeFiles{{QStringLiteral("tests/app/modules/sales/tst_add_purchase.cpp"), purchaseFormTest}} << 1
-            << QStringLiteral("tests/app/modules/sales/tst_add_purchase.cpp: tests purchases/add_purchase most: "
-                              "belongs in tests/app/modules/purchases/add_purchase/");
+            << QStringLiteral(
+                   "tests/app/modules/sales/tst_add_purchase.cpp: tests purchases/add_purchase most: "
+                   "belongs in tests/app/modules/purchases/add_purchase/");
         // The window every test through the program opens is not what it tests.
         QTest::newRow("in the shell's folder")
             << TreeFiles{{QStringLiteral("tests/app/modules/shell/layout/tst_add_purchase.cpp"), purchaseFormTest}} << 1
@@ -60,7 +65,8 @@ private Q_SLOTS:
                           "#include \"app/modules/purchases/kit/controllers/payment_state.h\"\n"}}
             << 0 << QString();
         QTest::newRow("includes no module")
-            << TreeFiles{{QStringLiteral("tests/app/modules/sales/tst_buttons.cpp"), "#include \"app/widgets/buttons.h\"\n"}}
+            << TreeFiles{{QStringLiteral("tests/app/modules/sales/tst_buttons.cpp"),
+                          "#include \"app/widgets/buttons.h\"\n"}}
             << 1 << QStringLiteral("tests/app/modules/sales/tst_buttons.cpp: includes no module");
     }
 

@@ -32,7 +32,8 @@ QStringList declaredClasses(const QString& area) {
 }
 
 QString executableOf(const QString& area) {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/tst_") + QString(area).replace(QLatin1Char('/'), QLatin1Char('_'));
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/tst_") +
+           QString(area).replace(QLatin1Char('/'), QLatin1Char('_'));
 }
 
 struct Run {
@@ -62,8 +63,10 @@ private Q_SLOTS:
     void runsOnlyItsOwnAreasClasses_data() {
         QTest::addColumn<QString>("area");
         QTest::addColumn<QString>("other");
-        QTest::newRow("a module area") << QStringLiteral("app/modules/documents") << QStringLiteral("app/modules/labels");
-        QTest::newRow("another module area") << QStringLiteral("app/modules/labels") << QStringLiteral("app/modules/documents");
+        QTest::newRow("a module area") << QStringLiteral("app/modules/documents")
+                                       << QStringLiteral("app/modules/labels");
+        QTest::newRow("another module area")
+            << QStringLiteral("app/modules/labels") << QStringLiteral("app/modules/documents");
         QTest::newRow("a layer") << QStringLiteral("app/session") << QStringLiteral("app/modules/manufacturing");
     }
 
@@ -81,14 +84,16 @@ private Q_SLOTS:
         QVERIFY2(binary.open(QIODevice::ReadOnly), qPrintable(program));
         const QByteArray image = binary.readAll();
         for (const QString& name : foreign)
-            QVERIFY2(image.contains(QByteArray(name.toLatin1()).append('\0')), qPrintable(name + QStringLiteral(" is not linked in")));
+            QVERIFY2(image.contains(QByteArray(name.toLatin1()).append('\0')),
+                     qPrintable(name + QStringLiteral(" is not linked in")));
 
         // With no -class it starts each of its own classes, and only those.
         const Run all = run(program, {QStringLiteral("-functions")});
         QVERIFY2(all.finished, qPrintable(all.err));
         QVERIFY2(all.exitCode == 0, qPrintable(all.out + all.err));
         QStringList ran;
-        static const QRegularExpression passedLine(QStringLiteral("^(\\w+): passed$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression passedLine(QStringLiteral("^(\\w+): passed$"),
+                                                   QRegularExpression::MultilineOption);
         for (auto match = passedLine.globalMatch(all.out); match.hasNext();) ran << match.next().captured(1);
         ran.sort();
         QCOMPARE(ran, own);
@@ -101,7 +106,8 @@ private Q_SLOTS:
             const Run refused = run(program, {QStringLiteral("-class"), name, QStringLiteral("-functions")});
             QVERIFY(refused.finished);
             QCOMPARE(refused.exitCode, 2);
-            QVERIFY2(refused.err.contains(QStringLiteral("no test class %1 in this executable").arg(name)), qPrintable(refused.err));
+            QVERIFY2(refused.err.contains(QStringLiteral("no test class %1 in this executable").arg(name)),
+                     qPrintable(refused.err));
             QVERIFY2(refused.out.isEmpty(), qPrintable(refused.out));
         }
     }

@@ -59,7 +59,11 @@ public:
             {"ac-loan", "Bank Loan", "Loans", -50000, ""},
         };
         for (const auto& [id, name, type, balance, phone] : more) {
-            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"openingBalance", std::isnan(balance) ? 0.0 : balance}, {"isFavourite", false},
+            QJsonObject a{{"_id", id},
+                          {"name", name},
+                          {"type", type},
+                          {"openingBalance", std::isnan(balance) ? 0.0 : balance},
+                          {"isFavourite", false},
                           {"locations", QJsonArray{"l-kochi"}}};
             if (!std::isnan(balance)) a.insert("balance", balance);
             if (!phone.isEmpty()) a.insert("phone", phone);
@@ -72,31 +76,45 @@ public:
         // so a supplier owes no more and no less than its open bills.
         const QList<std::tuple<QString, QString, QString, QString>> named = {
             {"ac-walkin", "Walk-in Customer", "sundry-debtors", "9000000000"},
-            {"ac-output-gst", "Output GST", "Duties & Taxes", ""},     {"ac-input-gst", "Input GST", "Duties & Taxes", ""},
-            {"c-1", "Anil Kumar", "sundry-debtors", "9847000010"},      {"c-2", "Beena Joseph", "sundry-debtors", "9847000011"},
-            {"c-3", "Cyril Thomas", "sundry-debtors", "9847000012"},    {"c-4", "Divya Nair", "sundry-debtors", "9847000013"},
-            {"sup-1", "Malabar Traders", "sundry-creditors", "9895000010"}, {"sup-2", "Cochin Wholesale", "sundry-creditors", "9895000011"},
-            {"sup-3", "Kerala Agencies", "sundry-creditors", "9895000012"}, {"acc-salaries", "Salaries", "Indirect Expenses", ""},
+            {"ac-output-gst", "Output GST", "Duties & Taxes", ""},
+            {"ac-input-gst", "Input GST", "Duties & Taxes", ""},
+            {"c-1", "Anil Kumar", "sundry-debtors", "9847000010"},
+            {"c-2", "Beena Joseph", "sundry-debtors", "9847000011"},
+            {"c-3", "Cyril Thomas", "sundry-debtors", "9847000012"},
+            {"c-4", "Divya Nair", "sundry-debtors", "9847000013"},
+            {"sup-1", "Malabar Traders", "sundry-creditors", "9895000010"},
+            {"sup-2", "Cochin Wholesale", "sundry-creditors", "9895000011"},
+            {"sup-3", "Kerala Agencies", "sundry-creditors", "9895000012"},
+            {"acc-salaries", "Salaries", "Indirect Expenses", ""},
         };
         for (const auto& [id, name, type, phone] : named) {
-            QJsonObject a{{"_id", id}, {"name", name}, {"type", type}, {"openingBalance", 0}, {"isFavourite", false}, {"locations", QJsonArray{"l-kochi"}}};
+            QJsonObject a{{"_id", id},           {"name", name},         {"type", type},
+                          {"openingBalance", 0}, {"isFavourite", false}, {"locations", QJsonArray{"l-kochi"}}};
             if (!phone.isEmpty()) a.insert("phone", phone);
             m_store.seed(kAccount, a);
         }
-        const QJsonObject assets{{"_id", "g-assets"}, {"name", "Assets"}, {"description", "What the business owns"}, {"isChild", true}};
-        const QJsonObject current{{"_id", "g-current"}, {"name", "Current Assets"}, {"isChild", false}, {"parant", assets}};
-        const QJsonObject liabilities{{"_id", "g-liabilities"}, {"name", "Liabilities"}, {"description", "What the business owes"}};
+        const QJsonObject assets{
+            {"_id", "g-assets"}, {"name", "Assets"}, {"description", "What the business owns"}, {"isChild", true}};
+        const QJsonObject current{
+            {"_id", "g-current"}, {"name", "Current Assets"}, {"isChild", false}, {"parant", assets}};
+        const QJsonObject liabilities{
+            {"_id", "g-liabilities"}, {"name", "Liabilities"}, {"description", "What the business owes"}};
         for (const QJsonObject& g : {assets, current, liabilities}) m_store.seed(kGroup, g);
-        const QJsonObject rent{{"_id", "k-rent"}, {"name", "Rent"}, {"description", "Shop and godown rent"}, {"isActive", true}};
+        const QJsonObject rent{
+            {"_id", "k-rent"}, {"name", "Rent"}, {"description", "Shop and godown rent"}, {"isActive", true}};
         const QJsonObject travel{{"_id", "k-travel"}, {"name", "Travel"}, {"isActive", true}};
         m_store.seed(kCategory, rent);
         m_store.seed(kCategory, travel);
-        m_store.seed(kCentre, {{"_id", "cc-kochi"}, {"name", "Kochi Store"}, {"parentCategory", rent}, {"isActive", true}});
-        m_store.seed(kCentre, {{"_id", "cc-sales"}, {"name", "Sales Team"}, {"parentCategory", travel}, {"description", "Field visits"}});
+        m_store.seed(kCentre,
+                     {{"_id", "cc-kochi"}, {"name", "Kochi Store"}, {"parentCategory", rent}, {"isActive", true}});
+        m_store.seed(
+            kCentre,
+            {{"_id", "cc-sales"}, {"name", "Sales Team"}, {"parentCategory", travel}, {"description", "Field visits"}});
         m_store.seed(kCentre, {{"_id", "cc-misc"}, {"name", "Miscellaneous"}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET")) {
             // The session's payment accounts (no page, no search asked): each location's own, as the dashboard
@@ -105,10 +123,10 @@ public:
                 return ok(paymentAccounts(query.queryItemValue("location")));
             return ok(wholeOrPaged(kAccount, query, locationsOf(query)));
         }
-        if (path == QLatin1String("accounts") && (method == QLatin1String("POST") || method == QLatin1String("PATCH"))) {
+        if (path == QLatin1String("accounts") &&
+            (method == QLatin1String("POST") || method == QLatin1String("PATCH"))) {
             QJsonObject a = body;
-            for (auto it = a.begin(); it != a.end();)
-                it = it.value().isNull() ? a.erase(it) : it + 1;
+            for (auto it = a.begin(); it != a.end();) it = it.value().isNull() ? a.erase(it) : it + 1;
             if (a.contains("phone")) a["phone"] = QString::number(qint64(a.value("phone").toDouble()));
             const QString id = a.value("_id").toString();
             // An edit changes what it sends; the balance and the favourite mark stay.
@@ -133,7 +151,8 @@ public:
             const QJsonObject kept = m_store.add(kAccount, a);
             // Its opening balance is at its first location; the capital takes the other side.
             const QJsonArray at = kept.value("locations").toArray();
-            setOpening(kept.value("_id").toString(), at.isEmpty() ? QStringLiteral("l-kochi") : idOf(at.first()), kept.value("openingBalance").toDouble());
+            setOpening(kept.value("_id").toString(), at.isEmpty() ? QStringLiteral("l-kochi") : idOf(at.first()),
+                       kept.value("openingBalance").toDouble());
             return ok(kept);
         }
         if (path == QLatin1String("accounts") && method == QLatin1String("DELETE")) {
@@ -168,19 +187,22 @@ public:
             QJsonObject g = body;
             const QString parent = g.value("parant").toString();
             g.remove("parant");
-            if (const std::optional<QJsonObject> other = parent.isEmpty() ? std::nullopt : m_store.find(kGroup, parent)) g["parant"] = *other;
+            if (const std::optional<QJsonObject> other = parent.isEmpty() ? std::nullopt : m_store.find(kGroup, parent))
+                g["parant"] = *other;
             return Reply{200, {{"success", true}, {"data", upsert(kGroup, g)}}};
         }
         if (path == QLatin1String("cost-centre/category/get/all")) return ok(m_store.page(kCategory, query));
         if (path == QLatin1String("cost-centre/get/all")) return ok(m_store.page(kCentre, query));
-        if (path == QLatin1String("cost-centre/category/create") || path == QLatin1String("cost-centre/category/update"))
+        if (path == QLatin1String("cost-centre/category/create") ||
+            path == QLatin1String("cost-centre/category/update"))
             return Reply{200, {{"success", true}, {"data", upsert(kCategory, body)}}};
         if (path == QLatin1String("cost-centre/create") || path == QLatin1String("cost-centre/update"))
             return Reply{200, {{"success", true}, {"data", upsert(kCentre, body)}}};
         if (path == QLatin1String("customer") && method == QLatin1String("PATCH")) {
             const QString id = body.value("_id").toString();
             if (std::optional<QJsonObject> a = m_store.find(kAccount, id)) {
-                for (const QString& key : {QStringLiteral("name"), QStringLiteral("gstin"), QStringLiteral("address")}) a->insert(key, body.value(key));
+                for (const QString& key : {QStringLiteral("name"), QStringLiteral("gstin"), QStringLiteral("address")})
+                    a->insert(key, body.value(key));
                 a->insert("phone", QString::number(qint64(body.value("phone").toDouble())));
                 return ok(*m_store.replace(kAccount, id, *a));
             }
@@ -240,7 +262,8 @@ public:
                 ++it;
                 continue;
             }
-            m_opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + it.key().section(QLatin1Char('@'), 1)] += it.value();
+            m_opening[QString::fromLatin1(kCapital) + QLatin1Char('@') + it.key().section(QLatin1Char('@'), 1)] +=
+                it.value();
             it = m_opening.erase(it);
         }
     }
@@ -274,7 +297,9 @@ private:
     // locations, each account shows its balance there, and a filter or sort on it reads that one.
     QJsonObject wholeOrPaged(const char* kind, QUrlQuery query, const QStringList& locations = {}) const {
         if (locations.isEmpty()) {
-            if (!query.hasQueryItem("limit")) query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, m_store.matching(kind, query).size())));
+            if (!query.hasQueryItem("limit"))
+                query.addQueryItem("limit",
+                                   QString::number(std::max<qsizetype>(1, m_store.matching(kind, query).size())));
             return m_store.page(kind, query);
         }
         QUrlQuery found = query;
@@ -283,7 +308,8 @@ private:
         QList<QJsonObject> list = m_store.matching(kind, found);
         for (QJsonObject& a : list) a = scoped(a, locations);
         list = DocumentStore::narrowed(list, query);
-        if (!query.hasQueryItem("limit")) query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, list.size())));
+        if (!query.hasQueryItem("limit"))
+            query.addQueryItem("limit", QString::number(std::max<qsizetype>(1, list.size())));
         return DocumentStore::page(list, query);
     }
     // The locations a request names ("location", comma-separated); none: every location.
@@ -314,7 +340,9 @@ private:
         return m_store.add(kind, record);
     }
 
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
     static double sumOf(const QHash<QString, double>& byLocation, const QString& account) {
         double sum = 0;
         for (auto it = byLocation.cbegin(); it != byLocation.cend(); ++it)

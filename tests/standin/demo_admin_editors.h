@@ -29,8 +29,8 @@ public:
 
     // `now`: the moment the log's latest entry is dated at (entries go back from there, a few a day).
     explicit DemoAdminEditors(QDateTime now = QDateTime::currentDateTimeUtc()) {
-        static const char* const what[] = {"Sale INV-%1 edited", "Purchase PUR-%1 amount changed", "Receipt RCP-%1 updated",
-                                           "Payment PAY-%1 corrected", "Sale INV-%1 deleted"};
+        static const char* const what[] = {"Sale INV-%1 edited", "Purchase PUR-%1 amount changed",
+                                           "Receipt RCP-%1 updated", "Payment PAY-%1 corrected", "Sale INV-%1 deleted"};
         static const char* const who[] = {"Asha (Admin)", "Manu (Manager)", "Chitra (Cashier)"};
         const QDateTime start = now.toUTC();
         for (int i = 0; i < 60; ++i) {
@@ -41,7 +41,8 @@ public:
                               {"description", QString::fromLatin1(what[i % 5]).arg(1000 + i)},
                               {"oldAmount", 1000.0 + 25 * i},
                               {"newAmount", 1200.0 + 20 * i}};
-            if (i % 7 != 6) entry.insert("addedBy", QJsonObject{{"_id", QStringLiteral("u-%1").arg(i % 3)}, {"name", who[i % 3]}});
+            if (i % 7 != 6)
+                entry.insert("addedBy", QJsonObject{{"_id", QStringLiteral("u-%1").arg(i % 3)}, {"name", who[i % 3]}});
             m_log.append(entry);
         }
     }
@@ -49,8 +50,8 @@ public:
     // The answer to `method` on `path` (after "/api/v1/"), or nothing for a path it does not keep.
     // Roles are kept in `store` (kind "role"); `locations` are those of the signed-in
     // user's business as the demo keeps them.
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body,
-                                DocumentStore& store, const QJsonArray& locations) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body, DocumentStore& store, const QJsonArray& locations) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto refused = [](int status, const QString& text) {
             return Reply{status, {{"success", false}, {"response", text}}};
@@ -106,14 +107,20 @@ private:
                 continue;
             }
             ++n;
-            l.insert("address", QJsonObject{{"buildingNo", QStringLiteral("%1/12").arg(n)}, {"address1", "MG Road"},
-                                            {"address2", "Ernakulam"}, {"landmark", "Near the metro"}, {"State", "Kerala"},
-                                            {"Country", "India"}, {"pincode", 682011 + n}, {"stateCode", "32"}});
+            l.insert("address", QJsonObject{{"buildingNo", QStringLiteral("%1/12").arg(n)},
+                                            {"address1", "MG Road"},
+                                            {"address2", "Ernakulam"},
+                                            {"landmark", "Near the metro"},
+                                            {"State", "Kerala"},
+                                            {"Country", "India"},
+                                            {"pincode", 682011 + n},
+                                            {"stateCode", "32"}});
             l.insert("contactNo", 9847000000LL + n);
             l.insert("mailId", QStringLiteral("branch%1@demotraders.in").arg(n));
             l.insert("taxNo", QStringLiteral("32ABCDE1234F%1Z5").arg(n));
-            const char* counters[] = {"invoiceNoSeq", "skuSeq", "rInvoiceNoSeq", "purchaseNoSeq", "journalNoSeq",
-                                      "rPurchaseNoSeq", "transactionNoSeq", "paymentNoSeq", "jobSheetSeq", "receiptNoSeq"};
+            const char* counters[] = {"invoiceNoSeq", "skuSeq",         "rInvoiceNoSeq",    "purchaseNoSeq",
+                                      "journalNoSeq", "rPurchaseNoSeq", "transactionNoSeq", "paymentNoSeq",
+                                      "jobSheetSeq",  "receiptNoSeq"};
             int k = 0;
             for (const char* key : counters) l.insert(key, 100 * n + 10 * ++k);
             out.append(l);

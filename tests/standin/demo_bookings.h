@@ -36,28 +36,33 @@ public:
         store.define(bookings);
         const QJsonObject shirt = bookingProduct("p-shirt", "SKU-1001", "Cotton Shirt", 899, 799);
         const QJsonObject tea = bookingProduct("p-tea", "SKU-1002", "Masala Tea 250g", 130, 120);
-        store.seed("booking", QJsonObject{{"_id", "bk-1"},
-                                      {"bookingId", "BK-0001"},
-                                      {"business", "demo"},
-                                      {"location", "l-kochi"},
-                                      {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}},
-                                      {"itemLines", QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}},
-                                                               QJsonObject{{"item", tea}, {"quantity", 1}}}},
-                                      {"bookingDate", "2026-12-18T10:30:00.000"},
-                                      {"bookingCreatedOn", "2026-12-10T09:00:00.000"},
-                                      {"status", "Requested"},
-                                      {"finalTotal", 1718}});
-        store.seed("booking", QJsonObject{{"_id", "bk-2"},
-                                      {"bookingId", "BK-0002"},
-                                      {"business", "demo"},
-                                      {"location", "l-kochi"},
-                                      {"customer", QJsonObject{{"_id", "ac-biju"}, {"name", "Biju Menon"}, {"type", "sundry-debtors"}}},
-                                      {"itemLines", QJsonArray{QJsonObject{{"item", tea}}}},
-                                      {"bookingDate", "2026-12-20T00:00:00.000"},
-                                      {"status", "Confirmed"}});
+        store.seed("booking",
+                   QJsonObject{{"_id", "bk-1"},
+                               {"bookingId", "BK-0001"},
+                               {"business", "demo"},
+                               {"location", "l-kochi"},
+                               {"customer",
+                                QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}},
+                                                        QJsonObject{{"item", tea}, {"quantity", 1}}}},
+                               {"bookingDate", "2026-12-18T10:30:00.000"},
+                               {"bookingCreatedOn", "2026-12-10T09:00:00.000"},
+                               {"status", "Requested"},
+                               {"finalTotal", 1718}});
+        store.seed("booking",
+                   QJsonObject{{"_id", "bk-2"},
+                               {"bookingId", "BK-0002"},
+                               {"business", "demo"},
+                               {"location", "l-kochi"},
+                               {"customer",
+                                QJsonObject{{"_id", "ac-biju"}, {"name", "Biju Menon"}, {"type", "sundry-debtors"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"item", tea}}}},
+                               {"bookingDate", "2026-12-20T00:00:00.000"},
+                               {"status", "Confirmed"}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == QLatin1String("booking/get/all") && method == QLatin1String("GET"))
             return Reply{200, {{"success", true}, {"data", m_store.page("booking", query)}}};
         if (path == QLatin1String("booking/create") && method == QLatin1String("POST")) {
@@ -75,18 +80,19 @@ public:
 
 private:
     static QJsonObject bookingProduct(const char* id, const char* sku, const char* name, double mrp, double price) {
-        return QJsonObject{{"_id", id},
-                           {"sku", sku},
-                           {"name", name},
-                           {"isVariable", false},
-                           {"isStockManaged", true},
-                           {"isEnabled", true},
-                           {"isPriceFixed", false},
-                           {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-line")},
-                                                                     {"location", "l-kochi"},
-                                                                     {"inStock", 40},
-                                                                     {"mrpInc", mrp},
-                                                                     {"salePriceInc", price}}}}};
+        return QJsonObject{
+            {"_id", id},
+            {"sku", sku},
+            {"name", name},
+            {"isVariable", false},
+            {"isStockManaged", true},
+            {"isEnabled", true},
+            {"isPriceFixed", false},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-line")},
+                                                      {"location", "l-kochi"},
+                                                      {"inStock", 40},
+                                                      {"mrpInc", mrp},
+                                                      {"salePriceInc", price}}}}};
     }
 
     DocumentStore& m_store;

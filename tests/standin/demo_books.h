@@ -6,11 +6,11 @@
 //
 // The rules (T = the document's "finalTotal", X = its "taxValue", the GST it carries; the party is
 // its customer or supplier, or "Cash Customer" / "Cash Supplier" when it names none):
-//   sale                    Dr party T, Cr Sales T-X, Cr Output GST X;  each payment: Dr the cash or bank account, Cr party
-//   sales return            Dr Sales Returns T-X, Dr Output GST X, Cr party T;  each refund: Dr party, Cr cash or bank
-//   purchase                Dr Purchases T-X, Dr Input GST X, Cr party T;  each payment: Dr party, Cr cash or bank
-//   purchase return         Dr party T, Cr Purchase Returns T-X, Cr Input GST X;  each refund: Dr cash or bank, Cr party
-//   expense purchase        Dr Expense Purchases T-X, Dr Input GST X, Cr party T;  payments as a purchase's
+//   sale                    Dr party T, Cr Sales T-X, Cr Output GST X;  each payment: Dr the cash or bank account, Cr
+//   party sales return            Dr Sales Returns T-X, Dr Output GST X, Cr party T;  each refund: Dr party, Cr cash or
+//   bank purchase                Dr Purchases T-X, Dr Input GST X, Cr party T;  each payment: Dr party, Cr cash or bank
+//   purchase return         Dr party T, Cr Purchase Returns T-X, Cr Input GST X;  each refund: Dr cash or bank, Cr
+//   party expense purchase        Dr Expense Purchases T-X, Dr Input GST X, Cr party T;  payments as a purchase's
 //   expense purchase return Dr party T, Cr Expense Purchases T-X, Cr Input GST X;  refunds as a purchase return's
 // So Sales, Purchases and Expense Purchases hold what the goods fetched or cost before tax, and the
 // tax charged and paid stands in its own accounts ("Duties & Taxes"), as a GST return reads them.
@@ -65,9 +65,9 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
-#include <optional>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace standin {
 
@@ -80,17 +80,17 @@ struct JournalLine {
 
 // One journal entry: a document, one payment line of a document, or one line of a voucher.
 struct JournalEntry {
-    QString kind;       // what the ledgers call it: "sale", "saleReturn", "purchase", "purchaseReturn",
-                        // "expensePurchase", "expensePurchaseReturn", "payment", "receipt", "journal",
-                        // "expense", "landedCost"
-    QString storeKind;  // the document's collection
+    QString kind;        // what the ledgers call it: "sale", "saleReturn", "purchase", "purchaseReturn",
+                         // "expensePurchase", "expensePurchaseReturn", "payment", "receipt", "journal",
+                         // "expense", "landedCost"
+    QString storeKind;   // the document's collection
     QString id, number;  // the document's
     QString lineId;      // the payment or voucher line's own id (empty for the document itself)
     QDateTime date;
     QString location;
     QString description;
-    QString party;       // a document's party; a payment's party side
-    QString money;       // a payment's cash or bank side
+    QString party;  // a document's party; a payment's party side
+    QString money;  // a payment's cash or bank side
     QJsonObject doc;
     QList<JournalLine> lines;
 };
@@ -139,7 +139,9 @@ public:
     // Entries that live outside the store (the expense report's vouchers).
     void addSource(ExtraEntries source) { m_sources.append(std::move(source)); }
 
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
 
     // Name and statement group of any account the books post to.
     struct Ledger {
@@ -165,7 +167,8 @@ public:
         const QJsonObject a = m_accounts.account(id);
         if (!a.isEmpty()) return {a.value("name").toString(), groupTitle(a.value("type").toString())};
         const auto named = m_names.constFind(id);
-        return {named == m_names.cend() ? id : named.value().first, named == m_names.cend() ? QStringLiteral("Other Accounts") : named.value().second};
+        return {named == m_names.cend() ? id : named.value().first,
+                named == m_names.cend() ? QStringLiteral("Other Accounts") : named.value().second};
     }
     static QString groupTitle(const QString& type) {
         if (type == QLatin1String("sundry-debtors")) return QStringLiteral("Sundry Debtors");
@@ -174,28 +177,32 @@ public:
     }
     // Income and expense groups: the profit and loss, not the balance sheet.
     static bool isNominal(const QString& group) {
-        static const QStringList nominal{"Sales Accounts", "Purchase Accounts", "Direct Expenses", "Indirect Expenses", "Direct Income",
-                                         "Indirect Income", "Expenses (Direct/Mfg.)", "Expenses (Indirect/Admin.)", "Misc. Expenses"};
+        static const QStringList nominal{
+            "Sales Accounts", "Purchase Accounts", "Direct Expenses",        "Indirect Expenses",
+            "Direct Income",  "Indirect Income",   "Expenses (Direct/Mfg.)", "Expenses (Indirect/Admin.)",
+            "Misc. Expenses"};
         return nominal.contains(group);
     }
-    static bool isIncome(const QString& group) { return group == QLatin1String("Direct Income") || group == QLatin1String("Indirect Income"); }
+    static bool isIncome(const QString& group) {
+        return group == QLatin1String("Direct Income") || group == QLatin1String("Indirect Income");
+    }
 
     // The entries one document posts.
     QList<JournalEntry> entriesOf(const QString& kind, const QJsonObject& d) const {
         if (kind == "sale") {
             const bool ret = d.value("isSaleReturn").toBool();
-            return document(kind, d, ret ? "saleReturn" : "sale", "customer", kCashCustomer, "invoiceNo", "saleDate", ret ? kSalesReturns : kSales,
-                            kOutputTax, /*partyDebited=*/!ret);
+            return document(kind, d, ret ? "saleReturn" : "sale", "customer", kCashCustomer, "invoiceNo", "saleDate",
+                            ret ? kSalesReturns : kSales, kOutputTax, /*partyDebited=*/!ret);
         }
         if (kind == "purchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
-            return document(kind, d, ret ? "purchaseReturn" : "purchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            ret ? kPurchaseReturns : kPurchases, kInputTax, ret);
+            return document(kind, d, ret ? "purchaseReturn" : "purchase", "supplier", kCashSupplier, "voucherNo",
+                            "purchaseDate", ret ? kPurchaseReturns : kPurchases, kInputTax, ret);
         }
         if (kind == "expensePurchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
-            return document(kind, d, ret ? "expensePurchaseReturn" : "expensePurchase", "supplier", kCashSupplier, "voucherNo", "purchaseDate",
-                            kExpensePurchases, kInputTax, ret);
+            return document(kind, d, ret ? "expensePurchaseReturn" : "expensePurchase", "supplier", kCashSupplier,
+                            "voucherNo", "purchaseDate", kExpensePurchases, kInputTax, ret);
         }
         if (kind == "voucher") return voucher(d);
         if (kind == "physicalStockVoucher") return count(d);
@@ -206,12 +213,14 @@ public:
     // Every entry of what is kept, oldest first.
     QList<JournalEntry> entries() const {
         QList<JournalEntry> out;
-        for (const char* kind : {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
+        for (const char* kind :
+             {"sale", "purchase", "expensePurchase", "voucher", "landedCostVoucher", "physicalStockVoucher"})
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += entriesOf(kind, d);
         for (const ExtraEntries& source : m_sources) out += source();
         out += openingStockOfNewProducts();
-        std::stable_sort(out.begin(), out.end(), [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const JournalEntry& a, const JournalEntry& b) { return a.date < b.date; });
         out += closingStock(out);
         return out;
     }
@@ -231,8 +240,9 @@ public:
             QStringList order;
             for (const QJsonValue& v : lines) {
                 const QJsonObject line = v.toObject();
-                const double qty = line.contains("openingStock") ? line.value("openingStock").toDouble()
-                                                                 : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
+                const double qty = line.contains("openingStock")
+                                       ? line.value("openingStock").toDouble()
+                                       : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
                 const double value = std::round(qty * line.value("purchasePriceExc").toDouble() * 10000) / 10000;
                 if (value == 0) continue;
                 const QString at = line.value("location").toString(QStringLiteral("l-kochi"));
@@ -248,7 +258,8 @@ public:
                 e.location = at;
                 e.description = QStringLiteral("Opening stock of %1").arg(p.value("name").toString());
                 e.party = QString::fromLatin1(kCapital);
-                e.lines = {{QString::fromLatin1(kStock), worth.value(at), 0}, {QString::fromLatin1(kCapital), 0, worth.value(at)}};
+                e.lines = {{QString::fromLatin1(kStock), worth.value(at), 0},
+                           {QString::fromLatin1(kCapital), 0, worth.value(at)}};
                 out.append(e);
             }
         }
@@ -286,7 +297,9 @@ public:
     }
 
     // The opening balance of an account at a location (every location when empty), debit positive.
-    double opening(const QString& account, const QString& location = {}) const { return m_accounts.openingOf(account, location); }
+    double opening(const QString& account, const QString& location = {}) const {
+        return m_accounts.openingOf(account, location);
+    }
     // Every account with an opening balance or a line, in the order first met: the chart's first.
     QStringList accountIds(const QList<JournalEntry>& all) const {
         QStringList ids;
@@ -298,7 +311,8 @@ public:
             }
         };
         for (const QJsonObject& a : m_accounts.accounts()) add(a.value("_id").toString());
-        for (auto it = m_accounts.openings().cbegin(); it != m_accounts.openings().cend(); ++it) add(it.key().section(QLatin1Char('@'), 0, 0));
+        for (auto it = m_accounts.openings().cbegin(); it != m_accounts.openings().cend(); ++it)
+            add(it.key().section(QLatin1Char('@'), 0, 0));
         for (const JournalEntry& e : all)
             for (const JournalLine& l : e.lines) add(l.account);
         return ids;
@@ -325,7 +339,8 @@ public:
             if (isNominal(groupTitle(a.value("type").toString()))) continue;
             if (seededByLocation.contains(id)) {
                 for (const QString& at : locations)
-                    opening[id + QLatin1Char('@') + at] = seededByLocation.value(id).value(at) - booked.value(id + QLatin1Char('@') + at);
+                    opening[id + QLatin1Char('@') + at] =
+                        seededByLocation.value(id).value(at) - booked.value(id + QLatin1Char('@') + at);
                 continue;
             }
             // An account seeded without a balance opened at nothing.
@@ -378,7 +393,8 @@ public:
         if (m_store.has(kSettlement))
             for (const QJsonObject& s : m_store.all(kSettlement))
                 for (const QJsonValue& l : s.value("voucherLines").toArray())
-                    if (l.toObject().value("voucherId").toString() == id) settled += l.toObject().value("amount").toDouble();
+                    if (l.toObject().value("voucherId").toString() == id)
+                        settled += l.toObject().value("amount").toDouble();
         if (m_store.has(kVoucher))
             for (const QJsonObject& v : m_store.all(kVoucher))
                 for (const QString& bill : billsOf(v))
@@ -411,10 +427,12 @@ public:
     // The stock one document moves.
     static QList<StockMove> stockMovesOf(const QString& kind, const QJsonObject& d) {
         QList<StockMove> out;
-        const auto move = [&](const QString& type, const QString& location, const QJsonObject& line, const QJsonObject& batch, double qty, double price,
-                              const QJsonValue& party, const char* dateField, bool isReturn) {
+        const auto move = [&](const QString& type, const QString& location, const QJsonObject& line,
+                              const QJsonObject& batch, double qty, double price, const QJsonValue& party,
+                              const char* dateField, bool isReturn) {
             if (qty == 0) return;
-            const QJsonObject product = line.value("product").isObject() ? line.value("product").toObject() : line.value("item").toObject();
+            const QJsonObject product =
+                line.value("product").isObject() ? line.value("product").toObject() : line.value("item").toObject();
             StockMove m;
             m.storeKind = kind;
             m.id = d.value("_id").toString();
@@ -439,8 +457,10 @@ public:
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
                 const QJsonValue batch = line.value("variation_id");
-                move(ret ? "Sales Return" : "Sales", location, line, batch.isObject() ? batch.toObject() : QJsonObject{{"_id", batch.toString()}},
-                     (ret ? 1 : -1) * line.value("quantity").toDouble(), line.value("unit_price").toDouble(), d.value("customer"), "saleDate", ret);
+                move(ret ? "Sales Return" : "Sales", location, line,
+                     batch.isObject() ? batch.toObject() : QJsonObject{{"_id", batch.toString()}},
+                     (ret ? 1 : -1) * line.value("quantity").toDouble(), line.value("unit_price").toDouble(),
+                     d.value("customer"), "saleDate", ret);
             }
         } else if (kind == "purchase") {
             const bool ret = d.value("isPurchaseReturn").toBool();
@@ -452,24 +472,28 @@ public:
                 double batched = 0;
                 for (const QJsonValue& b : line.value("variations").toArray()) {
                     batched += b.toObject().value("purchaseQty").toDouble();
-                    move(ret ? "Purchase Return" : "Purchase", location, line, b.toObject(), way * b.toObject().value("purchaseQty").toDouble(), price,
-                         d.value("supplier"), "purchaseDate", ret);
+                    move(ret ? "Purchase Return" : "Purchase", location, line, b.toObject(),
+                         way * b.toObject().value("purchaseQty").toDouble(), price, d.value("supplier"), "purchaseDate",
+                         ret);
                 }
                 if (qty > batched)
-                    move(ret ? "Purchase Return" : "Purchase", location, line, {}, way * (qty - batched), price, d.value("supplier"), "purchaseDate", ret);
+                    move(ret ? "Purchase Return" : "Purchase", location, line, {}, way * (qty - batched), price,
+                         d.value("supplier"), "purchaseDate", ret);
             }
         } else if (kind == "physicalStockVoucher") {
             for (const QJsonValue& l : d.value("adjustmentLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                move("Physical Stock", location, line, line.value("variation").toObject(), line.value("diffQuantity").toDouble(),
-                     line.value("unitPurchaseCostExc").toDouble(), {}, "date", false);
+                move("Physical Stock", location, line, line.value("variation").toObject(),
+                     line.value("diffQuantity").toDouble(), line.value("unitPurchaseCostExc").toDouble(), {}, "date",
+                     false);
             }
         } else if (kind == "stockJournal") {
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
                 const bool consumed = line.value("actionType").toString() == "Consumed";
-                move("Stock Journal", idOf(d.value(consumed ? "consumedLocation" : "generatedLocation")), line, line.value("variation").toObject(),
-                     (consumed ? -1 : 1) * line.value("quantity").toDouble(), line.value("unitPrice").toDouble(), {}, "date", false);
+                move("Stock Journal", idOf(d.value(consumed ? "consumedLocation" : "generatedLocation")), line,
+                     line.value("variation").toObject(), (consumed ? -1 : 1) * line.value("quantity").toDouble(),
+                     line.value("unitPrice").toDouble(), {}, "date", false);
             }
         } else if (kind == "stockTransfer") {
             // Out of the batch at From, into the receiving batch at To (made with the source's prices).
@@ -477,7 +501,8 @@ public:
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
                 const QJsonObject source = line.value("variation_id").toObject();
-                const double qty = line.value("quantity").toDouble(), price = line.value("unit_price_exc_tax").toDouble();
+                const double qty = line.value("quantity").toDouble(),
+                             price = line.value("unit_price_exc_tax").toDouble();
                 move("Stock Transfer", location, line, source, -qty, price, {}, "date", false);
                 QJsonObject target = source;
                 target.insert("_id", line.value("toVariation_id").toString());
@@ -488,7 +513,8 @@ public:
             // A spare is out of the store from its allotment to the technician until its return is
             // received; used, it stays out.
             static const QStringList away{"Allotted", "Received By Technician", "Used", "Returned By Technician"};
-            const QString at = idOf(d.value("location")).isEmpty() ? QStringLiteral("l-kochi") : idOf(d.value("location"));
+            const QString at =
+                idOf(d.value("location")).isEmpty() ? QStringLiteral("l-kochi") : idOf(d.value("location"));
             for (const QJsonValue& l : d.value("sparesUsed").toArray()) {
                 const QJsonObject line = l.toObject();
                 if (!away.contains(line.value("currentStatus").toString())) continue;
@@ -516,32 +542,37 @@ public:
                 for (const QJsonValue& v : line.value("variations").toArray()) {
                     const QJsonObject taken = v.toObject();
                     batched += taken.value("quantity").toDouble();
-                    move("Production", source, line, taken.value("variation").toObject(), -taken.value("quantity").toDouble(),
-                         line.value("rate").toDouble(), {}, "endDate", false);
+                    move("Production", source, line, taken.value("variation").toObject(),
+                         -taken.value("quantity").toDouble(), line.value("rate").toDouble(), {}, "endDate", false);
                 }
                 const double qty = line.value("quantity").toDouble() + line.value("wastage").toDouble();
-                if (qty > batched) move("Production", source, line, line.value("variation").toObject(), -(qty - batched), line.value("rate").toDouble(), {},
-                                        "endDate", false);
+                if (qty > batched)
+                    move("Production", source, line, line.value("variation").toObject(), -(qty - batched),
+                         line.value("rate").toDouble(), {}, "endDate", false);
             }
             for (const QJsonValue& l : d.value("generatedLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                move("Production", target, line, line.value("variation").toObject(), line.value("quantity").toDouble(), line.value("rate").toDouble(), {},
-                     "endDate", false);
+                move("Production", target, line, line.value("variation").toObject(), line.value("quantity").toDouble(),
+                     line.value("rate").toDouble(), {}, "endDate", false);
             }
         }
         return out;
     }
     static bool movesStock(const QString& kind) {
-        static const QStringList kinds{"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"};
+        static const QStringList kinds{"sale",         "purchase",      "physicalStockVoucher",
+                                       "stockJournal", "stockTransfer", "productionVoucher",
+                                       "jobSheet"};
         return kinds.contains(kind);
     }
     // Every stock move of what is kept, oldest first.
     QList<StockMove> stockMoves() const {
         QList<StockMove> out;
-        for (const char* kind : {"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer", "productionVoucher", "jobSheet"})
+        for (const char* kind : {"sale", "purchase", "physicalStockVoucher", "stockJournal", "stockTransfer",
+                                 "productionVoucher", "jobSheet"})
             if (m_store.has(kind))
                 for (const QJsonObject& d : m_store.all(kind)) out += stockMovesOf(kind, d);
-        std::stable_sort(out.begin(), out.end(), [](const StockMove& a, const StockMove& b) { return a.date < b.date; });
+        std::stable_sort(out.begin(), out.end(),
+                         [](const StockMove& a, const StockMove& b) { return a.date < b.date; });
         return out;
     }
 
@@ -557,7 +588,8 @@ public:
 
     // A party named by a document but not in the chart keeps its name and group for the statements.
     void remember(const QString& id, const QString& name, const QString& group) const {
-        if (!id.isEmpty() && m_accounts.account(id).isEmpty() && !m_names.contains(id)) m_names.insert(id, {name, group});
+        if (!id.isEmpty() && m_accounts.account(id).isEmpty() && !m_names.contains(id))
+            m_names.insert(id, {name, group});
     }
 
     // The cash or bank side of a payment line: whichever of its "to" and "from" is not the party
@@ -585,7 +617,9 @@ public:
         return paid;
     }
     // What a return takes off its document's due: the part of it not paid out (refunded) as money.
-    static double creditOf(const QJsonObject& ret) { return std::max(0.0, ret.value("finalTotal").toDouble() - paidWith(ret)); }
+    static double creditOf(const QJsonObject& ret) {
+        return std::max(0.0, ret.value("finalTotal").toDouble() - paidWith(ret));
+    }
     // The kept returns of a document, less the one named by `except`.
     QList<QJsonObject> returnsOf(const QString& kind, const QString& og, const QString& except = {}) const {
         QList<QJsonObject> out;
@@ -604,16 +638,17 @@ public:
     }
     // A return as the server completes it before keeping it: tied to a document, it carries as its
     // reference when it has none the sale's invoice number, or the supplier's bill number of the
-    // purchase (as the return form sends it; our own voucher number is no supplier's bill); when it says it is paid and brings no
-    // payment, what exceeds the document's due is refunded from the account the document was paid
-    // with (Cash when it was not paid), dated the return's day.
+    // purchase (as the return form sends it; our own voucher number is no supplier's bill); when it says it is paid and
+    // brings no payment, what exceeds the document's due is refunded from the account the document was paid with (Cash
+    // when it was not paid), dated the return's day.
     void completeReturn(const QString& kind, QJsonObject& ret) const {
         const QString og = ogOf(kind, ret);
         const std::optional<QJsonObject> d = og.isEmpty() ? std::nullopt : m_store.find(kind, og);
         if (!d) return;
         const bool sale = kind == QLatin1String("sale");
         if (ret.value("refNo").toString().isEmpty()) ret.insert("refNo", d->value(sale ? "invoiceNo" : "refNo"));
-        const bool saysPaid = ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
+        const bool saysPaid =
+            ret.value("isPaid").toBool() || ret.value("paymentStatus").toString() == QLatin1String("paid");
         if (!saysPaid || paidWith(ret) > 0) return;
         const double refund = ret.value("finalTotal").toDouble() - outstandingOf(kind, og, ret.value("_id").toString());
         if (refund <= 0.004) {
@@ -622,19 +657,23 @@ public:
         }
         const QString party = idOf(d->value(sale ? "customer" : "supplier"));
         const QJsonArray payments = d->value("paymentLines").toArray();
-        const QString money = payments.isEmpty() ? QString::fromLatin1(kCash) : moneyOf(payments.first().toObject(), party);
+        const QString money =
+            payments.isEmpty() ? QString::fromLatin1(kCash) : moneyOf(payments.first().toObject(), party);
         const auto side = [this](const QString& id, const QJsonValue& fallback) {
             const QJsonObject a = m_accounts.account(id);
-            return a.isEmpty() ? fallback : QJsonValue(QJsonObject{{"_id", id}, {"name", a.value("name")}, {"type", a.value("type")}});
+            return a.isEmpty()
+                       ? fallback
+                       : QJsonValue(QJsonObject{{"_id", id}, {"name", a.value("name")}, {"type", a.value("type")}});
         };
         const QJsonValue partySide = side(party, ret.value(sale ? "customer" : "supplier"));
         const QJsonValue moneySide = side(money, QJsonObject{{"_id", money}});
         const QString number = d->value(sale ? "invoiceNo" : "voucherNo").toString();
-        ret.insert("paymentLines", QJsonArray{QJsonObject{{"amount", std::round(refund * 10000) / 10000},
-                                                          {"date", ret.value(sale ? "saleDate" : "purchaseDate")},
-                                                          {"from", sale ? moneySide : partySide},
-                                                          {"to", sale ? partySide : moneySide},
-                                                          {"description", QStringLiteral("Refund for %1").arg(number)}}});
+        ret.insert("paymentLines",
+                   QJsonArray{QJsonObject{{"amount", std::round(refund * 10000) / 10000},
+                                          {"date", ret.value(sale ? "saleDate" : "purchaseDate")},
+                                          {"from", sale ? moneySide : partySide},
+                                          {"to", sale ? partySide : moneySide},
+                                          {"description", QStringLiteral("Refund for %1").arg(number)}}});
     }
     // A document's dues as kept (see `dueOf`): a return owes its party what is neither refunded nor
     // set against its document's due; a document owes its total less its payments, settlements and
@@ -646,7 +685,9 @@ public:
         if (isReturn(kind, d)) {
             const QString og = ogOf(kind, d);
             const double credit = creditOf(d);
-            due = og.isEmpty() || !m_store.find(kind, og) ? dueOf(d, settledFor(id)) : std::max(0.0, credit - outstandingOf(kind, og, id) - settledFor(id));
+            due = og.isEmpty() || !m_store.find(kind, og)
+                      ? dueOf(d, settledFor(id))
+                      : std::max(0.0, credit - outstandingOf(kind, og, id) - settledFor(id));
             due = due > 0.004 ? std::round(due * 10000) / 10000 : 0.0;
         } else {
             double returned = 0, credit = 0;
@@ -654,8 +695,12 @@ public:
             for (const QJsonObject& r : returnsOf(kind, id)) {
                 returned += r.value("finalTotal").toDouble();
                 credit += creditOf(r);
-                lines.append(QJsonObject{{"id", r.value("_id")}, {"amount", r.value("finalTotal")}, {"voucherNo", r.value(kind == QLatin1String("sale") ? "invoiceNo" : "voucherNo")},
-                                         {"date", r.value(kind == QLatin1String("sale") ? "saleDate" : "purchaseDate")}, {"addedBy", r.value("addedBy")}});
+                lines.append(
+                    QJsonObject{{"id", r.value("_id")},
+                                {"amount", r.value("finalTotal")},
+                                {"voucherNo", r.value(kind == QLatin1String("sale") ? "invoiceNo" : "voucherNo")},
+                                {"date", r.value(kind == QLatin1String("sale") ? "saleDate" : "purchaseDate")},
+                                {"addedBy", r.value("addedBy")}});
             }
             due = dueOf(d, settledFor(id) + credit);
             if (kind == QLatin1String("sale")) {
@@ -682,8 +727,10 @@ private:
         return {};
     }
 
-    QList<JournalEntry> document(const QString& storeKind, const QJsonObject& d, const QString& type, const char* partyField, const char* walkIn,
-                                 const char* numberField, const char* dateField, const char* own, const char* taxAccount, bool partyDebited) const {
+    QList<JournalEntry> document(const QString& storeKind, const QJsonObject& d, const QString& type,
+                                 const char* partyField, const char* walkIn, const char* numberField,
+                                 const char* dateField, const char* own, const char* taxAccount,
+                                 bool partyDebited) const {
         QList<JournalEntry> out;
         JournalEntry e;
         e.kind = type;
@@ -696,14 +743,18 @@ private:
         e.party = idOf(d.value(partyField));
         if (e.party.isEmpty()) e.party = QString::fromLatin1(walkIn);
         remember(e.party, d.value(partyField).toObject().value("name").toString(),
-                                               QLatin1String(partyField) == QLatin1String("customer") ? "Sundry Debtors" : "Sundry Creditors");
+                 QLatin1String(partyField) == QLatin1String("customer") ? "Sundry Debtors" : "Sundry Creditors");
         const double total = d.value("finalTotal").toDouble();
         // The tax stands on the document's own side, in its own account; never more than the total.
         const double tax = std::clamp(d.value("taxValue").toDouble(), 0.0, std::max(total, 0.0));
         e.description = QStringLiteral("%1 %2 %3").arg(type, e.number, ledger(e.party).name);
-        if (partyDebited) e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total - tax}};
-        else e.lines = {{QString::fromLatin1(own), total - tax, 0}, {e.party, 0, total}};
-        if (tax > 0) e.lines.insert(1, partyDebited ? JournalLine{QString::fromLatin1(taxAccount), 0, tax} : JournalLine{QString::fromLatin1(taxAccount), tax, 0});
+        if (partyDebited)
+            e.lines = {{e.party, total, 0}, {QString::fromLatin1(own), 0, total - tax}};
+        else
+            e.lines = {{QString::fromLatin1(own), total - tax, 0}, {e.party, 0, total}};
+        if (tax > 0)
+            e.lines.insert(1, partyDebited ? JournalLine{QString::fromLatin1(taxAccount), 0, tax}
+                                           : JournalLine{QString::fromLatin1(taxAccount), tax, 0});
         out.append(e);
         // Its payments: money in when the party was debited (it owes), out when it was credited.
         const QJsonArray payments = d.value("paymentLines").toArray();
@@ -726,8 +777,10 @@ private:
             p.money = money;
             p.doc = d;
             p.description = QStringLiteral("%1 for %2").arg(p.kind, e.number);
-            if (partyDebited) p.lines = {{money, amount, 0}, {e.party, 0, amount}};
-            else p.lines = {{e.party, amount, 0}, {money, 0, amount}};
+            if (partyDebited)
+                p.lines = {{money, amount, 0}, {e.party, 0, amount}};
+            else
+                p.lines = {{e.party, amount, 0}, {money, 0, amount}};
             out.append(p);
         }
         return out;
@@ -754,8 +807,10 @@ private:
             const QString to = idOf(line.value("to"));
             if (kind == "journal") {
                 e.party = to;
-                if (line.value("type").toString() == "journalCredit") e.lines = {{to, 0, amount}};
-                else e.lines = {{to, amount, 0}};
+                if (line.value("type").toString() == "journalCredit")
+                    e.lines = {{to, 0, amount}};
+                else
+                    e.lines = {{to, amount, 0}};
             } else {
                 const QString from = idOf(line.value("from"));
                 e.party = kind == "receipt" ? from : to;
@@ -782,7 +837,8 @@ private:
         e.party = QString::fromLatin1(kStockAdjustment);
         double value = 0;
         for (const QJsonValue& l : v.value("adjustmentLines").toArray())
-            value += l.toObject().value("diffQuantity").toDouble() * l.toObject().value("unitPurchaseCostExc").toDouble();
+            value +=
+                l.toObject().value("diffQuantity").toDouble() * l.toObject().value("unitPurchaseCostExc").toDouble();
         value = std::round(value * 10000) / 10000;
         if (value == 0) return {};
         e.lines = {{QString::fromLatin1(kStock), std::max(value, 0.0), std::max(-value, 0.0)},

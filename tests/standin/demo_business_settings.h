@@ -31,17 +31,29 @@ public:
         series.queryFields = {{"location", "location"}, {"type", "type"}};
         m_store.define(series);
         // A default sales series at each location of the demo shop.
-        m_store.seed(kSeries, {{"_id", "vs-sale"}, {"name", "Sales"}, {"type", "Sale Voucher"}, {"isDefault", true}, {"prefix", "SA-"},
-                               {"location", "l-kochi"}, {"business", "b-demo-traders"}});
-        m_store.seed(kSeries, {{"_id", "vs-sale-calicut"}, {"name", "Sales"}, {"type", "Sale Voucher"}, {"isDefault", true},
-                               {"prefix", "SC-"}, {"location", "l-calicut"}, {"business", "b-demo-traders"}});
+        m_store.seed(kSeries, {{"_id", "vs-sale"},
+                               {"name", "Sales"},
+                               {"type", "Sale Voucher"},
+                               {"isDefault", true},
+                               {"prefix", "SA-"},
+                               {"location", "l-kochi"},
+                               {"business", "b-demo-traders"}});
+        m_store.seed(kSeries, {{"_id", "vs-sale-calicut"},
+                               {"name", "Sales"},
+                               {"type", "Sale Voucher"},
+                               {"isDefault", true},
+                               {"prefix", "SC-"},
+                               {"location", "l-calicut"},
+                               {"business", "b-demo-traders"}});
     }
 
     // What a sign-in to the business reads as its settings.
-    QJsonObject settingsOf(const QString& businessId) const { return m_settings.value(businessId, DemoBusiness::settings()); }
+    QJsonObject settingsOf(const QString& businessId) const {
+        return m_settings.value(businessId, DemoBusiness::settings());
+    }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body,
-                                const QString& businessId) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body, const QString& businessId) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto notFound = [] { return Reply{404, {{"success", false}, {"response", "Voucher Series Not Found"}}}; };
         if (path == "settings/business-settings/update" && method == "PATCH") {
@@ -56,7 +68,8 @@ public:
                 }
                 QJsonObject section = kept.value(it.key()).toObject();
                 const QJsonObject sent = it.value().toObject();
-                for (auto field = sent.begin(); field != sent.end(); ++field) section.insert(field.key(), field.value());
+                for (auto field = sent.begin(); field != sent.end(); ++field)
+                    section.insert(field.key(), field.value());
                 kept.insert(it.key(), section);
             }
             m_settings.insert(businessId, kept);
@@ -88,7 +101,8 @@ public:
             if (!chosen) return notFound();
             // One default per kind of voucher at a location.
             for (QJsonObject s : m_store.all(kSeries)) {
-                if (s.value("type") != chosen->value("type") || s.value("location") != chosen->value("location")) continue;
+                if (s.value("type") != chosen->value("type") || s.value("location") != chosen->value("location"))
+                    continue;
                 s.insert("isDefault", s.value("_id") == chosen->value("_id"));
                 m_store.replace(kSeries, s.value("_id").toString(), s);
             }

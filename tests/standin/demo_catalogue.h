@@ -76,23 +76,25 @@ public:
             {"p-jam", "SKU-1007", "Mango Jam 500g", "cat-groceries", "Leafy", true, 22, 95, 4.75, 160, 145},
         };
         for (const Item& i : items) {
-            QJsonObject p{{"_id", i.id},
-                          {"sku", i.sku},
-                          {"name", i.name},
-                          {"isEnabled", true},
-                          {"isVariable", false},
-                          {"isPriceFixed", false},
-                          {"isStockManaged", i.managed},
-                          {"inStock", i.stock},
-                          {"openingStock", i.stock},
-                          {"category", category(i.category)},
-                          {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(i.id) + "-line")},
-                                                                    {"purchasePriceExc", i.cost},
-                                                                    {"purchasePriceTax", i.tax},
-                                                                    {"mrpInc", i.mrp},
-                                                                    {"salePriceInc", i.price}}}}};
+            QJsonObject p{
+                {"_id", i.id},
+                {"sku", i.sku},
+                {"name", i.name},
+                {"isEnabled", true},
+                {"isVariable", false},
+                {"isPriceFixed", false},
+                {"isStockManaged", i.managed},
+                {"inStock", i.stock},
+                {"openingStock", i.stock},
+                {"category", category(i.category)},
+                {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(i.id) + "-line")},
+                                                          {"purchasePriceExc", i.cost},
+                                                          {"purchasePriceTax", i.tax},
+                                                          {"mrpInc", i.mrp},
+                                                          {"salePriceInc", i.price}}}}};
             if (*i.brand)
-                p.insert("brand", QJsonObject{{"_id", QString("b-" + QString::fromLatin1(i.brand).toLower())}, {"name", i.brand}});
+                p.insert("brand", QJsonObject{{"_id", QString("b-" + QString::fromLatin1(i.brand).toLower())},
+                                              {"name", i.brand}});
             m_store.seed(kProduct, p);
         }
     }
@@ -110,7 +112,9 @@ public:
     // Keeps a new product (an id given when it has none); the product as kept.
     QJsonObject addProduct(const QJsonObject& product) { return m_store.add(kProduct, product); }
     // False when no product has the id.
-    bool replaceProduct(const QString& id, const QJsonObject& product) { return m_store.replace(kProduct, id, product).has_value(); }
+    bool replaceProduct(const QString& id, const QJsonObject& product) {
+        return m_store.replace(kProduct, id, product).has_value();
+    }
 
     // `count` more records made from the demo's own (the benchmarks' long lists): each a copy with an
     // id, number and amount of its own.
@@ -132,7 +136,8 @@ public:
 
     // The catalogue's answer to `method` on `path` (after "/api/v1/"), or nothing for a path it
     // does not keep.
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == "product/search/v2" && method == "GET") return ok(productPage(query));
         if (path == "product/search" && method == "GET") return ok(searchProducts(query));
         if (path.startsWith("product/") && method == "DELETE") {
@@ -152,11 +157,13 @@ public:
                 return ok(*m_store.replace("category", c->value("_id").toString(), *c));
             }
             if (method == "DELETE") {
-                if (m_store.remove("category", body.value("_id").toString())) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                if (m_store.remove("category", body.value("_id").toString()))
+                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
                 return notFound;
             }
         }
-        if (path == "category/import" && method == "POST") return Reply{200, {{"success", true}, {"response", "Imported"}}};
+        if (path == "category/import" && method == "POST")
+            return Reply{200, {{"success", true}, {"response", "Imported"}}};
         if (path.startsWith("category/") && method == "GET") {
             const QJsonObject c = category(path.mid(9));
             if (c.isEmpty()) return Reply{404, {{"success", false}, {"response", "Category Not Found"}}};

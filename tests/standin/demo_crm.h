@@ -56,18 +56,27 @@ public:
             c.searchFields = {"name"};
             m_store.define(c);
         }
-        for (const auto& [kind, prefix] : {std::pair{kNote, "nt-"}, std::pair{kCallLog, "cl-"}, std::pair{kMeeting, "mt-"},
-                                           std::pair{kReminder, "rm-"}, std::pair{kActivity, "ac-"}}) {
+        for (const auto& [kind, prefix] :
+             {std::pair{kNote, "nt-"}, std::pair{kCallLog, "cl-"}, std::pair{kMeeting, "mt-"},
+              std::pair{kReminder, "rm-"}, std::pair{kActivity, "ac-"}}) {
             Collection c;
             c.kind = kind;
             c.idPrefix = prefix;
             c.newestFirst = kind == kReminder;
             m_store.define(c);
         }
-        const QJsonObject sales{{"_id", "pl-sales"}, {"name", "Sales Pipeline"}, {"pluralName", "Deals"},
-                                {"singularName", "Deal"}, {"icon", "coins"}, {"isActive", true},
-                                {"isLeadSourceRequired", false}, {"allowedRoles", QJsonArray()}, {"allowedUsers", QJsonArray()},
-                                {"stageLines", QJsonArray()}, {"generalFormLines", QJsonArray()}, {"additionalFormLines", QJsonArray()}};
+        const QJsonObject sales{{"_id", "pl-sales"},
+                                {"name", "Sales Pipeline"},
+                                {"pluralName", "Deals"},
+                                {"singularName", "Deal"},
+                                {"icon", "coins"},
+                                {"isActive", true},
+                                {"isLeadSourceRequired", false},
+                                {"allowedRoles", QJsonArray()},
+                                {"allowedUsers", QJsonArray()},
+                                {"stageLines", QJsonArray()},
+                                {"generalFormLines", QJsonArray()},
+                                {"additionalFormLines", QJsonArray()}};
         QJsonObject service = sales;
         service["_id"] = "pl-service";
         service["name"] = "Service Contracts";
@@ -82,8 +91,10 @@ public:
         old["icon"] = "chartLine";
         old["isActive"] = false;
         for (const QJsonObject& p : {sales, service, old}) m_store.seed(kPipeline, p);
-        const auto stage = [](const char* id, const char* parent, const char* name, const char* type, const char* color, int place) {
-            return QJsonObject{{"_id", id}, {"parent", parent}, {"name", name}, {"type", type}, {"color", color}, {"sortIndex", place}};
+        const auto stage = [](const char* id, const char* parent, const char* name, const char* type, const char* color,
+                              int place) {
+            return QJsonObject{{"_id", id},    {"parent", parent}, {"name", name},
+                               {"type", type}, {"color", color},   {"sortIndex", place}};
         };
         for (const QJsonObject& s : {stage("st-new", "pl-sales", "New Enquiry", "Open", "0xFF7c5ee9", 0),
                                      stage("st-quote", "pl-sales", "Quotation Sent", "Open", "0xFFF6761A", 1),
@@ -103,40 +114,70 @@ public:
         for (const QJsonObject& c : {meera, joseph}) m_store.seed(kContact, c);
         const auto lead = [](const char* id, const char* name, const char* parent, int place, const QJsonObject& staff,
                              const QJsonObject& who, const char* created) {
-            QJsonObject l{{"_id", id}, {"name", name}, {"parent", parent}, {"sortIndex", place}, {"staff", staff},
-                          {"createdAt", created}, {"tags", QJsonArray()}};
+            QJsonObject l{{"_id", id},      {"name", name},         {"parent", parent},    {"sortIndex", place},
+                          {"staff", staff}, {"createdAt", created}, {"tags", QJsonArray()}};
             if (!who.isEmpty()) l.insert("contact", who);
             return l;
         };
-        for (const QJsonObject& l : {lead("ld-1", "Kochi Bakery POS", "st-new", 0, asha, meera, "2026-12-15T10:30:00"),
-                                     lead("ld-2", "Hotel Malabar billing", "st-new", 1, manu, {}, "2026-12-16T12:00:00"),
-                                     lead("ld-3", "Green Mart 3 counters", "st-new", 2, asha, joseph, "2026-12-17T09:15:00"),
-                                     lead("ld-4", "City Pharmacy stock", "st-quote", 0, manu, meera, "2026-12-10T16:40:00"),
-                                     lead("ld-5", "Spice Route restaurant", "st-won", 0, asha, joseph, "2026-12-01T11:00:00"),
-                                     lead("ld-6", "Annual AMC - Lulu Textiles", "st-svc-open", 0, manu, meera, "2026-12-12T10:00:00")})
+        for (const QJsonObject& l :
+             {lead("ld-1", "Kochi Bakery POS", "st-new", 0, asha, meera, "2026-12-15T10:30:00"),
+              lead("ld-2", "Hotel Malabar billing", "st-new", 1, manu, {}, "2026-12-16T12:00:00"),
+              lead("ld-3", "Green Mart 3 counters", "st-new", 2, asha, joseph, "2026-12-17T09:15:00"),
+              lead("ld-4", "City Pharmacy stock", "st-quote", 0, manu, meera, "2026-12-10T16:40:00"),
+              lead("ld-5", "Spice Route restaurant", "st-won", 0, asha, joseph, "2026-12-01T11:00:00"),
+              lead("ld-6", "Annual AMC - Lulu Textiles", "st-svc-open", 0, manu, meera, "2026-12-12T10:00:00")})
             m_store.seed(kLead, l);
-        const auto activity = [&](const char* lead, const char* date, const char* text, const char* refType, const QJsonObject& who) {
-            m_store.seed(kActivity, QJsonObject{{"refId", lead}, {"date", date}, {"description", text}, {"refType", refType}, {"addedBy", who}});
+        const auto activity = [&](const char* lead, const char* date, const char* text, const char* refType,
+                                  const QJsonObject& who) {
+            m_store.seed(
+                kActivity,
+                QJsonObject{
+                    {"refId", lead}, {"date", date}, {"description", text}, {"refType", refType}, {"addedBy", who}});
         };
         activity("ld-1", "2026-12-15T10:30:00", "Lead created", "lead", asha);
         activity("ld-1", "2026-12-16T15:10:00", "Moved to New Enquiry", "lead", asha);
         activity("ld-1", "2026-12-18T11:45:00", "Demo of the billing screen given", "note", manu);
-        m_store.seed(kNote, QJsonObject{{"parent", "ld-1"}, {"title", "Needs two counters"}, {"description", "Wants the kitchen printer as well."},
-                                        {"isPrivate", false}, {"addedBy", asha}, {"date", "2026-12-16T15:00:00"}, {"attachments", QJsonArray()}});
-        m_store.seed(kCallLog, QJsonObject{{"refType", "CRMStageItem"}, {"refId", "ld-1"}, {"type", "call"}, {"date", "2026-12-17T12:20:00"},
-                                           {"outcome", "Answered"}, {"direction", "Outgoing"}, {"description", "Asked for a quotation"},
+        m_store.seed(kNote, QJsonObject{{"parent", "ld-1"},
+                                        {"title", "Needs two counters"},
+                                        {"description", "Wants the kitchen printer as well."},
+                                        {"isPrivate", false},
+                                        {"addedBy", asha},
+                                        {"date", "2026-12-16T15:00:00"},
+                                        {"attachments", QJsonArray()}});
+        m_store.seed(kCallLog, QJsonObject{{"refType", "CRMStageItem"},
+                                           {"refId", "ld-1"},
+                                           {"type", "call"},
+                                           {"date", "2026-12-17T12:20:00"},
+                                           {"outcome", "Answered"},
+                                           {"direction", "Outgoing"},
+                                           {"description", "Asked for a quotation"},
                                            {"addedBy", asha}});
-        m_store.seed(kMeeting, QJsonObject{{"refType", "CRM"}, {"refId", "ld-1"}, {"date", "2026-12-20T11:00:00"}, {"subject", "Product demo"},
-                                           {"description", "Walk through billing and stock."}, {"meetingType", "Video Call"},
-                                           {"meetingId", "823-114-907"}, {"meetingLink", "https://meet.example.com/823114907"},
-                                           {"meetingPassword", "kochi25"}, {"meetingStartTime", "2026-12-20T11:00:00"},
-                                           {"meetingEndTime", "2026-12-20T12:00:00"}, {"meetingDuration", 60}, {"meetingStatus", "Scheduled"},
-                                           {"addedBy", asha}, {"organizer", asha}, {"tags", QJsonArray{"demo"}},
-                                           {"participants", QJsonArray{QJsonObject{{"type", "user"}, {"user", manu}},
-                                                                       QJsonObject{{"type", "crmContact"}, {"crmContact", meera}}}},
+        m_store.seed(kMeeting, QJsonObject{{"refType", "CRM"},
+                                           {"refId", "ld-1"},
+                                           {"date", "2026-12-20T11:00:00"},
+                                           {"subject", "Product demo"},
+                                           {"description", "Walk through billing and stock."},
+                                           {"meetingType", "Video Call"},
+                                           {"meetingId", "823-114-907"},
+                                           {"meetingLink", "https://meet.example.com/823114907"},
+                                           {"meetingPassword", "kochi25"},
+                                           {"meetingStartTime", "2026-12-20T11:00:00"},
+                                           {"meetingEndTime", "2026-12-20T12:00:00"},
+                                           {"meetingDuration", 60},
+                                           {"meetingStatus", "Scheduled"},
+                                           {"addedBy", asha},
+                                           {"organizer", asha},
+                                           {"tags", QJsonArray{"demo"}},
+                                           {"participants",
+                                            QJsonArray{QJsonObject{{"type", "user"}, {"user", manu}},
+                                                       QJsonObject{{"type", "crmContact"}, {"crmContact", meera}}}},
                                            {"attachments", QJsonArray()}});
-        m_store.seed(kReminder, QJsonObject{{"title", "Call Meera about the quotation"}, {"description", "Before the weekend"}, {"refId", "ld-1"},
-                                            {"refType", "Lead"}, {"date", "2026-12-19T16:30:00"}, {"notifyBefore", 15},
+        m_store.seed(kReminder, QJsonObject{{"title", "Call Meera about the quotation"},
+                                            {"description", "Before the weekend"},
+                                            {"refId", "ld-1"},
+                                            {"refType", "Lead"},
+                                            {"date", "2026-12-19T16:30:00"},
+                                            {"notifyBefore", 15},
                                             {"toUsers", QJsonArray{asha}}});
     }
 
@@ -149,7 +190,8 @@ public:
         QList<QJsonObject> in = leadsOf(lead->value("parent").toString());
         const int oldIndex = body.value("oldIndex").toInt(-1);
         const int gap = body.value("newIndex").toInt(-1);
-        if (oldIndex < 0 || oldIndex >= in.size() || in.at(oldIndex).value("_id") != lead->value("_id") || gap < 0 || gap > in.size())
+        if (oldIndex < 0 || oldIndex >= in.size() || in.at(oldIndex).value("_id") != lead->value("_id") || gap < 0 ||
+            gap > in.size())
             return answer(false);
         const QJsonObject moved = in.takeAt(oldIndex);
         in.insert(oldIndex < gap ? gap - 1 : gap, moved);
@@ -161,10 +203,13 @@ public:
         return answer(true);
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QByteArray& raw) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QByteArray& raw) {
         if (!path.startsWith("crm/")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        const auto refused = [](int status, const QString& text) { return Reply{status, {{"success", false}, {"response", text}}}; };
+        const auto refused = [](int status, const QString& text) {
+            return Reply{status, {{"success", false}, {"response", text}}};
+        };
         const QJsonDocument doc = QJsonDocument::fromJson(raw);
         const QJsonObject body = doc.object();
         if (path == "crm/pipeline/get" && method == "GET") {
@@ -232,8 +277,9 @@ public:
             if (type == "leadSources") {
                 m_settings.insert("leadSources", body.value("leadSources").toArray());
             } else if (type == "crmContact") {
-                m_settings.insert("contactFormLines", QJsonObject{{"general", body.value("generalFormLines").toArray()},
-                                                                  {"additional", body.value("additionalFormLines").toArray()}});
+                m_settings.insert("contactFormLines",
+                                  QJsonObject{{"general", body.value("generalFormLines").toArray()},
+                                              {"additional", body.value("additionalFormLines").toArray()}});
             } else {
                 return refused(400, "Unknown settings type");
             }
@@ -249,12 +295,18 @@ private:
     // The lead's details, the notes, call logs, meetings and reminders.
     std::optional<Reply> followUps(const QString& method, const QString& path, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        const auto refused = [](int status, const QString& text) { return Reply{status, {{"success", false}, {"response", text}}}; };
+        const auto refused = [](int status, const QString& text) {
+            return Reply{status, {{"success", false}, {"response", text}}};
+        };
         const QStringList parts = path.split('/');
         const QString last = parts.last();
-        const auto logActivity = [&](const QString& lead, const QString& text, const QString& refType, const QJsonValue& date) {
+        const auto logActivity = [&](const QString& lead, const QString& text, const QString& refType,
+                                     const QJsonValue& date) {
             if (lead.isEmpty()) return;
-            m_store.add(kActivity, QJsonObject{{"refId", lead}, {"date", date}, {"description", text}, {"refType", refType},
+            m_store.add(kActivity, QJsonObject{{"refId", lead},
+                                               {"date", date},
+                                               {"description", text},
+                                               {"refType", refType},
                                                {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}}});
         };
         if (parts.size() == 4 && path.startsWith("crm/lead/details/") && method == "GET") {
@@ -289,9 +341,11 @@ private:
             QJsonObject n = body;
             n.remove("_id");
             if (n.value("description").toString().isEmpty()) return refused(400, "Description is required");
-            if (!n.value("addedBy").isObject()) n.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
+            if (!n.value("addedBy").isObject())
+                n.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
             const QJsonObject kept = m_store.add(kNote, n);
-            logActivity(n.value("parent").toString(), "Note added: " + n.value("title").toString(), "note", n.value("date"));
+            logActivity(n.value("parent").toString(), "Note added: " + n.value("title").toString(), "note",
+                        n.value("date"));
             return ok(kept);
         }
         if (parts.size() == 5 && path.startsWith("crm/lead/notes/update/") && method == "PATCH") {
@@ -306,7 +360,9 @@ private:
             l.remove("_id");
             l.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
             const QJsonObject kept = m_store.add(kCallLog, l);
-            logActivity(l.value("refId").toString(), l.value("direction").toString() + " call: " + l.value("outcome").toString(), "call", l.value("date"));
+            logActivity(l.value("refId").toString(),
+                        l.value("direction").toString() + " call: " + l.value("outcome").toString(), "call",
+                        l.value("date"));
             return ok(kept);
         }
         if (parts.size() == 5 && path.startsWith("crm/followups/logs/update/") && method == "PATCH") {
@@ -322,14 +378,17 @@ private:
             m.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
             m.insert("meetingStatus", "Scheduled");
             const QJsonObject kept = m_store.add(kMeeting, m);
-            logActivity(m.value("refId").toString(), "Meeting planned: " + m.value("subject").toString(), "meeting", m.value("date"));
+            logActivity(m.value("refId").toString(), "Meeting planned: " + m.value("subject").toString(), "meeting",
+                        m.value("date"));
             return ok(kept);
         }
         if (parts.size() == 4 && path.startsWith("crm/meeting/update/") && method == "PATCH") {
             auto m = m_store.find(kMeeting, last);
             if (!m) return refused(404, "Meeting Not Found");
             for (auto it = body.begin(); it != body.end(); ++it)
-                if (it.key() != "_id" && !(it.value().isNull() && (it.key() == "addedBy" || it.key() == "meetingStatus" || it.key() == "business")))
+                if (it.key() != "_id" &&
+                    !(it.value().isNull() &&
+                      (it.key() == "addedBy" || it.key() == "meetingStatus" || it.key() == "business")))
                     m->insert(it.key(), it.value());
             return ok(*m_store.replace(kMeeting, last, *m));
         }
@@ -429,20 +488,34 @@ private:
         QJsonArray recent;
         const QList<QJsonObject> contacts = m_store.all(kContact);
         for (qsizetype i = contacts.size() - 1; i >= 0 && recent.size() < 5; --i) recent.append(contacts.at(i));
-        return {{"totalContacts", int(contacts.size())}, {"totalPipeLines", int(m_store.all(kPipeline).size())},
-                {"totalLeads", int(m_store.all(kLead).size())}, {"totalOpenLeads", open},
-                {"totalClosedWonLeads", won}, {"totalClosedLostLeads", lost},
-                {"recentLeads", QJsonArray()}, {"recentContacts", recent}};
+        return {{"totalContacts", int(contacts.size())},
+                {"totalPipeLines", int(m_store.all(kPipeline).size())},
+                {"totalLeads", int(m_store.all(kLead).size())},
+                {"totalOpenLeads", open},
+                {"totalClosedWonLeads", won},
+                {"totalClosedLostLeads", lost},
+                {"recentLeads", QJsonArray()},
+                {"recentContacts", recent}};
     }
 
     DocumentStore& m_store;
     // The service's catalogue of lead sources, and the business's CRM settings (its active sources
     // and the contact form), kept until the stand-in stops.
     const QJsonArray m_leadSources{
-        QJsonObject{{"_id", "ls-walkin"}, {"title", "Walk-in"}, {"description", "Came to the shop"}, {"logo", QJsonValue::Null}},
-        QJsonObject{{"_id", "ls-web"}, {"title", "Website"}, {"description", "The enquiry form"}, {"logo", QJsonValue::Null}},
-        QJsonObject{{"_id", "ls-phone"}, {"title", "Phone Call"}, {"description", QJsonValue::Null}, {"logo", QJsonValue::Null}},
-        QJsonObject{{"_id", "ls-referral"}, {"title", "Referral"}, {"description", "A customer's word"}, {"logo", QJsonValue::Null}}};
+        QJsonObject{{"_id", "ls-walkin"},
+                    {"title", "Walk-in"},
+                    {"description", "Came to the shop"},
+                    {"logo", QJsonValue::Null}},
+        QJsonObject{
+            {"_id", "ls-web"}, {"title", "Website"}, {"description", "The enquiry form"}, {"logo", QJsonValue::Null}},
+        QJsonObject{{"_id", "ls-phone"},
+                    {"title", "Phone Call"},
+                    {"description", QJsonValue::Null},
+                    {"logo", QJsonValue::Null}},
+        QJsonObject{{"_id", "ls-referral"},
+                    {"title", "Referral"},
+                    {"description", "A customer's word"},
+                    {"logo", QJsonValue::Null}}};
     QJsonObject m_settings{{"_id", "crm-settings"},
                            {"contactFormLines", QJsonObject{{"general", QJsonArray()}, {"additional", QJsonArray()}}},
                            {"leadSources", QJsonArray{m_leadSources.at(0), m_leadSources.at(1)}}};

@@ -31,19 +31,23 @@ public:
         m_store.define(registers);
         const QDateTime first(QDate(2026, 11, 1), QTime(9, 30));
         for (int i = 0; i < 30; ++i)
-            m_store.seed("dayRegister", {{"_id", QString("dr-%1").arg(100 + i)},
-                                         {"location", i % 4 == 3 ? "l-calicut" : "l-kochi"},
-                                         {"startDate", first.addDays(i).toString(Qt::ISODate)},
-                                         {"endDate", first.addDays(i).addSecs(11 * 3600).toString(Qt::ISODate)},
-                                         {"openingBalance", 1000 + i * 12.5},
-                                         {"closingBalance", 5200 + i * 310.6},
-                                         {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", i % 3 ? "Anil Kumar" : "Meera Nair"}}}});
-        m_store.seed("dayRegister", {{"_id", "dr-1"}, {"location", "l-kochi"}, {"openingBalance", 0},
+            m_store.seed("dayRegister",
+                         {{"_id", QString("dr-%1").arg(100 + i)},
+                          {"location", i % 4 == 3 ? "l-calicut" : "l-kochi"},
+                          {"startDate", first.addDays(i).toString(Qt::ISODate)},
+                          {"endDate", first.addDays(i).addSecs(11 * 3600).toString(Qt::ISODate)},
+                          {"openingBalance", 1000 + i * 12.5},
+                          {"closingBalance", 5200 + i * 310.6},
+                          {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", i % 3 ? "Anil Kumar" : "Meera Nair"}}}});
+        m_store.seed("dayRegister", {{"_id", "dr-1"},
+                                     {"location", "l-kochi"},
+                                     {"openingBalance", 0},
                                      {"startDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
                                      {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Anil Kumar"}}}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == "dayRegister/get" && method == "GET") {
             const std::optional<QJsonObject> open = this->open();

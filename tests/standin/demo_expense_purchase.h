@@ -44,14 +44,16 @@ public:
         seed();
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == "expense-purchase/search" && method == "GET")
             return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
         // Returns are kept with the purchases, as type "Return"; their paths come before the delete
         // by id, which would read "return" as an id.
         if (path == "expense-purchase/return") {
             if (method == "DELETE") {
-                if (m_store.remove(kKind, body.value("_id").toString())) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+                if (m_store.remove(kKind, body.value("_id").toString()))
+                    return Reply{200, {{"success", true}, {"response", "Deleted"}}};
                 return Reply{404, {{"success", false}, {"response", "Purchase return not found"}}};
             }
             QJsonObject back = body;
@@ -64,7 +66,8 @@ public:
                 return Reply{201, {{"success", true}, {"data", m_store.add(kKind, back)}}};
             }
             if (method == "PATCH") {
-                if (const auto kept = m_store.replace(kKind, body.value("_id").toString(), back)) return Reply{200, {{"success", true}, {"data", *kept}}};
+                if (const auto kept = m_store.replace(kKind, body.value("_id").toString(), back))
+                    return Reply{200, {{"success", true}, {"data", *kept}}};
                 return Reply{404, {{"success", false}, {"response", "Purchase return not found"}}};
             }
             return std::nullopt;
@@ -80,8 +83,9 @@ public:
             for (const QJsonValue& v : products()) {
                 const QJsonObject p = v.toObject();
                 if (!sku.isEmpty() && p.value("sku").toString() != sku) continue;
-                if (sku.isEmpty() && (search.isEmpty() || !(p.value("name").toString().contains(search, Qt::CaseInsensitive) ||
-                                                             p.value("sku").toString().contains(search, Qt::CaseInsensitive))))
+                if (sku.isEmpty() &&
+                    (search.isEmpty() || !(p.value("name").toString().contains(search, Qt::CaseInsensitive) ||
+                                           p.value("sku").toString().contains(search, Qt::CaseInsensitive))))
                     continue;
                 found.append(p);
             }
@@ -90,7 +94,8 @@ public:
             return Reply{200, {{"success", true}, {"data", found}}};
         }
         if (path == "expense-purchase/single" && method == "GET") {
-            if (const auto p = m_store.find(kKind, query.queryItemValue("id"))) return Reply{200, {{"success", true}, {"data", *p}}};
+            if (const auto p = m_store.find(kKind, query.queryItemValue("id")))
+                return Reply{200, {{"success", true}, {"data", *p}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
         if (path != "expense-purchase") return std::nullopt;
@@ -108,13 +113,26 @@ public:
     }
 
     static QJsonArray products() {
-        auto item = [](const char* id, const char* sku, const char* name, double cost, double rate, bool variable = false) {
-            QJsonObject p{{"_id", id}, {"sku", sku}, {"name", name}, {"isEnabled", true}, {"isVariable", variable},
-                          {"isForExpenseOnly", true}, {"isStockManaged", false}, {"isPriceFixed", false}};
-            if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", QStringLiteral("t-gst%1").arg(rate)}, {"name", QStringLiteral("GST %1%").arg(rate)}, {"value", rate}});
+        auto item = [](const char* id, const char* sku, const char* name, double cost, double rate,
+                       bool variable = false) {
+            QJsonObject p{{"_id", id},
+                          {"sku", sku},
+                          {"name", name},
+                          {"isEnabled", true},
+                          {"isVariable", variable},
+                          {"isForExpenseOnly", true},
+                          {"isStockManaged", false},
+                          {"isPriceFixed", false}};
+            if (rate > 0)
+                p.insert("taxScheme", QJsonObject{{"_id", QStringLiteral("t-gst%1").arg(rate)},
+                                                  {"name", QStringLiteral("GST %1%").arg(rate)},
+                                                  {"value", rate}});
             p.insert("variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-line")},
-                                                              {"product", id}, {"purchasePriceExc", cost},
-                                                              {"mrpInc", 0}, {"salePriceInc", 0}, {"inStock", 0}}});
+                                                              {"product", id},
+                                                              {"purchasePriceExc", cost},
+                                                              {"mrpInc", 0},
+                                                              {"salePriceInc", 0},
+                                                              {"inStock", 0}}});
             return p;
         };
         return {item("p-exp-paper", "EXP-101", "Printer Paper A4 Ream", 250, 18),
@@ -131,7 +149,8 @@ private:
 
     // The list tells purchases from returns by "type".
     static QJsonObject typed(QJsonObject p) {
-        if (p.value("type").toString().isEmpty()) p.insert("type", p.value("isPurchaseReturn").toBool() ? "Return" : "Purchase");
+        if (p.value("type").toString().isEmpty())
+            p.insert("type", p.value("isPurchaseReturn").toBool() ? "Return" : "Purchase");
         return p;
     }
 
@@ -144,69 +163,109 @@ private:
             const char* voucher;
             int day;
             const char* supplierId;
-            const char* supplier;  // empty: no supplier
+            const char* supplier;                 // empty: no supplier
             QList<std::pair<int, double>> lines;  // item index, quantity
             bool paid;
             double returned;
         };
-        QList<Seed> seeds{{"ep-demo-1", "EXP-1001", 2, "ac-cochin", "Cochin Textiles", {{0, 2}, {2, 1.5}}, true, 0},
-                          {"ep-demo-2", "EXP-1002", 5, "ac-deepa", "Deepa Stores", {{1, 4}}, false, 95.5},
-                          {"ep-demo-3", "EXP-1003", 9, "ac-cochin", "Cochin Textiles", {{0, 1}, {1, 2}, {2, 4}}, false, 0},
-                          {"ep-demo-4", "EXP-1004", 12, "", "", {{2, 3}}, true, 0}};
+        QList<Seed> seeds{
+            {"ep-demo-1", "EXP-1001", 2, "ac-cochin", "Cochin Textiles", {{0, 2}, {2, 1.5}}, true, 0},
+            {"ep-demo-2", "EXP-1002", 5, "ac-deepa", "Deepa Stores", {{1, 4}}, false, 95.5},
+            {"ep-demo-3", "EXP-1003", 9, "ac-cochin", "Cochin Textiles", {{0, 1}, {1, 2}, {2, 4}}, false, 0},
+            {"ep-demo-4", "EXP-1004", 12, "", "", {{2, 3}}, true, 0}};
         // Enough plain ones after them for a second page of 25 (days of November).
         static const QList<QByteArray> more = [] {
             QList<QByteArray> texts;
-            for (int i = 5; i <= 30; ++i) texts << QByteArray("ep-demo-") + QByteArray::number(i) << QByteArray("EXP-10") + QByteArray::number(i).rightJustified(2, '0');
+            for (int i = 5; i <= 30; ++i)
+                texts << QByteArray("ep-demo-") + QByteArray::number(i)
+                      << QByteArray("EXP-10") + QByteArray::number(i).rightJustified(2, '0');
             return texts;
         }();
         for (int i = 5; i <= 30; ++i) {
             const bool deepa = i % 3 == 0;
-            seeds.append({more.at((i - 5) * 2).constData(), more.at((i - 5) * 2 + 1).constData(), 30 + i, deepa ? "ac-deepa" : "ac-cochin",
-                          deepa ? "Deepa Stores" : "Cochin Textiles", {{i % 3, double(1 + i % 4)}}, i % 2 == 0, 0});
+            seeds.append({more.at((i - 5) * 2).constData(),
+                          more.at((i - 5) * 2 + 1).constData(),
+                          30 + i,
+                          deepa ? "ac-deepa" : "ac-cochin",
+                          deepa ? "Deepa Stores" : "Cochin Textiles",
+                          {{i % 3, double(1 + i % 4)}},
+                          i % 2 == 0,
+                          0});
         }
         for (const Seed& seed : seeds) {
             // Days past 30 are those of November, counted back.
-            const QDateTime when = seed.day <= 30 ? QDateTime(QDate(2026, 12, seed.day), QTime(11, 15), Qt::UTC)
-                                                  : QDateTime(QDate(2026, 11, 30 - (seed.day - 35)), QTime(9, 40), Qt::UTC);
+            const QDateTime when = seed.day <= 30
+                                       ? QDateTime(QDate(2026, 12, seed.day), QTime(11, 15), Qt::UTC)
+                                       : QDateTime(QDate(2026, 11, 30 - (seed.day - 35)), QTime(9, 40), Qt::UTC);
             QJsonArray lines;
             double taxable = 0, tax = 0;
             for (const auto& [index, qty] : seed.lines) {
                 const QJsonObject product = items.at(index).toObject();
-                const double cost = product.value("variationLines").toArray().at(0).toObject().value("purchasePriceExc").toDouble();
+                const double cost =
+                    product.value("variationLines").toArray().at(0).toObject().value("purchasePriceExc").toDouble();
                 const double rate = product.value("taxScheme").toObject().value("value").toDouble();
                 QJsonObject batch = product.value("variationLines").toArray().at(0).toObject();
                 batch.insert("purchaseQty", qty);
-                lines.append(QJsonObject{{"_id", QStringLiteral("%1-l%2").arg(QString::fromLatin1(seed.id)).arg(lines.size() + 1)},
-                                         {"product", product}, {"variations", QJsonArray{batch}}, {"qty", qty}, {"unitMrp", 0},
-                                         {"unit_price", cost}, {"unit_price_exc_tax", cost}, {"unit_price_inc_tax", cost * (1 + rate / 100)},
-                                         {"item_tax", cost * rate / 100}});
+                lines.append(QJsonObject{
+                    {"_id", QStringLiteral("%1-l%2").arg(QString::fromLatin1(seed.id)).arg(lines.size() + 1)},
+                    {"product", product},
+                    {"variations", QJsonArray{batch}},
+                    {"qty", qty},
+                    {"unitMrp", 0},
+                    {"unit_price", cost},
+                    {"unit_price_exc_tax", cost},
+                    {"unit_price_inc_tax", cost * (1 + rate / 100)},
+                    {"item_tax", cost * rate / 100}});
                 taxable += cost * qty;
                 tax += cost * qty * rate / 100;
             }
             const double total = taxable + tax;
-            QJsonObject doc{{"_id", seed.id}, {"voucherNo", seed.voucher}, {"refNo", QStringLiteral("INV-%1").arg(seed.day * 7)},
-                            {"isPurchaseReturn", false}, {"type", "Purchase"}, {"status", "final"},
-                            {"purchaseDate", when.toString(Qt::ISODate)}, {"createdAt", when.toString(Qt::ISODate)},
-                            {"location", "l-kochi"}, {"gstType", seed.day % 2 ? "IGST" : "LGST"},
-                            {"taxableValue", taxable}, {"taxValue", tax}, {"discount", seed.day == 9 ? 25 : 0}, {"freightCharges", 0},
-                            {"roundOffAmount", 0}, {"finalTotal", total - (seed.day == 9 ? 25 : 0)},
-                            {"dueAmount", seed.paid ? 0 : total / 2}, {"isPaid", seed.paid}, {"paymentStatus", seed.paid ? "paid" : "due"},
-                            {"purchaseReturnTotal", seed.returned}, {"itemLines", lines},
-                            {"taxData", QJsonObject{{"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
-                                                    {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "9997"}, {"taxPercentage", 18},
-                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}},
-                                                    {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
-                                                                            QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
-                            // Paid in full, or all but its due.
-                            {"paymentLines", QJsonArray{QJsonObject{{"_id", QStringLiteral("%1-pay").arg(QString::fromLatin1(seed.id))},
-                                                                    {"date", when.toString(Qt::ISODate)},
-                                                                    {"transactionNo", QStringLiteral("PAY-%1").arg(seed.day + 500)},
-                                                                    {"amount", seed.paid ? total - (seed.day == 9 ? 25 : 0) : total - (seed.day == 9 ? 25 : 0) - total / 2},
-                                                                    {"name", "Cash"}, {"from", QJsonObject{{"name", "Cash"}}}}}},
-                            {"projectLines", seed.day == 9 ? QJsonArray{QJsonObject{{"project", projects().at(0)}, {"amount", total - 25}}}
-                                                           : QJsonArray{}}};
+            QJsonObject doc{
+                {"_id", seed.id},
+                {"voucherNo", seed.voucher},
+                {"refNo", QStringLiteral("INV-%1").arg(seed.day * 7)},
+                {"isPurchaseReturn", false},
+                {"type", "Purchase"},
+                {"status", "final"},
+                {"purchaseDate", when.toString(Qt::ISODate)},
+                {"createdAt", when.toString(Qt::ISODate)},
+                {"location", "l-kochi"},
+                {"gstType", seed.day % 2 ? "IGST" : "LGST"},
+                {"taxableValue", taxable},
+                {"taxValue", tax},
+                {"discount", seed.day == 9 ? 25 : 0},
+                {"freightCharges", 0},
+                {"roundOffAmount", 0},
+                {"finalTotal", total - (seed.day == 9 ? 25 : 0)},
+                {"dueAmount", seed.paid ? 0 : total / 2},
+                {"isPaid", seed.paid},
+                {"paymentStatus", seed.paid ? "paid" : "due"},
+                {"purchaseReturnTotal", seed.returned},
+                {"itemLines", lines},
+                {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
+                                        {"totalTaxAmount", tax},
+                                        {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "9997"},
+                                                                                {"taxPercentage", 18},
+                                                                                {"taxableAmount", taxable},
+                                                                                {"taxAmount", tax}}}},
+                                        {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                                QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
+                // Paid in full, or all but its due.
+                {"paymentLines",
+                 QJsonArray{QJsonObject{{"_id", QStringLiteral("%1-pay").arg(QString::fromLatin1(seed.id))},
+                                        {"date", when.toString(Qt::ISODate)},
+                                        {"transactionNo", QStringLiteral("PAY-%1").arg(seed.day + 500)},
+                                        {"amount", seed.paid ? total - (seed.day == 9 ? 25 : 0)
+                                                             : total - (seed.day == 9 ? 25 : 0) - total / 2},
+                                        {"name", "Cash"},
+                                        {"from", QJsonObject{{"name", "Cash"}}}}}},
+                {"projectLines", seed.day == 9
+                                     ? QJsonArray{QJsonObject{{"project", projects().at(0)}, {"amount", total - 25}}}
+                                     : QJsonArray{}}};
             if (*seed.supplier)
-                doc.insert("supplier", QJsonObject{{"_id", seed.supplierId}, {"name", seed.supplier}, {"type", "sundry-creditors"}});
+                doc.insert(
+                    "supplier",
+                    QJsonObject{{"_id", seed.supplierId}, {"name", seed.supplier}, {"type", "sundry-creditors"}});
             m_store.seed(kKind, doc);
         }
         // The return of the diesel of the second purchase.
@@ -229,8 +288,12 @@ private:
         back.insert("dueAmount", 0);
         back.insert("isPaid", true);
         // Refunded in cash.
-        back.insert("paymentLines", QJsonArray{QJsonObject{{"_id", "ep-demo-r1-pay"}, {"date", back.value("purchaseDate")}, {"transactionNo", "REF-2001"},
-                                                           {"amount", 95.5}, {"name", "Cash"}, {"to", QJsonObject{{"name", "Cash"}}}}});
+        back.insert("paymentLines", QJsonArray{QJsonObject{{"_id", "ep-demo-r1-pay"},
+                                                           {"date", back.value("purchaseDate")},
+                                                           {"transactionNo", "REF-2001"},
+                                                           {"amount", 95.5},
+                                                           {"name", "Cash"},
+                                                           {"to", QJsonObject{{"name", "Cash"}}}}});
         m_store.seed(kKind, back);
     }
 

@@ -45,23 +45,27 @@ public:
         store.define(categories);
         const char* methods[] = {"Quantity", "Amount", "Manual"};
         for (int i = 1; i <= 3; ++i)
-            m_store.seed(kLanded, QJsonObject{{"_id", QStringLiteral("lc-demo-%1").arg(i)},
-                                              {"voucherNo", QStringLiteral("LC-%1").arg(100 + i)},
-                                              {"date", QDateTime(QDate(2026, 12, 2 * i), QTime(12, 30), Qt::UTC).toString(Qt::ISODate)},
-                                              {"location", "l-kochi"},
-                                              {"amountDistributionMethod", methods[i - 1]},
-                                              {"finalTotal", 100.0 * i},
-                                              {"totalItems", i + 1},
-                                              {"totalQty", 4 * i},
-                                              {"narration", QStringLiteral("Freight on purchase %1").arg(i)},
-                                              {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Demo Admin"}}}});
+            m_store.seed(
+                kLanded,
+                QJsonObject{{"_id", QStringLiteral("lc-demo-%1").arg(i)},
+                            {"voucherNo", QStringLiteral("LC-%1").arg(100 + i)},
+                            {"date", QDateTime(QDate(2026, 12, 2 * i), QTime(12, 30), Qt::UTC).toString(Qt::ISODate)},
+                            {"location", "l-kochi"},
+                            {"amountDistributionMethod", methods[i - 1]},
+                            {"finalTotal", 100.0 * i},
+                            {"totalItems", i + 1},
+                            {"totalQty", 4 * i},
+                            {"narration", QStringLiteral("Freight on purchase %1").arg(i)},
+                            {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Demo Admin"}}}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == QLatin1String("landed-cost/get") && method == QLatin1String("GET"))
             return Reply{200, {{"success", true}, {"data", m_store.page(kLanded, query)}}};
         if (path.startsWith(QLatin1String("landed-cost/get/detail/")) && method == QLatin1String("GET")) {
-            if (const auto v = m_store.find(kLanded, path.mid(23))) return Reply{200, {{"success", true}, {"data", *v}}};
+            if (const auto v = m_store.find(kLanded, path.mid(23)))
+                return Reply{200, {{"success", true}, {"data", *v}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         if (path == QLatin1String("landed-cost/create") && method == QLatin1String("POST")) {
@@ -79,7 +83,8 @@ public:
             // Who added a voucher stays as it was recorded.
             if (const auto stored = m_store.find(kLanded, path.mid(19)); stored && stored->contains("addedBy"))
                 changed.insert("addedBy", stored->value("addedBy"));
-            if (const auto kept = m_store.replace(kLanded, path.mid(19), changed)) return Reply{200, {{"success", true}, {"data", *kept}}};
+            if (const auto kept = m_store.replace(kLanded, path.mid(19), changed))
+                return Reply{200, {{"success", true}, {"data", *kept}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         // A new expense category: kept for the list of categories and given back with its id.
@@ -93,11 +98,14 @@ public:
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         if (path != QLatin1String("reports/expenses") || method != QLatin1String("GET")) return std::nullopt;
-        const QDate from = QDate::fromString(query.queryItemValue("from", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
-        const QDate to = QDate::fromString(query.queryItemValue("to", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        const QDate from =
+            QDate::fromString(query.queryItemValue("from", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
+        const QDate to =
+            QDate::fromString(query.queryItemValue("to", QUrl::FullyDecoded), QStringLiteral("dd-MM-yyyy"));
         QJsonArray found;
         for (const QJsonValue& v : expenseVouchers()) {
-            const QDate day = QDateTime::fromString(v.toObject().value("date").toString(), Qt::ISODate).toLocalTime().date();
+            const QDate day =
+                QDateTime::fromString(v.toObject().value("date").toString(), Qt::ISODate).toLocalTime().date();
             if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
             found.append(v);
         }
@@ -123,14 +131,16 @@ public:
     // past: today's three fall between midnight and the moment the demo started, so they come before
     // whatever the user enters (a ledger's running balance and the day's opening cash follow them).
     static QJsonArray expenseVouchers() {
-        static const char* const kNarrations[] = {"Office rent", "Electricity bill", "", "Staff tea", "Courier charges", "Generator diesel"};
+        static const char* const kNarrations[] = {"Office rent", "Electricity bill", "",
+                                                  "Staff tea",   "Courier charges",  "Generator diesel"};
         static const QDateTime started = QDateTime::currentDateTime();
         QJsonArray out;
         const QDate today = started.date();
         const qint64 sinceMidnight = QDateTime(today, QTime(0, 0)).secsTo(started);
         for (int i = 0; i < 60; ++i) {
             const QDate day = today.addDays(-(i / 3));
-            const QDateTime when = i < 3 ? QDateTime(today, QTime(0, 0)).addSecs(sinceMidnight * (i + 1) / 4) : QDateTime(day, QTime(10 + i % 3, 15));
+            const QDateTime when = i < 3 ? QDateTime(today, QTime(0, 0)).addSecs(sinceMidnight * (i + 1) / 4)
+                                         : QDateTime(day, QTime(10 + i % 3, 15));
             QJsonObject v{{"_id", QStringLiteral("ex-%1").arg(i + 1)},
                           {"voucherNo", QStringLiteral("EXV-%1").arg(3001 + i)},
                           {"date", when.toUTC().toString(Qt::ISODate)},

@@ -1,7 +1,7 @@
 // What the template gallery asks of the stand-in: the business's own templates and the offered ones
-// of every kind and generation, each with content that prints its document, making one the default of its kind, importing an offered one; and
-// a few job sheets and kitchen tickets for the designer's samples. The business's own templates are
-// kept in the document store: made, saved, made the default and deleted for the run. Header-only.
+// of every kind and generation, each with content that prints its document, making one the default of its kind,
+// importing an offered one; and a few job sheets and kitchen tickets for the designer's samples. The business's own
+// templates are kept in the document store: made, saved, made the default and deleted for the run. Header-only.
 #pragma once
 
 #include "document_store.h"
@@ -25,7 +25,8 @@ public:
     };
 
     static QStringList kinds() {
-        return {"Invoice", "JobSheet", "Barcode", "PurchaseVoucher", "Voucher", "InvoicePos", "KOT", "KotPos", "JobSheetLabel"};
+        return {"Invoice",    "JobSheet", "Barcode", "PurchaseVoucher", "Voucher",
+                "InvoicePos", "KOT",      "KotPos",  "JobSheetLabel"};
     }
 
     explicit DemoGallery(DocumentStore& store) : m_store(store) {
@@ -39,7 +40,8 @@ public:
         seed();
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto notFound = [] { return Reply{200, {{"success", false}, {"message", "Template not found"}}}; };
         if (path == QLatin1String("design-studio/template/designs") && method == QLatin1String("GET")) {
@@ -61,7 +63,8 @@ public:
             if (!chosen) return notFound();
             // One default per kind and generation.
             for (QJsonObject t : m_store.all(kOwn)) {
-                if (t.value("type") != chosen->value("type") || t.value("version") != chosen->value("version")) continue;
+                if (t.value("type") != chosen->value("type") || t.value("version") != chosen->value("version"))
+                    continue;
                 t.insert("isDefault", t.value("_id") == chosen->value("_id"));
                 m_store.replace(kOwn, t.value("_id").toString(), t);
             }
@@ -83,11 +86,13 @@ public:
             if (!t) return notFound();
             // What the designer sends replaces its part; the default mark stays the gallery's.
             for (auto it = body.begin(); it != body.end(); ++it)
-                if (it.key() != QLatin1String("id") && it.key() != QLatin1String("isDefault")) t->insert(it.key(), it.value());
+                if (it.key() != QLatin1String("id") && it.key() != QLatin1String("isDefault"))
+                    t->insert(it.key(), it.value());
             return Reply{200, {{"success", true}, {"data", *m_store.replace(kOwn, id, *t)}}};
         }
         if (path.startsWith(QLatin1String("design-studio/template/")) && method == QLatin1String("DELETE")) {
-            if (m_store.remove(kOwn, path.mid(int(qstrlen("design-studio/template/"))))) return Reply{200, {{"success", true}}};
+            if (m_store.remove(kOwn, path.mid(int(qstrlen("design-studio/template/")))))
+                return Reply{200, {{"success", true}}};
             return notFound();
         }
         return std::nullopt;
@@ -96,7 +101,6 @@ public:
     QJsonArray imported;  // every import body, in order
 
 private:
-
     // What a template of `type` prints, as nodes of its generation: a heading, the document's
     // number and party, its lines and its total (a kitchen ticket: its number and dishes; a job
     // sheet: its number, customer and device; a label: the item and its price).
@@ -122,8 +126,9 @@ private:
                 if (right) c.insert("color", "Right");
                 children.append(node("column", c));
             }
-            return node("table", {{"children", children},
-                                  {"tableStyles", QJsonArray{node("headerStyle", {{"fullWidth", true}}), node("itemStyle")}}});
+            return node("table",
+                        {{"children", children},
+                         {"tableStyles", QJsonArray{node("headerStyle", {{"fullWidth", true}}), node("itemStyle")}}});
         };
         // The second generation's tables as its designer saves them: a page's columns by width, with
         // an alignment each for heading, lines and footer, the header, item and footer styles and a
@@ -148,24 +153,45 @@ private:
                 children.append(node("tbHead", c));
                 footer.append(node("text", {{"title", ""}}));
             }
-            QJsonObject table{{"children", children}, {"tableFooter", footer}, {"boarderWidth", 1}, {"fontSize", 10}, {"borderColor", black}};
+            QJsonObject table{{"children", children},
+                              {"tableFooter", footer},
+                              {"boarderWidth", 1},
+                              {"fontSize", 10},
+                              {"borderColor", black}};
             QJsonArray styles;
             if (receipt) {
                 table.insert("fullWidth", true);
-                styles = {node("headerStyle", {{"title", "Header Style"}, {"isBold", true}}), node("itemStyle", {{"title", "Item Style"}}),
+                styles = {node("headerStyle", {{"title", "Header Style"}, {"isBold", true}}),
+                          node("itemStyle", {{"title", "Item Style"}}),
                           node("footerStyle", {{"title", "Footer Style"}})};
             } else {
                 table.insert("showTableBorder", true);
                 table.insert("showTableFooter", true);
-                styles = {node("headerStyle", {{"title", "Header Style"}, {"tableHeaderIsBold", true}, {"tableHeaderTextColor", black},
-                                               {"tableHeaderBorderColor", black}, {"tableHeaderBgColor", clear}, {"fontSize", 10},
-                                               {"boarderWidth", 1}, {"tableHeaderPadding", 1}}),
-                          node("itemStyle", {{"title", "Item Style"}, {"textAlign", "Center"}, {"tableItemTextColor", black},
-                                             {"tableItemBorderColor", black}, {"tableItemBgColor", clear}, {"fontSize", 10},
-                                             {"boarderWidth", 1}, {"tableItemPadding", 1}, {"tableItemColorMode", "All Row"},
+                styles = {node("headerStyle", {{"title", "Header Style"},
+                                               {"tableHeaderIsBold", true},
+                                               {"tableHeaderTextColor", black},
+                                               {"tableHeaderBorderColor", black},
+                                               {"tableHeaderBgColor", clear},
+                                               {"fontSize", 10},
+                                               {"boarderWidth", 1},
+                                               {"tableHeaderPadding", 1}}),
+                          node("itemStyle", {{"title", "Item Style"},
+                                             {"textAlign", "Center"},
+                                             {"tableItemTextColor", black},
+                                             {"tableItemBorderColor", black},
+                                             {"tableItemBgColor", clear},
+                                             {"fontSize", 10},
+                                             {"boarderWidth", 1},
+                                             {"tableItemPadding", 1},
+                                             {"tableItemColorMode", "All Row"},
                                              {"tableItemBgColor2", clear}}),
-                          node("footerStyle", {{"title", "Footer Style"}, {"tableFooterTextColor", black}, {"tableFooterBorderColor", black},
-                                               {"tableFooterBgColor", clear}, {"fontSize", 10}, {"boarderWidth", 1}, {"tableFooterPadding", 1}})};
+                          node("footerStyle", {{"title", "Footer Style"},
+                                               {"tableFooterTextColor", black},
+                                               {"tableFooterBorderColor", black},
+                                               {"tableFooterBgColor", clear},
+                                               {"fontSize", 10},
+                                               {"boarderWidth", 1},
+                                               {"tableFooterPadding", 1}})};
             }
             table.insert("tableStyles", styles);
             return node("table", table);
@@ -186,10 +212,15 @@ private:
         } else if (type == "Barcode") {
             // A variant's label names it ("Cotton Shirt Red M"), carries its code as a Code 128 barcode
             // with the code printed under it, and its price.
-            const QJsonObject code = version == 2
-                                         ? QJsonObject{{"value", "$sku"}, {"barcodeType", "Code128"}, {"showBarcodeValue", true},
-                                                       {"width", 110}, {"height", 36}}
-                                         : QJsonObject{{"value", "$sku"}, {"color", "Code128"}, {"topBorder", true}, {"width", 110}, {"height", 36}};
+            const QJsonObject code =
+                version == 2
+                    ? QJsonObject{{"value", "$sku"},
+                                  {"barcodeType", "Code128"},
+                                  {"showBarcodeValue", true},
+                                  {"width", 110},
+                                  {"height", 36}}
+                    : QJsonObject{
+                          {"value", "$sku"}, {"color", "Code128"}, {"topBorder", true}, {"width", 110}, {"height", 36}};
             nodes << text({}, "$itemName $variation1Value $variation2Value $variation3Value") << node("barcode", code)
                   << text("Price", "$salePrice");
         } else if (type == "Voucher") {
@@ -197,15 +228,22 @@ private:
             // account with its debit or credit (the party paid, a journal's sides).
             nodes << text({}, "$title") << text("Voucher No", "$voucherNumber") << text("Date", "$date")
                   << text("Cash/Bank", "$payeeAccount")
-                  << table({{1, "$sNo", "#", false}, {4, "$payee", "Account", false}, {3, "$narration", "Narration", false},
-                            {2, "$debitAmount", "Dr", true}, {2, "$creditAmount", "Cr", true}})
+                  << table({{1, "$sNo", "#", false},
+                            {4, "$payee", "Account", false},
+                            {3, "$narration", "Narration", false},
+                            {2, "$debitAmount", "Dr", true},
+                            {2, "$creditAmount", "Cr", true}})
                   << text("Total", "$total") << text("Narration", "$description");
         } else if (purchase) {
             // A purchase at its own prices: the rate before tax, the tax and the amount paid for each line.
             nodes << text({}, "$getTitle") << text("Voucher No", "$invoiceNumber") << text("Date", "$invoiceDate")
                   << text("Supplier", "$supplierName") << text("Supplier Bill No", "$refNo")
-                  << table({{1, "$sNo", "#", false}, {4, "$itemName", "Item", false}, {1, "$quantity", "Qty", true},
-                            {2, "$unitPrice_exc", "Rate", true}, {2, "$taxAmount", "Tax", true}, {2, "$totalAmount", "Amount", true}})
+                  << table({{1, "$sNo", "#", false},
+                            {4, "$itemName", "Item", false},
+                            {1, "$quantity", "Qty", true},
+                            {2, "$unitPrice_exc", "Rate", true},
+                            {2, "$taxAmount", "Tax", true},
+                            {2, "$totalAmount", "Amount", true}})
                   << text("Tax", "$totalTaxAmount") << text("Total", "$totalAmount");
         } else {
             // The title says what the document is ("Tax Invoice (B2C)", a return's "Revised Tax
@@ -213,8 +251,12 @@ private:
             nodes << text({}, "$invoiceTitle") << text("Bill No", "$invoiceNumber") << text("Date", "$invoiceDate")
                   << text("Ref No", "$refNo") << text("Customer", "$customerName");
             // A tax invoice names its buyer's GSTIN and state (a B2B sale's input tax rests on them).
-            if (type == "InvoicePos" || type == "Invoice") nodes << text("GSTIN", "$customerGstInUin") << text("State", "$customerStateName");
-            nodes << table({{1, "$sNo", "#", false}, {6, "$itemName", "Item", false}, {2, "$quantity", "Qty", true}, {3, "$totalAmount", "Amount", true}})
+            if (type == "InvoicePos" || type == "Invoice")
+                nodes << text("GSTIN", "$customerGstInUin") << text("State", "$customerStateName");
+            nodes << table({{1, "$sNo", "#", false},
+                            {6, "$itemName", "Item", false},
+                            {2, "$quantity", "Qty", true},
+                            {3, "$totalAmount", "Amount", true}})
                   << text("Total", "$totalAmount");
             // A sale's payments: what was paid (a return's refund) and the change given back on a split
             // payment over the total.
@@ -225,9 +267,12 @@ private:
         return nodes;
     }
 
-    static QJsonObject templateOf(const QString& id, const QString& title, const QString& type, int version, bool isDefault) {
-        const bool roll = type == QLatin1String("InvoicePos") || type == QLatin1String("KOT") || type == QLatin1String("KotPos");
-        const QString content = QString::fromUtf8(QJsonDocument(contentOf(type, version)).toJson(QJsonDocument::Compact));
+    static QJsonObject templateOf(const QString& id, const QString& title, const QString& type, int version,
+                                  bool isDefault) {
+        const bool roll =
+            type == QLatin1String("InvoicePos") || type == QLatin1String("KOT") || type == QLatin1String("KotPos");
+        const QString content =
+            QString::fromUtf8(QJsonDocument(contentOf(type, version)).toJson(QJsonDocument::Compact));
         // Labels four across and five down an A4 sheet, as a label sheet is bought.
         const bool labels = type == QLatin1String("Barcode");
         return {{"_id", id},
@@ -253,15 +298,16 @@ private:
             for (int version : {1, 2}) {
                 const QString tail = QStringLiteral("%1-v%2").arg(kind.toLower()).arg(version);
                 const QString generation = version == 2 ? QStringLiteral(" V2") : QString();
-                m_store.seed(kOwn, templateOf("tpl-own-a-" + tail, kind + " Classic" + generation, kind, version, true));
-                m_store.seed(kOwn, templateOf("tpl-own-b-" + tail, kind + " Compact" + generation, kind, version, false));
+                m_store.seed(kOwn,
+                             templateOf("tpl-own-a-" + tail, kind + " Classic" + generation, kind, version, true));
+                m_store.seed(kOwn,
+                             templateOf("tpl-own-b-" + tail, kind + " Compact" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-a-" + tail, kind + " Modern" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-b-" + tail, kind + " Elegant" + generation, kind, version, false));
                 m_offered.append(templateOf("tpl-off-c-" + tail, kind + " Minimal" + generation, kind, version, false));
             }
         }
     }
-
 
     static constexpr const char* kOwn = "template";
     DocumentStore& m_store;

@@ -49,19 +49,28 @@ public:
         });
         m_store.define(attendance);
 
-        const auto department = [](const QString& id, const QString& name, const QString& description, const QString& icon) {
+        const auto department = [](const QString& id, const QString& name, const QString& description,
+                                   const QString& icon) {
             return QJsonObject{{"_id", id}, {"name", name}, {"description", description}, {"icon", icon}};
         };
         const QJsonObject dev = department("hd-dev", "Development", "Builds and runs the shop's systems", "dev");
         const QJsonObject design = department("hd-design", "Design", "Displays, labels and the catalogue", "design");
         const QJsonObject sales = department("hd-sales", "Sales", "The counter and the floor", "sale");
-        const QJsonObject support = department("hd-support", "Customer Support", "Returns, repairs and calls", "support");
+        const QJsonObject support =
+            department("hd-support", "Customer Support", "Returns, repairs and calls", "support");
         for (const QJsonObject& d : {sales, support, dev, design}) m_store.seed(kDepartment, d);
 
         const auto shift = [](const QString& id, const QString& name, const QString& in, const QString& out) {
-            return QJsonObject{{"_id", id}, {"name", name}, {"inTime", in}, {"outTime", out},
-                               {"locations", QJsonArray{"l-kochi"}}, {"lateMinutesAllowed", 10}, {"breakMinutesAllowed", 30},
-                               {"minWorkingHours", 8}, {"isOvertimeAllowed", false}, {"isDeductLateFee", false}};
+            return QJsonObject{{"_id", id},
+                               {"name", name},
+                               {"inTime", in},
+                               {"outTime", out},
+                               {"locations", QJsonArray{"l-kochi"}},
+                               {"lateMinutesAllowed", 10},
+                               {"breakMinutesAllowed", 30},
+                               {"minWorkingHours", 8},
+                               {"isOvertimeAllowed", false},
+                               {"isDeductLateFee", false}};
         };
         const QJsonObject day = shift("hs-day", "Day Shift", "9:0", "18:0");
         const QJsonObject evening = shift("hs-evening", "Evening Shift", "14:0", "22:30");
@@ -69,15 +78,28 @@ public:
         m_store.seed(kShift, evening);
 
         const QJsonObject salaryAccount{{"_id", "acc-salaries"}, {"name", "Salaries"}, {"type", "Indirect Expenses"}};
-        const auto person = [&](const QString& id, const QString& first, const QString& last, const QString& uId, qint64 phone,
-                                const QJsonValue& dept, const QJsonValue& sh, bool active, double salary) {
+        const auto person = [&](const QString& id, const QString& first, const QString& last, const QString& uId,
+                                qint64 phone, const QJsonValue& dept, const QJsonValue& sh, bool active,
+                                double salary) {
             QJsonObject account = salaryAccount;
             account.insert("salary", salary);
-            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"locations", QJsonArray{"l-kochi"}},
-                               {"firstName", first}, {"lastName", last}, {"uId", uId}, {"phone", phone},
-                               {"mailId", QString(first.toLower() + "@demo-traders.in")}, {"department", dept}, {"shift", sh},
-                               {"isActive", active}, {"sex", "Female"}, {"nationality", "India"}, {"dob", "14-03-1994"},
-                               {"salaryAccount", account}, {"salary", salary}, {"salaryType", "Monthly"},
+            return QJsonObject{{"_id", id},
+                               {"business", "b-demo-traders"},
+                               {"locations", QJsonArray{"l-kochi"}},
+                               {"firstName", first},
+                               {"lastName", last},
+                               {"uId", uId},
+                               {"phone", phone},
+                               {"mailId", QString(first.toLower() + "@demo-traders.in")},
+                               {"department", dept},
+                               {"shift", sh},
+                               {"isActive", active},
+                               {"sex", "Female"},
+                               {"nationality", "India"},
+                               {"dob", "14-03-1994"},
+                               {"salaryAccount", account},
+                               {"salary", salary},
+                               {"salaryType", "Monthly"},
                                {"attachments", QJsonArray{}}};
         };
         const QList<QJsonObject> people{
@@ -94,19 +116,37 @@ public:
         // Today's attendance: three punched in (one of them gone home), one record without a punch-in.
         const QDate today = QDate::currentDate();
         const auto at = [&](int h, int m) { return QDateTime(today, QTime(h, m)).toString(Qt::ISODate); };
-        const auto record = [&](const QString& id, const QJsonObject& user, const QJsonValue& in, const QJsonValue& out, bool done) {
+        const auto record = [&](const QString& id, const QJsonObject& user, const QJsonValue& in, const QJsonValue& out,
+                                bool done) {
             QJsonArray punches;
             const QString uid = user.value("_id").toString();
             if (!in.isNull())
-                punches.append(QJsonObject{{"_id", QString(id + "-in")}, {"location", "l-kochi"}, {"user", uid}, {"type", "In"},
-                                           {"mode", "qr"}, {"date", in}});
+                punches.append(QJsonObject{{"_id", QString(id + "-in")},
+                                           {"location", "l-kochi"},
+                                           {"user", uid},
+                                           {"type", "In"},
+                                           {"mode", "qr"},
+                                           {"date", in}});
             if (!out.isNull())
-                punches.append(QJsonObject{{"_id", QString(id + "-out")}, {"location", "l-kochi"}, {"user", uid}, {"type", "Out"},
-                                           {"mode", "qr"}, {"date", out}});
-            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"user", user},
-                               {"date", at(0, 0)}, {"punchInTime", in}, {"punchOutTime", out}, {"isCompleted", done},
-                               {"shift", user.value("shift")}, {"noOfShifts", 1}, {"punchLines", punches},
-                               {"projectLines", QJsonArray{}}, {"workForceLines", QJsonArray{}}};
+                punches.append(QJsonObject{{"_id", QString(id + "-out")},
+                                           {"location", "l-kochi"},
+                                           {"user", uid},
+                                           {"type", "Out"},
+                                           {"mode", "qr"},
+                                           {"date", out}});
+            return QJsonObject{{"_id", id},
+                               {"business", "b-demo-traders"},
+                               {"location", "l-kochi"},
+                               {"user", user},
+                               {"date", at(0, 0)},
+                               {"punchInTime", in},
+                               {"punchOutTime", out},
+                               {"isCompleted", done},
+                               {"shift", user.value("shift")},
+                               {"noOfShifts", 1},
+                               {"punchLines", punches},
+                               {"projectLines", QJsonArray{}},
+                               {"workForceLines", QJsonArray{}}};
         };
         m_store.seed(kAttendance, record("ha-1", people.at(0), at(9, 2), at(18, 5), true));
         m_store.seed(kAttendance, record("ha-2", people.at(1), at(14, 10), QJsonValue::Null, false));
@@ -114,7 +154,8 @@ public:
         m_store.seed(kAttendance, record("ha-4", people.at(2), QJsonValue::Null, QJsonValue::Null, false));
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (!path.startsWith("hrm/")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         const auto notFound = [] { return Reply{404, {{"success", false}, {"response", "Not found"}}}; };
@@ -141,7 +182,8 @@ public:
             return ok(m_store.add(kAttendance, record));
         }
         if (method == "PATCH" && path.startsWith("hrm/attendance/update/")) {
-            if (const auto kept = m_store.replace(kAttendance, path.section('/', 3), completedDay(body))) return ok(*kept);
+            if (const auto kept = m_store.replace(kAttendance, path.section('/', 3), completedDay(body)))
+                return ok(*kept);
             return notFound();
         }
         if (method == "GET" && path == "hrm/punchings/get/all") return ok(punchPage(query));
@@ -172,16 +214,19 @@ public:
     // user's own days, and the punch by the location's QR code ("KEMORA-ATTENDANCE:<location>:<n>",
     // as the back office's QR desk shows it) with the photo's stored path. A punch keeps today's
     // day of the user in the attendance store, so the back office's lists show it.
-    std::optional<Reply> handlePortal(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body,
-                                      const QJsonObject& user) {
+    std::optional<Reply> handlePortal(const QString& method, const QString& path, const QUrlQuery& query,
+                                      const QJsonObject& body, const QJsonObject& user) {
         const QString uid = user.value("_id").toString();
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (method == "GET" && path == "hrm/app/dashboard/report") {
             const QJsonObject day = todayOf(uid);
             const bool in = day.contains("punchInTime") && !day.value("punchInTime").isNull();
             const bool out = day.contains("punchOutTime") && !day.value("punchOutTime").isNull();
-            QJsonObject report{{"isPunchInDisabled", in}, {"isPunchOutDisabled", !in || out}, {"isBreakDisabled", !in || out},
-                               {"totalPresentDays", 0}, {"totalAbsentDays", 0}};
+            QJsonObject report{{"isPunchInDisabled", in},
+                               {"isPunchOutDisabled", !in || out},
+                               {"isBreakDisabled", !in || out},
+                               {"totalPresentDays", 0},
+                               {"totalAbsentDays", 0}};
             if (!day.isEmpty()) {
                 report.insert("date", day.value("date"));
                 report.insert("punchInTime", day.value("punchInTime"));
@@ -201,30 +246,45 @@ public:
             const QString action = body.value("action").toString();
             if (code.size() != 3 || code.at(0) != "KEMORA-ATTENDANCE" || code.at(1).isEmpty())
                 return Reply{200, {{"success", false}, {"response", "Invalid QR Code"}}};
-            if (body.value("image").toString().isEmpty()) return Reply{200, {{"success", false}, {"response", "Image Required"}}};
+            if (body.value("image").toString().isEmpty())
+                return Reply{200, {{"success", false}, {"response", "Image Required"}}};
             QJsonObject day = todayOf(uid);
             const bool in = day.contains("punchInTime") && !day.value("punchInTime").isNull();
             const bool out = day.contains("punchOutTime") && !day.value("punchOutTime").isNull();
-            const QString type = action == "Punch In" ? "In" : action == "Punch Out" ? "Out" : action == "Break" ? "Break" : QString();
+            const QString type = action == "Punch In"    ? "In"
+                                 : action == "Punch Out" ? "Out"
+                                 : action == "Break"     ? "Break"
+                                                         : QString();
             if (type.isEmpty()) return Reply{200, {{"success", false}, {"response", "Unknown Action"}}};
             if ((type == "In" && in) || (type != "In" && (!in || out)))
                 return Reply{200, {{"success", false}, {"response", QString("Already " + action)}}};
             const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
             QJsonArray punches = day.value("punchLines").toArray();
-            punches.append(QJsonObject{{"_id", QString(uid + "-" + QString::number(punches.size()))}, {"location", code.at(1)},
-                                       {"user", uid}, {"type", type}, {"mode", "qr"}, {"date", now},
+            punches.append(QJsonObject{{"_id", QString(uid + "-" + QString::number(punches.size()))},
+                                       {"location", code.at(1)},
+                                       {"user", uid},
+                                       {"type", type},
+                                       {"mode", "qr"},
+                                       {"date", now},
                                        {"image", body.value("image")}});
             if (day.isEmpty()) {
-                day = QJsonObject{{"business", user.value("business")}, {"location", code.at(1)},
-                                  {"user", QJsonObject{{"_id", uid}, {"firstName", user.value("firstName")},
-                                                       {"lastName", user.value("lastName")}, {"uId", user.value("uId")}}},
+                day = QJsonObject{{"business", user.value("business")},
+                                  {"location", code.at(1)},
+                                  {"user", QJsonObject{{"_id", uid},
+                                                       {"firstName", user.value("firstName")},
+                                                       {"lastName", user.value("lastName")},
+                                                       {"uId", user.value("uId")}}},
                                   {"date", QDateTime(QDate::currentDate(), QTime(0, 0)).toString(Qt::ISODate)},
-                                  {"noOfShifts", 1}, {"projectLines", QJsonArray{}}, {"workForceLines", QJsonArray{}}};
+                                  {"noOfShifts", 1},
+                                  {"projectLines", QJsonArray{}},
+                                  {"workForceLines", QJsonArray{}}};
             }
             day.insert("punchLines", punches);
             day = completedDay(day);
-            if (day.contains("_id")) m_store.replace(kAttendance, day.value("_id").toString(), day);
-            else m_store.add(kAttendance, day);
+            if (day.contains("_id"))
+                m_store.replace(kAttendance, day.value("_id").toString(), day);
+            else
+                m_store.add(kAttendance, day);
             return Reply{200, {{"success", true}, {"response", QString(action + " Successful")}}};
         }
         return std::nullopt;
@@ -261,7 +321,8 @@ private:
     // The punches of every kept day, newest day first, each with its staff member as "userData":
     // narrowed by "location" (ids joined by ","; empty: none), "user" and the "from" / "to" days.
     QJsonObject punchPage(const QUrlQuery& query) const {
-        const QStringList locations = query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
+        const QStringList locations =
+            query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         const QString user = query.queryItemValue("user");
         const QDate from = QDate::fromString(query.queryItemValue("from"), "dd-MM-yyyy");
         const QDate to = QDate::fromString(query.queryItemValue("to"), "dd-MM-yyyy");
@@ -270,13 +331,15 @@ private:
             const QJsonObject staff = a.value("user").toObject();
             for (const QJsonValue& p : a.value("punchLines").toArray()) {
                 QJsonObject punch = p.toObject();
-                if (!punch.contains("location") || punch.value("location").isNull()) punch.insert("location", a.value("location"));
+                if (!punch.contains("location") || punch.value("location").isNull())
+                    punch.insert("location", a.value("location"));
                 if (!punch.contains("user") || punch.value("user").isNull()) punch.insert("user", staff.value("_id"));
                 if (!locations.contains(punch.value("location").toString())) continue;
                 if (!user.isEmpty() && punch.value("user").toString() != user) continue;
                 const QDate d = QDateTime::fromString(punch.value("date").toString(), Qt::ISODate).toLocalTime().date();
                 if ((from.isValid() && d < from) || (to.isValid() && d > to)) continue;
-                punch.insert("userData", QJsonObject{{"_id", staff.value("_id")}, {"firstName", staff.value("firstName")},
+                punch.insert("userData", QJsonObject{{"_id", staff.value("_id")},
+                                                     {"firstName", staff.value("firstName")},
                                                      {"lastName", staff.value("lastName")}});
                 if (!punch.contains("mode") || punch.value("mode").isNull()) punch.insert("mode", "manual");
                 punches.append(punch);
@@ -311,7 +374,8 @@ private:
         QUrlQuery paging;
         paging.addQueryItem("pageNo", query.queryItemValue("pageNo"));
         const QString limit = query.queryItemValue("limit");
-        paging.addQueryItem("limit", limit.isEmpty() || limit == "all" ? QString::number(qMax<qsizetype>(1, days.size())) : limit);
+        paging.addQueryItem(
+            "limit", limit.isEmpty() || limit == "all" ? QString::number(qMax<qsizetype>(1, days.size())) : limit);
         return DocumentStore::page(days, paging);
     }
 
@@ -320,7 +384,9 @@ private:
         QUrlQuery own;
         own.addQueryItem("staff", uid);
         for (const QJsonObject& a : m_store.matching(kAttendance, own))
-            if (QDateTime::fromString(a.value("date").toString(), Qt::ISODate).toLocalTime().date() == QDate::currentDate()) return a;
+            if (QDateTime::fromString(a.value("date").toString(), Qt::ISODate).toLocalTime().date() ==
+                QDate::currentDate())
+                return a;
         return {};
     }
 

@@ -33,13 +33,17 @@ public:
         // A payment line names its accounts, as the server fills them in.
         store.onKeep([this](const QString& kind, QJsonObject& d) {
             // A return tied to its document: its reference and its refund (demo_books.h).
-            if ((kind == "sale" || kind == "purchase" || kind == "expensePurchase") && DemoBooks::isReturn(kind, d)) m_books.completeReturn(kind, d);
+            if ((kind == "sale" || kind == "purchase" || kind == "expensePurchase") && DemoBooks::isReturn(kind, d))
+                m_books.completeReturn(kind, d);
             QJsonArray payments = d.value("paymentLines").toArray();
             for (qsizetype i = 0; i < payments.size(); ++i) {
                 QJsonObject p = payments.at(i).toObject();
                 for (const char* side : {"from", "to"}) {
                     const QJsonObject named = m_accounts.account(idOf(p.value(side)));
-                    if (!named.isEmpty()) p.insert(side, QJsonObject{{"_id", named.value("_id")}, {"name", named.value("name")}, {"type", named.value("type")}});
+                    if (!named.isEmpty())
+                        p.insert(side, QJsonObject{{"_id", named.value("_id")},
+                                                   {"name", named.value("name")},
+                                                   {"type", named.value("type")}});
                 }
                 if (!p.contains("date")) p.insert("date", d.value("createdAt"));
                 payments.replace(i, p);
@@ -53,7 +57,8 @@ public:
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     QJsonObject line = lines.at(i).toObject();
                     const QJsonObject named = line.value("product").toObject();
-                    QJsonObject whole = productNamed(named.value("_id").toString(), named.value("sku").toString(), kind == "expensePurchase");
+                    QJsonObject whole = productNamed(named.value("_id").toString(), named.value("sku").toString(),
+                                                     kind == "expensePurchase");
                     if (whole.isEmpty()) continue;
                     for (auto it = named.begin(); it != named.end(); ++it) whole.insert(it.key(), it.value());
                     line.insert("product", whole);
@@ -74,7 +79,8 @@ public:
                 for (qsizetype b = 0; b < batches.size(); ++b) {
                     QJsonObject batch = batches.at(b).toObject();
                     if (!batch.value("_id").toString().isEmpty()) continue;
-                    batch.insert("_id", QStringLiteral("%1-b%2-%3").arg(d.value("_id").toString()).arg(i + 1).arg(b + 1));
+                    batch.insert("_id",
+                                 QStringLiteral("%1-b%2-%3").arg(d.value("_id").toString()).arg(i + 1).arg(b + 1));
                     batches.replace(b, batch);
                 }
                 line.insert("variations", batches);
@@ -90,7 +96,8 @@ public:
             if (kind != "sale" && kind != "purchase" && kind != "expensePurchase") return;
             QStringList documents;
             for (const QJsonObject* d : {before, after})
-                if (d && !DemoBooks::ogOf(kind, *d).isEmpty() && !documents.contains(DemoBooks::ogOf(kind, *d))) documents << DemoBooks::ogOf(kind, *d);
+                if (d && !DemoBooks::ogOf(kind, *d).isEmpty() && !documents.contains(DemoBooks::ogOf(kind, *d)))
+                    documents << DemoBooks::ogOf(kind, *d);
             for (const QString& og : documents)
                 if (const std::optional<QJsonObject> d = m_store.find(kind, og)) m_store.replace(kind, og, *d);
         });
@@ -143,7 +150,9 @@ public:
             const QJsonObject c = s.value("customer").toObject();
             if (!idOf(c).isEmpty()) {
                 QJsonObject& top = customers[idOf(c)];
-                top = {{"_id", idOf(c)}, {"name", c.value("name")}, {"phone", c.value("phone").toVariant().toLongLong()},
+                top = {{"_id", idOf(c)},
+                       {"name", c.value("name")},
+                       {"phone", c.value("phone").toVariant().toLongLong()},
                        {"totalAmount", top.value("totalAmount").toDouble() + total}};
             }
             for (const QJsonValue& l : s.value("itemLines").toArray()) {
@@ -151,19 +160,25 @@ public:
                 const QJsonObject p = line.value("product").toObject();
                 QJsonObject& top = products[idOf(line.value("product"))];
                 const double qty = line.value("quantity").toDouble();
-                top = {{"_id", idOf(line.value("product"))}, {"productName", p.value("name")}, {"sku", p.value("sku")},
+                top = {{"_id", idOf(line.value("product"))},
+                       {"productName", p.value("name")},
+                       {"sku", p.value("sku")},
                        {"quantity", top.value("quantity").toDouble() + qty},
-                       {"totalAmount", top.value("totalAmount").toDouble() + qty * line.value("unit_price_inc_tax").toDouble()}};
+                       {"totalAmount",
+                        top.value("totalAmount").toDouble() + qty * line.value("unit_price_inc_tax").toDouble()}};
             }
         }
         for (const QJsonObject& p : m_store.all("purchase")) {
-            if (idOf(p.value("location")) != location || p.value("isPurchaseReturn").toBool() || dayOf(p, "purchaseDate") != today) continue;
+            if (idOf(p.value("location")) != location || p.value("isPurchaseReturn").toBool() ||
+                dayOf(p, "purchaseDate") != today)
+                continue;
             purchases += p.value("finalTotal").toDouble();
             purchasesDue += p.value("dueAmount").toDouble();
         }
         QJsonArray days;
         for (int i = 6; i >= 0; --i)
-            days.append(QJsonObject{{"date", today.addDays(-i).toString("yyyy-MM-dd")}, {"sales", week.value(today.addDays(-i))}});
+            days.append(QJsonObject{{"date", today.addDays(-i).toString("yyyy-MM-dd")},
+                                    {"sales", week.value(today.addDays(-i))}});
         report["totalSales"] = QJsonObject{{"sales", sales}, {"dues", QString::number(salesDue)}};
         report["totalPurchases"] = QJsonObject{{"purchases", purchases}, {"dues", purchasesDue}};
         report["sevenDaysSalesReport"] = days;
@@ -181,12 +196,16 @@ public:
         QJsonArray expenseLines;
         for (auto it = day.expenseByItem.cbegin(); it != day.expenseByItem.cend(); ++it) {
             const double paid = it.value().second;
-            expenseLines.append(QJsonObject{{"toAccount", it.key()}, {"toAccountName", it.value().first}, {"totalPayments", paid},
-                                            {"percentage", day.expenses > 0 ? std::round(paid / day.expenses * 10000) / 100 : 0.0}});
+            expenseLines.append(
+                QJsonObject{{"toAccount", it.key()},
+                            {"toAccountName", it.value().first},
+                            {"totalPayments", paid},
+                            {"percentage", day.expenses > 0 ? std::round(paid / day.expenses * 10000) / 100 : 0.0}});
         }
         flow["expenseLines"] = expenseLines;
         report["revenueFlow"] = flow;
-        report["sevenDaysTopData"] = QJsonObject{{"topCustomers", topThree(customers)}, {"topProducts", topThree(products)}};
+        report["sevenDaysTopData"] =
+            QJsonObject{{"topCustomers", topThree(customers)}, {"topProducts", topThree(products)}};
         return report;
     }
 
@@ -201,7 +220,9 @@ private:
 
     Flow flowOf(const QString& location, const QDate& today) const {
         Flow f;
-        const auto dayOf = [](const QJsonValue& when) { return QDateTime::fromString(when.toString(), Qt::ISODate).toLocalTime().date(); };
+        const auto dayOf = [](const QJsonValue& when) {
+            return QDateTime::fromString(when.toString(), Qt::ISODate).toLocalTime().date();
+        };
         // The money of the day: every line the books posted that day to a cash or bank account of the
         // location (the documents' payments and refunds, payment, receipt and journal vouchers, the
         // expense vouchers), so the figures follow the day book.
@@ -228,7 +249,8 @@ private:
                 if (idOf(p.value("location")) != location) continue;
                 if (p.value("isPurchaseReturn").toBool()) continue;
                 f.payable += p.value("dueAmount").toDouble();
-                if (QLatin1String(kind) != QLatin1String("expensePurchase") || dayOf(p.value("purchaseDate")) != today) continue;
+                if (QLatin1String(kind) != QLatin1String("expensePurchase") || dayOf(p.value("purchaseDate")) != today)
+                    continue;
                 for (const QJsonValue& l : p.value("itemLines").toArray()) {
                     const QJsonObject line = l.toObject();
                     const QJsonObject item = line.value("product").toObject();
@@ -248,7 +270,8 @@ private:
         const QJsonArray all = expense ? DemoExpensePurchase::products() : m_catalogue.products();
         for (const QJsonValue& v : all) {
             const QJsonObject p = v.toObject();
-            if ((!id.isEmpty() && p.value("_id").toString() == id) || (id.isEmpty() && p.value("sku").toString() == sku)) {
+            if ((!id.isEmpty() && p.value("_id").toString() == id) ||
+                (id.isEmpty() && p.value("sku").toString() == sku)) {
                 QJsonObject whole = p;
                 whole.remove("variationLines");  // a line names its batches itself
                 return whole;
@@ -257,7 +280,9 @@ private:
         return {};
     }
 
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
 
     static QJsonArray topThree(const QHash<QString, QJsonObject>& all) {
         QList<QJsonObject> list = all.values();
@@ -274,7 +299,8 @@ private:
     void book(const QString& kind, const QJsonObject& d, int sign) {
         for (const JournalEntry& e : m_books.entriesOf(kind, d))
             for (const JournalLine& l : e.lines) moveAccount(l.account, e.location, sign * l.net());
-        for (const StockMove& m : DemoBooks::stockMovesOf(kind, d)) moveStock(m.product, m.batch, m.location, sign * m.quantity);
+        for (const StockMove& m : DemoBooks::stockMovesOf(kind, d))
+            moveStock(m.product, m.batch, m.location, sign * m.quantity);
     }
 
     static double quantityOf(const QJsonObject& line) {
@@ -294,7 +320,9 @@ private:
         if (product.isEmpty() || amount == 0) return;
         m_moved[product + QLatin1Char('@') + location] += amount;
         const QString batchId = batch.value("_id").toString();
-        const auto at = [](const QJsonObject& line) { return line.value("location").toString(QStringLiteral("l-kochi")); };
+        const auto at = [](const QJsonObject& line) {
+            return line.value("location").toString(QStringLiteral("l-kochi"));
+        };
         for (const QJsonValue& v : m_catalogue.products()) {
             QJsonObject p = v.toObject();
             if (p.value("_id").toString() != product) continue;
@@ -311,9 +339,12 @@ private:
                 line["inStock"] = line.value("inStock").toDouble() + amount;
                 lines.replace(index, line);
             } else {
-                QJsonObject line = named >= 0 ? lines.at(named).toObject() : !batchId.isEmpty() || lines.isEmpty() ? batch : lines.first().toObject();
+                QJsonObject line = named >= 0                              ? lines.at(named).toObject()
+                                   : !batchId.isEmpty() || lines.isEmpty() ? batch
+                                                                           : lines.first().toObject();
                 line.remove("purchaseQty");
-                if (named >= 0 || batchId.isEmpty()) line["_id"] = QStringLiteral("%1@%2").arg(line.value("_id").toString(product), location);
+                if (named >= 0 || batchId.isEmpty())
+                    line["_id"] = QStringLiteral("%1@%2").arg(line.value("_id").toString(product), location);
                 line["location"] = location;
                 line["inStock"] = amount;
                 lines.append(line);

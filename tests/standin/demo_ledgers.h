@@ -30,9 +30,11 @@ public:
         QJsonObject body;
     };
 
-    DemoLedgers(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
+    DemoLedgers(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books)
+        : m_store(store), m_accounts(accounts), m_books(books) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject&) {
         if (method != QLatin1String("GET")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path.startsWith(QLatin1String("ledger/aio/"))) return ok(aio(path.mid(11), query));
@@ -45,14 +47,18 @@ public:
     }
 
 private:
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
     QJsonObject named(const QString& id) const { return QJsonObject{{"_id", id}, {"name", m_books.ledger(id).name}}; }
     static QDateTime dateOf(const QJsonObject& d, const char* field) { return DemoBooks::dateOf(d, field); }
 
     // The kinds whose side the program reads from the entry's type alone (debit or credit).
     static int fixedSide(const QString& type) {
-        if (QStringList{"sale", "purchaseReturn", "expensePurchaseReturn", "debit", "journalDebit"}.contains(type)) return 1;
-        if (QStringList{"purchase", "saleReturn", "expensePurchase", "credit", "journalCredit"}.contains(type)) return -1;
+        if (QStringList{"sale", "purchaseReturn", "expensePurchaseReturn", "debit", "journalDebit"}.contains(type))
+            return 1;
+        if (QStringList{"purchase", "saleReturn", "expensePurchase", "credit", "journalCredit"}.contains(type))
+            return -1;
         return 0;
     }
     // What an entry moved on one account, debit positive.
@@ -63,7 +69,8 @@ private:
         return net;
     }
     static bool touches(const JournalEntry& e, const QString& account) {
-        return std::any_of(e.lines.cbegin(), e.lines.cend(), [&](const JournalLine& l) { return l.account == account; });
+        return std::any_of(e.lines.cbegin(), e.lines.cend(),
+                           [&](const JournalLine& l) { return l.account == account; });
     }
     // The accounts debited ("to") and credited ("from") by a two-sided entry.
     static std::pair<QString, QString> sidesOf(const JournalEntry& e) {
@@ -85,7 +92,8 @@ private:
     QJsonObject entryFor(const JournalEntry& e, const QString& account) const {
         const double net = netOf(e, account);
         const bool line = !e.lineId.isEmpty();
-        QJsonObject t{{"_id", line ? (e.storeKind == "voucher" ? e.lineId : QString(e.lineId + "-" + e.number)) : QString(e.id + "-t")},
+        QJsonObject t{{"_id", line ? (e.storeKind == "voucher" ? e.lineId : QString(e.lineId + "-" + e.number))
+                                   : QString(e.id + "-t")},
                       {"type", typeFor(e, net)},
                       {"refType", line ? QStringLiteral("voucher") : e.kind},
                       {"refId", line && e.storeKind != "voucher" ? e.lineId : e.id},
@@ -109,29 +117,51 @@ private:
         const QString who = account.isEmpty() ? e.party : account;
         const double net = account.isEmpty() ? netOf(e, e.party) : netOf(e, account);
         const QJsonObject business{{"_id", "business"}, {"name", "Demo Traders"}};
-        if (e.lineId.isEmpty() && e.storeKind != "voucher" && e.storeKind != "expense" && e.storeKind != "landedCostVoucher") {
+        if (e.lineId.isEmpty() && e.storeKind != "voucher" && e.storeKind != "expense" &&
+            e.storeKind != "landedCostVoucher") {
             const QJsonObject& d = e.doc;
             QJsonArray lines;
             for (const QJsonValue& l : d.value("itemLines").toArray()) {
                 const QJsonObject line = l.toObject();
-                const double price = line.contains("unit_price_inc_tax") ? line.value("unit_price_inc_tax").toDouble() : line.value("price").toDouble();
-                lines.append(QJsonObject{{"sku", line.value("sku").toString(idOf(line.value("product")))},
-                                         {"name", line.value("name").toString(line.value("product").toObject().value("name").toString())},
-                                         {"quantity", DemoBooks::quantityOf(line)}, {"price", price}, {"tax", line.value("tax").toDouble()}});
+                const double price = line.contains("unit_price_inc_tax") ? line.value("unit_price_inc_tax").toDouble()
+                                                                         : line.value("price").toDouble();
+                lines.append(QJsonObject{
+                    {"sku", line.value("sku").toString(idOf(line.value("product")))},
+                    {"name", line.value("name").toString(line.value("product").toObject().value("name").toString())},
+                    {"quantity", DemoBooks::quantityOf(line)},
+                    {"price", price},
+                    {"tax", line.value("tax").toDouble()}});
             }
             // Goods go out with a sale and a purchase return, come in with a purchase and a sales return.
-            const bool outgoing = e.storeKind == "sale" ? !d.value("isSaleReturn").toBool() : d.value("isPurchaseReturn").toBool();
+            const bool outgoing =
+                e.storeKind == "sale" ? !d.value("isSaleReturn").toBool() : d.value("isPurchaseReturn").toBool();
             const double total = d.value("finalTotal").toDouble();
             const QJsonObject party = named(e.party);
-            return {{"_id", e.id}, {"type", e.storeKind}, {"refType", typeFor(e, net)}, {"voucherNo", e.number}, {"refNo", d.value("refNo")},
-                    {"date", e.date.toString(Qt::ISODate)}, {"from", outgoing ? business : party}, {"to", outgoing ? party : business},
-                    {"itemLines", lines}, {"amount", total}, {"voucherValue", total}, {"byDue", d.value("dueAmount").toDouble()},
+            return {{"_id", e.id},
+                    {"type", e.storeKind},
+                    {"refType", typeFor(e, net)},
+                    {"voucherNo", e.number},
+                    {"refNo", d.value("refNo")},
+                    {"date", e.date.toString(Qt::ISODate)},
+                    {"from", outgoing ? business : party},
+                    {"to", outgoing ? party : business},
+                    {"itemLines", lines},
+                    {"amount", total},
+                    {"voucherValue", total},
+                    {"byDue", d.value("dueAmount").toDouble()},
                     {outgoing ? "outward" : "inward", total}};
         }
         const double amount = std::abs(net == 0 ? e.lines.value(0).net() : net);
-        QJsonObject row{{"_id", e.storeKind == "voucher" ? e.id : e.lineId.isEmpty() ? e.id : e.lineId}, {"type", "transaction"},
-                        {"refType", e.kind == "payment" || e.kind == "receipt" ? e.kind : typeFor(e, net)}, {"voucherNo", e.number},
-                        {"date", e.date.toString(Qt::ISODate)}, {"description", e.description}, {"amount", amount}, {"voucherValue", amount}};
+        QJsonObject row{{"_id", e.storeKind == "voucher" ? e.id
+                                : e.lineId.isEmpty()     ? e.id
+                                                         : e.lineId},
+                        {"type", "transaction"},
+                        {"refType", e.kind == "payment" || e.kind == "receipt" ? e.kind : typeFor(e, net)},
+                        {"voucherNo", e.number},
+                        {"date", e.date.toString(Qt::ISODate)},
+                        {"description", e.description},
+                        {"amount", amount},
+                        {"voucherValue", amount}};
         if (e.kind == "journal") {
             row["refType"] = QStringLiteral("journal");
             row["to"] = named(who);
@@ -141,7 +171,8 @@ private:
             row["from"] = named(from);
         }
         // Paid out of or into the cash or the bank.
-        if (!e.money.isEmpty()) row[m_accounts.account(e.money).value("type").toString() == "Bank Accounts" ? "byBank" : "byCash"] = amount;
+        if (!e.money.isEmpty())
+            row[m_accounts.account(e.money).value("type").toString() == "Bank Accounts" ? "byBank" : "byCash"] = amount;
         return row;
     }
 
@@ -189,11 +220,14 @@ private:
         };
         for (const JournalEntry& e : m_books.entries()) {
             // The closing stock is a valuation, not a voucher of the day.
-            if (e.kind == QLatin1String("closingStock") || !inPeriod(e.date, q) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            if (e.kind == QLatin1String("closingStock") || !inPeriod(e.date, q) ||
+                (!locations.isEmpty() && !locations.contains(e.location)))
+                continue;
             if (e.kind == "journal") {
                 QJsonObject row;
                 const auto known = journals.constFind(e.id);
-                if (known != journals.cend()) row = out.at(*known).toObject();
+                if (known != journals.cend())
+                    row = out.at(*known).toObject();
                 else {
                     row = aioFor(e, {});
                     row["from"] = QJsonObject{};
@@ -209,7 +243,8 @@ private:
                     if (l.credit > 0) row["from"] = addName(row.value("from").toObject(), name);
                 }
                 row["type"] = e.kind;
-                if (known != journals.cend()) out[*known] = row;
+                if (known != journals.cend())
+                    out[*known] = row;
                 else {
                     journals.insert(e.id, out.size());
                     out.append(row);
@@ -217,7 +252,8 @@ private:
                 continue;
             }
             QJsonObject row = aioFor(e, {});
-            row["type"] = e.kind == "expensePurchase" && e.lineId.isEmpty() ? QStringLiteral("expensepurchase") : e.kind;
+            row["type"] =
+                e.kind == "expensePurchase" && e.lineId.isEmpty() ? QStringLiteral("expensepurchase") : e.kind;
             row.remove("itemLines");
             out.append(row);
         }
@@ -231,7 +267,8 @@ private:
         for (const QJsonObject& a : m_accounts.accounts()) {
             const QString type = a.value("type").toString();
             const double balance = a.value("balance").toDouble();
-            if (payable ? (type == "sundry-creditors" && balance < 0) : (type == "sundry-debtors" && balance > 0)) out.append(a);
+            if (payable ? (type == "sundry-creditors" && balance < 0) : (type == "sundry-debtors" && balance > 0))
+                out.append(a);
         }
         return out;
     }
@@ -240,17 +277,29 @@ private:
     QJsonArray bills(bool receivable, const QUrlQuery& q) const {
         QJsonArray out;
         const QString customer = q.queryItemValue("customer");
-        for (const char* kind : receivable ? QList<const char*>{"sale"} : QList<const char*>{"purchase", "expensePurchase"}) {
+        for (const char* kind :
+             receivable ? QList<const char*>{"sale"} : QList<const char*>{"purchase", "expensePurchase"}) {
             if (!m_store.has(kind)) continue;
             for (const QJsonObject& d : m_store.all(kind)) {
-                if (d.value("dueAmount").toDouble() <= 0 || d.value(receivable ? "isSaleReturn" : "isPurchaseReturn").toBool()) continue;
+                if (d.value("dueAmount").toDouble() <= 0 ||
+                    d.value(receivable ? "isSaleReturn" : "isPurchaseReturn").toBool())
+                    continue;
                 const QDateTime at = dateOf(d, receivable ? "saleDate" : "purchaseDate");
                 if (receivable && !inPeriod(at, q)) continue;
                 const QString party = idOf(d.value(receivable ? "customer" : "supplier"));
                 if (!customer.isEmpty() && party != customer) continue;
-                out.append(QJsonObject{{"_id", d.value("_id")}, {"billNo", d.value(receivable ? "invoiceNo" : "voucherNo")}, {"date", at.toString(Qt::ISODate)},
-                                       {"customerId", party}, {"customerName", m_books.ledger(party).name.isEmpty() ? d.value(receivable ? "customer" : "supplier").toObject().value("name").toString() : m_books.ledger(party).name},
-                                       {"finalTotal", d.value("finalTotal")}, {"dueAmount", d.value("dueAmount")}, {"type", kind}});
+                out.append(
+                    QJsonObject{{"_id", d.value("_id")},
+                                {"billNo", d.value(receivable ? "invoiceNo" : "voucherNo")},
+                                {"date", at.toString(Qt::ISODate)},
+                                {"customerId", party},
+                                {"customerName",
+                                 m_books.ledger(party).name.isEmpty()
+                                     ? d.value(receivable ? "customer" : "supplier").toObject().value("name").toString()
+                                     : m_books.ledger(party).name},
+                                {"finalTotal", d.value("finalTotal")},
+                                {"dueAmount", d.value("dueAmount")},
+                                {"type", kind}});
             }
         }
         return out;

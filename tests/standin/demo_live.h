@@ -37,20 +37,22 @@ public:
 
     // A saved order, as the service announces it: {"collection": "orders", "type": "new"|"update", "doc"}.
     void orderChanged(const QString& type, const QJsonObject& order) {
-        announce(QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", type}, {"doc", order}});
+        announce(QStringLiteral("onDocumentUpdated"),
+                 QJsonObject{{"collection", "orders"}, {"type", type}, {"doc", order}});
     }
 
     // A kept task, as the service announces any document: {"collection": "tasks", "type", "doc"}.
     void taskChanged(const QString& type, const QJsonObject& task) {
-        announce(QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "tasks"}, {"type", type}, {"doc", task}});
+        announce(QStringLiteral("onDocumentUpdated"),
+                 QJsonObject{{"collection", "tasks"}, {"type", type}, {"doc", task}});
     }
 
     void announce(const QString& event, const QJsonObject& payload) {
         if (m_channel.isEmpty()) return;
         QNetworkRequest request(m_channel.resolved(QUrl(QStringLiteral("/announce"))));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
-        QNetworkReply* reply =
-            m_network.post(request, QJsonDocument(QJsonObject{{"event", event}, {"payload", payload}}).toJson(QJsonDocument::Compact));
+        QNetworkReply* reply = m_network.post(
+            request, QJsonDocument(QJsonObject{{"event", event}, {"payload", payload}}).toJson(QJsonDocument::Compact));
         QObject::connect(reply, &QNetworkReply::finished, reply, &QObject::deleteLater);
     }
 

@@ -47,8 +47,10 @@ public:
         seed();
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "product/variation/search" && method == "GET") return ok(batchesOf(query.queryItemValue("productId")));
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
+        if (path == "product/variation/search" && method == "GET")
+            return ok(batchesOf(query.queryItemValue("productId")));
         if (!path.startsWith(QLatin1String("manufacturing/"))) return std::nullopt;
         const QString rest = path.mid(14);
         if (rest == "bom/get/all" && method == "GET") return ok(m_store.page(kBoms, query));
@@ -86,7 +88,9 @@ private:
     static constexpr const char* kBoms = "billOfMaterial";
     static constexpr const char* kVouchers = "productionVoucher";
 
-    static Reply ok(const QJsonValue& data, const char* key = "data") { return Reply{200, {{"success", true}, {key, data}}}; }
+    static Reply ok(const QJsonValue& data, const char* key = "data") {
+        return Reply{200, {{"success", true}, {key, data}}};
+    }
     static Reply refused(const char* why) { return Reply{200, {{"success", false}, {"response", why}}}; }
 
     // The form sends the output product reduced to its id and flags; the bill keeps the product
@@ -109,7 +113,8 @@ private:
     static double costOf(const QJsonObject& bom) {
         double cost = 0;
         for (const QJsonValue& line : bom.value("rawMaterials").toArray())
-            cost += line.toObject().value("quantity").toDouble() * purchasePrice(line.toObject().value("item").toObject());
+            cost +=
+                line.toObject().value("quantity").toDouble() * purchasePrice(line.toObject().value("item").toObject());
         return cost + bom.value("expensesPerUnit").toDouble() * bom.value("outQty").toDouble();
     }
 
@@ -126,11 +131,21 @@ private:
     }
 
     static QJsonObject product(const char* id, const char* sku, const char* name, const char* unit, double purchase) {
-        return {{"_id", id}, {"sku", sku}, {"name", name}, {"isCombo", false}, {"isStockManaged", true}, {"isEnabled", true},
-                {"isVariable", false}, {"isPriceFixed", false}, {"stockManagementMethod", "Normal"},
-                {"unit", QJsonObject{{"_id", QString::fromLatin1(unit).toLower()}, {"name", unit}}}, {"purchase_price_exc_tax", purchase}};
+        return {{"_id", id},
+                {"sku", sku},
+                {"name", name},
+                {"isCombo", false},
+                {"isStockManaged", true},
+                {"isEnabled", true},
+                {"isVariable", false},
+                {"isPriceFixed", false},
+                {"stockManagementMethod", "Normal"},
+                {"unit", QJsonObject{{"_id", QString::fromLatin1(unit).toLower()}, {"name", unit}}},
+                {"purchase_price_exc_tax", purchase}};
     }
-    static QJsonObject line(const QJsonObject& item, double quantity) { return {{"item", item}, {"quantity", quantity}, {"rate", QJsonValue()}}; }
+    static QJsonObject line(const QJsonObject& item, double quantity) {
+        return {{"item", item}, {"quantity", quantity}, {"rate", QJsonValue()}};
+    }
 
     // The raw materials, the gift box and the tea dust are products of the catalogue too, with their
     // stock (one batch each at the main store), so the bills, the stock and the product list agree.
@@ -150,12 +165,24 @@ private:
                                       {"p-tea-dust", "SKU-2005", "Tea Dust", "Kg", 0, 40, 60}};
         for (const Material& m : materials) {
             if (m_store.find(QStringLiteral("product"), QString::fromLatin1(m.id))) continue;
-            m_store.seed(QStringLiteral("product"),
-                         {{"_id", m.id}, {"sku", m.sku}, {"name", m.name}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
-                          {"isStockManaged", true}, {"inStock", m.stock}, {"openingStock", m.stock},
-                          {"unit", QJsonObject{{"_id", QString::fromLatin1(m.unit).toLower()}, {"name", m.unit}, {"shortName", m.unit}}},
-                          {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(m.id) + "-line")}, {"purchasePriceExc", m.cost},
-                                                                    {"purchasePriceTax", m.cost * 0.05}, {"mrpInc", m.sale}, {"salePriceInc", m.sale}}}}});
+            m_store.seed(
+                QStringLiteral("product"),
+                {{"_id", m.id},
+                 {"sku", m.sku},
+                 {"name", m.name},
+                 {"isEnabled", true},
+                 {"isVariable", false},
+                 {"isPriceFixed", false},
+                 {"isStockManaged", true},
+                 {"inStock", m.stock},
+                 {"openingStock", m.stock},
+                 {"unit",
+                  QJsonObject{{"_id", QString::fromLatin1(m.unit).toLower()}, {"name", m.unit}, {"shortName", m.unit}}},
+                 {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(m.id) + "-line")},
+                                                           {"purchasePriceExc", m.cost},
+                                                           {"purchasePriceTax", m.cost * 0.05},
+                                                           {"mrpInc", m.sale},
+                                                           {"salePriceInc", m.sale}}}}});
         }
         // The loose tea came in two lots: November's six kilos, December's forty.
         if (std::optional<QJsonObject> tea = m_store.find(QStringLiteral("product"), QStringLiteral("p-loose-tea"))) {
@@ -184,26 +211,50 @@ private:
         const QJsonObject pouch = product("p-pouch", "SKU-2002", "Tea Pouch", "Pcs", 2.5);
         const QJsonObject ribbon = product("p-ribbon", "SKU-2003", "Gift Ribbon", "Mtr", 4);
         const QJsonObject box = product("p-gift-box", "SKU-2004", "Gift Box", "Pcs", 35);
-        QJsonObject teaBom{{"_id", "bom-1"}, {"name", "Masala Tea Packing"}, {"uId", "BOM-001"},
-                           {"outProduct", tea}, {"outQty", 40}, {"outUnit", tea.value("unit")}, {"narration", "40 packs a 10 kg batch"},
-                           {"expensesPerUnit", 3}, {"rawMaterials", QJsonArray{line(looseTea, 10), line(pouch, 40)}},
-                           {"byproducts", QJsonArray{line(product("p-tea-dust", "SKU-2005", "Tea Dust", "Kg", 40), 0.5)}}};
+        QJsonObject teaBom{
+            {"_id", "bom-1"},
+            {"name", "Masala Tea Packing"},
+            {"uId", "BOM-001"},
+            {"outProduct", tea},
+            {"outQty", 40},
+            {"outUnit", tea.value("unit")},
+            {"narration", "40 packs a 10 kg batch"},
+            {"expensesPerUnit", 3},
+            {"rawMaterials", QJsonArray{line(looseTea, 10), line(pouch, 40)}},
+            {"byproducts", QJsonArray{line(product("p-tea-dust", "SKU-2005", "Tea Dust", "Kg", 40), 0.5)}}};
         teaBom.insert("totalCost", costOf(teaBom));
-        QJsonObject giftBom{{"_id", "bom-2"}, {"name", "Breakfast Gift Box"}, {"uId", "BOM-002"},
-                            {"outProduct", box}, {"outQty", 1}, {"outUnit", box.value("unit")}, {"narration", ""},
-                            {"expensesPerUnit", 12.5}, {"rawMaterials", QJsonArray{line(mug, 1), line(jam, 2), line(ribbon, 1.5)}},
+        QJsonObject giftBom{{"_id", "bom-2"},
+                            {"name", "Breakfast Gift Box"},
+                            {"uId", "BOM-002"},
+                            {"outProduct", box},
+                            {"outQty", 1},
+                            {"outUnit", box.value("unit")},
+                            {"narration", ""},
+                            {"expensesPerUnit", 12.5},
+                            {"rawMaterials", QJsonArray{line(mug, 1), line(jam, 2), line(ribbon, 1.5)}},
                             {"byproducts", QJsonArray{}}};
         giftBom.insert("totalCost", costOf(giftBom));
         m_store.seed(kBoms, teaBom);
         m_store.seed(kBoms, giftBom);
         // The store as the business's own location record names it (its financial year with it).
-        const QJsonObject kochi{{"_id", "l-kochi"}, {"name", "Kochi Main Store"},
+        const QJsonObject kochi{{"_id", "l-kochi"},
+                                {"name", "Kochi Main Store"},
                                 {"financialYear", QJsonObject{{"startDate", "01-04-2026"}, {"endDate", "31-03-2027"}}}};
-        m_store.seed(kVouchers, {{"_id", "pv-1"}, {"voucherNo", "PV-0001"}, {"startDate", "2026-12-14T09:30:00.000Z"},
-                                 {"sourceLocation", kochi}, {"targetLocation", kochi}, {"bom", teaBom},
-                                 {"endDate", "2026-12-14T13:00:00.000Z"}, {"status", "Completed"}, {"isCompleted", true},
-                                 {"narration", "Morning batch"}, {"addExpenses", 120}, {"totalCost", 3440},
-                                 {"totalQuantityProduced", 40}, {"consumedLines", QJsonArray{}}, {"generatedLines", QJsonArray{}}});
+        m_store.seed(kVouchers, {{"_id", "pv-1"},
+                                 {"voucherNo", "PV-0001"},
+                                 {"startDate", "2026-12-14T09:30:00.000Z"},
+                                 {"sourceLocation", kochi},
+                                 {"targetLocation", kochi},
+                                 {"bom", teaBom},
+                                 {"endDate", "2026-12-14T13:00:00.000Z"},
+                                 {"status", "Completed"},
+                                 {"isCompleted", true},
+                                 {"narration", "Morning batch"},
+                                 {"addExpenses", 120},
+                                 {"totalCost", 3440},
+                                 {"totalQuantityProduced", 40},
+                                 {"consumedLines", QJsonArray{}},
+                                 {"generatedLines", QJsonArray{}}});
     }
 
     DocumentStore& m_store;

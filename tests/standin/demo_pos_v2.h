@@ -1,6 +1,6 @@
 // The touch point of sale's saves: sales (new and edited) and drafts, kept in the document store
-// (its restaurant orders are the orders list's, demo_orders.h). A saved sale is numbered and handed to the sales lists, so that it heads "/sales".
-// Header-only.
+// (its restaurant orders are the orders list's, demo_orders.h). A saved sale is numbered and handed to the sales lists,
+// so that it heads "/sales". Header-only.
 #pragma once
 
 #include "demo_sales.h"
@@ -26,7 +26,8 @@ public:
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == "sale" && method == "POST") {
-            if (body.value("itemLines").toArray().isEmpty()) return Reply{400, {{"success", false}, {"response", "No items"}}};
+            if (body.value("itemLines").toArray().isEmpty())
+                return Reply{400, {{"success", false}, {"response", "No items"}}};
             QJsonObject sale = body;
             ++m_made;
             sale.insert("uId", QString("U-%1").arg(9000 + m_made));

@@ -16,7 +16,8 @@ class DemoPosV2Layouts {
 public:
     explicit DemoPosV2Layouts(DemoCatalogue& catalogue) : m_catalogue(catalogue) {}
 
-    std::optional<DemoCatalogue::Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<DemoCatalogue::Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                               const QJsonObject& body) {
         if (path != "product/search" || method != "GET") return std::nullopt;
         std::optional<DemoCatalogue::Reply> reply = m_catalogue.handle(method, path, query, body);
         if (!reply) return reply;

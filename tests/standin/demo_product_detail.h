@@ -19,8 +19,10 @@ public:
 
     explicit DemoProductDetail(DemoCatalogue& catalogue) : m_catalogue(catalogue) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path.startsWith("product/info/") && method == "GET") return info(path.mid(13), query.queryItemValue("stockType"));
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
+        if (path.startsWith("product/info/") && method == "GET")
+            return info(path.mid(13), query.queryItemValue("stockType"));
         if (path.startsWith("product/variation/update/") && method == "PATCH") return update(path.mid(25), body);
         return std::nullopt;
     }
@@ -62,9 +64,12 @@ private:
                     const QString text = body.value(key).toString();
                     bool number = false;
                     const double value = text.toDouble(&number);
-                    if (text.isEmpty()) line.remove(key);
-                    else if (number) line.insert(key, value);
-                    else return Reply{400, {{"success", false}, {"response", QString("%1 is not a number").arg(key)}}};
+                    if (text.isEmpty())
+                        line.remove(key);
+                    else if (number)
+                        line.insert(key, value);
+                    else
+                        return Reply{400, {{"success", false}, {"response", QString("%1 is not a number").arg(key)}}};
                 }
                 line.insert("priceGroupLines", body.value("priceGroupLines").toArray());
                 lines.replace(i, line);

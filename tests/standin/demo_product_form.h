@@ -19,7 +19,8 @@ public:
 
     explicit DemoProductForm(DemoCatalogue& catalogue) : m_catalogue(catalogue) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == "product/sku" && method == "GET") return ok(1000 + int(m_catalogue.products().size()) + 1);
         if (path == "unit" && method == "GET") {
             const QString search = query.queryItemValue("search", QUrl::FullyDecoded).trimmed();
@@ -50,9 +51,11 @@ public:
             double stock = 0;
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 QJsonObject line = lines.at(i).toObject();
-                if (line.value("_id").toString().isEmpty()) line.insert("_id", QString("%1-line-%2").arg(p.value("_id").toString()).arg(i + 1));
-                const double opening = line.contains("openingStock") ? line.value("openingStock").toDouble()
-                                                                      : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
+                if (line.value("_id").toString().isEmpty())
+                    line.insert("_id", QString("%1-line-%2").arg(p.value("_id").toString()).arg(i + 1));
+                const double opening = line.contains("openingStock")
+                                           ? line.value("openingStock").toDouble()
+                                           : (lines.size() == 1 ? p.value("openingStock").toDouble() : 0);
                 line.insert("inStock", opening);
                 stock += opening;
                 lines.replace(i, line);
@@ -64,7 +67,8 @@ public:
         if (path.startsWith("product/") && method == "PATCH") {
             QJsonObject p = body;
             p.insert("_id", path.mid(8));
-            if (!m_catalogue.replaceProduct(path.mid(8), p)) return Reply{404, {{"success", false}, {"response", "Product Not Found"}}};
+            if (!m_catalogue.replaceProduct(path.mid(8), p))
+                return Reply{404, {{"success", false}, {"response", "Product Not Found"}}};
             return ok(p);
         }
         return std::nullopt;

@@ -19,7 +19,8 @@ public:
 
     explicit DemoProductInfo(DemoCatalogue& catalogue) : m_catalogue(catalogue) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject&) {
         const QString sku = query.queryItemValue("sku", QUrl::FullyDecoded);
         if (path != "product/search" || method != "GET" || sku.isEmpty()) return std::nullopt;
         QJsonArray out;

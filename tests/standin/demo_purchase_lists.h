@@ -51,61 +51,105 @@ public:
             // Taxable value and tax less the discount: what the supplier is owed.
             const double total = gross - discount;
             const bool paid = i % 2 == 0;
-            const QJsonObject supplier{{"_id", QString("sup-%1").arg(i % 3 + 1)}, {"name", suppliers.at(i % 3)}, {"phone", QString("98950000%1").arg(i + 10)},
-                                       {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
-            const QJsonArray batches{
-                QJsonObject{{"_id", QString(id + "-b1")}, {"subSku", "SH-RED-M"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
-                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation2", QJsonObject{{"id", size}, {"value", "M"}}}},
-                QJsonObject{{"_id", QString(id + "-b2")}, {"subSku", "SH-RED-L"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 145},
-                            {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}}, {"variation2", QJsonObject{{"id", size}, {"value", "L"}}}}};
+            const QJsonObject supplier{
+                {"_id", QString("sup-%1").arg(i % 3 + 1)},
+                {"name", suppliers.at(i % 3)},
+                {"phone", QString("98950000%1").arg(i + 10)},
+                {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}}}};
+            const QJsonArray batches{QJsonObject{{"_id", QString(id + "-b1")},
+                                                 {"subSku", "SH-RED-M"},
+                                                 {"purchaseQty", 1},
+                                                 {"mrpInc", 150},
+                                                 {"salePriceInc", 140},
+                                                 {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}},
+                                                 {"variation2", QJsonObject{{"id", size}, {"value", "M"}}}},
+                                     QJsonObject{{"_id", QString(id + "-b2")},
+                                                 {"subSku", "SH-RED-L"},
+                                                 {"purchaseQty", 1},
+                                                 {"mrpInc", 150},
+                                                 {"salePriceInc", 145},
+                                                 {"variation1", QJsonObject{{"id", colour}, {"value", "Red"}}},
+                                                 {"variation2", QJsonObject{{"id", size}, {"value", "L"}}}}};
             const QJsonArray lines{
                 QJsonObject{{"_id", QString(id + "-l1")},
-                            {"product", QJsonObject{{"_id", "p-shirt"}, {"sku", "SKU-1001"}, {"name", "Cotton Shirt"}, {"isStockManaged", true},
-                                                    {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
+                            {"product", QJsonObject{{"_id", "p-shirt"},
+                                                    {"sku", "SKU-1001"},
+                                                    {"name", "Cotton Shirt"},
+                                                    {"isStockManaged", true},
+                                                    {"isEnabled", true},
+                                                    {"isVariable", false},
+                                                    {"isPriceFixed", false},
                                                     {"variationLines", QJsonArray{QJsonObject{{"_id", "vl-1"}}}}}},
-                            {"variations", batches}, {"qty", qty1}, {"unitMrp", 150}, {"unit_price_inc_tax", price1}, {"unit_price_exc_tax", 100},
-                            {"item_tax", price1 - 100}, {"unit_price", 140}},
-                QJsonObject{{"_id", QString(id + "-l2")}, {"product", QJsonObject{{"_id", "p-tea"}, {"sku", "SKU-1002"}, {"name", "Masala Tea 250g"}, {"isStockManaged", true},
-                                                                                  {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}},
-                            {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")}, {"subSku", "TEA-250"}, {"purchaseQty", qty2}, {"salePriceInc", 75}}}},
-                            {"qty", qty2}, {"unitMrp", 80}, {"unit_price_inc_tax", price2}, {"unit_price_exc_tax", 50}, {"item_tax", price2 - 50},
+                            {"variations", batches},
+                            {"qty", qty1},
+                            {"unitMrp", 150},
+                            {"unit_price_inc_tax", price1},
+                            {"unit_price_exc_tax", 100},
+                            {"item_tax", price1 - 100},
+                            {"unit_price", 140}},
+                QJsonObject{{"_id", QString(id + "-l2")},
+                            {"product", QJsonObject{{"_id", "p-tea"},
+                                                    {"sku", "SKU-1002"},
+                                                    {"name", "Masala Tea 250g"},
+                                                    {"isStockManaged", true},
+                                                    {"isEnabled", true},
+                                                    {"isVariable", false},
+                                                    {"isPriceFixed", false}}},
+                            {"variations", QJsonArray{QJsonObject{{"_id", QString(id + "-b3")},
+                                                                  {"subSku", "TEA-250"},
+                                                                  {"purchaseQty", qty2},
+                                                                  {"salePriceInc", 75}}}},
+                            {"qty", qty2},
+                            {"unitMrp", 80},
+                            {"unit_price_inc_tax", price2},
+                            {"unit_price_exc_tax", 50},
+                            {"item_tax", price2 - 50},
                             {"unit_price", 75}}};
-            QJsonObject doc{{"_id", id},
-                            {"voucherNo", isReturn ? QString("PR-%1").arg(200 + i) : QString("PV-%1").arg(100 + i)},
-                            {"refNo", QString("BILL-%1").arg(700 + i)},
-                            {"isPurchaseReturn", isReturn},
-                            {"type", isReturn ? "Return" : "Purchase"},
-                            {"purchaseDate", when.toString(Qt::ISODate)},
-                            {"createdAt", when.toString(Qt::ISODate)},
-                            {"location", "l-kochi"},
-                            {"supplier", supplier},
-                            {"gstType", i % 2 ? "IGST" : "LGST"},
-                            {"taxableValue", taxable},
-                            {"taxValue", tax},
-                            {"discount", discount},
-                            {"freightCharges", 0},
-                            {"roundOffAmount", 0},
-                            {"finalTotal", total},
-                            {"dueAmount", paid ? 0 : total / 2},
-                            {"isPaid", paid},
-                            {"paymentStatus", paid ? "paid" : "due"},
-                            {"purchaseReturnTotal", 0},  // the returns' total, completed at start (demo_ledger.h)
-                            {"staffNote", i == 0 ? "Checked at the dock" : ""},
-                            {"itemLines", lines},
-                            {"taxData", QJsonObject{{"totalTaxableAmount", taxable},
-                                                    {"totalTaxAmount", tax},
-                                                    {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18},
-                                                                                            {"taxableAmount", taxable}, {"taxAmount", tax}}}},
-                                                    {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
-                                                                       : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
-                                                                                    QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
-                            // Paid at delivery, or half of it (the rest is its due).
-                            {"paymentLines", QJsonArray{QJsonObject{{"_id", QString(id + "-pay")}, {"date", when.toString(Qt::ISODate)},
-                                                                    {"transactionNo", QString("PAY-%1").arg(300 + i)}, {"amount", paid ? total : total / 2},
-                                                                    {"from", QJsonObject{{"name", "Cash"}}},
-                                                                    {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
-                                                                    {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
-            if (isReturn) doc = i == 5 ? returnOf(store.all("purchase").at(3), 0, doc) : returnOf(store.all("purchase").at(1), 1, doc);
+            QJsonObject doc{
+                {"_id", id},
+                {"voucherNo", isReturn ? QString("PR-%1").arg(200 + i) : QString("PV-%1").arg(100 + i)},
+                {"refNo", QString("BILL-%1").arg(700 + i)},
+                {"isPurchaseReturn", isReturn},
+                {"type", isReturn ? "Return" : "Purchase"},
+                {"purchaseDate", when.toString(Qt::ISODate)},
+                {"createdAt", when.toString(Qt::ISODate)},
+                {"location", "l-kochi"},
+                {"supplier", supplier},
+                {"gstType", i % 2 ? "IGST" : "LGST"},
+                {"taxableValue", taxable},
+                {"taxValue", tax},
+                {"discount", discount},
+                {"freightCharges", 0},
+                {"roundOffAmount", 0},
+                {"finalTotal", total},
+                {"dueAmount", paid ? 0 : total / 2},
+                {"isPaid", paid},
+                {"paymentStatus", paid ? "paid" : "due"},
+                {"purchaseReturnTotal", 0},  // the returns' total, completed at start (demo_ledger.h)
+                {"staffNote", i == 0 ? "Checked at the dock" : ""},
+                {"itemLines", lines},
+                {"taxData",
+                 QJsonObject{
+                     {"totalTaxableAmount", taxable},
+                     {"totalTaxAmount", tax},
+                     {"taxIdSummary",
+                      QJsonArray{QJsonObject{
+                          {"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                     {"taxLines", i % 2 ? QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}
+                                        : QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                     QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}}}},
+                // Paid at delivery, or half of it (the rest is its due).
+                {"paymentLines",
+                 QJsonArray{QJsonObject{{"_id", QString(id + "-pay")},
+                                        {"date", when.toString(Qt::ISODate)},
+                                        {"transactionNo", QString("PAY-%1").arg(300 + i)},
+                                        {"amount", paid ? total : total / 2},
+                                        {"from", QJsonObject{{"name", "Cash"}}},
+                                        {"to", QJsonObject{{"name", suppliers.at(i % 3)}}},
+                                        {"description", paid ? "Paid at delivery" : "Half paid at delivery"}}}}};
+            if (isReturn)
+                doc = i == 5 ? returnOf(store.all("purchase").at(3), 0, doc)
+                             : returnOf(store.all("purchase").at(1), 1, doc);
             store.seed("purchase", doc);
         }
     }
@@ -121,7 +165,8 @@ public:
         line.insert("_id", QString(id + "-l1"));
         line.insert("variations", QJsonArray{batch});
         line.insert("qty", 1);
-        const double total = line.value("unit_price_inc_tax").toDouble(), taxable = line.value("unit_price_exc_tax").toDouble(), tax = total - taxable;
+        const double total = line.value("unit_price_inc_tax").toDouble(),
+                     taxable = line.value("unit_price_exc_tax").toDouble(), tax = total - taxable;
         const bool local = og.value("gstType").toString() == "LGST";
         ret.insert("ogPurchaseId", og.value("_id"));
         ret.insert("supplier", og.value("supplier"));
@@ -136,25 +181,35 @@ public:
         ret.insert("isPaid", true);
         ret.insert("paymentStatus", "paid");
         ret.insert("purchaseReturnTotal", 0);
-        ret.insert("taxData", QJsonObject{{"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
-                                          {"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
-                                          {"taxLines", local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}, QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
-                                                             : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}}});
+        ret.insert("taxData",
+                   QJsonObject{
+                       {"totalTaxableAmount", taxable},
+                       {"totalTaxAmount", tax},
+                       {"taxIdSummary",
+                        QJsonArray{QJsonObject{
+                            {"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", taxable}, {"taxAmount", tax}}}},
+                       {"taxLines", local ? QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", tax / 2}},
+                                                       QJsonObject{{"title", "SGST"}, {"amount", tax / 2}}}
+                                          : QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", tax}}}}});
         ret.insert("paymentLines", QJsonArray());
         return ret;
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "purchase/search" && method == "GET") return Reply{200, {{"success", true}, {"data", m_store.page("purchase", query)}}};
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
+        if (path == "purchase/search" && method == "GET")
+            return Reply{200, {{"success", true}, {"data", m_store.page("purchase", query)}}};
         if (path == "purchase/single" && method == "GET") {
-            if (const auto d = m_store.find("purchase", query.queryItemValue("id"))) return Reply{200, {{"success", true}, {"data", *d}}};
+            if (const auto d = m_store.find("purchase", query.queryItemValue("id")))
+                return Reply{200, {{"success", true}, {"data", *d}}};
             return Reply{404, {{"success", false}, {"response", "Purchase not found"}}};
         }
         const bool isReturn = path == "purchase/return";
         if ((isReturn || path.startsWith("purchase/")) && method == "DELETE") {
             const QString id = isReturn ? body.value("_id").toString() : path.mid(9);
             const auto d = m_store.find("purchase", id);
-            if (!d || d->value("isPurchaseReturn").toBool() != isReturn) return Reply{404, {{"success", false}, {"response", "Not found"}}};
+            if (!d || d->value("isPurchaseReturn").toBool() != isReturn)
+                return Reply{404, {{"success", false}, {"response", "Not found"}}};
             m_store.remove("purchase", id);
             return Reply{200, {{"success", true}}};
         }

@@ -27,7 +27,8 @@ public:
         kept.insert("isPurchaseReturn", true);
         if (method == "POST") {
             kept.insert("_id", QStringLiteral("prn-%1").arg(++m_next));
-            if (kept.value("voucherNo").toString().isEmpty()) kept.insert("voucherNo", QStringLiteral("PR-%1").arg(500 + m_next));
+            if (kept.value("voucherNo").toString().isEmpty())
+                kept.insert("voucherNo", QStringLiteral("PR-%1").arg(500 + m_next));
             return Reply{200, {{"success", true}, {"data", m_store.add("purchase", kept)}}};
         }
         if (method == "PATCH") {

@@ -1,21 +1,21 @@
 // The repair masters, kept in the document store: job-sheet statuses, check lists, complaint and
 // condition texts, accessories, devices and device models (with the models' batch update and
 // spreadsheet import); and the job sheets of the desk: pages by status type ("type", through the
-// status master; "All" is every one), filters and search, add and edit, delete, status and servicer changes. What a master screen adds, edits or deletes shows up in its list and in
-// every picker that reads it. A model keeps the ids of its brand, device and check list and is
-// shown with those records filled in. Header-only.
+// status master; "All" is every one), filters and search, add and edit, delete, status and servicer changes. What a
+// master screen adds, edits or deletes shows up in its list and in every picker that reads it. A model keeps the ids of
+// its brand, device and check list and is shown with those records filled in. Header-only.
 #pragma once
 
 #include "document_store.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QString>
-#include <QDate>
 #include <QMap>
-#include <cmath>
-#include <QDateTime>
+#include <QString>
 #include <QUrlQuery>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -87,24 +87,29 @@ public:
             c.firstNumber = 200;
             c.dateField = "createdAt";
             c.searchFields = {"jobSheetNo", "customer.name", "serialNumber"};
-            c.queryFields = {{"customer", "customer._id"}, {"servicer", "servicer._id"}, {"advisor", "advisor._id"},
-                             {"addedBy", "addedBy._id"}, {"device", "device._id"}, {"deviceModel", "deviceModel._id"},
-                             {"status", "status"}, {"location", "location"}};
+            c.queryFields = {{"customer", "customer._id"}, {"servicer", "servicer._id"},
+                             {"advisor", "advisor._id"},   {"addedBy", "addedBy._id"},
+                             {"device", "device._id"},     {"deviceModel", "deviceModel._id"},
+                             {"status", "status"},         {"location", "location"}};
             c.queryRules.insert("type", [this](const QString& type, const QJsonObject& js) {
                 if (type == QLatin1String("All")) return true;
                 for (const QJsonObject& st : m_store.all(kStatus))
                     if (st.value("name") == js.value("status")) return st.value("type").toString() == type;
                 return false;
             });
-            // "from" and "to" go by the creation date (the demo keeps no status dates), as do "createdFrom" and "createdTo".
-            c.queryRules.insert("createdFrom", [](const QString& d, const QJsonObject& js) { return onOrAfter(js, "createdAt", d); });
-            c.queryRules.insert("createdTo", [](const QString& d, const QJsonObject& js) { return onOrBefore(js, "createdAt", d); });
+            // "from" and "to" go by the creation date (the demo keeps no status dates), as do "createdFrom" and
+            // "createdTo".
+            c.queryRules.insert("createdFrom",
+                                [](const QString& d, const QJsonObject& js) { return onOrAfter(js, "createdAt", d); });
+            c.queryRules.insert("createdTo",
+                                [](const QString& d, const QJsonObject& js) { return onOrBefore(js, "createdAt", d); });
             m_store.define(c);
         }
         seed();
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (auto r = followUps(method, path, body)) return r;
         if (!path.startsWith("repair/")) return std::nullopt;
         const QString rest = path.mid(7);
@@ -194,8 +199,10 @@ private:
         std::optional<QJsonObject> js = m_store.has(kJobSheet) ? m_store.find(kJobSheet, jobSheet) : std::nullopt;
         if (!js) return;
         js->insert("isInvoiced", sale != nullptr);
-        if (sale) js->insert("invoice", *sale);
-        else js->remove("invoice");
+        if (sale)
+            js->insert("invoice", *sale);
+        else
+            js->remove("invoice");
         js->remove("_id");
         m_store.replace(kJobSheet, jobSheet, *js);
     }
@@ -231,7 +238,8 @@ private:
     }
 
     // The job sheet's notes, quality check and spare lines, and the spare orders made of those lines.
-    std::optional<Reply> jobSheetParts(const QString& method, const QString& rest, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> jobSheetParts(const QString& method, const QString& rest, const QUrlQuery& query,
+                                       const QJsonObject& body) {
         const auto keep = [this](const QString& id, QJsonObject js) {
             js.remove("_id");
             return *m_store.replace(kJobSheet, id, js);
@@ -281,10 +289,13 @@ private:
                 QJsonObject line = v.toObject();
                 line.insert("_id", QStringLiteral("sp-%1").arg(++m_made));
                 // A new spare starts the workflow ("Pending" has no next status).
-                if (line.value("currentStatus").toString().isEmpty() || line.value("currentStatus").toString() == "Pending")
+                if (line.value("currentStatus").toString().isEmpty() ||
+                    line.value("currentStatus").toString() == "Pending")
                     line.insert("currentStatus", "Requested");
-                line.insert("logs", QJsonArray{QJsonObject{{"action", line.value("currentStatus")}, {"timestamp", now},
-                                                           {"quantity", line.value("qty")}, {"comments", ""}}});
+                line.insert("logs", QJsonArray{QJsonObject{{"action", line.value("currentStatus")},
+                                                           {"timestamp", now},
+                                                           {"quantity", line.value("qty")},
+                                                           {"comments", ""}}});
                 spares.append(line);
             }
             js->insert("sparesUsed", spares);
@@ -316,7 +327,8 @@ private:
                 og.insert("verifiedOn", now);
                 line.insert("originalSpare", og);
             }
-            logs.append(QJsonObject{{"action", body.value("currentStatus")}, {"timestamp", now}, {"comments", body.value("comments")}});
+            logs.append(QJsonObject{
+                {"action", body.value("currentStatus")}, {"timestamp", now}, {"comments", body.value("comments")}});
             line.insert("logs", logs);
             spares[i] = line;
             js->insert("sparesUsed", spares);
@@ -337,27 +349,35 @@ private:
             for (const QJsonValue& v : js.value("sparesUsed").toArray()) {
                 const QJsonObject line = v.toObject();
                 const QJsonArray logs = line.value("logs").toArray();
-                const QString when = logs.isEmpty() ? js.value("createdAt").toString() : logs.first().toObject().value("timestamp").toString();
+                const QString when = logs.isEmpty() ? js.value("createdAt").toString()
+                                                    : logs.first().toObject().value("timestamp").toString();
                 const QDate day = QDateTime::fromString(when, Qt::ISODate).toLocalTime().date();
                 if (!status.isEmpty() && status != "All" && line.value("currentStatus").toString() != status) continue;
                 if (from.isValid() && to.isValid() && (day < from || day > to)) continue;
-                if (query.hasQueryItem("servicer") && js.value("servicer").toObject().value("_id").toString() != query.queryItemValue("servicer")) continue;
-                if (query.hasQueryItem("advisor") && js.value("advisor").toObject().value("_id").toString() != query.queryItemValue("advisor")) continue;
+                if (query.hasQueryItem("servicer") &&
+                    js.value("servicer").toObject().value("_id").toString() != query.queryItemValue("servicer"))
+                    continue;
+                if (query.hasQueryItem("advisor") &&
+                    js.value("advisor").toObject().value("_id").toString() != query.queryItemValue("advisor"))
+                    continue;
                 const QJsonObject item = line.value("item").toObject();
-                if (query.hasQueryItem("item") && item.value("_id").toString() != query.queryItemValue("item")) continue;
-                out.append(QJsonObject{{"_id", line.value("_id")},
-                                       {"date", when},
-                                       {"jobSheetNo", js.value("jobSheetNo")},
-                                       {"jobSheetId", js.value("_id")},
-                                       {"item", QJsonObject{{"_id", item.value("_id")}, {"sku", item.value("sku")}, {"name", item.value("name")}}},
-                                       {"quantity", line.value("qty")},
-                                       {"customer", js.value("customer")},
-                                       {"servicer", js.value("servicer")},
-                                       {"advisor", js.value("advisor")},
-                                       {"originalSpare", line.value("originalSpare")},
-                                       {"jobSheetStatus", js.value("status")},
-                                       {"status", line.value("currentStatus")},
-                                       {"logs", logs}});
+                if (query.hasQueryItem("item") && item.value("_id").toString() != query.queryItemValue("item"))
+                    continue;
+                out.append(QJsonObject{
+                    {"_id", line.value("_id")},
+                    {"date", when},
+                    {"jobSheetNo", js.value("jobSheetNo")},
+                    {"jobSheetId", js.value("_id")},
+                    {"item",
+                     QJsonObject{{"_id", item.value("_id")}, {"sku", item.value("sku")}, {"name", item.value("name")}}},
+                    {"quantity", line.value("qty")},
+                    {"customer", js.value("customer")},
+                    {"servicer", js.value("servicer")},
+                    {"advisor", js.value("advisor")},
+                    {"originalSpare", line.value("originalSpare")},
+                    {"jobSheetStatus", js.value("status")},
+                    {"status", line.value("currentStatus")},
+                    {"logs", logs}});
             }
         }
         return out;
@@ -407,7 +427,8 @@ private:
             staffWise.insert(servicer.value("_id").toString(), row);
         }
         for (auto it = statusWise.begin(); it != statusWise.end(); ++it)
-            percentageWise.insert(it.key(), std::round(1000.0 * it.value().toInt() / std::max<qsizetype>(1, all.size())) / 10);
+            percentageWise.insert(it.key(),
+                                  std::round(1000.0 * it.value().toInt() / std::max<qsizetype>(1, all.size())) / 10);
         QJsonArray dateWise;
         for (int back = 6; back >= 0 && newest.isValid(); --back) {
             const QDate d = newest.addDays(-back);
@@ -415,12 +436,16 @@ private:
         }
         QJsonArray staff;
         for (const QJsonValue& v : staffWise) staff.append(v);
-        return {{"statusWise", statusWise}, {"percentageWise", percentageWise}, {"dateWise", dateWise}, {"staffWise", staff}};
+        return {{"statusWise", statusWise},
+                {"percentageWise", percentageWise},
+                {"dateWise", dateWise},
+                {"staffWise", staff}};
     }
 
     // A page of job sheets ("pageNo" from 0, "limit"); "location" narrows only when the demo's
     // job sheets name one; delete; the status and servicer changes, each logged on the job sheet.
-    std::optional<Reply> jobSheets(const QString& method, const QString& rest, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> jobSheets(const QString& method, const QString& rest, const QUrlQuery& query,
+                                   const QJsonObject& body) {
         if (rest == "jobsheet" && method == "GET") {
             QUrlQuery q = query;
             q.removeAllQueryItems("location");
@@ -443,7 +468,8 @@ private:
             if (m_store.remove(kJobSheet, rest.mid(16))) return ok(QJsonValue(true));
             return notFound();
         }
-        const auto logged = [this](const QString& id, const std::function<void(QJsonObject&)>& change, const QJsonObject& log) -> Reply {
+        const auto logged = [this](const QString& id, const std::function<void(QJsonObject&)>& change,
+                                   const QJsonObject& log) -> Reply {
             auto js = m_store.find(kJobSheet, id);
             if (!js) return notFound();
             change(*js);
@@ -452,7 +478,8 @@ private:
             QJsonObject entry = log;
             entry.insert("_id", QStringLiteral("lg-new-%1").arg(++m_made));
             entry.insert("date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs));
-            if (!entry.contains("title")) entry.insert("title", log.value("status").toString(log.value("type").toString()));
+            if (!entry.contains("title"))
+                entry.insert("title", log.value("status").toString(log.value("type").toString()));
             logs.append(entry);
             js->insert("logs", logs);
             js->remove("_id");
@@ -467,7 +494,8 @@ private:
             const QString user = body.value("technician").toString();
             QJsonValue servicer = QJsonValue::Null;
             if (m_store.has("user"))
-                if (const auto u = m_store.find("user", user)) servicer = QJsonObject{{"_id", user}, {"name", u->value("name")}};
+                if (const auto u = m_store.find("user", user))
+                    servicer = QJsonObject{{"_id", user}, {"name", u->value("name")}};
             return logged(rest.mid(20), [&](QJsonObject& js) { js.insert("servicer", servicer); },
                           {{"type", "TechnicianChangeLog"}, {"description", body.value("comment")}});
         }
@@ -480,7 +508,8 @@ private:
         const auto named = [this](const char* kind, const QJsonValue& v) -> QJsonValue {
             const QString id = v.toObject().value("_id").toString();
             if (id.isEmpty() || !m_store.has(kind)) return v;
-            if (const auto found = m_store.find(kind, id)) return QJsonObject{{"_id", id}, {"name", found->value("name")}};
+            if (const auto found = m_store.find(kind, id))
+                return QJsonObject{{"_id", id}, {"name", found->value("name")}};
             return v;
         };
         if (const QString id = js.value("device").toObject().value("_id").toString(); !id.isEmpty())
@@ -502,8 +531,8 @@ private:
     static Reply notFound() { return {404, {{"success", false}, {"response", "Not found"}}}; }
 
     // "<prefix>get/all", "create", "update/<id>", "delete/<id>".
-    std::optional<Reply> crud(const char* kind, const QString& prefix, const QString& method, const QString& rest, const QUrlQuery& query,
-                              const QJsonObject& body) {
+    std::optional<Reply> crud(const char* kind, const QString& prefix, const QString& method, const QString& rest,
+                              const QUrlQuery& query, const QJsonObject& body) {
         if (!rest.startsWith(prefix)) return std::nullopt;
         const QString action = rest.mid(prefix.size());
         if (action == "get/all" && method == "GET") return list(kind, query);
@@ -522,13 +551,15 @@ private:
 
     Reply list(const char* kind, const QUrlQuery& query) const {
         QJsonArray out;
-        for (const QJsonObject& d : m_store.matching(kind, query)) out.append(QString(kind) == kModel ? shownModel(d) : d);
+        for (const QJsonObject& d : m_store.matching(kind, query))
+            out.append(QString(kind) == kModel ? shownModel(d) : d);
         return ok(out);
     }
 
     Reply replaced(const char* kind, const QString& id, QJsonObject document) {
         document.remove("_id");
-        if (const auto kept = m_store.replace(kind, id, document)) return ok(QString(kind) == kModel ? shownModel(*kept) : *kept);
+        if (const auto kept = m_store.replace(kind, id, document))
+            return ok(QString(kind) == kModel ? shownModel(*kept) : *kept);
         return notFound();
     }
 
@@ -570,41 +601,71 @@ private:
     }
 
     void seed() {
-        const auto status = [this](const char* id, const char* name, const char* color, int order, const char* type, bool done) {
-            m_store.seed(kStatus, QJsonObject{{"_id", id}, {"name", name}, {"color", color}, {"sortOrder", order}, {"type", type},
-                                              {"isCompleted", done}, {"whatsappTemplateLocal", "Dear $customerName, your $device is $status"},
-                                              {"isInvoicable", done}, {"isAutoAssigedOnInvoicing", false}});
+        const auto status = [this](const char* id, const char* name, const char* color, int order, const char* type,
+                                   bool done) {
+            m_store.seed(kStatus, QJsonObject{{"_id", id},
+                                              {"name", name},
+                                              {"color", color},
+                                              {"sortOrder", order},
+                                              {"type", type},
+                                              {"isCompleted", done},
+                                              {"whatsappTemplateLocal", "Dear $customerName, your $device is $status"},
+                                              {"isInvoicable", done},
+                                              {"isAutoAssigedOnInvoicing", false}});
         };
         status("rs-1", "New", "0975c1", 1, "New Requests", false);
         status("rs-2", "In Progress", "f5ab2b", 2, "In Progress", false);
         status("rs-3", "Ready", "08d966", 3, "Completed", false);
         status("rs-4", "Delivered", "ff6464", 4, "Closed", true);
-        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-1"}, {"name", "Phone intake"},
+        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-1"},
+                                             {"name", "Phone intake"},
                                              {"checkLines", QJsonArray{"Screen", "Battery", "Camera"}},
                                              {"qualityCheckLines", QJsonArray{"Boots", "Charges"}}});
-        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-2"}, {"name", "Laptop intake"},
-                                             {"checkLines", QJsonArray{"Keyboard", "Hinge"}}, {"qualityCheckLines", QJsonArray{"Boots"}}});
+        m_store.seed(kCheckList, QJsonObject{{"_id", "rc-2"},
+                                             {"name", "Laptop intake"},
+                                             {"checkLines", QJsonArray{"Keyboard", "Hinge"}},
+                                             {"qualityCheckLines", QJsonArray{"Boots"}}});
         int n = 0;
         for (const char* t : {"Screen broken", "Not charging", "No sound"})
-            m_store.seed(kSuggestion, QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "complaints"}, {"title", t}});
+            m_store.seed(kSuggestion,
+                         QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "complaints"}, {"title", t}});
         for (const char* t : {"Scratches on back", "Dent on corner"})
-            m_store.seed(kSuggestion, QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "conditions"}, {"title", t}});
-        const QJsonObject phone{{"_id", "rd-1"}, {"name", "Smartphone"}, {"description", "Phones of every brand"}, {"type", "Mobile"}};
+            m_store.seed(kSuggestion,
+                         QJsonObject{{"_id", QStringLiteral("rsg-%1").arg(++n)}, {"type", "conditions"}, {"title", t}});
+        const QJsonObject phone{
+            {"_id", "rd-1"}, {"name", "Smartphone"}, {"description", "Phones of every brand"}, {"type", "Mobile"}};
         const QJsonObject laptop{{"_id", "rd-2"}, {"name", "Laptop"}, {"description", ""}, {"type", "Laptop"}};
         const QJsonObject printer{{"_id", "rd-3"}, {"name", "Printer"}, {"description", ""}, {"type", "Printer"}};
         for (const QJsonObject& d : {phone, laptop, printer}) m_store.seed(kDevice, d);
-        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-1"}, {"name", "Charger"}, {"isSnRequired", false}, {"isActive", true},
+        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-1"},
+                                             {"name", "Charger"},
+                                             {"isSnRequired", false},
+                                             {"isActive", true},
                                              {"devices", QJsonArray{phone, laptop}}});
-        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-2"}, {"name", "Battery"}, {"isSnRequired", true}, {"isActive", true},
+        m_store.seed(kAccessory, QJsonObject{{"_id", "ra-2"},
+                                             {"name", "Battery"},
+                                             {"isSnRequired", true},
+                                             {"isActive", true},
                                              {"devices", QJsonArray{laptop}}});
         // The catalogue's demo brands (main.cpp), so a model's brand is one the brand choice offers.
         m_brandNames.insert("brand-1", "Acme");
         m_brandNames.insert("brand-4", "Northwind");
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"description", "128 GB"}, {"brand", "brand-1"},
-                                         {"device", "rd-1"}, {"checkList", "rc-1"}});
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-2"}, {"name", "XPS 13"}, {"description", ""}, {"brand", "brand-4"},
-                                         {"device", "rd-2"}, {"checkList", "rc-2"}});
-        m_store.seed(kModel, QJsonObject{{"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "brand-1"}, {"device", "rd-1"}, {"checkList", ""}});
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-1"},
+                                         {"name", "iPhone 13"},
+                                         {"description", "128 GB"},
+                                         {"brand", "brand-1"},
+                                         {"device", "rd-1"},
+                                         {"checkList", "rc-1"}});
+        m_store.seed(kModel, QJsonObject{{"_id", "rm-2"},
+                                         {"name", "XPS 13"},
+                                         {"description", ""},
+                                         {"brand", "brand-4"},
+                                         {"device", "rd-2"},
+                                         {"checkList", "rc-2"}});
+        m_store.seed(
+            kModel,
+            QJsonObject{
+                {"_id", "rm-3"}, {"name", "iPad Air"}, {"brand", "brand-1"}, {"device", "rd-1"}, {"checkList", ""}});
         seedJobSheets(phone, laptop);
     }
 
@@ -613,52 +674,83 @@ private:
     void seedJobSheets(const QJsonObject& phone, const QJsonObject& laptop) {
         const char* customers[] = {"Anand Stores", "Beena Traders", "Cochin Mart", "Devi Textiles"};
         const char* statuses[] = {"In Progress", "New", "Ready", "In Progress", "Delivered", "In Progress"};
-        const char* problems[] = {"Screen cracked after a fall", "Does not charge", "No sound from the speaker", "Keyboard keys stuck"};
-        const QJsonObject iphone{{"_id", "rm-1"}, {"name", "iPhone 13"}, {"brand", QJsonObject{{"_id", "brand-1"}, {"name", "Acme"}}}};
-        const QJsonObject xps{{"_id", "rm-2"}, {"name", "XPS 13"}, {"brand", QJsonObject{{"_id", "brand-4"}, {"name", "Northwind"}}}};
+        const char* problems[] = {"Screen cracked after a fall", "Does not charge", "No sound from the speaker",
+                                  "Keyboard keys stuck"};
+        const QJsonObject iphone{
+            {"_id", "rm-1"}, {"name", "iPhone 13"}, {"brand", QJsonObject{{"_id", "brand-1"}, {"name", "Acme"}}}};
+        const QJsonObject xps{
+            {"_id", "rm-2"}, {"name", "XPS 13"}, {"brand", QJsonObject{{"_id", "brand-4"}, {"name", "Northwind"}}}};
         const QJsonObject ravi{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}};
         const QJsonObject manu{{"_id", "u-manager"}, {"name", "Manu (Manager)"}};
         for (int i = 0; i < 12; ++i) {
             const bool isPhone = i % 3 != 2;
-            QJsonObject js{{"_id", QStringLiteral("js-%1").arg(i + 1)},
-                           {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
-                           {"customer", QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i % 4 + 1)}, {"name", customers[i % 4]}}},
-                           {"status", statuses[i % 6]},
-                           {"device", isPhone ? phone : laptop},
-                           {"deviceModel", isPhone ? iphone : xps},
-                           {"serialNumber", QStringLiteral("SN%1").arg(5000 + i)},
-                           {"problemReportedByTheCustomer", problems[i % 4]},
-                           {"serviceType", "Carry in"},
-                           {"estimatedCost", 500 + 250 * i},
-                           {"isInvoiced", i % 6 == 4},
-                           {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(17 - i, 2, 10, QLatin1Char('0'))},
-                           {"expectedDeliveryDate", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(20 - i % 5, 2, 10, QLatin1Char('0'))},
-                           {"logs", QJsonArray{}}};
+            QJsonObject js{
+                {"_id", QStringLiteral("js-%1").arg(i + 1)},
+                {"jobSheetNo", QStringLiteral("JS-%1").arg(101 + i)},
+                {"customer",
+                 QJsonObject{{"_id", QStringLiteral("ac-js-%1").arg(i % 4 + 1)}, {"name", customers[i % 4]}}},
+                {"status", statuses[i % 6]},
+                {"device", isPhone ? phone : laptop},
+                {"deviceModel", isPhone ? iphone : xps},
+                {"serialNumber", QStringLiteral("SN%1").arg(5000 + i)},
+                {"problemReportedByTheCustomer", problems[i % 4]},
+                {"serviceType", "Carry in"},
+                {"estimatedCost", 500 + 250 * i},
+                {"isInvoiced", i % 6 == 4},
+                {"createdAt", QStringLiteral("2026-12-%1T05:30:00.000Z").arg(17 - i, 2, 10, QLatin1Char('0'))},
+                {"expectedDeliveryDate",
+                 QStringLiteral("2026-12-%1T05:30:00.000Z").arg(20 - i % 5, 2, 10, QLatin1Char('0'))},
+                {"logs", QJsonArray{}}};
             if (i % 2 == 0) js.insert("servicer", ravi);
             if (i % 3 == 0) js.insert("advisor", manu);
             // Who entered it, as the server records it (JS-104, JS-108 and JS-112 came without).
             if (i % 4 != 3) js.insert("addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
-            if (i % 6 == 4) js.insert("deliveryDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
+            if (i % 6 == 4)
+                js.insert("deliveryDate",
+                          QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0')));
             // The repair report's columns: the invoice of an invoiced job sheet with its lines, the
             // customer's phone, the technician's comment and the check list answers.
             if (i % 6 == 4) {
                 // A whole sale record, as the sale read back from the server is.
                 const auto line = [](const char* id, const char* name, double qty, double price) {
-                    return QJsonObject{{"product", QJsonObject{{"_id", id}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true},
-                                                               {"isVariable", false}, {"isPriceFixed", false}}},
-                                       {"quantity", qty}, {"unit_price", price}, {"unit_price_before_discount", price}, {"unitMrp", price},
-                                       {"line_discount_type", "fixed"}, {"line_discount_amount", 0}, {"unit_price_inc_tax", price},
-                                       {"unit_price_exc_tax", price}, {"item_tax", 0}, {"sell_line_note", ""}};
+                    return QJsonObject{{"product", QJsonObject{{"_id", id},
+                                                               {"name", name},
+                                                               {"isStockManaged", true},
+                                                               {"isEnabled", true},
+                                                               {"isVariable", false},
+                                                               {"isPriceFixed", false}}},
+                                       {"quantity", qty},
+                                       {"unit_price", price},
+                                       {"unit_price_before_discount", price},
+                                       {"unitMrp", price},
+                                       {"line_discount_type", "fixed"},
+                                       {"line_discount_amount", 0},
+                                       {"unit_price_inc_tax", price},
+                                       {"unit_price_exc_tax", price},
+                                       {"item_tax", 0},
+                                       {"sell_line_note", ""}};
                 };
                 const double total = 1750 + 250 * i;
-                js.insert("invoice", QJsonObject{{"_id", QStringLiteral("sale-js-%1").arg(i + 1)},
-                                                 {"invoiceNo", QStringLiteral("INV-R%1").arg(i + 1)},
-                                                 {"isSaleReturn", false}, {"status", "final"}, {"isQuotation", false}, {"paymentStatus", "paid"},
-                                                 {"isPaid", true}, {"saleType", "Sales"}, {"taxableValue", total}, {"taxValue", 0}, {"discount", 0},
-                                                 {"finalTotal", total}, {"dueAmount", 0}, {"roundOffAmount", 0}, {"location", "l-kochi"},
-                                                 {"saleDate", QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0'))},
-                                                 {"itemLines", QJsonArray{line("prd-screen", "Display panel", 1, 1500 + 250 * i),
-                                                                          line("prd-glue", "Adhesive", 2, 125)}}});
+                js.insert("invoice",
+                          QJsonObject{{"_id", QStringLiteral("sale-js-%1").arg(i + 1)},
+                                      {"invoiceNo", QStringLiteral("INV-R%1").arg(i + 1)},
+                                      {"isSaleReturn", false},
+                                      {"status", "final"},
+                                      {"isQuotation", false},
+                                      {"paymentStatus", "paid"},
+                                      {"isPaid", true},
+                                      {"saleType", "Sales"},
+                                      {"taxableValue", total},
+                                      {"taxValue", 0},
+                                      {"discount", 0},
+                                      {"finalTotal", total},
+                                      {"dueAmount", 0},
+                                      {"roundOffAmount", 0},
+                                      {"location", "l-kochi"},
+                                      {"saleDate",
+                                       QStringLiteral("2026-12-%1T10:00:00.000Z").arg(18 - i, 2, 10, QLatin1Char('0'))},
+                                      {"itemLines", QJsonArray{line("prd-screen", "Display panel", 1, 1500 + 250 * i),
+                                                               line("prd-glue", "Adhesive", 2, 125)}}});
             }
             QJsonObject customer = js.value("customer").toObject();
             customer.insert("phone", QStringLiteral("98470%1").arg(10000 + i % 4));
@@ -680,46 +772,93 @@ private:
                 sale.insert("createdAt", sale.value("saleDate"));
                 sale.insert("addedBy", "u-admin");
                 sale.insert("staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}});
-                sale.insert("paymentLines", QJsonArray{QJsonObject{{"_id", QStringLiteral("pay-r%1").arg(i + 1)}, {"date", sale.value("saleDate")},
-                                                                   {"transactionNo", QStringLiteral("RCPT-R%1").arg(i + 1)}, {"amount", total},
-                                                                   {"from", QJsonObject{{"name", customer.value("name")}}},
-                                                                   {"to", QJsonObject{{"name", "Cash"}}}, {"description", "Repair bill"}}});
+                sale.insert("paymentLines",
+                            QJsonArray{QJsonObject{{"_id", QStringLiteral("pay-r%1").arg(i + 1)},
+                                                   {"date", sale.value("saleDate")},
+                                                   {"transactionNo", QStringLiteral("RCPT-R%1").arg(i + 1)},
+                                                   {"amount", total},
+                                                   {"from", QJsonObject{{"name", customer.value("name")}}},
+                                                   {"to", QJsonObject{{"name", "Cash"}}},
+                                                   {"description", "Repair bill"}}});
                 m_invoices.append(sale);
                 js.insert("invoice", sale);
             }
             js.insert("conditionOfTheProduct", i % 2 ? "Minor scratches" : "Good");
             if (i % 4 == 0) js.insert("commentByTechnician", "Checked and cleaned");
             js.insert("checkList", QJsonArray{QJsonObject{{"title", "Powers on"}, {"value", i % 3 != 1}},
-                                              QJsonObject{{"title", "Touch works"}, {"value", i % 2 ? QJsonValue(true) : QJsonValue()}}});
+                                              QJsonObject{{"title", "Touch works"},
+                                                          {"value", i % 2 ? QJsonValue(true) : QJsonValue()}}});
             // One job sheet followed further, as its detail page shows it: status changes, a call, a
             // note, the quality check, custom fields and spares at three points of their workflow.
             if (i == 5) {
                 js.insert("servicer", ravi);
-                js.insert("logs", QJsonArray{
-                    QJsonObject{{"_id", "lg-1"}, {"type", "StatusChangeLog"}, {"status", "New"}, {"title", "New"}, {"description", "Taken in at the counter"},
-                                {"date", "2026-12-12T06:00:00.000Z"}, {"user", manu}},
-                    QJsonObject{{"_id", "lg-2"}, {"type", "TechnicianChangeLog"}, {"title", "Servicer assigned"}, {"subTitle", "Ravi Kumar"},
-                                {"date", "2026-12-12T07:10:00.000Z"}, {"user", manu}},
-                    QJsonObject{{"_id", "lg-3"}, {"type", "StatusChangeLog"}, {"status", "In Progress"}, {"title", "In Progress"},
-                                {"description", "Display ordered"}, {"date", "2026-12-13T09:30:00.000Z"}, {"user", ravi}}});
-                js.insert("followUpLogs", QJsonArray{QJsonObject{{"_id", "fl-seed-1"}, {"type", "call"}, {"direction", "Outgoing"}, {"outcome", "Answered"},
-                                                                 {"description", "Customer agreed to the display price"}, {"refType", "JobSheet"},
-                                                                 {"refId", "js-6"}, {"date", "2026-12-13T10:00:00.000Z"}, {"addedBy", manu}}});
-                js.insert("notes", QJsonArray{QJsonObject{{"_id", "note-seed-1"}, {"title", "Back cover"}, {"description", "Customer wants the old back cover kept"},
-                                                          {"parentJob", "js-6"}, {"isPrivate", true}, {"date", "2026-12-12T06:05:00.000Z"}, {"addedBy", manu},
+                js.insert("logs", QJsonArray{QJsonObject{{"_id", "lg-1"},
+                                                         {"type", "StatusChangeLog"},
+                                                         {"status", "New"},
+                                                         {"title", "New"},
+                                                         {"description", "Taken in at the counter"},
+                                                         {"date", "2026-12-12T06:00:00.000Z"},
+                                                         {"user", manu}},
+                                             QJsonObject{{"_id", "lg-2"},
+                                                         {"type", "TechnicianChangeLog"},
+                                                         {"title", "Servicer assigned"},
+                                                         {"subTitle", "Ravi Kumar"},
+                                                         {"date", "2026-12-12T07:10:00.000Z"},
+                                                         {"user", manu}},
+                                             QJsonObject{{"_id", "lg-3"},
+                                                         {"type", "StatusChangeLog"},
+                                                         {"status", "In Progress"},
+                                                         {"title", "In Progress"},
+                                                         {"description", "Display ordered"},
+                                                         {"date", "2026-12-13T09:30:00.000Z"},
+                                                         {"user", ravi}}});
+                js.insert("followUpLogs",
+                          QJsonArray{QJsonObject{{"_id", "fl-seed-1"},
+                                                 {"type", "call"},
+                                                 {"direction", "Outgoing"},
+                                                 {"outcome", "Answered"},
+                                                 {"description", "Customer agreed to the display price"},
+                                                 {"refType", "JobSheet"},
+                                                 {"refId", "js-6"},
+                                                 {"date", "2026-12-13T10:00:00.000Z"},
+                                                 {"addedBy", manu}}});
+                js.insert("notes", QJsonArray{QJsonObject{{"_id", "note-seed-1"},
+                                                          {"title", "Back cover"},
+                                                          {"description", "Customer wants the old back cover kept"},
+                                                          {"parentJob", "js-6"},
+                                                          {"isPrivate", true},
+                                                          {"date", "2026-12-12T06:05:00.000Z"},
+                                                          {"addedBy", manu},
                                                           {"attachments", QJsonArray{}}}});
-                js.insert("dataLines", QJsonArray{QJsonObject{{"key", "Warranty Card"}, {"value", "Yes"}}, QJsonObject{{"key", "Bill No"}, {"value", ""}},
+                js.insert("dataLines", QJsonArray{QJsonObject{{"key", "Warranty Card"}, {"value", "Yes"}},
+                                                  QJsonObject{{"key", "Bill No"}, {"value", ""}},
                                                   QJsonObject{{"key", "Colour"}, {"value", "Blue"}}});
-                const auto spare = [](const char* id, const char* name, int qty, double cost, double price, const char* status) {
-                    return QJsonObject{{"_id", id}, {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))}, {"name", name}, {"isStockManaged", true}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}}}, {"qty", qty},
-                                       {"cost", cost}, {"salePrice", price}, {"currentStatus", status},
-                                       {"logs", QJsonArray{QJsonObject{{"action", "Requested"}, {"timestamp", "2026-12-13T09:35:00.000Z"},
-                                                                       {"performedBy", QJsonObject{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}}},
-                                                                       {"comments", "For the repair"}}}}};
+                const auto spare = [](const char* id, const char* name, int qty, double cost, double price,
+                                      const char* status) {
+                    return QJsonObject{
+                        {"_id", id},
+                        {"item", QJsonObject{{"_id", QString(QStringLiteral("prd-") + QLatin1String(id))},
+                                             {"name", name},
+                                             {"isStockManaged", true},
+                                             {"isEnabled", true},
+                                             {"isVariable", false},
+                                             {"isPriceFixed", false}}},
+                        {"qty", qty},
+                        {"cost", cost},
+                        {"salePrice", price},
+                        {"currentStatus", status},
+                        {"logs",
+                         QJsonArray{QJsonObject{{"action", "Requested"},
+                                                {"timestamp", "2026-12-13T09:35:00.000Z"},
+                                                {"performedBy", QJsonObject{{"_id", "u-ravi"}, {"name", "Ravi Kumar"}}},
+                                                {"comments", "For the repair"}}}}};
                 };
                 QJsonObject used = spare("sp-seed-3", "Adhesive strip", 1, 20, 45, "Used");
-                used.insert("originalSpare", QJsonObject{{"partName", "Old strip"}, {"quantity", 1}, {"condition", "Fully Damaged"},
-                                                         {"disposalStatus", "Scrap"}, {"isVerified", false}});
+                used.insert("originalSpare", QJsonObject{{"partName", "Old strip"},
+                                                         {"quantity", 1},
+                                                         {"condition", "Fully Damaged"},
+                                                         {"disposalStatus", "Scrap"},
+                                                         {"isVerified", false}});
                 js.insert("sparesUsed", QJsonArray{spare("sp-seed-1", "Display panel", 1, 1200, 1500, "Requested"),
                                                    spare("sp-seed-2", "Battery", 1, 600, 850, "Allotted"), used});
             }

@@ -10,15 +10,15 @@
 #include "document_store.h"
 
 #include <QDate>
-#include <QHash>
-#include <cmath>
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QUrlQuery>
+#include <cmath>
 #include <optional>
 
 namespace standin {
@@ -30,9 +30,11 @@ public:
         QJsonObject body;
     };
 
-    DemoReports(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
+    DemoReports(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books)
+        : m_store(store), m_accounts(accounts), m_books(books) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject&) {
         if (method != "GET") return std::nullopt;
         if (path == "reports/v2/purchase") return Reply{200, {{"success", true}, {"data", purchaseReport(query)}}};
         if (path == "reports/v2/dsep") return Reply{200, {{"success", true}, {"data", dsepReport(query)}}};
@@ -40,7 +42,9 @@ public:
     }
 
 private:
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
 
     // The documents of a kind whose day (of `dateField`) lies in the query's period and whose
     // location is one of the query's (lists come with their commas encoded).
@@ -85,7 +89,8 @@ private:
         const QDate to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         const auto here = [&](const QString& location) { return locations.isEmpty() || locations.contains(location); };
-        Line sales{"Sales", true}, saleReturns{"Sale Returns", false}, purchases{"Purchases", false}, purchaseReturns{"Purchase Returns", true};
+        Line sales{"Sales", true}, saleReturns{"Sale Returns", false}, purchases{"Purchases", false},
+            purchaseReturns{"Purchase Returns", true};
         const auto lineOf = [&](const QString& kind) -> Line* {
             if (kind == "sale") return &sales;
             if (kind == "saleReturn") return &saleReturns;
@@ -100,7 +105,8 @@ private:
             const QDate day = e.date.toLocalTime().date();
             const bool early = from.isValid() && day < from, late = to.isValid() && day > to;
             for (const JournalLine& l : e.lines) {
-                if (early) before[l.account] += l.net();
+                if (early)
+                    before[l.account] += l.net();
                 else if (!late) {
                     debit[l.account] += l.debit;
                     credit[l.account] += l.credit;
@@ -119,27 +125,43 @@ private:
             if (!line || e.money.isEmpty()) continue;
             const bool bank = m_accounts.account(e.money).value("type").toString() == "Bank Accounts";
             const double amount = e.lines.value(0).debit;
-            if (e.kind == "receipt") (bank ? line->bankDr : line->cashDr) += amount;
-            else (bank ? line->bankCr : line->cashCr) += amount;
+            if (e.kind == "receipt")
+                (bank ? line->bankDr : line->cashDr) += amount;
+            else
+                (bank ? line->bankCr : line->cashCr) += amount;
         }
         QJsonArray primary;
         int n = 0;
         for (const Line& l : {sales, saleReturns, purchases, purchaseReturns})
-            primary.append(QJsonObject{{"id", QString("dsep-%1").arg(++n)}, {"name", l.name}, {"totalAmount", l.total}, {"isCredit", l.isCredit},
-                                       {"dueAmount", l.due}, {"bankCredit", l.bankCr}, {"bankDebit", l.bankDr}, {"cashCredit", l.cashCr},
-                                       {"cashDebit", l.cashDr}, {"actualAmount", l.total - l.due}, {"adjustment", 0.0}, {"advanceBalance", 0.0}});
+            primary.append(QJsonObject{{"id", QString("dsep-%1").arg(++n)},
+                                       {"name", l.name},
+                                       {"totalAmount", l.total},
+                                       {"isCredit", l.isCredit},
+                                       {"dueAmount", l.due},
+                                       {"bankCredit", l.bankCr},
+                                       {"bankDebit", l.bankDr},
+                                       {"cashCredit", l.cashCr},
+                                       {"cashDebit", l.cashDr},
+                                       {"actualAmount", l.total - l.due},
+                                       {"adjustment", 0.0},
+                                       {"advanceBalance", 0.0}});
         QJsonArray payment;
         n = 0;
         for (const QJsonObject& a : m_accounts.accounts()) {
             const QString type = a.value("type").toString(), id = a.value("_id").toString();
             if (type != "Cash-in-hand" && type != "Bank Accounts") continue;
             double opening = before.value(id);
-            if (locations.isEmpty()) opening += m_accounts.openingOf(id);
+            if (locations.isEmpty())
+                opening += m_accounts.openingOf(id);
             else
                 for (const QString& at : locations) opening += m_accounts.openingOf(id, at);
             const double dr = debit.value(id), cr = credit.value(id);
-            payment.append(QJsonObject{{"id", QString("pa-%1").arg(++n)}, {"name", a.value("name")}, {"openingBalance", std::round(opening * 100) / 100},
-                                       {"closingBalance", std::round((opening + dr - cr) * 100) / 100}, {"totalCredit", cr}, {"totalDebit", dr}});
+            payment.append(QJsonObject{{"id", QString("pa-%1").arg(++n)},
+                                       {"name", a.value("name")},
+                                       {"openingBalance", std::round(opening * 100) / 100},
+                                       {"closingBalance", std::round((opening + dr - cr) * 100) / 100},
+                                       {"totalCredit", cr},
+                                       {"totalDebit", dr}});
         }
         return {{"primaryTable", primary}, {"paymentAccounts", payment}};
     }

@@ -20,7 +20,10 @@ public:
 
     static QJsonArray customers() {
         const auto customer = [](const char* id, const char* customId, const char* name, const char* phone) {
-            return QJsonObject{{"_id", id}, {"customId", customId}, {"name", name}, {"phone", phone},
+            return QJsonObject{{"_id", id},
+                               {"customId", customId},
+                               {"name", name},
+                               {"phone", phone},
                                {"type", "sundry-debtors"},
                                {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}}}};
         };
@@ -29,14 +32,17 @@ public:
                 customer("ac-imp-3", "C-003", "Cochin Mart", "9847000003")};
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject&) {
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
-        if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET") && query.hasQueryItem("customId")) {
+        if (path == QLatin1String("accounts/search/v2") && method == QLatin1String("GET") &&
+            query.hasQueryItem("customId")) {
             const QString wanted = query.queryItemValue("customId", QUrl::FullyDecoded);
             QJsonArray found;
             for (const QJsonValue& c : customers())
                 if (c.toObject().value("customId").toString() == wanted) found.append(c);
-            return ok(QJsonObject{{"docs", found}, {"totalDocs", found.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
+            return ok(QJsonObject{
+                {"docs", found}, {"totalDocs", found.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}});
         }
         return std::nullopt;
     }

@@ -20,19 +20,24 @@ public:
     // The bodies received, for tests, in order.
     QList<QJsonObject> saved;
 
-    std::optional<DemoSales::Reply> handle(const QString& method, const QString& path, const QUrlQuery&, const QJsonObject& body) {
+    std::optional<DemoSales::Reply> handle(const QString& method, const QString& path, const QUrlQuery&,
+                                           const QJsonObject& body) {
         if (path != QLatin1String("sale/return")) return std::nullopt;
-        const auto refused = [](const QString& text) { return DemoSales::Reply{400, {{"success", false}, {"response", text}}}; };
+        const auto refused = [](const QString& text) {
+            return DemoSales::Reply{400, {{"success", false}, {"response", text}}};
+        };
         if (method == QLatin1String("POST")) {
             if (body.value("itemLines").toArray().isEmpty()) return refused("A return needs at least one line");
             // As the server does: a typed number must be free.
-            if (!body.value("invoiceNo").toString().isEmpty() && m_sales.hasInvoiceNo(body.value("invoiceNo").toString()))
+            if (!body.value("invoiceNo").toString().isEmpty() &&
+                m_sales.hasInvoiceNo(body.value("invoiceNo").toString()))
                 return refused("Invoice number already exists");
             saved << body;
             QJsonObject ret = body;
             ret.insert("_id", QString("sr-new-%1").arg(++m_made));
             ret.insert("uId", QString("UR-%1").arg(100 + m_made));
-            if (ret.value("invoiceNo").toString().isEmpty()) ret.insert("invoiceNo", QString("SR-%1").arg(300 + m_made));
+            if (ret.value("invoiceNo").toString().isEmpty())
+                ret.insert("invoiceNo", QString("SR-%1").arg(300 + m_made));
             ret.insert("createdAt", QDateTime::currentDateTime().toString(Qt::ISODate));
             // The list shows the sale taken back under "ogSaleId", whole, as a stored return carries it.
             const QString og = body.value("ogSaleId").toObject().value("_id").toString();

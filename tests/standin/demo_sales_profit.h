@@ -28,10 +28,12 @@ public:
 
     DemoSalesProfit(DocumentStore& store, DemoCatalogue& catalogue) : m_store(store), m_catalogue(catalogue) {}
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject&) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject&) {
         if (method != "GET") return std::nullopt;
         if (path == "reports/sales") return Reply{200, {{"success", true}, {"data", salesReport(query)}}};
-        if (path == "reports/v2/sales-profit-loss") return Reply{200, {{"success", true}, {"data", profitReport(query)}}};
+        if (path == "reports/v2/sales-profit-loss")
+            return Reply{200, {{"success", true}, {"data", profitReport(query)}}};
         return std::nullopt;
     }
 
@@ -41,7 +43,9 @@ private:
         double tax = 0;  // purchase tax
     };
 
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
     static QStringList listOf(const QString& text) { return text.split(',', Qt::SkipEmptyParts); }
 
     // What one unit of a product's batch cost to buy (the product's first line when the batch is unknown).
@@ -80,7 +84,8 @@ private:
         const QDate to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
         // Lists come with their commas encoded ("l1%2Cl2").
         const QStringList locations = listOf(q.queryItemValue("location", QUrl::FullyDecoded));
-        const QString customer = q.queryItemValue("customer"), staff = q.queryItemValue("staff"), addedBy = q.queryItemValue("addedBy");
+        const QString customer = q.queryItemValue("customer"), staff = q.queryItemValue("staff"),
+                      addedBy = q.queryItemValue("addedBy");
         const QString item = q.queryItemValue("item") == "null" ? QString() : q.queryItemValue("item");
         const QStringList categories = listOf(q.queryItemValue("categories", QUrl::FullyDecoded));
         QList<QJsonObject> out;
@@ -99,7 +104,8 @@ private:
                 return false;
             };
             if (!item.isEmpty() && !anyLine([&](const QString& p) { return p == item; })) continue;
-            if (!categories.isEmpty() && !anyLine([&](const QString& p) { return categories.contains(categoryOf(p)); })) continue;
+            if (!categories.isEmpty() && !anyLine([&](const QString& p) { return categories.contains(categoryOf(p)); }))
+                continue;
             out.append(s);
         }
         return out;
@@ -114,12 +120,15 @@ private:
         const QString treatment = q.queryItemValue("customerTaxTreatment");
         for (QJsonObject s : chosen(q)) {
             if (salesOnly && s.value("isSaleReturn").toBool()) continue;
-            if (!treatment.isEmpty() && s.value("taxData").toObject().value("customerTreatment").toString() != treatment) continue;
+            if (!treatment.isEmpty() &&
+                s.value("taxData").toObject().value("customerTreatment").toString() != treatment)
+                continue;
             QJsonArray lines = s.value("itemLines").toArray();
             for (qsizetype i = 0; i < lines.size(); ++i) {
                 QJsonObject line = lines.at(i).toObject();
-                QJsonObject batch = line.value("variation_id").isObject() ? line.value("variation_id").toObject()
-                                                                         : QJsonObject{{"_id", line.value("variation_id")}};
+                QJsonObject batch = line.value("variation_id").isObject()
+                                        ? line.value("variation_id").toObject()
+                                        : QJsonObject{{"_id", line.value("variation_id")}};
                 const Cost cost = costOf(idOf(line.value("product")), batch.value("_id").toString());
                 if (!batch.contains("purchasePriceExc")) batch.insert("purchasePriceExc", cost.exc);
                 if (!batch.contains("purchasePriceTax")) batch.insert("purchasePriceTax", cost.tax);
@@ -147,27 +156,29 @@ private:
                 const QJsonObject product = line.value("product").toObject();
                 const double qty = line.value("quantity").toDouble();
                 const double exc = line.value("unit_price_exc_tax").toDouble();
-                const double inc = line.contains("unit_price_inc_tax") ? line.value("unit_price_inc_tax").toDouble() : exc;
+                const double inc =
+                    line.contains("unit_price_inc_tax") ? line.value("unit_price_inc_tax").toDouble() : exc;
                 const Cost unit = costOf(idOf(line.value("product")), idOf(line.value("variation_id")));
                 const double lineCost = qty * (unit.exc + unit.tax), lineTaxIn = qty * unit.tax;
                 const double lineGross = qty * inc - lineCost, linePayable = qty * (inc - exc) - lineTaxIn;
                 billCost += lineCost;
                 billTaxIn += lineTaxIn;
-                items.append(QJsonObject{{"_id", idOf(line.value("product"))},
-                                         {"name", product.value("name")},
-                                         {"sku", product.value("sku")},
-                                         {"taxId", product.value("taxId").isString() ? product.value("taxId") : QJsonValue("6109")},
-                                         {"quantity", qty},
-                                         {"mrp", line.value("unitMrp")},
-                                         {"salePrice", inc},
-                                         {"lineTotal", qty * inc},
-                                         {"taxableValue", qty * exc},
-                                         {"taxValue", qty * (inc - exc)},
-                                         {"purchaseCost", unit.exc + unit.tax},
-                                         {"taxInput", lineTaxIn},
-                                         {"grossProfit", lineGross},
-                                         {"taxPayable", linePayable},
-                                         {"netProfit", lineGross - linePayable}});
+                items.append(QJsonObject{
+                    {"_id", idOf(line.value("product"))},
+                    {"name", product.value("name")},
+                    {"sku", product.value("sku")},
+                    {"taxId", product.value("taxId").isString() ? product.value("taxId") : QJsonValue("6109")},
+                    {"quantity", qty},
+                    {"mrp", line.value("unitMrp")},
+                    {"salePrice", inc},
+                    {"lineTotal", qty * inc},
+                    {"taxableValue", qty * exc},
+                    {"taxValue", qty * (inc - exc)},
+                    {"purchaseCost", unit.exc + unit.tax},
+                    {"taxInput", lineTaxIn},
+                    {"grossProfit", lineGross},
+                    {"taxPayable", linePayable},
+                    {"netProfit", lineGross - linePayable}});
             }
             const double billGross = s.value("finalTotal").toDouble() - billCost;
             const double billPayable = s.value("taxValue").toDouble() - billTaxIn;

@@ -19,7 +19,8 @@ public:
         QJsonObject body;
     };
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QByteArray& contentType, const QByteArray& raw) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QByteArray& contentType,
+                                const QByteArray& raw) {
         if (path == "standin/settings/last-update" && method == "GET")
             return Reply{200, {{"success", true}, {"data", m_lastUpdate}, {"count", m_updates}}};
         const bool profile = path == "business/self-update" && method == "PATCH";

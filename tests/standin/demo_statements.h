@@ -12,8 +12,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
-#include <cmath>
 #include <QUrlQuery>
+#include <cmath>
 #include <optional>
 
 namespace standin {
@@ -25,15 +25,18 @@ public:
         QJsonObject body;
     };
 
-    DemoStatements(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books) : m_store(store), m_accounts(accounts), m_books(books) {}
+    DemoStatements(DocumentStore& store, DemoAccounts& accounts, DemoBooks& books)
+        : m_store(store), m_accounts(accounts), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != QLatin1String("GET")) return std::nullopt;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
         if (path == QLatin1String("reports/v2/trial-balance"))
-            return ok(groupsJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
+            return ok(groupsJson(
+                groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
         if (path == QLatin1String("reports/v2/balance-sheet"))
-            return ok(balanceSheetJson(groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
+            return ok(balanceSheetJson(
+                groups(query.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts))));
         if (path == QLatin1String("reports/pl")) return ok(profitLoss(query));
         return std::nullopt;
     }
@@ -71,7 +74,8 @@ public:
         }();
         for (const QString& id : m_books.accountIds(all)) {
             double balance = net.value(id);
-            if (locations.isEmpty()) balance += m_books.opening(id);
+            if (locations.isEmpty())
+                balance += m_books.opening(id);
             else
                 for (const QString& at : locations) balance += m_books.opening(id, at);
             balance = std::round(balance * 10000) / 10000;
@@ -95,7 +99,8 @@ public:
                 credit += c;
                 subItems.append(QJsonObject{{"name", a.name}, {"debitBalance", d}, {"creditBalance", c}});
             }
-            out.append(QJsonObject{{"groupName", g.name}, {"debitBalance", debit}, {"creditBalance", credit}, {"subItems", subItems}});
+            out.append(QJsonObject{
+                {"groupName", g.name}, {"debitBalance", debit}, {"creditBalance", credit}, {"subItems", subItems}});
         }
         return out;
     }
@@ -115,10 +120,16 @@ public:
             }
             QJsonArray subItems;
             for (const Account& a : g.accounts)
-                subItems.append(QJsonObject{{"name", a.name}, {"debitBalance", net > 0 ? a.net : 0}, {"creditBalance", net > 0 ? 0 : -a.net}});
-            out.append(QJsonObject{{"groupName", g.name}, {"debitBalance", net > 0 ? net : 0}, {"creditBalance", net > 0 ? 0 : -net}, {"subItems", subItems}});
+                subItems.append(QJsonObject{
+                    {"name", a.name}, {"debitBalance", net > 0 ? a.net : 0}, {"creditBalance", net > 0 ? 0 : -a.net}});
+            out.append(QJsonObject{{"groupName", g.name},
+                                   {"debitBalance", net > 0 ? net : 0},
+                                   {"creditBalance", net > 0 ? 0 : -net},
+                                   {"subItems", subItems}});
         }
-        out.append(QJsonObject{{"groupName", "Profit & Loss A/c"}, {"debitBalance", result < 0 ? -result : 0}, {"creditBalance", result < 0 ? 0 : result},
+        out.append(QJsonObject{{"groupName", "Profit & Loss A/c"},
+                               {"debitBalance", result < 0 ? -result : 0},
+                               {"creditBalance", result < 0 ? 0 : result},
                                {"subItems", QJsonArray()}});
         return out;
     }
@@ -129,13 +140,16 @@ public:
     // income account (indirect income). Its net profit is what the balance sheet carries as "Profit &
     // Loss A/c" for the same locations over the same entries.
     QJsonObject profitLoss(const QUrlQuery& q) const {
-        const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy"), to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
+        const QDate from = QDate::fromString(q.queryItemValue("from"), "dd-MM-yyyy"),
+                    to = QDate::fromString(q.queryItemValue("to"), "dd-MM-yyyy");
         const QStringList locations = q.queryItemValue("location", QUrl::FullyDecoded).split(',', Qt::SkipEmptyParts);
         QHash<QString, double> net;
         QStringList order;
         for (const JournalEntry& e : m_books.entries()) {
             const QDate day = e.date.toLocalTime().date();
-            if ((from.isValid() && day < from) || (to.isValid() && day > to) || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            if ((from.isValid() && day < from) || (to.isValid() && day > to) ||
+                (!locations.isEmpty() && !locations.contains(e.location)))
+                continue;
             for (const JournalLine& l : e.lines) {
                 if (!net.contains(l.account)) order << l.account;
                 net[l.account] += l.net();
@@ -148,26 +162,32 @@ public:
         // The stock: what Stock-in-hand held when the period opened and at its end (its entries in the
         // period, the counts' and the closing stock's); what it grew by is not a cost of what was sold.
         double openingStock = 0;
-        for (const QString& at : locations.isEmpty() ? m_books.locations() : locations) openingStock += m_books.opening(QString::fromLatin1(DemoBooks::kStock), at);
+        for (const QString& at : locations.isEmpty() ? m_books.locations() : locations)
+            openingStock += m_books.opening(QString::fromLatin1(DemoBooks::kStock), at);
         for (const JournalEntry& e : m_books.entries()) {
-            if (!from.isValid() || e.date.toLocalTime().date() >= from || (!locations.isEmpty() && !locations.contains(e.location))) continue;
+            if (!from.isValid() || e.date.toLocalTime().date() >= from ||
+                (!locations.isEmpty() && !locations.contains(e.location)))
+                continue;
             for (const JournalLine& l : e.lines)
                 if (l.account == QLatin1String(DemoBooks::kStock)) openingStock += l.net();
         }
         const double closingStock = openingStock + own(DemoBooks::kStock), stockChange = own(DemoBooks::kStockChange);
         double payments = 0, income = 0;
         QJsonArray paymentRows, incomeRows;
-        static const QStringList books{DemoBooks::kSales, DemoBooks::kSalesReturns, DemoBooks::kPurchases, DemoBooks::kPurchaseReturns,
-                                       DemoBooks::kLandedCosts, DemoBooks::kExpensePurchases, DemoBooks::kStockChange};
+        static const QStringList books{
+            DemoBooks::kSales,       DemoBooks::kSalesReturns,     DemoBooks::kPurchases,  DemoBooks::kPurchaseReturns,
+            DemoBooks::kLandedCosts, DemoBooks::kExpensePurchases, DemoBooks::kStockChange};
         for (const QString& id : order) {
             const DemoBooks::Ledger l = m_books.ledger(id);
             if (books.contains(id) || !DemoBooks::isNominal(l.group) || net.value(id) == 0) continue;
             if (DemoBooks::isIncome(l.group)) {
                 income -= net.value(id);
-                incomeRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalReceipts", -net.value(id)}});
+                incomeRows.append(
+                    QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalReceipts", -net.value(id)}});
             } else {
                 payments += net.value(id);
-                paymentRows.append(QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalPayments", net.value(id)}});
+                paymentRows.append(
+                    QJsonObject{{"toAccount", id}, {"toAccountName", l.name}, {"totalPayments", net.value(id)}});
             }
         }
         // The cost of what was sold: the purchases less what went into stock (the closing stock's change).
@@ -176,12 +196,22 @@ public:
         const double expenses = payments + expensePurchases;
         const auto round4 = [](double v) { return std::round(v * 10000) / 10000; };
         return QJsonObject{
-            {"sales", QJsonObject{{"totalSales", sales}, {"totalSellReturn", saleReturns}, {"totalDiscounts", 0}, {"totalSellRoundOff", 0}, {"data", QJsonArray()}}},
-            {"purchases", QJsonObject{{"totalPurchases", purchases}, {"totalPurchaseReturn", purchaseReturns}, {"totalPurchaseDiscounts", 0},
-                                      {"totalPurchaseRoundOff", 0}, {"totalFreightCharges", landed}, {"totalPurchaseCostFromSales", cost}, {"data", QJsonArray()}}},
+            {"sales", QJsonObject{{"totalSales", sales},
+                                  {"totalSellReturn", saleReturns},
+                                  {"totalDiscounts", 0},
+                                  {"totalSellRoundOff", 0},
+                                  {"data", QJsonArray()}}},
+            {"purchases", QJsonObject{{"totalPurchases", purchases},
+                                      {"totalPurchaseReturn", purchaseReturns},
+                                      {"totalPurchaseDiscounts", 0},
+                                      {"totalPurchaseRoundOff", 0},
+                                      {"totalFreightCharges", landed},
+                                      {"totalPurchaseCostFromSales", cost},
+                                      {"data", QJsonArray()}}},
             {"expenses", QJsonObject{{"total", expenses},
                                      {"payments", QJsonObject{{"totalPayments", payments}, {"data", paymentRows}}},
-                                     {"expensePurchases", QJsonObject{{"totalExpensePurchases", expensePurchases}, {"data", QJsonArray()}}}}},
+                                     {"expensePurchases", QJsonObject{{"totalExpensePurchases", expensePurchases},
+                                                                      {"data", QJsonArray()}}}}},
             {"income", QJsonObject{{"totalReceived", income}, {"data", incomeRows}}},
             {"cogs", cost},
             {"openingStockValue", round4(openingStock)},

@@ -75,7 +75,8 @@ public:
                 for (qsizetype i = 0; i < lines.size(); ++i) {
                     QJsonObject line = lines.at(i).toObject();
                     QJsonObject batch = line.value("variation").toObject();
-                    if (line.value("actionType").toString() != "Generated" || !batch.value("_id").toString().isEmpty()) continue;
+                    if (line.value("actionType").toString() != "Generated" || !batch.value("_id").toString().isEmpty())
+                        continue;
                     batch.insert("_id", QStringLiteral("%1-b%2").arg(d.value("_id").toString()).arg(i + 1));
                     batch.insert("location", d.value("generatedLocation"));
                     line.insert("variation", batch);
@@ -97,7 +98,8 @@ public:
         seed();
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path == "product" && method == "GET") return ok(m_catalogue.products());
         if (path == "stockTransfer") return transfers(method, body);
         for (const auto& [prefix, kind] : {std::pair{QStringLiteral("inventory/physical-stock-voucher/"), kAdjustments},
@@ -121,7 +123,8 @@ public:
                 return notFound();
             }
             if (rest.startsWith("delete/") && method == "DELETE") {
-                if (m_store.remove(kind, rest.mid(7))) return Reply{200, {{"success", true}, {"response", "Voucher Has Been Deleted"}}};
+                if (m_store.remove(kind, rest.mid(7)))
+                    return Reply{200, {{"success", true}, {"response", "Voucher Has Been Deleted"}}};
                 return notFound();
             }
         }
@@ -151,7 +154,9 @@ private:
             for (const QJsonObject& t : m_store.all(kTransfers)) list.append(t);
             return ok(list);
         }
-        auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        auto idOf = [](const QJsonValue& v) {
+            return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+        };
         if (method == "POST" || method == "PATCH") {
             const QString from = idOf(body.value("location")), to = idOf(body.value("toLocation"));
             if (from.isEmpty() || to.isEmpty()) return refused(QStringLiteral("Choose the locations From and To"));
@@ -167,7 +172,8 @@ private:
             return notFound();
         }
         if (method == "DELETE") {
-            if (m_store.remove(kTransfers, body.value("_id").toString())) return Reply{200, {{"success", true}, {"response", "Deleted"}}};
+            if (m_store.remove(kTransfers, body.value("_id").toString()))
+                return Reply{200, {{"success", true}, {"response", "Deleted"}}};
             return notFound();
         }
         return refused(QStringLiteral("Method not allowed"));
@@ -183,7 +189,8 @@ private:
                 QJsonObject line = lines.at(i).toObject();
                 if (!line.contains("location")) line.insert("location", "l-kochi");
                 if (!line.contains("inStock")) line.insert("inStock", p.value("inStock").toDouble());
-                if (!line.contains("subSku")) line.insert("subSku", QString(p.value("sku").toString() + QStringLiteral("-01")));
+                if (!line.contains("subSku"))
+                    line.insert("subSku", QString(p.value("sku").toString() + QStringLiteral("-01")));
                 lines.replace(i, line);
             }
             if (p.value("_id").toString() == "p-socks" && lines.size() == 1) {
@@ -200,7 +207,8 @@ private:
             }
             p.insert("variationLines", lines);
             // Counted in pieces unless it says otherwise (a bill of materials keeps its product's unit).
-            if (!p.contains("unit")) p.insert("unit", QJsonObject{{"_id", "pcs"}, {"name", "Pcs"}, {"shortName", "Pcs"}});
+            if (!p.contains("unit"))
+                p.insert("unit", QJsonObject{{"_id", "pcs"}, {"name", "Pcs"}, {"shortName", "Pcs"}});
             m_catalogue.replaceProduct(p.value("_id").toString(), p);
         }
     }
@@ -219,31 +227,80 @@ private:
     // One of each, already in the catalogue's stock as the seeded sales are.
     void seed() {
         const QJsonObject tea = product("p-tea"), jam = product("p-jam"), socks = product("p-socks");
-        m_store.seed(kAdjustments, {{"_id", "psv-1"}, {"voucherNo", "PSV-0001"}, {"location", "l-kochi"}, {"date", "2026-12-15T05:30:00.000Z"},
-                                    {"narration", "Year-end shelf count"}, {"finalTotal", -176.4}, {"voucherSeries", ""},
-                                    {"adjustmentLines", QJsonArray{QJsonObject{{"product", tea}, {"variation", batch("p-tea", "p-tea-line")},
-                                                                               {"physicalQuantity", 128}, {"bookQuantity", 130}, {"diffQuantity", -2},
-                                                                               {"unitPurchaseCostExc", 88.2}}}}});
-        m_store.seed(kJournals, {{"_id", "sj-1"}, {"voucherNo", "SJ-0001"}, {"consumedLocation", "l-kochi"}, {"generatedLocation", "l-kochi"},
-                                 {"date", "2026-12-16T06:00:00.000Z"}, {"narration", "Gift packs of jam and tea"}, {"voucherSeries", ""},
-                                 {"totalConsumedQuantity", 4}, {"totalGeneratedQuantity", 2}, {"totalConsumedValue", 375.9}, {"totalGeneratedValue", 400},
-                                 {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"}, {"product", jam}, {"variation", batch("p-jam", "p-jam-line")},
-                                                                      {"quantity", 2}, {"unitPrice", 99.75}, {"subTotal", 199.5}},
-                                                          QJsonObject{{"actionType", "Consumed"}, {"product", tea}, {"variation", batch("p-tea", "p-tea-line")},
-                                                                      {"quantity", 2}, {"unitPrice", 88.2}, {"subTotal", 176.4}},
-                                                          QJsonObject{{"actionType", "Generated"}, {"product", socks}, {"variation", batch("p-socks", "p-socks-line")},
-                                                                      {"quantity", 2}, {"unitPrice", 200}, {"subTotal", 400}}}}});
+        m_store.seed(kAdjustments,
+                     {{"_id", "psv-1"},
+                      {"voucherNo", "PSV-0001"},
+                      {"location", "l-kochi"},
+                      {"date", "2026-12-15T05:30:00.000Z"},
+                      {"narration", "Year-end shelf count"},
+                      {"finalTotal", -176.4},
+                      {"voucherSeries", ""},
+                      {"adjustmentLines", QJsonArray{QJsonObject{{"product", tea},
+                                                                 {"variation", batch("p-tea", "p-tea-line")},
+                                                                 {"physicalQuantity", 128},
+                                                                 {"bookQuantity", 130},
+                                                                 {"diffQuantity", -2},
+                                                                 {"unitPurchaseCostExc", 88.2}}}}});
+        m_store.seed(kJournals, {{"_id", "sj-1"},
+                                 {"voucherNo", "SJ-0001"},
+                                 {"consumedLocation", "l-kochi"},
+                                 {"generatedLocation", "l-kochi"},
+                                 {"date", "2026-12-16T06:00:00.000Z"},
+                                 {"narration", "Gift packs of jam and tea"},
+                                 {"voucherSeries", ""},
+                                 {"totalConsumedQuantity", 4},
+                                 {"totalGeneratedQuantity", 2},
+                                 {"totalConsumedValue", 375.9},
+                                 {"totalGeneratedValue", 400},
+                                 {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"},
+                                                                      {"product", jam},
+                                                                      {"variation", batch("p-jam", "p-jam-line")},
+                                                                      {"quantity", 2},
+                                                                      {"unitPrice", 99.75},
+                                                                      {"subTotal", 199.5}},
+                                                          QJsonObject{{"actionType", "Consumed"},
+                                                                      {"product", tea},
+                                                                      {"variation", batch("p-tea", "p-tea-line")},
+                                                                      {"quantity", 2},
+                                                                      {"unitPrice", 88.2},
+                                                                      {"subTotal", 176.4}},
+                                                          QJsonObject{{"actionType", "Generated"},
+                                                                      {"product", socks},
+                                                                      {"variation", batch("p-socks", "p-socks-line")},
+                                                                      {"quantity", 2},
+                                                                      {"unitPrice", 200},
+                                                                      {"subTotal", 400}}}}});
         // The locations whole, with their financial year, as a stored transfer names them.
-        const QJsonObject year{{"startDate", QStringLiteral("01-04-%1").arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year() : QDate::currentDate().year() - 1)},
-                               {"endDate", QStringLiteral("31-03-%1").arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year() + 1 : QDate::currentDate().year())}};
+        const QJsonObject year{
+            {"startDate", QStringLiteral("01-04-%1")
+                              .arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year()
+                                                                     : QDate::currentDate().year() - 1)},
+            {"endDate", QStringLiteral("31-03-%1")
+                            .arg(QDate::currentDate().month() >= 4 ? QDate::currentDate().year() + 1
+                                                                   : QDate::currentDate().year())}};
         const QJsonObject kochi{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}, {"financialYear", year}},
             calicut{{"_id", "l-calicut"}, {"name", "Calicut Branch"}, {"financialYear", year}};
-        m_store.seed(kTransfers, {{"_id", "st-1"}, {"voucherNo", "ST-0001"}, {"business", "b-demo-traders"}, {"location", kochi}, {"toLocation", calicut},
-                                  {"date", "2026-12-17T04:30:00.000Z"}, {"staffNote", "Weekend stock for the branch"},
-                                  {"taxableValue", 300}, {"taxValue", 15}, {"finalTotal", 315}, {"sundryLines", QJsonArray{}},
-                                  {"itemLines", QJsonArray{QJsonObject{{"product", socks}, {"variation_id", batch("p-socks", "p-socks-line")},
-                                                                       {"toVariation_id", "p-socks-b2"}, {"quantity", 5}, {"unitMrp", 149}, {"unit_price", 129},
-                                                                       {"unit_price_exc_tax", 60}, {"item_tax", 3}, {"unit_price_inc_tax", 63}}}}});
+        m_store.seed(kTransfers,
+                     {{"_id", "st-1"},
+                      {"voucherNo", "ST-0001"},
+                      {"business", "b-demo-traders"},
+                      {"location", kochi},
+                      {"toLocation", calicut},
+                      {"date", "2026-12-17T04:30:00.000Z"},
+                      {"staffNote", "Weekend stock for the branch"},
+                      {"taxableValue", 300},
+                      {"taxValue", 15},
+                      {"finalTotal", 315},
+                      {"sundryLines", QJsonArray{}},
+                      {"itemLines", QJsonArray{QJsonObject{{"product", socks},
+                                                           {"variation_id", batch("p-socks", "p-socks-line")},
+                                                           {"toVariation_id", "p-socks-b2"},
+                                                           {"quantity", 5},
+                                                           {"unitMrp", 149},
+                                                           {"unit_price", 129},
+                                                           {"unit_price_exc_tax", 60},
+                                                           {"item_tax", 3},
+                                                           {"unit_price_inc_tax", 63}}}}});
     }
 
     DocumentStore& m_store;

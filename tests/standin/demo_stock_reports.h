@@ -1,11 +1,10 @@
 // The stock and product reports as the server works them out from the kept documents (the catalogue
-// with its stock per location and batch, "product", is the stock vouchers' answer: demo_stock.h): the stock summary of a period at a
-// location ("reports/stock-summary"), the stock movements of a period ("reports/v2/product/stock-movement"),
-// the purchases of a period with their lines ("reports/purchase") and every document that touched a
-// product ("reports/product"). Every location opens each product with its opening stock on its first
-// line; the kept sales, sale returns, purchases and purchase returns move it from there, so a sale
-// or purchase saved in the demo shows in all of them. "reports/sales" is answered by
-// demo_sales_profit.h.
+// with its stock per location and batch, "product", is the stock vouchers' answer: demo_stock.h): the stock summary of
+// a period at a location ("reports/stock-summary"), the stock movements of a period
+// ("reports/v2/product/stock-movement"), the purchases of a period with their lines ("reports/purchase") and every
+// document that touched a product ("reports/product"). Every location opens each product with its opening stock on its
+// first line; the kept sales, sale returns, purchases and purchase returns move it from there, so a sale or purchase
+// saved in the demo shows in all of them. "reports/sales" is answered by demo_sales_profit.h.
 #pragma once
 
 #include "demo_books.h"
@@ -33,7 +32,8 @@ public:
         QJsonObject body;
     };
 
-    DemoStockReports(DocumentStore& store, DemoCatalogue& catalogue, DemoBooks& books) : m_store(store), m_catalogue(catalogue), m_books(books) {}
+    DemoStockReports(DocumentStore& store, DemoCatalogue& catalogue, DemoBooks& books)
+        : m_store(store), m_catalogue(catalogue), m_books(books) {}
 
     std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query) {
         if (method != "GET") return std::nullopt;
@@ -46,18 +46,23 @@ public:
 
 private:
     static Reply ok(const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; }
-    static QString idOf(const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); }
+    static QString idOf(const QJsonValue& v) {
+        return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+    }
     static QDate dayOf(const QJsonObject& d, const char* field) {
         return QDateTime::fromString(d.value(field).toString(), Qt::ISODate).toLocalTime().date();
     }
-    static QDate asked(const QUrlQuery& q, const char* key) { return QDate::fromString(q.queryItemValue(key), "dd-MM-yyyy"); }
+    static QDate asked(const QUrlQuery& q, const char* key) {
+        return QDate::fromString(q.queryItemValue(key), "dd-MM-yyyy");
+    }
 
     // What a product holds at a location now: its lines standing there (a line that names no
     // location stands at the main store).
     static double currentAt(const QJsonObject& product, const QString& location) {
         double sum = 0;
         for (const QJsonValue& l : product.value("variationLines").toArray())
-            if (l.toObject().value("location").toString(QStringLiteral("l-kochi")) == location) sum += l.toObject().value("inStock").toDouble();
+            if (l.toObject().value("location").toString(QStringLiteral("l-kochi")) == location)
+                sum += l.toObject().value("inStock").toDouble();
         return sum;
     }
 
@@ -87,14 +92,26 @@ private:
                 }
                 if (to.isValid() && day > to) continue;
                 const bool in = m.quantity > 0;
-                double& into = m.storeKind == "sale" ? (in ? saleIn : saleOut) : m.storeKind == "purchase" ? (in ? purchaseIn : purchaseOut) : (in ? journalIn : journalOut);
+                double& into = m.storeKind == "sale"       ? (in ? saleIn : saleOut)
+                               : m.storeKind == "purchase" ? (in ? purchaseIn : purchaseOut)
+                                                           : (in ? journalIn : journalOut);
                 into += std::abs(m.quantity);
             }
             const double in = purchaseIn + saleIn + journalIn, outQty = purchaseOut + saleOut + journalOut;
-            out.append(QJsonObject{{"_id", id}, {"name", p.value("name")}, {"sku", p.value("sku")}, {"openingStock", opening},
-                                   {"quantityIn", in}, {"quantityOut", outQty}, {"closingStock", opening + in - outQty},
-                                   {"currentStock", current}, {"purchaseIn", purchaseIn}, {"purchaseOut", purchaseOut},
-                                   {"saleIn", saleIn}, {"saleOut", saleOut}, {"journalIn", journalIn}, {"journalOut", journalOut}});
+            out.append(QJsonObject{{"_id", id},
+                                   {"name", p.value("name")},
+                                   {"sku", p.value("sku")},
+                                   {"openingStock", opening},
+                                   {"quantityIn", in},
+                                   {"quantityOut", outQty},
+                                   {"closingStock", opening + in - outQty},
+                                   {"currentStock", current},
+                                   {"purchaseIn", purchaseIn},
+                                   {"purchaseOut", purchaseOut},
+                                   {"saleIn", saleIn},
+                                   {"saleOut", saleOut},
+                                   {"journalIn", journalIn},
+                                   {"journalOut", journalOut}});
         }
         return out;
     }
@@ -135,7 +152,8 @@ private:
             const QDate day = dayOf(p, "purchaseDate");
             if ((from.isValid() && day < from) || (to.isValid() && day > to)) continue;
             bool has = item.isEmpty();
-            for (const QJsonValue& l : p.value("itemLines").toArray()) has = has || idOf(l.toObject().value("product")) == item;
+            for (const QJsonValue& l : p.value("itemLines").toArray())
+                has = has || idOf(l.toObject().value("product")) == item;
             if (has) out.append(p);
         }
         return out;
@@ -157,36 +175,48 @@ private:
                 const QJsonObject line = l.toObject();
                 const QJsonObject item = line.value("product").toObject();
                 if (!product.isEmpty() && idOf(item) != product) continue;
-                const QJsonObject batch = sale ? line.value("variation_id").toObject() : line.value("variations").toArray().first().toObject();
+                const QJsonObject batch = sale ? line.value("variation_id").toObject()
+                                               : line.value("variations").toArray().first().toObject();
                 const QString note = line.value("sell_line_note").toString();
-                if (!search.isEmpty() && !batch.value("subSku").toString().toLower().contains(search) && !note.toLower().contains(search)) continue;
+                if (!search.isEmpty() && !batch.value("subSku").toString().toLower().contains(search) &&
+                    !note.toLower().contains(search))
+                    continue;
                 QJsonArray attributes;
                 for (const char* key : {"variation1", "variation2", "variation3"}) {
                     const QJsonObject v = batch.value(key).toObject();
-                    if (!v.isEmpty()) attributes.append(QJsonObject{{"name", v.value("id").toObject().value("name")}, {"value", v.value("value")}});
+                    if (!v.isEmpty())
+                        attributes.append(
+                            QJsonObject{{"name", v.value("id").toObject().value("name")}, {"value", v.value("value")}});
                 }
-                lines.append(QJsonObject{{"sku", item.value("sku")}, {"subSku", batch.value("subSku")}, {"productId", idOf(item)},
-                                         {"name", item.value("name")}, {"sellLineNote", note},
+                lines.append(QJsonObject{{"sku", item.value("sku")},
+                                         {"subSku", batch.value("subSku")},
+                                         {"productId", idOf(item)},
+                                         {"name", item.value("name")},
+                                         {"sellLineNote", note},
                                          {"quantity", sale ? line.value("quantity") : line.value("qty")},
                                          {"price", sale ? line.value("unit_price") : line.value("unit_price_inc_tax")},
-                                         {"tax", line.value("item_tax")}, {"variationData", attributes}});
+                                         {"tax", line.value("item_tax")},
+                                         {"variationData", attributes}});
             }
             if (lines.isEmpty()) return;
             const bool ret = d.value(sale ? "isSaleReturn" : "isPurchaseReturn").toBool();
             const QJsonObject party = d.value(sale ? "customer" : "supplier").toObject();
-            records.append({day, QJsonObject{{"_id", d.value("_id")},
-                                             {"type", sale ? "sale" : "purchase"},
-                                             {"date", d.value(sale ? "saleDate" : "purchaseDate")},
-                                             {"voucherNo", d.value(sale ? "invoiceNo" : "voucherNo")},
-                                             {"from", QJsonObject{{"name", sale ? QJsonValue("Sales") : QJsonValue("Purchases")}}},
-                                             {"to", QJsonObject{{"name", party.value("name")}, {"_id", party.value("_id")}}},
-                                             {"refType", sale ? (ret ? "Sales Return" : "Sales") : (ret ? "Purchase Return" : "Purchase")},
-                                             {"itemLines", lines},
-                                             {"amount", d.value("finalTotal")}}});
+            records.append(
+                {day, QJsonObject{
+                          {"_id", d.value("_id")},
+                          {"type", sale ? "sale" : "purchase"},
+                          {"date", d.value(sale ? "saleDate" : "purchaseDate")},
+                          {"voucherNo", d.value(sale ? "invoiceNo" : "voucherNo")},
+                          {"from", QJsonObject{{"name", sale ? QJsonValue("Sales") : QJsonValue("Purchases")}}},
+                          {"to", QJsonObject{{"name", party.value("name")}, {"_id", party.value("_id")}}},
+                          {"refType", sale ? (ret ? "Sales Return" : "Sales") : (ret ? "Purchase Return" : "Purchase")},
+                          {"itemLines", lines},
+                          {"amount", d.value("finalTotal")}}});
         };
         for (const QJsonObject& s : m_store.all("sale")) add(s, true);
         for (const QJsonObject& p : m_store.all("purchase")) add(p, false);
-        std::stable_sort(records.begin(), records.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::stable_sort(records.begin(), records.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
         QJsonArray out;
         for (const auto& r : records) out.append(r.second);
         return out;

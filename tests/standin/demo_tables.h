@@ -41,15 +41,22 @@ public:
         m_store.seed(kGroup, group("tg-hall", "Hall"));
         m_store.seed(kGroup, group("tg-patio", "Patio"));
         const auto table = [](const QString& id, const QString& name, int chairs, const QString& parent) {
-            return QJsonObject{{"_id", id}, {"business", "b-demo-traders"}, {"location", "l-kochi"}, {"name", name},
-                               {"shape", "Rectangle"}, {"chairs", chairs}, {"parentGroup", parent}};
+            return QJsonObject{{"_id", id},
+                               {"business", "b-demo-traders"},
+                               {"location", "l-kochi"},
+                               {"name", name},
+                               {"shape", "Rectangle"},
+                               {"chairs", chairs},
+                               {"parentGroup", parent}};
         };
-        for (const QJsonObject& t : {table("t-1", "T1", 4, "tg-hall"), table("t-2", "T2", 2, "tg-hall"), table("t-3", "P1", 4, "tg-patio"),
-                                     table("t-4", "T3", 6, "tg-hall"), table("t-5", "Counter", 1, QString()), table("t-6", "P2", 2, "tg-patio")})
+        for (const QJsonObject& t : {table("t-1", "T1", 4, "tg-hall"), table("t-2", "T2", 2, "tg-hall"),
+                                     table("t-3", "P1", 4, "tg-patio"), table("t-4", "T3", 6, "tg-hall"),
+                                     table("t-5", "Counter", 1, QString()), table("t-6", "P2", 2, "tg-patio")})
             m_store.seed(kTable, t);
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
         if (path != "table" && path != "table/group") return std::nullopt;
         const char* kind = path == "table/group" ? kGroup : kTable;
         const auto ok = [](const QJsonValue& data) { return Reply{200, {{"success", true}, {"data", data}}}; };
@@ -64,7 +71,8 @@ public:
             return ok(shown(kind, m_store.add(kind, record)));
         }
         if (method == "PATCH") {
-            if (const auto kept = m_store.replace(kind, body.value("_id").toString(), stored(body, kind))) return ok(shown(kind, *kept));
+            if (const auto kept = m_store.replace(kind, body.value("_id").toString(), stored(body, kind)))
+                return ok(shown(kind, *kept));
             return Reply{404, {{"success", false}, {"response", "Not found"}}};
         }
         return std::nullopt;
@@ -87,7 +95,9 @@ private:
     }
 
     // A record as the lists show it.
-    QJsonObject shown(const char* kind, const QJsonObject& record) const { return kind == kTable ? tableShown(record) : record; }
+    QJsonObject shown(const char* kind, const QJsonObject& record) const {
+        return kind == kTable ? tableShown(record) : record;
+    }
     QJsonObject tableShown(QJsonObject t) const {
         const QString parent = t.take("parentGroup").toString();
         if (const auto g = parent.isEmpty() ? std::nullopt : m_store.find(kGroup, parent)) t.insert("parentGroup", *g);

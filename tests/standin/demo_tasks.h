@@ -57,7 +57,8 @@ public:
         return std::nullopt;
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QByteArray& raw) {
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QByteArray& raw) {
         if (!path.startsWith("task/")) return std::nullopt;
         const QJsonObject body = QJsonDocument::fromJson(raw).object();
         if (path == "task/stage/get/all" && method == "GET") {
@@ -77,7 +78,8 @@ public:
             int index = 0;
             for (const QJsonValue& v : sent) {
                 QJsonObject s = v.toObject();
-                if (s.value("name").toString().trimmed().isEmpty()) return Reply{400, {{"success", false}, {"message", "Stage name is required"}}};
+                if (s.value("name").toString().trimmed().isEmpty())
+                    return Reply{400, {{"success", false}, {"message", "Stage name is required"}}};
                 if (s.value("_id").toString().isEmpty()) s.insert("_id", QStringLiteral("ts-%1").arg(++m_nextStage));
                 s.remove("taskLines");
                 s.insert("sortIndex", index++);
@@ -92,12 +94,14 @@ public:
             return ok(out);
         }
         if ((path == "task/group/create" && method == "POST") || (path == "task/group/update" && method == "PATCH")) {
-            if (body.value("name").toString().trimmed().isEmpty()) return Reply{400, {{"success", false}, {"message", "Name is required"}}};
+            if (body.value("name").toString().trimmed().isEmpty())
+                return Reply{400, {{"success", false}, {"message", "Name is required"}}};
             const QJsonValue percentage = body.value("percentage");
             if (!percentage.isDouble() || percentage.toDouble() < 0 || percentage.toDouble() > 100)
                 return Reply{400, {{"success", false}, {"message", "Percentage must be between 0 and 100"}}};
             const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-            QJsonObject group{{"business", "b-demo"}, {"name", body.value("name").toString().trimmed()}, {"percentage", percentage}};
+            QJsonObject group{
+                {"business", "b-demo"}, {"name", body.value("name").toString().trimmed()}, {"percentage", percentage}};
             if (method == "POST") {
                 group.insert("_id", QStringLiteral("tg-%1").arg(++m_nextGroup));
                 group.insert("createdAt", now);
@@ -126,7 +130,8 @@ public:
             return ok(m_tasks.at(t));
         }
         if ((path == "task/create" && method == "POST") || (path == "task/update" && method == "PATCH")) {
-            if (body.value("title").toString().trimmed().isEmpty()) return Reply{400, {{"success", false}, {"message", "Title is required"}}};
+            if (body.value("title").toString().trimmed().isEmpty())
+                return Reply{400, {{"success", false}, {"message", "Title is required"}}};
             QJsonObject task = body;
             const QString stage = body.value("parentStage").toObject().value("_id").toString();
             task.insert("parentStage", stageIndex(stage) >= 0 ? QJsonValue(bareStage(stage)) : QJsonValue());
@@ -141,8 +146,10 @@ public:
             const int t = taskIndex(body.value("_id").toString());
             if (t < 0) return Reply{404, {{"success", false}, {"message", "Task not found"}}};
             const QJsonObject before = m_tasks.at(t);
-            if (before.value("parentStage").toObject().value("_id").toString() == stage) task.insert("order", before.value("order"));
-            else task.insert("order", int(tasksOf(stage).size()));
+            if (before.value("parentStage").toObject().value("_id").toString() == stage)
+                task.insert("order", before.value("order"));
+            else
+                task.insert("order", int(tasksOf(stage).size()));
             task.insert("createdAt", before.value("createdAt"));
             task.insert("addedBy", before.value("addedBy"));
             m_tasks.replace(t, task);
@@ -191,8 +198,10 @@ private:
         const auto stage = [](const char* id, const char* name, const char* type, const char* color, int sort) {
             return QJsonObject{{"_id", id}, {"name", name}, {"type", type}, {"color", color}, {"sortIndex", sort}};
         };
-        m_stages = {stage("ts-todo", "To Do", "InProgress", "0xFF7c5ee9", 0), stage("ts-doing", "In Progress", "InProgress", "0xFFF6761A", 1),
-                    stage("ts-review", "Review", "Hold", "0xFF2D9CDB", 2), stage("ts-done", "Done", "Completed", "0xFF3BCF88", 3)};
+        m_stages = {stage("ts-todo", "To Do", "InProgress", "0xFF7c5ee9", 0),
+                    stage("ts-doing", "In Progress", "InProgress", "0xFFF6761A", 1),
+                    stage("ts-review", "Review", "Hold", "0xFF2D9CDB", 2),
+                    stage("ts-done", "Done", "Completed", "0xFF3BCF88", 3)};
         const QJsonObject asha{{"_id", "u-admin"}, {"name", "Asha (Admin)"}};
         const QJsonObject divya{{"_id", "u-divya"}, {"name", "Divya Nair"}};
         const QJsonObject rahul{{"_id", "u-rahul"}, {"name", "Rahul Das"}};
@@ -206,20 +215,59 @@ private:
             const char* priority;
         };
         const QList<Seed> seeds{
-            {"tk-1", "Quote for showroom lights", "ts-todo", "2026-12-10T04:30:00.000Z", "2026-12-24T11:00:00.000Z", {divya}, "High"},
+            {"tk-1",
+             "Quote for showroom lights",
+             "ts-todo",
+             "2026-12-10T04:30:00.000Z",
+             "2026-12-24T11:00:00.000Z",
+             {divya},
+             "High"},
             {"tk-2", "Call back Meera Textiles", "ts-todo", "2026-12-11T05:00:00.000Z", nullptr, {}, "Low"},
-            {"tk-3", "GST return for November", "ts-todo", "2026-12-12T06:15:00.000Z", "2026-12-20T12:30:00.000Z", {asha, rahul}, "Urgent"},
-            {"tk-4", "Stock count at Kochi", "ts-doing", "2026-12-08T03:45:00.000Z", "2026-12-19T09:00:00.000Z", {rahul}, "Medium"},
+            {"tk-3",
+             "GST return for November",
+             "ts-todo",
+             "2026-12-12T06:15:00.000Z",
+             "2026-12-20T12:30:00.000Z",
+             {asha, rahul},
+             "Urgent"},
+            {"tk-4",
+             "Stock count at Kochi",
+             "ts-doing",
+             "2026-12-08T03:45:00.000Z",
+             "2026-12-19T09:00:00.000Z",
+             {rahul},
+             "Medium"},
             {"tk-5", "Website product photos", "ts-doing", "2026-12-09T07:00:00.000Z", nullptr, {divya, rahul}, "Low"},
-            {"tk-6", "Supplier price review", "ts-review", "2026-12-05T08:20:00.000Z", "2026-12-18T10:00:00.000Z", {asha}, "Medium"},
-            {"tk-7", "Cafe fit-out invoice", "ts-done", "2026-12-01T05:30:00.000Z", "2026-12-05T11:30:00.000Z", {divya}, "High"},
+            {"tk-6",
+             "Supplier price review",
+             "ts-review",
+             "2026-12-05T08:20:00.000Z",
+             "2026-12-18T10:00:00.000Z",
+             {asha},
+             "Medium"},
+            {"tk-7",
+             "Cafe fit-out invoice",
+             "ts-done",
+             "2026-12-01T05:30:00.000Z",
+             "2026-12-05T11:30:00.000Z",
+             {divya},
+             "High"},
             {"tk-8", "Renew shop licence", "ts-done", "2026-11-28T04:00:00.000Z", nullptr, {}, "Normal"},
         };
         QHash<QString, int> orders;
         for (const Seed& s : seeds) {
-            QJsonObject t{{"_id", s.id}, {"title", s.title}, {"createdAt", s.created}, {"addedBy", asha}, {"assignedStaffs", s.staff},
-                          {"priority", s.priority}, {"tags", QJsonArray{"Normal"}}, {"checkLists", QJsonArray{}}, {"comments", QJsonArray{}},
-                          {"history", QJsonArray{}}, {"description", ""}, {"order", orders[s.stage]++}};
+            QJsonObject t{{"_id", s.id},
+                          {"title", s.title},
+                          {"createdAt", s.created},
+                          {"addedBy", asha},
+                          {"assignedStaffs", s.staff},
+                          {"priority", s.priority},
+                          {"tags", QJsonArray{"Normal"}},
+                          {"checkLists", QJsonArray{}},
+                          {"comments", QJsonArray{}},
+                          {"history", QJsonArray{}},
+                          {"description", ""},
+                          {"order", orders[s.stage]++}};
             t.insert("deadline", s.deadline ? QJsonValue(s.deadline) : QJsonValue());
             m_tasks << t;
         }
@@ -229,15 +277,23 @@ private:
                 if (id == QLatin1String(s.id)) t.insert("parentStage", bareStage(QString::fromLatin1(s.stage)));
         }
         m_tasks[5].insert("project", QJsonObject{{"_id", "pr-showroom"}, {"name", "Showroom Renovation"}});
-        m_tasks[5].insert("checkLists", QJsonArray{QJsonObject{{"title", "Collect three quotes"}, {"isCompleted", true}},
-                                                    QJsonObject{{"title", "Compare terms"}, {"isCompleted", false}}});
+        m_tasks[5].insert("checkLists",
+                          QJsonArray{QJsonObject{{"title", "Collect three quotes"}, {"isCompleted", true}},
+                                     QJsonObject{{"title", "Compare terms"}, {"isCompleted", false}}});
     }
 
     QList<QJsonObject> m_stages;
     QList<QJsonObject> m_tasks;
-    QList<QJsonObject> m_groups{
-        {{"_id", "tg-design"}, {"business", "b-demo"}, {"name", "Design"}, {"percentage", 25.0}, {"createdAt", "2026-12-01T04:00:00.000Z"}},
-        {{"_id", "tg-accounts"}, {"business", "b-demo"}, {"name", "Accounts"}, {"percentage", 12.5}, {"createdAt", "2026-12-02T04:00:00.000Z"}}};
+    QList<QJsonObject> m_groups{{{"_id", "tg-design"},
+                                 {"business", "b-demo"},
+                                 {"name", "Design"},
+                                 {"percentage", 25.0},
+                                 {"createdAt", "2026-12-01T04:00:00.000Z"}},
+                                {{"_id", "tg-accounts"},
+                                 {"business", "b-demo"},
+                                 {"name", "Accounts"},
+                                 {"percentage", 12.5},
+                                 {"createdAt", "2026-12-02T04:00:00.000Z"}}};
     int m_nextGroup = 100;
     int m_nextStage = 100;
     int m_nextTask = 100;

@@ -24,7 +24,8 @@ public:
     };
 
     explicit DemoUsers(DocumentStore& store) : m_store(store) {
-        const auto define = [&](const char* kind, const char* prefix, QStringList search, QHash<QString, QString> queryFields) {
+        const auto define = [&](const char* kind, const char* prefix, QStringList search,
+                                QHash<QString, QString> queryFields) {
             Collection c;
             c.kind = kind;
             c.idPrefix = prefix;
@@ -36,37 +37,62 @@ public:
         define(kRole, "role-new-", {"name", "description"}, {});
         define(kUser, "u-new-", {"name", "mailId"}, {{"role", "role"}, {"isLoginAllowed", "isLoginAllowed"}});
         define(kField, "cf-new-", {"title"}, {{"ref", "ref"}, {"type", "type"}});
-        const QJsonObject manager{{"_id", "role-manager"}, {"name", "Manager"}, {"description", "Runs a branch"},
-                                  {"permissions", QJsonArray{"Add Sales", "Edit Sales", "View Sales", "Manage All Users"}}};
-        const QJsonObject cashier{{"_id", "role-cashier"}, {"name", "Cashier"}, {"description", "Takes payments at the counter"},
+        const QJsonObject manager{
+            {"_id", "role-manager"},
+            {"name", "Manager"},
+            {"description", "Runs a branch"},
+            {"permissions", QJsonArray{"Add Sales", "Edit Sales", "View Sales", "Manage All Users"}}};
+        const QJsonObject cashier{{"_id", "role-cashier"},
+                                  {"name", "Cashier"},
+                                  {"description", "Takes payments at the counter"},
                                   {"permissions", QJsonArray{"Add Sales", "View Sales"}}};
-        const QJsonObject servicer{{"_id", "role-servicer"}, {"name", "Servicer"}, {"permissions", QJsonArray{"View Repair Dashboard", "View Own JobSheets", "JobSheet Status Update"}}};
+        const QJsonObject servicer{
+            {"_id", "role-servicer"},
+            {"name", "Servicer"},
+            {"permissions", QJsonArray{"View Repair Dashboard", "View Own JobSheets", "JobSheet Status Update"}}};
         for (const QJsonObject& r : {manager, cashier, servicer}) m_store.seed(kRole, r);
         const auto user = [](const char* id, const char* name, const char* phone, const char* mail, bool login,
                              const QJsonObject& role) {
-            QJsonObject u{{"_id", id}, {"name", name}, {"phone", QString::fromLatin1(phone).toLongLong()},
-                          {"isLoginAllowed", login}, {"business", "b-demo-traders"}};
+            QJsonObject u{{"_id", id},
+                          {"name", name},
+                          {"phone", QString::fromLatin1(phone).toLongLong()},
+                          {"isLoginAllowed", login},
+                          {"business", "b-demo-traders"}};
             if (*mail) u.insert("mailId", mail);
             if (!role.isEmpty()) u.insert("role", role);
             return u;
         };
-        for (const QJsonObject& u : {user("u-admin", "Asha (Admin)", "9000000001", "asha@demotraders.in", true, {}),
-                                     user("u-manager", "Manu (Manager)", "9000000002", "manu@demotraders.in", true, manager),
-                                     user("u-cashier", "Chitra (Cashier)", "9000000003", "", true, cashier),
-                                     user("u-ravi", "Ravi Kumar", "9000000004", "ravi@demotraders.in", true, servicer)}) {
+        for (const QJsonObject& u :
+             {user("u-admin", "Asha (Admin)", "9000000001", "asha@demotraders.in", true, {}),
+              user("u-manager", "Manu (Manager)", "9000000002", "manu@demotraders.in", true, manager),
+              user("u-cashier", "Chitra (Cashier)", "9000000003", "", true, cashier),
+              user("u-ravi", "Ravi Kumar", "9000000004", "ravi@demotraders.in", true, servicer)}) {
             QJsonObject kept = u;
             // Ravi repairs: the job sheets' "Change Servicer" lists him.
             kept.insert("isServiceStaff", kept.value("_id").toString() == "u-ravi");
             m_store.seed(kUser, kept);
         }
-        for (const QJsonObject& f : {
-                 QJsonObject{{"_id", "cf-budget"}, {"title", "Budget"}, {"type", "number"}, {"ref", "crmPipeline"}, {"isRequired", true}},
-                 QJsonObject{{"_id", "cf-source"}, {"title", "Lead Source"}, {"type", "select"}, {"ref", "crmPipeline"}, {"template", "Lead Sources"}},
-                 QJsonObject{{"_id", "cf-birthday"}, {"title", "Birthday"}, {"type", "text"}, {"ref", "crmContact"}},
-                 QJsonObject{{"_id", "cf-notes"}, {"title", "Technician Notes"}, {"type", "textarea"}, {"ref", "jobSheet"}},
-                 QJsonObject{{"_id", "cf-warranty"}, {"title", "Warranty"}, {"type", "select"}, {"ref", "jobSheet"}, {"template", "Custom"},
-                             {"options", QJsonArray{QJsonObject{{"label", "In warranty"}, {"value", "in"}},
-                                                    QJsonObject{{"label", "Out of warranty"}, {"value", "out"}}}}}})
+        for (const QJsonObject& f :
+             {QJsonObject{{"_id", "cf-budget"},
+                          {"title", "Budget"},
+                          {"type", "number"},
+                          {"ref", "crmPipeline"},
+                          {"isRequired", true}},
+              QJsonObject{{"_id", "cf-source"},
+                          {"title", "Lead Source"},
+                          {"type", "select"},
+                          {"ref", "crmPipeline"},
+                          {"template", "Lead Sources"}},
+              QJsonObject{{"_id", "cf-birthday"}, {"title", "Birthday"}, {"type", "text"}, {"ref", "crmContact"}},
+              QJsonObject{
+                  {"_id", "cf-notes"}, {"title", "Technician Notes"}, {"type", "textarea"}, {"ref", "jobSheet"}},
+              QJsonObject{{"_id", "cf-warranty"},
+                          {"title", "Warranty"},
+                          {"type", "select"},
+                          {"ref", "jobSheet"},
+                          {"template", "Custom"},
+                          {"options", QJsonArray{QJsonObject{{"label", "In warranty"}, {"value", "in"}},
+                                                 QJsonObject{{"label", "Out of warranty"}, {"value", "out"}}}}}})
             m_store.seed(kField, f);
         m_currencies = QJsonArray{
             QJsonObject{{"_id", "637f47f6cfbb3b0941f21ca0"}, {"name", "Rupee"}, {"shortName", "INR"}, {"symbol", "₹"}},
@@ -90,7 +116,8 @@ public:
                 return ok(m_store.add(kUser, u));
             }
             if (method == "PATCH") {
-                if (const auto kept = m_store.replace(kUser, body.value("_id").toString(), withLinks(body, locations))) return ok(*kept);
+                if (const auto kept = m_store.replace(kUser, body.value("_id").toString(), withLinks(body, locations)))
+                    return ok(*kept);
                 return refused(404, "User Not Found");
             }
         }
@@ -98,7 +125,9 @@ public:
         if (path == "location" && method == "GET") return ok(locations);
         if (path == "currency/all" && method == "GET") return ok(m_currencies);
         if (path == "files" && method == "POST")
-            return ok(QJsonObject{{"_id", newId()}, {"name", "photo.jpg"}, {"path", "https://cdn.kemora.example/kemora_users/photo.jpg"}});
+            return ok(QJsonObject{{"_id", newId()},
+                                  {"name", "photo.jpg"},
+                                  {"path", "https://cdn.kemora.example/kemora_users/photo.jpg"}});
         if (path == "app/register" && method == "POST") {
             // Three JSON texts; a body of another shape is refused as the server would.
             for (const char* key : {"businessData", "locationData", "userData"})
@@ -111,13 +140,15 @@ public:
             if (query.queryItemValue("ref").isEmpty()) return ok(QJsonArray());
             return ok(list(kField, query));
         }
-        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "create"} && method == "POST") {
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "create"} &&
+            method == "POST") {
             QJsonObject f = body;
             f.remove("_id");
             f.insert("ref", parts[3]);
             return ok(m_store.add(kField, f));
         }
-        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "update"} && method == "PATCH") {
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "update"} &&
+            method == "PATCH") {
             // The field keeps the kind it belongs to.
             const std::optional<QJsonObject> old = m_store.find(kField, parts[3]);
             if (!old) return refused(404, "Custom Field Not Found");
@@ -125,8 +156,10 @@ public:
             if (!f.contains("ref")) f.insert("ref", old->value("ref"));
             return ok(*m_store.replace(kField, parts[3], f));
         }
-        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "delete"} && method == "DELETE")
-            return m_store.remove(kField, parts[3]) ? ok(QJsonObject{{"_id", parts[3]}}) : refused(404, "Custom Field Not Found");
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"settings", "custom-field", "delete"} &&
+            method == "DELETE")
+            return m_store.remove(kField, parts[3]) ? ok(QJsonObject{{"_id", parts[3]}})
+                                                    : refused(404, "Custom Field Not Found");
         return std::nullopt;
     }
 

@@ -53,25 +53,44 @@ public:
         // One payment of the demo business: December's shop rent paid in cash at the Kochi store. Like
         // the seeded sales it is already in the seeded balances; deleting or editing it books the change.
         const QString paid = QStringLiteral("2026-12-16T05:30:00.000Z");
-        store.seed(kKind, {{"_id", "vo-1"}, {"voucherNo", "VO-0001"}, {"type", "payment"}, {"business", "b-demo-traders"},
-                           {"location", "l-kochi"}, {"date", paid}, {"createdAt", paid}, {"updatedAt", paid},
-                           {"description", "Shop rent for December"}, {"finalTotal", 1500},
-                           {"transactionLines", QJsonArray{QJsonObject{{"_id", "vo-1-l1"}, {"type", "payment"}, {"amount", 1500}, {"name", "Cash"},
-                                                                       {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}}},
-                                                                       {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}, {"type", "Indirect Expenses"}}}}}}});
+        store.seed(
+            kKind,
+            {{"_id", "vo-1"},
+             {"voucherNo", "VO-0001"},
+             {"type", "payment"},
+             {"business", "b-demo-traders"},
+             {"location", "l-kochi"},
+             {"date", paid},
+             {"createdAt", paid},
+             {"updatedAt", paid},
+             {"description", "Shop rent for December"},
+             {"finalTotal", 1500},
+             {"transactionLines",
+              QJsonArray{QJsonObject{
+                  {"_id", "vo-1-l1"},
+                  {"type", "payment"},
+                  {"amount", 1500},
+                  {"name", "Cash"},
+                  {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}}},
+                  {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}, {"type", "Indirect Expenses"}}}}}}});
     }
 
-    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
-        if (path == "purchase" && method == "GET" && query.queryItemValue("due") == "1") return Reply{200, {{"success", true}, {"data", duePurchases(query)}}};
+    std::optional<Reply> handle(const QString& method, const QString& path, const QUrlQuery& query,
+                                const QJsonObject& body) {
+        if (path == "purchase" && method == "GET" && query.queryItemValue("due") == "1")
+            return Reply{200, {{"success", true}, {"data", duePurchases(query)}}};
         // The kept vouchers, paged and narrowed by "voucherType" and "location", and one by its id.
-        if (path == "payment/search" && method == "GET") return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
+        if (path == "payment/search" && method == "GET")
+            return Reply{200, {{"success", true}, {"data", m_store.page(kKind, query)}}};
         if (path.startsWith("payment/detail/") && method == "GET") {
             if (const auto v = m_store.find(kKind, path.mid(15))) return Reply{200, {{"success", true}, {"data", *v}}};
             return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         }
         // A bill-by-bill settlement: an account's open sales or purchases, and the voucher kept.
         if (path.startsWith("accounts/bbm/get-vouchers/") && method == "GET")
-            return Reply{200, {{"success", true}, {"data", openDocuments(path.mid(26), query.queryItemValue("type", QUrl::FullyDecoded))}}};
+            return Reply{200,
+                         {{"success", true},
+                          {"data", openDocuments(path.mid(26), query.queryItemValue("type", QUrl::FullyDecoded))}}};
         // A settlement marks the documents it names settled: each one's due drops by the amount
         // named (to nothing at most); it moves no money, the payments did (demo_books.h).
         if (path == "accounts/bbm/create-voucher" && method == "POST") {
@@ -88,8 +107,7 @@ public:
                 settled.append({kind, *d});
             }
             QJsonObject kept = body;
-            for (auto it = kept.begin(); it != kept.end();)
-                it = it.value().isNull() ? kept.erase(it) : it + 1;
+            for (auto it = kept.begin(); it != kept.end();) it = it.value().isNull() ? kept.erase(it) : it + 1;
             kept = m_store.add(kSettlement, kept);
             // Kept again, so the store completes each one's due with the settlement.
             for (const auto& [kind, d] : settled) m_store.replace(kind, d.value("_id").toString(), d);
@@ -101,7 +119,8 @@ public:
             const QString id = body.value("_id").toString();
             const std::optional<QJsonObject> old = m_store.find(kKind, id);
             const bool journal = old && old->value("type").toString() == "journal";
-            if (!old || journal != (path == "journal")) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+            if (!old || journal != (path == "journal"))
+                return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
             m_store.remove(kKind, id);
             refreshBills(*old);
             return Reply{200, {{"success", true}, {"data", QJsonObject{{"_id", id}}}}};
@@ -110,8 +129,7 @@ public:
         const QString refusal = refusalOf(path, body);
         if (!refusal.isEmpty()) return Reply{400, {{"success", false}, {"response", refusal}}};
         QJsonObject voucher = body;
-        for (auto it = voucher.begin(); it != voucher.end();)
-            it = it.value().isNull() ? voucher.erase(it) : it + 1;
+        for (auto it = voucher.begin(); it != voucher.end();) it = it.value().isNull() ? voucher.erase(it) : it + 1;
         voucher.insert("type", path);
         // A payment's or receipt's lines are of its kind, as the server keeps them (a journal line
         // says its own side).
@@ -131,7 +149,8 @@ public:
             return Reply{201, {{"success", true}, {"data", kept}}};
         }
         const std::optional<QJsonObject> old = m_store.find(kKind, voucher.value("_id").toString());
-        if (!old || old->value("type").toString() != path) return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
+        if (!old || old->value("type").toString() != path)
+            return Reply{404, {{"success", false}, {"response", "Voucher not found"}}};
         const QJsonObject kept = *m_store.replace(kKind, voucher.value("_id").toString(), voucher);
         refreshBills(*old);
         refreshBills(kept);
@@ -173,7 +192,9 @@ private:
         const QString supplier = query.queryItemValue("supplier");
         const QString location = query.queryItemValue("location");
         QList<QJsonObject> due;
-        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        const auto idOf = [](const QJsonValue& v) {
+            return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+        };
         for (const QJsonObject& p : m_store.all("purchase")) {
             if (p.value("isPurchaseReturn").toBool() || p.value("type").toString() == "Return") continue;
             if (idOf(p.value("supplier")) != supplier) continue;
@@ -188,18 +209,29 @@ private:
     // Purchases" its expense purchases; each as the ledger shows a document: "_id", "type",
     // "voucherNo", "to" (the account), "amount", "byDue".
     QJsonArray openDocuments(const QString& account, const QString& kind) const {
-        const auto idOf = [](const QJsonValue& v) { return v.isObject() ? v.toObject().value("_id").toString() : v.toString(); };
+        const auto idOf = [](const QJsonValue& v) {
+            return v.isObject() ? v.toObject().value("_id").toString() : v.toString();
+        };
         const bool sales = kind == "Sales";
-        const QString stored = sales ? "sale" : kind == "Purchases" ? "purchase" : kind == "Expense Purchases" ? "expensePurchase" : QString();
+        const QString stored = sales                         ? "sale"
+                               : kind == "Purchases"         ? "purchase"
+                               : kind == "Expense Purchases" ? "expensePurchase"
+                                                             : QString();
         if (stored.isEmpty() || !m_store.has(stored)) return {};
         QJsonArray out;
         for (const QJsonObject& d : m_store.all(stored)) {
-            if (idOf(d.value(sales ? "customer" : "supplier")) != account || d.value("dueAmount").toDouble() <= 0) continue;
+            if (idOf(d.value(sales ? "customer" : "supplier")) != account || d.value("dueAmount").toDouble() <= 0)
+                continue;
             if (!sales && (d.value("isPurchaseReturn").toBool() || d.value("type").toString() == "Return")) continue;
             const QJsonValue party = d.value(sales ? "customer" : "supplier");
-            out.append(QJsonObject{{"_id", d.value("_id")}, {"type", stored}, {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
-                                   {"to", party.isObject() ? QJsonObject{{"_id", idOf(party)}, {"name", party.toObject().value("name")}} : QJsonObject{{"_id", idOf(party)}}},
-                                   {"amount", d.value("finalTotal")}, {"byDue", d.value("dueAmount")}});
+            out.append(QJsonObject{
+                {"_id", d.value("_id")},
+                {"type", stored},
+                {"voucherNo", d.value(sales ? "invoiceNo" : "voucherNo")},
+                {"to", party.isObject() ? QJsonObject{{"_id", idOf(party)}, {"name", party.toObject().value("name")}}
+                                        : QJsonObject{{"_id", idOf(party)}}},
+                {"amount", d.value("finalTotal")},
+                {"byDue", d.value("dueAmount")}});
         }
         return out;
     }

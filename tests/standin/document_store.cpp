@@ -8,7 +8,9 @@ namespace standin {
 
 namespace {
 
-QString decoded(const QUrlQuery& query, const QString& key) { return query.queryItemValue(key, QUrl::FullyDecoded); }
+QString decoded(const QUrlQuery& query, const QString& key) {
+    return query.queryItemValue(key, QUrl::FullyDecoded);
+}
 
 // A value as the text a filter or search compares: an object by its name (else its id).
 QString textOf(const QJsonValue& value) {
@@ -28,8 +30,9 @@ QString idOf(const QJsonValue& value) {
 // -1, 0 or 1; numbers as numbers, other values as texts (ISO dates sort as texts).
 int compare(const QJsonValue& a, const QJsonValue& b) {
     if (a.isDouble() && b.isDouble()) return a.toDouble() < b.toDouble() ? -1 : (b.toDouble() < a.toDouble() ? 1 : 0);
-    return QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive) < 0 ? -1
-                                                                            : (QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive) > 0 ? 1 : 0);
+    return QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive) < 0
+               ? -1
+               : (QString::compare(textOf(a), textOf(b), Qt::CaseInsensitive) > 0 ? 1 : 0);
 }
 
 // Orders documents by "sort" ("<field>:ascending" or ":descending"; a field of another name through
@@ -64,7 +67,9 @@ const DocumentStore::Kept& DocumentStore::kept(const QString& kind) const {
     return it == m_collections.cend() ? none : *it;
 }
 
-void DocumentStore::seed(const QString& kind, const QJsonObject& document) { kept(kind).documents.append(document); }
+void DocumentStore::seed(const QString& kind, const QJsonObject& document) {
+    kept(kind).documents.append(document);
+}
 
 QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
     Kept& k = kept(kind);
@@ -82,8 +87,10 @@ QJsonObject DocumentStore::add(const QString& kind, QJsonObject document) {
     document.insert("updatedAt", now);
     if (!c.dateField.isEmpty() && document.value(c.dateField).toString().isEmpty()) document.insert(c.dateField, now);
     for (const Complete& complete : m_completers) complete(kind, document);
-    if (c.newestFirst) k.documents.prepend(document);
-    else k.documents.append(document);
+    if (c.newestFirst)
+        k.documents.prepend(document);
+    else
+        k.documents.append(document);
     tell(kind, nullptr, &document);
     return document;
 }
@@ -132,7 +139,9 @@ std::optional<QJsonObject> DocumentStore::find(const QString& kind, const QStrin
     return std::nullopt;
 }
 
-const QList<QJsonObject>& DocumentStore::all(const QString& kind) const { return kept(kind).documents; }
+const QList<QJsonObject>& DocumentStore::all(const QString& kind) const {
+    return kept(kind).documents;
+}
 
 QJsonValue DocumentStore::valueAt(const QJsonObject& document, const QString& path) {
     QJsonValue v = document;
@@ -153,7 +162,8 @@ bool DocumentStore::filterHolds(const QJsonObject& document, const QString& entr
     if (kind == "Ends with") return text.endsWith(wanted, Qt::CaseInsensitive);
     bool number = false;
     const double asked = wanted.toDouble(&number);
-    const int order = number && value.isDouble() ? compare(value, QJsonValue(asked)) : compare(QJsonValue(text), QJsonValue(wanted));
+    const int order =
+        number && value.isDouble() ? compare(value, QJsonValue(asked)) : compare(QJsonValue(text), QJsonValue(wanted));
     if (kind == "Greater than") return order > 0;
     if (kind == "Greater than or equal to") return order >= 0;
     if (kind == "Less than") return order < 0;
@@ -179,8 +189,9 @@ QList<QJsonObject> DocumentStore::matching(const QString& kind, const QUrlQuery&
             if (!asked.isEmpty() && !it.value()(asked, d)) keep = false;
         }
         if (keep && !search.isEmpty())
-            keep = std::any_of(c.searchFields.cbegin(), c.searchFields.cend(),
-                               [&](const QString& f) { return textOf(valueAt(d, f)).contains(search, Qt::CaseInsensitive); });
+            keep = std::any_of(c.searchFields.cbegin(), c.searchFields.cend(), [&](const QString& f) {
+                return textOf(valueAt(d, f)).contains(search, Qt::CaseInsensitive);
+            });
         if (keep && !c.dateField.isEmpty() && (from.isValid() || to.isValid())) {
             const QDate day = QDateTime::fromString(d.value(c.dateField).toString(), Qt::ISODate).toLocalTime().date();
             if ((from.isValid() && day < from) || (to.isValid() && day > to)) keep = false;
@@ -197,19 +208,23 @@ QList<QJsonObject> DocumentStore::narrowed(const QList<QJsonObject>& documents, 
     const QStringList filters = decoded(query, "filter").split(',', Qt::SkipEmptyParts);
     QList<QJsonObject> out;
     for (const QJsonObject& d : documents)
-        if (std::all_of(filters.cbegin(), filters.cend(), [&](const QString& f) { return filterHolds(d, f); })) out.append(d);
+        if (std::all_of(filters.cbegin(), filters.cend(), [&](const QString& f) { return filterHolds(d, f); }))
+            out.append(d);
     sortAsAsked(out, query, {});
     return out;
 }
 
-QJsonObject DocumentStore::page(const QString& kind, const QUrlQuery& query) const { return page(matching(kind, query), query); }
+QJsonObject DocumentStore::page(const QString& kind, const QUrlQuery& query) const {
+    return page(matching(kind, query), query);
+}
 
 QJsonObject DocumentStore::page(const QList<QJsonObject>& documents, const QUrlQuery& query) {
     const int pageNo = std::max(0, query.queryItemValue("pageNo").toInt());
     int limit = query.queryItemValue("limit").toInt();
     if (limit <= 0) limit = 25;
     QJsonArray docs;
-    for (qsizetype i = qsizetype(pageNo) * limit; i < documents.size() && docs.size() < limit; ++i) docs.append(documents.at(i));
+    for (qsizetype i = qsizetype(pageNo) * limit; i < documents.size() && docs.size() < limit; ++i)
+        docs.append(documents.at(i));
     const int first = docs.isEmpty() ? 0 : pageNo * limit + 1;
     return {{"docs", docs},
             {"totalDocs", documents.size()},

@@ -55,8 +55,8 @@ public:
 
     // Seeds a document as it is (the demo business), after the others; no change is told.
     void seed(const QString& kind, const QJsonObject& document);
-    // Keeps a new document at the head of its list (or its end, see `newestFirst`): an id and number when it has none, its
-    // creation and update times. The document as kept.
+    // Keeps a new document at the head of its list (or its end, see `newestFirst`): an id and number when it has none,
+    // its creation and update times. The document as kept.
     QJsonObject add(const QString& kind, QJsonObject document);
     // Replaces the document with this id, keeping its id, number and creation time; none when no
     // document has the id.

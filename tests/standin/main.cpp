@@ -1,49 +1,49 @@
 // kemora_standin: a stand-in for the Kemora server on 127.0.0.1, answering the REST paths the
 // built screens call from a demo business kept in memory. See README.md or --help.
+#include "demo_accounts.h"
+#include "demo_admin_editors.h"
+#include "demo_bookings.h"
+#include "demo_books.h"
 #include "demo_business.h"
 #include "demo_business_settings.h"
-#include "demo_accounts.h"
 #include "demo_catalogue.h"
-#include "demo_purchase_search.h"
-#include "demo_settings.h"
-#include "demo_day_register.h"
-#include "demo_pos.h"
-#include "demo_product_form.h"
-#include "demo_product_detail.h"
-#include "demo_product_info.h"
-#include "demo_sales.h"
-#include "demo_dashboard.h"
-#include "demo_users.h"
 #include "demo_crm.h"
-#include "demo_sale_import.h"
-#include "demo_quotations.h"
-#include "demo_sale_returns.h"
-#include "demo_pos_v2.h"
-#include "demo_repairs.h"
-#include "demo_tables.h"
-#include "demo_pos_v2_layouts.h"
-#include "demo_admin_editors.h"
-#include "demo_purchases.h"
-#include "demo_purchase_lists.h"
-#include "demo_gallery.h"
-#include "demo_hrm.h"
-#include "demo_bookings.h"
-#include "demo_orders.h"
-#include "demo_purchase_returns.h"
+#include "demo_dashboard.h"
+#include "demo_day_register.h"
 #include "demo_expense_purchase.h"
 #include "demo_expenses.h"
-#include "demo_books.h"
+#include "demo_gallery.h"
+#include "demo_hrm.h"
 #include "demo_ledger.h"
-#include "demo_reports.h"
-#include "demo_sales_profit.h"
-#include "demo_vouchers.h"
 #include "demo_ledgers.h"
-#include "demo_manufacturing.h"
-#include "demo_stock.h"
-#include "demo_statements.h"
-#include "demo_tasks.h"
 #include "demo_live.h"
+#include "demo_manufacturing.h"
+#include "demo_orders.h"
+#include "demo_pos.h"
+#include "demo_pos_v2.h"
+#include "demo_pos_v2_layouts.h"
+#include "demo_product_detail.h"
+#include "demo_product_form.h"
+#include "demo_product_info.h"
+#include "demo_purchase_lists.h"
+#include "demo_purchase_returns.h"
+#include "demo_purchase_search.h"
+#include "demo_purchases.h"
+#include "demo_quotations.h"
+#include "demo_repairs.h"
+#include "demo_reports.h"
+#include "demo_sale_import.h"
+#include "demo_sale_returns.h"
+#include "demo_sales.h"
+#include "demo_sales_profit.h"
+#include "demo_settings.h"
+#include "demo_statements.h"
+#include "demo_stock.h"
 #include "demo_stock_reports.h"
+#include "demo_tables.h"
+#include "demo_tasks.h"
+#include "demo_users.h"
+#include "demo_vouchers.h"
 #include "document_store.h"
 
 #include <QCommandLineParser>
@@ -70,16 +70,24 @@ struct Answer {
     QJsonObject body;
 };
 
-Answer refused(int status, const QString& text) { return {status, {{"success", false}, {"response", text}}}; }
+Answer refused(int status, const QString& text) {
+    return {status, {{"success", false}, {"response", text}}};
+}
 
 QString methodName(QHttpServerRequest::Method method) {
     switch (method) {
-    case QHttpServerRequest::Method::Get: return QStringLiteral("GET");
-    case QHttpServerRequest::Method::Post: return QStringLiteral("POST");
-    case QHttpServerRequest::Method::Patch: return QStringLiteral("PATCH");
-    case QHttpServerRequest::Method::Put: return QStringLiteral("PUT");
-    case QHttpServerRequest::Method::Delete: return QStringLiteral("DELETE");
-    default: return QStringLiteral("OTHER");
+        case QHttpServerRequest::Method::Get:
+            return QStringLiteral("GET");
+        case QHttpServerRequest::Method::Post:
+            return QStringLiteral("POST");
+        case QHttpServerRequest::Method::Patch:
+            return QStringLiteral("PATCH");
+        case QHttpServerRequest::Method::Put:
+            return QStringLiteral("PUT");
+        case QHttpServerRequest::Method::Delete:
+            return QStringLiteral("DELETE");
+        default:
+            return QStringLiteral("OTHER");
     }
 }
 
@@ -156,7 +164,8 @@ public:
             const QString from = request.query().queryItemValue("from");
             period.addQueryItem("from", from.isEmpty() ? day.toString("dd-MM-yyyy") : from);
             period.addQueryItem("to", day.toString("dd-MM-yyyy"));
-            if (const QString location = request.query().queryItemValue("location"); !location.isEmpty()) period.addQueryItem("location", location);
+            if (const QString location = request.query().queryItemValue("location"); !location.isEmpty())
+                period.addQueryItem("location", location);
             const QJsonObject pl = m_statements.profitLoss(period);
             QJsonObject flow = report.value("revenueFlow").toObject();
             flow["grossProfit"] = pl.value("grossProfit");
@@ -164,34 +173,50 @@ public:
             report["revenueFlow"] = flow;
             return {200, {{"success", true}, {"data", report}}};
         }
-        if (auto reply = m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
+        if (auto reply =
+                m_businessSettings.handle(methodName(request.method()), path, request.query(), body, user->businessId))
             return {reply->status, reply->body};
         // A job sheet's call log is the repairs' (the CRM keeps the leads' own).
         if (m_repairs.isJobSheetFollowUp(path, body))
-            if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_crm.handle(methodName(request.method()), path, request.query(), request.body())) return {reply->status, reply->body};
-        if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) {
+            if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body))
+                return {reply->status, reply->body};
+        if (auto reply = m_crm.handle(methodName(request.method()), path, request.query(), request.body()))
+            return {reply->status, reply->body};
+        if (auto reply = m_pos.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_saleImport.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_gallery.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply =
+                m_settings.handle(methodName(request.method()), path, request.value("Content-Type"), request.body())) {
             // A saved company profile is the business's from now on (until the stand-in stops).
-            if (path == "business/self-update" && reply->body.value("success").toBool()) m_demo.updateBusiness(user->businessId, m_settings.lastUpdate());
+            if (path == "business/self-update" && reply->body.value("success").toBool())
+                m_demo.updateBusiness(user->businessId, m_settings.lastUpdate());
             return {reply->status, reply->body};
         }
-        if (auto reply = m_ledgers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_statements.handle(methodName(request.method()), path, request.query())) return {reply->status, reply->body};
-        if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_ledgers.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_statements.handle(methodName(request.method()), path, request.query()))
+            return {reply->status, reply->body};
+        if (auto reply = m_accounts.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_dayRegister.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_saleReturns.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_tables.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
         // A job sheet is billed once: a second sale of it is refused before any sale handler keeps it.
         if (path == QLatin1String("sale") && (post || request.method() == QHttpServerRequest::Method::Patch) &&
             !body.value("jobSheetId").toString().isEmpty()) {
-            const QString why = m_repairs.refusalToInvoice(body.value("jobSheetId").toString(), body.value("_id").toString());
+            const QString why =
+                m_repairs.refusalToInvoice(body.value("jobSheetId").toString(), body.value("_id").toString());
             if (!why.isEmpty()) return refused(400, why);
         }
         m_repairs.setArrayBody(QJsonDocument::fromJson(request.body()).array());
-        if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_repairs.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
         if (auto reply = m_orders.handle(methodName(request.method()), path, request.query(), body)) {
             // The other tills hear of a saved order over the live channel.
             const QJsonObject saved = reply->body.value("data").toObject();
@@ -199,59 +224,88 @@ public:
                 m_live.orderChanged(post ? QStringLiteral("new") : QStringLiteral("update"), saved);
             return {reply->status, reply->body};
         }
-        if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_vouchers.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
+        if (auto reply = m_posV2.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_sales.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_quotations.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_vouchers.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_purchaseLists.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_purchaseReturns.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_purchases.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_bookings.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_projects.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
         if (auto reply = m_tasks.handle(methodName(request.method()), path, request.query(), request.body())) {
             // Open boards hear of a task kept here over the live channel, as they hear of moves.
             const QJsonObject saved = reply->body.value("data").toObject();
-            if (reply->body.value("success").toBool() && (path == QLatin1String("task/create") || path == QLatin1String("task/update")) &&
-                !saved.isEmpty())
+            if (reply->body.value("success").toBool() &&
+                (path == QLatin1String("task/create") || path == QLatin1String("task/update")) && !saved.isEmpty())
                 m_live.taskChanged(post ? QStringLiteral("new") : QStringLiteral("update"), saved);
             return {reply->status, reply->body};
         }
-        if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_stock.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query())) return {reply->status, reply->body};
+        if (auto reply = m_manufacturing.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_stock.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_expensePurchases.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_expenses.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_salesProfit.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_reports.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (auto reply = m_stockReports.handle(methodName(request.method()), path, request.query()))
+            return {reply->status, reply->body};
         if (user->userType == "kemora_hrm_user")
             if (auto reply = m_hrm.handlePortal(methodName(request.method()), path, request.query(), body, user->user))
                 return {reply->status, reply->body};
-        if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body)) return {reply->status, reply->body};
-        if (path == "hrm/attendance/create/qrcode" && !post) return attendanceQr(*user, request.query().queryItemValue("location"));
+        if (auto reply = m_hrm.handle(methodName(request.method()), path, request.query(), body))
+            return {reply->status, reply->body};
+        if (path == "hrm/attendance/create/qrcode" && !post)
+            return attendanceQr(*user, request.query().queryItemValue("location"));
         // The catalogue: product list, product searches and deletion, categories.
         {
             const QString method = methodName(request.method());
-            if (auto reply = m_purchaseSearch.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_productDetail.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_productInfo.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_productForm.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_posLayouts.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_catalogue.handle(method, path, request.query(), body)) return {reply->status, reply->body};
-            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_store, m_demo.locations(user->businessId))) return {reply->status, reply->body};
-            if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId))) return {reply->status, reply->body};
+            if (auto reply = m_purchaseSearch.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_productDetail.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_productInfo.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_productForm.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_posLayouts.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_catalogue.handle(method, path, request.query(), body))
+                return {reply->status, reply->body};
+            if (auto reply = m_adminEditors.handle(method, path, request.query(), body, m_store,
+                                                   m_demo.locations(user->businessId)))
+                return {reply->status, reply->body};
+            if (auto reply = m_users.handle(method, path, request.query(), body, m_demo.locations(user->businessId)))
+                return {reply->status, reply->body};
         }
         if (std::optional<Answer> a = masters(request.method(), path, request.query(), body)) return *a;
         if (!post) {
             // The start-up checklist's master data and the shell's first pages.
-            static const QStringList emptyLists = {"category", "accounts/group", "user", "variation", "brand",
-                                                   "inventory/price-groups/get/all"};
+            static const QStringList emptyLists = {"category",  "accounts/group", "user",
+                                                   "variation", "brand",          "inventory/price-groups/get/all"};
             if (emptyLists.contains(path)) return {200, {{"success", true}, {"data", QJsonArray{}}}};
-            static const QStringList pagedLists = {"product/search/v2", "purchase/search",
-                                                   "payment/search"};
+            static const QStringList pagedLists = {"product/search/v2", "purchase/search", "payment/search"};
             if (pagedLists.contains(path))
-                return {200, {{"success", true},
-                              {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0},
-                                                   {"limit", 25}, {"pageNo", 0}}}}};
+                return {
+                    200,
+                    {{"success", true},
+                     {"data",
+                      QJsonObject{
+                          {"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0}, {"limit", 25}, {"pageNo", 0}}}}};
             if (path == "dayRegister/get")
                 return {200, {{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}};
         } else if (path == "search") {
@@ -268,7 +322,8 @@ private:
         for (const QJsonValue& l : m_demo.locations(QStringLiteral("b-demo-traders"))) {
             const QString at = l.toObject().value("_id").toString();
             locations << at;
-            for (const QJsonValue& a : demoPaymentAccountList(at)) payment[a.toObject().value("_id").toString()][at] = a.toObject().value("balance").toDouble();
+            for (const QJsonValue& a : demoPaymentAccountList(at))
+                payment[a.toObject().value("_id").toString()][at] = a.toObject().value("balance").toDouble();
         }
         // The stock held at a location at purchase cost, as the stock report values it: each line's
         // stock there at its purchase price before tax.
@@ -277,14 +332,16 @@ private:
             for (const QJsonValue& p : m_catalogue.products())
                 for (const QJsonValue& l : p.toObject().value("variationLines").toArray())
                     if (l.toObject().value("location").toString(QStringLiteral("l-kochi")) == at)
-                        value += l.toObject().value("inStock").toDouble() * l.toObject().value("purchasePriceExc").toDouble();
+                        value += l.toObject().value("inStock").toDouble() *
+                                 l.toObject().value("purchasePriceExc").toDouble();
             return std::round(value * 10000) / 10000;
         });
     }
 
     // ---- masters: brands, variation types, price groups, and the global search ----------------
     // Kept in memory for the run, so what a screen saves comes back on its next load.
-    std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QUrlQuery& query, const QJsonObject& body) {
+    std::optional<Answer> masters(QHttpServerRequest::Method method, const QString& path, const QUrlQuery& query,
+                                  const QJsonObject& body) {
         using M = QHttpServerRequest::Method;
         const auto ok = [](const QJsonValue& data) { return Answer{200, {{"success", true}, {"data", data}}}; };
         seedMasters();
@@ -320,7 +377,8 @@ private:
                 return ok(m_store.add("variation", v));
             }
             if (method == M::Patch) {
-                if (const auto kept = m_store.replace("variation", body.value("_id").toString(), body)) return ok(*kept);
+                if (const auto kept = m_store.replace("variation", body.value("_id").toString(), body))
+                    return ok(*kept);
                 return refused(404, "Variation Not Found");
             }
         }
@@ -332,11 +390,13 @@ private:
         }
         if (path == "inventory/price-groups/create" && method == M::Post) return ok(m_store.add("priceGroup", body));
         const QStringList parts = path.split('/');
-        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "update"} && method == M::Patch) {
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "update"} &&
+            method == M::Patch) {
             if (const auto g = m_store.replace("priceGroup", parts[3], body)) return ok(*g);
             return refused(404, "Price Group Not Found");
         }
-        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "delete"} && method == M::Delete) {
+        if (parts.size() == 4 && parts.mid(0, 3) == QStringList{"inventory", "price-groups", "delete"} &&
+            method == M::Delete) {
             if (m_store.remove("priceGroup", parts[3])) return ok(QJsonObject{{"_id", parts[3]}});
             return refused(404, "Price Group Not Found");
         }
@@ -362,32 +422,66 @@ private:
         variations.firstNumber = 4;  // after the three below
         variations.searchFields = {"name"};
         m_store.define(variations);
-        m_store.seed("variation", {{"_id", "var-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red", "Green"}}, {"isFixed", true}});
-        m_store.seed("variation", {{"_id", "var-2"}, {"uId", "VR-2"}, {"name", "Size"}, {"itemLines", QJsonArray{"S", "M", "L", "XL"}}, {"isFixed", true}});
-        m_store.seed("variation", {{"_id", "var-3"}, {"uId", "VR-3"}, {"name", "Engraving"}, {"itemLines", QJsonArray{}}, {"isFixed", false}});
+        m_store.seed("variation", {{"_id", "var-1"},
+                                   {"uId", "VR-1"},
+                                   {"name", "Colour"},
+                                   {"itemLines", QJsonArray{"Blue", "Red", "Green"}},
+                                   {"isFixed", true}});
+        m_store.seed("variation", {{"_id", "var-2"},
+                                   {"uId", "VR-2"},
+                                   {"name", "Size"},
+                                   {"itemLines", QJsonArray{"S", "M", "L", "XL"}},
+                                   {"isFixed", true}});
+        m_store.seed("variation", {{"_id", "var-3"},
+                                   {"uId", "VR-3"},
+                                   {"name", "Engraving"},
+                                   {"itemLines", QJsonArray{}},
+                                   {"isFixed", false}});
         Collection priceGroups;
         priceGroups.kind = "priceGroup";
         priceGroups.idPrefix = "pg-";
         priceGroups.searchFields = {"title"};
         m_store.define(priceGroups);
-        m_store.seed("priceGroup", {{"_id", "pg-wholesale"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}});
+        m_store.seed(
+            "priceGroup",
+            {{"_id", "pg-wholesale"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}});
         m_store.seed("priceGroup", {{"_id", "pg-retail"}, {"title", "Retail"}, {"isActive", true}});
-        m_store.seed("priceGroup", {{"_id", "pg-old"}, {"title", "Old Rates"}, {"description", "Last year's prices"}, {"isActive", false}});
+        m_store.seed(
+            "priceGroup",
+            {{"_id", "pg-old"}, {"title", "Old Rates"}, {"description", "Last year's prices"}, {"isActive", false}});
     }
 
     // What the search finds: a document for the document kinds, a voucher otherwise.
     static QJsonObject searchRecord(const QString& type) {
-        const QJsonArray items{QJsonObject{{"sku", "SKU-001"}, {"name", "Basmati Rice 5kg"}, {"quantity", 2}, {"price", 450}, {"tax", 22.5}},
-                               QJsonObject{{"sku", "SKU-014"}, {"name", "Sunflower Oil 1L"}, {"quantity", 3}, {"price", 160}, {"tax", 8}}};
+        const QJsonArray items{
+            QJsonObject{
+                {"sku", "SKU-001"}, {"name", "Basmati Rice 5kg"}, {"quantity", 2}, {"price", 450}, {"tax", 22.5}},
+            QJsonObject{{"sku", "SKU-014"}, {"name", "Sunflower Oil 1L"}, {"quantity", 3}, {"price", 160}, {"tax", 8}}};
         if (type == "Purchase")
-            return {{"_id", "pu-1"}, {"type", "purchase"}, {"voucherNo", "PU-0012"}, {"date", "2026-12-15T10:00:00.000Z"},
-                    {"to", QJsonObject{{"name", "Fresh Farms Traders"}}}, {"itemLines", items}, {"amount", 1440}};
+            return {{"_id", "pu-1"},
+                    {"type", "purchase"},
+                    {"voucherNo", "PU-0012"},
+                    {"date", "2026-12-15T10:00:00.000Z"},
+                    {"to", QJsonObject{{"name", "Fresh Farms Traders"}}},
+                    {"itemLines", items},
+                    {"amount", 1440}};
         if (type == "Vouchers" || type == "Accounts")
-            return {{"_id", "tr-1"}, {"type", "transaction"}, {"voucherNo", "RV-0031"}, {"date", "2026-12-16T09:30:00.000Z"},
-                    {"description", "Advance received"}, {"from", QJsonObject{{"name", "Cash"}}},
-                    {"to", QJsonObject{{"name", "Asha Traders"}}}, {"amount", 5000}, {"balance", 12500}};
-        return {{"_id", "s-1"}, {"type", "sale"}, {"voucherNo", "SA-0107"}, {"date", "2026-12-16T12:00:00.000Z"},
-                {"to", QJsonObject{{"name", "Asha Traders"}}}, {"itemLines", items}, {"amount", 1440}};
+            return {{"_id", "tr-1"},
+                    {"type", "transaction"},
+                    {"voucherNo", "RV-0031"},
+                    {"date", "2026-12-16T09:30:00.000Z"},
+                    {"description", "Advance received"},
+                    {"from", QJsonObject{{"name", "Cash"}}},
+                    {"to", QJsonObject{{"name", "Asha Traders"}}},
+                    {"amount", 5000},
+                    {"balance", 12500}};
+        return {{"_id", "s-1"},
+                {"type", "sale"},
+                {"voucherNo", "SA-0107"},
+                {"date", "2026-12-16T12:00:00.000Z"},
+                {"to", QJsonObject{{"name", "Asha Traders"}}},
+                {"itemLines", items},
+                {"amount", 1440}};
     }
 
     bool m_mastersSeeded = false;
@@ -405,20 +499,29 @@ private:
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_tokens.insert(token, user->user.value("_id").toString());
         return {200,
-                {{"success", true}, {"userType", type}, {"token", token}, {"user", user->user},
+                {{"success", true},
+                 {"userType", type},
+                 {"token", token},
+                 {"user", user->user},
                  {"business", user->businessId.isEmpty() ? QJsonObject{} : m_demo.business(user->businessId)}}};
     }
 
     Answer verify(const DemoUser& user, const QString& businessId) {
         if (!user.deviceApproved)
             return {200,
-                    {{"success", false}, {"response", "Device Not Authorised"},
-                     {"data", QJsonObject{{"_id", "d-1"}, {"isWhitelisted", false}, {"isBlacklisted", false},
+                    {{"success", false},
+                     {"response", "Device Not Authorised"},
+                     {"data", QJsonObject{{"_id", "d-1"},
+                                          {"isWhitelisted", false},
+                                          {"isBlacklisted", false},
                                           {"userId", user.user.value("_id")}}}}};
         const QString id = businessId.isEmpty() ? user.businessId : businessId;
         const QString token = QUuid::createUuid().toString(QUuid::WithoutBraces);
         m_tokens.insert(token, user.user.value("_id").toString());
-        QJsonObject answer{{"success", true}, {"token", token}, {"user", user.user}, {"businessSettings", m_businessSettings.settingsOf(id)}};
+        QJsonObject answer{{"success", true},
+                           {"token", token},
+                           {"user", user.user},
+                           {"businessSettings", m_businessSettings.settingsOf(id)}};
         if (!id.isEmpty()) {
             answer.insert("business", m_demo.business(id));
             answer.insert("allLocations", m_demo.locations(id));
@@ -435,8 +538,9 @@ private:
             parts.insert(key, text.object());
         }
         if (!user.businessId.isEmpty()) return refused(400, "The user has a business already");
-        const QJsonObject business = m_demo.registerBusiness(user.user.value("_id").toString(), parts.value("businessData").toObject(),
-                                                             parts.value("locationData").toObject(), parts.value("userData").toObject());
+        const QJsonObject business =
+            m_demo.registerBusiness(user.user.value("_id").toString(), parts.value("businessData").toObject(),
+                                    parts.value("locationData").toObject(), parts.value("userData").toObject());
         return {200, {{"success", true}, {"data", QJsonObject{{"_id", business.value("_id")}}}}};
     }
 
@@ -445,7 +549,9 @@ private:
         if (user.userType != "kemora_user") return refused(403, "Access Denied");
         for (const QJsonValue& l : m_demo.locations(user.businessId))
             if (l.toObject().value("_id").toString() == locationId)
-                return {200, {{"success", true}, {"data", QString("KEMORA-ATTENDANCE:%1:%2").arg(locationId).arg(++m_qrIssued)}}};
+                return {200,
+                        {{"success", true},
+                         {"data", QString("KEMORA-ATTENDANCE:%1:%2").arg(locationId).arg(++m_qrIssued)}}};
         return {200, {{"success", false}, {"response", "Location Not Found"}}};
     }
 
@@ -508,9 +614,10 @@ private:
 
 QString helpText() {
     QString text = QStringLiteral(
-        "kemora_standin: a stand-in Kemora server on 127.0.0.1 with a demo business in memory.\n"
-        "Point the program at it with KEMORA_API_BASE_URL=http://127.0.0.1:<port>/api/v1 (scripts/run --demo does).\n"
-        "Every demo user signs in with the one-time code %1 (dialling code +91):\n")
+                       "kemora_standin: a stand-in Kemora server on 127.0.0.1 with a demo business in memory.\n"
+                       "Point the program at it with KEMORA_API_BASE_URL=http://127.0.0.1:<port>/api/v1 (scripts/run "
+                       "--demo does).\n"
+                       "Every demo user signs in with the one-time code %1 (dialling code +91):\n")
                        .arg(DemoBusiness::demoCode());
     for (const DemoUser& u : DemoBusiness().users())
         text += QStringLiteral("  %1  %2  %3\n")
@@ -528,7 +635,8 @@ int main(int argc, char** argv) {
     parser.addHelpOption();
     QCommandLineOption portOption("port", "Port on 127.0.0.1 (0: any free port).", "port", "8765");
     parser.addOption(portOption);
-    QCommandLineOption bulkOption("bulk", "Adds N purchases, N sales and N products made from the demo's (long lists).", "N", "0");
+    QCommandLineOption bulkOption("bulk", "Adds N purchases, N sales and N products made from the demo's (long lists).",
+                                  "N", "0");
     parser.addOption(bulkOption);
     QCommandLineOption productsOption("products", "Adds N products made from the demo's (a long catalogue).", "N", "0");
     parser.addOption(productsOption);

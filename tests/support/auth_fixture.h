@@ -4,19 +4,19 @@
 
 #include "app/data/api/base_api.h"
 #include "app/data/models/session_model.h"
-#include "app/platform/http_overrides.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -68,13 +68,15 @@ struct AuthFixture {
     // empty, paged lists an empty first page, the day register and the dashboard report objects.
     void answerNewBusiness() {
         server.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        const QJsonObject emptyPage{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0}, {"limit", 25}, {"pageNo", 0}};
-        for (const char* paged : {"sale", "product/search/v2", "accounts/search/v2", "purchase/search", "payment/search",
-                                  "hrm/user/get/all", "hrm/attendance/get/all", "project"})
+        const QJsonObject emptyPage{
+            {"docs", QJsonArray{}}, {"totalDocs", 0}, {"totalPages", 0}, {"limit", 25}, {"pageNo", 0}};
+        for (const char* paged : {"sale", "product/search/v2", "accounts/search/v2", "purchase/search",
+                                  "payment/search", "hrm/user/get/all", "hrm/attendance/get/all", "project"})
             server.on(QStringLiteral("api/v1/") + QLatin1String(paged),
                       ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", emptyPage}}), "GET");
         server.on(QStringLiteral("api/v1/dayRegister/get"),
-                  ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}),
+                  ScriptedAnswer::json(
+                      QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "dr-1"}, {"openingBalance", 0}}}}),
                   "GET");
         server.on(QStringLiteral("api/v1/app/dashboard/report"),
                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "GET");
@@ -84,9 +86,7 @@ struct AuthFixture {
     // that none of them outlives this server and fails into the next test's toasts. A reply is
     // deleted once the request's handler has run (the REST door holds it until then), so no reply
     // left means every answer has been handled; false when that does not happen in time.
-    static bool drain() {
-        return repliesDrained();
-    }
+    static bool drain() { return repliesDrained(); }
     // Proves that every wait of `nominalMs` (through timing::scaled) started before the call has
     // run out, on the test clock: a marker of twice that length, started after them, fires after
     // them. Then the requests they sent have been answered and handled.
@@ -107,8 +107,10 @@ struct AuthFixture {
     template <class Store>
     Store* installStore(std::unique_ptr<Store> replacement) {
         Store* raw = replacement.get();
-        if constexpr (std::is_base_of_v<MemorySecureStore, Store>) store = raw;
-        else store = nullptr;  // authData() and stored() read the in-memory store only
+        if constexpr (std::is_base_of_v<MemorySecureStore, Store>)
+            store = raw;
+        else
+            store = nullptr;  // authData() and stored() read the in-memory store only
         SecureStore::install(std::move(replacement));
         state->storage = raw;
         return raw;
@@ -116,7 +118,8 @@ struct AuthFixture {
 
     QString authData() const { return store->values().value(QStringLiteral("authData")); }
     void storeSessions(const QJsonArray& list) {
-        await(store->write(QStringLiteral("authData"), QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
+        await(store->write(QStringLiteral("authData"),
+                           QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact))));
     }
     void setLogin() { await(store->write(QStringLiteral("isLogin"), QStringLiteral("true"))); }
     QList<SessionModel> stored() const { return sessionModelsFromJson(authData().toUtf8()); }
@@ -129,7 +132,9 @@ struct AuthFixture {
         return c;
     }
     // Lets the registry start it and waits for the start-up check to end (or route away).
-    static void settle(AuthController* c) { QVERIFY(waitUntil([c] { return c->isStartDone(); })); }
+    static void settle(AuthController* c) {
+        QVERIFY(waitUntil([c] { return c->isStartDone(); }));
+    }
 };
 
 // The sign-in fixture of a test that makes the program: its own navigator gone (the program, made
@@ -145,9 +150,15 @@ struct StandinAuthFixture : ProgramAuthFixture {
 
 inline QJsonObject session(const QString& userId, const QString& type, const QString& key, bool isDefault,
                            const QString& businessId = QStringLiteral("b1"), const QString& name = {}) {
-    return {{"userId", userId}, {"userType", type}, {"name", name.isEmpty() ? userId : name},
-            {"sessionName", QString("Account " + userId)}, {"locationName", ""}, {"businessName", ""}, {"authKey", key},
-            {"isDefault", isDefault}, {"businessId", businessId}};
+    return {{"userId", userId},
+            {"userType", type},
+            {"name", name.isEmpty() ? userId : name},
+            {"sessionName", QString("Account " + userId)},
+            {"locationName", ""},
+            {"businessName", ""},
+            {"authKey", key},
+            {"isDefault", isDefault},
+            {"businessId", businessId}};
 }
 
 }  // namespace kemora::test

@@ -2,9 +2,9 @@
 // harder, only the formats asked for (any when none is named).
 #pragma once
 
+#include <ZXing/ReadBarcode.h>
 #include <QImage>
 #include <QString>
-#include <ZXing/ReadBarcode.h>
 
 namespace kemora::test {
 

@@ -4,11 +4,11 @@
 // build): unoptimised and sanitized builds print their figures but never fail on speed.
 #pragma once
 
+#include <sched.h>
 #include <QList>
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
-#include <sched.h>
 
 namespace kemora::test {
 
@@ -20,7 +20,9 @@ inline constexpr bool kBenchBounds = false;
 
 // How many times to repeat a measurement whose best is taken: repeats only steady a figure against a
 // busy machine, so where no bound is checked one run says enough.
-inline constexpr int benchRounds(int rounds) { return kBenchBounds ? rounds : 1; }
+inline constexpr int benchRounds(int rounds) {
+    return kBenchBounds ? rounds : 1;
+}
 
 // Keeps a row over its bound for the end of the class's run (tests/support/test_main.cpp).
 void recordBenchRowOver(const QString& text);
@@ -81,12 +83,14 @@ inline void printBenchFigure(const char* measure, double value, const char* unit
 // Prints the row; in the bench build a row over its bound is recorded and fails the test executable
 // when its class has run (`KEMORA_TEST_MAIN`), not at once: the rows after it are still measured and
 // printed, and a failure does not turn the waits of the steps after it into no-ops.
-#define KEMORA_BENCH_ROW(measure, value, bound, unit)                                                  \
-    do {                                                                                               \
-        const double benchValue_ = (value);                                                            \
-        const double benchBound_ = (bound);                                                            \
-        kemora::test::printBenchRow(measure, benchValue_, benchBound_, unit);                          \
-        if (kemora::test::kBenchBounds && !(benchValue_ <= benchBound_))                               \
-            kemora::test::recordBenchRowOver(QStringLiteral("%1: %2 over the bound %3")                \
-                                                 .arg(QLatin1String(measure)).arg(benchValue_).arg(benchBound_)); \
+#define KEMORA_BENCH_ROW(measure, value, bound, unit)                                   \
+    do {                                                                                \
+        const double benchValue_ = (value);                                             \
+        const double benchBound_ = (bound);                                             \
+        kemora::test::printBenchRow(measure, benchValue_, benchBound_, unit);           \
+        if (kemora::test::kBenchBounds && !(benchValue_ <= benchBound_))                \
+            kemora::test::recordBenchRowOver(QStringLiteral("%1: %2 over the bound %3") \
+                                                 .arg(QLatin1String(measure))           \
+                                                 .arg(benchValue_)                      \
+                                                 .arg(benchBound_));                    \
     } while (false)

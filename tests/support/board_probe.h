@@ -21,7 +21,9 @@
 
 namespace kemora::test {
 
-inline QList<BoardColumn*> boardColumns(QWidget* page) { return shownAll<BoardColumn>(page, QStringLiteral("boardColumn")); }
+inline QList<BoardColumn*> boardColumns(QWidget* page) {
+    return shownAll<BoardColumn>(page, QStringLiteral("boardColumn"));
+}
 
 // The board of `route` pushed on `nav`: its controller once it holds its four stages, then the first
 // stage's section `section` clicked and the four columns shown in `window`. Null when the controller
@@ -51,7 +53,9 @@ qint64 boardBuildMs(Board* c, const QList<Stage>& stages, QWidget* page, int cou
     return timer.elapsed();
 }
 
-inline QRect boardCardRect(BoardColumn* col, int row) { return col->list()->visualRect(col->model()->index(row)); }
+inline QRect boardCardRect(BoardColumn* col, int row) {
+    return col->list()->visualRect(col->model()->index(row));
+}
 
 // Presses at `start` of the column's cards, drags past the start distance and releases at `end` of
 // the target column's cards.

@@ -9,7 +9,8 @@ namespace kemora::test::contrast_detail {
 // Background and ink of `area` (root coordinates) in `shot`; false when too little of it is seen.
 bool measure(const QImage& shot, QRect area, QRgb& ground, QRgb& ink, double& ratio) {
     const qreal dpr = shot.devicePixelRatio() > 0 ? shot.devicePixelRatio() : 1.0;
-    QRect px(QPoint(int(area.left() * dpr), int(area.top() * dpr)), QSize(int(area.width() * dpr), int(area.height() * dpr)));
+    QRect px(QPoint(int(area.left() * dpr), int(area.top() * dpr)),
+             QSize(int(area.width() * dpr), int(area.height() * dpr)));
     px &= shot.rect();
     if (px.width() < 3 || px.height() < 3) return false;
     // A sample of at most some 20,000 pixels: the rectangles of text are small, a big one is

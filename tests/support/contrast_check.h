@@ -64,8 +64,8 @@ struct ContrastFinding {
 
     QString line() const {
         return QStringLiteral("%1\t%2\t%3:1 (needs %4:1, %5 on %6)")
-            .arg(widget, kind, QString::number(ratio, 'f', 2), QString::number(needed, 'f', 1),
-                 QColor(ink).name(), QColor(ground).name());
+            .arg(widget, kind, QString::number(ratio, 'f', 2), QString::number(needed, 'f', 1), QColor(ink).name(),
+                 QColor(ground).name());
     }
 };
 
@@ -88,7 +88,6 @@ inline QString describe(const QWidget* w, const QString& text) {
     if (!shown.isEmpty()) name += QStringLiteral(" '") + shown + QLatin1Char('\'');
     return name;
 }
-
 
 // True when nothing but `w`, its children or its ancestors is on top at `p` (root coordinates).
 inline bool onTop(QWidget* root, QWidget* w, QPoint p) {
@@ -124,7 +123,9 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
         if (ratio + 1e-9 < needed) out << ContrastFinding{describe(w, text), kind, ratio, needed, ink, ground};
     };
     const auto textNeed = [](const QFont& f) { return isLargeText(f) ? kContrastLargeText : kContrastText; };
-    const auto textKind = [](const QFont& f) { return isLargeText(f) ? QStringLiteral("large text") : QStringLiteral("text"); };
+    const auto textKind = [](const QFont& f) {
+        return isLargeText(f) ? QStringLiteral("large text") : QStringLiteral("text");
+    };
     for (QWidget* w : root->findChildren<QWidget*>()) {
         if (!w->isVisible() || !w->isEnabled() || w->window() != root->window()) continue;
         if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -134,22 +135,26 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
             } else if (!label->pixmap().isNull()) {
                 // An icon, not a picture: pictures (logos, photos, drawings) are larger.
                 const QSize s = label->pixmap().deviceIndependentSize().toSize();
-                if (s.width() <= 48 && s.height() <= 48) check(w, label->contentsRect(), QString(), QStringLiteral("icon"), kContrastIcon);
+                if (s.width() <= 48 && s.height() <= 48)
+                    check(w, label->contentsRect(), QString(), QStringLiteral("icon"), kContrastIcon);
             }
         } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
             const QString t = button->text();
-            if (!t.trimmed().isEmpty()) check(w, button->rect(), t, textKind(button->font()), textNeed(button->font()));
+            if (!t.trimmed().isEmpty())
+                check(w, button->rect(), t, textKind(button->font()), textNeed(button->font()));
             else if (!button->icon().isNull() || (button->width() <= 64 && button->height() <= 64))
                 check(w, button->rect(), button->toolTip(), QStringLiteral("icon"), kContrastIcon);
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             // Inside the frame: the text, or the placeholder of an empty field.
             const QRect inner = edit->rect().adjusted(4, 3, -4, -3);
-            if (!edit->text().isEmpty()) check(w, inner, edit->displayText(), textKind(edit->font()), textNeed(edit->font()));
+            if (!edit->text().isEmpty())
+                check(w, inner, edit->displayText(), textKind(edit->font()), textNeed(edit->font()));
             else if (!edit->placeholderText().isEmpty())
                 check(w, inner, edit->placeholderText(), QStringLiteral("placeholder"), textNeed(edit->font()));
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             if (!combo->isEditable() && !combo->currentText().isEmpty())
-                check(w, combo->rect().adjusted(2, 2, -2, -2), combo->currentText(), textKind(combo->font()), textNeed(combo->font()));
+                check(w, combo->rect().adjusted(2, 2, -2, -2), combo->currentText(), textKind(combo->font()),
+                      textNeed(combo->font()));
         } else if (auto* tabs = qobject_cast<QTabBar*>(w)) {
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->isTabVisible(i) && tabs->isTabEnabled(i) && !tabs->tabText(i).isEmpty())
@@ -168,10 +173,13 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
                 const QRect local(port->mapTo(w, cell.topLeft()), cell.size());
                 const bool hasIcon = !index.data(Qt::DecorationRole).isNull();
                 const QString t = index.data(Qt::DisplayRole).toString();
-                const QFont f = index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : list->font();
+                const QFont f =
+                    index.data(Qt::FontRole).isValid() ? index.data(Qt::FontRole).value<QFont>() : list->font();
                 if (hasIcon) {
-                    check(w, QRect(local.left(), local.top(), iconWidth + 8, local.height()), t, QStringLiteral("icon"), kContrastIcon);
-                    if (!t.trimmed().isEmpty()) check(w, local.adjusted(iconWidth + 8, 0, 0, 0), t, textKind(f), textNeed(f));
+                    check(w, QRect(local.left(), local.top(), iconWidth + 8, local.height()), t, QStringLiteral("icon"),
+                          kContrastIcon);
+                    if (!t.trimmed().isEmpty())
+                        check(w, local.adjusted(iconWidth + 8, 0, 0, 0), t, textKind(f), textNeed(f));
                 } else if (!t.trimmed().isEmpty()) {
                     check(w, local, t, textKind(f), textNeed(f));
                 }
@@ -184,8 +192,9 @@ inline QList<ContrastFinding> contrastFindings(QWidget* root, const QImage& shot
                 const QString t = header->model()->headerData(i, header->orientation()).toString();
                 if (t.trimmed().isEmpty()) continue;
                 const int at = header->sectionViewportPosition(i);
-                const QRect section = header->orientation() == Qt::Horizontal ? QRect(at, 0, header->sectionSize(i), header->height())
-                                                                               : QRect(0, at, header->width(), header->sectionSize(i));
+                const QRect section = header->orientation() == Qt::Horizontal
+                                          ? QRect(at, 0, header->sectionSize(i), header->height())
+                                          : QRect(0, at, header->width(), header->sectionSize(i));
                 QWidget* port = header->viewport();
                 const QRect local(port->mapTo(w, section.topLeft()), section.size());
                 check(w, local, t, textKind(header->font()), textNeed(header->font()));

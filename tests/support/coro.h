@@ -5,8 +5,8 @@
 #include "tests/support/sanitizer.h"
 
 #include <QAbstractEventDispatcher>
-#include <QCoro/QCoroTask>
 #include <QCoreApplication>
+#include <QCoro/QCoroTask>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTest>
@@ -88,8 +88,8 @@ template <class F>
 bool turnUntil(F&& done, int timeoutMs = 10000) {
     if (done()) return true;
     QEventLoop loop;
-    const QMetaObject::Connection check = QObject::connect(
-        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
+    const QMetaObject::Connection check =
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &loop, [&] {
             if (done()) loop.quit();
         });
     QTimer timeout;
@@ -117,7 +117,8 @@ inline bool markerFired(int ms, int timeoutMs = 10000) {
 // run. What a test checks did not happen afterwards had its chance, whatever the machine's speed.
 inline bool queuedEventsHandled(int timeoutMs = 10000) {
     auto ran = std::make_shared<bool>(false);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [ran] { *ran = true; }, Qt::QueuedConnection);
     return waitUntil([ran] { return *ran; }, timeoutMs);
 }
 

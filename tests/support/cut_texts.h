@@ -9,10 +9,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyle>
-#include <QStyleOptionButton>
 #include <QRegion>
 #include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QWidget>
 
 namespace kemora::test {
@@ -28,8 +28,10 @@ inline QRect buttonContents(QAbstractButton* button) {
         if (push->isFlat()) opt.features |= QStyleOptionButton::Flat;
         return button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
     }
-    if (qobject_cast<QRadioButton*>(button)) return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
-    if (qobject_cast<QCheckBox*>(button)) return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
+    if (qobject_cast<QRadioButton*>(button))
+        return button->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, button);
+    if (qobject_cast<QCheckBox*>(button))
+        return button->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, button);
     return button->contentsRect();
 }
 
@@ -41,7 +43,8 @@ inline QStringList cutTexts(const QWidget* root) {
         int decoration = 0;
         QRect textRoom;
         if (auto* label = qobject_cast<QLabel*>(w)) {
-            if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text())) continue;
+            if (label->wordWrap() || label->textFormat() == Qt::RichText || Qt::mightBeRichText(label->text()))
+                continue;
             text = label->text();
             textRoom = label->contentsRect();
             decoration = label->margin() * 2 + qMax(0, label->indent());
@@ -58,9 +61,13 @@ inline QStringList cutTexts(const QWidget* root) {
         if (shown.isEmpty()) continue;
         const int room = textRoom.intersected(shown).width() - decoration;
         int needed = 0;
-        for (const QString& line : text.split(QLatin1Char('\n'))) needed = qMax(needed, w->fontMetrics().horizontalAdvance(line));
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            needed = qMax(needed, w->fontMetrics().horizontalAdvance(line));
         if (needed > room)
-            cut << QStringLiteral("\"%1\" (%2): needs %3 px, has %4").arg(text, QString::fromLatin1(w->metaObject()->className())).arg(needed).arg(room);
+            cut << QStringLiteral("\"%1\" (%2): needs %3 px, has %4")
+                       .arg(text, QString::fromLatin1(w->metaObject()->className()))
+                       .arg(needed)
+                       .arg(room);
     }
     return cut;
 }

@@ -9,7 +9,8 @@
 
 namespace kemora::test {
 
-inline QByteArray pngBytes(QColor colour = Qt::red, QSize size = {4, 4}, QImage::Format format = QImage::Format_ARGB32) {
+inline QByteArray pngBytes(QColor colour = Qt::red, QSize size = {4, 4},
+                           QImage::Format format = QImage::Format_ARGB32) {
     QImage image(size, format);
     image.fill(colour);
     QByteArray bytes;

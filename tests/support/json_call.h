@@ -10,8 +10,8 @@
 #include <QNetworkRequest>
 #include <QSignalSpy>
 #include <QString>
-#include <utility>
 #include <QUrl>
+#include <utility>
 
 namespace kemora::test {
 
@@ -36,7 +36,8 @@ inline std::pair<int, QJsonObject> jsonSend(QNetworkAccessManager& net, const QS
     QNetworkRequest request(QUrl(base + QLatin1Char('/') + path));
     request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
     request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    QNetworkReply* reply = net.sendCustomRequest(request, verb, verb == "GET" ? QByteArray() : QJsonDocument(body).toJson());
+    QNetworkReply* reply =
+        net.sendCustomRequest(request, verb, verb == "GET" ? QByteArray() : QJsonDocument(body).toJson());
     QSignalSpy finished(reply, &QNetworkReply::finished);
     if (!reply->isFinished() && !finished.wait(10000)) return {0, {}};
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

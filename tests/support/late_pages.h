@@ -12,7 +12,8 @@
 
 namespace kemora::test {
 
-inline std::function<ScriptedAnswer(const RecordedRequest&)> olderPageLate(std::function<ScriptedAnswer(const QString& pageNo)> page) {
+inline std::function<ScriptedAnswer(const RecordedRequest&)> olderPageLate(
+    std::function<ScriptedAnswer(const QString& pageNo)> page) {
     return [page = std::move(page)](const RecordedRequest& r) {
         const QString pageNo = r.query.queryItemValue(QStringLiteral("pageNo"));
         ScriptedAnswer a = page(pageNo);

@@ -3,10 +3,10 @@
 // the lists' waits at a tenth of their length (the tests wait for events, not for time).
 #pragma once
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/recorded_question.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_server.h"

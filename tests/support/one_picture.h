@@ -11,7 +11,8 @@ namespace kemora::test {
 
 class OnePicture : public PicturePicker {
 public:
-    OnePicture(QString path, QString name, QString mime) : m_path(std::move(path)), m_name(std::move(name)), m_mime(std::move(mime)) {}
+    OnePicture(QString path, QString name, QString mime)
+        : m_path(std::move(path)), m_name(std::move(name)), m_mime(std::move(mime)) {}
     QCoro::Task<PictureResult> pick(PictureRequest request) override {
         asked << request;
         if (m_path.isEmpty()) co_return PictureResult::cancel();

@@ -1,15 +1,15 @@
 #include "tests/support/pause_watch.h"
 
+#include <fcntl.h>
+#include <glib.h>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QThread>
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <fcntl.h>
-#include <glib.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
 namespace kemora::test {
 
@@ -20,7 +20,9 @@ qint64 clockNs(clockid_t clock) {
     clock_gettime(clock, &now);
     return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
-qint64 monotonicNs() { return clockNs(CLOCK_MONOTONIC); }
+qint64 monotonicNs() {
+    return clockNs(CLOCK_MONOTONIC);
+}
 
 // The times the calling thread has gone to sleep of its own accord (voluntary context switches).
 long ownSleeps() {
@@ -109,11 +111,17 @@ void endTimingPoll() {
 
 }  // namespace
 
-qint64 readyWaitNs() { return ownSchedstat().readyWait(); }
+qint64 readyWaitNs() {
+    return ownSchedstat().readyWait();
+}
 
-qint64 loopIdleNs() { return onWindowThreadWithGlibLoop() ? loopPoll.idle : 0; }
+qint64 loopIdleNs() {
+    return onWindowThreadWithGlibLoop() ? loopPoll.idle : 0;
+}
 
-long loopPolls() { return onWindowThreadWithGlibLoop() ? loopPoll.polls : 0; }
+long loopPolls() {
+    return onWindowThreadWithGlibLoop() ? loopPoll.polls : 0;
+}
 
 qint64 pauseOfTurn(const TurnTimes& turn) {
     const qint64 pause = turn.wallNs - turn.readyWaitNs - turn.idleNs;
@@ -166,7 +174,8 @@ void PauseWatch::turn() {
     // Without a watched poll every sleep may be the loop's own wait, which is pausing as the watch
     // then counts it: the clock stands.
     const long sleepsOutside = m_seesIdle ? (sleeps - m_lastSleeps) - (pollSleeps - m_lastPollSleeps) : 1;
-    const qint64 pause = pauseOfTurn({now - m_last, wait - m_lastWait, idle - m_lastIdle, cpu - m_lastCpu, sleepsOutside});
+    const qint64 pause =
+        pauseOfTurn({now - m_last, wait - m_lastWait, idle - m_lastIdle, cpu - m_lastCpu, sleepsOutside});
     if (pause > m_longest) {
         m_longest = pause;
         m_longestAt = now;

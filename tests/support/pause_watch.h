@@ -20,10 +20,10 @@ qint64 readyWaitNs();
 
 // What one turn of the watch saw, each figure since the turn before.
 struct TurnTimes {
-    qint64 wallNs = 0;        // the clock between the two ticks
-    qint64 readyWaitNs = 0;   // standing ready while others ran
-    qint64 idleNs = 0;        // blocked in the loop's poll
-    qint64 cpuNs = 0;         // the thread's own CPU time
+    qint64 wallNs = 0;           // the clock between the two ticks
+    qint64 readyWaitNs = 0;      // standing ready while others ran
+    qint64 idleNs = 0;           // blocked in the loop's poll
+    qint64 cpuNs = 0;            // the thread's own CPU time
     long sleepsOutsidePoll = 0;  // times the thread went to sleep other than in the loop's poll
 };
 // The turn's pause (see above): the clock less the run-queue wait and the idle poll; no more than

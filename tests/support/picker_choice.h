@@ -24,10 +24,11 @@ inline void pickFirstShown(QWidget* root, const QString& name, const QString& te
     }());
     picker->lineEdit()->clear();
     QTest::keyClicks(picker->lineEdit(), text);
-    QTRY_VERIFY2_WITH_TIMEOUT(!picker->isLoading() && picker->optionCount() > 0,
-                              qPrintable(picker->objectName() + QLatin1Char('|') + picker->lineEdit()->text() + QLatin1Char('|') +
-                                         QString::number(picker->isLoading()) + QLatin1Char('|') + QString::number(picker->isVisible())),
-                              10000);
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        !picker->isLoading() && picker->optionCount() > 0,
+        qPrintable(picker->objectName() + QLatin1Char('|') + picker->lineEdit()->text() + QLatin1Char('|') +
+                   QString::number(picker->isLoading()) + QLatin1Char('|') + QString::number(picker->isVisible())),
+        10000);
     picker->choose(0);
 }
 

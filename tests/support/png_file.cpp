@@ -1,10 +1,10 @@
 #include "tests/support/png_file.h"
 
+#include <png.h>
 #include <QFile>
 #include <QImage>
 #include <QString>
 #include <csetjmp>
-#include <png.h>
 
 namespace kemora::test {
 
@@ -29,12 +29,13 @@ bool savePng(const QImage& image, const QString& file) {
         png, &out,
         [](png_structp p, png_bytep data, png_size_t size) {
             auto* device = static_cast<QFile*>(png_get_io_ptr(p));
-            if (device->write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size)) png_error(p, "write failed");
+            if (device->write(reinterpret_cast<const char*>(data), qint64(size)) != qint64(size))
+                png_error(p, "write failed");
         },
         nullptr);
     png_set_IHDR(png, info, png_uint_32(rows.width()), png_uint_32(rows.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_set_filter(png, 0, PNG_FILTER_NONE);
     png_set_compression_level(png, 1);
     png_write_info(png, info);

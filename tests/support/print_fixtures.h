@@ -6,16 +6,16 @@
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/printing/ui/system_print_service.h"
 
-#include <QHostAddress>
-#include <QSocketNotifier>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QTest>
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
 
 namespace kemora::test {
 
@@ -176,7 +176,8 @@ private:
         if (m_limit == 0) return finish();  // the job has begun to arrive: none of it is read
         char buffer[4096];
         for (;;) {
-            const qint64 want = m_limit < 0 ? qint64(sizeof buffer) : std::min<qint64>(sizeof buffer, m_limit - received);
+            const qint64 want =
+                m_limit < 0 ? qint64(sizeof buffer) : std::min<qint64>(sizeof buffer, m_limit - received);
             const ssize_t n = ::recv(m_conn, buffer, size_t(want), 0);
             if (n > 0) received += n;
             if (n == 0 || (m_limit >= 0 && received >= m_limit)) return finish();
@@ -227,7 +228,8 @@ public:
 // A USB printer that records the raw jobs it got.
 class RecordingTransport : public printing::ThermalTransport {
 public:
-    explicit RecordingTransport(QList<QByteArray>* sink, bool reachable = true) : m_sink(sink), m_reachable(reachable) {}
+    explicit RecordingTransport(QList<QByteArray>* sink, bool reachable = true)
+        : m_sink(sink), m_reachable(reachable) {}
     QCoro::Task<printing::TransportResult> open(int) override {
         m_open = m_reachable;
         co_return m_reachable ? printing::TransportResult::success()

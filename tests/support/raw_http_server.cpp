@@ -1,7 +1,7 @@
 #include "tests/support/raw_http_server.h"
 
-#include <QTimer>
 #include <sys/socket.h>
+#include <QTimer>
 
 namespace kemora::test {
 
@@ -47,7 +47,9 @@ RawHttpServer::~RawHttpServer() {
         if (socket) socket->abort();
 }
 
-QString RawHttpServer::origin() const { return QStringLiteral("http://127.0.0.1:%1").arg(port()); }
+QString RawHttpServer::origin() const {
+    return QStringLiteral("http://127.0.0.1:%1").arg(port());
+}
 
 QByteArray RawHttpServer::answer(int status, const QByteArray& body, const QByteArray& contentType) {
     return "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: " + contentType +

@@ -15,7 +15,8 @@ class RecordPages {
 public:
     using NumberedRow = typename RecordTableModel<T>::NumberedRowBuilder;
 
-    RecordPages(const QList<GridColumn>& columns, NumberedRow row, const RxList<T>& list) : m_rows(columns, std::move(row)), m_shown(&m_rows) {
+    RecordPages(const QList<GridColumn>& columns, NumberedRow row, const RxList<T>& list)
+        : m_rows(columns, std::move(row)), m_shown(&m_rows) {
         m_rows.bind(list);
     }
 

@@ -1,8 +1,8 @@
 // Opening a report as a user does: the reports menu, the report's group, then its tile.
 #pragma once
 
-#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_controller.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/try_loop.h"
 

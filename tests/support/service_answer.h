@@ -6,6 +6,8 @@
 
 namespace kemora::test {
 
-inline QJsonObject ok(const QJsonValue& data) { return {{"success", true}, {"data", data}}; }
+inline QJsonObject ok(const QJsonValue& data) {
+    return {{"success", true}, {"data", data}};
+}
 
 }  // namespace kemora::test

@@ -3,8 +3,8 @@
 // state of the test's own holding an administrator.
 #pragma once
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 
 namespace kemora::test {
 

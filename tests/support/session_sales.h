@@ -2,12 +2,12 @@
 // studios offer them as the samples a template is drawn over.
 #pragma once
 
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/try_loop.h"
 
 #include <QTest>

@@ -52,7 +52,8 @@ inline const QImage& keepPicture(const QImage& shown) {
 inline QRegion spinnersOf(QWidget* window) {
     QRegion region;
     for (QWidget* child : window->findChildren<QWidget*>())
-        if (child->isVisible() && child->inherits("kemora::Spinner")) region += QRect(child->mapTo(window, QPoint(0, 0)), child->size());
+        if (child->isVisible() && child->inherits("kemora::Spinner"))
+            region += QRect(child->mapTo(window, QPoint(0, 0)), child->size());
     return region;
 }
 
@@ -94,7 +95,9 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
     // by two pictures drawn a frame apart.
     // Where the turning spinners stand now (they may move while the window is laid out), painted over
     // alike in both pictures before they are compared.
-    const auto turning = [&] { return settle == Settle::AroundSpinners ? settled_detail::spinnersOf(widget) : QRegion(); };
+    const auto turning = [&] {
+        return settle == Settle::AroundSpinners ? settled_detail::spinnersOf(widget) : QRegion();
+    };
     const auto still = [&turning](QImage picture) {
         const QRegion spinners = turning();
         if (spinners.isEmpty() || picture.isNull()) return picture;
@@ -111,7 +114,9 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
             markerFired(kAnimationFrameMs + 1);
             shot = widget->grab().toImage();
         }
-        if (still(shot) != still(last)) qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
+        if (still(shot) != still(last))
+            qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()),
+                     timeoutMs);
         return shot;
     };
     if (!widget->isWindow() || !widget->isVisible() || !widget->windowHandle() ||
@@ -138,7 +143,8 @@ inline QImage grabSettled(QWidget* widget, int timeoutMs = 10000, Settle settle 
         if (shown) last = &settled_detail::keepPicture(*shown);
     }
     if (deadline.hasExpired())
-        qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()), timeoutMs);
+        qWarning("grabSettled: %s still moving after %d ms, grabbed as it stands", qPrintable(widget->objectName()),
+                 timeoutMs);
     // The picture itself drawn afresh once, as a whole: a window's backing store holds its partial
     // repaints, and a gradient repainted in part comes out a unit off here and there.
     return widget->grab().toImage();
@@ -153,8 +159,8 @@ inline void saveSettledAs(QWidget* w, const QString& name) {
 
 // The settled picture of `w` saved as `<screenshots>/<stem>_<width>x<height>.png`.
 inline void saveSettled(QWidget* w, const QString& stem, Settle settle = Settle::Still) {
-    const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) + QLatin1Char('x') +
-                         QString::number(w->height()) + QStringLiteral(".png");
+    const QString file = screenshotDir() + QLatin1Char('/') + stem + QLatin1Char('_') + QString::number(w->width()) +
+                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
     QVERIFY2(savePng(grabSettled(w, 10000, settle), file), qPrintable(file));
 }
 

@@ -58,12 +58,13 @@ protected:
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
         const QEvent::Type t = e->type();
-        if ((t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest) && watched->isWidgetType() && m_window &&
-            static_cast<QWidget*>(watched)->window() == m_window) {
+        if ((t == QEvent::Paint || t == QEvent::UpdateRequest || t == QEvent::LayoutRequest) &&
+            watched->isWidgetType() && m_window && static_cast<QWidget*>(watched)->window() == m_window) {
             if (!m_ignored.isEmpty() && t != QEvent::LayoutRequest) {
                 if (t == QEvent::UpdateRequest) return false;
                 auto* w = static_cast<QWidget*>(watched);
-                const QRegion painted = static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(m_window.data(), QPoint(0, 0)));
+                const QRegion painted =
+                    static_cast<QPaintEvent*>(e)->region().translated(w->mapTo(m_window.data(), QPoint(0, 0)));
                 if ((painted - m_ignored).isEmpty()) return false;
             }
             ++m_work;

@@ -5,12 +5,12 @@
 // channel's socket.io server side by side.
 #pragma once
 
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "app/helpers/socket_service.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/try_loop.h"
@@ -20,7 +20,9 @@
 
 namespace kemora::test::sale_screens {
 
-inline void signInWide(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
+inline void signInWide(MyApp& app, AuthFixture& f) {
+    showAndSignIn(app.window(), app.navigator(), f.state);
+}
 
 // Signed in (see signInWide) and the day's register open, within `timeoutMs`.
 inline void signInForTheDay(MyApp& app, AuthFixture& f, int timeoutMs = 10000) {

@@ -43,10 +43,13 @@ R readShown(QWidget* root, const QString& name, Read&& read, std::type_identity_
 // The text of the first visible child of type T and of `name`, "<none>" while none shows.
 template <class T = QLabel>
 QString shownText(QWidget* root, const QString& name) {
-    return readShown<T>(root, name, [](const T* w) { return w->text(); }, QStringLiteral("<none>"));
+    return readShown<T>(
+        root, name, [](const T* w) { return w->text(); }, QStringLiteral("<none>"));
 }
 
 // A left click in the middle of `w`, where a user aims.
-inline void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+inline void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 }  // namespace kemora::test

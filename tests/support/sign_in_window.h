@@ -6,8 +6,8 @@
 #pragma once
 
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/try_loop.h"
 
@@ -26,7 +26,9 @@ inline QString checklistState(UserstateController* state) {
     QStringList lines;
     for (const auto& line : m.itemLines) lines << line.name + QStringLiteral(" ") + line.status;
     return QStringLiteral("checklist %1%2 [%3]")
-        .arg(m.isCompleted ? QStringLiteral("completed") : m.isError ? QStringLiteral("given up") : QStringLiteral("still polling"),
+        .arg(m.isCompleted ? QStringLiteral("completed")
+             : m.isError   ? QStringLiteral("given up")
+                           : QStringLiteral("still polling"),
              m.isLoading ? QStringLiteral(", loading") : QString(), lines.join(QStringLiteral(", ")));
 }
 
@@ -37,8 +39,8 @@ inline bool signInPageReady(QWidget* window) {
 }
 
 inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateController* state,
-                                const QString& phone = QStringLiteral("9000000001"), const QString& code = QStringLiteral("123456"),
-                                int startTimeoutMs = 20000) {
+                                const QString& phone = QStringLiteral("9000000001"),
+                                const QString& code = QStringLiteral("123456"), int startTimeoutMs = 20000) {
     auto find = [&](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
     QTRY_VERIFY(signInPageReady(window));
     QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
@@ -57,11 +59,14 @@ inline void signInThroughWindow(QWidget* window, Navigator* nav, UserstateContro
     // that gave up (its polls ran out) ends the wait at once.
     const auto started = [&] {
         auto* shell = window->findChild<layout::LayoutView*>();
-        return shell && state->startupControllerModel.value().isCompleted && shell->currentLayout() != layout::LayoutView::Layout::sync;
+        return shell && state->startupControllerModel.value().isCompleted &&
+               shell->currentLayout() != layout::LayoutView::Layout::sync;
     };
     const int limitMs = startTimeoutMs * watchdogScale();
     waitUntil([&] { return started() || state->startupControllerModel.value().isError; }, limitMs);
-    QVERIFY2(started(), qPrintable(QStringLiteral("the shell did not start within %1 ms: %2").arg(limitMs).arg(checklistState(state))));
+    QVERIFY2(
+        started(),
+        qPrintable(QStringLiteral("the shell did not start within %1 ms: %2").arg(limitMs).arg(checklistState(state))));
 }
 
 // On a narrow window's sign-in page, the platform chooser's tile `caption` (its accessible name),
@@ -78,10 +83,12 @@ inline void choosePlatformTile(QWidget* window, const QString& caption) {
 
 // Asked again until it holds: a wide layout's minimum gives way only once the narrow one is built.
 inline void resizeUntilHeld(QWidget* window, QSize size, int timeoutMs = 5000) {
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        window->resize(size);
-        return window->size() == size;
-    }(), timeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            window->resize(size);
+            return window->size() == size;
+        }(),
+        timeoutMs);
 }
 
 // Resized once, then waited on until the window has that size.
@@ -94,8 +101,10 @@ inline void resizeTo(QWidget* window, QSize size) {
 // below 768 wide (at the height asked for).
 inline void resizeWindow(QWidget* window, QSize size) {
     window->resize(size);
-    if (size.width() >= 768) QTRY_COMPARE(window->size(), size);
-    else QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
+    if (size.width() >= 768)
+        QTRY_COMPARE(window->size(), size);
+    else
+        QTRY_VERIFY(window->width() < 768 && window->height() == size.height());
 }
 
 // The program's window shown at 1366 × 768 and signed in through it; check

@@ -28,7 +28,8 @@ public:
         if (node.isEmpty()) return fail(QStringLiteral("node is not installed: run scripts/setup"));
         if (peers.isEmpty() || !QFileInfo::exists(peers + QStringLiteral("/node_modules/socket.io/package.json")))
             return fail(QStringLiteral("the socket.io server package is missing in '%1': run scripts/setup "
-                                       "(npm install in tests/peers)").arg(peers));
+                                       "(npm install in tests/peers)")
+                            .arg(peers));
         m_process = std::make_unique<QProcess>();
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
         QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, [this] {
@@ -45,7 +46,8 @@ public:
         if (!m_process->waitForStarted(5000)) return fail(QStringLiteral("node did not start"));
         // Node reads the socket.io package's many files before it listens: on a loaded machine that
         // took over ten seconds once, so the limit leaves room (it is only reached when it fails).
-        if (!kemora::test::waitUntil([this] { return m_port != 0; }, 30000)) return fail(QStringLiteral("the server printed no port"));
+        if (!kemora::test::waitUntil([this] { return m_port != 0; }, 30000))
+            return fail(QStringLiteral("the server printed no port"));
         return true;
     }
     void stop() {
@@ -80,6 +82,5 @@ private:
     quint16 m_port = 0;
     QString m_error;
 };
-
 
 }  // namespace kemora::test

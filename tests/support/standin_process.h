@@ -20,7 +20,8 @@ public:
                         QStringList{QStringLiteral("--port"), QStringLiteral("0")} + arguments);
         if (!m_process.waitForReadyRead(timeoutMs)) {
             m_error = m_process.state() == QProcess::NotRunning
-                          ? QStringLiteral("the stand-in ended (%1): %2").arg(m_process.errorString(), QString::fromUtf8(m_process.readAllStandardError()))
+                          ? QStringLiteral("the stand-in ended (%1): %2")
+                                .arg(m_process.errorString(), QString::fromUtf8(m_process.readAllStandardError()))
                           : QStringLiteral("the stand-in printed no address within %1 ms").arg(timeoutMs);
             return false;
         }

@@ -3,10 +3,10 @@
 // each test, the late replies drained.
 #pragma once
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/replies.h"
 #include "tests/support/test_server.h"
 

@@ -49,7 +49,8 @@ std::string areaOfFile(const char* written) {
     QStringList folders = path.split(QLatin1Char('/'));
     if (folders.size() < 2 || folders.takeFirst() != QLatin1String("tests")) return {};
     folders.removeLast();  // the file's own name
-    const bool module = folders.size() >= 2 && folders[0] == QLatin1String("app") && folders[1] == QLatin1String("modules");
+    const bool module =
+        folders.size() >= 2 && folders[0] == QLatin1String("app") && folders[1] == QLatin1String("modules");
     return folders.mid(0, module ? 3 : 2).join(QLatin1Char('_')).toStdString();
 }
 }  // namespace
@@ -87,7 +88,8 @@ void prepareEnvironment() {
     // Exports go to the user's Documents folder, which test mode leaves alone: into the test cache.
     if (qEnvironmentVariableIsEmpty("KEMORA_EXPORT_DIR"))
         qputenv("KEMORA_EXPORT_DIR", (QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                                      QStringLiteral("/kemora-exports")).toUtf8());
+                                      QStringLiteral("/kemora-exports"))
+                                         .toUtf8());
 }
 
 namespace {
@@ -97,7 +99,9 @@ QStringList& benchRowsOver() {
 }
 }  // namespace
 
-void recordBenchRowOver(const QString& text) { benchRowsOver() << text; }
+void recordBenchRowOver(const QString& text) {
+    benchRowsOver() << text;
+}
 
 int endOfClass(int status) {
     for (const QString& row : benchRowsOver()) std::fprintf(stdout, "FAIL!  : benchmark row %s\n", qPrintable(row));
@@ -148,7 +152,8 @@ int runEachClass(int argc, char** argv) {
 // False when its area has no class here.
 bool keepOwnArea(const char* program) {
     std::string_view name = program;
-    if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos) name.remove_prefix(slash + 1);
+    if (const std::size_t slash = name.find_last_of("/\\"); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
     if (name.ends_with(".exe")) name.remove_suffix(4);
     if (!name.starts_with("tst_")) return true;
     name.remove_prefix(4);
@@ -170,7 +175,9 @@ bool keepOwnArea(const char* program) {
 // give the pool their work as a `QRunnable` (QtConcurrent, `QRunnable::create`) or through
 // `tryStart`; a test that needs a pool thread must too. The benchmarks' build keeps Qt's own, as it
 // measures Qt as the program's users get it.
-void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) { functionToRun(); }
+void QThreadPool::start(std::function<void()> functionToRun, int /*priority*/) {
+    functionToRun();
+}
 #endif
 
 int main(int argc, char** argv) {

@@ -47,11 +47,11 @@ bool registerTestClass(const char* name, const char* file, TestClassRunner run);
 }  // namespace kemora::test
 
 // The class name must be unique across all tests: CTest names each entry after it.
-#define KEMORA_TEST_MAIN(TestObject)                                                        \
-    namespace {                                                                             \
-    const bool kemoraRegistered##TestObject = ::kemora::test::registerTestClass(            \
-        #TestObject, __FILE__, [](int argc, char** argv) {                                  \
-            TestObject tc;                                                                  \
-            return ::kemora::test::endOfClass(QTest::qExec(&tc, argc, argv));               \
-        });                                                                                 \
+#define KEMORA_TEST_MAIN(TestObject)                                                         \
+    namespace {                                                                              \
+    const bool kemoraRegistered##TestObject =                                                \
+        ::kemora::test::registerTestClass(#TestObject, __FILE__, [](int argc, char** argv) { \
+            TestObject tc;                                                                   \
+            return ::kemora::test::endOfClass(QTest::qExec(&tc, argc, argv));                \
+        });                                                                                  \
     }

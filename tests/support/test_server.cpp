@@ -1,9 +1,9 @@
 #include "tests/support/test_server.h"
 
+#include <QDeadlineTimer>
 #include <QHttpServer>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
-#include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -29,8 +29,10 @@ QJsonValue RecordedRequest::json() const {
 ScriptedAnswer ScriptedAnswer::json(const QJsonValue& value, int status) {
     ScriptedAnswer a;
     a.status = status;
-    if (value.isObject()) a.body = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
-    else if (value.isArray()) a.body = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
+    if (value.isObject())
+        a.body = QJsonDocument(value.toObject()).toJson(QJsonDocument::Compact);
+    else if (value.isArray())
+        a.body = QJsonDocument(value.toArray()).toJson(QJsonDocument::Compact);
     else {
         // A bare scalar: wrap and strip, since QJsonDocument holds only objects and arrays.
         QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
@@ -63,14 +65,30 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
     m_server->setMissingHandler([this](const QHttpServerRequest& request, QHttpServerResponder&& responder) {
         RecordedRequest rec;
         switch (request.method()) {
-        case QHttpServerRequest::Method::Get: rec.method = "GET"; break;
-        case QHttpServerRequest::Method::Post: rec.method = "POST"; break;
-        case QHttpServerRequest::Method::Patch: rec.method = "PATCH"; break;
-        case QHttpServerRequest::Method::Put: rec.method = "PUT"; break;
-        case QHttpServerRequest::Method::Delete: rec.method = "DELETE"; break;
-        case QHttpServerRequest::Method::Head: rec.method = "HEAD"; break;
-        case QHttpServerRequest::Method::Options: rec.method = "OPTIONS"; break;
-        default: rec.method = "OTHER"; break;
+            case QHttpServerRequest::Method::Get:
+                rec.method = "GET";
+                break;
+            case QHttpServerRequest::Method::Post:
+                rec.method = "POST";
+                break;
+            case QHttpServerRequest::Method::Patch:
+                rec.method = "PATCH";
+                break;
+            case QHttpServerRequest::Method::Put:
+                rec.method = "PUT";
+                break;
+            case QHttpServerRequest::Method::Delete:
+                rec.method = "DELETE";
+                break;
+            case QHttpServerRequest::Method::Head:
+                rec.method = "HEAD";
+                break;
+            case QHttpServerRequest::Method::Options:
+                rec.method = "OPTIONS";
+                break;
+            default:
+                rec.method = "OTHER";
+                break;
         }
         const QUrl url = request.url();
         rec.path = url.path();
@@ -130,9 +148,12 @@ TestServer::TestServer(QObject* parent) : QObject(parent), m_server(std::make_un
             shared->writeHeader("Content-Length", QByteArray::number(answer.body.size()));
             shared->writeBody(answer.body);
         };
-        if (answer.held) m_heldSends.push_back(send);
-        else if (answer.delayMs > 0) QTimer::singleShot(answer.delayMs, this, send);
-        else send();
+        if (answer.held)
+            m_heldSends.push_back(send);
+        else if (answer.delayMs > 0)
+            QTimer::singleShot(answer.delayMs, this, send);
+        else
+            send();
     });
     m_port = m_server->listen(QHostAddress::LocalHost, 0);
 }
@@ -146,7 +167,8 @@ bool wholeRequest(const QByteArray& bytes) {
     qsizetype length = 0;
     for (const QByteArray& line : bytes.left(headEnd).split('\n')) {
         const qsizetype colon = line.indexOf(':');
-        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length") length = line.mid(colon + 1).trimmed().toLongLong();
+        if (colon > 0 && line.left(colon).trimmed().toLower() == "content-length")
+            length = line.mid(colon + 1).trimmed().toLongLong();
     }
     return bytes.size() >= headEnd + 4 + length;
 }
@@ -199,10 +221,13 @@ void TestServer::forwardUnscriptedTo(const QUrl& origin) {
     if (!m_forwarder) m_forwarder = new QNetworkAccessManager(this);
 }
 
-QUrl TestServer::baseUrl() const { return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port)); }
+QUrl TestServer::baseUrl() const {
+    return QUrl(QStringLiteral("http://127.0.0.1:%1").arg(m_port));
+}
 
 void TestServer::on(const QString& path, ScriptedAnswer answer, const QByteArray& method) {
-    on(path, [answer](const RecordedRequest&) { return answer; }, method);
+    on(
+        path, [answer](const RecordedRequest&) { return answer; }, method);
 }
 
 void TestServer::on(const QString& path, std::function<ScriptedAnswer(const RecordedRequest&)> handler,

@@ -21,9 +21,9 @@ class QNetworkAccessManager;
 namespace kemora::test {
 
 struct RecordedRequest {
-    QByteArray method;  // "GET", "POST", ...
-    QString path;       // decoded path, without the query
-    QByteArray rawPath; // as it came, still encoded
+    QByteArray method;   // "GET", "POST", ...
+    QString path;        // decoded path, without the query
+    QByteArray rawPath;  // as it came, still encoded
     QUrlQuery query;
     QByteArray rawQuery;
     QHash<QByteArray, QByteArray> headers;  // lower-case names

@@ -3,9 +3,9 @@
 // purchase forms' tests set theirs here too), and the session ended with the server stopped.
 #pragma once
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/test_server.h"
 
 #include <QStringList>
@@ -41,7 +41,8 @@ inline void grant(UserstateController* session, const QStringList& permissions, 
 }
 
 // GST and VAT on or off; the tax-first switch only when given.
-inline void setTaxSwitches(UserstateController* session, bool gst, bool vat, std::optional<bool> taxFirst = std::nullopt) {
+inline void setTaxSwitches(UserstateController* session, bool gst, bool vat,
+                           std::optional<bool> taxFirst = std::nullopt) {
     SettingsModel s = session->settingsModel.value();
     settings_model::Tax tax;
     tax.isGstEnable = gst;

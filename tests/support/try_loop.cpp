@@ -3,7 +3,9 @@
 namespace kemora::test {
 
 namespace {
-bool testFailed() { return QTest::runningTest() && QTest::currentTestFailed(); }
+bool testFailed() {
+    return QTest::runningTest() && QTest::currentTestFailed();
+}
 }  // namespace
 
 // Qt's step: a seventh of a short time-out, 50 ms otherwise.
@@ -12,25 +14,25 @@ TryLoop::TryLoop(int timeout, const char* expression, Wait wait)
 
 bool TryLoop::next(bool holds) {
     switch (m_read) {
-    case Read::First:  // a wait's first read: one turn of the event loop before the counted steps
-        if (!holds) m_wait(0);
-        m_waited = 0;
-        return loopOn();
-    case Read::Loop:
-        if (holds) return loopEnded();
-        m_wait(m_step);
-        m_waited += m_step;
-        return loopOn();
-    case Read::Gate:  // after the first wait: held now, or wait again to tell how long it takes
-        if (holds) return done();
-        m_second = true;
-        m_read = Read::First;
-        return true;
-    case Read::Verdict:
-        m_tookLonger = holds;
-        return done();
-    case Read::Done:
-        break;
+        case Read::First:  // a wait's first read: one turn of the event loop before the counted steps
+            if (!holds) m_wait(0);
+            m_waited = 0;
+            return loopOn();
+        case Read::Loop:
+            if (holds) return loopEnded();
+            m_wait(m_step);
+            m_waited += m_step;
+            return loopOn();
+        case Read::Gate:  // after the first wait: held now, or wait again to tell how long it takes
+            if (holds) return done();
+            m_second = true;
+            m_read = Read::First;
+            return true;
+        case Read::Verdict:
+            m_tookLonger = holds;
+            return done();
+        case Read::Done:
+            break;
     }
     return false;
 }

@@ -9,7 +9,9 @@ QueryParams& QueryParams::add(const QString& key, const QString& value) {
     return *this;
 }
 
-QueryParams& QueryParams::add(const QString& key, qint64 value) { return add(key, QString::number(value)); }
+QueryParams& QueryParams::add(const QString& key, qint64 value) {
+    return add(key, QString::number(value));
+}
 
 QueryParams& QueryParams::addIfSet(const QString& key, const QString& value) {
     if (!value.isEmpty()) add(key, value);
@@ -42,7 +44,9 @@ QString QueryParams::toEncoded() const {
 }
 
 namespace {
-bool isDotSegment(QStringView segment) { return segment == u"." || segment == u".."; }
+bool isDotSegment(QStringView segment) {
+    return segment == u"." || segment == u"..";
+}
 }  // namespace
 
 ApiPath::ApiPath(FromLiteral, const char* fixed, std::size_t size) {
@@ -63,8 +67,10 @@ ApiPath::ApiPath(FromLiteral, const char* fixed, std::size_t size) {
     if (fixedQuery.isEmpty()) return;
     for (const QString& pair : fixedQuery.split(QLatin1Char('&'), Qt::SkipEmptyParts)) {
         const qsizetype eq = pair.indexOf(QLatin1Char('='));
-        if (eq < 0) m_query.add(pair, QString());
-        else m_query.add(pair.left(eq), pair.mid(eq + 1));
+        if (eq < 0)
+            m_query.add(pair, QString());
+        else
+            m_query.add(pair.left(eq), pair.mid(eq + 1));
     }
 }
 
@@ -97,8 +103,12 @@ QString ApiPath::toString() const {
     return m_path + QLatin1Char('?') + m_query.toEncoded();
 }
 
-QString ApiPath::encodeSegment(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString ApiPath::encodeSegment(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
 
-QString ApiPath::encodeQueryPart(const QString& value) { return QString::fromLatin1(QUrl::toPercentEncoding(value)); }
+QString ApiPath::encodeQueryPart(const QString& value) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(value));
+}
 
 }  // namespace kemora

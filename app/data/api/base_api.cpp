@@ -111,8 +111,12 @@ struct Limits {
     int idleMs;      // no progress for this long ends the request
     int deadlineMs;  // the whole request, from the moment it is sent
 };
-Limits jsonLimits() { return {g_transferTimeoutMs, g_requestDeadlineMs}; }
-Limits uploadLimits() { return {g_uploadTimeoutMs, g_uploadDeadlineMs}; }
+Limits jsonLimits() {
+    return {g_transferTimeoutMs, g_requestDeadlineMs};
+}
+Limits uploadLimits() {
+    return {g_uploadTimeoutMs, g_uploadDeadlineMs};
+}
 
 // Times one reply from the moment it leaves the client's queue (Qt keeps six connections per host
 // and queues the rest): a request waiting for a connection is not failed by time, one on the wire
@@ -154,7 +158,8 @@ public:
     }
     QString text() const {
         if (m_expired == Expired::deadline)
-            return QStringLiteral("TimeoutException: the request did not complete within %1 ms").arg(m_limits.deadlineMs);
+            return QStringLiteral("TimeoutException: the request did not complete within %1 ms")
+                .arg(m_limits.deadlineMs);
         return QStringLiteral("TimeoutException: the server did not answer within %1 ms").arg(m_limits.idleMs);
     }
 
@@ -201,18 +206,25 @@ enum class Follow { sameOrigin307, anySafeAddress };
 
 bool mayFollow(Follow follow, int status, const QUrl& from, const QUrl& to) {
     if (!to.isValid() || !installation::isSafeServerUrl(to)) return false;
-    if (follow == Follow::anySafeAddress) return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+    if (follow == Follow::anySafeAddress)
+        return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
     return (status == 307 || status == 308) && sameOrigin(from, to);
 }
 
 QByteArray startedMethod(const QNetworkReply* reply) {
     switch (reply->operation()) {
-    case QNetworkAccessManager::GetOperation: return "GET";
-    case QNetworkAccessManager::PostOperation: return "POST";
-    case QNetworkAccessManager::PutOperation: return "PUT";
-    case QNetworkAccessManager::DeleteOperation: return "DELETE";
-    case QNetworkAccessManager::HeadOperation: return "HEAD";
-    default: return reply->request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
+        case QNetworkAccessManager::GetOperation:
+            return "GET";
+        case QNetworkAccessManager::PostOperation:
+            return "POST";
+        case QNetworkAccessManager::PutOperation:
+            return "PUT";
+        case QNetworkAccessManager::DeleteOperation:
+            return "DELETE";
+        case QNetworkAccessManager::HeadOperation:
+            return "HEAD";
+        default:
+            return reply->request().attribute(QNetworkRequest::CustomVerbAttribute).toByteArray();
     }
 }
 
@@ -235,7 +247,7 @@ struct Exchange {
     // an answer either way, as an error or as if its last chunk had come, depending on how the close
     // meets the data: a JSON call judges it by what came, the same every time.
     bool closedInChunks = false;
-    bool moved = false;  // ended on a redirect that is not followed
+    bool moved = false;      // ended on a redirect that is not followed
     bool abandoned = false;  // its owner went away (ApiRequestScope): nothing is told
 };
 
@@ -288,8 +300,8 @@ QUrl requestUrl(const ApiPath& path, QString* error) {
         *error = QStringLiteral("Invalid request path: a dot segment");
         return {};
     }
-    const QUrl url = QUrl::fromEncoded((installation::apiBaseUrl() + QLatin1Char('/') + path.toString()).toUtf8(),
-                                       QUrl::StrictMode);
+    const QUrl url =
+        QUrl::fromEncoded((installation::apiBaseUrl() + QLatin1Char('/') + path.toString()).toUtf8(), QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) {
         *error = QStringLiteral("Invalid request address: ") + url.errorString();
         return {};
@@ -297,7 +309,9 @@ QUrl requestUrl(const ApiPath& path, QString* error) {
     return url;
 }
 
-QByteArray bearer() { return "Bearer " + SessionAccess::currentToken().toUtf8(); }
+QByteArray bearer() {
+    return "Bearer " + SessionAccess::currentToken().toUtf8();
+}
 
 // Every request of ours: no redirect is followed by Qt (it would copy our headers to wherever the
 // server points); `exchange` decides.
@@ -367,12 +381,18 @@ bool mayBePlainUtf8(const QByteArray& contentType, const QByteArray& body) {
 
 QJsonValue::Type typeOf(records::JsonText::Kind kind) {
     switch (kind) {
-    case records::JsonText::Null: return QJsonValue::Null;
-    case records::JsonText::Bool: return QJsonValue::Bool;
-    case records::JsonText::Number: return QJsonValue::Double;
-    case records::JsonText::String: return QJsonValue::String;
-    case records::JsonText::Array: return QJsonValue::Array;
-    case records::JsonText::Object: return QJsonValue::Object;
+        case records::JsonText::Null:
+            return QJsonValue::Null;
+        case records::JsonText::Bool:
+            return QJsonValue::Bool;
+        case records::JsonText::Number:
+            return QJsonValue::Double;
+        case records::JsonText::String:
+            return QJsonValue::String;
+        case records::JsonText::Array:
+            return QJsonValue::Array;
+        case records::JsonText::Object:
+            return QJsonValue::Object;
     }
     return QJsonValue::Undefined;
 }
@@ -603,7 +623,8 @@ QCoro::Task<ApiAnswer> judge(Exchange ex, bool accept201, bool mayShowException,
         // A chunked answer closed before its last chunk is judged by what came. A cut object,
         // array, text or word no longer parses, but a cut number does ("125" of "1250.5"): a bare
         // number is trusted only with a Content-Length.
-        if (!value.isObject() && value->isDouble() && reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
+        if (!value.isObject() && value->isDouble() &&
+            reply->rawHeader("Transfer-Encoding").toLower().contains("chunked"))
             co_return failWith(QStringLiteral("FormatException: a bare number sent in chunks may be cut short"),
                                mayShowException);
         if (objectOnly && !value.isObject() && !value->isNull())
@@ -646,10 +667,14 @@ QCoro::Task<ApiAnswer> sendJson(Verb verb, ApiPath path, QByteArray bytes, bool 
         const QNetworkRequest request = jsonRequest(to, verb != Verb::get);
         QNetworkAccessManager* client = MyHttpOverrides::client();
         switch (verb) {
-        case Verb::get: return client->get(request);
-        case Verb::post: return client->post(request, bytes);
-        case Verb::patch: return client->sendCustomRequest(request, "PATCH", bytes);
-        case Verb::del: return client->sendCustomRequest(request, "DELETE", bytes);
+            case Verb::get:
+                return client->get(request);
+            case Verb::post:
+                return client->post(request, bytes);
+            case Verb::patch:
+                return client->sendCustomRequest(request, "PATCH", bytes);
+            case Verb::del:
+                return client->sendCustomRequest(request, "DELETE", bytes);
         }
         return nullptr;
     };
@@ -675,7 +700,9 @@ bool isAscii(const QByteArray& bytes) {
 
 }  // namespace
 
-bool failurePathTold() { return g_failurePathTold; }
+bool failurePathTold() {
+    return g_failurePathTold;
+}
 
 ApiAnswer readApiAnswer(const QByteArray& contentType, const QByteArray& body, QString* error) {
     Decoded decoded = decodeAnswer(body, contentType);
@@ -755,28 +782,66 @@ QByteArray ApiAnswer::dataText() const {
     return QByteArray::fromRawData(text.bytes.constData() + text.dataBegin, text.dataEnd - text.dataBegin);
 }
 
-const ApiAnswer::Text* ApiAnswer::text() const { return m_body && m_body->text ? &*m_body->text : nullptr; }
+const ApiAnswer::Text* ApiAnswer::text() const {
+    return m_body && m_body->text ? &*m_body->text : nullptr;
+}
 
-ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) { g_requestOwner = owner; }
-ApiRequestScope::~ApiRequestScope() { g_requestOwner = m_previous; }
-bool ApiReq::answerAbandoned() { return g_answerAbandoned; }
+ApiRequestScope::ApiRequestScope(QObject* owner) : m_previous(g_requestOwner) {
+    g_requestOwner = owner;
+}
+ApiRequestScope::~ApiRequestScope() {
+    g_requestOwner = m_previous;
+}
+bool ApiReq::answerAbandoned() {
+    return g_answerAbandoned;
+}
 
-QString ApiReq::failedText() { return QStringLiteral("Failed, Please try again"); }
-QString ApiReq::somethingWrongText() { return QStringLiteral("Something is wrong"); }
-QString ApiReq::movedText() { return QStringLiteral("The server moved this request; check the server address"); }
-QString ApiReq::answerTooLargeText() { return QStringLiteral("The server's answer is too large"); }
-QString ApiReq::answerUnreadableText() { return QStringLiteral("The server's answer could not be read"); }
-qint64 ApiReq::maxAnswerBytes() { return g_maxAnswerBytes; }
-void ApiReq::setMaxAnswerBytes(qint64 bytes) { g_maxAnswerBytes = bytes < 0 ? kDefaultMaxAnswerBytes : bytes; }
+QString ApiReq::failedText() {
+    return QStringLiteral("Failed, Please try again");
+}
+QString ApiReq::somethingWrongText() {
+    return QStringLiteral("Something is wrong");
+}
+QString ApiReq::movedText() {
+    return QStringLiteral("The server moved this request; check the server address");
+}
+QString ApiReq::answerTooLargeText() {
+    return QStringLiteral("The server's answer is too large");
+}
+QString ApiReq::answerUnreadableText() {
+    return QStringLiteral("The server's answer could not be read");
+}
+qint64 ApiReq::maxAnswerBytes() {
+    return g_maxAnswerBytes;
+}
+void ApiReq::setMaxAnswerBytes(qint64 bytes) {
+    g_maxAnswerBytes = bytes < 0 ? kDefaultMaxAnswerBytes : bytes;
+}
 
-int ApiReq::transferTimeoutMs() { return g_transferTimeoutMs; }
-int ApiReq::uploadTimeoutMs() { return g_uploadTimeoutMs; }
-int ApiReq::requestDeadlineMs() { return g_requestDeadlineMs; }
-int ApiReq::uploadDeadlineMs() { return g_uploadDeadlineMs; }
-void ApiReq::setTransferTimeoutMs(int ms) { g_transferTimeoutMs = qMax(1, ms); }
-void ApiReq::setUploadTimeoutMs(int ms) { g_uploadTimeoutMs = qMax(1, ms); }
-void ApiReq::setRequestDeadlineMs(int ms) { g_requestDeadlineMs = qMax(1, ms); }
-void ApiReq::setUploadDeadlineMs(int ms) { g_uploadDeadlineMs = qMax(1, ms); }
+int ApiReq::transferTimeoutMs() {
+    return g_transferTimeoutMs;
+}
+int ApiReq::uploadTimeoutMs() {
+    return g_uploadTimeoutMs;
+}
+int ApiReq::requestDeadlineMs() {
+    return g_requestDeadlineMs;
+}
+int ApiReq::uploadDeadlineMs() {
+    return g_uploadDeadlineMs;
+}
+void ApiReq::setTransferTimeoutMs(int ms) {
+    g_transferTimeoutMs = qMax(1, ms);
+}
+void ApiReq::setUploadTimeoutMs(int ms) {
+    g_uploadTimeoutMs = qMax(1, ms);
+}
+void ApiReq::setRequestDeadlineMs(int ms) {
+    g_requestDeadlineMs = qMax(1, ms);
+}
+void ApiReq::setUploadDeadlineMs(int ms) {
+    g_uploadDeadlineMs = qMax(1, ms);
+}
 void ApiReq::resetTimeouts() {
     g_transferTimeoutMs = kDefaultTransferTimeoutMs;
     g_uploadTimeoutMs = kDefaultUploadTimeoutMs;
@@ -784,7 +849,9 @@ void ApiReq::resetTimeouts() {
     g_uploadDeadlineMs = kDefaultUploadDeadlineMs;
 }
 
-QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) { return sendJson(Verb::get, std::move(path), QByteArray()); }
+QCoro::Task<ApiAnswer> ApiReq::get(ApiPath path) {
+    return sendJson(Verb::get, std::move(path), QByteArray());
+}
 QCoro::Task<ApiAnswer> ApiReq::getRecords(ApiPath path) {
     return sendJson(Verb::get, std::move(path), QByteArray(), false);
 }
@@ -843,9 +910,13 @@ QCoro::Task<ApiAnswer> ApiReq::postFormData(ApiPath path, QString fieldName, QSt
     co_return co_await std::move(judging);
 }
 
-bool ApiReq::isAllowedServerUrl(const QUrl& url) { return installation::isSafeServerUrl(url); }
+bool ApiReq::isAllowedServerUrl(const QUrl& url) {
+    return installation::isSafeServerUrl(url);
+}
 
-void ApiReq::setStartObserver(StartObserver observer) { g_startObserver = std::move(observer); }
+void ApiReq::setStartObserver(StartObserver observer) {
+    g_startObserver = std::move(observer);
+}
 
 namespace {
 

@@ -30,9 +30,9 @@ class ApiAnswer {
 public:
     // An answer kept as text: its bytes, every member but "data" decoded, and where "data" lies.
     struct Text {
-        QByteArray bytes;                            // plain UTF-8 holding one object
-        QJsonObject members;                         // every member but "data", as Qt's parser gives it
-        qsizetype dataBegin = -1;                    // "data"'s value in `bytes`; -1 when absent
+        QByteArray bytes;          // plain UTF-8 holding one object
+        QJsonObject members;       // every member but "data", as Qt's parser gives it
+        qsizetype dataBegin = -1;  // "data"'s value in `bytes`; -1 when absent
         qsizetype dataEnd = -1;
         QJsonValue::Type dataType = QJsonValue::Undefined;
     };
@@ -40,9 +40,9 @@ public:
     ApiAnswer() noexcept = default;
     ApiAnswer(std::nullopt_t) noexcept {}  // NOLINT(google-explicit-constructor)
     template <class V>
-        requires std::constructible_from<QJsonValue, V>
-    ApiAnswer(V&& value) : ApiAnswer(QJsonValue(std::forward<V>(value)), 0) {}  // NOLINT(google-explicit-constructor)
-    ApiAnswer(const std::optional<QJsonValue>& value);  // NOLINT(google-explicit-constructor)
+    requires std::constructible_from<QJsonValue, V> ApiAnswer(V&& value)
+        : ApiAnswer(QJsonValue(std::forward<V>(value)), 0) {}  // NOLINT(google-explicit-constructor)
+    ApiAnswer(const std::optional<QJsonValue>& value);         // NOLINT(google-explicit-constructor)
     static ApiAnswer fromText(Text text);
 
     bool has_value() const noexcept { return m_body != nullptr; }
@@ -151,10 +151,10 @@ public:
     // Time-outs, counted from the moment a request is sent (never while it waits for one of the
     // client's connections): no progress for the transfer time-out, or the whole request longer
     // than its deadline, ends it in the failure path.
-    static int transferTimeoutMs();       // 30 s without progress (JSON calls, logo)
-    static int uploadTimeoutMs();         // 120 s without progress (uploads)
-    static int requestDeadlineMs();       // 120 s in all (JSON calls, logo)
-    static int uploadDeadlineMs();        // 10 min in all (uploads)
+    static int transferTimeoutMs();            // 30 s without progress (JSON calls, logo)
+    static int uploadTimeoutMs();              // 120 s without progress (uploads)
+    static int requestDeadlineMs();            // 120 s in all (JSON calls, logo)
+    static int uploadDeadlineMs();             // 10 min in all (uploads)
     static void setTransferTimeoutMs(int ms);  // test knobs
     static void setUploadTimeoutMs(int ms);
     static void setRequestDeadlineMs(int ms);

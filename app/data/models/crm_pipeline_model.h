@@ -9,8 +9,8 @@
 #include "app/data/models/user_role_model.h"
 
 #include <QByteArray>
-#include <QJsonArray>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QStringList>
 
 namespace kemora::crm_pipeline_model {

@@ -29,10 +29,9 @@ const FieldList<CheckList>& checkListFields() {
 const FieldList<RepairLogModel>& logFields() {
     using M = RepairLogModel;
     static const FieldList<M> list{
-        field("date", &M::date).localTime(),         field("user", &M::user),
-        field("title", &M::title),       field("description", &M::description),
-        field("status", &M::status),     field("type", &M::type),
-        field("subTitle", &M::subTitle), field("_id", &M::id).readOnly(),
+        field("date", &M::date).localTime(),   field("user", &M::user),         field("title", &M::title),
+        field("description", &M::description), field("status", &M::status),     field("type", &M::type),
+        field("subTitle", &M::subTitle),       field("_id", &M::id).readOnly(),
     };
     return list;
 }

@@ -98,7 +98,8 @@ QByteArray orderedObjectText(const QJsonObject& object, const QStringList& order
         out += jsonValueText(key);
         out += ':';
         const QJsonValue v = object.value(key);
-        out += v.isObject() && nested.contains(key) ? orderedObjectText(v.toObject(), nested.value(key)) : jsonValueText(v);
+        out += v.isObject() && nested.contains(key) ? orderedObjectText(v.toObject(), nested.value(key))
+                                                    : jsonValueText(v);
     };
     for (const QString& key : order) put(key);
     for (auto it = object.begin(); it != object.end(); ++it)
@@ -112,10 +113,12 @@ QByteArray orderedObjectText(const QJsonObject& object, const QStringList& order
 QByteArray locationModelToJson(const LocationModel& location) {
     // The server reads the keys by name, but the location's JSON form is defined with its key order,
     // and a reader of the sent body (a log, a proxy's dump) finds it in that order.
-    static const QStringList order{"address", "invoiceNoSeq", "skuSeq", "rInvoiceNoSeq", "purchaseNoSeq", "journalNoSeq",
-                                   "rPurchaseNoSeq", "transactionNoSeq", "paymentNoSeq", "jobSheetSeq", "receiptNoSeq", "taxNo",
-                                   "_id", "name", "business", "contactNo", "contactNo2", "mailId", "website", "createdAt",
-                                   "updatedAt", "__v", "currency", "financialYear"};
+    static const QStringList order{"address",       "invoiceNoSeq", "skuSeq",         "rInvoiceNoSeq",
+                                   "purchaseNoSeq", "journalNoSeq", "rPurchaseNoSeq", "transactionNoSeq",
+                                   "paymentNoSeq",  "jobSheetSeq",  "receiptNoSeq",   "taxNo",
+                                   "_id",           "name",         "business",       "contactNo",
+                                   "contactNo2",    "mailId",       "website",        "createdAt",
+                                   "updatedAt",     "__v",          "currency",       "financialYear"};
     static const QHash<QString, QStringList> nested{
         {"address", {"buildingNo", "address1", "address2", "landmark", "State", "Country", "pincode", "stateCode"}},
         {"currency", {"_id", "smallestUnitName", "name", "shortName", "symbol", "isDecimalsAllowed"}},

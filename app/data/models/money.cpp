@@ -67,17 +67,25 @@ Halves halves(double amount, int places) {
     return {static_cast<double>(first) / scale, static_cast<double>(units - first) / scale};
 }
 
-qint64 toUnits4(double value) { return toUnits(value, kVoucherPlaces); }
+qint64 toUnits4(double value) {
+    return toUnits(value, kVoucherPlaces);
+}
 
-double round4(double value) { return rounded(value, kVoucherPlaces); }
+double round4(double value) {
+    return rounded(value, kVoucherPlaces);
+}
 
-bool equal4(double a, double b) { return equal(a, b, kVoucherPlaces); }
+bool equal4(double a, double b) {
+    return equal(a, b, kVoucherPlaces);
+}
 
 double safeDivide(double a, double b) {
     if (b == 0.0) return 0.0;
     return finiteOrZero(a / b);
 }
 
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0.0; }
+double finiteOrZero(double value) {
+    return std::isfinite(value) ? value : 0.0;
+}
 
 }  // namespace kemora::money

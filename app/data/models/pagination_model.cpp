@@ -38,8 +38,9 @@ PageCounts PageCounts::of(const PaginationModel& page) {
     out.from = page.from.value_or(0);
     out.to = page.to.value_or(0);
     if (out.totalPages < 0 || out.totalDocs < 0 || out.pageNo < 0 || out.from < 0 || out.to < 0) {
-        qWarning().nospace() << "Page: refused the server's counts (pages " << out.totalPages << ", rows " << out.totalDocs
-                             << ", page " << out.pageNo << ", from " << out.from << ", to " << out.to << ")";
+        qWarning().nospace() << "Page: refused the server's counts (pages " << out.totalPages << ", rows "
+                             << out.totalDocs << ", page " << out.pageNo << ", from " << out.from << ", to " << out.to
+                             << ")";
         const qint64 perPage = out.perPage;
         out = {};
         out.perPage = perPage;
@@ -47,7 +48,9 @@ PageCounts PageCounts::of(const PaginationModel& page) {
     return out;
 }
 
-int PageCounts::pageIndex() const { return int(std::min<qint64>(pageNo, std::numeric_limits<int>::max())); }
+int PageCounts::pageIndex() const {
+    return int(std::min<qint64>(pageNo, std::numeric_limits<int>::max()));
+}
 
 PaginationModel paginationModelFromJson(const QByteArray& text, ReadContext context) {
     return recordFromJsonText<PaginationModel>(text, context);

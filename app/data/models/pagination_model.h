@@ -66,18 +66,18 @@ struct Page : PageCounts {
         static_cast<PageCounts&>(out) = PageCounts::of(page);
         JsonPathStep docsStep{context.path(), "docs", nullptr, -1};
         const QJsonArray& docs = page.docs;
-        records::readListInParts(docs.size(), out.docs, context.at(&docsStep),
-                                 [&docs](qsizetype i, QList<T>& list, const ReadContext& c) {
-                                     JsonPathStep step{c.path(), nullptr, nullptr, i};
-                                     const ReadContext here = c.at(&step);
-                                     const QJsonValue doc = docs.at(i);
-                                     if (!doc.isObject()) {
-                                         here.issue(QStringLiteral("document skipped: not an object"));
-                                         return;
-                                     }
-                                     const QJsonObject object = doc.toObject();
-                                     list.emplaceBack(records::ReadInPlace<T>{object, here.nested()});  // no record moved in
-                                 });
+        records::readListInParts(
+            docs.size(), out.docs, context.at(&docsStep), [&docs](qsizetype i, QList<T>& list, const ReadContext& c) {
+                JsonPathStep step{c.path(), nullptr, nullptr, i};
+                const ReadContext here = c.at(&step);
+                const QJsonValue doc = docs.at(i);
+                if (!doc.isObject()) {
+                    here.issue(QStringLiteral("document skipped: not an object"));
+                    return;
+                }
+                const QJsonObject object = doc.toObject();
+                list.emplaceBack(records::ReadInPlace<T>{object, here.nested()});  // no record moved in
+            });
         return out;
     }
     static Page fromJson(const QJsonObject& json, ReadContext context = {}) {
@@ -88,7 +88,7 @@ struct Page : PageCounts {
     // records and issues are the same either way. `fields`, when given, gets the page's own fields as
     // read (its documents left out: they are the records).
     static Page fromJsonText(const QByteArray& text, ReadContext context = {}, PaginationModel* fields = nullptr) {
-        if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
+        if constexpr (requires(records::JsonText & in, ReadContext c) { T::fromJsonText(in, c); }) {
             Page out;
             PaginationModel counts;
             if (records::readFromText(text, context, [&](records::JsonText& in, const ReadContext& c) {

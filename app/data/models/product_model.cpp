@@ -56,7 +56,8 @@ bool readVariationLinesText(ProductModel& p, records::JsonText& in, const FieldS
                 lines.emplaceBack(records::ReadTextInPlace<ProductVariationModel>{in, here.nested()});
             } else {
                 ProductVariationModel line;
-                if (ElementCodec<ProductVariationModel>::read(in.readValue(), line, here)) lines.append(std::move(line));
+                if (ElementCodec<ProductVariationModel>::read(in.readValue(), line, here))
+                    lines.append(std::move(line));
             }
         } while (in.nextElement());
     }

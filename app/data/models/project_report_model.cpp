@@ -22,7 +22,9 @@ const FieldList<AccountWiseSummaryModel>& accountSummaryFields() {
     return list;
 }
 
-QString lowered(const std::optional<QString>& text) { return text.value_or(QString()).toLower(); }
+QString lowered(const std::optional<QString>& text) {
+    return text.value_or(QString()).toLower();
+}
 
 }  // namespace
 
@@ -39,7 +41,8 @@ qint64 projectShareUnits(const QList<ledger_aio_item_model::ProjectLine>& lines,
     return total;
 }
 
-std::optional<double> firstProjectLineAmount(const QList<ledger_aio_item_model::ProjectLine>& lines, const QString& projectId) {
+std::optional<double> firstProjectLineAmount(const QList<ledger_aio_item_model::ProjectLine>& lines,
+                                             const QString& projectId) {
     for (const auto& line : lines)
         if (line.projectId && *line.projectId == projectId) return line.amount.value_or(0);
     return std::nullopt;
@@ -60,7 +63,9 @@ ProjectTotals projectTotals(const QList<LedgerAioItemModel>& entries, const QStr
     return t;
 }
 
-double unitsToAmount(qint64 units) { return double(units) / 10000.0; }
+double unitsToAmount(qint64 units) {
+    return double(units) / 10000.0;
+}
 
 QString unitsText(qint64 units) {
     // Half away from zero at the hundredths, on the whole units: no binary noise can reach the text.
@@ -71,7 +76,8 @@ QString unitsText(qint64 units) {
 }
 
 QString plainDecimalText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value)) + QStringLiteral(".0");
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(qint64(value)) + QStringLiteral(".0");
     return QString::number(value, 'g', 15);
 }
 

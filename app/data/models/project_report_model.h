@@ -29,17 +29,18 @@ QList<AccountWiseSummaryModel> accountWiseSummaryModelsFromJson(const QByteArray
 // `projectId` (a missing amount counts 0). Lines of other projects add nothing.
 qint64 projectShareUnits(const QList<ledger_aio_item_model::ProjectLine>& lines, const QString& projectId);
 // The amount the entry's first line of `projectId` carries, or nothing when it has none.
-std::optional<double> firstProjectLineAmount(const QList<ledger_aio_item_model::ProjectLine>& lines, const QString& projectId);
+std::optional<double> firstProjectLineAmount(const QList<ledger_aio_item_model::ProjectLine>& lines,
+                                             const QString& projectId);
 
 // The money totals of a project, summed in units of 1/10,000 so a long report does not drift.
 // Kinds are compared without regard to case.
 struct ProjectTotals {
-    qint64 sales = 0;               // "sale" / "sales"
-    qint64 saleReturns = 0;         // "sale" / "return"
-    qint64 expensePurchases = 0;    // "purchase" / "purchase"
+    qint64 sales = 0;                   // "sale" / "sales"
+    qint64 saleReturns = 0;             // "sale" / "return"
+    qint64 expensePurchases = 0;        // "purchase" / "purchase"
     qint64 expensePurchaseReturns = 0;  // "purchase" / "return"
-    qint64 payments = 0;            // refType "payment", any type
-    qint64 receipts = 0;            // refType "receipt", any type
+    qint64 payments = 0;                // refType "payment", any type
+    qint64 receipts = 0;                // refType "receipt", any type
 
     // What the client still owes: sales - returns - receipts.
     qint64 due() const { return sales - saleReturns - receipts; }

@@ -237,8 +237,8 @@ struct RecordExtras {
 }  // namespace kemora
 
 // Declares the two functions of a record and its extras; put it at the end of the struct.
-#define KEMORA_RECORD(Type)                                                                    \
-    ::kemora::RecordExtras extras;                                                             \
-    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {});         \
+#define KEMORA_RECORD(Type)                                                                     \
+    ::kemora::RecordExtras extras;                                                              \
+    static Type fromJson(const QJsonObject& json, ::kemora::ReadContext context = {});          \
     static Type fromJsonText(::kemora::records::JsonText& text, ::kemora::ReadContext context); \
     QJsonObject toJson(::kemora::WriteContext context = {}) const

@@ -61,7 +61,9 @@ void RecordContext::issue(const QString& problem) const {
 
 namespace records {
 
-void logIssue(const RecordIssue& issue) { qCWarning(lcRecords).noquote() << issue.path << issue.problem; }
+void logIssue(const RecordIssue& issue) {
+    qCWarning(lcRecords).noquote() << issue.path << issue.problem;
+}
 
 void runParts(qsizetype parts, const std::function<void(qsizetype)>& work) {
     if (parts <= 1) {
@@ -271,21 +273,26 @@ QString formatIsoFields(const QDateTime& value, QLatin1StringView suffix) {
         year = (d.year() < 0 ? QStringLiteral("-") : QStringLiteral("+")) +
                QStringLiteral("%1").arg(std::abs(d.year()), 6, 10, QLatin1Char('0'));
     }
-    return year + QStringLiteral("-%1-%2T%3:%4:%5.%6")
-                      .arg(d.month(), 2, 10, QLatin1Char('0'))
-                      .arg(d.day(), 2, 10, QLatin1Char('0'))
-                      .arg(t.hour(), 2, 10, QLatin1Char('0'))
-                      .arg(t.minute(), 2, 10, QLatin1Char('0'))
-                      .arg(t.second(), 2, 10, QLatin1Char('0'))
-                      .arg(t.msec(), 3, 10, QLatin1Char('0')) +
+    return year +
+           QStringLiteral("-%1-%2T%3:%4:%5.%6")
+               .arg(d.month(), 2, 10, QLatin1Char('0'))
+               .arg(d.day(), 2, 10, QLatin1Char('0'))
+               .arg(t.hour(), 2, 10, QLatin1Char('0'))
+               .arg(t.minute(), 2, 10, QLatin1Char('0'))
+               .arg(t.second(), 2, 10, QLatin1Char('0'))
+               .arg(t.msec(), 3, 10, QLatin1Char('0')) +
            suffix;
 }
 
 }  // namespace
 
-QString formatIsoDateTimeUtc(const QDateTime& value) { return formatIsoFields(value.toUTC(), QLatin1StringView("Z")); }
+QString formatIsoDateTimeUtc(const QDateTime& value) {
+    return formatIsoFields(value.toUTC(), QLatin1StringView("Z"));
+}
 
-QString formatIsoDateTimeLocal(const QDateTime& value) { return formatIsoFields(value.toLocalTime(), QLatin1StringView()); }
+QString formatIsoDateTimeLocal(const QDateTime& value) {
+    return formatIsoFields(value.toLocalTime(), QLatin1StringView());
+}
 
 std::optional<qint64> readInteger(const QJsonValue& value, const RecordContext& ctx, bool textIsFine) {
     if (value.isDouble()) {
@@ -558,8 +565,12 @@ QByteArray capJsonNesting(const QByteArray& text, int maxDepth, const RecordCont
     return out;
 }
 
-QByteArray toText(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
-QByteArray toText(const QJsonArray& array) { return QJsonDocument(array).toJson(QJsonDocument::Compact); }
+QByteArray toText(const QJsonObject& object) {
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+QByteArray toText(const QJsonArray& array) {
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
+}
 
 const QJsonValue& absentValue() {
     static const QJsonValue absent(QJsonValue::Undefined);

@@ -195,7 +195,8 @@ struct TokenCodecReads {
 };
 
 template <>
-struct JsonCodec<std::optional<QString>> : TokenCodecReads<QString, records::JsonText::String, &records::JsonText::readString> {
+struct JsonCodec<std::optional<QString>>
+    : TokenCodecReads<QString, records::JsonText::String, &records::JsonText::readString> {
     static bool read(const QJsonValue& v, std::optional<QString>& out, const FieldSpec& spec, const ReadContext& ctx) {
         if (v.isString()) {
             out = v.toString();
@@ -222,8 +223,8 @@ struct JsonCodec<std::optional<QString>> : TokenCodecReads<QString, records::Jso
 template <class N>
 struct NumberCodecReads {
     static bool readText(records::JsonText& in, std::optional<N>& out, const FieldSpec& spec, const ReadContext& ctx) {
-        return JsonCodec<std::optional<N>>::read(in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec,
-                                                 ctx);
+        return JsonCodec<std::optional<N>>::read(
+            in.kind() == records::JsonText::Number ? in.readNumber() : in.readValue(), out, spec, ctx);
     }
     static bool isEmpty(const std::optional<N>& m) { return !m; }
 };
@@ -801,7 +802,8 @@ public:
             return;
         }
         const char* start = in.position();
-        if (m_access ? m_access->readText(*this, record, in, here) : m_custom->readText(record, in, m_spec, here)) return;
+        if (m_access ? m_access->readText(*this, record, in, here) : m_custom->readText(record, in, m_spec, here))
+            return;
         if (m_spec.has(kDropIdText) && kind == records::JsonText::String) {
             in.seek(start);
             record.extras.values.insert(m_spec.keyText, QJsonValue(in.readString()));
@@ -887,13 +889,15 @@ private:
     QJsonValue writeValue(const T& record, const WriteContext& ctx) const {
         return m_access ? m_access->write(*this, record, ctx) : m_custom->write(record, m_spec, ctx);
     }
-    bool isEmpty(const T& record) const { return m_access ? m_access->isEmpty(*this, record) : m_custom->isEmpty(record); }
+    bool isEmpty(const T& record) const {
+        return m_access ? m_access->isEmpty(*this, record) : m_custom->isEmpty(record);
+    }
 
     FieldSpec m_spec;
     DefaultSetter m_defaultSetter;
     const char* m_key = nullptr;
-    const Access* m_access = nullptr;        // a member field, or
-    std::shared_ptr<const Custom> m_custom;  // a hand-written one
+    const Access* m_access = nullptr;                                 // a member field, or
+    std::shared_ptr<const Custom> m_custom;                           // a hand-written one
     alignas(int T::*) unsigned char m_member[sizeof(int T::*)] = {};  // the member pointer, of kind M
 };
 
@@ -1192,13 +1196,13 @@ QByteArray recordsToJsonText(const QList<T>& list, WriteContext ctx = {}) {
 }  // namespace kemora
 
 // Defines `fromJson` and `toJson` of `Type` from its field list function.
-#define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                  \
-    Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) { \
-        return fieldsFunction().read(json, context);                              \
-    }                                                                             \
+#define KEMORA_RECORD_IMPL(Type, fieldsFunction)                                                \
+    Type Type::fromJson(const QJsonObject& json, ::kemora::ReadContext context) {               \
+        return fieldsFunction().read(json, context);                                            \
+    }                                                                                           \
     Type Type::fromJsonText(::kemora::records::JsonText& text, ::kemora::ReadContext context) { \
-        return fieldsFunction().readText(text, context);                          \
-    }                                                                             \
-    QJsonObject Type::toJson(::kemora::WriteContext context) const {              \
-        return fieldsFunction().write(*this, context);                            \
+        return fieldsFunction().readText(text, context);                                        \
+    }                                                                                           \
+    QJsonObject Type::toJson(::kemora::WriteContext context) const {                            \
+        return fieldsFunction().write(*this, context);                                          \
     }

@@ -34,9 +34,8 @@ inline const char* skipPlainBytes(const char* p, const char* end) {
         const std::uint64_t quote = w ^ (ones * '"');
         const std::uint64_t backslash = w ^ (ones * '\\');
         // Each term marks the lowest byte of its kind exactly (a borrow can only mark bytes above it).
-        const std::uint64_t special = (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) |
-                                       ((w - ones * 0x20) & ~w) | w) &
-                                      highs;
+        const std::uint64_t special =
+            (((quote - ones) & ~quote) | ((backslash - ones) & ~backslash) | ((w - ones * 0x20) & ~w) | w) & highs;
         if (special) {
             if constexpr (std::endian::native == std::endian::little) return p + (std::countr_zero(special) >> 3);
             return p;
@@ -46,7 +45,9 @@ inline const char* skipPlainBytes(const char* p, const char* end) {
     return p;
 }
 
-inline bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+inline bool isContinuation(unsigned char c) {
+    return (c & 0xC0) == 0x80;
+}
 
 // A code point that Qt reads, and writes back, as it came: none of the noncharacters.
 inline void checkCodePoint(char32_t cp) {
@@ -256,7 +257,9 @@ QString textFromUtf8(std::string_view bytes) {
     return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
-QString JsonText::readString() { return textFromUtf8(stringBytes(m_scratch)); }
+QString JsonText::readString() {
+    return textFromUtf8(stringBytes(m_scratch));
+}
 
 bool JsonText::readShortAscii(char16_t* out, qsizetype capacity, qsizetype& size) {
     if (m_p >= m_end || *m_p != '"') throw TextFallback{};
@@ -503,6 +506,8 @@ int KeyTable::find(std::string_view key) const {
     }
 }
 
-bool listHelpersAvailable() { return QThread::idealThreadCount() > 1; }
+bool listHelpersAvailable() {
+    return QThread::idealThreadCount() > 1;
+}
 
 }  // namespace kemora::records

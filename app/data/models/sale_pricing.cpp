@@ -76,7 +76,8 @@ static void fill(Line& line, const LinePrice& p, double enteredPrice, double qua
 
 void applyPrice(sale_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,
                 double ratePercent, PriceMode mode, const QString& treatment) {
-    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice, quantity);
+    fill(line, priceLine(enteredPrice, discountPerUnit, ratePercent, mode, treatment, quantity), enteredPrice,
+         quantity);
 }
 
 void applyPrice(quotation_model::ItemLine& line, double enteredPrice, double discountPerUnit, double quantity,

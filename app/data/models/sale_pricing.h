@@ -84,10 +84,9 @@ struct TaxBlockFields {
 // rate, in order of first occurrence (lines of one code at two rates make two summaries, so that each
 // component carries the tax of its own rate); the summaries are then summed per rate (an empty rate
 // counts as 0), in order of first occurrence, into an "SGST" then a "CGST" line of half the rate
-// each and halves of the tax that add up to it ("LGST"), or one "IGST" line of the whole tax and rate. "Domestic" gives the
-// totals with "taxMode" "VAT" and no lists. Any other treatment gives tax 0, the document total as the
-// taxable total and no mode, treatment or lists. The customer treatment is kept from the previous
-// block, else "B2C".
+// each and halves of the tax that add up to it ("LGST"), or one "IGST" line of the whole tax and rate. "Domestic" gives
+// the totals with "taxMode" "VAT" and no lists. Any other treatment gives tax 0, the document total as the taxable
+// total and no mode, treatment or lists. The customer treatment is kept from the previous block, else "B2C".
 sale_model::TaxData buildTaxData(const QList<TaxInputLine>& lines, const QString& treatment,
                                  const TaxBlockFields& fields = {});
 

@@ -5,9 +5,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QPair>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -170,13 +170,18 @@ QByteArray templateImportBody(const TemplateModel& t) {
     for (const char* key : {"margin", "itemLinePerPage", "height", "width"}) field(key);
     field("horizontalMargin", "horizontalPadding");
     field("verticalMargin", "verticalPadding");
-    for (const char* key : {"hsnLinePerPage", "noOfItemPerPage", "noOfItemPerRow", "isHsnSummary", "horizontalPadding",
-                            "verticalPadding", "thumbnail", "pageHeight", "pageWidth", "aspectRatio", "isHeightInfinity"})
+    for (const char* key :
+         {"hsnLinePerPage", "noOfItemPerPage", "noOfItemPerRow", "isHsnSummary", "horizontalPadding", "verticalPadding",
+          "thumbnail", "pageHeight", "pageWidth", "aspectRatio", "isHeightInfinity"})
         field(key);
     // A template without a version is a first-generation one (templateVersion): its nodes travel too.
     const bool second = isSecondGeneration(t);
-    fields.append({kWidgetLines, second ? QJsonValue() : QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLines))))});
-    fields.append({kWidgetLinesV2, second ? QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLinesV2)))) : QJsonValue()});
+    fields.append(
+        {kWidgetLines,
+         second ? QJsonValue() : QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLines))))});
+    fields.append(
+        {kWidgetLinesV2,
+         second ? QJsonValue(QString::fromUtf8(records::toText(recordsToJsonArray(t.widgetLinesV2)))) : QJsonValue()});
 
     return orderedJsonObjectText(fields);
 }

@@ -60,7 +60,9 @@ QColor getStringToColor(QStringView text, const QColor& fallback) {
     return parseColorText(text).value_or(fallback);
 }
 
-QColor stageColor(QStringView text) { return parseColorText(text).value_or(QColor::fromRgba(0xFF7C5EE9u)); }
+QColor stageColor(QStringView text) {
+    return parseColorText(text).value_or(QColor::fromRgba(0xFF7C5EE9u));
+}
 
 QColor themeColor(const ThemeModel* theme, bool dark, ThemeColorSlot slot) {
     auto setOf = [dark](const ThemeModel* t) {
@@ -85,8 +87,8 @@ QColor navBarColor(const ThemeModel* theme, bool dark, NavBarColorSlot slot) {
 namespace kemora {
 QColor getCallLogTypeColor(const QString& outcome) {
     static const QList<std::pair<QString, QRgb>> colors{
-        {QStringLiteral("Answered"), 0xFF3BCF88},     {QStringLiteral("No Answer"), 0xFFF6761A},
-        {QStringLiteral("Busy"), 0xFFFFC107},         {QStringLiteral("Failed"), 0xFFEB6363},
+        {QStringLiteral("Answered"), 0xFF3BCF88},       {QStringLiteral("No Answer"), 0xFFF6761A},
+        {QStringLiteral("Busy"), 0xFFFFC107},           {QStringLiteral("Failed"), 0xFFEB6363},
         {QStringLiteral("Out Of Network"), 0xFF9E9E9E}, {QStringLiteral("Not Available"), 0xFF795548},
         {QStringLiteral("Wrong Number"), 0xFF9C27B0},
     };

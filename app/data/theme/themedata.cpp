@@ -17,7 +17,9 @@ std::optional<ThemeModel>& runTheme() {
     return theme;
 }
 
-QColor fixed(quint32 argb) { return QColor::fromRgba(argb); }
+QColor fixed(quint32 argb) {
+    return QColor::fromRgba(argb);
+}
 
 using Slot = ThemeColorSlot;
 using Nav = NavBarColorSlot;
@@ -128,7 +130,9 @@ const ThemeModel& ThemeConfig::themeModel(const ThemeModel* settingsTheme) {
     return *theme;
 }
 
-void ThemeConfig::resetThemeModel() { runTheme().reset(); }
+void ThemeConfig::resetThemeModel() {
+    runTheme().reset();
+}
 
 ThemeConfig::ThemeConfig(const ThemeModel& theme, const ThemeModel& settingsTheme) {
     const QString family = loadBundledFonts();
@@ -161,8 +165,10 @@ QString registerFaces(bool (*wanted)(const QString&)) {
         const int id = QFontDatabase::addApplicationFontFromData(file.readAll());
         // Each weight registers its own face; the regular one carries the plain family name.
         const QStringList families = QFontDatabase::applicationFontFamilies(id);
-        if (families.contains(QStringLiteral("Rubik"))) found = QStringLiteral("Rubik");
-        else if (found.isEmpty() && !families.isEmpty()) found = families.first();
+        if (families.contains(QStringLiteral("Rubik")))
+            found = QStringLiteral("Rubik");
+        else if (found.isEmpty() && !families.isEmpty())
+            found = families.first();
     }
     return found;
 }

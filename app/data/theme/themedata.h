@@ -19,9 +19,9 @@ struct ThemeData {
     bool dark = false;
     QPalette palette;
     QFont font;
-    QString fontFamily;            // "Rubik" (the platform's default when the font is not bundled)
-    QColor bodyTextColor;          // #FF071524 in both themes
-    QColor primaryColor;           // also the focus colour
+    QString fontFamily;    // "Rubik" (the platform's default when the font is not bundled)
+    QColor bodyTextColor;  // #FF071524 in both themes
+    QColor primaryColor;   // also the focus colour
     QColor dividerColor;
     QColor iconColor;
     // Top bar.

@@ -16,12 +16,15 @@ pdf::ElementPtr centredText(const QString& text, const TextStyle& style) {
     return std::make_unique<Text>(text, style, TextAlign::Center);
 }
 
-QString fontError() { return QStringLiteral("The PDF font could not be loaded"); }
+QString fontError() {
+    return QStringLiteral("The PDF font could not be loaded");
+}
 
-bool fontsReady() { return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial(); }
+bool fontsReady() {
+    return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial();
+}
 
 }  // namespace a4_frame
-
 
 QString a4FooterTime(const QDateTime& at) {
     using namespace kemora::pdf;
@@ -49,7 +52,8 @@ pdf::ElementPtr a4Footer(int pageIndex, const QDateTime& printedAt, double size)
     const TextStyle small{.font = questrialFont(), .size = size};
     auto row = std::make_unique<Row>();
     row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Kemora"), small, TextAlign::Center)));
-    row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Page No: %1").arg(pageIndex + 1), small, TextAlign::Center)));
+    row->add(std::make_unique<Flexible>(
+        std::make_unique<Text>(QStringLiteral("Page No: %1").arg(pageIndex + 1), small, TextAlign::Center)));
     row->add(std::make_unique<Flexible>(std::make_unique<Text>(a4FooterTime(printedAt), small, TextAlign::Center)));
     return row;
 }
@@ -75,7 +79,8 @@ A4Report a4FlowReport(const A4ReportFrame& frame, std::vector<pdf::ElementPtr> c
     return out;
 }
 
-A4Report a4PagedReport(const A4ReportFrame& frame, int pages, std::function<std::vector<pdf::ElementPtr>(int, int)> page) {
+A4Report a4PagedReport(const A4ReportFrame& frame, int pages,
+                       std::function<std::vector<pdf::ElementPtr>(int, int)> page) {
     using namespace kemora::pdf;
     using namespace a4_frame;
     A4Report out;
@@ -88,19 +93,20 @@ A4Report a4PagedReport(const A4ReportFrame& frame, int pages, std::function<std:
     const bool withFooter = frame.footer;
     const QDateTime at = frame.printedAt;
     for (int i = 0; i < std::max(1, pages); ++i)
-        out.document->addPage(PageFormat::a4(), EdgeInsets::all(frame.margin), [page, withFooter, at](const PageContext& pc) -> ElementPtr {
-            auto column = std::make_unique<Column>();
-            column->crossAxis = CrossAxisAlignment::Stretch;
-            column->mainAxisMax = false;
-            for (ElementPtr& part : page(pc.index, pc.count)) column->add(std::move(part));
-            if (!withFooter) return column;
-            auto framed = std::make_unique<Column>();
-            framed->crossAxis = CrossAxisAlignment::Stretch;
-            framed->mainAxis = MainAxisAlignment::SpaceBetween;
-            framed->add(std::move(column));
-            framed->add(a4Footer(pc.index, at));
-            return framed;
-        });
+        out.document->addPage(PageFormat::a4(), EdgeInsets::all(frame.margin),
+                              [page, withFooter, at](const PageContext& pc) -> ElementPtr {
+                                  auto column = std::make_unique<Column>();
+                                  column->crossAxis = CrossAxisAlignment::Stretch;
+                                  column->mainAxisMax = false;
+                                  for (ElementPtr& part : page(pc.index, pc.count)) column->add(std::move(part));
+                                  if (!withFooter) return column;
+                                  auto framed = std::make_unique<Column>();
+                                  framed->crossAxis = CrossAxisAlignment::Stretch;
+                                  framed->mainAxis = MainAxisAlignment::SpaceBetween;
+                                  framed->add(std::move(column));
+                                  framed->add(a4Footer(pc.index, at));
+                                  return framed;
+                              });
     return out;
 }
 

@@ -32,9 +32,9 @@ struct A4ReportFrame {
     double margin = 20;
     ExportLetterhead letterhead;  // the caller fills it (the session's business and location)
     A4HeaderStyle header;
-    bool footer = true;           // "Kemora" | "Page No: n" | time on every page
-    double footerSize = 8;        // the footer's Questrial size
-    QDateTime printedAt;          // the footer's time; the caller passes timing::now()
+    bool footer = true;     // "Kemora" | "Page No: n" | time on every page
+    double footerSize = 8;  // the footer's Questrial size
+    QDateTime printedAt;    // the footer's time; the caller passes timing::now()
 };
 
 // The footer's time, "d EEEE MMMM y - hh:mm a" ("5 Friday April 2024 - 03:07 PM").

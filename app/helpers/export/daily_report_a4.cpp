@@ -19,9 +19,13 @@ using namespace kemora::pdf;
 constexpr int kFirstTableRows = 35;
 constexpr int kNextTableRows = 44;
 
-QString fixed2(double v) { return QString::number(v, 'f', 2); }
+QString fixed2(double v) {
+    return QString::number(v, 'f', 2);
+}
 
-TextStyle report(double size) { return {.font = questrialFont(), .size = size}; }
+TextStyle report(double size) {
+    return {.font = questrialFont(), .size = size};
+}
 
 ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Center) {
     return std::make_unique<Text>(s, style, align);
@@ -33,7 +37,9 @@ ElementPtr padded(ElementPtr child, double inset) {
     return box;
 }
 
-ElementPtr gap(double height) { return std::make_unique<Spacer>(0, height); }
+ElementPtr gap(double height) {
+    return std::make_unique<Spacer>(0, height);
+}
 
 // A 0.5 pt line in the middle of a 16 pt band.
 ElementPtr divider() {
@@ -58,8 +64,8 @@ std::unique_ptr<Table> ruledTable(std::vector<double> weights) {
 
 // A caption, a gap and a table of one header row and value rows, every column as wide unless weighed;
 // each a part of the page flow of its own, so that a long table goes on over the next page.
-void section(std::vector<ElementPtr>& body, const QString& caption, const QStringList& headers, const QList<QStringList>& rows,
-             double size, std::vector<double> weights = {}) {
+void section(std::vector<ElementPtr>& body, const QString& caption, const QStringList& headers,
+             const QList<QStringList>& rows, double size, std::vector<double> weights = {}) {
     body.push_back(gap(5));
     body.push_back(text(caption, report(9)));
     body.push_back(gap(5));
@@ -97,8 +103,10 @@ ElementPtr documentsTable(const DailyReportA4Input& in, int first, int count) {
     TableRow& head = table->addRow();
     for (int c : printed) {
         QString title = options.at(c);
-        if (c == 0) title = QStringLiteral("S/n");
-        else if (c == 4) title = QStringLiteral("Taxable Amount");
+        if (c == 0)
+            title = QStringLiteral("S/n");
+        else if (c == 4)
+            title = QStringLiteral("Taxable Amount");
         head.add(padded(text(title, report(s + 1)), c == 0 ? 3 : 0));
     }
     for (int i = first; i < first + count; ++i) {
@@ -107,15 +115,33 @@ ElementPtr documentsTable(const DailyReportA4Input& in, int first, int count) {
         for (int c : printed) {
             QString value;
             switch (c) {
-            case 0: value = QString::number(i + 1); break;
-            case 1: value = dateTimeText(d.date); break;
-            case 2: value = d.number; break;
-            case 3: value = d.party; break;
-            case 4: value = fixed2(d.taxable); break;
-            case 5: value = fixed2(d.tax); break;
-            case 6: value = fixed2(d.discount); break;
-            case 7: value = fixed2(d.total); break;
-            default: value = fixed2(d.quantity); break;
+                case 0:
+                    value = QString::number(i + 1);
+                    break;
+                case 1:
+                    value = dateTimeText(d.date);
+                    break;
+                case 2:
+                    value = d.number;
+                    break;
+                case 3:
+                    value = d.party;
+                    break;
+                case 4:
+                    value = fixed2(d.taxable);
+                    break;
+                case 5:
+                    value = fixed2(d.tax);
+                    break;
+                case 6:
+                    value = fixed2(d.discount);
+                    break;
+                case 7:
+                    value = fixed2(d.total);
+                    break;
+                default:
+                    value = fixed2(d.quantity);
+                    break;
             }
             row.add(padded(text(value, report(c == 1 || c == 2 ? s - 1 : s), TextAlign::Left), 2));
         }
@@ -124,7 +150,6 @@ ElementPtr documentsTable(const DailyReportA4Input& in, int first, int count) {
 }
 
 }  // namespace daily_a4
-
 
 DailyReportKind DailyReportKind::sales() {
     return {.title = QStringLiteral("SALES REPORT"),
@@ -151,14 +176,20 @@ DailyReportKind DailyReportKind::purchases() {
 }
 
 QStringList dailyReportColumnOptions(const DailyReportKind& kind) {
-    return {QStringLiteral("S.No"),          QStringLiteral("Date"),       QStringLiteral("Invoice No"),
-            kind.partyColumn,                QStringLiteral("Taxable Value"), QStringLiteral("Tax Amount"),
-            QStringLiteral("Discount Amount"), QStringLiteral("Total Amount"), QStringLiteral("Quantity")};
+    return {QStringLiteral("S.No"),
+            QStringLiteral("Date"),
+            QStringLiteral("Invoice No"),
+            kind.partyColumn,
+            QStringLiteral("Taxable Value"),
+            QStringLiteral("Tax Amount"),
+            QStringLiteral("Discount Amount"),
+            QStringLiteral("Total Amount"),
+            QStringLiteral("Quantity")};
 }
 
 QStringList dailyReportTableOptions(const DailyReportKind& kind) {
-    return {kind.documentsTable, QStringLiteral("Total Table"), kind.returnTable, QStringLiteral("Final Table"),
-            QStringLiteral("Payment Wise Table"), QStringLiteral("Item Wise Table")};
+    return {kind.documentsTable,           QStringLiteral("Total Table"),        kind.returnTable,
+            QStringLiteral("Final Table"), QStringLiteral("Payment Wise Table"), QStringLiteral("Item Wise Table")};
 }
 
 double dailyReportFontSize(const QString& text) {
@@ -179,7 +210,8 @@ QList<std::pair<int, int>> dailyReportTableSlices(int documents) {
 A4Report dailyReportA4(const DailyReportA4Input& in) {
     using namespace kemora::pdf;
     using namespace daily_a4;
-    A4ReportFrame frame{.margin = 20, .letterhead = in.letterhead, .footerSize = in.fontSize + 1, .printedAt = in.printedAt};
+    A4ReportFrame frame{
+        .margin = 20, .letterhead = in.letterhead, .footerSize = in.fontSize + 1, .printedAt = in.printedAt};
     // The fonts are registered by the frame; the parts below only name them.
     if (!ensureQuestrial()) return a4FlowReport(frame, {});
     const ExportLetterhead& head = in.letterhead;
@@ -216,21 +248,26 @@ A4Report dailyReportA4(const DailyReportA4Input& in) {
     body.push_back(text(QStringLiteral("Invoices"), report(9)));
     body.push_back(gap(5));
     if (in.tables.contains(in.kind.documentsTable))
-        for (const auto& [first, count] : dailyReportTableSlices(int(in.documents.size()))) body.push_back(documentsTable(in, first, count));
+        for (const auto& [first, count] : dailyReportTableSlices(int(in.documents.size())))
+            body.push_back(documentsTable(in, first, count));
     if (in.tables.contains(QStringLiteral("Total Table"))) {
         section(body, QStringLiteral("Total"),
-                               {QStringLiteral("Taxable Value"), QStringLiteral("Tax Value"), QStringLiteral("Discount"), QStringLiteral("Total Amount"),
-                                QStringLiteral("Total Quantity")},
-                               {{fixed2(in.totalTaxable), fixed2(in.totalTax), fixed2(in.totalDiscount), fixed2(in.grandTotal), fixed2(in.totalQuantity)}}, s);
+                {QStringLiteral("Taxable Value"), QStringLiteral("Tax Value"), QStringLiteral("Discount"),
+                 QStringLiteral("Total Amount"), QStringLiteral("Total Quantity")},
+                {{fixed2(in.totalTaxable), fixed2(in.totalTax), fixed2(in.totalDiscount), fixed2(in.grandTotal),
+                  fixed2(in.totalQuantity)}},
+                s);
     }
     if (in.tables.contains(in.kind.returnTable)) {
         section(body, in.kind.returnCaption,
-                               {QStringLiteral("Taxable Value"), QStringLiteral("Tax Value"), QStringLiteral("Discount"), QStringLiteral("Total Amount (SR)")},
-                               {{fixed2(in.rTotalTaxable), fixed2(in.rTotalTax), fixed2(in.rTotalDiscount), fixed2(in.rGrandTotal)}}, s);
+                {QStringLiteral("Taxable Value"), QStringLiteral("Tax Value"), QStringLiteral("Discount"),
+                 QStringLiteral("Total Amount (SR)")},
+                {{fixed2(in.rTotalTaxable), fixed2(in.rTotalTax), fixed2(in.rTotalDiscount), fixed2(in.rGrandTotal)}},
+                s);
     }
     if (in.tables.contains(QStringLiteral("Final Table"))) {
         section(body, QStringLiteral("Final"), {in.kind.finalDocuments, in.kind.finalReturns, QStringLiteral("Final")},
-                               {{fixed2(in.grandTotal), fixed2(in.rGrandTotal), fixed2(in.grandTotal - in.rGrandTotal)}}, s);
+                {{fixed2(in.grandTotal), fixed2(in.rGrandTotal), fixed2(in.grandTotal - in.rGrandTotal)}}, s);
     }
     if (in.tables.contains(QStringLiteral("Payment Wise Table"))) {
         QList<QStringList> rows;
@@ -241,10 +278,10 @@ A4Report dailyReportA4(const DailyReportA4Input& in) {
     if (in.tables.contains(QStringLiteral("Item Wise Table"))) {
         QList<QStringList> rows;
         for (const DailyReportItem& item : in.items)
-            rows.append({(item.name.isEmpty() ? QStringLiteral("N/A") : item.name) + QLatin1Char('\n') + item.sku, withReturn(item.qty, item.returnQty),
-                         withReturn(item.amount, item.returnAmount)});
-        section(body, QStringLiteral("Item Wise (Summery)"), {QStringLiteral("Item"), QStringLiteral("Quantity"), QStringLiteral("Amount")}, rows, s,
-                               {4, 3, 3});
+            rows.append({(item.name.isEmpty() ? QStringLiteral("N/A") : item.name) + QLatin1Char('\n') + item.sku,
+                         withReturn(item.qty, item.returnQty), withReturn(item.amount, item.returnAmount)});
+        section(body, QStringLiteral("Item Wise (Summery)"),
+                {QStringLiteral("Item"), QStringLiteral("Quantity"), QStringLiteral("Amount")}, rows, s, {4, 3, 3});
     }
     return a4FlowReport(frame, std::move(body));
 }

@@ -19,15 +19,15 @@ namespace kemora {
 
 // The words that differ between the sales and the purchase report.
 struct DailyReportKind {
-    QString title;             // "SALES REPORT"
-    QString documentsTable;    // the option of the documents' tables: "Sales Table"
-    QString returnTable;       // "Sale Return Table"
-    QString returnCaption;     // "Sale Return"
-    QString partyColumn;       // the column option and header: "Customer"
-    QString finalDocuments;    // "Total Sales"
-    QString finalReturns;      // "Total Sale Return"
-    QString paymentCaption;    // "Payment Wise (Sales)"
-    bool dueRow = true;        // the payment table ends with "DUE" (sales only)
+    QString title;           // "SALES REPORT"
+    QString documentsTable;  // the option of the documents' tables: "Sales Table"
+    QString returnTable;     // "Sale Return Table"
+    QString returnCaption;   // "Sale Return"
+    QString partyColumn;     // the column option and header: "Customer"
+    QString finalDocuments;  // "Total Sales"
+    QString finalReturns;    // "Total Sale Return"
+    QString paymentCaption;  // "Payment Wise (Sales)"
+    bool dueRow = true;      // the payment table ends with "DUE" (sales only)
     static DailyReportKind sales();
     static DailyReportKind purchases();
 };
@@ -47,11 +47,11 @@ struct DailyReportItem {
 
 struct DailyReportA4Input {
     DailyReportKind kind;
-    ExportLetterhead letterhead;  // address: the four parts joined by single spaces, empty ones kept
-    QString fromDate, toDate;     // as the filter shows them
-    double fontSize = 7;          // see dailyReportFontSize
-    QStringList columns;          // the chosen column options
-    QStringList tables;           // the chosen section options
+    ExportLetterhead letterhead;           // address: the four parts joined by single spaces, empty ones kept
+    QString fromDate, toDate;              // as the filter shows them
+    double fontSize = 7;                   // see dailyReportFontSize
+    QStringList columns;                   // the chosen column options
+    QStringList tables;                    // the chosen section options
     QList<DailyReportDocument> documents;  // the returns left out
     double totalTaxable = 0, totalTax = 0, totalDiscount = 0, grandTotal = 0, totalQuantity = 0, totalDue = 0;
     double rTotalTaxable = 0, rTotalTax = 0, rTotalDiscount = 0, rGrandTotal = 0;

@@ -14,8 +14,10 @@ QVariantMap ExcelToJson::rowMap(const QList<SheetCell>& header, const QList<Shee
         if (!cell.value.isValid()) continue;
         QVariant value = cell.value;
         if (!cell.isFormula && value.typeId() == QMetaType::QString) {
-            if (value.toString() == u"true") value = true;
-            else if (value.toString() == u"false") value = false;
+            if (value.toString() == u"true")
+                value = true;
+            else if (value.toString() == u"false")
+                value = false;
         }
         map.insert(key.toString(), value);
     }
@@ -42,7 +44,8 @@ ExcelJson ExcelToJson::fromWorkbook(const Workbook& book) {
 
 QCoro::Task<ExcelJson> ExcelToJson::convertFile(QString path, SpreadsheetLimits limits, ReadProgress progress) {
     // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
-    QFuture<ExcelJson> future = QtConcurrent::run([path, limits, progress] { return fromWorkbook(readSpreadsheet(path, limits, progress)); });
+    QFuture<ExcelJson> future =
+        QtConcurrent::run([path, limits, progress] { return fromWorkbook(readSpreadsheet(path, limits, progress)); });
     co_return co_await future;
 }
 

@@ -46,7 +46,8 @@ QString exportFolder() {
 
 QString exportFileName(const QString& businessName, const QString& title, const QString& extension) {
     const QString business = businessName.trimmed().isEmpty() ? QStringLiteral("Kemora") : businessName;
-    return sanitizeFilename(sanitizeFilename(business) + QStringLiteral("-Reports-") + sanitizeFilename(title) + extension);
+    return sanitizeFilename(sanitizeFilename(business) + QStringLiteral("-Reports-") + sanitizeFilename(title) +
+                            extension);
 }
 
 namespace {
@@ -80,19 +81,19 @@ std::optional<QString> writeFile(const QString& path, const QByteArray& bytes) {
 
 bool isNumber(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return true;
-    default:
-        return false;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::ULong:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -106,27 +107,36 @@ QString spreadsheetDateFormat(const QString& pattern) {
         if (ch == QLatin1Char('\'')) {
             const qsizetype end = pattern.indexOf(QLatin1Char('\''), i + 1);
             const QString literal = pattern.mid(i + 1, end < 0 ? -1 : end - i - 1);
-            if (!literal.isEmpty()) out += QLatin1Char('"') + QString(literal).remove(QLatin1Char('"')) + QLatin1Char('"');
+            if (!literal.isEmpty())
+                out += QLatin1Char('"') + QString(literal).remove(QLatin1Char('"')) + QLatin1Char('"');
             if (end < 0) break;
             i = end;
             continue;
         }
         if (ch == QLatin1Char('A') || ch == QLatin1Char('a')) {
-            if (i + 1 < pattern.size() && (pattern.at(i + 1) == QLatin1Char('P') || pattern.at(i + 1) == QLatin1Char('p'))) ++i;
+            if (i + 1 < pattern.size() &&
+                (pattern.at(i + 1) == QLatin1Char('P') || pattern.at(i + 1) == QLatin1Char('p')))
+                ++i;
             out += QStringLiteral("AM/PM");
             continue;
         }
         switch (ch.unicode()) {
-        case u'M': out += QLatin1Char('m'); break;
-        case u'H': out += QLatin1Char('h'); break;
-        case u'd':
-        case u'y':
-        case u'h':
-        case u'm':
-        case u's': out += ch; break;
-        default:
-            if (ch.isLetter()) out += QLatin1Char('\\');
-            out += ch;
+            case u'M':
+                out += QLatin1Char('m');
+                break;
+            case u'H':
+                out += QLatin1Char('h');
+                break;
+            case u'd':
+            case u'y':
+            case u'h':
+            case u'm':
+            case u's':
+                out += ch;
+                break;
+            default:
+                if (ch.isLetter()) out += QLatin1Char('\\');
+                out += ch;
         }
     }
     return out;
@@ -141,7 +151,9 @@ double spreadsheetDay(const QDate& date, const QTime& time) {
 
 }  // namespace
 
-void setExportFileOpener(ExportFileOpener o) { opener() = std::move(o); }
+void setExportFileOpener(ExportFileOpener o) {
+    opener() = std::move(o);
+}
 
 bool openExportedFile(const QString& path) {
     const QUrl url = QUrl::fromLocalFile(path);
@@ -159,7 +171,8 @@ bool openExportedFile(const QString& path) {
     // The export itself is done: a desktop with no program for the file is told apart, mildly.
     if (!opened) {
         qInfo().noquote() << "No program opened" << url.toString();
-        snackbarV2(AlertType::info, QStringLiteral("No program could open %1; it stays in %2").arg(QFileInfo(path).fileName(), folder));
+        snackbarV2(AlertType::info,
+                   QStringLiteral("No program could open %1; it stays in %2").arg(QFileInfo(path).fileName(), folder));
     }
     return true;
 }
@@ -189,7 +202,8 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
                 const QVariant v = grid.value(grid.rows[r], columns[c]);
                 // An empty cell (a debit row's "Credit", shown blank) holds no value, not a non-number.
                 if (!v.isValid() || v.isNull()) continue;
-                if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->trimmed().isEmpty()) continue;
+                if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->trimmed().isEmpty())
+                    continue;
                 if (counted) {
                     sum += v.toString() == QLatin1String("Yes") ? 1 : 0;
                     continue;
@@ -234,8 +248,9 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
         const QString where = r < 0 ? QStringLiteral("The title of column \"%1\"").arg(columns[c].column.title)
                                     : QStringLiteral("Row %1, column \"%2\"").arg(r + 1).arg(columns[c].column.title);
         if (result == LXW_ERROR_MAX_STRING_LENGTH_EXCEEDED)
-            return QStringLiteral("%1 holds more than %2 characters, the most a spreadsheet cell can hold; "
-                                  "the export was stopped")
+            return QStringLiteral(
+                       "%1 holds more than %2 characters, the most a spreadsheet cell can hold; "
+                       "the export was stopped")
                 .arg(where, QLocale(QLocale::English).toString(kXlsxMaxCellChars));
         return QStringLiteral("%1 could not be written: %2").arg(where, QString::fromUtf8(lxw->strerror(result)));
     };
@@ -266,7 +281,9 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
     // Dates are written as dates, in the pattern of their column (one format for each pattern).
     QHash<QString, lxw_format*> dateFormats;
     auto dateFormat = [&](const GridColumn& column, bool withTime) -> lxw_format* {
-        QString pattern = column.kind == GridColumnKind::date && !column.format.isEmpty() ? column.format : QStringLiteral("dd-MM-yyyy");
+        QString pattern = column.kind == GridColumnKind::date && !column.format.isEmpty()
+                              ? column.format
+                              : QStringLiteral("dd-MM-yyyy");
         if (withTime && column.kind != GridColumnKind::date) pattern += QStringLiteral(" hh:mm");
         const QString excel = spreadsheetDateFormat(pattern);
         if (lxw_format* known = dateFormats.value(excel)) return known;
@@ -295,8 +312,7 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
                 continue;
             }
             const bool moment = type == QMetaType::QDateTime && v.toDateTime().isValid();
-            if (!v.isValid() || v.isNull())
-                continue;  // nothing shown, nothing written
+            if (!v.isValid() || v.isNull()) continue;  // nothing shown, nothing written
             if (isNumber(v))
                 written = lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), v.toDouble(), nullptr);
             else if ((v.typeId() == QMetaType::QDate && v.toDate().isValid()) || moment) {
@@ -307,7 +323,8 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
                     const QDate day = moment ? v.toDateTime().date() : v.toDate();
                     const QTime time = moment ? v.toDateTime().time() : QTime();
                     lxw_format* format = dateFormat(columns[c].column, moment);
-                    written = format ? lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c), spreadsheetDay(day, time), format)
+                    written = format ? lxw->writeNumber(sheet, lxw_row_t(r + 1), lxw_col_t(c),
+                                                        spreadsheetDay(day, time), format)
                                      : LXW_ERROR_MEMORY_MALLOC_FAILED;
                 }
             } else {
@@ -334,11 +351,13 @@ std::optional<QString> writeGridXlsx(const GridSnapshot& grid, const QStringList
     return xlsx::closeAndMoveWorkbook(lxw, book, partial, path);
 }
 
-QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields, QString businessName) {
+QCoro::Task<> ExportHelper::plutoToExcel(QString title, GridSnapshot grid, QStringList totalFields,
+                                         QString businessName) {
     const QString path = exportPath(businessName, title, QStringLiteral(".xlsx"));
     if (path.isEmpty()) co_return;
     // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
-    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), totalFields, path] { return writeGridXlsx(grid, totalFields, path); });
+    QFuture<std::optional<QString>> future = QtConcurrent::run(
+        [grid = std::move(grid), totalFields, path] { return writeGridXlsx(grid, totalFields, path); });
     const std::optional<QString> error = co_await future;
     if (error) {
         fail(*error);
@@ -359,8 +378,10 @@ bool isPhoneNumber(const QString& text) {
     bool digit = false;
     for (qsizetype i = 1; i < text.size(); ++i) {
         const QChar ch = text.at(i);
-        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9')) digit = true;
-        else if (ch != QLatin1Char(' ')) return false;
+        if (ch >= QLatin1Char('0') && ch <= QLatin1Char('9'))
+            digit = true;
+        else if (ch != QLatin1Char(' '))
+            return false;
     }
     return digit;
 }
@@ -368,13 +389,15 @@ bool isPhoneNumber(const QString& text) {
 QString csvText(const QString& text) {
     if (text.isEmpty() || isPhoneNumber(text)) return text;
     switch (text.front().unicode()) {
-    case u'=':
-    case u'+':
-    case u'-':
-    case u'@':
-    case u'\t':
-    case u'\r': return QLatin1Char('\'') + text;
-    default: return text;
+        case u'=':
+        case u'+':
+        case u'-':
+        case u'@':
+        case u'\t':
+        case u'\r':
+            return QLatin1Char('\'') + text;
+        default:
+            return text;
     }
 }
 
@@ -400,21 +423,27 @@ QString gridCsv(const GridSnapshot& grid) {
         for (qsizetype c = 0; c < columns.size(); ++c) {
             if (c) out += QLatin1Char(',');
             const QVariant v = grid.value(row, columns[c]);
-            if (!v.isValid() || v.isNull()) appendField(out, QString());
-            else if (v.typeId() == QMetaType::QString) appendField(out, csvText(grid.displayText(row, columns[c])));
-            else appendField(out, grid.displayText(row, columns[c]));
+            if (!v.isValid() || v.isNull())
+                appendField(out, QString());
+            else if (v.typeId() == QMetaType::QString)
+                appendField(out, csvText(grid.displayText(row, columns[c])));
+            else
+                appendField(out, grid.displayText(row, columns[c]));
         }
     }
     return out;
 }
 
-QByteArray gridCsvBytes(const GridSnapshot& grid) { return QByteArray("\xEF\xBB\xBF") + gridCsv(grid).toUtf8(); }
+QByteArray gridCsvBytes(const GridSnapshot& grid) {
+    return QByteArray("\xEF\xBB\xBF") + gridCsv(grid).toUtf8();
+}
 
 QCoro::Task<QString> ExportHelper::plutoToCsv(QString title, GridSnapshot grid, QString businessName) {
     const QString path = exportPath(businessName, title, QStringLiteral(".csv"));
     if (path.isEmpty()) co_return QString();
     // The work is a temporary of this line: a named lambda would be kept in the coroutine frame.
-    QFuture<std::optional<QString>> future = QtConcurrent::run([grid = std::move(grid), path] { return writeFile(path, gridCsvBytes(grid)); });
+    QFuture<std::optional<QString>> future =
+        QtConcurrent::run([grid = std::move(grid), path] { return writeFile(path, gridCsvBytes(grid)); });
     const std::optional<QString> error = co_await future;
     if (error) {
         fail(*error);
@@ -446,7 +475,8 @@ QString saveCsvToDownloads(const QString& name, const GridSnapshot& grid) {
 // ---- PDF report ----------------------------------------------------------------------------
 
 QList<int> exportTableSizes(qsizetype rows, PdfOrientation orientation) {
-    const int first = orientation == PdfOrientation::portrait ? kExportFirstTableRowsPortrait : kExportFirstTableRowsLandscape;
+    const int first =
+        orientation == PdfOrientation::portrait ? kExportFirstTableRowsPortrait : kExportFirstTableRowsLandscape;
     QList<int> sizes{int(std::min<qsizetype>(rows, first))};
     for (qsizetype done = first; done < rows; done += kExportFollowingTableRows)
         sizes.append(int(std::min<qsizetype>(rows - done, kExportFollowingTableRows)));
@@ -454,7 +484,8 @@ QList<int> exportTableSizes(qsizetype rows, PdfOrientation orientation) {
 }
 
 QString exportPageLimitMessage() {
-    return QStringLiteral("This list is too long for one PDF (more than %1 pages). Filter it to fewer rows and export again.")
+    return QStringLiteral(
+               "This list is too long for one PDF (more than %1 pages). Filter it to fewer rows and export again.")
         .arg(kExportPdfPageLimit);
 }
 
@@ -512,7 +543,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
         out.error = QStringLiteral("The PDF font could not be loaded");
         return out;
     }
-    const PageFormat format = model.orientation == PdfOrientation::portrait ? PageFormat::a4() : PageFormat::a4().landscape();
+    const PageFormat format =
+        model.orientation == PdfOrientation::portrait ? PageFormat::a4() : PageFormat::a4().landscape();
     const EdgeInsets margins = EdgeInsets::all(20);
     const int columns = int(model.headers.size());
     const TextStyle text{.font = questrialFont(), .size = model.fontSize};
@@ -546,7 +578,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
     content.push_back(centred(letterhead.locationName, {.font = questrialFont(), .size = 10, .bold = true}));
     content.push_back(centred(letterhead.address, {.font = questrialFont(), .size = 9}));
     content.push_back(centred(QStringLiteral("Ph: +") + letterhead.contactNo, {.font = questrialFont(), .size = 9}));
-    if (!letterhead.gstin.isEmpty()) content.push_back(centred(QStringLiteral("GST/UIN:") + letterhead.gstin, {.size = 7}));
+    if (!letterhead.gstin.isEmpty())
+        content.push_back(centred(QStringLiteral("GST/UIN:") + letterhead.gstin, {.size = 7}));
     content.push_back(std::make_unique<Spacer>(0, 5));
     content.push_back(centred(model.title, {}));
     content.push_back(std::make_unique<Spacer>(0, 5));
@@ -565,7 +598,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
             for (const QString& h : model.headers) head.add(cellText(h, bold, 3, TextAlign::Center));
         }
         if (size > 0)
-            table->setRowSource(size, [shared, start, columns, text](int i) { return dataRow(shared->at(start + i), columns, text); });
+            table->setRowSource(
+                size, [shared, start, columns, text](int i) { return dataRow(shared->at(start + i), columns, text); });
         content.push_back(std::move(table));
         start += size;
         first = false;
@@ -575,7 +609,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
         table->border.top = {};
         TableRow& row = table->addRow();
         row.decoration.fill = QColor(255, 248, 225);
-        for (int c = 0; c < columns; ++c) row.add(cellText(c < model.footerValues.size() ? model.footerValues[c] : QString(), text, 3));
+        for (int c = 0; c < columns; ++c)
+            row.add(cellText(c < model.footerValues.size() ? model.footerValues[c] : QString(), text, 3));
         content.push_back(std::move(table));
     }
 
@@ -585,8 +620,8 @@ ExportPdfBuild buildExportPdf(const PdfExportModel& model, const ExportLetterhea
         auto row = std::make_unique<Row>();
         row->mainAxis = MainAxisAlignment::SpaceBetween;
         row->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("Kemora"), small)));
-        row->add(std::make_unique<Flexible>(
-            std::make_unique<Text>(QStringLiteral("Page No: %1 of %2").arg(page.index + 1).arg(page.count), small, TextAlign::Center)));
+        row->add(std::make_unique<Flexible>(std::make_unique<Text>(
+            QStringLiteral("Page No: %1 of %2").arg(page.index + 1).arg(page.count), small, TextAlign::Center)));
         row->add(std::make_unique<Flexible>(std::make_unique<Text>(time, small, TextAlign::Right)));
         return row;
     };
@@ -603,7 +638,9 @@ QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLette
     if (!build.document) co_return ExportPdfResult{{}, build.error};
     const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
     if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
-    if (!written.ok()) co_return ExportPdfResult{{}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
+    if (!written.ok())
+        co_return ExportPdfResult{
+            {}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
     co_return ExportPdfResult{written.bytes, {}};
 }
 

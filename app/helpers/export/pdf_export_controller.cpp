@@ -15,7 +15,9 @@ std::optional<double> readNumber(const QString& text) {
 }
 }  // namespace
 
-PdfExportController::PdfExportController() { fontSizeController.setText(QStringLiteral("8")); }
+PdfExportController::PdfExportController() {
+    fontSizeController.setText(QStringLiteral("8"));
+}
 
 void PdfExportController::setDataOnInit(const GridSnapshot& grid, const QString& title) {
     gridState = grid;
@@ -49,7 +51,8 @@ QList<QList<std::optional<QString>>> PdfExportController::mapStateToListOfRows()
         QList<std::optional<QString>> entries;
         for (const GridSnapshotColumn& c : columns) {
             const QVariant v = gridState.value(row, c);
-            entries.append(v.isValid() && !v.isNull() ? std::optional<QString>(gridState.displayText(row, c)) : std::nullopt);
+            entries.append(v.isValid() && !v.isNull() ? std::optional<QString>(gridState.displayText(row, c))
+                                                      : std::nullopt);
         }
         rows.append(std::move(entries));
     }
@@ -92,12 +95,15 @@ QList<PlutoExportTemplateModel> PdfExportController::getTemplateList() const {
 
 void PdfExportController::getAllTemplate() {
     templates.clear();
-    const std::optional<QString> stored = SharedPref::readString(QString::fromLatin1(pluto_export_template_model::kPlutoTemplateDataKey));
+    const std::optional<QString> stored =
+        SharedPref::readString(QString::fromLatin1(pluto_export_template_model::kPlutoTemplateDataKey));
     if (stored) templates.assign(plutoExportTemplateModelFromJson(stored->toUtf8()));
 }
 
 bool PdfExportController::saveTemplate() {
-    const auto write = [](const QString& key, const QByteArray& text) { return SharedPref::writeString(key, QString::fromUtf8(text)); };
+    const auto write = [](const QString& key, const QByteArray& text) {
+        return SharedPref::writeString(key, QString::fromUtf8(text));
+    };
     return pluto_export_template_model::savePlutoExportTemplates(write, templates());
 }
 

@@ -50,19 +50,24 @@ std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, con
         const QByteArray utf8 = c.text.toUtf8();
         bool isAmount = false;
         const double amount = c.amount ? c.text.toDouble(&isAmount) : 0.0;
-        const lxw_error written =
-            isAmount ? lxw->writeNumber(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), amount, c.bold ? boldAmount : plainAmount)
-                     : lxw->writeString(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1), utf8.constData(), c.bold ? bold : plain);
+        const lxw_error written = isAmount ? lxw->writeNumber(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1),
+                                                              amount, c.bold ? boldAmount : plainAmount)
+                                           : lxw->writeString(sheet, lxw_row_t(c.row - 1), lxw_col_t(c.column - 1),
+                                                              utf8.constData(), c.bold ? bold : plain);
         if (written != LXW_NO_ERROR) {
             lxw->workbookClose(book);
             QFile::remove(partial);
-            return QStringLiteral("Row %1, column %2 could not be written: %3").arg(c.row).arg(c.column).arg(QString::fromUtf8(lxw->strerror(written)));
+            return QStringLiteral("Row %1, column %2 could not be written: %3")
+                .arg(c.row)
+                .arg(c.column)
+                .arg(QString::fromUtf8(lxw->strerror(written)));
         }
         longest[c.column] = std::max(longest.value(c.column), c.text.size());
     }
     // A character of the default font is about one unit of width; two more leave the text a margin.
     for (auto it = longest.cbegin(); it != longest.cend(); ++it)
-        lxw->setColumn(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
+        lxw->setColumn(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1),
+                       double(std::min<qsizetype>(it.value(), 250) + 2), nullptr);
 
     return xlsx::closeAndMoveWorkbook(lxw, book, partial, path);
 }
@@ -75,7 +80,9 @@ QString statementFilePath(const QString& folder, const QString& businessName, co
 std::vector<pdf::ElementPtr> statementHeader(const ExportLetterhead& head) {
     using namespace kemora::pdf;
     std::vector<ElementPtr> out;
-    auto centred = [&out](const QString& text, TextStyle style) { out.push_back(std::make_unique<Text>(text, style, TextAlign::Center)); };
+    auto centred = [&out](const QString& text, TextStyle style) {
+        out.push_back(std::make_unique<Text>(text, style, TextAlign::Center));
+    };
     if (!head.logoPath.isEmpty()) {
         QFile file(head.logoPath);
         // A logo that cannot be read or decoded prints no logo; the statement itself still prints.
@@ -105,13 +112,15 @@ QString statementAmount(double value, bool blankZero) {
     return text;
 }
 
-QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix, QList<StatementCell> cells) {
+QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix,
+                                             QList<StatementCell> cells) {
     if (folder.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("The temporary folder could not be made"));
         co_return QString();
     }
     const QString path = statementFilePath(folder, businessName, suffix);
-    QFuture<std::optional<QString>> future = QtConcurrent::run([cells = std::move(cells), path] { return writeStatementXlsx(cells, path); });
+    QFuture<std::optional<QString>> future =
+        QtConcurrent::run([cells = std::move(cells), path] { return writeStatementXlsx(cells, path); });
     const std::optional<QString> error = co_await future;
     if (error) {
         snackbarV2(AlertType::error, *error);

@@ -24,15 +24,16 @@ struct StatementCell {
     bool amount = false;  // written as a number shown with two decimals (an empty text: no cell)
 };
 
-// Writes the cells (texts as text, amounts as numbers) on the first sheet of a new workbook at `path`, every written cell
-// with thin borders, each column as wide as its longest text; replaces an existing file only once
-// the new one is complete. The error's text, or nothing.
+// Writes the cells (texts as text, amounts as numbers) on the first sheet of a new workbook at `path`, every written
+// cell with thin borders, each column as wide as its longest text; replaces an existing file only once the new one is
+// complete. The error's text, or nothing.
 std::optional<QString> writeStatementXlsx(const QList<StatementCell>& cells, const QString& path);
 
 // A statement's workbook: the cells written on a worker into "<business><suffix>" in `folder`, then
 // opened; every failure told by an error toast (no folder, the writer's error, no file after it).
 // The file's path, or "" on a failure.
-QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix, QList<StatementCell> cells);
+QCoro::Task<QString> exportStatementWorkbook(QString folder, QString businessName, QString suffix,
+                                             QList<StatementCell> cells);
 
 // "<business><suffix>" made safe as one file name ("Kemora" for a business without a name), inside
 // `folder`.

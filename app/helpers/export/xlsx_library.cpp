@@ -3,9 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <map>
 #include <QLibrary>
 #include <QMutex>
+#include <map>
 #include <memory>
 
 // The file name is the library's SONAME as built against (app/CMakeLists.txt reads it), so that the
@@ -38,18 +38,16 @@ std::unique_ptr<const Functions> open(const QString& fileName) {
     QLibrary library(fileName);
     if (!library.load()) return nullptr;
     auto f = std::make_unique<Functions>();
-    const bool all = resolve(library, "workbook_new", f->workbookNew) &&
-                     resolve(library, "workbook_new_opt", f->workbookNewOpt) &&
-                     resolve(library, "workbook_close", f->workbookClose) &&
-                     resolve(library, "workbook_add_worksheet", f->addWorksheet) &&
-                     resolve(library, "workbook_add_format", f->addFormat) &&
-                     resolve(library, "worksheet_write_string", f->writeString) &&
-                     resolve(library, "worksheet_write_number", f->writeNumber) &&
-                     resolve(library, "worksheet_set_column", f->setColumn) &&
-                     resolve(library, "format_set_border", f->setBorder) &&
-                     resolve(library, "format_set_bold", f->setBold) &&
-                     resolve(library, "format_set_num_format", f->setNumFormat) &&
-                     resolve(library, "lxw_strerror", f->strerror);
+    const bool all =
+        resolve(library, "workbook_new", f->workbookNew) && resolve(library, "workbook_new_opt", f->workbookNewOpt) &&
+        resolve(library, "workbook_close", f->workbookClose) &&
+        resolve(library, "workbook_add_worksheet", f->addWorksheet) &&
+        resolve(library, "workbook_add_format", f->addFormat) &&
+        resolve(library, "worksheet_write_string", f->writeString) &&
+        resolve(library, "worksheet_write_number", f->writeNumber) &&
+        resolve(library, "worksheet_set_column", f->setColumn) && resolve(library, "format_set_border", f->setBorder) &&
+        resolve(library, "format_set_bold", f->setBold) && resolve(library, "format_set_num_format", f->setNumFormat) &&
+        resolve(library, "lxw_strerror", f->strerror);
     return all ? std::move(f) : nullptr;
 }
 

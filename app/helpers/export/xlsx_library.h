@@ -3,9 +3,9 @@
 // types and the functions' signatures; the functions themselves are looked up by name, all or none.
 #pragma once
 
+#include <xlsxwriter.h>
 #include <QString>
 #include <optional>
-#include <xlsxwriter.h>
 
 namespace kemora::xlsx {
 

@@ -16,8 +16,8 @@ QString getDateTimeDuration(const QDateTime& moment, const QDateTime& now) {
     const qint64 hours = (span % 86400) / 3600;
     const qint64 minutes = (span % 3600) / 60;
     const qint64 seconds = span % 60;
-    const std::pair<qint64, const char*> units[] = {{years, "year"},  {months, "month"},   {weeks, "week"},
-                                                    {restDays, "day"}, {hours, "hour"},    {minutes, "minute"},
+    const std::pair<qint64, const char*> units[] = {{years, "year"},    {months, "month"}, {weeks, "week"},
+                                                    {restDays, "day"},  {hours, "hour"},   {minutes, "minute"},
                                                     {seconds, "second"}};
     for (const auto& [count, word] : units) {
         if (count < 1) continue;

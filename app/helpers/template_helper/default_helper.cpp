@@ -31,9 +31,8 @@ QString noDefaultTemplateMessage(const QString& kind) {
 
 namespace TemplateHelper {
 
-QCoro::Task<DocumentResult> getDefaultTemplateDocument(QString kind, DefaultTemplateSources sources,
-                                                       TemplateData data, TemplateResources resources,
-                                                       QString printType) {
+QCoro::Task<DocumentResult> getDefaultTemplateDocument(QString kind, DefaultTemplateSources sources, TemplateData data,
+                                                       TemplateResources resources, QString printType) {
     std::optional<TemplateModel> templ = defaultTemplateFrom(kind, sources);
     if (!templ) {
         DocumentResult none;

@@ -24,9 +24,8 @@ namespace TemplateHelper {
 
 // The document of `kind`'s default template; without one, nothing is built and the result carries
 // noDefaultTemplateMessage(kind).
-QCoro::Task<DocumentResult> getDefaultTemplateDocument(QString kind, DefaultTemplateSources sources,
-                                                       TemplateData data, TemplateResources resources,
-                                                       QString printType = {});
+QCoro::Task<DocumentResult> getDefaultTemplateDocument(QString kind, DefaultTemplateSources sources, TemplateData data,
+                                                       TemplateResources resources, QString printType = {});
 
 }  // namespace TemplateHelper
 

@@ -1,7 +1,7 @@
 #include "app/helpers/template_helper/document_values.h"
 
-#include "app/data/models/money.h"
 #include "app/data/models/job_sheet_model.h"
+#include "app/data/models/money.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/product_variation_model.h"
 #include "app/data/models/purchase_model.h"
@@ -40,7 +40,8 @@ QString getValue(const QString& text, const QString& type, const TemplateDocumen
 
 QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,
                         const QString& printType) {
-    return fillDocumentText(text, invoiceValues(sale, session, printType, Generation::Second), QStringLiteral("Invoice"));
+    return fillDocumentText(text, invoiceValues(sale, session, printType, Generation::Second),
+                            QStringLiteral("Invoice"));
 }
 
 QString getKOTValue(const QString& text, const order_model::KotModel& kot, const TemplateSession& session) {
@@ -59,13 +60,15 @@ QString getJobSheetValue(const QString& text, const job_sheet_model::JobSheetMod
 
 QString getPurchaseValue(const QString& text, const purchase_model::PurchaseModel& purchase,
                          const TemplateSession& session) {
-    return fillDocumentText(text, purchaseValues(purchase, session, Generation::Second), QStringLiteral("PurchaseVoucher"));
+    return fillDocumentText(text, purchaseValues(purchase, session, Generation::Second),
+                            QStringLiteral("PurchaseVoucher"));
 }
 
 QString getCustomFieldValue(const QString& fieldId, const QString& type, const QString& ref,
                             const TemplateDocument& document) {
     const bool linked = ref == QLatin1String("jobSheet");
-    if (type == QLatin1String("JobSheet")) return jobSheetField(documentAs<job_sheet_model::JobSheetModel>(document), fieldId);
+    if (type == QLatin1String("JobSheet"))
+        return jobSheetField(documentAs<job_sheet_model::JobSheetModel>(document), fieldId);
     if (type == QLatin1String("Invoice") && linked) {
         const auto* sale = documentAs<sale_model::SaleModel>(document);
         return jobSheetField(sale ? sale->jobSheetData.get() : nullptr, fieldId);
@@ -95,9 +98,9 @@ const QList<purchase_model::ItemLine>& purchaseLines(const purchase_model::Purch
 QString getTableValue(const QString& text, const sale_model::SaleModel& sale, qsizetype rowIndex,
                       const QList<sale_model::ItemLine>& lines, qint64 pageNo, qint64 perPageCount) {
     if (rowIndex < 0 || rowIndex >= lines.size()) return {};
-    return fillDocumentText(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
-                                                 Generation::Second),
-                            QStringLiteral("Invoice"));
+    return fillDocumentText(
+        text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1, Generation::Second),
+        QStringLiteral("Invoice"));
 }
 
 QString getTotalValue(const QString& text, const sale_model::SaleModel& sale, bool isLastPage, qint64 pageNo,
@@ -129,28 +132,29 @@ QString getPurchaseTableValue(const QString& text, const purchase_model::Purchas
     // sets, so the unit price and the line's amount come from its price with tax (the footer under
     // them totals the same figures).
     const purchase_model::LineValue paid = purchase_model::lineValue(line);
-    const double unitPaid = line.unitPriceIncTax.value_or(line.unitPriceExcTax.value_or(0.0) + line.itemTax.value_or(0.0));
+    const double unitPaid =
+        line.unitPriceIncTax.value_or(line.unitPriceExcTax.value_or(0.0) + line.itemTax.value_or(0.0));
     return fillDocumentText(
-        text, {
-                  {QStringLiteral("$sNo"), QString::number(rowIndex + 1)},
-                  {QStringLiteral("$sGst"), half},
-                  {QStringLiteral("$cGst"), sale_pricing::isIntegratedTax(gstType) ? taxShare(1.0) : half},
-                  {QStringLiteral("$taxAmount"), gstType.isEmpty() ? QStringLiteral("-") : fixed2(tax)},
-                  {QStringLiteral("$itemName"), product ? textOf(product->name) : QString()},
-                  {QStringLiteral("$taxPercentage"),
-                   gstType.isEmpty() ? QStringLiteral("-") : shortestNumber(rate) + QLatin1Char('%')},
-                  {QStringLiteral("$hsnSac"), product ? textOf(product->taxId) : QString()},
-                  {QStringLiteral("$itemSubSku"), subSkus.join(QLatin1Char(','))},
-                  {QStringLiteral("$itemSku"), product ? textOf(product->sku) : QString()},
-                  {QStringLiteral("$quantity"), shortestNumber(quantity)},
-                  {QStringLiteral("$unitPrice_exc"), amount(line.unitPriceExcTax)},
-                  {QStringLiteral("$unitPrice"), fixed2(unitPaid)},
-                  {QStringLiteral("$unitShortName"),
-                   product && product->unit ? textOf(product->unit->shortName) : QString()},
-                  {QStringLiteral("$unitMrp"), amount(line.unitMrp)},
-                  {QStringLiteral("$totalAmount_exc"), fixed2(quantity * line.unitPriceExcTax.value_or(0.0))},
-                  {QStringLiteral("$totalAmount"), fixed2(paid.total)},
-              },
+        text,
+        {
+            {QStringLiteral("$sNo"), QString::number(rowIndex + 1)},
+            {QStringLiteral("$sGst"), half},
+            {QStringLiteral("$cGst"), sale_pricing::isIntegratedTax(gstType) ? taxShare(1.0) : half},
+            {QStringLiteral("$taxAmount"), gstType.isEmpty() ? QStringLiteral("-") : fixed2(tax)},
+            {QStringLiteral("$itemName"), product ? textOf(product->name) : QString()},
+            {QStringLiteral("$taxPercentage"),
+             gstType.isEmpty() ? QStringLiteral("-") : shortestNumber(rate) + QLatin1Char('%')},
+            {QStringLiteral("$hsnSac"), product ? textOf(product->taxId) : QString()},
+            {QStringLiteral("$itemSubSku"), subSkus.join(QLatin1Char(','))},
+            {QStringLiteral("$itemSku"), product ? textOf(product->sku) : QString()},
+            {QStringLiteral("$quantity"), shortestNumber(quantity)},
+            {QStringLiteral("$unitPrice_exc"), amount(line.unitPriceExcTax)},
+            {QStringLiteral("$unitPrice"), fixed2(unitPaid)},
+            {QStringLiteral("$unitShortName"), product && product->unit ? textOf(product->unit->shortName) : QString()},
+            {QStringLiteral("$unitMrp"), amount(line.unitMrp)},
+            {QStringLiteral("$totalAmount_exc"), fixed2(quantity * line.unitPriceExcTax.value_or(0.0))},
+            {QStringLiteral("$totalAmount"), fixed2(paid.total)},
+        },
         QStringLiteral("PurchaseVoucher"));
 }
 
@@ -172,33 +176,32 @@ QString getTotalValuePurchase(const QString& text, const purchase_model::Purchas
     const bool halves = block && sale_pricing::splitsTaxInHalves(textOf(block->taxTreatment));
     const double finalTotal = purchase.finalTotal.value_or(0.0);
     return fillDocumentText(
-        text, {
-                  {QStringLiteral("$sNo"), QString()},
-                  {QStringLiteral("$itemName"),
-                   isLastPage ? QStringLiteral("Total") : QStringLiteral("Page %1 Total").arg(pageNo + 1)},
-                  {QStringLiteral("$hsnSac"), QString()},
-                  {QStringLiteral("$itemSubSku"), QString()},
-                  {QStringLiteral("$itemSku"), QString()},
-                  {QStringLiteral("$quantity"), fixed2(quantity)},
-                  {QStringLiteral("$unitPrice_exc"), fixed2(amountExc)},
-                  {QStringLiteral("$unitPrice"), fixed2(amountInc)},
-                  {QStringLiteral("$unitShortName"), QString()},
-                  {QStringLiteral("$unitMrp"), fixed2(mrp)},
-                  {QStringLiteral("$totalAmount_exc"), fixed2(isLastPage ? finalTotal : amountExc)},
-                  {QStringLiteral("$totalAmount"), fixed2(isLastPage ? finalTotal : amountInc)},
-                  {QStringLiteral("$taxableValue"),
-                   fixed2(isLastPage ? purchase.taxableValue.value_or(0.0) : amountExc)},
-                  {QStringLiteral("$taxAmount"), fixed2(tax)},
-                  {QStringLiteral("$sGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).second : 0.0)},
-                  {QStringLiteral("$cGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).first : tax)},
-                  {QStringLiteral("$taxPercentage"), QString()},
-              },
+        text,
+        {
+            {QStringLiteral("$sNo"), QString()},
+            {QStringLiteral("$itemName"),
+             isLastPage ? QStringLiteral("Total") : QStringLiteral("Page %1 Total").arg(pageNo + 1)},
+            {QStringLiteral("$hsnSac"), QString()},
+            {QStringLiteral("$itemSubSku"), QString()},
+            {QStringLiteral("$itemSku"), QString()},
+            {QStringLiteral("$quantity"), fixed2(quantity)},
+            {QStringLiteral("$unitPrice_exc"), fixed2(amountExc)},
+            {QStringLiteral("$unitPrice"), fixed2(amountInc)},
+            {QStringLiteral("$unitShortName"), QString()},
+            {QStringLiteral("$unitMrp"), fixed2(mrp)},
+            {QStringLiteral("$totalAmount_exc"), fixed2(isLastPage ? finalTotal : amountExc)},
+            {QStringLiteral("$totalAmount"), fixed2(isLastPage ? finalTotal : amountInc)},
+            {QStringLiteral("$taxableValue"), fixed2(isLastPage ? purchase.taxableValue.value_or(0.0) : amountExc)},
+            {QStringLiteral("$taxAmount"), fixed2(tax)},
+            {QStringLiteral("$sGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).second : 0.0)},
+            {QStringLiteral("$cGst"), fixed2(halves ? money::halves(tax, money::kDocumentPlaces).first : tax)},
+            {QStringLiteral("$taxPercentage"), QString()},
+        },
         QStringLiteral("PurchaseVoucher"));
 }
 
 QString getVoucherTableValue(const QString& text, const voucher_model::VoucherModel& voucher, qsizetype rowIndex,
-                             const QList<transaction_model::TransactionModel>& lines, qint64 pageNo,
-                             qint64 perPage) {
+                             const QList<transaction_model::TransactionModel>& lines, qint64 pageNo, qint64 perPage) {
     if (rowIndex < 0 || rowIndex >= lines.size()) return {};
     return fillDocumentText(text, voucherLineValues(voucher, lines.at(rowIndex), pageNo * perPage + rowIndex + 1),
                             QStringLiteral("Voucher"));

@@ -56,7 +56,6 @@ QString getTotalValuePurchase(const QString& text, const purchase_model::Purchas
                               qint64 pageNo, qint64 perPage);
 // One cell of a voucher table; "$sNo" is the line's running number in the voucher.
 QString getVoucherTableValue(const QString& text, const voucher_model::VoucherModel& voucher, qsizetype rowIndex,
-                             const QList<transaction_model::TransactionModel>& lines, qint64 pageNo,
-                             qint64 perPage);
+                             const QList<transaction_model::TransactionModel>& lines, qint64 pageNo, qint64 perPage);
 
 }  // namespace kemora::TableValueHelper

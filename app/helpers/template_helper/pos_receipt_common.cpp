@@ -32,7 +32,9 @@ public:
         m_bytes += piece.bytes;
         return true;
     }
-    EscPosResult result() const { return m_error.isEmpty() ? EscPosResult{m_bytes, {}} : EscPosResult::failure(m_error); }
+    EscPosResult result() const {
+        return m_error.isEmpty() ? EscPosResult{m_bytes, {}} : EscPosResult::failure(m_error);
+    }
 
 private:
     QByteArray m_bytes;
@@ -87,7 +89,11 @@ bool addHeader(NodeBytes& out, EscPosGenerator& g, const PosTable& table) {
 
 ReceiptValues::ReceiptValues(const TemplateDocument& document, const QString& type, const TemplateSession& session,
                              template_values::Generation generation, Lookup fallback)
-    : m_document(document), m_type(type), m_session(&session), m_generation(generation), m_fallback(std::move(fallback)) {}
+    : m_document(document),
+      m_type(type),
+      m_session(&session),
+      m_generation(generation),
+      m_fallback(std::move(fallback)) {}
 
 void ReceiptValues::useSale(const sale_model::SaleModel& sale) {
     if (m_sale == &sale) return;
@@ -123,7 +129,8 @@ QString ReceiptValues::cell(const QString& key, const sale_model::SaleModel& sal
     // A receipt prints a few of a line's cells: each is made when its column asks for it.
     std::optional<template_values::LazyValues>& line = m_lineValues[index];
     if (!line) {
-        auto cells = std::make_shared<template_values::SaleCells>(sale, sale.itemLines->at(index), index + 1, m_generation);
+        auto cells =
+            std::make_shared<template_values::SaleCells>(sale, sale.itemLines->at(index), index + 1, m_generation);
         line.emplace(template_values::SaleCells::keys(), [cells](qsizetype key) { return cells->value(key); });
     }
     return line->fill(key);
@@ -176,11 +183,11 @@ EscPosResult saleTable(EscPosGenerator& g, const PosTable& table, const sale_mod
             if (!out.add(g.row({fullWidth(cellValue(kItemNameKey, i), styles)}))) return out.result();
             if (!variable) continue;
             if (line.variationId) {
-                for (const auto* v : {&line.variationId->variation1, &line.variationId->variation2,
-                                      &line.variationId->variation3}) {
+                for (const auto* v :
+                     {&line.variationId->variation1, &line.variationId->variation2, &line.variationId->variation3}) {
                     if (!*v || !(*v)->id) continue;
-                    const QString text = (*v)->id->name.value_or(QString()) + QStringLiteral(": ") +
-                                         (*v)->value.value_or(QString());
+                    const QString text =
+                        (*v)->id->name.value_or(QString()) + QStringLiteral(": ") + (*v)->value.value_or(QString());
                     if (!out.add(g.row({fullWidth(text, styles)}))) return out.result();
                 }
             }
@@ -227,8 +234,8 @@ EscPosResult kotTable(EscPosGenerator& g, const PosTable& table, const order_mod
     return out.result();
 }
 
-EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document,
-                       const QString& type, const SaleCell& saleCell) {
+EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document, const QString& type,
+                       const SaleCell& saleCell) {
     if (type == kInvoicePos) {
         const auto* sale = template_values::documentAs<sale_model::SaleModel>(document);
         if (!sale) return EscPosResult::failure(documentMismatchMessage());
@@ -297,9 +304,9 @@ EscPosResult taxTable(EscPosGenerator& g, const sale_model::SaleModel& sale) {
         const QString percentage = entry.taxPercentage ? shortestNumber(*entry.taxPercentage) : QString();
         const QString code = entry.taxId.value_or(QString()) + QLatin1Char('(') + percentage + QStringLiteral("%)");
         const money::Halves h = money::halves(tax, money::kDocumentPlaces);
-        for (const QList<PosColumn>& row : entryRows(code, fixed2(entry.taxableAmount.value_or(0)),
-                                                     fixed2(local ? h.first : tax), local ? fixed2(h.second) : QString(),
-                                                     fixed2(tax)))
+        for (const QList<PosColumn>& row :
+             entryRows(code, fixed2(entry.taxableAmount.value_or(0)), fixed2(local ? h.first : tax),
+                       local ? fixed2(h.second) : QString(), fixed2(tax)))
             if (!out.add(g.row(row))) return out.result();
     }
     out.add(g.hr(QLatin1Char('-')));
@@ -340,8 +347,8 @@ QByteArray barcodeOrFeed(EscPosGenerator& g, const QString& data, const escpos::
     return barcode.ok() ? barcode.bytes : skippedCode(g, barcode.error);
 }
 
-EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document,
-                    ReceiptContext& context, const SaleValue& saleValue) {
+EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document, ReceiptContext& context,
+                    const SaleValue& saleValue) {
     if (node.value == QLatin1String(template_values::kPaymentLinkKey))
         context.upiNotice.paymentLinkMissing(node.value, context.session);
     QString content = node.title;

@@ -79,8 +79,8 @@ QString profileMissingMessage();
 
 // One job: ESC @, the bytes of every node in order (the first failure ends it), the cut.
 template <class Node, class BuildNode>
-EscPosResult buildJob(const QList<Node>& nodes, const std::optional<QString>& pageFormat,
-                      escpos::EscPosDialect dialect, BuildNode buildNode) {
+EscPosResult buildJob(const QList<Node>& nodes, const std::optional<QString>& pageFormat, escpos::EscPosDialect dialect,
+                      BuildNode buildNode) {
     std::optional<EscPosGenerator> g = receiptGenerator(pageFormat, dialect);
     if (!g) return EscPosResult::failure(profileMissingMessage());
     escpos::EscPosJob job(*g);
@@ -124,8 +124,8 @@ EscPosResult kotTable(EscPosGenerator& g, const PosTable& table, const order_mod
 // ticket's items ("KotPos"); nothing for another type, a failure for a document of the other kind.
 using SaleCell = std::function<QString(const QString& key, const sale_model::SaleModel& sale, qsizetype index,
                                        const QList<sale_model::ItemLine>& lines)>;
-EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document,
-                       const QString& type, const SaleCell& saleCell);
+EscPosResult itemTable(EscPosGenerator& g, const PosTable& table, const TemplateDocument& document, const QString& type,
+                       const SaleCell& saleCell);
 // A "taxTable" or "taxSummary" node; a kitchen ticket has none and fails.
 EscPosResult gstLines(EscPosGenerator& g, const QString& kind, const TemplateDocument& document,
                       const QString& otherStateTitle);
@@ -160,8 +160,8 @@ struct QrNode {
     PosAlign align = PosAlign::left;
 };
 using SaleValue = std::function<QString(const QString& text, const sale_model::SaleModel& sale)>;
-EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document,
-                    ReceiptContext& context, const SaleValue& saleValue);
+EscPosResult qrCode(EscPosGenerator& g, const QrNode& node, const TemplateDocument& document, ReceiptContext& context,
+                    const SaleValue& saleValue);
 
 // The failures of a receipt, as the user reads them.
 QString tableStylesMissingMessage();

@@ -31,10 +31,10 @@ struct ReceiptKeys {
     Word textWidth;
     Word font;
     Word align;
-    Word barcodeFont;    // a barcode's text font
-    Flag nameOnOwnLine;  // on a table's item style: each item's name on a line of its own
-    Word separator;      // what joins the values of a "rowV2" node
-    const char* otherStateTitle;  // the summary's tax of a sale across states
+    Word barcodeFont;                   // a barcode's text font
+    Flag nameOnOwnLine;                 // on a table's item style: each item's name on a line of its own
+    Word separator;                     // what joins the values of a "rowV2" node
+    const char* otherStateTitle;        // the summary's tax of a sale across states
     QList<Node> TemplateModel::*lines;  // the template's receipt nodes
     escpos::EscPosDialect dialect;
     template_values::Generation generation;
@@ -74,7 +74,6 @@ const QList<Node>& nodeList(const std::optional<QList<Node>>& list) {
     static const QList<Node> none;
     return list ? *list : none;
 }
-
 
 // A "row" column: its filled `value` followed by its caption, in the column's own style.
 template <class Nodes, class Node>
@@ -163,13 +162,14 @@ struct ReceiptNodes {
             data = self().filled(node, *node.value);
         else if (node.title)
             data = *node.title;
-        return barcodeOrFeed(g, data,
-                             barcodeOptions(node, wordOf(node, Nodes::keys.align), wordOf(node, Nodes::keys.barcodeFont)));
+        return barcodeOrFeed(
+            g, data, barcodeOptions(node, wordOf(node, Nodes::keys.align), wordOf(node, Nodes::keys.barcodeFont)));
     }
 
     // A "row" column: its value filled, followed by its caption.
     PosColumn rowColumn(const Node& column) {
-        const QString value = column.value.value_or(QString()).isEmpty() ? QString() : self().filled(column, *column.value);
+        const QString value =
+            column.value.value_or(QString()).isEmpty() ? QString() : self().filled(column, *column.value);
         return valueCell<Nodes>(column, value);
     }
 

@@ -86,10 +86,10 @@ PosColumn getTableHeaderData(const TemplateWidgetModel& child, const TemplateWid
 
 PosColumn getTableProductData(const TemplateWidgetModel& child, const sale_model::SaleModel& sale, qsizetype index,
                               const TemplateWidgetModel& itemStyle, bool isProductNameOnly) {
-    const QString text =
-        isProductNameOnly ? QString()
-                          : TemplateHelper::getTableValue(textOf(child.value), sale, index,
-                                                          sale.itemLines.value_or(QList<sale_model::ItemLine>()));
+    const QString text = isProductNameOnly
+                             ? QString()
+                             : TemplateHelper::getTableValue(textOf(child.value), sale, index,
+                                                             sale.itemLines.value_or(QList<sale_model::ItemLine>()));
     return pos_receipt::tableItemCell<FirstGenerationNodes>(child, itemStyle, text);
 }
 

@@ -10,7 +10,10 @@ namespace TemplateHelper {
 // What the page builders of one document share; they run when the document is built.
 struct DocumentState {
     DocumentState(TemplateModel t, TemplateData d, TemplateResources r, QString type, QString printType)
-        : templ(std::move(t)), data(std::move(d)), render(std::move(r)), type(std::move(type)),
+        : templ(std::move(t)),
+          data(std::move(d)),
+          render(std::move(r)),
+          type(std::move(type)),
           printType(std::move(printType)) {}
     TemplateModel templ;
     TemplateData data;
@@ -32,9 +35,7 @@ struct DocumentState {
             data);
     }
 
-    NodeContext context(const PagePosition& page) {
-        return NodeContext{&render, type, document(), page, printType};
-    }
+    NodeContext context(const PagePosition& page) { return NodeContext{&render, type, document(), page, printType}; }
 
     // The nodes of a page; the second generation draws its own tree (`drawNodes`).
     std::function<std::unique_ptr<pdf::Column>(const DocumentState&, const NodeContext&)> drawNodes;
@@ -58,8 +59,8 @@ QCoro::Task<DocumentResult> jobSheetPages(std::shared_ptr<DocumentState> state, 
 // A label sheet of `labelCount` labels, label i drawn by `label`. `customHeightPerWidth` is the cell's
 // height per unit of width on "Custom" pages (each generation stores its ratio its own way).
 using LabelBuilder = std::function<pdf::ElementPtr(DocumentState& state, qsizetype index)>;
-QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype labelCount,
-                                       LabelBuilder label, double customHeightPerWidth);
+QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsizetype labelCount, LabelBuilder label,
+                                       double customHeightPerWidth);
 // Label i of a sheet belongs to record labelRecords(counts)[i]: each record as many times as its count
 // (below 0: none; capped at kMaxLabelCount), in order.
 QList<qsizetype> labelRecords(const QList<qint64>& counts);

@@ -6,15 +6,15 @@
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/money.h"
 #include "app/data/models/order_model.h"
-#include "app/data/models/purchase_model.h"
 #include "app/data/models/product_variation_model.h"
+#include "app/data/models/purchase_model.h"
 #include "app/data/models/repair_master_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/sale_pricing.h"
-#include "app/data/models/tax_scheme_model.h"
-#include "app/data/models/unit_model.h"
 #include "app/data/models/spare_part_model.h"
+#include "app/data/models/tax_scheme_model.h"
 #include "app/data/models/transaction_model.h"
+#include "app/data/models/unit_model.h"
 #include "app/data/models/user_model.h"
 #include "app/data/models/voucher_model.h"
 
@@ -57,9 +57,9 @@ QString upperWords(double amount, const TemplateSession& session) {
 }
 
 const QStringList kInvoiceCustomerRows{
-    QStringLiteral("Name"),     QStringLiteral("CountryName"), QStringLiteral("Pincode"),   QStringLiteral("Uid"),
+    QStringLiteral("Name"),      QStringLiteral("CountryName"), QStringLiteral("Pincode"),  QStringLiteral("Uid"),
     QStringLiteral("CustomUid"), QStringLiteral("PhoneNumber"), QStringLiteral("Address2"), QStringLiteral("Address"),
-    QStringLiteral("GstInUin"), QStringLiteral("StateName"),   QStringLiteral("StateCode")};
+    QStringLiteral("GstInUin"),  QStringLiteral("StateName"),   QStringLiteral("StateCode")};
 const QStringList kShortCustomerRows{QStringLiteral("Name"),      QStringLiteral("Address"),
                                      QStringLiteral("GstInUin"),  QStringLiteral("StateName"),
                                      QStringLiteral("StateCode"), QStringLiteral("PhoneNumber")};
@@ -125,8 +125,8 @@ ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSessio
     v.insert(QStringLiteral("$invoiceTime"), timeText(sale.saleDate));
     const account_model::AccountModel* customer = sale.customer.get();
     const bool hasBalance = customer && customer->balance;
-    v.insert(QStringLiteral("$dueAllTime"), hasBalance ? amount(*customer->balance)
-                                                       : (first ? QStringLiteral("0.00") : QString()));
+    v.insert(QStringLiteral("$dueAllTime"),
+             hasBalance ? amount(*customer->balance) : (first ? QStringLiteral("0.00") : QString()));
     v.insert(QStringLiteral("$paymentMethod"), paymentMethods(sale.isPaid, sale.paymentLines));
     v.insert(QStringLiteral("$paymentStatus"), textOf(sale.paymentStatus).toUpper());
     v.insert(QStringLiteral("$printType"), printType);
@@ -146,9 +146,8 @@ ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSessio
     v.insert(QStringLiteral("$orderMode"), order ? orNA(textOf(order->orderType)) : QStringLiteral("N/A"));
     v.insert(QStringLiteral("$kotNumber"), order ? order->kotNos.join(QLatin1Char(',')) : QStringLiteral("N/A"));
     // The first generation also says "N/A" for an order without a table list.
-    v.insert(QStringLiteral("$orderTable"), !order || (first && !order->table)
-                                                ? QStringLiteral("N/A")
-                                                : tableNames(linesOf(order->table)));
+    v.insert(QStringLiteral("$orderTable"),
+             !order || (first && !order->table) ? QStringLiteral("N/A") : tableNames(linesOf(order->table)));
     v.insert(QStringLiteral("$paymentLink"),
              upiPaymentLink(session.upiId, locationName, sale.dueAmount.value_or(0.0), invoiceNo,
                             first ? QLatin1String(" Payment against Invoice No. ") + invoiceNo : invoiceNo)
@@ -176,7 +175,8 @@ ValueTable invoiceValues(const sale_model::SaleModel& sale, const TemplateSessio
     }
     v.insert(QStringLiteral("$receivedAmount"), amount(received));
     // The change given back: what the payments (a split payment, say) hold beyond the total.
-    v.insert(QStringLiteral("$changeAmount"), amount(std::max(0.0, money::rounded(received - sale.finalTotal.value_or(0.0), 2))));
+    v.insert(QStringLiteral("$changeAmount"),
+             amount(std::max(0.0, money::rounded(received - sale.finalTotal.value_or(0.0), 2))));
     v.insert(QStringLiteral("$totalRoundOff"), amount(sale.roundOffAmount.value_or(0.0)));
     v.insert(QStringLiteral("$totalTaxAmount"), amount(first ? itemTax : sale.taxValue.value_or(0.0)));
     v.insert(QStringLiteral("$amountInWords"), upperWords(sale.finalTotal.value_or(0.0), session));
@@ -263,8 +263,8 @@ ValueTable purchaseValues(const purchase_model::PurchaseModel& purchase, const T
     v.insert(QStringLiteral("$subTotal"), fixed2(purchase.subTotal.value_or(0.0)));
     double quantity = 0.0;
     for (const purchase_model::ItemLine& line : lines) quantity += line.qty.value_or(0.0);
-    v.insert(QStringLiteral("$getTitle"), purchase.isPurchaseReturn.value_or(false) ? QStringLiteral("Debit Note")
-                                                                                     : QStringLiteral("TAX INVOICE"));
+    v.insert(QStringLiteral("$getTitle"),
+             purchase.isPurchaseReturn.value_or(false) ? QStringLiteral("Debit Note") : QStringLiteral("TAX INVOICE"));
     v.insert(QStringLiteral("$totalQty"), fixed2(quantity));
     v.insert(QStringLiteral("$refDate"), dateText(purchase.refDate));
     v.insert(QStringLiteral("$totalRoundOff"), fixed2(purchase.roundOffAmount.value_or(0.0)));
@@ -362,8 +362,9 @@ ValueTable jobSheetValues(const job_sheet_model::JobSheetModel& js, const Templa
     v.insert(QStringLiteral("$status"), textOf(js.status));
     QStringList checks;
     for (const job_sheet_model::CheckList& item : linesOf(js.checkList)) {
-        const QString answer = !item.value ? QStringLiteral("N/A") : *item.value ? QStringLiteral("Yes")
-                                                                                 : QStringLiteral("No");
+        const QString answer = !item.value   ? QStringLiteral("N/A")
+                               : *item.value ? QStringLiteral("Yes")
+                                             : QStringLiteral("No");
         checks << textOf(item.title) + QLatin1String(" -") + answer;
     }
     v.insert(QStringLiteral("$checkList"), checks.join(QLatin1String(", ")));
@@ -373,21 +374,21 @@ ValueTable jobSheetValues(const job_sheet_model::JobSheetModel& js, const Templa
                       countDigits(spare.qty.value_or(0.0));
     }
     v.insert(QStringLiteral("$partsUsed"), spares.join(first ? QStringLiteral(",") : QStringLiteral(", ")));
-    v.insert(QStringLiteral("$expDate"), js.expectedDeliveryDate ? jobSheetDateTimeText(js.expectedDeliveryDate)
-                                                                 : QStringLiteral("N/A"));
+    v.insert(QStringLiteral("$expDate"),
+             js.expectedDeliveryDate ? jobSheetDateTimeText(js.expectedDeliveryDate) : QStringLiteral("N/A"));
     v.insert(QStringLiteral("$estCost"), fixed2(js.estimatedCost.value_or(0.0)));
     v.insert(QStringLiteral("$servicer"), orNA(nameOf(js.servicer.get())));
     v.insert(QStringLiteral("$remarks"), js.remarks ? *js.remarks : QStringLiteral("N/A"));
     v.insert(QStringLiteral("$advisor"), orNA(nameOf(js.advisor.get())));
-    v.insert(QStringLiteral("$adviseGiven"),
-             js.commentByTechnician ? *js.commentByTechnician : QStringLiteral("N/A"));
+    v.insert(QStringLiteral("$adviseGiven"), js.commentByTechnician ? *js.commentByTechnician : QStringLiteral("N/A"));
     v.insert(QStringLiteral("$problemReportedByTheCustomer"), textOf(js.problemReportedByTheCustomer));
     v.insert(QStringLiteral("$conditionOfTheProduct"), textOf(js.conditionOfTheProduct));
     v.insert(QStringLiteral("$commentByTechnician"), textOf(js.commentByTechnician));
     const QList<job_sheet_model::Accessories>& accessories = linesOf(js.accessories);
     v.insert(QStringLiteral("$accessoriesAttachedLinesSeparated"), accessoriesLines(accessories));
     v.insert(QStringLiteral("$accessoriesAttached"), accessoriesNames(accessories));
-    v.insert(QStringLiteral("$problemReportedByTheCustomerLinesSeparated"), problemLines(js.problemReportedByTheCustomer));
+    v.insert(QStringLiteral("$problemReportedByTheCustomerLinesSeparated"),
+             problemLines(js.problemReportedByTheCustomer));
     return v;
 }
 
@@ -413,15 +414,26 @@ ValueTable barcodeValues(const barcode_item_model::BarcodeItemModel& item, const
 }
 
 const ValueKeys& SaleCells::keys() {
-    static const ValueKeys keys({QStringLiteral("$sNo"), QStringLiteral("$sGst"), QStringLiteral("$cGst"),
-                                 QStringLiteral("$taxAmount"), QStringLiteral("$itemName"), QStringLiteral("$itemSku"),
-                                 QStringLiteral("$itemSubSku"), QStringLiteral("$taxPercentage"),
-                                 QStringLiteral("$hsnSac"), QStringLiteral("$quantity"),
-                                 QStringLiteral("$unitPrice_exc"), QStringLiteral("$unitPriceBeforeDiscount"),
-                                 QStringLiteral("$unitPrice_inc_wo_footer"), QStringLiteral("$unitPrice"),
-                                 QStringLiteral("$unitShortName"), QStringLiteral("$discountAmountPerUnit"),
-                                 QStringLiteral("$discountAmount"), QStringLiteral("$unitMrp"),
-                                 QStringLiteral("$totalAmount_exc"), QStringLiteral("$totalAmount")});
+    static const ValueKeys keys({QStringLiteral("$sNo"),
+                                 QStringLiteral("$sGst"),
+                                 QStringLiteral("$cGst"),
+                                 QStringLiteral("$taxAmount"),
+                                 QStringLiteral("$itemName"),
+                                 QStringLiteral("$itemSku"),
+                                 QStringLiteral("$itemSubSku"),
+                                 QStringLiteral("$taxPercentage"),
+                                 QStringLiteral("$hsnSac"),
+                                 QStringLiteral("$quantity"),
+                                 QStringLiteral("$unitPrice_exc"),
+                                 QStringLiteral("$unitPriceBeforeDiscount"),
+                                 QStringLiteral("$unitPrice_inc_wo_footer"),
+                                 QStringLiteral("$unitPrice"),
+                                 QStringLiteral("$unitShortName"),
+                                 QStringLiteral("$discountAmountPerUnit"),
+                                 QStringLiteral("$discountAmount"),
+                                 QStringLiteral("$unitMrp"),
+                                 QStringLiteral("$totalAmount_exc"),
+                                 QStringLiteral("$totalAmount")});
     return keys;
 }
 
@@ -450,31 +462,51 @@ QString SaleCells::value(qsizetype key) const {
     };
     const auto half = [&] { return sale_pricing::splitsTaxInHalves(m_gstType) ? taxShare(0.5) : QStringLiteral("-"); };
     switch (key) {
-    case 0: return QString::number(m_serial);
-    case 1: return half();
-    case 2: return sale_pricing::isIntegratedTax(m_gstType) ? taxShare(1.0) : half();
-    case 3: return m_hasGstType ? amount(tax) : QStringLiteral("-");
-    case 4: return product ? textOf(m_secondName ? product->name2 : product->name) : QString();
-    case 5: return product ? textOf(product->sku) : QString();
-    case 6: return line.variationId ? textOf(line.variationId->subSku) : QString();
-    case 7: {
-        // The first generation shows the rate only on untaxed sales, the second only on taxed ones.
-        const bool showRate = first ? !m_hasGstType : m_hasGstType;
-        return showRate ? shortestNumber(rate) + QLatin1Char('%') : QStringLiteral("-");
-    }
-    case 8: return product ? textOf(product->taxId) : QString();
-    case 9: return first ? groupedAmount(quantity) : shortestNumber(quantity);
-    case 10: return amount(line.unitPriceExcTax.value_or(0.0));
-    case 11: return amount(line.unitPriceBeforeDiscount.value_or(0.0));
-    case 12: return amount(line.unitPrice.value_or(0.0));
-    case 13: return amount(line.unitPrice.value_or(0.0));
-    case 14: return product && product->unit ? textOf(product->unit->shortName) : QString();
-    case 15: return amount(discount);
-    case 16: return amount(discount * quantity);
-    case 17: return amount(line.unitMrp.value_or(0.0));
-    case 18: return amount(quantity * line.unitPriceExcTax.value_or(0.0));
-    case 19: return amount(quantity * line.unitPrice.value_or(0.0));
-    default: return {};
+        case 0:
+            return QString::number(m_serial);
+        case 1:
+            return half();
+        case 2:
+            return sale_pricing::isIntegratedTax(m_gstType) ? taxShare(1.0) : half();
+        case 3:
+            return m_hasGstType ? amount(tax) : QStringLiteral("-");
+        case 4:
+            return product ? textOf(m_secondName ? product->name2 : product->name) : QString();
+        case 5:
+            return product ? textOf(product->sku) : QString();
+        case 6:
+            return line.variationId ? textOf(line.variationId->subSku) : QString();
+        case 7: {
+            // The first generation shows the rate only on untaxed sales, the second only on taxed ones.
+            const bool showRate = first ? !m_hasGstType : m_hasGstType;
+            return showRate ? shortestNumber(rate) + QLatin1Char('%') : QStringLiteral("-");
+        }
+        case 8:
+            return product ? textOf(product->taxId) : QString();
+        case 9:
+            return first ? groupedAmount(quantity) : shortestNumber(quantity);
+        case 10:
+            return amount(line.unitPriceExcTax.value_or(0.0));
+        case 11:
+            return amount(line.unitPriceBeforeDiscount.value_or(0.0));
+        case 12:
+            return amount(line.unitPrice.value_or(0.0));
+        case 13:
+            return amount(line.unitPrice.value_or(0.0));
+        case 14:
+            return product && product->unit ? textOf(product->unit->shortName) : QString();
+        case 15:
+            return amount(discount);
+        case 16:
+            return amount(discount * quantity);
+        case 17:
+            return amount(line.unitMrp.value_or(0.0));
+        case 18:
+            return amount(quantity * line.unitPriceExcTax.value_or(0.0));
+        case 19:
+            return amount(quantity * line.unitPrice.value_or(0.0));
+        default:
+            return {};
     }
 }
 
@@ -495,8 +527,8 @@ ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, q
     };
     const QList<sale_model::ItemLine> lines =
         isLastPage ? linesOf(sale.itemLines) : pageLines(linesOf(sale.itemLines), pageNo, perPage);
-    double quantity = 0.0, exc = 0.0, beforeDiscount = 0.0, inc = 0.0, mrp = 0.0, discountPerUnit = 0.0,
-           discount = 0.0, amountExc = 0.0, amountInc = 0.0, itemTax = 0.0;
+    double quantity = 0.0, exc = 0.0, beforeDiscount = 0.0, inc = 0.0, mrp = 0.0, discountPerUnit = 0.0, discount = 0.0,
+           amountExc = 0.0, amountInc = 0.0, itemTax = 0.0;
     for (const sale_model::ItemLine& line : lines) {
         const double q = line.quantity.value_or(0.0);
         quantity += q;
@@ -515,8 +547,8 @@ ValueTable saleTotalValues(const sale_model::SaleModel& sale, bool isLastPage, q
 
     ValueTable v;
     v.insert(QStringLiteral("$sNo"), QString());
-    v.insert(QStringLiteral("$itemName"), isLastPage ? QStringLiteral("Total")
-                                                     : QStringLiteral("Page %1 Total").arg(pageNo + 1));
+    v.insert(QStringLiteral("$itemName"),
+             isLastPage ? QStringLiteral("Total") : QStringLiteral("Page %1 Total").arg(pageNo + 1));
     v.insert(QStringLiteral("$hsnSac"), QString());
     v.insert(QStringLiteral("$itemSubSku"), QString());
     v.insert(QStringLiteral("$itemSku"), QString());
@@ -640,8 +672,10 @@ QString fillDocumentText(const QString& text, const ValueTable& values, const QS
                                         [&](const QString& key) { return rest.startsWith(key); });
         if (known != book.longestFirst.cend()) {
             const auto value = values.constFind(*known);
-            if (value != values.cend()) out += *value;
-            else if (!documentKindKeys(type).contains(*known)) logForeignKey(type, *known);
+            if (value != values.cend())
+                out += *value;
+            else if (!documentKindKeys(type).contains(*known))
+                logForeignKey(type, *known);
             return known->size();
         }
         // A key of the table that no list names (none today): still the document's.

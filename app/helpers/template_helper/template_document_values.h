@@ -42,8 +42,8 @@ ValueTable saleCellValues(const sale_model::SaleModel& sale, const sale_model::I
 // the value saleCellValues gives to `keys().keys()[i]`. Holds the sale's line by reference.
 class SaleCells {
 public:
-    SaleCells(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial,
-              Generation generation, bool secondName = false);
+    SaleCells(const sale_model::SaleModel& sale, const sale_model::ItemLine& line, qint64 serial, Generation generation,
+              bool secondName = false);
     static const ValueKeys& keys();
     QString value(qsizetype key) const;
 

@@ -40,7 +40,7 @@ struct TemplateResources {
     template_values::TemplateSession session;
     QList<NamedBytes> fonts;  // registered with the layout layer under their names before a page is built
     QList<NamedBytes> icons;
-    QString logoPath;         // the business logo on this machine; empty when not set
+    QString logoPath;  // the business logo on this machine; empty when not set
     // Where the pictures of second-generation templates are cached; empty: Documents/Kemora/.cache.
     QString imageCacheFolder;
     // Lay the document out and hand back its tree (DocumentResult::tree) instead of writing the PDF:
@@ -79,13 +79,11 @@ QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_mo
                                                 TemplateResources resources);
 QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
                                                TemplateResources resources);
-QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
-                                           TemplateResources resources);
+QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot, TemplateResources resources);
 QCoro::Task<DocumentResult> getJobSheetTemplate(TemplateModel templ, job_sheet_model::JobSheetModel jobSheet,
                                                 TemplateResources resources);
 // The label sheet (barcode/barcode_template.cpp).
-QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ,
-                                               QList<barcode_item_model::BarcodeItemModel> items,
+QCoro::Task<DocumentResult> getBarcodeTemplate(TemplateModel templ, QList<barcode_item_model::BarcodeItemModel> items,
                                                TemplateResources resources);
 
 // ---- the dispatch by type, the same in both generations ---------------------------------------------
@@ -123,9 +121,9 @@ qint64 pagesFor(qint64 count, qint64 perPage);
 // ---- the second generation ---------------------------------------------------------------------------
 // Templates of version 2 or more are laid out by the second-generation builders, which install
 // themselves here. Until one is installed such a template fails with secondGenerationMissingMessage().
-using SecondGenerationBuilder = std::function<QCoro::Task<DocumentResult>(
-    const TemplateModel& templ, const TemplateData& data, const TemplateResources& resources,
-    const QString& printType)>;
+using SecondGenerationBuilder =
+    std::function<QCoro::Task<DocumentResult>(const TemplateModel& templ, const TemplateData& data,
+                                              const TemplateResources& resources, const QString& printType)>;
 void setSecondGenerationBuilder(SecondGenerationBuilder builder);  // an empty function removes it
 bool hasSecondGenerationBuilder();
 QString secondGenerationMissingMessage();

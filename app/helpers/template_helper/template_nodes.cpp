@@ -168,8 +168,9 @@ TextStyle textStyle(const TextLook& look, const NodeContext& c) {
         if (c.render->hasFont(look.font))
             style.font = look.font;
         else
-            c.render->warn(Fallback::Font,
-                           QStringLiteral("The font \"%1\" is not available; the default font was used").arg(look.font));
+            c.render->warn(
+                Fallback::Font,
+                QStringLiteral("The font \"%1\" is not available; the default font was used").arg(look.font));
     }
     return style;
 }
@@ -306,8 +307,8 @@ TableRequest tableRequest(TableKind kind, const NodeContext& c) {
     r.context = &c;
     r.sale = callSale(c) ? callSale(c) : &sampleSale();
     r.purchase = callPurchase(c) ? callPurchase(c) : &samplePurchase();
-    const auto* voucher = isType(c, "Voucher") ? template_values::documentAs<voucher_model::VoucherModel>(c.document)
-                                               : nullptr;
+    const auto* voucher =
+        isType(c, "Voucher") ? template_values::documentAs<voucher_model::VoucherModel>(c.document) : nullptr;
     r.voucher = voucher ? voucher : &emptyVoucher();
     const auto* kot = isType(c, "KOT") ? template_values::documentAs<order_model::KotModel>(c.document) : nullptr;
     r.kot = kot ? kot : &emptyKot();
@@ -388,11 +389,11 @@ double fillerHeight(const NodeContext& c) {
         lines = sale->itemLines ? sale->itemLines->size() : 0;
     else if (const auto* purchase = callPurchase(c))
         lines = purchase->itemLines ? purchase->itemLines->size() : 0;
-    else if (const auto* v = isType(c, "Voucher") ? template_values::documentAs<voucher_model::VoucherModel>(c.document)
-                                                  : nullptr)
+    else if (const auto* v =
+                 isType(c, "Voucher") ? template_values::documentAs<voucher_model::VoucherModel>(c.document) : nullptr)
         lines = v->transactionLines ? v->transactionLines->size() : 0;
-    else if (const auto* kot = isType(c, "KOT") ? template_values::documentAs<order_model::KotModel>(c.document)
-                                                : nullptr)
+    else if (const auto* kot =
+                 isType(c, "KOT") ? template_values::documentAs<order_model::KotModel>(c.document) : nullptr)
         lines = kot->orderItems.size();
     else if (const auto* sheet = isType(c, "JobSheet")
                                      ? template_values::documentAs<job_sheet_model::JobSheetModel>(c.document)
@@ -409,7 +410,7 @@ ElementPtr getFlexChild(const TemplateWidgetModel& node, const NodeContext& c) {
     const bool taxFirst =
         !node.children.isEmpty() && node.children.first().type.value_or(QString()) == QLatin1String("taxTable");
     return flexChildShows(node.fixed, node.isLastPage, node.isTaxPage, taxFirst, c.page) ? flexible(node, c, true)
-                                                                                          : emptyBox();
+                                                                                         : emptyBox();
 }
 
 ElementPtr getWidgetFromJson(const TemplateWidgetModel& node, const NodeContext& c) {
@@ -448,8 +449,8 @@ ElementPtr getWidgetFromJson(const TemplateWidgetModel& node, const NodeContext&
     } else if (kind == QLatin1String("container")) {
         element = container(node, c);
     } else if (kind == QLatin1String("flexible")) {
-        element = isType(c, "Invoice") || isType(c, "PurchaseVoucher") ? getFlexChild(node, c)
-                                                                       : flexible(node, c, false);
+        element =
+            isType(c, "Invoice") || isType(c, "PurchaseVoucher") ? getFlexChild(node, c) : flexible(node, c, false);
     } else if (kind == QLatin1String("table")) {
         element = tableNode(node, c);
     } else if (kind == QLatin1String("taxTable")) {

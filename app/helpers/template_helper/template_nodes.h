@@ -121,8 +121,8 @@ pdf::TextStyle textStyle(const TextLook& look, const NodeContext& context);
 pdf::ElementPtr fittedPicture(const QByteArray& bytes, std::optional<double> width, std::optional<double> height,
                               const NodeContext& context, const QString& what);
 // A code; data that cannot be encoded gives an empty box of the code's size, with one warning.
-pdf::ElementPtr codeElement(pdf::Symbology symbology, const QString& data, double width, double height,
-                            bool showText, const NodeContext& context);
+pdf::ElementPtr codeElement(pdf::Symbology symbology, const QString& data, double width, double height, bool showText,
+                            const NodeContext& context);
 // The page rule of containers: `fixed`, `isLastPage` on the last item page, `isTaxPage` on a tax page.
 bool showsOnPage(const std::optional<bool>& fixed, const std::optional<bool>& lastPage,
                  const std::optional<bool>& taxPage, const PagePosition& page);

@@ -6,8 +6,8 @@
 #include "app/platform/pdf/pdf_async.h"
 #include "app/platform/pdf/pdf_text.h"
 
-#include <algorithm>
 #include <QtMath>
+#include <algorithm>
 
 namespace kemora {
 
@@ -66,19 +66,20 @@ ElementPtr continuedMark() {
 
 qint64 countedLines(Paged kind, const TemplateData& data) {
     switch (kind) {
-    case Paged::Invoice: {
-        const auto& lines = std::get<sale_model::SaleModel>(data).itemLines;
-        return lines ? lines->size() : 0;
-    }
-    case Paged::Purchase: {
-        const auto& lines = std::get<purchase_model::PurchaseModel>(data).itemLines;
-        return lines ? lines->size() : 0;
-    }
-    case Paged::Voucher: {
-        const auto& lines = std::get<voucher_model::VoucherModel>(data).transactionLines;
-        return lines ? lines->size() : 0;
-    }
-    case Paged::Kot: return std::get<order_model::KotModel>(data).orderItems.size();
+        case Paged::Invoice: {
+            const auto& lines = std::get<sale_model::SaleModel>(data).itemLines;
+            return lines ? lines->size() : 0;
+        }
+        case Paged::Purchase: {
+            const auto& lines = std::get<purchase_model::PurchaseModel>(data).itemLines;
+            return lines ? lines->size() : 0;
+        }
+        case Paged::Voucher: {
+            const auto& lines = std::get<voucher_model::VoucherModel>(data).transactionLines;
+            return lines ? lines->size() : 0;
+        }
+        case Paged::Kot:
+            return std::get<order_model::KotModel>(data).orderItems.size();
     }
     return 0;
 }
@@ -118,10 +119,10 @@ QCoro::Task<DocumentResult> itemPaged(Paged kind, std::shared_ptr<DocumentState>
     const qint64 hsnPerPage = hsnLinesPerPage(templ);
     // A voucher without lines still prints its page (header, party, totals): an empty voucher is a
     // document, not nothing.
-    const int itemPages = std::max(kind == Paged::Voucher ? 1 : 0, int(pagesFor(countedLines(kind, state->data), perPage)));
+    const int itemPages =
+        std::max(kind == Paged::Voucher ? 1 : 0, int(pagesFor(countedLines(kind, state->data), perPage)));
     const bool invoiceLike = kind == Paged::Invoice || kind == Paged::Purchase;
-    const qint64 hsnLines =
-        invoiceLike && templ.isHsnSummary.value_or(false) ? hsnSummaryLines(kind, state->data) : 0;
+    const qint64 hsnLines = invoiceLike && templ.isHsnSummary.value_or(false) ? hsnSummaryLines(kind, state->data) : 0;
     const bool overflow = hsnLines > 5;
 
     Document document;
@@ -291,26 +292,25 @@ std::shared_ptr<DocumentState> firstGeneration(TemplateModel templ, TemplateData
 QCoro::Task<DocumentResult> getInvoiceDesign(TemplateModel templ, sale_model::SaleModel sale,
                                              TemplateResources resources, QString printType) {
     QString type = templ.type.value_or(QString());
-    co_return co_await itemPaged(Paged::Invoice,
-                                 firstGeneration(std::move(templ), std::move(sale), std::move(resources),
-                                                 std::move(type), std::move(printType)),
-                                 true);
+    co_return co_await itemPaged(
+        Paged::Invoice,
+        firstGeneration(std::move(templ), std::move(sale), std::move(resources), std::move(type), std::move(printType)),
+        true);
 }
 
 QCoro::Task<DocumentResult> getPurchaseTemplate(TemplateModel templ, purchase_model::PurchaseModel purchase,
                                                 TemplateResources resources) {
-    co_return co_await itemPaged(Paged::Purchase,
-                                 firstGeneration(std::move(templ), std::move(purchase), std::move(resources),
-                                                 QStringLiteral("PurchaseVoucher")),
-                                 false);
+    co_return co_await itemPaged(
+        Paged::Purchase,
+        firstGeneration(std::move(templ), std::move(purchase), std::move(resources), QStringLiteral("PurchaseVoucher")),
+        false);
 }
 
 QCoro::Task<DocumentResult> getVoucherTemplate(TemplateModel templ, voucher_model::VoucherModel voucher,
                                                TemplateResources resources) {
     co_return co_await itemPaged(
         Paged::Voucher,
-        firstGeneration(std::move(templ), std::move(voucher), std::move(resources), QStringLiteral("Voucher")),
-        false);
+        firstGeneration(std::move(templ), std::move(voucher), std::move(resources), QStringLiteral("Voucher")), false);
 }
 
 QCoro::Task<DocumentResult> getKotTemplate(TemplateModel templ, order_model::KotModel kot,
@@ -381,11 +381,11 @@ QCoro::Task<DocumentResult> getTemplate(TemplateModel templ, TemplateData data, 
         if (!builder) co_return failedDocument(secondGenerationMissingMessage());
         co_return co_await builder(templ, data, resources, printType);
     }
-    static constexpr DocumentBuilders firstGenerationBuilders{getInvoiceDesign,    getJobSheetTemplate,
-                                                              getBarcodeTemplate,  getPurchaseTemplate,
-                                                              getVoucherTemplate,  getKotTemplate};
-    co_return co_await documentByType(firstGenerationBuilders, std::move(templ), std::move(data),
-                                      std::move(resources), std::move(printType));
+    static constexpr DocumentBuilders firstGenerationBuilders{getInvoiceDesign,   getJobSheetTemplate,
+                                                              getBarcodeTemplate, getPurchaseTemplate,
+                                                              getVoucherTemplate, getKotTemplate};
+    co_return co_await documentByType(firstGenerationBuilders, std::move(templ), std::move(data), std::move(resources),
+                                      std::move(printType));
 }
 
 }  // namespace TemplateHelper

@@ -21,12 +21,14 @@ QString getValue(const QString& text, const QString& type, const TemplateDocumen
 
 QString getInvoiceValue(const QString& text, const sale_model::SaleModel& sale, const TemplateSession& session,
                         const QString& printType) {
-    return fillDocumentText(text, invoiceValues(sale, session, printType, Generation::First), QStringLiteral("Invoice"));
+    return fillDocumentText(text, invoiceValues(sale, session, printType, Generation::First),
+                            QStringLiteral("Invoice"));
 }
 
 QString getPurchaseValue(const QString& text, const purchase_model::PurchaseModel& purchase,
                          const TemplateSession& session) {
-    return fillDocumentText(text, purchaseValues(purchase, session, Generation::First), QStringLiteral("PurchaseVoucher"));
+    return fillDocumentText(text, purchaseValues(purchase, session, Generation::First),
+                            QStringLiteral("PurchaseVoucher"));
 }
 
 QString getVoucherValue(const QString& text, const voucher_model::VoucherModel& voucher,
@@ -63,8 +65,9 @@ QString getTableValue(const QString& text, const sale_model::SaleModel& sale, qs
                       const QList<sale_model::ItemLine>& lines, qint64 pageNo, qint64 perPageCount,
                       bool isArabicValue) {
     if (rowIndex < 0 || rowIndex >= lines.size()) return {};
-    return fillDocumentText(text, saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
-                                                 Generation::First, isArabicValue),
+    return fillDocumentText(text,
+                            saleCellValues(sale, lines.at(rowIndex), pageNo * perPageCount + rowIndex + 1,
+                                           Generation::First, isArabicValue),
                             QStringLiteral("Invoice"));
 }
 
@@ -90,19 +93,21 @@ QString getVoucherTableValue(const QString& text, const voucher_model::VoucherMo
                              const QList<transaction_model::TransactionModel>& lines, bool isJournal) {
     if (isJournal) {
         if (rowIndex < 0 || rowIndex >= lines.size()) return {};
-        return fillDocumentText(text, voucherLineValues(voucher, lines.at(rowIndex), rowIndex + 1), QStringLiteral("Voucher"));
+        return fillDocumentText(text, voucherLineValues(voucher, lines.at(rowIndex), rowIndex + 1),
+                                QStringLiteral("Voucher"));
     }
     // The closing row: the whole voucher paid out of (or into) cash or the bank.
     const QString total = voucher.finalTotal ? fixed2(*voucher.finalTotal) : QString();
-    return fillDocumentText(text,
-                            {
-                                {QStringLiteral("$sNo"), QStringLiteral("1")},
-                                {QStringLiteral("$payee"), payeeAccount(voucher)},
-                                {QStringLiteral("$debitAmount"), isVoucherType(voucher.type, "receipt") ? total : QString()},
-                                {QStringLiteral("$creditAmount"), isVoucherType(voucher.type, "payment") ? total : QString()},
-                                {QStringLiteral("$narration"), lines.isEmpty() ? QString() : textOf(lines.first().narration)},
-                            },
-                            QStringLiteral("Voucher"));
+    return fillDocumentText(
+        text,
+        {
+            {QStringLiteral("$sNo"), QStringLiteral("1")},
+            {QStringLiteral("$payee"), payeeAccount(voucher)},
+            {QStringLiteral("$debitAmount"), isVoucherType(voucher.type, "receipt") ? total : QString()},
+            {QStringLiteral("$creditAmount"), isVoucherType(voucher.type, "payment") ? total : QString()},
+            {QStringLiteral("$narration"), lines.isEmpty() ? QString() : textOf(lines.first().narration)},
+        },
+        QStringLiteral("Voucher"));
 }
 
 bool isTypeDebit(const transaction_model::TransactionModel& line, const QString& voucherType) {

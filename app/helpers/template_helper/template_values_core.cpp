@@ -104,7 +104,6 @@ QString jobSheetDateTimeText(const std::optional<QDateTime>& when) {
 
 // ---- substitution -------------------------------------------------------------------------------------
 
-
 QString substitute(const QString& text, const ValueTable& values) {
     if (values.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
     return PreparedValues(values).fill(text);
@@ -122,7 +121,8 @@ PreparedValues::PreparedValues(ValueTable values) : m_values(std::move(values)) 
 QString PreparedValues::fill(const QString& text) const {
     if (m_values.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
     return fillAtDollars(text, [this](QStringView rest, QString& out) -> qsizetype {
-        const auto hit = std::find_if(m_keys.cbegin(), m_keys.cend(), [&](const QString& key) { return rest.startsWith(key); });
+        const auto hit =
+            std::find_if(m_keys.cbegin(), m_keys.cend(), [&](const QString& key) { return rest.startsWith(key); });
         if (hit == m_keys.cend()) return 0;
         out += m_values.value(*hit);
         return hit->size();
@@ -147,7 +147,8 @@ QString LazyValues::fill(const QString& text) {
     if (keys.isEmpty() || !text.contains(QLatin1Char('$'))) return text;
     const QList<qsizetype>& order = m_keys->longestFirst();
     return fillAtDollars(text, [&](QStringView rest, QString& out) -> qsizetype {
-        const auto hit = std::find_if(order.cbegin(), order.cend(), [&](qsizetype key) { return rest.startsWith(keys[key]); });
+        const auto hit =
+            std::find_if(order.cbegin(), order.cend(), [&](qsizetype key) { return rest.startsWith(keys[key]); });
         if (hit == order.cend()) return 0;
         std::optional<QString>& value = m_made[*hit];
         if (!value) value = m_make(*hit);
@@ -160,9 +161,9 @@ QString LazyValues::fill(const QString& text) {
 
 namespace {
 
-const char* const kOnes[] = {"",        "one",     "two",       "three",    "four",     "five",    "six",
-                             "seven",   "eight",   "nine",      "ten",      "eleven",   "twelve",  "thirteen",
-                             "fourteen", "fifteen", "sixteen",  "seventeen", "eighteen", "nineteen"};
+const char* const kOnes[] = {"",         "one",     "two",     "three",     "four",     "five",    "six",
+                             "seven",    "eight",   "nine",    "ten",       "eleven",   "twelve",  "thirteen",
+                             "fourteen", "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
 const char* const kTens[] = {"", "", "twenty", "thirty", "forty", "fifty", "sixty", "seventy", "eighty", "ninety"};
 const char* const kScales[] = {"", "thousand", "million", "billion", "trillion", "quadrillion", "quintillion"};
 
@@ -245,8 +246,8 @@ QString amountInCommaWords(double amount) {
     QString out = wholeWords(h.whole, false);
     if (h.cents > 0) {
         // Two digits, as printed: .05 is "zero five", .50 is "fifty".
-        const QString cents = h.cents < 10 ? QLatin1String("zero ") + QString::fromLatin1(kOnes[h.cents])
-                                           : belowHundred(h.cents);
+        const QString cents =
+            h.cents < 10 ? QLatin1String("zero ") + QString::fromLatin1(kOnes[h.cents]) : belowHundred(h.cents);
         out += (out.isEmpty() ? QLatin1String("zero comma ") : QLatin1String(" comma ")) + cents;
     }
     return withSign(h, out);
@@ -318,17 +319,26 @@ void addAccountRows(ValueTable& values, const QString& prefix, const account_mod
     };
     for (const QString& suffix : suffixes) {
         QString value;
-        if (suffix == QLatin1String("Name")) value = account ? textOf(account->name) : QString();
-        else if (suffix == QLatin1String("PhoneNumber")) value = account ? textOf(account->phone) : QString();
-        else if (suffix == QLatin1String("Uid")) value = account ? textOf(account->uId) : QString();
+        if (suffix == QLatin1String("Name"))
+            value = account ? textOf(account->name) : QString();
+        else if (suffix == QLatin1String("PhoneNumber"))
+            value = account ? textOf(account->phone) : QString();
+        else if (suffix == QLatin1String("Uid"))
+            value = account ? textOf(account->uId) : QString();
         else if (suffix == QLatin1String("CustomUid") || suffix == QLatin1String("CustomId"))
             value = account ? textOf(account->customId) : QString();
-        else if (suffix == QLatin1String("GstInUin")) value = account ? textOf(account->gstin) : QString();
-        else if (suffix == QLatin1String("Address")) value = addressField(&account_model::Address::address);
-        else if (suffix == QLatin1String("Address2")) value = addressField(&account_model::Address::address2);
-        else if (suffix == QLatin1String("StateName")) value = addressField(&account_model::Address::state);
-        else if (suffix == QLatin1String("StateCode")) value = addressField(&account_model::Address::stateCode);
-        else if (suffix == QLatin1String("CountryName")) value = addressField(&account_model::Address::country);
+        else if (suffix == QLatin1String("GstInUin"))
+            value = account ? textOf(account->gstin) : QString();
+        else if (suffix == QLatin1String("Address"))
+            value = addressField(&account_model::Address::address);
+        else if (suffix == QLatin1String("Address2"))
+            value = addressField(&account_model::Address::address2);
+        else if (suffix == QLatin1String("StateName"))
+            value = addressField(&account_model::Address::state);
+        else if (suffix == QLatin1String("StateCode"))
+            value = addressField(&account_model::Address::stateCode);
+        else if (suffix == QLatin1String("CountryName"))
+            value = addressField(&account_model::Address::country);
         else if (suffix == QLatin1String("Pincode") || suffix == QLatin1String("PinCode"))
             value = address && address->pinCode ? QString::number(*address->pinCode) : QString();
         values.insert(prefix + suffix, value);
@@ -351,9 +361,12 @@ bool isVoucherType(const std::optional<QString>& type, const char* lowerCaseWord
 
 QString voucherTitle(const std::optional<QString>& type) {
     QString word;
-    if (isVoucherType(type, "payment")) word = QStringLiteral("Payment");
-    else if (isVoucherType(type, "receipt")) word = QStringLiteral("Receipt");
-    else if (isVoucherType(type, "journal")) word = QStringLiteral("Journal");
+    if (isVoucherType(type, "payment"))
+        word = QStringLiteral("Payment");
+    else if (isVoucherType(type, "receipt"))
+        word = QStringLiteral("Receipt");
+    else if (isVoucherType(type, "journal"))
+        word = QStringLiteral("Journal");
     return word + QLatin1String(" Voucher");
 }
 

@@ -52,10 +52,10 @@ namespace template_values {
 // builder fills this once per document (see app/session/template_session.h) and hands it down.
 struct TemplateSession {
     BusinessModel business;
-    LocationModel location;          // the location the user works in, whatever the document's own
-    CurrencyModel currency;          // the session's currency: the location's, else Rupee "INR"
-    std::optional<QString> upiId;    // the local settings' UPI id
-    QString priceCode;               // letters standing for the digits 0-9 of a price code
+    LocationModel location;        // the location the user works in, whatever the document's own
+    CurrencyModel currency;        // the session's currency: the location's, else Rupee "INR"
+    std::optional<QString> upiId;  // the local settings' UPI id
+    QString priceCode;             // letters standing for the digits 0-9 of a price code
 };
 
 // The document a template is filled from; a pointer that matches the template's type.
@@ -86,9 +86,9 @@ QString shortestNumber(double value);
 QString countDigits(double value);
 
 // ---- dates (the machine's local time; English markers whatever the locale) ---------------------------
-QString dateText(const std::optional<QDateTime>& when);          // "05-03-2024"
-QString dateTimeText(const std::optional<QDateTime>& when);      // "05-03-2024 3:07 PM"
-QString timeText(const std::optional<QDateTime>& when);          // "3:07 PM"
+QString dateText(const std::optional<QDateTime>& when);              // "05-03-2024"
+QString dateTimeText(const std::optional<QDateTime>& when);          // "05-03-2024 3:07 PM"
+QString timeText(const std::optional<QDateTime>& when);              // "3:07 PM"
 QString jobSheetDateTimeText(const std::optional<QDateTime>& when);  // "05-03-2024  03:07 PM"
 
 // ---- substitution -------------------------------------------------------------------------------------

@@ -62,16 +62,23 @@ void putBytes(QByteArray& out, std::initializer_list<int> values) {
 }
 
 // One currency sign as it prints: "$", "€", "£", "¥" (one byte each in the job's table).
-bool isCurrencySign(char c) { return c == '$' || c == '\x80' || c == '\xA3' || c == '\xA5'; }
+bool isCurrencySign(char c) {
+    return c == '$' || c == '\x80' || c == '\xA3' || c == '\xA5';
+}
 
-bool isSign(char c) { return c == '-' || c == '+' || c == '('; }
+bool isSign(char c) {
+    return c == '-' || c == '+' || c == '(';
+}
 
 // `w` without a currency written on its front ("Rs." (what "₹" prints as) or a sign); false when it
 // has none.
 bool dropCurrency(QByteArrayView& w) {
-    if (w.startsWith("Rs.")) w = w.sliced(3);
-    else if (!w.isEmpty() && isCurrencySign(w.front())) w = w.sliced(1);
-    else return false;
+    if (w.startsWith("Rs."))
+        w = w.sliced(3);
+    else if (!w.isEmpty() && isCurrencySign(w.front()))
+        w = w.sliced(1);
+    else
+        return false;
     return true;
 }
 
@@ -82,9 +89,12 @@ bool isNumberWord(QByteArrayView w) {
     if (!w.isEmpty() && isSign(w.front())) w = w.sliced(1);
     if (dropCurrency(w) && !w.isEmpty() && isSign(w.front())) w = w.sliced(1);
     for (;;) {
-        if (w.endsWith("/-")) w.chop(2);
-        else if (!w.isEmpty() && (w.back() == ')' || w.back() == '%' || w.back() == '*')) w.chop(1);
-        else break;
+        if (w.endsWith("/-"))
+            w.chop(2);
+        else if (!w.isEmpty() && (w.back() == ')' || w.back() == '%' || w.back() == '*'))
+            w.chop(1);
+        else
+            break;
     }
     if (w.isEmpty() || !std::isdigit(uchar(w.front()))) return false;
     return std::all_of(w.begin(), w.end(), [](char c) { return std::isdigit(uchar(c)) || c == ',' || c == '.'; });
@@ -125,8 +135,8 @@ bool breaksAt(const QByteArray& text, qsizetype at) {
 // How the next line of a column's text ends: its length, and whether what starts the text is a
 // number (with its currency) that the column is too narrow for.
 struct ColumnBreak {
-    qsizetype take = 0;     // bytes of the text on this line
-    qsizetype skip = 0;     // bytes consumed (the line and the space it broke at)
+    qsizetype take = 0;  // bytes of the text on this line
+    qsizetype skip = 0;  // bytes consumed (the line and the space it broke at)
     bool wideNumber = false;
 };
 
@@ -159,7 +169,9 @@ PosStyles plainStyles(PosAlign align) {
     return styles;
 }
 
-void putPosition(QByteArray& out, int dots) { putBytes(out, {ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF}); }
+void putPosition(QByteArray& out, int dots) {
+    putBytes(out, {ESC, '$', dots & 0xFF, (dots >> 8) & 0xFF});
+}
 
 // A Code 128 payload for GS k 73 ("{B" / "{C" start, "{C" / "{B" switches) and its count of symbol
 // characters between the start and check symbols.
@@ -168,7 +180,9 @@ struct Code128Plan {
     int characters = 0;
 };
 
-bool isDigit(char16_t u) { return u >= '0' && u <= '9'; }
+bool isDigit(char16_t u) {
+    return u >= '0' && u <= '9';
+}
 
 // Code set C takes the digits at `i` and `i + 1` as one character: the byte 0..99. A pair 16 before
 // 04, 05 or 20 would put a real-time command (DLE EOT, DLE ENQ, DLE DC4) into the data, so that
@@ -251,9 +265,12 @@ PosStyles EscPosGenerator::startingStyles() const {
 int EscPosGenerator::alignByte(PosAlign align) const {
     const int base = m_dialect == EscPosDialect::firstGeneration ? 48 : 0;
     switch (align) {
-        case PosAlign::center: return base + 1;
-        case PosAlign::right: return base + 2;
-        case PosAlign::left: break;
+        case PosAlign::center:
+            return base + 1;
+        case PosAlign::right:
+            return base + 2;
+        case PosAlign::left:
+            break;
     }
     return base;
 }
@@ -571,7 +588,9 @@ QByteArray EscPosGenerator::cut() const {
     return out;
 }
 
-QByteArray EscPosGenerator::drawer() const { return bytes({ESC, 'p', 48, 51, 48}); }
+QByteArray EscPosGenerator::drawer() const {
+    return bytes({ESC, 'p', 48, 51, 48});
+}
 
 EscPosJob::EscPosJob(EscPosGenerator& generator) : m_generator(generator), m_bytes(generator.reset()) {}
 

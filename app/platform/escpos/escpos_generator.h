@@ -42,8 +42,7 @@ public:
     // Dots kept free at the right end of every row column.
     static constexpr int kDefaultColumnSpacing = 5;
 
-    EscPosGenerator(PaperSize paper, CapabilityProfile profile,
-                    EscPosDialect dialect = EscPosDialect::firstGeneration,
+    EscPosGenerator(PaperSize paper, CapabilityProfile profile, EscPosDialect dialect = EscPosDialect::firstGeneration,
                     int columnSpacing = kDefaultColumnSpacing);
 
     PaperSize paper() const { return m_paper; }

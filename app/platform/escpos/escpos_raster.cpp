@@ -22,8 +22,7 @@ QImage makeLogoBand(const QImage& logo) {
     if (logo.isNull()) return {};
     QImage band(kLogoBandWidth, kLogoBandHeight, QImage::Format_RGB32);
     band.fill(Qt::white);
-    const QImage scaled =
-        logo.scaled(kLogoBandWidth, kLogoBandHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage scaled = logo.scaled(kLogoBandWidth, kLogoBandHeight, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (scaled.isNull()) return {};
     QPainter painter(&band);
     painter.drawImage((kLogoBandWidth - scaled.width()) / 2, (kLogoBandHeight - scaled.height()) / 2, scaled);

@@ -5,7 +5,9 @@
 
 namespace kemora::escpos {
 
-int paperDots(PaperSize paper) { return paper == PaperSize::mm58 ? 384 : 576; }
+int paperDots(PaperSize paper) {
+    return paper == PaperSize::mm58 ? 384 : 576;
+}
 
 int charsPerLine(PaperSize paper, PosFontType font) {
     if (paper == PaperSize::mm58) return font == PosFontType::fontB ? 42 : 32;
@@ -24,17 +26,21 @@ namespace {
 // "Size1".."Size8" -> 1..8; anything else 1.
 int sizeWord(const QString& word) {
     static const QString names[] = {QStringLiteral("Size1"), QStringLiteral("Size2"), QStringLiteral("Size3"),
-                                     QStringLiteral("Size4"), QStringLiteral("Size5"), QStringLiteral("Size6"),
-                                     QStringLiteral("Size7"), QStringLiteral("Size8")};
+                                    QStringLiteral("Size4"), QStringLiteral("Size5"), QStringLiteral("Size6"),
+                                    QStringLiteral("Size7"), QStringLiteral("Size8")};
     for (int i = 0; i < 8; ++i)
         if (word == names[i]) return i + 1;
     return 1;
 }
 }  // namespace
 
-int getPosTextSize(const QString& word) { return sizeWord(word); }
+int getPosTextSize(const QString& word) {
+    return sizeWord(word);
+}
 
-int getQrSize(const QString& word) { return sizeWord(word); }
+int getQrSize(const QString& word) {
+    return sizeWord(word);
+}
 
 int getQrType(const QString& word) {
     if (word == QLatin1String("QRCorrection L")) return 48;

@@ -20,12 +20,12 @@ enum class EscPosDialect { firstGeneration, secondGeneration };
 // One text style. `fontType` empty means "leave the printer's font as it is".
 struct PosStyles {
     bool bold = false;
-    bool reverse = false;    // white on black
+    bool reverse = false;  // white on black
     bool underline = false;
-    bool turn90 = false;     // characters rotated 90°
+    bool turn90 = false;  // characters rotated 90°
     PosAlign align = PosAlign::left;
-    int height = 1;          // character height multiplier, 1..8
-    int width = 1;           // character width multiplier, 1..8
+    int height = 1;  // character height multiplier, 1..8
+    int width = 1;   // character width multiplier, 1..8
     std::optional<PosFontType> fontType;
 
     bool operator==(const PosStyles&) const = default;
@@ -49,12 +49,12 @@ int roundNodeNumber(double value);
 
 // Option words of receipt templates. Matching is exact, capitals included; any other word (the
 // empty text included) gives the value of the last row of each table.
-int getPosTextSize(const QString& word);        // "Size1".."Size8" -> 1..8, else 1
-int getQrSize(const QString& word);             // "Size1".."Size8" -> 1..8 dots, else 1
-int getQrType(const QString& word);             // "QRCorrection L/M/Q/H" -> 48..51, else 51
-int getPosBarcodeTextPos(const QString& word);  // "None" 0, "Above" 1, "Below" 2, "Both" 3, else 2
-int getPosBarcodeFont(const QString& word);     // "FontA".."FontE" 0..4, "SpecialA" 97, "SpecialB" 98, else 0
-PosAlign getPosAlign(const QString& word);      // "Right", "Center", else left
+int getPosTextSize(const QString& word);          // "Size1".."Size8" -> 1..8, else 1
+int getQrSize(const QString& word);               // "Size1".."Size8" -> 1..8 dots, else 1
+int getQrType(const QString& word);               // "QRCorrection L/M/Q/H" -> 48..51, else 51
+int getPosBarcodeTextPos(const QString& word);    // "None" 0, "Above" 1, "Below" 2, "Both" 3, else 2
+int getPosBarcodeFont(const QString& word);       // "FontA".."FontE" 0..4, "SpecialA" 97, "SpecialB" 98, else 0
+PosAlign getPosAlign(const QString& word);        // "Right", "Center", else left
 PosFontType getPosFontType(const QString& word);  // "FontB", else font A
 
 }  // namespace kemora::escpos

@@ -13,7 +13,9 @@ GridSnapshot GridSnapshot::fromColumns(const QList<GridColumn>& columns) {
 
 namespace {
 // A row's buttons (the "•••" column keyed "action") are no data: an export leaves them out.
-bool exported(const GridSnapshotColumn& c) { return !c.hidden && c.column.key != QLatin1String("action"); }
+bool exported(const GridSnapshotColumn& c) {
+    return !c.hidden && c.column.key != QLatin1String("action");
+}
 }  // namespace
 
 QList<GridSnapshotColumn> GridSnapshot::visibleColumns() const {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace kemora {
@@ -31,14 +31,24 @@ GridColumn centredPercentColumn(const char* key, const char* title, GridColumnKi
 }
 
 GridColumn hiddenIdColumn(bool columnMenu) {
-    return GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
-                      .width = {0, false}, .minWidth = {0, false}, .columnMenu = columnMenu};
+    return GridColumn{.key = QStringLiteral("id"),
+                      .title = QStringLiteral("ID"),
+                      .hidden = true,
+                      .frozen = GridFrozen::start,
+                      .width = {0, false},
+                      .minWidth = {0, false},
+                      .columnMenu = columnMenu};
 }
 
 GridColumn serialNumberColumn() {
-    return GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                      .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true},
-                      .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    return GridColumn{.key = QStringLiteral("sn"),
+                      .title = QStringLiteral("S/n"),
+                      .kind = GridColumnKind::number,
+                      .format = QStringLiteral("#,###"),
+                      .width = {10, true},
+                      .minWidth = {10, true},
+                      .alignment = Qt::AlignCenter,
+                      .titleAlignment = Qt::AlignCenter};
 }
 
 void fitPercentWidths(QList<GridColumn>& columns, double limit) {
@@ -59,7 +69,8 @@ int columnIndex(const QList<GridColumn>& columns, const QString& key) {
     return -1;
 }
 
-GridRow makeRow(const QList<GridColumn>& columns, const QString& id, const QList<std::pair<QString, QVariant>>& values) {
+GridRow makeRow(const QList<GridColumn>& columns, const QString& id,
+                const QList<std::pair<QString, QVariant>>& values) {
     GridRow row{id, QVariantList(columns.size())};
     for (const auto& [key, value] : values) {
         const int i = columnIndex(columns, key);
@@ -91,20 +102,20 @@ QString formatNumberPattern(double value, const QString& pattern) {
 QString standardCellText(const GridColumn& column, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return {};
     switch (column.kind) {
-    case GridColumnKind::number: {
-        bool ok = false;
-        const double d = value.toDouble(&ok);
-        if (!ok) return value.toString();
-        return formatNumberPattern(d, column.format.isEmpty() ? QStringLiteral("#,###.##") : column.format);
-    }
-    case GridColumnKind::date: {
-        const QString fmt = column.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : column.format;
-        if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(fmt);
-        if (value.typeId() == QMetaType::QDate) return value.toDate().toString(fmt);
-        return value.toString();
-    }
-    case GridColumnKind::text:
-        break;
+        case GridColumnKind::number: {
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (!ok) return value.toString();
+            return formatNumberPattern(d, column.format.isEmpty() ? QStringLiteral("#,###.##") : column.format);
+        }
+        case GridColumnKind::date: {
+            const QString fmt = column.format.isEmpty() ? QStringLiteral("dd-MM-yyyy") : column.format;
+            if (value.typeId() == QMetaType::QDateTime) return value.toDateTime().toString(fmt);
+            if (value.typeId() == QMetaType::QDate) return value.toDate().toString(fmt);
+            return value.toString();
+        }
+        case GridColumnKind::text:
+            break;
     }
     return value.toString();
 }
@@ -129,37 +140,51 @@ double cellNumber(const QVariant& value) {
 
 QString filterTypeTitle(GridFilterType type) {
     switch (type) {
-    case GridFilterType::contains: return QStringLiteral("Search");
-    case GridFilterType::equals: return QStringLiteral("Equals");
-    case GridFilterType::startsWith: return QStringLiteral("Starts with");
-    case GridFilterType::endsWith: return QStringLiteral("Ends with");
-    case GridFilterType::greaterThan: return QStringLiteral("Greater than");
-    case GridFilterType::greaterThanOrEqual: return QStringLiteral("Greater than or equal to");
-    case GridFilterType::lessThan: return QStringLiteral("Less than");
-    case GridFilterType::lessThanOrEqual: return QStringLiteral("Less than or equal to");
+        case GridFilterType::contains:
+            return QStringLiteral("Search");
+        case GridFilterType::equals:
+            return QStringLiteral("Equals");
+        case GridFilterType::startsWith:
+            return QStringLiteral("Starts with");
+        case GridFilterType::endsWith:
+            return QStringLiteral("Ends with");
+        case GridFilterType::greaterThan:
+            return QStringLiteral("Greater than");
+        case GridFilterType::greaterThanOrEqual:
+            return QStringLiteral("Greater than or equal to");
+        case GridFilterType::lessThan:
+            return QStringLiteral("Less than");
+        case GridFilterType::lessThanOrEqual:
+            return QStringLiteral("Less than or equal to");
     }
     return {};
 }
 
 QList<GridFilterType> allFilterTypes() {
-    return {GridFilterType::contains,    GridFilterType::equals,   GridFilterType::startsWith,         GridFilterType::endsWith,
-            GridFilterType::greaterThan, GridFilterType::greaterThanOrEqual, GridFilterType::lessThan, GridFilterType::lessThanOrEqual};
+    return {GridFilterType::contains, GridFilterType::equals,         GridFilterType::startsWith,
+            GridFilterType::endsWith, GridFilterType::greaterThan,    GridFilterType::greaterThanOrEqual,
+            GridFilterType::lessThan, GridFilterType::lessThanOrEqual};
 }
 
 namespace {
 
 bool isOrdering(GridFilterType t) {
-    return t == GridFilterType::greaterThan || t == GridFilterType::greaterThanOrEqual || t == GridFilterType::lessThan ||
-           t == GridFilterType::lessThanOrEqual;
+    return t == GridFilterType::greaterThan || t == GridFilterType::greaterThanOrEqual ||
+           t == GridFilterType::lessThan || t == GridFilterType::lessThanOrEqual;
 }
 
 bool orderHolds(GridFilterType t, int cmp) {
     switch (t) {
-    case GridFilterType::greaterThan: return cmp > 0;
-    case GridFilterType::greaterThanOrEqual: return cmp >= 0;
-    case GridFilterType::lessThan: return cmp < 0;
-    case GridFilterType::lessThanOrEqual: return cmp <= 0;
-    default: return false;
+        case GridFilterType::greaterThan:
+            return cmp > 0;
+        case GridFilterType::greaterThanOrEqual:
+            return cmp >= 0;
+        case GridFilterType::lessThan:
+            return cmp < 0;
+        case GridFilterType::lessThanOrEqual:
+            return cmp <= 0;
+        default:
+            return false;
     }
 }
 
@@ -223,11 +248,16 @@ bool GridRowTest::matchesCell(const Clause& c, int column, const GridRow& row) c
     }
     const QString text = cellDisplayText(col, value, row).toLower();
     switch (c.type) {
-    case GridFilterType::contains: return text.contains(c.text);
-    case GridFilterType::equals: return text == c.text;
-    case GridFilterType::startsWith: return text.startsWith(c.text);
-    case GridFilterType::endsWith: return text.endsWith(c.text);
-    default: return false;
+        case GridFilterType::contains:
+            return text.contains(c.text);
+        case GridFilterType::equals:
+            return text == c.text;
+        case GridFilterType::startsWith:
+            return text.startsWith(c.text);
+        case GridFilterType::endsWith:
+            return text.endsWith(c.text);
+        default:
+            return false;
     }
 }
 
@@ -254,20 +284,20 @@ int compareCells(GridColumnKind kind, const QVariant& a, const QVariant& b) {
     const bool na = !a.isValid() || a.isNull(), nb = !b.isValid() || b.isNull();
     if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
     switch (kind) {
-    case GridColumnKind::number: {
-        const double x = cellNumber(a), y = cellNumber(b);
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case GridColumnKind::date: {
-        const QDate x = cellDate(a), y = cellDate(b);
-        if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
-            const QDateTime p = a.toDateTime(), q = b.toDateTime();
-            return p < q ? -1 : (p > q ? 1 : 0);
+        case GridColumnKind::number: {
+            const double x = cellNumber(a), y = cellNumber(b);
+            return x < y ? -1 : (x > y ? 1 : 0);
         }
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    case GridColumnKind::text:
-        break;
+        case GridColumnKind::date: {
+            const QDate x = cellDate(a), y = cellDate(b);
+            if (a.typeId() == QMetaType::QDateTime && b.typeId() == QMetaType::QDateTime) {
+                const QDateTime p = a.toDateTime(), q = b.toDateTime();
+                return p < q ? -1 : (p > q ? 1 : 0);
+            }
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case GridColumnKind::text:
+            break;
     }
     const QString x = a.toString(), y = b.toString();
     const int c = x.compare(y, Qt::CaseInsensitive);
@@ -282,9 +312,9 @@ namespace {
 // written in one buffer shared by all keys (read in order, not from wherever each cell lives), and
 // its first four folded code units ride in the key, which decides most comparisons alone.
 struct TextSortKey {
-    quint64 head = 0;     // the first four folded code units, the first in the highest bits
-    quint32 at = 0;       // offset in the buffer: `size` folded code units, then as many as written
-    qint32 size = -1;     // -1: no value
+    quint64 head = 0;  // the first four folded code units, the first in the highest bits
+    quint32 at = 0;    // offset in the buffer: `size` folded code units, then as many as written
+    qint32 size = -1;  // -1: no value
     int row = 0;
 };
 
@@ -431,8 +461,8 @@ void radixSort(std::vector<NumberKey>& keys) {
 
 }  // namespace
 
-std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows, const QList<GridFilter>& filters,
-                               const std::optional<GridSort>& sort) {
+std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows,
+                               const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
     std::vector<int> order;
     order.reserve(rows.size());
     const GridRowTest test(columns, filters);
@@ -493,8 +523,8 @@ int pageCount(qsizetype rows, int pageSize) {
     return int((rows + size - 1) / size);
 }
 
-GridPage localPage(const QList<GridColumn>& columns, const QList<GridRow>& rows, const GridPageRequest& request, int pageSize,
-                   QList<GridRow>* filtered) {
+GridPage localPage(const QList<GridColumn>& columns, const QList<GridRow>& rows, const GridPageRequest& request,
+                   int pageSize, QList<GridRow>* filtered) {
     const std::vector<int> order = filterAndSort(columns, rows, request.filters, request.sort);
     const int size = std::max(1, pageSize);
     GridPage page;
@@ -530,8 +560,8 @@ bool areListsDeepEqual(const FilterMaps& lhs, const FilterMaps& rhs) {
     return true;
 }
 
-GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType), const FilterMaps& lastLoaded,
-                              bool& hadFilter) {
+GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType),
+                              const FilterMaps& lastLoaded, bool& hadFilter) {
     FilterMaps now;
     for (const GridFilter& f : filters) now.append({{f.columnKey, {typeTitle(f.type), f.value}}});
     if (!now.isEmpty()) hadFilter = true;

@@ -36,7 +36,8 @@ struct GridRow;
 // The text a column shows for a value (replaces the standard text of its kind).
 using GridFormatter = std::function<QString(const QVariant& value, const GridRow& row)>;
 // Draws a cell in place of its text; the rectangle is the cell's, padding included.
-using GridCellPainter = std::function<void(QPainter& painter, const QRect& cell, const QVariant& value, const GridRow& row)>;
+using GridCellPainter =
+    std::function<void(QPainter& painter, const QRect& cell, const QVariant& value, const GridRow& row)>;
 
 struct GridColumn {
     QString key;
@@ -57,11 +58,11 @@ struct GridColumn {
     // the grid tells that same text for the cell (DataGrid::shownText).
     GridFormatter paintedText;
     GridFooter footer = GridFooter::none;
-    QString footerText;  // for GridFooter::text, such as "Total"
+    QString footerText;                     // for GridFooter::text, such as "Total"
     std::function<QString()> footerTextOf;  // for GridFooter::text: a text read at each redraw instead
-    bool signedFooter = false;  // a sum below 0 is drawn red instead of green
-    std::optional<QRgb> footerColor;  // the footer's own colour (a ledger's balance: green or orange)
-    std::function<QRgb()> footerColorOf;  // the same, read at each redraw instead
+    bool signedFooter = false;              // a sum below 0 is drawn red instead of green
+    std::optional<QRgb> footerColor;        // the footer's own colour (a ledger's balance: green or orange)
+    std::function<QRgb()> footerColorOf;    // the same, read at each redraw instead
     // A sum footer's decimals (a stock count shows none).
     int footerDecimals = 2;
     // When set, only the rows it accepts count in the footer's sum and the export's total (the
@@ -113,7 +114,16 @@ double cellNumber(const QVariant& value);
 
 // ---- filters ------------------------------------------------------------------------------
 
-enum class GridFilterType { contains, equals, startsWith, endsWith, greaterThan, greaterThanOrEqual, lessThan, lessThanOrEqual };
+enum class GridFilterType {
+    contains,
+    equals,
+    startsWith,
+    endsWith,
+    greaterThan,
+    greaterThanOrEqual,
+    lessThan,
+    lessThanOrEqual
+};
 
 // "Search", "Equals", "Starts with", "Ends with", "Greater than", "Greater than or equal to",
 // "Less than", "Less than or equal to".
@@ -168,8 +178,8 @@ struct GridSort {
 int compareCells(GridColumnKind kind, const QVariant& a, const QVariant& b);
 
 // The positions of the rows that pass the filters, in the order of the sort (stable).
-std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows, const QList<GridFilter>& filters,
-                               const std::optional<GridSort>& sort);
+std::vector<int> filterAndSort(const QList<GridColumn>& columns, const QList<GridRow>& rows,
+                               const QList<GridFilter>& filters, const std::optional<GridSort>& sort);
 
 // ---- pages ---------------------------------------------------------------------------------
 
@@ -189,8 +199,8 @@ int pageCount(qsizetype rows, int pageSize);
 
 // A local page: filter, sort, then the slice of `request.page`. `filtered` receives every row that
 // passed, in order.
-GridPage localPage(const QList<GridColumn>& columns, const QList<GridRow>& rows, const GridPageRequest& request, int pageSize,
-                   QList<GridRow>* filtered = nullptr);
+GridPage localPage(const QList<GridColumn>& columns, const QList<GridRow>& rows, const GridPageRequest& request,
+                   int pageSize, QList<GridRow>* filtered = nullptr);
 
 // ---- filter lists of server-paged grids ----------------------------------------------------
 
@@ -204,8 +214,8 @@ bool areListsDeepEqual(const FilterMaps& lhs, const FilterMaps& rhs);
 // last load (`lastLoaded`, each filter type named by `typeTitle`) reload from page 0; the last
 // filter removed reloads the page in force. `hadFilter` keeps whether a column filter was in force.
 enum class GridReload { none, samePage, firstPage };
-GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType), const FilterMaps& lastLoaded,
-                              bool& hadFilter);
+GridReload columnFilterReload(const QList<GridFilter>& filters, QString (*typeTitle)(GridFilterType),
+                              const FilterMaps& lastLoaded, bool& hadFilter);
 // The sort a server-paged list keeps of its grid's: none while no column is sorted.
 std::optional<GridSort> sortInForce(const std::optional<GridSort>& sort);
 

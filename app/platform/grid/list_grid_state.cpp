@@ -5,7 +5,9 @@
 namespace kemora {
 
 ListGridState::ListGridState() : m_alive(std::make_shared<bool>(true)) {}
-ListGridState::~ListGridState() { *m_alive = false; }
+ListGridState::~ListGridState() {
+    *m_alive = false;
+}
 
 GridSnapshot ListGridState::gridState() const {
     if (m_grid && m_snapshot) return m_snapshot();

@@ -15,7 +15,7 @@
 namespace kemora {
 
 inline QStringList pageSizeChoices() {
-    return {QStringLiteral("25"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+    return {QStringLiteral("25"),  QStringLiteral("50"),   QStringLiteral("100"), QStringLiteral("200"),
             QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("All")};
 }
 

@@ -20,11 +20,16 @@ bool isCode39Text(const QString& s) {
 
 int zintSymbology(Symbology s) {
     switch (s) {
-    case Symbology::Code128: return BARCODE_CODE128;
-    case Symbology::Code39: return BARCODE_CODE39;
-    case Symbology::Gs1_128: return BARCODE_GS1_128;
-    case Symbology::DataMatrix: return BARCODE_DATAMATRIX;
-    case Symbology::QrCode: return BARCODE_QRCODE;
+        case Symbology::Code128:
+            return BARCODE_CODE128;
+        case Symbology::Code39:
+            return BARCODE_CODE39;
+        case Symbology::Gs1_128:
+            return BARCODE_GS1_128;
+        case Symbology::DataMatrix:
+            return BARCODE_DATAMATRIX;
+        case Symbology::QrCode:
+            return BARCODE_QRCODE;
     }
     return BARCODE_CODE128;
 }
@@ -44,13 +49,14 @@ struct SymbolDeleter {
 
 Barcode::~Barcode() = default;
 
-Barcode::Result Barcode::create(Symbology symbology, const QString& data, double width, double height,
-                                bool showText, QColor color, QrErrorCorrection qrLevel) {
+Barcode::Result Barcode::create(Symbology symbology, const QString& data, double width, double height, bool showText,
+                                QColor color, QrErrorCorrection qrLevel) {
     if (data.isEmpty()) return {nullptr, QStringLiteral("Nothing to encode")};
     // NaN fails both comparisons; a box larger than any page is no use either.
     auto usable = [](double v) { return v > 0 && v <= kMaxPageSide; };
     if (!usable(width) || !usable(height))
-        return {nullptr, QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
+        return {nullptr,
+                QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
     // zint would quietly upper-case Code 39 input; a label must print what it was given or fail.
     if (symbology == Symbology::Code39 && !isCode39Text(data))
         return {nullptr, QStringLiteral("Code 39 cannot encode \"%1\"").arg(data)};
@@ -59,26 +65,26 @@ Barcode::Result Barcode::create(Symbology symbology, const QString& data, double
                   showText, color, qrLevel);
 }
 
-Barcode::Result Barcode::createGs1Text(const QString& text, double width, double height, bool showText,
-                                       QColor color) {
+Barcode::Result Barcode::createGs1Text(const QString& text, double width, double height, bool showText, QColor color) {
     if (text.isEmpty()) return {nullptr, QStringLiteral("Nothing to encode")};
     for (QChar ch : text)
         if (ch.unicode() < 0x20 || ch.unicode() > 0x7E || ch == u'[' || ch == u']')
             return {nullptr, QStringLiteral("GS1-128 cannot encode \"%1\"").arg(text)};
     auto usable = [](double v) { return v > 0 && v <= kMaxPageSide; };
     if (!usable(width) || !usable(height))
-        return {nullptr, QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
+        return {nullptr,
+                QStringLiteral("A code needs a width and a height above 0 points and at most %1").arg(kMaxPageSide)};
     // An empty identifier, unchecked, is the FNC1 start followed by the text alone.
-    Result r = encode(Symbology::Gs1_128, GS1_MODE | GS1NOCHECK_MODE, "[]" + text.toLatin1(), width, height,
-                      showText, color, QrErrorCorrection::encoderChoice);
+    Result r = encode(Symbology::Gs1_128, GS1_MODE | GS1NOCHECK_MODE, "[]" + text.toLatin1(), width, height, showText,
+                      color, QrErrorCorrection::encoderChoice);
     if (r.element)
         for (Caption& cap : r.element->m_captions)
             if (cap.text.startsWith(QLatin1String("()"))) cap.text.remove(0, 2);
     return r;
 }
 
-Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteArray& utf8, double width,
-                                double height, bool showText, QColor color, QrErrorCorrection qrLevel) {
+Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteArray& utf8, double width, double height,
+                                bool showText, QColor color, QrErrorCorrection qrLevel) {
     const zint::Functions* z = zint::library();
     if (!z) return {nullptr, QStringLiteral("The barcode encoder is not available")};
     std::unique_ptr<zint_symbol, SymbolDeleter> sym(z->create(), SymbolDeleter{z});
@@ -89,12 +95,10 @@ Barcode::Result Barcode::encode(Symbology symbology, int inputMode, const QByteA
     sym->show_hrt = (linear && showText) ? 1 : 0;
     // zint numbers the QR levels L, M, Q, H from 1; 0 leaves the choice to it.
     if (symbology == Symbology::QrCode) sym->option_1 = int(qrLevel) == 0 ? -1 : int(qrLevel);
-    const int rc = z->encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()),
-                             int(utf8.size()));
+    const int rc = z->encode(sym.get(), reinterpret_cast<const unsigned char*>(utf8.constData()), int(utf8.size()));
     // A non-compliant symbol (a GS1 check digit that does not add up, …) would scan as wrong data.
     if (rc >= ZINT_ERROR || rc == ZINT_WARN_NONCOMPLIANT) return {nullptr, encoderMessage(sym->errtxt)};
-    if (z->bufferVector(sym.get(), 0) >= ZINT_ERROR || !sym->vector)
-        return {nullptr, encoderMessage(sym->errtxt)};
+    if (z->bufferVector(sym.get(), 0) >= ZINT_ERROR || !sym->vector) return {nullptr, encoderMessage(sym->errtxt)};
 
     std::unique_ptr<Barcode> b(new Barcode);
     b->m_w = width;

@@ -24,9 +24,8 @@ public:
     // Encodes `data`; input the symbology cannot carry (Code 39 in lower case, GS1-128 without
     // "[AI]" brackets, …) comes back as an error, never as a broken symbol. GS1-128 data is written
     // with its application identifiers in square brackets: "[01]09501101530003".
-    static Result create(Symbology symbology, const QString& data, double width, double height,
-                         bool showText = false, QColor color = Qt::black,
-                         QrErrorCorrection qrLevel = QrErrorCorrection::encoderChoice);
+    static Result create(Symbology symbology, const QString& data, double width, double height, bool showText = false,
+                         QColor color = Qt::black, QrErrorCorrection qrLevel = QrErrorCorrection::encoderChoice);
     // GS1-128 of a text that carries no application identifiers (a bundle or job number): the FNC1
     // start and the text as it stands, so scanners report it under "]C1" unchanged. Printable ASCII
     // without square brackets only; the caption under the bars is the text itself.
@@ -51,9 +50,9 @@ private:
         QString text;
     };
     double m_w = 0, m_h = 0;
-    QSizeF m_symbol;              // the symbol's own size in its units
+    QSizeF m_symbol;  // the symbol's own size in its units
     QSize m_modules;
-    std::vector<QRectF> m_bars;   // in symbol units
+    std::vector<QRectF> m_bars;  // in symbol units
     std::vector<Caption> m_captions;
     std::vector<std::pair<std::unique_ptr<Text>, QPointF>> m_texts;  // laid-out captions
     QColor m_color;

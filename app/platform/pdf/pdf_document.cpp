@@ -5,11 +5,11 @@
 #include "app/platform/pdf/pdf_text.h"
 
 #include <QBuffer>
-#include <QStringList>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -51,7 +51,9 @@ bool usableMargins(const EdgeInsets& m) {
     return true;
 }
 
-bool usableSide(double side) { return side >= kMinPageSide && side <= kMaxPageSide; }
+bool usableSide(double side) {
+    return side >= kMinPageSide && side <= kMaxPageSide;
+}
 
 // A page the writer and the viewers can carry: sides from kMinPageSide to kMaxPageSide (a roll's height is
 // resolved later) and margins of zero or more that leave some content width and height.
@@ -61,7 +63,9 @@ bool usablePage(const PageFormat& f, const EdgeInsets& m) {
     return usableSide(f.height) && m.vertical() < f.height;
 }
 
-PdfResult unusablePage() { return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size")); }
+PdfResult unusablePage() {
+    return failure(PdfError::InvalidPage, QStringLiteral("A page has no usable size"));
+}
 
 // Margins that leave a sliver of content (a point wide prints one character a line) are refused: the
 // content keeps at least kMinContentSide a side, or the whole side of a page smaller than that.
@@ -70,10 +74,11 @@ PdfResult checkContentRoom(const PageFormat& f, const EdgeInsets& m) {
         return side - margins < std::min(kMinContentSide, side) - 1e-9;
     };
     const auto refusal = [](double room, const char* dimension) {
-        return failure(PdfError::InvalidPage, QStringLiteral("The margins leave %1 points of content %2; at least %3 are needed")
-                                                  .arg(room, 0, 'f', 1)
-                                                  .arg(QLatin1String(dimension))
-                                                  .arg(kMinContentSide, 0, 'f', 0));
+        return failure(PdfError::InvalidPage,
+                       QStringLiteral("The margins leave %1 points of content %2; at least %3 are needed")
+                           .arg(room, 0, 'f', 1)
+                           .arg(QLatin1String(dimension))
+                           .arg(kMinContentSide, 0, 'f', 0));
     };
     if (tooSmall(f.width, m.horizontal())) return refusal(f.width - m.horizontal(), "width");
     if (!f.isRoll() && tooSmall(f.height, m.vertical())) return refusal(f.height - m.vertical(), "height");
@@ -104,7 +109,9 @@ QString PdfResult::overflowMessage() const {
         if (o.pastBoxes == 1)
             sides << QStringLiteral("1 text past its box, by %1 pt").arg(o.pastBoxBy, 0, 'f', 1);
         else if (o.pastBoxes > 1)
-            sides << QStringLiteral("%1 texts past their boxes, by up to %2 pt").arg(o.pastBoxes).arg(o.pastBoxBy, 0, 'f', 1);
+            sides << QStringLiteral("%1 texts past their boxes, by up to %2 pt")
+                         .arg(o.pastBoxes)
+                         .arg(o.pastBoxBy, 0, 'f', 1);
         lines << QStringLiteral("Page %1: %2").arg(o.page + 1).arg(sides.join(QStringLiteral(", ")));
     }
     return lines.join(QLatin1Char('\n'));
@@ -118,12 +125,12 @@ struct DocumentTree::Impl {
     };
     std::vector<Page> pages;
     std::optional<FlowRequest> flow;
-    std::vector<ElementPtr> footers;      // one per page of a flow (null where the builder gave none)
-    std::vector<int> contentLastPage;     // a flow element's last page: it is released after that one
+    std::vector<ElementPtr> footers;   // one per page of a flow (null where the builder gave none)
+    std::vector<int> contentLastPage;  // a flow element's last page: it is released after that one
     bool compress = true;
     QString creator;
-    std::optional<PdfResult> refused;     // a tree that must not be laid out (a document built twice)
-    bool spent = false;                   // written: its elements are gone
+    std::optional<PdfResult> refused;  // a tree that must not be laid out (a document built twice)
+    bool spent = false;                // written: its elements are gone
 
     bool laidOut = false;
     PdfResult layoutResult;
@@ -177,8 +184,8 @@ PdfResult DocumentTree::Impl::paginate(const std::function<double(int)>& reserve
         y = 0;
         return true;
     };
-    const PdfResult tooMany = failure(PdfError::PageLimitExceeded,
-                                      QStringLiteral("The document needs more than %1 pages").arg(f.maxPages));
+    const PdfResult tooMany =
+        failure(PdfError::PageLimitExceeded, QStringLiteral("The document needs more than %1 pages").arg(f.maxPages));
 
     for (size_t index = 0; index < f.content.size(); ++index) {
         Element* e = f.content[index].get();
@@ -314,9 +321,13 @@ PdfResult DocumentTree::layout() {
     return r;
 }
 
-int DocumentTree::pageCount() const { return int(d->result.size()); }
+int DocumentTree::pageCount() const {
+    return int(d->result.size());
+}
 
-const LaidOutPage& DocumentTree::page(int index) const { return d->result.at(index); }
+const LaidOutPage& DocumentTree::page(int index) const {
+    return d->result.at(index);
+}
 
 void DocumentTree::Impl::paint(QPainter& painter, int index, HitMap* hits, PaintExtent* extent) const {
     const LaidOutPage& page = result.at(index);
@@ -351,8 +362,7 @@ void DocumentTree::Impl::release(int index) {
 }
 
 PdfResult DocumentTree::writePdf(bool releaseAsPainted) {
-    if (d->spent)
-        return failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been written"));
+    if (d->spent) return failure(PdfError::AlreadyBuilt, QStringLiteral("The document has already been written"));
     const TextMeasures measures;  // one document's: laid out and painted with the same
     PdfResult r = layout();
     if (!r.ok()) return r;
@@ -434,16 +444,24 @@ void Document::addPage(const PageFormat& format, const EdgeInsets& margins, Page
     d->pages.push_back({format, margins, std::move(build)});
 }
 
-int Document::pageCount() const { return int(d->pages.size()); }
+int Document::pageCount() const {
+    return int(d->pages.size());
+}
 
 void Document::setFlow(const PageFormat& format, const EdgeInsets& margins, std::vector<ElementPtr> content,
                        PageBuilder footer, int maxPages) {
     d->flow = FlowRequest{format, margins, std::move(content), std::move(footer), maxPages};
 }
 
-void Document::setCompressed(bool on) { d->compress = on; }
-bool Document::compressed() const { return d->compress; }
-void Document::setCreator(const QString& creator) { d->creator = creator; }
+void Document::setCompressed(bool on) {
+    d->compress = on;
+}
+bool Document::compressed() const {
+    return d->compress;
+}
+void Document::setCreator(const QString& creator) {
+    d->creator = creator;
+}
 
 std::shared_ptr<DocumentTree> Document::build() {
     FontRegistry::instance().ensureDefaultFont();
@@ -471,6 +489,8 @@ std::shared_ptr<DocumentTree> Document::build() {
     return tree;
 }
 
-PdfResult Document::save() { return build()->writePdf(true); }
+PdfResult Document::save() {
+    return build()->writePdf(true);
+}
 
 }  // namespace kemora::pdf

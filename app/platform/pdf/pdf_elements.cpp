@@ -18,7 +18,9 @@ Constraints Constraints::deflate(const EdgeInsets& e) const {
             shrink(maxHeight, e.vertical())};
 }
 
-double Constraints::constrainWidth(double w) const { return std::clamp(w, minWidth, std::max(minWidth, maxWidth)); }
+double Constraints::constrainWidth(double w) const {
+    return std::clamp(w, minWidth, std::max(minWidth, maxWidth));
+}
 double Constraints::constrainHeight(double h) const {
     return std::clamp(h, minHeight, std::max(minHeight, maxHeight));
 }
@@ -62,7 +64,9 @@ void Element::paint(PaintContext& ctx, QPointF at) const {
     doPaint(ctx, at);
 }
 
-QSizeF Spacer::doLayout(const Constraints& c) { return c.constrain({m_w, m_h}); }
+QSizeF Spacer::doLayout(const Constraints& c) {
+    return c.constrain({m_w, m_h});
+}
 
 // ---- borders ----
 
@@ -106,11 +110,13 @@ void paintBorders(QPainter& p, const QRectF& r, const Borders& b, double radius)
 namespace {
 std::optional<double> resolveDimension(const Dimension& d, double min, double max) {
     switch (d.kind) {
-    case Dimension::Fixed: return std::clamp(d.value, min, std::max(min, max));
-    case Dimension::Fill:
-        if (max < kUnbounded) return max;
-        return std::nullopt;  // nothing to fill: follow the content
-    case Dimension::Content: break;
+        case Dimension::Fixed:
+            return std::clamp(d.value, min, std::max(min, max));
+        case Dimension::Fill:
+            if (max < kUnbounded) return max;
+            return std::nullopt;  // nothing to fill: follow the content
+        case Dimension::Content:
+            break;
     }
     return std::nullopt;
 }
@@ -168,15 +174,21 @@ void Box::doPaint(PaintContext& ctx, QPointF at) const {
 
 // ---- flex ----
 
-QSizeF Flexible::doLayout(const Constraints& c) { return child ? child->layout(c) : c.constrain({0, 0}); }
+QSizeF Flexible::doLayout(const Constraints& c) {
+    return child ? child->layout(c) : c.constrain({0, 0});
+}
 
 void Flexible::doPaint(PaintContext& ctx, QPointF at) const {
     if (child) child->paint(ctx, at);
 }
 
 namespace {
-double mainOf(QSizeF s, Axis a) { return a == Axis::Horizontal ? s.width() : s.height(); }
-double crossOf(QSizeF s, Axis a) { return a == Axis::Horizontal ? s.height() : s.width(); }
+double mainOf(QSizeF s, Axis a) {
+    return a == Axis::Horizontal ? s.width() : s.height();
+}
+double crossOf(QSizeF s, Axis a) {
+    return a == Axis::Horizontal ? s.height() : s.width();
+}
 Constraints axisConstraints(Axis a, double minMain, double maxMain, double minCross, double maxCross) {
     if (a == Axis::Horizontal) return {minMain, maxMain, minCross, maxCross};
     return {minCross, maxCross, minMain, maxMain};
@@ -221,28 +233,33 @@ QSizeF Flex::doLayout(const Constraints& c) {
         }
     }
 
-    const double mainSize = (mainAxisMax && maxMain < kUnbounded)
-                                ? maxMain
-                                : std::clamp(allocated, minMain, std::max(minMain, maxMain));
-    const double crossSize =
-        stretch ? maxCross : std::clamp(crossMax, minCross, std::max(minCross, maxCross));
+    const double mainSize =
+        (mainAxisMax && maxMain < kUnbounded) ? maxMain : std::clamp(allocated, minMain, std::max(minMain, maxMain));
+    const double crossSize = stretch ? maxCross : std::clamp(crossMax, minCross, std::max(minCross, maxCross));
 
     const int n = int(children.size());
     const double leftover = std::max(0.0, mainSize - allocated);
     double lead = 0, between = 0;
     switch (mainAxis) {
-    case MainAxisAlignment::Start: break;
-    case MainAxisAlignment::End: lead = leftover; break;
-    case MainAxisAlignment::Center: lead = leftover / 2; break;
-    case MainAxisAlignment::SpaceBetween: between = n > 1 ? leftover / (n - 1) : 0; break;
-    case MainAxisAlignment::SpaceAround:
-        between = n > 0 ? leftover / n : 0;
-        lead = between / 2;
-        break;
-    case MainAxisAlignment::SpaceEvenly:
-        between = leftover / (n + 1);
-        lead = between;
-        break;
+        case MainAxisAlignment::Start:
+            break;
+        case MainAxisAlignment::End:
+            lead = leftover;
+            break;
+        case MainAxisAlignment::Center:
+            lead = leftover / 2;
+            break;
+        case MainAxisAlignment::SpaceBetween:
+            between = n > 1 ? leftover / (n - 1) : 0;
+            break;
+        case MainAxisAlignment::SpaceAround:
+            between = n > 0 ? leftover / n : 0;
+            lead = between / 2;
+            break;
+        case MainAxisAlignment::SpaceEvenly:
+            between = leftover / (n + 1);
+            lead = between;
+            break;
     }
 
     m_offsets.assign(children.size(), {});
@@ -251,10 +268,16 @@ QSizeF Flex::doLayout(const Constraints& c) {
         const QSizeF s = children[i]->size();
         double cross = 0;
         switch (crossAxis) {
-        case CrossAxisAlignment::Start:
-        case CrossAxisAlignment::Stretch: cross = 0; break;
-        case CrossAxisAlignment::End: cross = crossSize - crossOf(s, axis); break;
-        case CrossAxisAlignment::Center: cross = (crossSize - crossOf(s, axis)) / 2; break;
+            case CrossAxisAlignment::Start:
+            case CrossAxisAlignment::Stretch:
+                cross = 0;
+                break;
+            case CrossAxisAlignment::End:
+                cross = crossSize - crossOf(s, axis);
+                break;
+            case CrossAxisAlignment::Center:
+                cross = (crossSize - crossOf(s, axis)) / 2;
+                break;
         }
         m_offsets[i] = horizontal ? QPointF(pos, cross) : QPointF(cross, pos);
         pos += mainOf(s, axis) + between;
@@ -268,7 +291,9 @@ void ChildrenAtOffsets::doPaint(PaintContext& ctx, QPointF at) const {
 
 // ---- stack ----
 
-QSizeF Positioned::doLayout(const Constraints& c) { return child ? child->layout(c) : c.constrain({0, 0}); }
+QSizeF Positioned::doLayout(const Constraints& c) {
+    return child ? child->layout(c) : c.constrain({0, 0});
+}
 
 void Positioned::doPaint(PaintContext& ctx, QPointF at) const {
     if (child) child->paint(ctx, at);
@@ -284,8 +309,7 @@ QSizeF Stack::doLayout(const Constraints& c) {
         size = size.expandedTo(s);
         anyPlain = true;
     }
-    if (!anyPlain)
-        size = QSizeF(c.hasBoundedWidth() ? c.maxWidth : 0, c.hasBoundedHeight() ? c.maxHeight : 0);
+    if (!anyPlain) size = QSizeF(c.hasBoundedWidth() ? c.maxWidth : 0, c.hasBoundedHeight() ? c.maxHeight : 0);
     size = c.constrain(size);
 
     m_offsets.assign(children.size(), {});
@@ -337,7 +361,9 @@ void Rotated::doPaint(PaintContext& ctx, QPointF at) const {
     p.restore();
 }
 
-QSizeF Opacity::doLayout(const Constraints& c) { return child ? child->layout(c) : c.constrain({0, 0}); }
+QSizeF Opacity::doLayout(const Constraints& c) {
+    return child ? child->layout(c) : c.constrain({0, 0});
+}
 
 void Opacity::doPaint(PaintContext& ctx, QPointF at) const {
     if (!child) return;

@@ -1,10 +1,10 @@
 #include "app/platform/pdf/pdf_file_fixup.h"
 
+#include <zlib.h>
 #include <QHash>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstdio>
-#include <zlib.h>
 
 namespace kemora::pdf::detail {
 
@@ -39,7 +39,9 @@ std::optional<QByteArray> inflateBytes(const QByteArray& in) {
     return out;
 }
 
-QByteArray number(double v) { return QByteArray::number(v, 'f', 6); }
+QByteArray number(double v) {
+    return QByteArray::number(v, 'f', 6);
+}
 
 }  // namespace
 
@@ -103,9 +105,9 @@ QByteArray rewritePdf(const QByteArray& pdf, const std::vector<QSizeF>& pageSize
             if (pageIndex < pageSizes.size()) {
                 const QSizeF s = pageSizes[pageIndex];
                 QString text = QString::fromLatin1(o.body);
-                text.replace(mediaBox, QStringLiteral("/MediaBox [0 0 %1 %2]")
-                                           .arg(QString::fromLatin1(number(s.width())),
-                                                QString::fromLatin1(number(s.height()))));
+                text.replace(mediaBox,
+                             QStringLiteral("/MediaBox [0 0 %1 %2]")
+                                 .arg(QString::fromLatin1(number(s.width())), QString::fromLatin1(number(s.height()))));
                 o.body = text.toLatin1();
             }
             ++pageIndex;

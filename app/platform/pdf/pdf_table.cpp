@@ -14,7 +14,9 @@ void Table::setRowSource(int count, std::function<TableRow(int)> build) {
     m_source = std::move(build);
 }
 
-int Table::rowCount() const { return int(rows.size()) + m_sourceCount; }
+int Table::rowCount() const {
+    return int(rows.size()) + m_sourceCount;
+}
 
 const TableRow& Table::rowAt(int i, TableRow& scratch) const {
     if (i < int(rows.size())) return rows[i];
@@ -84,7 +86,9 @@ QSizeF Table::doLayout(const Constraints& c) {
     return c.constrain({width, height});
 }
 
-void Table::doPaint(PaintContext& ctx, QPointF at) const { paintRows(ctx, at, 0, rowCount()); }
+void Table::doPaint(PaintContext& ctx, QPointF at) const {
+    paintRows(ctx, at, 0, rowCount());
+}
 
 void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const {
     const TextMeasures measures;  // rows from the source are laid out again here
@@ -93,8 +97,10 @@ void Table::paintRows(PaintContext& ctx, QPointF at, int first, int last) const 
     const double width = std::accumulate(m_columnWidths.begin(), m_columnWidths.end(), 0.0);
     first = std::clamp(first, 0, rowCount());
     last = std::clamp(last, first, rowCount());
-    if (ctx.extent) ctx.extent->add(p, QRectF(at, QSizeF(width, std::accumulate(m_rowHeights.begin() + first,
-                                                                               m_rowHeights.begin() + last, 0.0))));
+    if (ctx.extent)
+        ctx.extent->add(
+            p,
+            QRectF(at, QSizeF(width, std::accumulate(m_rowHeights.begin() + first, m_rowHeights.begin() + last, 0.0))));
 
     double y = at.y();
     TableRow scratch;

@@ -32,9 +32,9 @@ constexpr double kPastBoxTolerance = 0.01;
 
 struct Face {
     QString family;
-    QString styleName;          // pins the one face given, so that bold and italic are synthesized
-    bool realStyles = false;    // the family's own bold and italic faces are loaded: no pin
-    int id = -1;                // Qt's application font
+    QString styleName;        // pins the one face given, so that bold and italic are synthesized
+    bool realStyles = false;  // the family's own bold and italic faces are loaded: no pin
+    int id = -1;              // Qt's application font
 };
 
 // Text is laid out in pixels of the default device with the font's pixel size equal to its size in
@@ -264,7 +264,7 @@ thread_local int t_measuringOnly = 0;
 // a line, from a line the layout engine sets with the options a paragraph is laid out with.
 // Plain numbers, the same for every document while the faces stay: see `learntNumbers`.
 struct StyleNumbers {
-    static constexpr int kChars = 95;  // ' ' to '~'
+    static constexpr int kChars = 95;      // ' ' to '~'
     std::array<double, kChars> advance{};  // NaN until the character is met
     // What each pair adds, by its first character: a row of kChars, NaN until the pair is met, made
     // when the character is first met on the left. A document meets a few dozen pairs; a whole
@@ -283,7 +283,7 @@ struct LineMeasures {
     double magnification = 1;  // the font is set at this many times the style's size; figures here are not
     QFont font;
     std::optional<QFontMetricsF> metrics;  // made when the first character or pair is learnt
-    QFont deviceFont;  // the font at `deviceDpi`, for the painter
+    QFont deviceFont;                      // the font at `deviceDpi`, for the painter
     int deviceDpi = 0;
     // The painter's font right after `deviceFont` was set on it and found equal: while the painter
     // still holds a copy of it, the font is in place without comparing the two field by field.
@@ -486,8 +486,12 @@ TextMeasures::~TextMeasures() {
     }
 }
 
-MeasuringOnly::MeasuringOnly() { ++t_measuringOnly; }
-MeasuringOnly::~MeasuringOnly() { --t_measuringOnly; }
+MeasuringOnly::MeasuringOnly() {
+    ++t_measuringOnly;
+}
+MeasuringOnly::~MeasuringOnly() {
+    --t_measuringOnly;
+}
 
 // ---- paragraph ----
 
@@ -525,7 +529,9 @@ double Text::layoutLines(double width) {
 namespace {
 // The layout engine's unit: 1/64 of a layout unit, cut toward zero as the engine cuts a width it
 // is given (its own positions are whole units already).
-qint64 toFixed(double v) { return qint64(v * 64); }
+qint64 toFixed(double v) {
+    return qint64(v * 64);
+}
 }  // namespace
 
 std::optional<Text::OneLine> Text::oneLine(double width) const {
@@ -601,8 +607,8 @@ QSizeF Text::doLayout(const Constraints& c) {
     // The shaped glyphs are kept with the lines: without it the layout drops them once the lines are
     // set, and painting would shape the whole paragraph again.
     m_layout->setCacheEnabled(true);
-    const bool atStart = m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) ||
-                         (m_align == TextAlign::Right && m_rtl);
+    const bool atStart =
+        m_align == TextAlign::Unset || (m_align == TextAlign::Left && !m_rtl) || (m_align == TextAlign::Right && m_rtl);
     // The lines are broken once, at the width offered. Most paragraphs know their final width up front
     // (flush left, or aligned within a bounded width); the others take their longest line, which keeps
     // every break, so their lines are only moved to where that width puts them.
@@ -614,13 +620,21 @@ QSizeF Text::doLayout(const Constraints& c) {
     opt.setTextDirection(m_rtl ? Qt::RightToLeft : Qt::LeftToRight);
     opt.setUseDesignMetrics(true);
     switch (m_align) {
-    case TextAlign::Unset:  // the start of the line: right for right-to-left text
-        opt.setAlignment((m_rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
-        break;
-    case TextAlign::Left: opt.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute); break;
-    case TextAlign::Center: opt.setAlignment(Qt::AlignHCenter); break;
-    case TextAlign::Right: opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute); break;
-    case TextAlign::Justify: opt.setAlignment(Qt::AlignJustify); break;
+        case TextAlign::Unset:  // the start of the line: right for right-to-left text
+            opt.setAlignment((m_rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+            break;
+        case TextAlign::Left:
+            opt.setAlignment(Qt::AlignLeft | Qt::AlignAbsolute);
+            break;
+        case TextAlign::Center:
+            opt.setAlignment(Qt::AlignHCenter);
+            break;
+        case TextAlign::Right:
+            opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+            break;
+        case TextAlign::Justify:
+            opt.setAlignment(Qt::AlignJustify);
+            break;
     }
     // Lines to be moved are set flush right at first: each line's offset then tells its exact advance.
     if (widthFromLines && centred) opt.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
@@ -689,7 +703,8 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
         const QRectF ink = inkRect();
         ctx.extent->add(p, ink.translated(at));
         if (!ink.isEmpty()) {
-            const double by = std::max({-ink.left(), -ink.top(), ink.right() - size().width(), ink.bottom() - size().height()});
+            const double by =
+                std::max({-ink.left(), -ink.top(), ink.right() - size().width(), ink.bottom() - size().height()});
             if (by > kPastBoxTolerance) {
                 ++ctx.extent->pastBoxes;
                 ctx.extent->pastBoxBy = std::max(ctx.extent->pastBoxBy, by);
@@ -699,7 +714,8 @@ void Text::doPaint(PaintContext& ctx, QPointF at) const {
     // Text takes the pen's colour. Every change of the painter's state makes the PDF writer emit the
     // whole graphics state again, so a pen that already has the colour is kept as it is.
     const QPen& pen = p.pen();
-    const bool penKept = pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color;
+    const bool penKept =
+        pen.style() == Qt::SolidLine && pen.brush().style() == Qt::SolidPattern && pen.color() == m_style.color;
     if (!penKept) {
         p.save();
         p.setPen(m_style.color);

@@ -15,10 +15,10 @@ namespace kemora::pdf {
 struct TextStyle {
     QString font;  // a registered font name; empty (or unknown) = the document's default font
     double size = 10;
-    bool bold = false;    // the family's bold face; synthesized for a font registered from one face
-    bool italic = false;  // likewise
+    bool bold = false;               // the family's bold face; synthesized for a font registered from one face
+    bool italic = false;             // likewise
     QColor color = QColor(0, 0, 0);  // black, set at compile time (see `BorderSide`)
-    double letterSpacing = 0;  // points added after every character
+    double letterSpacing = 0;        // points added after every character
 };
 
 enum class TextAlign { Unset, Left, Center, Right, Justify };

@@ -30,12 +30,12 @@ struct PieSection {
 
 struct PieChartSpec {
     QList<PieSection> sections;
-    QString objectName;        // of the chart view
-    QString seriesName;        // of the pie series
-    double pieSize = 0.83;     // of the view's smaller side
+    QString objectName;     // of the chart view
+    QString seriesName;     // of the pie series
+    double pieSize = 0.83;  // of the view's smaller side
     double holeSize = 0;
-    QColor borderColor;        // invalid: the chart's own
-    int borderWidth = 0;       // the gap between sections
+    QColor borderColor;   // invalid: the chart's own
+    int borderWidth = 0;  // the gap between sections
     QColor labelColor = Qt::white;
     QFont labelFont;
     QFont highlightedLabelFont;
@@ -62,11 +62,11 @@ struct ChartAxisSpec {
 // One filled curve through the points, from 0 up; optionally a line drawn over it.
 struct AreaChartSpec {
     QList<QPointF> points;
-    QString objectName;  // of the chart view
+    QString objectName;   // of the chart view
     bool spline = false;  // a spline through the points; else straight segments
     QBrush fill;
     QPen areaPen = QPen(Qt::NoPen);
-    QPen linePen = QPen(Qt::NoPen);  // NoPen: no line over the area
+    QPen linePen = QPen(Qt::NoPen);           // NoPen: no line over the area
     QBrush background = QBrush(Qt::NoBrush);  // NoBrush: none drawn
     double backgroundRoundness = 0;
     QMargins margins;

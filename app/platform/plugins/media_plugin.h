@@ -24,7 +24,7 @@ public:
 // What a camera reports, on the thread that opened it.
 struct CameraEvents {
     std::function<void(const QImage& frame)> frame;
-    std::function<void()> failed;                 // the camera stopped or could not start
+    std::function<void()> failed;                   // the camera stopped or could not start
     std::function<void(bool ready)> readyForPhoto;  // of a camera opened for photos
     std::function<void(const QImage& photo)> photo;
     std::function<void()> photoFailed;

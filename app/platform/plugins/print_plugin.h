@@ -40,7 +40,8 @@ public:
     // Draws each page of `document` into the page area of `printer` (one made here, or a QPrinter),
     // kept in proportion and rendered at most at `maxDpi`; the job is named `jobName`. An empty text
     // once the pages went out, else the reason. Any thread (the document's).
-    virtual QString printPages(QPagedPaintDevice& printer, PdfPages& document, const QString& jobName, double maxDpi) = 0;
+    virtual QString printPages(QPagedPaintDevice& printer, PdfPages& document, const QString& jobName,
+                               double maxDpi) = 0;
     // The system print dialog, modal on `parent`, for a high-resolution printer named `documentName`
     // in `layout`. Returns when the dialog closed.
     virtual ChosenPrinter runDialog(QWidget* parent, const QString& documentName, const QPageLayout& layout) = 0;

@@ -5,10 +5,16 @@
 
 namespace kemora::plugins {
 
-PdfPagesPlugin* pdfPages() { return load<PdfPagesPlugin>(QStringLiteral("pdf")); }
+PdfPagesPlugin* pdfPages() {
+    return load<PdfPagesPlugin>(QStringLiteral("pdf"));
+}
 
-PrintPlugin* print() { return load<PrintPlugin>(QStringLiteral("print")); }
+PrintPlugin* print() {
+    return load<PrintPlugin>(QStringLiteral("print"));
+}
 
-BluetoothPlugin* bluetooth() { return load<BluetoothPlugin>(QStringLiteral("bluetooth")); }
+BluetoothPlugin* bluetooth() {
+    return load<BluetoothPlugin>(QStringLiteral("bluetooth"));
+}
 
 }  // namespace kemora::plugins

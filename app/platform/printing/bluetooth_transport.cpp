@@ -26,15 +26,20 @@ BluetoothTransport::~BluetoothTransport() {
     if (d->link) d->link->abort();
 }
 
-bool BluetoothTransport::isAvailable() { return plugins::bluetooth() != nullptr; }
+bool BluetoothTransport::isAvailable() {
+    return plugins::bluetooth() != nullptr;
+}
 
-bool BluetoothTransport::isOpen() const { return d->link && d->link->isConnected(); }
+bool BluetoothTransport::isOpen() const {
+    return d->link && d->link->isConnected();
+}
 
 QCoro::Task<TransportResult> BluetoothTransport::open(int timeoutMs) {
     if (isOpen()) co_return TransportResult::success();
     plugins::BluetoothPlugin* bluetooth = plugins::bluetooth();
     if (!bluetooth) co_return TransportResult::failure(QStringLiteral("Bluetooth is not available on this machine"));
-    if (!bluetooth->isDeviceAddress(d->address)) co_return TransportResult::failure(QStringLiteral("No Bluetooth address"));
+    if (!bluetooth->isDeviceAddress(d->address))
+        co_return TransportResult::failure(QStringLiteral("No Bluetooth address"));
     if (d->link) d->link->abort();
     d->link = bluetooth->createLink();
     const std::shared_ptr<plugins::BluetoothLink> link = d->link;
@@ -89,6 +94,8 @@ public:
 
 }  // namespace
 
-std::shared_ptr<BluetoothDiscovery> systemBluetoothDiscovery() { return std::make_shared<SystemBluetoothDiscovery>(); }
+std::shared_ptr<BluetoothDiscovery> systemBluetoothDiscovery() {
+    return std::make_shared<SystemBluetoothDiscovery>();
+}
 
 }  // namespace kemora::printing

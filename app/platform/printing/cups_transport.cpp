@@ -5,8 +5,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #ifdef KEMORA_HAVE_CUPS
-#include <QLibrary>
 #include <cups/cups.h>
+#include <QLibrary>
 #endif
 
 namespace kemora::printing {
@@ -57,7 +57,9 @@ TransportResult notAvailable() {
     return TransportResult::failure(QStringLiteral("Printing to USB printers is not available on this machine"));
 }
 
-TransportResult lastError(const CupsFunctions& c) { return TransportResult::failure(QString::fromUtf8(c.lastErrorString())); }
+TransportResult lastError(const CupsFunctions& c) {
+    return TransportResult::failure(QString::fromUtf8(c.lastErrorString()));
+}
 
 TransportResult checkDestination(const QByteArray& name) {
     const CupsFunctions& c = cups();
@@ -73,7 +75,8 @@ TransportResult rawJob(const QByteArray& name, const QByteArray& bytes) {
     if (!c.loaded) return notAvailable();
     const int job = c.createJob(CUPS_HTTP_DEFAULT, name.constData(), "Receipt", 0, nullptr);
     if (job <= 0) return lastError(c);
-    if (c.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Receipt", CUPS_FORMAT_RAW, 1) != HTTP_STATUS_CONTINUE)
+    if (c.startDocument(CUPS_HTTP_DEFAULT, name.constData(), job, "Receipt", CUPS_FORMAT_RAW, 1) !=
+        HTTP_STATUS_CONTINUE)
         return lastError(c);
     if (c.writeRequestData(CUPS_HTTP_DEFAULT, bytes.constData(), size_t(bytes.size())) != HTTP_STATUS_CONTINUE) {
         c.finishDocument(CUPS_HTTP_DEFAULT, name.constData());
@@ -97,8 +100,12 @@ QStringList destinationNames() {
 TransportResult checkDestination(const QByteArray&) {
     return TransportResult::failure(QStringLiteral("Printing to USB printers is not available in this build"));
 }
-TransportResult rawJob(const QByteArray& name, const QByteArray&) { return checkDestination(name); }
-QStringList destinationNames() { return {}; }
+TransportResult rawJob(const QByteArray& name, const QByteArray&) {
+    return checkDestination(name);
+}
+QStringList destinationNames() {
+    return {};
+}
 #endif
 
 }  // namespace

@@ -1,18 +1,18 @@
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/signal_wait.h"
 
-#include <QCoro/QCoroAbstractSocket>
-#include <QHostAddress>
-#include <QDeadlineTimer>
-#include <QTcpSocket>
-#include <algorithm>
-#include <chrono>
-#include <QSocketNotifier>
-#include <cerrno>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoro/QCoroAbstractSocket>
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QSocketNotifier>
+#include <QTcpSocket>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 
 namespace kemora::printing {
 
@@ -90,7 +90,9 @@ QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs)
     if (!isOpen()) co_return TransportResult::failure(QStringLiteral("Not connected"));
     QTcpSocket* socket = m_socket.get();
     const QDeadlineTimer deadline(std::chrono::milliseconds(std::max(timeoutMs, 0)));
-    const auto remaining = [&deadline] { return std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0)); };
+    const auto remaining = [&deadline] {
+        return std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 0));
+    };
     if (socket->write(bytes) != bytes.size()) co_return TransportResult::failure(socket->errorString());
     // Wait until the kernel took every byte; a printer that stops reading fails here instead of hanging.
     while (socket->bytesToWrite() > 0) {
@@ -100,7 +102,8 @@ QCoro::Task<TransportResult> TcpTransport::send(QByteArray bytes, int timeoutMs)
             const bool connected = socket->state() == QAbstractSocket::ConnectedState;
             socket->abort();
             // Closed or reset with bytes still to write: the printer stopped mid-job.
-            co_return TransportResult::failure(connected ? QStringLiteral("Printer stopped taking data") : notConfirmedText());
+            co_return TransportResult::failure(connected ? QStringLiteral("Printer stopped taking data")
+                                                         : notConfirmedText());
         }
     }
     // The printer ended the connection before it could know the job's end (our FIN comes next).

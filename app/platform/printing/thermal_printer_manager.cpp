@@ -29,7 +29,9 @@ void ThermalPrinterManager::setNetworkPortResolver(std::function<quint16(const Q
     m_portResolver = std::move(resolver);
 }
 
-void ThermalPrinterManager::setTransportFactory(Factory factory) { m_factory = std::move(factory); }
+void ThermalPrinterManager::setTransportFactory(Factory factory) {
+    m_factory = std::move(factory);
+}
 
 void ThermalPrinterManager::reset() {
     for (Entry& e : m_entries)
@@ -43,11 +45,13 @@ void ThermalPrinterManager::reset() {
 std::shared_ptr<ThermalTransport> ThermalPrinterManager::makeTransport(const PrinterEndpoint& endpoint) {
     if (m_factory) return m_factory(endpoint);
     switch (endpoint.type) {
-    case TransportType::usb: return std::make_shared<CupsRawTransport>(endpoint.name);
-    case TransportType::network: return std::make_shared<TcpTransport>(endpoint.address, endpoint.port);
-    case TransportType::bluetooth:
-        return std::make_shared<BluetoothTransport>(endpoint.name, endpoint.address,
-                                                    [this](BluetoothStatus s) { bluetoothStatus.set(s); });
+        case TransportType::usb:
+            return std::make_shared<CupsRawTransport>(endpoint.name);
+        case TransportType::network:
+            return std::make_shared<TcpTransport>(endpoint.address, endpoint.port);
+        case TransportType::bluetooth:
+            return std::make_shared<BluetoothTransport>(endpoint.name, endpoint.address,
+                                                        [this](BluetoothStatus s) { bluetoothStatus.set(s); });
     }
     return {};
 }
@@ -124,7 +128,8 @@ bool ThermalPrinterManager::isBluetoothAvailable() const {
 
 QCoro::Task<QList<FoundBluetoothDevice>> ThermalPrinterManager::discoverBluetooth() {
     // The discovery is kept alive by this call, whatever a test installs meanwhile.
-    std::shared_ptr<BluetoothDiscovery> discovery = m_bluetoothDiscovery ? m_bluetoothDiscovery : systemBluetoothDiscovery();
+    std::shared_ptr<BluetoothDiscovery> discovery =
+        m_bluetoothDiscovery ? m_bluetoothDiscovery : systemBluetoothDiscovery();
     if (!discovery->isAvailable()) co_return QList<FoundBluetoothDevice>{};
     co_return co_await discovery->discover(timing::scaled(kBluetoothSearchMs));
 }

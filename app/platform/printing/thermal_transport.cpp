@@ -11,18 +11,24 @@ std::optional<TransportType> transportTypeOf(const QString& word) {
 
 QString transportWord(TransportType type) {
     switch (type) {
-    case TransportType::usb: return QStringLiteral("PrinterType.usb");
-    case TransportType::bluetooth: return QStringLiteral("PrinterType.bluetooth");
-    case TransportType::network: return QStringLiteral("PrinterType.network");
+        case TransportType::usb:
+            return QStringLiteral("PrinterType.usb");
+        case TransportType::bluetooth:
+            return QStringLiteral("PrinterType.bluetooth");
+        case TransportType::network:
+            return QStringLiteral("PrinterType.network");
     }
     return {};
 }
 
 QString PrinterEndpoint::key() const {
     switch (type) {
-    case TransportType::usb: return QStringLiteral("usb|") + name;
-    case TransportType::bluetooth: return QStringLiteral("bluetooth|") + address;
-    case TransportType::network: return QStringLiteral("network|%1|%2").arg(address).arg(port);
+        case TransportType::usb:
+            return QStringLiteral("usb|") + name;
+        case TransportType::bluetooth:
+            return QStringLiteral("bluetooth|") + address;
+        case TransportType::network:
+            return QStringLiteral("network|%1|%2").arg(address).arg(port);
     }
     return {};
 }

@@ -113,15 +113,19 @@ QUrl PollingTransport::requestUrl() const {
     if (m_sid.isEmpty()) return m_url;
     // Appended as text: a round trip through QUrlQuery could change how the caller's query is encoded.
     QUrl url = m_url;
-    url.setQuery(url.query(QUrl::FullyEncoded) + QStringLiteral("&sid=") +
-                     QString::fromLatin1(QUrl::toPercentEncoding(m_sid)),
-                 QUrl::StrictMode);
+    url.setQuery(
+        url.query(QUrl::FullyEncoded) + QStringLiteral("&sid=") + QString::fromLatin1(QUrl::toPercentEncoding(m_sid)),
+        QUrl::StrictMode);
     return url;
 }
 
-void PollingTransport::open() { poll(); }
+void PollingTransport::open() {
+    poll();
+}
 
-void PollingTransport::setSid(const QString& sid) { m_sid = sid; }
+void PollingTransport::setSid(const QString& sid) {
+    m_sid = sid;
+}
 
 void PollingTransport::poll() {
     if (m_closed || m_paused || m_poll) return;

@@ -45,9 +45,13 @@ SocketIoClient::SocketIoClient(SocketIoOptions options, QObject* parent)
     connect(m_reconnectTimer, &QTimer::timeout, this, &SocketIoClient::startAttempt);
 }
 
-SocketIoClient::~SocketIoClient() { teardown(false); }
+SocketIoClient::~SocketIoClient() {
+    teardown(false);
+}
 
-QString SocketIoClient::transportName() const { return m_transport ? m_transport->name() : QString(); }
+QString SocketIoClient::transportName() const {
+    return m_transport ? m_transport->name() : QString();
+}
 
 void SocketIoClient::setState(State state) {
     if (m_state == state) return;
@@ -133,7 +137,8 @@ void SocketIoClient::adoptTransport(EngineTransport* transport) {
         if (transport == m_transport) onTransportFailed(reason);
     });
     connect(transport, &EngineTransport::malformedReceived, this, [this](int count) {
-        Q_EMIT errorOccurred(SocketIoError::MalformedPacket, QStringLiteral("%1 malformed packet(s) dropped").arg(count));
+        Q_EMIT errorOccurred(SocketIoError::MalformedPacket,
+                             QStringLiteral("%1 malformed packet(s) dropped").arg(count));
     });
 }
 
@@ -216,7 +221,8 @@ void SocketIoClient::teardown(bool farewell) {
     dropTransport(m_probe);
     QList<EnginePacket> goodbye;
     if (farewell && m_phase == Phase::Open) {
-        goodbye.append(EnginePacket::text(EnginePacketType::Message, encodeSocketPacket(SocketPacket::make(SocketPacketType::Disconnect))));
+        goodbye.append(EnginePacket::text(EnginePacketType::Message,
+                                          encodeSocketPacket(SocketPacket::make(SocketPacketType::Disconnect))));
     }
     if (farewell && m_phase != Phase::Opening && m_phase != Phase::Idle) {
         goodbye.append(EnginePacket::text(EnginePacketType::Close));
@@ -251,26 +257,26 @@ void SocketIoClient::onEnginePacket(const EnginePacket& packet) {
     if (m_phase == Phase::Idle) return;
     if (m_phase != Phase::Opening) resetPingTimer();  // whatever the server sends shows it is alive
     switch (packet.type) {
-    case EnginePacketType::Open:
-        if (m_phase == Phase::Opening) onEngineOpen(packet.data);
-        return;
-    case EnginePacketType::Close:
-        if (m_state == State::Connected) {
-            connectionLost(DisconnectReason::TransportClose);
-        } else {
-            attemptFailed(QStringLiteral("closed by the server"));
-        }
-        return;
-    case EnginePacketType::Ping:
-        if (m_phase != Phase::Opening) sendEngine({EnginePacket::text(EnginePacketType::Pong, packet.data)});
-        return;
-    case EnginePacketType::Message:
-        if (m_phase != Phase::Opening) onSocketMessage(packet);
-        return;
-    case EnginePacketType::Pong:
-    case EnginePacketType::Upgrade:
-    case EnginePacketType::Noop:
-        return;
+        case EnginePacketType::Open:
+            if (m_phase == Phase::Opening) onEngineOpen(packet.data);
+            return;
+        case EnginePacketType::Close:
+            if (m_state == State::Connected) {
+                connectionLost(DisconnectReason::TransportClose);
+            } else {
+                attemptFailed(QStringLiteral("closed by the server"));
+            }
+            return;
+        case EnginePacketType::Ping:
+            if (m_phase != Phase::Opening) sendEngine({EnginePacket::text(EnginePacketType::Pong, packet.data)});
+            return;
+        case EnginePacketType::Message:
+            if (m_phase != Phase::Opening) onSocketMessage(packet);
+            return;
+        case EnginePacketType::Pong:
+        case EnginePacketType::Upgrade:
+        case EnginePacketType::Noop:
+            return;
     }
 }
 
@@ -310,9 +316,8 @@ void SocketIoClient::sendEngine(const QList<EnginePacket>& packets) {
 void SocketIoClient::startUpgrade() {
     auto* probe = new WebSocketTransport(transportUrl(Transport::WebSocket), this);
     m_probe = probe;
-    connect(probe, &EngineTransport::opened, this, [probe] {
-        probe->send({EnginePacket::text(EnginePacketType::Ping, QByteArrayLiteral("probe"))});
-    });
+    connect(probe, &EngineTransport::opened, this,
+            [probe] { probe->send({EnginePacket::text(EnginePacketType::Ping, QByteArrayLiteral("probe"))}); });
     connect(probe, &EngineTransport::packetReceived, this, [this, probe](const EnginePacket& packet) {
         if (probe != m_probe || m_upgrading) return;
         if (packet.type != EnginePacketType::Pong || packet.data != "probe") {
@@ -357,15 +362,15 @@ void SocketIoClient::startUpgrade() {
 void SocketIoClient::onSocketMessage(const EnginePacket& packet) {
     const auto result = packet.binary ? m_assembler->addBinary(packet.data) : m_assembler->addText(packet.data);
     switch (result.status) {
-    case SocketPacketAssembler::Status::Complete:
-        onSocketPacket(*result.packet);
-        return;
-    case SocketPacketAssembler::Status::Rejected:
-        qCDebug(lcSocketIo) << "dropped a packet:" << result.error;
-        Q_EMIT errorOccurred(SocketIoError::MalformedPacket, result.error);
-        return;
-    case SocketPacketAssembler::Status::NeedMore:
-        return;
+        case SocketPacketAssembler::Status::Complete:
+            onSocketPacket(*result.packet);
+            return;
+        case SocketPacketAssembler::Status::Rejected:
+            qCDebug(lcSocketIo) << "dropped a packet:" << result.error;
+            Q_EMIT errorOccurred(SocketIoError::MalformedPacket, result.error);
+            return;
+        case SocketPacketAssembler::Status::NeedMore:
+            return;
     }
 }
 
@@ -376,58 +381,58 @@ void SocketIoClient::sendSocketPacket(const SocketPacket& packet) {
 void SocketIoClient::onSocketPacket(const SocketPacket& packet) {
     if (packet.nsp != QLatin1String("/")) return;  // only the default namespace is joined
     switch (packet.type) {
-    case SocketPacketType::Connect: {
-        if (m_phase != Phase::Handshaking) return;
-        m_phase = Phase::Open;
-        m_socketId = packet.data.toObject().value(QStringLiteral("sid")).toString();
-        m_connectTimer->stop();
-        const int attempts = m_attempt;
-        m_attempt = 0;
-        setState(State::Connected);
-        flushPending();
-        QPointer<SocketIoClient> self(this);
-        Q_EMIT connected();
-        if (self && attempts > 0 && m_state == State::Connected) Q_EMIT reconnected(attempts);
-        return;
-    }
-    case SocketPacketType::ConnectError: {
-        if (m_phase != Phase::Handshaking) return;
-        const QString message = packet.data.isString()
-                                    ? packet.data.toString()
-                                    : packet.data.toObject().value(QStringLiteral("message")).toString();
-        teardown(true);
-        m_reconnectTimer->stop();
-        m_attempt = 0;
-        setState(State::Disconnected);
-        Q_EMIT errorOccurred(SocketIoError::ConnectRefused, message);
-        return;
-    }
-    case SocketPacketType::Disconnect: {
-        if (m_phase != Phase::Open) return;
-        // The server ended the session on purpose: no reconnection.
-        m_phase = Phase::Handshaking;  // so that only the engine's close goes out
-        teardown(true);
-        m_attempt = 0;
-        setState(State::Disconnected);
-        Q_EMIT disconnected(DisconnectReason::ServerDisconnect);
-        return;
-    }
-    case SocketPacketType::Event:
-    case SocketPacketType::BinaryEvent: {
-        if (m_phase != Phase::Open) return;
-        QJsonArray args = packet.data.toArray();
-        const QString event = args.takeAt(0).toString();
-        Q_EMIT eventReceived(event, args, packet.id.value_or(-1));
-        return;
-    }
-    case SocketPacketType::Ack:
-    case SocketPacketType::BinaryAck: {
-        // Nothing awaiting an answer has left before the connect: an earlier ack answers nothing.
-        if (m_phase != Phase::Open) return;
-        const AckCallback callback = m_acks.take(*packet.id);
-        if (callback) callback(packet.data.toArray());
-        return;
-    }
+        case SocketPacketType::Connect: {
+            if (m_phase != Phase::Handshaking) return;
+            m_phase = Phase::Open;
+            m_socketId = packet.data.toObject().value(QStringLiteral("sid")).toString();
+            m_connectTimer->stop();
+            const int attempts = m_attempt;
+            m_attempt = 0;
+            setState(State::Connected);
+            flushPending();
+            QPointer<SocketIoClient> self(this);
+            Q_EMIT connected();
+            if (self && attempts > 0 && m_state == State::Connected) Q_EMIT reconnected(attempts);
+            return;
+        }
+        case SocketPacketType::ConnectError: {
+            if (m_phase != Phase::Handshaking) return;
+            const QString message = packet.data.isString()
+                                        ? packet.data.toString()
+                                        : packet.data.toObject().value(QStringLiteral("message")).toString();
+            teardown(true);
+            m_reconnectTimer->stop();
+            m_attempt = 0;
+            setState(State::Disconnected);
+            Q_EMIT errorOccurred(SocketIoError::ConnectRefused, message);
+            return;
+        }
+        case SocketPacketType::Disconnect: {
+            if (m_phase != Phase::Open) return;
+            // The server ended the session on purpose: no reconnection.
+            m_phase = Phase::Handshaking;  // so that only the engine's close goes out
+            teardown(true);
+            m_attempt = 0;
+            setState(State::Disconnected);
+            Q_EMIT disconnected(DisconnectReason::ServerDisconnect);
+            return;
+        }
+        case SocketPacketType::Event:
+        case SocketPacketType::BinaryEvent: {
+            if (m_phase != Phase::Open) return;
+            QJsonArray args = packet.data.toArray();
+            const QString event = args.takeAt(0).toString();
+            Q_EMIT eventReceived(event, args, packet.id.value_or(-1));
+            return;
+        }
+        case SocketPacketType::Ack:
+        case SocketPacketType::BinaryAck: {
+            // Nothing awaiting an answer has left before the connect: an earlier ack answers nothing.
+            if (m_phase != Phase::Open) return;
+            const AckCallback callback = m_acks.take(*packet.id);
+            if (callback) callback(packet.data.toArray());
+            return;
+        }
     }
 }
 

@@ -38,17 +38,17 @@ struct SocketPacket;
 enum class Transport { WebSocket, Polling };
 
 struct SocketIoOptions {
-    QUrl url;                                   // scheme, host and port of the server
+    QUrl url;  // scheme, host and port of the server
     QString path = QStringLiteral("/socket.io/");
-    QList<QPair<QString, QString>> query;        // sent with every handshake request, in this order
+    QList<QPair<QString, QString>> query;  // sent with every handshake request, in this order
     QList<Transport> transports = {Transport::WebSocket, Transport::Polling};
-    bool upgrade = true;                         // long-polling → websocket when both are allowed
+    bool upgrade = true;  // long-polling → websocket when both are allowed
     bool reconnection = true;
     int reconnectAttempts = 10;
     // Delay before reconnection attempt n (0-based), in ms. Default: 2^n seconds, at most 60,
     // through timing::scaled().
     std::function<int(int attempt)> reconnectDelay;
-    int connectTimeoutMs = 20000;                // nominal, through timing::scaled()
+    int connectTimeoutMs = 20000;  // nominal, through timing::scaled()
     // Makes the transport of each attempt in place of the websocket and long-polling ones, so that a
     // harness can drive the client with packets of its own; empty: the real transports.
     std::function<EngineTransport*(Transport kind, const QUrl& url, QObject* parent)> makeTransport;
@@ -64,9 +64,9 @@ enum class DisconnectReason {
 };
 
 enum class SocketIoError {
-    ConnectFailed,     // an attempt could not reach the server or did not complete in time
-    ConnectRefused,    // the server refused the connection (its message in the error text)
-    MalformedPacket,   // a packet from the server was dropped
+    ConnectFailed,    // an attempt could not reach the server or did not complete in time
+    ConnectRefused,   // the server refused the connection (its message in the error text)
+    MalformedPacket,  // a packet from the server was dropped
 };
 
 class SocketIoClient : public QObject {
@@ -151,8 +151,8 @@ private:
     EngineTransport* m_probe = nullptr;  // websocket being tried for the upgrade
     bool m_upgrading = false;            // polling paused, probe answered: writes wait
     int m_transportIndex = 0;
-    int m_attempt = 0;                   // reconnection attempts since the last connection
-    quint64 m_generation = 0;            // bumped by close() and connectToServer(): stale plans stop
+    int m_attempt = 0;         // reconnection attempts since the last connection
+    quint64 m_generation = 0;  // bumped by close() and connectToServer(): stale plans stop
     int m_pingInterval = 0;
     int m_pingTimeout = 0;
     QString m_engineSid;

@@ -9,8 +9,12 @@
 namespace kemora::socketio {
 namespace {
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isBinary(SocketPacketType t) { return t == SocketPacketType::BinaryEvent || t == SocketPacketType::BinaryAck; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isBinary(SocketPacketType t) {
+    return t == SocketPacketType::BinaryEvent || t == SocketPacketType::BinaryAck;
+}
 
 std::optional<SocketPacket> refuse(QString* error, const QString& why) {
     if (error) *error = why;
@@ -28,9 +32,9 @@ std::optional<QJsonValue> parseJsonValue(const QByteArray& text) {
 }
 
 bool isReservedEventName(const QString& name) {
-    static const QStringList reserved = {QStringLiteral("connect"),       QStringLiteral("connect_error"),
-                                         QStringLiteral("disconnect"),    QStringLiteral("disconnecting"),
-                                         QStringLiteral("newListener"),   QStringLiteral("removeListener")};
+    static const QStringList reserved = {QStringLiteral("connect"),     QStringLiteral("connect_error"),
+                                         QStringLiteral("disconnect"),  QStringLiteral("disconnecting"),
+                                         QStringLiteral("newListener"), QStringLiteral("removeListener")};
     return reserved.contains(name);
 }
 
@@ -38,31 +42,32 @@ bool isReservedEventName(const QString& name) {
 bool dataFits(const SocketPacket& p, QString* error) {
     const QJsonValue& d = p.data;
     switch (p.type) {
-    case SocketPacketType::Connect:
-        if (d.isUndefined() || d.isObject()) return true;
-        if (error) *error = QStringLiteral("connect data is not an object");
-        return false;
-    case SocketPacketType::Disconnect:
-        if (d.isUndefined()) return true;
-        if (error) *error = QStringLiteral("disconnect carries data");
-        return false;
-    case SocketPacketType::ConnectError:
-        if (d.isString() || d.isObject()) return true;
-        if (error) *error = QStringLiteral("connect error without a message");
-        return false;
-    case SocketPacketType::Event:
-    case SocketPacketType::BinaryEvent: {
-        const QJsonArray args = d.toArray();
-        if (d.isArray() && !args.isEmpty() && args.first().isString() && !isReservedEventName(args.first().toString()))
-            return true;
-        if (error) *error = QStringLiteral("event without a usable name");
-        return false;
-    }
-    case SocketPacketType::Ack:
-    case SocketPacketType::BinaryAck:
-        if (d.isArray() && p.id) return true;
-        if (error) *error = QStringLiteral("acknowledgement without id or argument list");
-        return false;
+        case SocketPacketType::Connect:
+            if (d.isUndefined() || d.isObject()) return true;
+            if (error) *error = QStringLiteral("connect data is not an object");
+            return false;
+        case SocketPacketType::Disconnect:
+            if (d.isUndefined()) return true;
+            if (error) *error = QStringLiteral("disconnect carries data");
+            return false;
+        case SocketPacketType::ConnectError:
+            if (d.isString() || d.isObject()) return true;
+            if (error) *error = QStringLiteral("connect error without a message");
+            return false;
+        case SocketPacketType::Event:
+        case SocketPacketType::BinaryEvent: {
+            const QJsonArray args = d.toArray();
+            if (d.isArray() && !args.isEmpty() && args.first().isString() &&
+                !isReservedEventName(args.first().toString()))
+                return true;
+            if (error) *error = QStringLiteral("event without a usable name");
+            return false;
+        }
+        case SocketPacketType::Ack:
+        case SocketPacketType::BinaryAck:
+            if (d.isArray() && p.id) return true;
+            if (error) *error = QStringLiteral("acknowledgement without id or argument list");
+            return false;
     }
     return false;
 }
@@ -138,7 +143,8 @@ QByteArray encodeSocketPacket(const SocketPacket& packet) {
 namespace {
 
 bool isPlaceholder(const QJsonObject& o) {
-    return o.size() == 2 && o.value(QStringLiteral("_placeholder")).toBool() && o.value(QStringLiteral("num")).isDouble();
+    return o.size() == 2 && o.value(QStringLiteral("_placeholder")).toBool() &&
+           o.value(QStringLiteral("num")).isDouble();
 }
 
 // Replaces placeholders by the attachments in base64; false when one points at no attachment.

@@ -3,7 +3,7 @@
 //
 //   <type>[<attachments>-][<namespace>,][<ack id>][<JSON data>]
 //
-// e.g. 2["event",{"a":1}]  or  21["event"] (ack id 1)  or  3/admin,1[true]  or  451-["up",{"_placeholder":true,"num":0}]
+// e.g. 2["event",{"a":1}]  or  21["event"] (ack id 1)  or  3/admin,1[true]  or 451-["up",{"_placeholder":true,"num":0}]
 #pragma once
 
 #include "app/platform/socket_io/engine_io_packet.h"
@@ -29,8 +29,8 @@ enum class SocketPacketType : quint8 {
 struct SocketPacket {
     SocketPacketType type = SocketPacketType::Event;
     QString nsp = QStringLiteral("/");
-    std::optional<qint64> id;  // acknowledgement id
-    int attachments = 0;       // binary types only: how many binary messages follow
+    std::optional<qint64> id;                             // acknowledgement id
+    int attachments = 0;                                  // binary types only: how many binary messages follow
     QJsonValue data = QJsonValue(QJsonValue::Undefined);  // Undefined when the packet has none
 
     bool operator==(const SocketPacket&) const = default;

@@ -15,7 +15,9 @@ namespace kemora {
 
 namespace {
 
-QString tooLargeMessage() { return ZipReader::tooLargeMessage(); }
+QString tooLargeMessage() {
+    return ZipReader::tooLargeMessage();
+}
 
 Workbook failedWorkbook(const QString& message) {
     Workbook w;
@@ -32,18 +34,21 @@ QString columnLimitMessage(const SpreadsheetLimits& limits) {
     return QStringLiteral("The sheet has more than %L1 columns").arg(limits.maxColumns);
 }
 QString cellLimitMessage(const SpreadsheetLimits& limits) {
-    return QStringLiteral("This sheet has more cells than can be read: %L1 at most, empty cells before a row's last "
-                          "one included; split it or remove the far-right cells")
+    return QStringLiteral(
+               "This sheet has more cells than can be read: %L1 at most, empty cells before a row's last "
+               "one included; split it or remove the far-right cells")
         .arg(limits.maxCells);
 }
 QString workbookCellLimitMessage(const SpreadsheetLimits& limits) {
-    return QStringLiteral("This workbook has more cells than can be read: %L1 at most in all its sheets, empty cells "
-                          "before a row's last one included; split it or remove the far-right cells")
+    return QStringLiteral(
+               "This workbook has more cells than can be read: %L1 at most in all its sheets, empty cells "
+               "before a row's last one included; split it or remove the far-right cells")
         .arg(limits.maxWorkbookCells);
 }
 QString sharedTextLimitMessage(const SpreadsheetLimits& limits) {
-    return QStringLiteral("This workbook holds more text than can be read: %L1 texts or %L2 characters at most; split it "
-                          "into smaller files")
+    return QStringLiteral(
+               "This workbook holds more text than can be read: %L1 texts or %L2 characters at most; split it "
+               "into smaller files")
         .arg(limits.maxSharedStrings)
         .arg(limits.maxSharedChars);
 }
@@ -52,8 +57,9 @@ QString cellTextLimitMessage(const SpreadsheetLimits& limits) {
         .arg(limits.maxCellChars);
 }
 QString workbookTextLimitMessage(const SpreadsheetLimits& limits) {
-    return QStringLiteral("This workbook holds more text than can be read: %L1 characters at most in all its cells; "
-                          "split it into smaller files")
+    return QStringLiteral(
+               "This workbook holds more text than can be read: %L1 characters at most in all its cells; "
+               "split it into smaller files")
         .arg(limits.maxWorkbookChars);
 }
 // A workbook refused by one of the caps (not a damaged or foreign file).
@@ -114,9 +120,12 @@ std::optional<QString> checkXmlRuns(const QByteArray& bytes, const SpreadsheetLi
         if (lt - from > most) return cellTextLimitMessage(limits);
         const QByteArrayView rest = all.sliced(lt);
         QByteArrayView close;
-        if (rest.startsWith("<![CDATA[")) close = "]]>";
-        else if (rest.startsWith("<!--")) close = "-->";
-        else if (rest.startsWith("<?")) close = "?>";
+        if (rest.startsWith("<![CDATA["))
+            close = "]]>";
+        else if (rest.startsWith("<!--"))
+            close = "-->";
+        else if (rest.startsWith("<?"))
+            close = "?>";
         else if (rest.startsWith("<!DOCTYPE"))
             return QStringLiteral("The workbook holds a document type declaration and is refused");
         if (close.isEmpty()) {
@@ -200,7 +209,8 @@ bool next(QXmlStreamReader& xml, QString* error) {
 }
 
 // The text of the element at the cursor (its text and CDATA parts) appended to `text`, read token by
-// token against the text caps (`text` counts as the cell's so far); the cursor ends on its end. False with `error` set when a cap or the XML refuses it;
+// token against the text caps (`text` counts as the cell's so far); the cursor ends on its end. False with `error` set
+// when a cap or the XML refuses it;
 // `*overLimit` is then set for a cap.
 bool readText(QXmlStreamReader& xml, TextBudget& budget, QString& text, QString* error, bool* overLimit) {
     while (next(xml, error)) {
@@ -268,7 +278,8 @@ bool readSheet(const QByteArray& bytes, const QStringList& shared, const Spreads
     int nextRow = 0;
     while (next(xml, error)) {
         if (!xml.isStartElement() || xml.name() != u"row") continue;
-        if (progress && (nextRow & 0x3FF) == 0) progress(double(xml.characterOffset()) / double(qMax<qsizetype>(bytes.size(), 1)));
+        if (progress && (nextRow & 0x3FF) == 0)
+            progress(double(xml.characterOffset()) / double(qMax<qsizetype>(bytes.size(), 1)));
         bool ok = false;
         const int r = xml.attributes().value(QLatin1String("r")).toInt(&ok) - 1;
         const int rowIndex = ok && r >= nextRow ? r : nextRow;
@@ -367,7 +378,8 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
                 for (const auto& at : a)
                     if (at.name() == u"id" && at.prefix() == u"r") id = at.value().toString();
                 sheetRefs.append({a.value(QLatin1String("name")).toString(), id});
-                if (sheetRefs.size() > limits.maxSheets) return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
+                if (sheetRefs.size() > limits.maxSheets)
+                    return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
             }
         }
         if (!error.isEmpty()) return failedWorkbook(error);
@@ -382,7 +394,8 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
         QXmlStreamReader xml(*rels);
         while (next(xml, &error))
             if (xml.isStartElement() && xml.name() == u"Relationship")
-                targets.insert(xml.attributes().value(QLatin1String("Id")).toString(), xml.attributes().value(QLatin1String("Target")).toString());
+                targets.insert(xml.attributes().value(QLatin1String("Id")).toString(),
+                               xml.attributes().value(QLatin1String("Target")).toString());
         if (!error.isEmpty()) return failedWorkbook(error);
     }
 
@@ -398,7 +411,8 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
         qsizetype items = 0;
         for (qsizetype at = strings->indexOf("<si"); at >= 0; at = strings->indexOf("<si", at + 3)) {
             const char after = at + 3 < strings->size() ? strings->at(at + 3) : '>';
-            if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n') continue;
+            if (after != '>' && after != '/' && after != ' ' && after != '\t' && after != '\r' && after != '\n')
+                continue;
             if (++items > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
         }
         QXmlStreamReader xml(*strings);
@@ -419,7 +433,9 @@ Workbook readXlsxPackage(Package& pkg, const SpreadsheetLimits& limits, const Re
     CellBudget budget(limits);
     for (qsizetype i = 0; i < sheetRefs.size(); ++i) {
         QString target = targets.value(sheetRefs[i].second);
-        if (target.isEmpty()) return failedWorkbook(QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
+        if (target.isEmpty())
+            return failedWorkbook(
+                QStringLiteral("The workbook is incomplete (sheet \"%1\" is missing)").arg(sheetRefs[i].first));
         target = target.startsWith(u'/') ? target.mid(1) : QStringLiteral("xl/") + target;
         if (target.contains(QStringLiteral(".."))) return failedWorkbook(QStringLiteral("The workbook is damaged"));
         const auto bytes = pkg.part(target, &error);
@@ -471,13 +487,15 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
         for (const XlsDeclaredSizes& declared : *streams) {
             if (declared.sheets.size() > limits.maxSheets)
                 return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
-            if (declared.sharedStrings > limits.maxSharedStrings) return overLimitWorkbook(sharedTextLimitMessage(limits));
+            if (declared.sharedStrings > limits.maxSharedStrings)
+                return overLimitWorkbook(sharedTextLimitMessage(limits));
             CellBudget declaredCells(limits);
             for (const XlsDeclaredSizes::Sheet& sheet : declared.sheets) {
                 if (sheet.rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
                 if (sheet.columns > unsigned(limits.maxColumns)) return overLimitWorkbook(columnLimitMessage(limits));
                 declaredCells.startSheet();
-                if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns)) return overLimitWorkbook(*refused);
+                if (auto refused = declaredCells.take(qsizetype(sheet.rows) * sheet.columns))
+                    return overLimitWorkbook(*refused);
             }
         }
     }
@@ -494,7 +512,8 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
     unsigned int count = 0;
     if (xl->getInfo(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK || count == 0)
         return failedWorkbook(QStringLiteral("The workbook has no sheet"));
-    if (count > unsigned(limits.maxSheets)) return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
+    if (count > unsigned(limits.maxSheets))
+        return overLimitWorkbook(QStringLiteral("The workbook has too many sheets"));
     Workbook book;
     CellBudget budget(limits);
     for (unsigned short s = 0; s < count; ++s) {
@@ -503,7 +522,8 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
             return failedWorkbook(QStringLiteral("The workbook is damaged"));
         unsigned int rows = 0;
         unsigned short cols = 0;
-        if (xl->worksheetDimensions(handle, &rows, &cols) != FREEXL_OK) return failedWorkbook(QStringLiteral("The workbook is damaged"));
+        if (xl->worksheetDimensions(handle, &rows, &cols) != FREEXL_OK)
+            return failedWorkbook(QStringLiteral("The workbook is damaged"));
         if (rows > unsigned(limits.maxRows)) return overLimitWorkbook(rowLimitMessage(limits));
         if (cols > limits.maxColumns) return overLimitWorkbook(columnLimitMessage(limits));
         Sheet sheet{QString::fromUtf8(name ? name : ""), {}};
@@ -515,14 +535,21 @@ Workbook readXls(const QString& path, const SpreadsheetLimits& limits, const Rea
                 FreeXL_CellValue v;
                 if (xl->cellValue(handle, r, c, &v) != FREEXL_OK) continue;
                 switch (v.type) {
-                case FREEXL_CELL_INT: cells[c].value = qint64(v.value.int_value); break;
-                case FREEXL_CELL_DOUBLE: cells[c].value = v.value.double_value; break;
-                case FREEXL_CELL_TEXT:
-                case FREEXL_CELL_SST_TEXT:
-                case FREEXL_CELL_DATE:
-                case FREEXL_CELL_DATETIME:
-                case FREEXL_CELL_TIME: cells[c].value = QString::fromUtf8(v.value.text_value); break;
-                default: break;
+                    case FREEXL_CELL_INT:
+                        cells[c].value = qint64(v.value.int_value);
+                        break;
+                    case FREEXL_CELL_DOUBLE:
+                        cells[c].value = v.value.double_value;
+                        break;
+                    case FREEXL_CELL_TEXT:
+                    case FREEXL_CELL_SST_TEXT:
+                    case FREEXL_CELL_DATE:
+                    case FREEXL_CELL_DATETIME:
+                    case FREEXL_CELL_TIME:
+                        cells[c].value = QString::fromUtf8(v.value.text_value);
+                        break;
+                    default:
+                        break;
                 }
             }
             while (!cells.isEmpty() && !cells.last().value.isValid()) cells.removeLast();
@@ -544,9 +571,12 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     const QByteArray bytes = file.readAll();
     // UTF-8 unless a UTF-16 mark leads (as some sheet programs save "Unicode text").
     QString text;
-    if (bytes.startsWith("\xFF\xFE")) text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
-    else if (bytes.startsWith("\xFE\xFF")) text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
-    else text = QString::fromUtf8(bytes);
+    if (bytes.startsWith("\xFF\xFE"))
+        text = QStringDecoder(QStringDecoder::Utf16LE).decode(bytes.sliced(2));
+    else if (bytes.startsWith("\xFE\xFF"))
+        text = QStringDecoder(QStringDecoder::Utf16BE).decode(bytes.sliced(2));
+    else
+        text = QString::fromUtf8(bytes);
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
 
     Sheet sheet{QStringLiteral("Sheet1"), {}};
@@ -626,7 +656,8 @@ Workbook readCsv(const QString& path, const SpreadsheetLimits& limits, const Rea
     // A quote never closed took the rest of the file into one cell: the file is damaged.
     if (quoted)
         return failedWorkbook(
-            QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %L1").arg(quoteLine));
+            QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %L1")
+                .arg(quoteLine));
     if (!field.isEmpty() || wasQuoted || !row.isEmpty()) {
         if (!endField()) return overLimitWorkbook(!overBudget.isEmpty() ? overBudget : columnLimitMessage(limits));
         if (!endRow()) return overLimitWorkbook(rowLimitMessage(limits));

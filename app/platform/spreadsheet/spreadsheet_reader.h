@@ -14,7 +14,7 @@
 namespace kemora {
 
 struct SheetCell {
-    QVariant value;  // invalid: empty; QString, qint64 (whole numbers), double or bool
+    QVariant value;          // invalid: empty; QString, qint64 (whole numbers), double or bool
     bool isFormula = false;  // then `value` is the formula's text
 };
 
@@ -61,7 +61,8 @@ using ReadProgress = std::function<void(int percent)>;
 Workbook readSpreadsheet(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 Workbook readXlsx(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 // An xlsx package already in memory (a file picked with its content), under the same caps.
-Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
+Workbook readXlsxBytes(const QByteArray& bytes, const SpreadsheetLimits& limits = {},
+                       const ReadProgress& progress = {});
 Workbook readXls(const QString& path, const SpreadsheetLimits& limits = {}, const ReadProgress& progress = {});
 // UTF-8 (a byte-order mark is skipped), or UTF-16 (either order) when its mark leads; fields separated
 // by commas, quoted fields may hold commas, quotes (doubled) and line breaks; a quote never closed is

@@ -68,7 +68,8 @@ public:
             const quint16 nameBytes = qFromLittleEndian<quint16>(e->constData() + 64);
             if (nameBytes < 2 || nameBytes > 64) continue;
             QString entryName;
-            for (int c = 0; c + 2 < nameBytes; c += 2) entryName += QChar(qFromLittleEndian<quint16>(e->constData() + c));
+            for (int c = 0; c + 2 < nameBytes; c += 2)
+                entryName += QChar(qFromLittleEndian<quint16>(e->constData() + c));
             if (entryName.compare(name, Qt::CaseInsensitive) != 0) continue;
             const quint32 start = qFromLittleEndian<quint32>(e->constData() + 116);
             const quint32 size = qFromLittleEndian<quint32>(e->constData() + 120);
@@ -100,8 +101,10 @@ private:
         std::size_t steps = 0;
         for (quint32 s = start; s != kEndOfChain; s = table[s]) {
             if (s >= table.size() || ++steps > most || !valid(s)) return std::nullopt;
-            if (from) out.append(from->constData() + qint64(s) * unit, unit);
-            else out.append(m_file.constData() + sectorOffset(s), unit);
+            if (from)
+                out.append(from->constData() + qint64(s) * unit, unit);
+            else
+                out.append(m_file.constData() + sectorOffset(s), unit);
         }
         return out;
     }

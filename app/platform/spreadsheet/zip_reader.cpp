@@ -1,9 +1,9 @@
 #include "app/platform/spreadsheet/zip_reader.h"
 
+#include <zlib.h>
 #include <QByteArrayView>
 #include <QtEndian>
 #include <algorithm>
-#include <zlib.h>
 
 namespace kemora {
 
@@ -16,11 +16,19 @@ constexpr qsizetype kEndSize = 22;
 constexpr qsizetype kEntrySize = 46;
 constexpr qsizetype kLocalSize = 30;
 
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
+quint16 u16(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
+quint32 u32(const QByteArray& b, qsizetype at) {
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
 
-QString damaged() { return QStringLiteral("The workbook is damaged"); }
-QString zip64Message() { return QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx"); }
+QString damaged() {
+    return QStringLiteral("The workbook is damaged");
+}
+QString zip64Message() {
+    return QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
+}
 
 }  // namespace
 
@@ -57,7 +65,8 @@ bool ZipReader::open(QByteArray package, const Limits& limits) {
     const quint16 count = u16(b, end + 10);
     const quint32 directorySize = u32(b, end + 12), directoryOffset = u32(b, end + 16);
     if (count == 0xFFFF || directorySize == 0xFFFFFFFF || directoryOffset == 0xFFFFFFFF) return fail(zip64Message());
-    if (disk != 0 || directoryDisk != 0) return fail(QStringLiteral("The workbook spans several files and cannot be imported"));
+    if (disk != 0 || directoryDisk != 0)
+        return fail(QStringLiteral("The workbook spans several files and cannot be imported"));
     if (count > m_limits.maxEntries) return fail(QStringLiteral("The workbook has too many parts"));
     if (qint64(directoryOffset) + directorySize > end) return fail(damaged());
 
@@ -74,7 +83,8 @@ bool ZipReader::open(QByteArray package, const Limits& limits) {
         e.localOffset = u32(b, at + 42);
         const qsizetype next = at + kEntrySize + nameLength + extraLength + commentLength;
         if (next > end) return fail(damaged());
-        if (e.packedSize == 0xFFFFFFFF || e.size == 0xFFFFFFFF || e.localOffset == 0xFFFFFFFF) return fail(zip64Message());
+        if (e.packedSize == 0xFFFFFFFF || e.size == 0xFFFFFFFF || e.localOffset == 0xFFFFFFFF)
+            return fail(zip64Message());
         // Bit 11: the name is UTF-8; otherwise the names xlsx uses are plain ASCII anyway.
         const QByteArray rawName = b.mid(at + kEntrySize, nameLength);
         const QString name = (e.flags & 0x800) ? QString::fromUtf8(rawName) : QString::fromLatin1(rawName);
@@ -96,7 +106,8 @@ std::optional<QByteArray> ZipReader::read(const QString& name) {
         return std::nullopt;
     }
     if (e.method != 0 && e.method != 8) {
-        fail(QStringLiteral("The workbook is packed in a way that cannot be read (method %1); save it again as xlsx").arg(e.method));
+        fail(QStringLiteral("The workbook is packed in a way that cannot be read (method %1); save it again as xlsx")
+                 .arg(e.method));
         return std::nullopt;
     }
     const QByteArray& b = m_package;
@@ -130,10 +141,11 @@ std::optional<QByteArray> ZipReader::read(const QString& name) {
         return out.size() + more <= m_limits.maxPartBytes && m_total <= m_limits.maxTotalBytes;
     };
     const auto refuseGrowth = [&] {
-        fail(overDeclared ? QStringLiteral("The workbook is damaged (%1 unpacks to more than the %L2 bytes it declares)")
-                                .arg(name)
-                                .arg(e.size)
-                          : tooLargeMessage());
+        fail(overDeclared
+                 ? QStringLiteral("The workbook is damaged (%1 unpacks to more than the %L2 bytes it declares)")
+                       .arg(name)
+                       .arg(e.size)
+                 : tooLargeMessage());
     };
     if (e.method == 0) {
         if (!grow(e.packedSize)) {

@@ -2,8 +2,8 @@
 // then each wanted part inflated on its own. Packages come from outside, so the sizes a package
 // declares are never trusted alone: a part that declares more than the caps is refused before it is
 // inflated, and while it is inflated it is held to the size it declares (more is damage) and to the
-// caps, and so is the sum of all parts read. Only what xlsx files use is read (stored and deflated parts in a single-disk package);
-// zip64, encrypted parts and other methods are refused with a message.
+// caps, and so is the sum of all parts read. Only what xlsx files use is read (stored and deflated parts in a
+// single-disk package); zip64, encrypted parts and other methods are refused with a message.
 #pragma once
 
 #include <QByteArray>

@@ -36,7 +36,9 @@ QWidget* pictureDialogParent() {
 DesktopPicturePicker::DesktopPicturePicker(std::function<bool()> hasCamera)
     : m_hasCamera(hasCamera ? std::move(hasCamera) : std::function<bool()>(&systemHasCamera)) {}
 
-QString DesktopPicturePicker::dialogObjectName() { return QStringLiteral("picturePickerDialog"); }
+QString DesktopPicturePicker::dialogObjectName() {
+    return QStringLiteral("picturePickerDialog");
+}
 
 QString DesktopPicturePicker::nameFilter() {
     // Only the kinds this machine can decode are offered: a file that cannot be read would only fail
@@ -46,12 +48,15 @@ QString DesktopPicturePicker::nameFilter() {
     for (const char* kind : {"png", "jpg", "jpeg", "webp", "gif", "bmp"}) {
         if (!readable.contains(QByteArray(kind))) continue;
         // Both cases: cameras write "IMG_0001.JPG", and the dialog's match follows the file system's case.
-        patterns << QStringLiteral("*.") + QLatin1String(kind) << QStringLiteral("*.") + QString::fromLatin1(kind).toUpper();
+        patterns << QStringLiteral("*.") + QLatin1String(kind)
+                 << QStringLiteral("*.") + QString::fromLatin1(kind).toUpper();
     }
     return QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
-QString DesktopPicturePicker::noCameraText() { return QStringLiteral("No camera was found on this computer"); }
+QString DesktopPicturePicker::noCameraText() {
+    return QStringLiteral("No camera was found on this computer");
+}
 
 QCoro::Task<PictureResult> DesktopPicturePicker::pick(PictureRequest request) {
     if (request.source == PictureSource::camera) co_return co_await takePhoto(request);
@@ -61,12 +66,12 @@ QCoro::Task<PictureResult> DesktopPicturePicker::pick(PictureRequest request) {
 
 QCoro::Task<QStringList> DesktopPicturePicker::chooseFiles(PictureRequest request) {
     const bool gallery = request.source == PictureSource::gallery;
-    const QString folder = QStandardPaths::writableLocation(gallery ? QStandardPaths::PicturesLocation
-                                                                    : QStandardPaths::HomeLocation);
-    QPointer<QFileDialog> dialog = new QFileDialog(pictureDialogParent(),
-                                                   request.multiple ? QStringLiteral("Choose pictures")
-                                                                    : QStringLiteral("Choose a picture"),
-                                                   folder, nameFilter());
+    const QString folder =
+        QStandardPaths::writableLocation(gallery ? QStandardPaths::PicturesLocation : QStandardPaths::HomeLocation);
+    QPointer<QFileDialog> dialog =
+        new QFileDialog(pictureDialogParent(),
+                        request.multiple ? QStringLiteral("Choose pictures") : QStringLiteral("Choose a picture"),
+                        folder, nameFilter());
     dialog->setObjectName(dialogObjectName());
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setFileMode(request.multiple ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile);
@@ -74,7 +79,8 @@ QCoro::Task<QStringList> DesktopPicturePicker::chooseFiles(PictureRequest reques
     // The answer comes through a channel of this frame, so a dialog destroyed with its window (no
     // "finished" then) still ends the wait, as a cancel.
     auto channel = std::make_shared<NavResultChannel>();
-    QObject::connect(dialog, &QDialog::finished, channel.get(), [c = channel.get()](int code) { Q_EMIT c->done(code); });
+    QObject::connect(dialog, &QDialog::finished, channel.get(),
+                     [c = channel.get()](int code) { Q_EMIT c->done(code); });
     QObject::connect(dialog, &QObject::destroyed, channel.get(), [c = channel.get()] { Q_EMIT c->done(std::nullopt); });
     dialog->open();
     const NavResult answer = co_await qCoro(channel.get(), &NavResultChannel::done);
@@ -161,12 +167,13 @@ CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
         showProblem(cameraErrorText());
         return;
     }
-    m_camera = media->openCamera(-1, true,
-                                 {.frame = [this](const QImage& frame) { showFrame(frame); },
-                                  .failed = [this] { showProblem(cameraErrorText()); },
-                                  .readyForPhoto = [this](bool ready) { m_take->setEnabled(ready); },
-                                  .photo = [this](const QImage& image) { Q_EMIT captured(image); },
-                                  .photoFailed = [this] { showProblem(QStringLiteral("The photo could not be taken")); }});
+    m_camera =
+        media->openCamera(-1, true,
+                          {.frame = [this](const QImage& frame) { showFrame(frame); },
+                           .failed = [this] { showProblem(cameraErrorText()); },
+                           .readyForPhoto = [this](bool ready) { m_take->setEnabled(ready); },
+                           .photo = [this](const QImage& image) { Q_EMIT captured(image); },
+                           .photoFailed = [this] { showProblem(QStringLiteral("The photo could not be taken")); }});
     if (!m_camera) {
         showProblem(cameraErrorText());
         return;
@@ -178,16 +185,21 @@ CameraCaptureView::CameraCaptureView(QWidget* parent) : QWidget(parent) {
     m_camera->start();
 }
 
-QSize CameraCaptureView::sizeHint() const { return {672, 580}; }
+QSize CameraCaptureView::sizeHint() const {
+    return {672, 580};
+}
 
 // The camera goes back to the system with the page (the camera's destructor stops it).
 CameraCaptureView::~CameraCaptureView() = default;
 
-QString CameraCaptureView::cameraErrorText() { return QStringLiteral("The camera cannot be started"); }
+QString CameraCaptureView::cameraErrorText() {
+    return QStringLiteral("The camera cannot be started");
+}
 
 void CameraCaptureView::showFrame(const QImage& image) {
     if (image.isNull()) return;
-    m_preview->setPixmap(QPixmap::fromImage(image.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    m_preview->setPixmap(
+        QPixmap::fromImage(image.scaled(m_preview->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
 void CameraCaptureView::showProblem(const QString& text) {

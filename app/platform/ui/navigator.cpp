@@ -27,9 +27,9 @@ Navigator* g_instance = nullptr;
 Navigator::LeaveQuestion g_leaveQuestion;
 
 // The dynamic properties that carry what a dialog holds.
-constexpr const char* kTypedFrom = "kemoraTypedFrom";   // a field's text when the user first reached it
-constexpr const char* kTyped = "kemoraTyped";           // the user has typed into the field
-constexpr const char* kHoldsData = "kemoraHoldsData";   // std::function<bool()>
+constexpr const char* kTypedFrom = "kemoraTypedFrom";  // a field's text when the user first reached it
+constexpr const char* kTyped = "kemoraTyped";          // the user has typed into the field
+constexpr const char* kHoldsData = "kemoraHoldsData";  // std::function<bool()>
 constexpr const char* kNothingToLose = "kemoraNothingToLose";
 
 // Draws the scrim, centres (or bottom-anchors) the content, and routes Escape and clicks outside
@@ -87,9 +87,12 @@ private:
 // A search box narrows a list: what is typed there is no entry of the dialog's.
 bool isSearchBox(const QWidget* w) {
     QString hint;
-    if (auto* line = qobject_cast<const QLineEdit*>(w)) hint = line->placeholderText();
-    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) hint = plain->placeholderText();
-    else if (auto* rich = qobject_cast<const QTextEdit*>(w)) hint = rich->placeholderText();
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        hint = line->placeholderText();
+    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        hint = plain->placeholderText();
+    else if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        hint = rich->placeholderText();
     return hint.contains(QLatin1String("search"), Qt::CaseInsensitive) ||
            w->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive);
 }
@@ -105,7 +108,8 @@ QWidget* textFieldOf(QWidget* w) {
     if (auto* rich = qobject_cast<QTextEdit*>(w)) return rich->isReadOnly() ? nullptr : w;
     // A text box takes its keys in its viewport.
     if (QWidget* parent = w ? w->parentWidget() : nullptr) {
-        if (auto* plain = qobject_cast<QPlainTextEdit*>(parent); plain && plain->viewport() == w) return textFieldOf(parent);
+        if (auto* plain = qobject_cast<QPlainTextEdit*>(parent); plain && plain->viewport() == w)
+            return textFieldOf(parent);
         if (auto* rich = qobject_cast<QTextEdit*>(parent); rich && rich->viewport() == w) return textFieldOf(parent);
     }
     return nullptr;
@@ -148,8 +152,9 @@ bool isOwnWayOut(const QWidget* w) {
         if (text == QLatin1String("Cancel") || text == QLatin1String("Close")) return true;
     }
     const QString name = w->objectName().toLower();
-    static const QStringList kNames{QStringLiteral("cancel"), QStringLiteral("cancelbutton"), QStringLiteral("close"),
-                                    QStringLiteral("closebutton"), QStringLiteral("back"), QStringLiteral("backbutton")};
+    static const QStringList kNames{QStringLiteral("cancel"), QStringLiteral("cancelbutton"),
+                                    QStringLiteral("close"),  QStringLiteral("closebutton"),
+                                    QStringLiteral("back"),   QStringLiteral("backbutton")};
     return kNames.contains(name) || name.endsWith(QLatin1String("cancel"));
 }
 
@@ -158,7 +163,8 @@ QWidget* ownWayOutOf(QWidget* overlay) {
     QWidget* other = nullptr;
     for (QWidget* w : overlay->findChildren<QWidget*>()) {
         if (!w->isVisible() || !isOwnWayOut(w)) continue;
-        if (auto* button = qobject_cast<QAbstractButton*>(w); button && QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Cancel"))
+        if (auto* button = qobject_cast<QAbstractButton*>(w);
+            button && QString(button->text()).remove(QLatin1Char('&')) == QLatin1String("Cancel"))
             return w;
         if (!other) other = w;
     }
@@ -185,8 +191,12 @@ Navigator::~Navigator() {
     Registry::instance().setCurrentPageProvider(nullptr);
 }
 
-Navigator* Navigator::instance() { return g_instance; }
-void Navigator::setInstance(Navigator* navigator) { g_instance = navigator; }
+Navigator* Navigator::instance() {
+    return g_instance;
+}
+void Navigator::setInstance(Navigator* navigator) {
+    g_instance = navigator;
+}
 
 QCoro::Task<NavResult> Navigator::awaitChannel(std::shared_ptr<NavResultChannel> channel) {
     if (!channel) co_return std::nullopt;
@@ -396,16 +406,21 @@ void Navigator::setBackGuard(QWidget* page, std::function<void()> ask) {
     page->setProperty("kemoraBackGuard", QVariant::fromValue(std::move(ask)));
 }
 
-void Navigator::setLeaveQuestion(LeaveQuestion question) { g_leaveQuestion = std::move(question); }
+void Navigator::setLeaveQuestion(LeaveQuestion question) {
+    g_leaveQuestion = std::move(question);
+}
 
 void Navigator::setHoldsData(QWidget* widget, std::function<bool()> holds) {
     widget->setProperty(kHoldsData, QVariant::fromValue(std::move(holds)));
 }
 
-void Navigator::setNothingToLose(QWidget* widget) { widget->setProperty(kNothingToLose, true); }
+void Navigator::setNothingToLose(QWidget* widget) {
+    widget->setProperty(kNothingToLose, true);
+}
 
 bool Navigator::topDialogHoldsData() const {
-    return g_leaveQuestion && !m_leaving && !m_stack.isEmpty() && m_stack.last().dialog && holdsData(m_stack.last().widget);
+    return g_leaveQuestion && !m_leaving && !m_stack.isEmpty() && m_stack.last().dialog &&
+           holdsData(m_stack.last().widget);
 }
 
 bool Navigator::askBeforeDialogGoes() {
@@ -537,12 +552,24 @@ bool Navigator::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-int Navigator::depth() const { return static_cast<int>(m_stack.size()); }
-QString Navigator::currentName() const { return m_stack.isEmpty() ? QString() : m_stack.last().name; }
-QVariant Navigator::currentArguments() const { return m_stack.isEmpty() ? QVariant() : m_stack.last().arguments; }
-QWidget* Navigator::currentWidget() const { return m_stack.isEmpty() ? nullptr : m_stack.last().widget.data(); }
-bool Navigator::isDialogOnTop() const { return !m_stack.isEmpty() && m_stack.last().dialog; }
-OwnerId Navigator::topId() const { return m_stack.isEmpty() ? 0 : m_stack.last().id; }
+int Navigator::depth() const {
+    return static_cast<int>(m_stack.size());
+}
+QString Navigator::currentName() const {
+    return m_stack.isEmpty() ? QString() : m_stack.last().name;
+}
+QVariant Navigator::currentArguments() const {
+    return m_stack.isEmpty() ? QVariant() : m_stack.last().arguments;
+}
+QWidget* Navigator::currentWidget() const {
+    return m_stack.isEmpty() ? nullptr : m_stack.last().widget.data();
+}
+bool Navigator::isDialogOnTop() const {
+    return !m_stack.isEmpty() && m_stack.last().dialog;
+}
+OwnerId Navigator::topId() const {
+    return m_stack.isEmpty() ? 0 : m_stack.last().id;
+}
 
 QStringList Navigator::names() const {
     QStringList out;

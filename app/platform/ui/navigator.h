@@ -34,12 +34,12 @@ Q_SIGNALS:
 };
 
 struct DialogOptions {
-    bool dismissible = true;      // Escape and clicks outside close it
-    bool bottomSheet = false;     // anchored to the bottom edge instead of centred
-    std::function<void()> binding; // registrations made for this dialog only
-    bool closeOnEscape = false;   // Escape closes it even when clicks outside do not
-    Qt::Alignment alignment = {}; // where the content sits: centred by default (a sheet: bottom)
-    std::optional<QMargins> margins; // from the host's edges: 16 by default (a sheet: none below)
+    bool dismissible = true;          // Escape and clicks outside close it
+    bool bottomSheet = false;         // anchored to the bottom edge instead of centred
+    std::function<void()> binding;    // registrations made for this dialog only
+    bool closeOnEscape = false;       // Escape closes it even when clicks outside do not
+    Qt::Alignment alignment = {};     // where the content sits: centred by default (a sheet: bottom)
+    std::optional<QMargins> margins;  // from the host's edges: 16 by default (a sheet: none below)
 };
 
 class Navigator : public QObject {
@@ -89,12 +89,12 @@ public:
     bool topDialogHoldsData() const;
 
     int depth() const;
-    QString currentName() const;      // of the top entry ("" for unnamed pages and dialogs)
+    QString currentName() const;  // of the top entry ("" for unnamed pages and dialogs)
     QVariant currentArguments() const;
     QWidget* currentWidget() const;
     bool isDialogOnTop() const;
-    QStringList names() const;        // bottom to top
-    OwnerId currentPageId() const;    // the topmost page, dialogs skipped
+    QStringList names() const;      // bottom to top
+    OwnerId currentPageId() const;  // the topmost page, dialogs skipped
     OwnerId topId() const;
     QWidget* host() const { return m_host; }
 
@@ -116,9 +116,8 @@ private:
         std::shared_ptr<NavResultChannel> result;
     };
     enum class Mode { push, replace, clear };
-    std::shared_ptr<NavResultChannel> open(Mode mode, const RouteEntry* route, const QString& name,
-                                           QVariant arguments, const PageFactory& page,
-                                           const std::function<void()>& binding, bool dialog,
+    std::shared_ptr<NavResultChannel> open(Mode mode, const RouteEntry* route, const QString& name, QVariant arguments,
+                                           const PageFactory& page, const std::function<void()>& binding, bool dialog,
                                            const DialogOptions& options);
     void removeEntry(Entry entry, NavResult result);
     static QCoro::Task<NavResult> awaitChannel(std::shared_ptr<NavResultChannel> channel);

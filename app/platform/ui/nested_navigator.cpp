@@ -115,8 +115,8 @@ void NestedNavigator::showPage(QWidget* prev, QWidget* next, bool moveFocus) {
     }
     // Else the first widget of the new page in the focus chain, else the page itself.
     for (QWidget* w = focused->nextInFocusChain(); w != focused; w = w->nextInFocusChain()) {
-        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(next) && w->isEnabled() &&
-            next->isAncestorOf(w)) {
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isVisibleTo(next) &&
+            w->isEnabled() && next->isAncestorOf(w)) {
             w->setFocus();
             return;
         }
@@ -160,11 +160,19 @@ bool NestedNavigator::back() {
     return true;
 }
 
-int NestedNavigator::depth() const { return m_stack->count(); }
-QStringList NestedNavigator::names() const { return m_names; }
-QWidget* NestedNavigator::currentPage() const { return m_stack->top(); }
+int NestedNavigator::depth() const {
+    return m_stack->count();
+}
+QStringList NestedNavigator::names() const {
+    return m_names;
+}
+QWidget* NestedNavigator::currentPage() const {
+    return m_stack->top();
+}
 
-void setShellPageFactory(NestedNavigator::PageFactory factory) { shellPageFactory() = std::move(factory); }
+void setShellPageFactory(NestedNavigator::PageFactory factory) {
+    shellPageFactory() = std::move(factory);
+}
 
 NestedNavigator* localNavigator(QWidget* parent) {
     // Read at each page, so a factory installed after the shell was built still serves it.

@@ -13,8 +13,10 @@ QString routeBaseName(const QString& routeName) {
             wordStart = true;
         } else if (wordStart) {
             wordStart = false;
-            if (ch.unicode() < 0x80) out += ch.toUpper();
-            else out += QStringView(&ch, 1).toString().toUpper();
+            if (ch.unicode() < 0x80)
+                out += ch.toUpper();
+            else
+                out += QStringView(&ch, 1).toString().toUpper();
         } else {
             out += ch;
         }

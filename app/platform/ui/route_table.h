@@ -13,14 +13,14 @@ class QWidget;
 namespace kemora {
 
 struct RouteEntry {
-    QString name;            // "/add-payment-voucher"
-    int subsystem = 0;       // the part of the program whose screen it shows
-    QString screen;          // "AddPaymentVoucherView"
-    QString binding;         // "AddPaymentVoucherBinding"
-    QStringList controllers; // registered by the binding, in this order
+    QString name;             // "/add-payment-voucher"
+    int subsystem = 0;        // the part of the program whose screen it shows
+    QString screen;           // "AddPaymentVoucherView"
+    QString binding;          // "AddPaymentVoucherBinding"
+    QStringList controllers;  // registered by the binding, in this order
     std::function<void()> bind;
     std::function<QWidget*()> page;
-    bool built = false;      // false: the screen is still the coming-soon placeholder
+    bool built = false;  // false: the screen is still the coming-soon placeholder
 };
 
 class RouteTable {

@@ -6,11 +6,11 @@ namespace {
 
 template <class Map, class Screen>
 void addScreenOnce(Map& map, QStringList& duplicates, const QString& kind, const QString& name, Screen screen,
-             const QString& module) {
+                   const QString& module) {
     const auto it = map.constFind(name);
     if (it != map.cend()) {
-        duplicates << QStringLiteral("%1 \"%2\" is registered by %3 and again by %4")
-                          .arg(kind, name, it->module, module);
+        duplicates
+            << QStringLiteral("%1 \"%2\" is registered by %3 and again by %4").arg(kind, name, it->module, module);
         return;
     }
     map.insert(name, {std::move(screen), module});

@@ -86,7 +86,8 @@ public:
             slice->setLabelVisible(section.labelVisible);
             slice->setLabelColor(spec.labelColor);
             slice->setLabelFont(spec.labelFont);
-            slice->setLabelPosition(spec.labelsAlongRadius ? QPieSlice::LabelInsideNormal : QPieSlice::LabelInsideHorizontal);
+            slice->setLabelPosition(spec.labelsAlongRadius ? QPieSlice::LabelInsideNormal
+                                                           : QPieSlice::LabelInsideHorizontal);
             slice->setExplodeDistanceFactor(spec.explodeDistance);
         }
         auto* chart = new QChart;
@@ -100,7 +101,8 @@ public:
         if (spec.hovered) {
             const QList<QPieSlice*> slices = series->slices();
             for (int i = 0; i < slices.size(); ++i)
-                QObject::connect(slices.at(i), &QPieSlice::hovered, view, [hovered = spec.hovered, i](bool on) { hovered(on ? i : -1); });
+                QObject::connect(slices.at(i), &QPieSlice::hovered, view,
+                                 [hovered = spec.hovered, i](bool on) { hovered(on ? i : -1); });
         }
         return view;
     }

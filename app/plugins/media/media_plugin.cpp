@@ -103,7 +103,8 @@ public:
     std::unique_ptr<Camera> openCamera(int index, bool forPhotos, CameraEvents events) override {
         const QList<QCameraDevice> devices = QMediaDevices::videoInputs();
         if (devices.isEmpty()) return nullptr;
-        const QCameraDevice device = index < 0 ? QMediaDevices::defaultVideoInput() : devices.at(index % devices.size());
+        const QCameraDevice device =
+            index < 0 ? QMediaDevices::defaultVideoInput() : devices.at(index % devices.size());
         return std::make_unique<MultimediaCamera>(device, forPhotos, std::move(events));
     }
 };

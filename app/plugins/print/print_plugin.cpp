@@ -39,8 +39,8 @@ public:
         if (!painter.begin(&device)) return QStringLiteral("The printer did not start the job");
         const double deviceDpi = device.logicalDpiX();
         // The painter's origin is the page area's corner.
-        const QRectF area = QRectF(device.pageLayout().paintRectPixels(qRound(deviceDpi))).translated(
-            -device.pageLayout().paintRectPixels(qRound(deviceDpi)).topLeft());
+        const QRectF area = QRectF(device.pageLayout().paintRectPixels(qRound(deviceDpi)))
+                                .translated(-device.pageLayout().paintRectPixels(qRound(deviceDpi)).topLeft());
         const double renderDpi = std::min(maxDpi, deviceDpi);
         for (int i = 0; i < document.pageCount(); ++i) {
             if (i > 0) device.newPage();

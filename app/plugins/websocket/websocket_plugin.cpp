@@ -14,7 +14,8 @@ namespace {
 class QtWebSocketConnection final : public QObject, public WebSocketConnection {
 public:
     QtWebSocketConnection(QObject* parent, qint64 maxIncomingBytes, WebSocketEvents events)
-        : QObject(parent), m_events(std::move(events)),
+        : QObject(parent),
+          m_events(std::move(events)),
           m_socket(new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this)) {
         m_socket->setMaxAllowedIncomingMessageSize(quint64(maxIncomingBytes));
         m_socket->setMaxAllowedIncomingFrameSize(quint64(maxIncomingBytes));

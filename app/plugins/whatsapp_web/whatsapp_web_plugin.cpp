@@ -9,10 +9,10 @@
 #include "app/modules/shell/kit/controllers/whatsapp_web_plugin.h"
 #include "app/modules/shell/kit/controllers/whatsapp_web_steps.h"
 
+#include <QCoreApplication>
 #include <QCoro/QCoroSignal>
 #include <QCoro/QCoroTask>
 #include <QCoro/QCoroTimer>
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonObject>
@@ -205,8 +205,8 @@ struct Session {
     int loads = 0;         // page loads finished
     bool lastLoadOk = false;
     whatsapp_web::Prompts prompts;  // the QR and pairing codes handed to the bot
-    bool loggingOut = false;  // what the page shows from now on is the logout's, not a lost sign-in
-    quint64 nextTicket = 0;  // sends take turns on the one page
+    bool loggingOut = false;        // what the page shows from now on is the logout's, not a lost sign-in
+    quint64 nextTicket = 0;         // sends take turns on the one page
     quint64 serving = 0;
 
     void event(WhatsappEvent e) const {
@@ -272,10 +272,14 @@ public:
             co_await pause(kPoll);
             if (s->closed) co_return QStringLiteral("the browser was closed");
             QString failure;
-            if (s->crashed) failure = QStringLiteral("the WhatsApp Web page stopped");
-            else if (s->loads > 0 && !s->lastLoadOk && !announced) failure = QStringLiteral("WhatsApp Web did not load");
-            else if (deadline.hasExpired()) failure = QStringLiteral("no sign-in in time");
-            else if (pairing && number.isEmpty()) failure = QStringLiteral("no phone number to pair");
+            if (s->crashed)
+                failure = QStringLiteral("the WhatsApp Web page stopped");
+            else if (s->loads > 0 && !s->lastLoadOk && !announced)
+                failure = QStringLiteral("WhatsApp Web did not load");
+            else if (deadline.hasExpired())
+                failure = QStringLiteral("no sign-in in time");
+            else if (pairing && number.isEmpty())
+                failure = QStringLiteral("no phone number to pair");
             if (!failure.isEmpty()) {
                 closeSession();
                 co_return failure;
@@ -285,7 +289,8 @@ public:
                 s->event(WhatsappEvent::waitingForLogin);
                 announced = true;
             }
-            const whatsapp_web::PageState st = whatsapp_web::readState(co_await run(s, pageStep(QStringLiteral("state"))));
+            const whatsapp_web::PageState st =
+                whatsapp_web::readState(co_await run(s, pageStep(QStringLiteral("state"))));
             if (s->closed) co_return QStringLiteral("the browser was closed");
             if (st.ready) {
                 if (s->prompts.prompted && !pairing) s->event(WhatsappEvent::authenticated);
@@ -296,8 +301,10 @@ public:
                 Q_UNUSED(watching);
                 co_return QString();
             }
-            if (pairing) co_await pairStep(s, st, number);
-            else handQr(*s, st);
+            if (pairing)
+                co_await pairStep(s, st, number);
+            else
+                handQr(*s, st);
         }
     }
 
@@ -328,7 +335,8 @@ public:
                 // A menu click the page has not answered in a few polls is tried again; the
                 // confirmation is clicked once.
                 const QString skip = unchanged < 10 || last == QLatin1String("confirm") ? last : QString();
-                const QString stage = whatsapp_web::readStage(co_await run(s, pageStep(QStringLiteral("logout"), skip)));
+                const QString stage =
+                    whatsapp_web::readStage(co_await run(s, pageStep(QStringLiteral("logout"), skip)));
                 if (s->closed || stage == QLatin1String("done")) break;
                 unchanged = stage == last && unchanged < 10 ? unchanged + 1 : 0;
                 last = stage;
@@ -349,7 +357,9 @@ public:
 
     void closeBrowser() override { closeSession(); }
 
-    bool isConnected() const override { return m_session && !m_session->closed && m_session->ready && !m_session->crashed; }
+    bool isConnected() const override {
+        return m_session && !m_session->closed && m_session->ready && !m_session->crashed;
+    }
 
 private:
     void openBrowser(Session& s) {
@@ -431,15 +441,16 @@ private:
             if (s->closed || s->loggingOut || answer.isEmpty()) continue;
             const whatsapp_web::PageState st = whatsapp_web::readState(answer);
             switch (whatsapp_web::signInChange(s->ready, st)) {
-            case whatsapp_web::SignIn::lost:
-                s->ready = false;
-                s->event(WhatsappEvent::disconnected);
-                break;
-            case whatsapp_web::SignIn::back:
-                s->ready = true;
-                s->event(WhatsappEvent::connected);
-                break;
-            case whatsapp_web::SignIn::unchanged: break;
+                case whatsapp_web::SignIn::lost:
+                    s->ready = false;
+                    s->event(WhatsappEvent::disconnected);
+                    break;
+                case whatsapp_web::SignIn::back:
+                    s->ready = true;
+                    s->event(WhatsappEvent::connected);
+                    break;
+                case whatsapp_web::SignIn::unchanged:
+                    break;
             }
             if (!s->ready) handQr(*s, st);
         }
@@ -485,8 +496,10 @@ private:
             }
             if (s->loads == loadsBefore) continue;
             if (before < 0) {
-                const whatsapp_web::Compose st = whatsapp_web::readCompose(co_await run(s, pageStep(QStringLiteral("compose"))));
-                if (st.kind == whatsapp_web::Compose::invalidNumber) error = QStringLiteral("invalid number");
+                const whatsapp_web::Compose st =
+                    whatsapp_web::readCompose(co_await run(s, pageStep(QStringLiteral("compose"))));
+                if (st.kind == whatsapp_web::Compose::invalidNumber)
+                    error = QStringLiteral("invalid number");
                 else if (st.kind == whatsapp_web::Compose::signedOut) {
                     error = QStringLiteral("not connected");
                     if (s->ready) {
@@ -513,9 +526,12 @@ private:
         // may close the browser as soon as it has its answer.
         s->page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [relay, id](const QVariant& value) {
             if (!relay) return;
-            QMetaObject::invokeMethod(relay, [relay, id, value] {
-                if (relay) Q_EMIT relay->answered(id, value);
-            }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                relay,
+                [relay, id, value] {
+                    if (relay) Q_EMIT relay->answered(id, value);
+                },
+                Qt::QueuedConnection);
         });
         for (;;) {
             const auto answer = co_await qCoro(m_relay.get(), &Relay::answered, 30s);

@@ -20,7 +20,7 @@ public:
 
     Rx<QString> currentRoute{QStringLiteral("/dashboard")};
     QPointer<NestedNavigator> navigator;  // the shell's working area while the shell is on screen
-    QPointer<PageFrame> pageFrame;       // the frame whose drawer holds the side menu
+    QPointer<PageFrame> pageFrame;        // the frame whose drawer holds the side menu
     // Set by the shell's view: closes the side menu's drawer when the window is under 1366 wide.
     std::function<void()> closeNarrowDrawer;
 

@@ -1,7 +1,7 @@
 #include "app/session/ui/navigation_shell_host.h"
 
-#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/page_frame.h"
 #include "app/widgets/shell_host.h"
 

@@ -1,9 +1,9 @@
 #include "app/session/ui/startup_helper.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
@@ -21,9 +21,13 @@ namespace {
 StartupHelper::Sleeper g_sleeper;
 quint64 g_generation = 0;
 
-UserstateController* startupSession() { return Registry::instance().find<UserstateController>(); }
+UserstateController* startupSession() {
+    return Registry::instance().find<UserstateController>();
+}
 
-QCoro::Task<> realSleep(int ms) { co_await QCoro::sleepFor(std::chrono::milliseconds(timing::scaled(ms))); }
+QCoro::Task<> realSleep(int ms) {
+    co_await QCoro::sleepFor(std::chrono::milliseconds(timing::scaled(ms)));
+}
 
 QHash<QString, std::function<void()>>& reloaders() {
     static QHash<QString, std::function<void()>> table;
@@ -87,7 +91,8 @@ protected:
                 p.restore();
             }
         } else if (m_status == QLatin1String("error")) {
-            QSvgRenderer(QStringLiteral(":/") + QLatin1String(kErrorPicture)).render(&p, QRectF(0, 0, width(), height()));
+            QSvgRenderer(QStringLiteral(":/") + QLatin1String(kErrorPicture))
+                .render(&p, QRectF(0, 0, width(), height()));
         }
     }
 
@@ -99,13 +104,22 @@ private:
 }  // namespace
 
 QStringList StartupHelper::itemNames() {
-    return {QStringLiteral("Categories"),  QStringLiteral("Account Groups"),       QStringLiteral("Users Master"),
-            QStringLiteral("Variations"),  QStringLiteral("Brands"),               QStringLiteral("Day Register"),
-            QStringLiteral("Repair Status Master"), QStringLiteral("Repair Checklist Master")};
+    return {QStringLiteral("Categories"),
+            QStringLiteral("Account Groups"),
+            QStringLiteral("Users Master"),
+            QStringLiteral("Variations"),
+            QStringLiteral("Brands"),
+            QStringLiteral("Day Register"),
+            QStringLiteral("Repair Status Master"),
+            QStringLiteral("Repair Checklist Master")};
 }
 
-void StartupHelper::setSleeper(Sleeper sleeper) { g_sleeper = std::move(sleeper); }
-quint64 StartupHelper::generation() { return g_generation; }
+void StartupHelper::setSleeper(Sleeper sleeper) {
+    g_sleeper = std::move(sleeper);
+}
+quint64 StartupHelper::generation() {
+    return g_generation;
+}
 
 void StartupHelper::handleLoading(const QString& userType) {
     if (userType == QLatin1String(UserstateController::kHrmUser)) return;
@@ -128,7 +142,8 @@ void StartupHelper::setStatusHandler(const QString& name, const QString& status)
     for (qsizetype i = 0; i < lines.size(); ++i) {
         if (lines.at(i).name.compare(name, Qt::CaseInsensitive) != 0) continue;
         // Shown at once: the sync panel's marks follow the loads without waiting for the next poll.
-        state->startupControllerModel.update([i, &status](StartupControllerModel& m) { m.itemLines[i].status = status; });
+        state->startupControllerModel.update(
+            [i, &status](StartupControllerModel& m) { m.itemLines[i].status = status; });
         return;
     }
 }

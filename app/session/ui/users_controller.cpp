@@ -2,10 +2,10 @@
 
 #include "app/data/api/services/admin_services.h"
 #include "app/data/api/services/media_file_services.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -17,7 +17,9 @@ namespace {
 
 constexpr int kPhoneDigits = 15;
 
-QString userPhoneText(const UserModel& user) { return user.phone.value_or(QString()); }
+QString userPhoneText(const UserModel& user) {
+    return user.phone.value_or(QString());
+}
 
 }  // namespace
 
@@ -168,8 +170,9 @@ QCoro::Task<bool> UsersController::uploadImage() {
         co_return false;
     }
     loading.set(true);
-    const QString data = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("folder"), QStringLiteral("kemora_users")}}).toJson(QJsonDocument::Compact));
+    const QString data =
+        QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("folder"), QStringLiteral("kemora_users")}})
+                              .toJson(QJsonDocument::Compact));
     std::optional<MediaModel> media = co_await MediaFilervices::imageUpload(data, pickedPhotoPath.value());
     if (!self) co_return false;
     loading.set(false);

@@ -21,14 +21,14 @@ class UsersController : public Controller {
 public:
     using Controller::Controller;
 
-    RxList<UserModel> users;          // in the server's order
+    RxList<UserModel> users;  // in the server's order
     Rx<bool> loading{false};
-    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
+    Rx<bool> isSaving{false};         // a save is on its way: another is refused, Save is off
     TextController searchController;  // narrows the shown list by name or phone, ignoring case
 
     // ---- the user form ----
     TextController nameController;
-    TextController phoneController;   // digits only, at most 15 (see phoneInput)
+    TextController phoneController;  // digits only, at most 15 (see phoneInput)
     TextController passwordController;
     TextController mailController;
     Rx<bool> allowLogin{false};

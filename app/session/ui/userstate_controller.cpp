@@ -1,24 +1,24 @@
 #include "app/session/ui/userstate_controller.h"
 
-#include "app/data/theme/themedata.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/theme/themedata.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
-#include "app/session/session_store.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_store.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QApplication>
+#include <QCoro/QCoroTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QCoro/QCoroTimer>
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QTimer>
@@ -27,7 +27,9 @@ namespace kemora {
 
 UserstateController::UserstateController(QObject* parent) : Controller(parent) {}
 
-UserstateController::~UserstateController() { SessionState::uninstall(this); }
+UserstateController::~UserstateController() {
+    SessionState::uninstall(this);
+}
 
 void UserstateController::onInit() {
     storage = &SecureStore::instance();
@@ -39,7 +41,9 @@ void UserstateController::onInit() {
     }
 }
 
-void UserstateController::onClose() { SessionState::uninstall(this); }
+void UserstateController::onClose() {
+    SessionState::uninstall(this);
+}
 
 // ---- loading dialog, theme, passcode ------------------------------------------------------------
 
@@ -65,7 +69,9 @@ void UserstateController::openBusinessSwitch(bool narrow) {
     if (businessSwitch) businessSwitch(narrow);
 }
 
-void UserstateController::signOut(bool saveSession) { logoutV2(saveSession); }
+void UserstateController::signOut(bool saveSession) {
+    logoutV2(saveSession);
+}
 
 void UserstateController::toggleDarkMode() {
     const bool wasDark = !getThemeStatus();
@@ -91,8 +97,9 @@ void UserstateController::passcodeAuth(std::function<void()> action, bool isClos
 }
 
 QString UserstateController::passcodeStoreUnavailableText() {
-    return QStringLiteral("The secure key store is not available, so the passcode cannot be checked. "
-                          "Unlock the system keychain and try again.");
+    return QStringLiteral(
+        "The secure key store is not available, so the passcode cannot be checked. "
+        "Unlock the system keychain and try again.");
 }
 
 QCoro::Task<> UserstateController::passcodeConfirm() {
@@ -213,14 +220,14 @@ void UserstateController::clearSession() {
     allLocations.assign({});
     selectedLocation.set(LocationModel{});
     businessSettings.set(emptyBusinessSettings());
-    for (RxList<TemplateModel>* list : {&invoiceTemplateList, &invoicePOSTemplateList, &kotPOSTemplateList,
-                                        &kotTemplateList, &jobsheetTemplateList, &jobsheetLabelTemplateList,
-                                        &barcodeTemplateList, &purchaseTemplateList, &paymentVoucherTemplateList}) {
+    for (RxList<TemplateModel>* list :
+         {&invoiceTemplateList, &invoicePOSTemplateList, &kotPOSTemplateList, &kotTemplateList, &jobsheetTemplateList,
+          &jobsheetLabelTemplateList, &barcodeTemplateList, &purchaseTemplateList, &paymentVoucherTemplateList}) {
         list->assign({});
     }
-    for (Rx<QString>* id : {&defaultKotPOSTemplateId, &defaultKotTemplateId, &defaultPaymentVoucherTemplateId,
-                            &defaultInvoiceTemplateId, &defaultInvoicePOSTemplateId, &defaultJobsheetTemplateId,
-                            &defaultPurchaseTemplateId}) {
+    for (Rx<QString>* id :
+         {&defaultKotPOSTemplateId, &defaultKotTemplateId, &defaultPaymentVoucherTemplateId, &defaultInvoiceTemplateId,
+          &defaultInvoicePOSTemplateId, &defaultJobsheetTemplateId, &defaultPurchaseTemplateId}) {
         id->set(QString());
     }
     defaultBarcodeTemplate.set(TemplateModel{});
@@ -234,17 +241,26 @@ void UserstateController::clearSession() {
 // sign-out and a "Session expired" error for each. The run-long ones keep listening.
 static void detachEndingControllers(UserstateController& s) {
     Registry& registry = Registry::instance();
-    QList<const RxNotifier*> fields{s.token.notifier(), s.userType.notifier(), s.user.notifier(), s.hrmUser.notifier(),
-                                    s.business.notifier(), s.allLocations.notifier(), s.selectedLocation.notifier(),
-                                    s.businessSettings.notifier(), s.defaultBarcodeTemplate.notifier(),
-                                    s.editingTemplate.notifier(), s.dayRegister.notifier()};
-    for (const RxList<TemplateModel>* list : {&s.invoiceTemplateList, &s.invoicePOSTemplateList, &s.kotPOSTemplateList,
-                                              &s.kotTemplateList, &s.jobsheetTemplateList, &s.jobsheetLabelTemplateList,
-                                              &s.barcodeTemplateList, &s.purchaseTemplateList, &s.paymentVoucherTemplateList})
+    QList<const RxNotifier*> fields{s.token.notifier(),
+                                    s.userType.notifier(),
+                                    s.user.notifier(),
+                                    s.hrmUser.notifier(),
+                                    s.business.notifier(),
+                                    s.allLocations.notifier(),
+                                    s.selectedLocation.notifier(),
+                                    s.businessSettings.notifier(),
+                                    s.defaultBarcodeTemplate.notifier(),
+                                    s.editingTemplate.notifier(),
+                                    s.dayRegister.notifier()};
+    for (const RxList<TemplateModel>* list :
+         {&s.invoiceTemplateList, &s.invoicePOSTemplateList, &s.kotPOSTemplateList, &s.kotTemplateList,
+          &s.jobsheetTemplateList, &s.jobsheetLabelTemplateList, &s.barcodeTemplateList, &s.purchaseTemplateList,
+          &s.paymentVoucherTemplateList})
         fields << list->notifier();
-    for (const Rx<QString>* id : {&s.defaultKotPOSTemplateId, &s.defaultKotTemplateId, &s.defaultPaymentVoucherTemplateId,
-                                  &s.defaultInvoiceTemplateId, &s.defaultInvoicePOSTemplateId, &s.defaultJobsheetTemplateId,
-                                  &s.defaultPurchaseTemplateId})
+    for (const Rx<QString>* id :
+         {&s.defaultKotPOSTemplateId, &s.defaultKotTemplateId, &s.defaultPaymentVoucherTemplateId,
+          &s.defaultInvoiceTemplateId, &s.defaultInvoicePOSTemplateId, &s.defaultJobsheetTemplateId,
+          &s.defaultPurchaseTemplateId})
         fields << id->notifier();
     for (const QByteArray& type : registry.registeredTypes()) {
         if (!registry.isBuilt(type)) continue;
@@ -403,8 +419,10 @@ QCoro::Task<> UserstateController::loadSettings() {
     if (const std::optional<QString> design = SharedPref::readString(QStringLiteral("invoiceDesign"))) {
         bool ok = false;
         const int value = design->trimmed().toInt(&ok);
-        if (ok) invoiceDesign.set(value);
-        else skipKey(QStringLiteral("invoiceDesign"));
+        if (ok)
+            invoiceDesign.set(value);
+        else
+            skipKey(QStringLiteral("invoiceDesign"));
     }
     applyFlag(QStringLiteral("isDashboardLoacked"), [this](bool v) { isDashboardLoacked.set(v); });
     if (isDashboardLoacked.value() && isPasscodeAuthEnabled.value()) {
@@ -430,8 +448,10 @@ void UserstateController::getDefaultDecimal() {
     }
     bool ok = false;
     const int value = text->trimmed().toInt(&ok);
-    if (ok && value >= 0) decimal.set(value);
-    else skipKey(QStringLiteral("decimal"));
+    if (ok && value >= 0)
+        decimal.set(value);
+    else
+        skipKey(QStringLiteral("decimal"));
 }
 
 QStringList UserstateController::templateListKeys() {
@@ -443,12 +463,13 @@ QStringList UserstateController::templateListKeys() {
 }
 
 void UserstateController::getSavedTemplate() {
-    RxList<TemplateModel>* lists[] = {&invoiceTemplateList,       &invoicePOSTemplateList, &kotPOSTemplateList,
-                                      &kotTemplateList,           &jobsheetTemplateList,   &jobsheetLabelTemplateList,
-                                      &barcodeTemplateList,       &purchaseTemplateList,   &paymentVoucherTemplateList};
+    RxList<TemplateModel>* lists[] = {&invoiceTemplateList, &invoicePOSTemplateList, &kotPOSTemplateList,
+                                      &kotTemplateList,     &jobsheetTemplateList,   &jobsheetLabelTemplateList,
+                                      &barcodeTemplateList, &purchaseTemplateList,   &paymentVoucherTemplateList};
     const QStringList keys = templateListKeys();
     for (qsizetype i = 0; i < keys.size(); ++i)
-        if (const std::optional<QByteArray> list = storedArray(keys.at(i))) lists[i]->assign(templateModelsFromJson(*list));
+        if (const std::optional<QByteArray> list = storedArray(keys.at(i)))
+            lists[i]->assign(templateModelsFromJson(*list));
     getDefaultTemplate();
 }
 
@@ -496,7 +517,8 @@ QCoro::Task<> UserstateController::getDayRegister() {
     if (!self) co_return;
     if (answer) dayRegister.set(*answer);
     // Without an answer the item is in error, so the checklist asks again.
-    StartupHelper::setStatusHandler(QStringLiteral("Day Register"), answer ? QStringLiteral("completed") : QStringLiteral("error"));
+    StartupHelper::setStatusHandler(QStringLiteral("Day Register"),
+                                    answer ? QStringLiteral("completed") : QStringLiteral("error"));
     isLoading.set(false);
 }
 
@@ -505,6 +527,5 @@ void UserstateController::getLogoBytes() {
     auto task = SettingsHelper::cacheLogo();
     Q_UNUSED(task);
 }
-
 
 }  // namespace kemora

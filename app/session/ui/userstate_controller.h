@@ -108,7 +108,6 @@ public:
     // The preference keys of the template lists, in loading order.
     static QStringList templateListKeys();
 
-
 Q_SIGNALS:
     // The theme mode changed: views that draw their own colours repaint.
     void themeChanged();
@@ -118,7 +117,7 @@ private:
     quint64 m_loadingDialog = 0;   // the navigator entry of the loading dialog
     quint64 m_passcodeDialog = 0;  // the navigator entry of the passcode dialog
     std::function<void()> m_passcodeAction;
-    bool m_passcodeChecking = false;    // a typed passcode is being checked
+    bool m_passcodeChecking = false;  // a typed passcode is being checked
     QObject* m_closeGuard = nullptr;
 };
 

@@ -1,20 +1,20 @@
 #include "app/templates/pdf/pdf_product_table_helper.h"
 
+#include "app/helpers/template_helper/document_values.h"
 #include "app/helpers/template_helper/tables/document_tables.h"
 #include "app/helpers/template_helper/tables/tax_tables.h"
 #include "app/helpers/template_helper/template_values.h"
-#include "app/helpers/template_helper/document_values.h"
 
 namespace kemora::design_studio::PdfTableHelper {
 
 using namespace pdf;
+using template_values::fixed2;
+using template_values::shortestNumber;
 using TemplateHelper::ColumnLook;
 using TemplateHelper::RowLook;
 using TemplateHelper::TableLook;
 using TemplateHelper::TableRequest;
 using TemplateHelper::TableStyling;
-using template_values::fixed2;
-using template_values::shortestNumber;
 
 namespace {
 
@@ -93,15 +93,18 @@ TableLook tableLookOf(const TableRequest& r, bool titleByItemAlign = false) {
     const Styles s = stylesOf(table);
     const auto colours = coloursOf(r);
     TableLook look;
-    look.header = rowLookOf(s.header, {s.header.tableHeaderTextColor, s.header.tableHeaderBgColor,
-                                       s.header.tableHeaderBorderColor, on(s.header.tableHeaderIsBold)},
+    look.header = rowLookOf(s.header,
+                            {s.header.tableHeaderTextColor, s.header.tableHeaderBgColor,
+                             s.header.tableHeaderBorderColor, on(s.header.tableHeaderIsBold)},
                             Qt::white, paddingOf(s.header), colours);
-    look.item = rowLookOf(s.item, {s.item.tableItemTextColor, s.item.tableItemBgColor.value_or(kClear),
-                                   s.item.tableItemBorderColor, on(s.item.tableItemIsBold)},
+    look.item = rowLookOf(s.item,
+                          {s.item.tableItemTextColor, s.item.tableItemBgColor.value_or(kClear),
+                           s.item.tableItemBorderColor, on(s.item.tableItemIsBold)},
                           Qt::white, paddingOf(s.item), colours);
     look.item.secondFill = colours(s.item.tableItemBgColor2.value_or(kClear), QColor(255, 255, 255, 0));
-    look.footer = rowLookOf(s.footer, {s.footer.tableFooterTextColor, s.footer.tableFooterBgColor,
-                                       s.footer.tableFooterBorderColor, on(s.footer.tableFooterIsBold)},
+    look.footer = rowLookOf(s.footer,
+                            {s.footer.tableFooterTextColor, s.footer.tableFooterBgColor,
+                             s.footer.tableFooterBorderColor, on(s.footer.tableFooterIsBold)},
                             Qt::white, paddingOf(s.footer), colours);
     look.pattern = TemplateHelper::rowColourPattern(s.item.tableItemColorMode);
     for (const Node& c : table.children.value_or(QList<Node>())) {
@@ -113,7 +116,8 @@ TableLook tableLookOf(const TableRequest& r, bool titleByItemAlign = false) {
         column.footerAlign = getTextAlign(c.tableFooterTextAlign);
         look.columns.push_back(std::move(column));
     }
-    if (table.showTableBorder.value_or(true)) look.grid = TemplateHelper::gridOf(colours(table.borderColor, Qt::black), table.boarderWidth);
+    if (table.showTableBorder.value_or(true))
+        look.grid = TemplateHelper::gridOf(colours(table.borderColor, Qt::black), table.boarderWidth);
     look.headerArabic = on(s.header.isArabic);
     look.itemArabic = on(s.item.isArabic);
     look.valuePadding = EdgeInsets::all(s.item.tableItemPadding.value_or(2));
@@ -191,9 +195,8 @@ ElementPtr getProductTable(const TableRequest& r) {
         if (!styling.itemArabic()) return;
         if (styling.fixedLayout() && (isNameColumn(column) || isSerialColumn(column))) return;
         const sale_model::ItemLine& line = lines.at(i);
-        const QString copy = isNameColumn(column)
-                                 ? (line.product ? line.product->name2.value_or(QString()) : QString())
-                                 : TableValueHelper::getTableValue(column.value, sale, i, lines, 0, 0);
+        const QString copy = isNameColumn(column) ? (line.product ? line.product->name2.value_or(QString()) : QString())
+                                                  : TableValueHelper::getTableValue(column.value, sale, i, lines, 0, 0);
         stack.push_back(styling.arabicLine(copy, styling.itemText()));
     };
     const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
@@ -201,8 +204,9 @@ ElementPtr getProductTable(const TableRequest& r) {
         for (ElementPtr& v : TemplateHelper::variationLines(line, smaller(s.item, 2), styling.itemText().color))
             stack.push_back(std::move(v));
         if (on(s.item.showNarration) && hasText(line.sellLineNote))
-            stack.push_back(TemplateHelper::noteLine(*line.sellLineNote, smaller(s.item, 2),
-                                                     styling.fixedLayout() ? QColor(Qt::black) : styling.itemText().color));
+            stack.push_back(
+                TemplateHelper::noteLine(*line.sellLineNote, smaller(s.item, 2),
+                                         styling.fixedLayout() ? QColor(Qt::black) : styling.itemText().color));
     };
     styling.addLineRows(*table, lines.size(), cellText, arabic, extras);
 
@@ -210,7 +214,8 @@ ElementPtr getProductTable(const TableRequest& r) {
         return TableValueHelper::getTotalValue(text, sale, last, pageIndex, page.linesPerPage, showTax);
     };
     if (last && showTax && hasText(sale.gstType)) {
-        QList<std::pair<QString, QString>> rows{{QStringLiteral("Sub Total (Exc. Tax)"), total(QStringLiteral("$taxableValue"))}};
+        QList<std::pair<QString, QString>> rows{
+            {QStringLiteral("Sub Total (Exc. Tax)"), total(QStringLiteral("$taxableValue"))}};
         rows += taxLinesOf(sale.taxData.get());
         TextStyle titles = styling.itemText();
         titles.size = s.item.fontSize.value_or(roll ? 8 : 10);
@@ -219,7 +224,8 @@ ElementPtr getProductTable(const TableRequest& r) {
         table->rows.push_back(styling.emptyRow(freeRoom(r)));
     }
     // Freight and the bill discount lead from the lines to the grand total in the footer.
-    if (last) TemplateHelper::addChargeRows(*table, styling, sale.freightCharges.value_or(0), sale.discount.value_or(0));
+    if (last)
+        TemplateHelper::addChargeRows(*table, styling, sale.freightCharges.value_or(0), sale.discount.value_or(0));
     table->rows.push_back(styling.footerRowOf([&](const ColumnLook& column) { return total(column.value); },
                                               r.nodeV2->showTableFooter.value_or(true)));
     // The round-off adjusts the grand total, so it stands once, under it.
@@ -250,9 +256,12 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
              TableValueHelper::getTotalValuePurchase(QStringLiteral("$taxableValue"), purchase, true, pageIndex,
                                                      page.linesPerPage)}};
         rows += taxLinesOf(purchase.taxData.get());
-        rows.append({QStringLiteral("Freight Charges"), getPurchaseValue(QStringLiteral("$freightAmount"), purchase, session)});
-        rows.append({QStringLiteral("Discount"), getPurchaseValue(QStringLiteral("$totalDiscountAmount"), purchase, session)});
-        rows.append({QStringLiteral("Round Off"), getPurchaseValue(QStringLiteral("$totalRoundOff"), purchase, session)});
+        rows.append(
+            {QStringLiteral("Freight Charges"), getPurchaseValue(QStringLiteral("$freightAmount"), purchase, session)});
+        rows.append(
+            {QStringLiteral("Discount"), getPurchaseValue(QStringLiteral("$totalDiscountAmount"), purchase, session)});
+        rows.append(
+            {QStringLiteral("Round Off"), getPurchaseValue(QStringLiteral("$totalRoundOff"), purchase, session)});
         // An entry of no amount says nothing: leave it out, whatever it is.
         rows.removeIf([](const std::pair<QString, QString>& row) {
             bool ok = false;
@@ -263,13 +272,15 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
         cells.titlePadding = paddingOf(s.item);
         cells.amountPadding = paddingOf(s.item);
         cells.amountsAtItemPlacement = true;
-        table->rows.push_back(styling.summaryRow(rows, styling.itemText(), styling.itemText(), roll ? 0 : r.fillerHeight, cells));
+        table->rows.push_back(
+            styling.summaryRow(rows, styling.itemText(), styling.itemText(), roll ? 0 : r.fillerHeight, cells));
     } else {
         table->rows.push_back(styling.emptyRow(freeRoom(r)));
         // Without the tax summary (which lists them) freight, discount and round-off still lead from
         // the lines to the grand total.
         if (last) {
-            TemplateHelper::addChargeRows(*table, styling, purchase.freightCharges.value_or(0), purchase.discount.value_or(0));
+            TemplateHelper::addChargeRows(*table, styling, purchase.freightCharges.value_or(0),
+                                          purchase.discount.value_or(0));
             table->rows.push_back(styling.roundOffRow(purchase.roundOffAmount.value_or(0)));
         }
     }
@@ -290,9 +301,9 @@ ElementPtr getVoucherTable(const TableRequest& r) {
     const TemplateHelper::PagePosition& page = r.context->page;
     const bool roll = isRoll(r);
     const qint64 pageIndex = roll ? 0 : page.pageIndex;
-    const QList<transaction_model::TransactionModel> lines = TemplateHelper::linesOfPage(
-        voucher.transactionLines.value_or(QList<transaction_model::TransactionModel>{}), pageIndex,
-        page.linesPerPage, roll);
+    const QList<transaction_model::TransactionModel> lines =
+        TemplateHelper::linesOfPage(voucher.transactionLines.value_or(QList<transaction_model::TransactionModel>{}),
+                                    pageIndex, page.linesPerPage, roll);
     const auto isPayee = [](const ColumnLook& column) { return column.value == QLatin1String("$payee"); };
 
     auto table = styling.startTable();
@@ -363,16 +374,19 @@ ElementPtr getKotTable(const TableRequest& r) {
     const Styles s = stylesOf(node);
     const auto colours = coloursOf(r);
     TableLook look;
-    look.header = rowLookOf(s.header, {s.header.color, s.header.fillColor, s.header.borderColor, on(s.header.fullWidth)},
-                            Qt::white, EdgeInsets::all(s.header.topMargin.value_or(2)), colours);
-    look.item = rowLookOf(s.item, {s.item.tableItemTextColor, s.item.tableItemBgColor.value_or(kClear),
-                                   s.item.borderColor, on(s.item.fullWidth)},
-                          Qt::white, EdgeInsets::all(s.item.topMargin.value_or(2)), colours);
+    look.header =
+        rowLookOf(s.header, {s.header.color, s.header.fillColor, s.header.borderColor, on(s.header.fullWidth)},
+                  Qt::white, EdgeInsets::all(s.header.topMargin.value_or(2)), colours);
+    look.item = rowLookOf(
+        s.item,
+        {s.item.tableItemTextColor, s.item.tableItemBgColor.value_or(kClear), s.item.borderColor, on(s.item.fullWidth)},
+        Qt::white, EdgeInsets::all(s.item.topMargin.value_or(2)), colours);
     look.item.secondFill = colours(s.item.tableItemBgColor2.value_or(kClear), QColor(255, 255, 255, 0));
     look.pattern = TemplateHelper::rowColourPattern(s.item.yAlignment);
     for (const Node& c : node.children.value_or(QList<Node>()))
         look.columns.push_back(TemplateHelper::columnLook(c.title, c.titleArabic, c.value, c.width, c.textAlign));
-    if (node.fullWidth.value_or(true)) look.grid = TemplateHelper::gridOf(colours(node.borderColor, Qt::black), node.boarderWidth);
+    if (node.fullWidth.value_or(true))
+        look.grid = TemplateHelper::gridOf(colours(node.borderColor, Qt::black), node.boarderWidth);
     look.headerArabic = on(s.header.isArabic);
     look.itemArabic = on(s.item.isArabic);
     look.separateNames = on(s.item.tableItemNameIsSeparate);
@@ -384,7 +398,8 @@ ElementPtr getKotTable(const TableRequest& r) {
     const bool roll = isRoll(r);
     const QList<order_model::OrderItem>& all = r.kot->orderItems;
     const qsizetype from = roll ? 0 : std::max<qint64>(0, page.pageIndex * page.linesPerPage);
-    const QList<order_model::OrderItem> items = TemplateHelper::linesOfPage(all, page.pageIndex, page.linesPerPage, roll);
+    const QList<order_model::OrderItem> items =
+        TemplateHelper::linesOfPage(all, page.pageIndex, page.linesPerPage, roll);
 
     auto table = styling.startTable();
     // Items keep their place in the ticket, so a second page numbers on from the first.
@@ -424,10 +439,12 @@ TemplateHelper::TaxLook taxLookOf(const TableRequest& r, bool purchase) {
     look.bodyRule = purchase ? headRule : 0.5;
     const QColor sideColour = colours(s.item.borderColor, Qt::black);
     const auto side = [&](const std::optional<bool>& flag, double fallback) {
-        return TemplateHelper::sideIf(flag, BorderSide{true, std::max(0.0, s.item.boarderWidth.value_or(fallback)), sideColour});
+        return TemplateHelper::sideIf(
+            flag, BorderSide{true, std::max(0.0, s.item.boarderWidth.value_or(fallback)), sideColour});
     };
     look.rowSides = {side(s.item.leftBorder, 0.5), side(s.item.topBorder, purchase ? 1 : 0.5),
-                     side(s.item.rightBorder, purchase ? 1 : 0.5), purchase ? side(s.item.bottomBorder, 1) : BorderSide{}};
+                     side(s.item.rightBorder, purchase ? 1 : 0.5),
+                     purchase ? side(s.item.bottomBorder, 1) : BorderSide{}};
     look.codeAlign = purchase ? TextAlign::Left : TextAlign::Center;
     look.amount = [](double v) { return fixed2(v); };
     return look;
@@ -449,11 +466,15 @@ void installPdfTables() {
     using TemplateHelper::TableGeneration;
     using TemplateHelper::TableKind;
     const std::pair<TableKind, TemplateHelper::TableBuilder> builders[] = {
-        {TableKind::Product, getProductTable},   {TableKind::PurchaseProduct, getProductTablePurchase},
-        {TableKind::Voucher, getVoucherTable},   {TableKind::JobSheet, getJobSheetTable},
-        {TableKind::Kot, getKotTable},           {TableKind::Tax, taxTable},
+        {TableKind::Product, getProductTable},
+        {TableKind::PurchaseProduct, getProductTablePurchase},
+        {TableKind::Voucher, getVoucherTable},
+        {TableKind::JobSheet, getJobSheetTable},
+        {TableKind::Kot, getKotTable},
+        {TableKind::Tax, taxTable},
         {TableKind::PurchaseTax, taxTablePurchase}};
-    for (const auto& [kind, builder] : builders) TemplateHelper::setTableBuilder(kind, builder, TableGeneration::Second);
+    for (const auto& [kind, builder] : builders)
+        TemplateHelper::setTableBuilder(kind, builder, TableGeneration::Second);
 }
 
 }  // namespace kemora::design_studio::PdfTableHelper

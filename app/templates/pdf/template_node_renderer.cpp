@@ -3,10 +3,10 @@
 #include "app/data/models/money.h"
 #include "app/data/models/sale_model.h"
 #include "app/helpers/template_helper/document_values.h"
-#include "app/templates/image_helper.h"
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "app/templates/image_helper.h"
 
 #include <QFile>
 
@@ -85,8 +85,8 @@ ElementPtr text(const Node& node, const PdfContext& c) {
 ElementPtr priceCode(const Node& node, const PdfContext& c) {
     QString shown = word(node.title);
     if (!word(node.value).isEmpty())
-        shown = TemplateHelper::getPurchaseCode(valueOf(node, c, false).section(u'.', 0, 0),
-                                                c.render->session().priceCode);
+        shown =
+            TemplateHelper::getPurchaseCode(valueOf(node, c, false).section(u'.', 0, 0), c.render->session().priceCode);
     return paragraph(node, shown, c);
 }
 
@@ -177,8 +177,8 @@ ElementPtr rotation(const Node& node, const PdfContext& c) {
 
 ElementPtr stack(const Node& node, const PdfContext& c) {
     auto s = make<Stack>();
-    s->alignment = getAlignment(word(node.stackAlignment), node.stackXAlignment.value_or(0),
-                                node.stackYAlignment.value_or(0));
+    s->alignment =
+        getAlignment(word(node.stackAlignment), node.stackXAlignment.value_or(0), node.stackYAlignment.value_or(0));
     for (const Node& child : childrenOf(node)) {
         if (word(child.type) != QLatin1String("positioned")) {
             s->add(getWidgetFromJson(child, c));
@@ -225,8 +225,7 @@ ElementPtr icon(const Node& node, const PdfContext& c) {
 
 ElementPtr pictureFile(const QString& path, const Node& node, const PdfContext& c, const QString& what) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return TemplateHelper::fittedPicture({}, node.width, node.height, c, what);
+    if (!file.open(QIODevice::ReadOnly)) return TemplateHelper::fittedPicture({}, node.width, node.height, c, what);
     return TemplateHelper::fittedPicture(file.readAll(), node.width, node.height, c, what);
 }
 
@@ -350,8 +349,8 @@ ElementPtr getWidgetFromJson(const Node& node, const PdfContext& c) {
         const std::optional<TemplateHelper::TableRequest> r = TemplateHelper::taxTableRequest(c);
         element = r ? table(*r, node) : emptyBox();
     } else if (kind == QLatin1String("gstPercentageBreakup")) {
-        const auto* sale = isType(c, "Invoice") ? template_values::documentAs<sale_model::SaleModel>(c.document)
-                                                : nullptr;
+        const auto* sale =
+            isType(c, "Invoice") ? template_values::documentAs<sale_model::SaleModel>(c.document) : nullptr;
         if (sale && !word(sale->gstType).isEmpty() && sale->taxData)
             element = getGstSummary(node, *sale->taxData, c);
         else

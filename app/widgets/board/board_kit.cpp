@@ -24,7 +24,9 @@ void BoardItemModel::setCards(QList<BoardCard> cards) {
     endResetModel();
 }
 
-int BoardItemModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_cards.size()); }
+int BoardItemModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_cards.size());
+}
 
 QVariant BoardItemModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_cards.size()) return {};
@@ -88,7 +90,11 @@ bool BoardCardDelegate::isDragged(const QStyleOptionViewItem& option, const QMod
 // ---- column ------------------------------------------------------------------------------------
 
 BoardColumn::BoardColumn(QWidget* header, BoardItemModel* model, BoardCardDelegate* delegate, QWidget* parent)
-    : QFrame(parent), m_model(model), m_delegate(delegate), m_list(new QListView(this)), m_spinner(new Spinner(25, 2.5, this)) {
+    : QFrame(parent),
+      m_model(model),
+      m_delegate(delegate),
+      m_list(new QListView(this)),
+      m_spinner(new Spinner(25, 2.5, this)) {
     setObjectName(QStringLiteral("boardColumn"));
     if (m_model && !m_model->parent()) m_model->setParent(this);
     if (m_delegate && !m_delegate->parent()) m_delegate->setParent(this);
@@ -133,7 +139,10 @@ int BoardColumn::gapAt(const QPoint& point) const {
 // ---- board -------------------------------------------------------------------------------------
 
 BoardView::BoardView(QWidget* parent)
-    : QWidget(parent), m_scroll(new QScrollArea(this)), m_strip(new QWidget), m_row(new QHBoxLayout(m_strip)),
+    : QWidget(parent),
+      m_scroll(new QScrollArea(this)),
+      m_strip(new QWidget),
+      m_row(new QHBoxLayout(m_strip)),
       m_edgeScroll(new QTimer(this)) {
     m_edgeScroll->setInterval(30);
     connect(m_edgeScroll, &QTimer::timeout, this, [this] {
@@ -188,7 +197,8 @@ void BoardView::resizeEvent(QResizeEvent* event) {
 
 void BoardView::sizeColumns() {
     // A share of the window; a whole board's width for one column at a time (less the column's gap).
-    const int w = std::max(m_minWidth, m_share >= 1.0 ? m_scroll->viewport()->width() - 10 : int(window()->width() * m_share));
+    const int w =
+        std::max(m_minWidth, m_share >= 1.0 ? m_scroll->viewport()->width() - 10 : int(window()->width() * m_share));
     for (const QPointer<BoardColumn>& c : m_columns)
         if (c) c->setFixedWidth(w);
 }
@@ -226,75 +236,76 @@ bool BoardView::eventFilter(QObject* watched, QEvent* event) {
     BoardColumn* c = m_columns.at(column);
     QListView* list = c->list();
     switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* e = static_cast<QMouseEvent*>(event);
-        if (e->button() != Qt::LeftButton) return false;
-        const QPoint p = e->position().toPoint();
-        const QModelIndex index = list->indexAt(p);
-        if (!index.isValid()) return false;
-        const QRect card = list->visualRect(index);
-        m_press = {column, index.row(), p, p - card.topLeft(), c->delegate() && c->delegate()->handleRect(card, index).contains(p)};
-        return true;
-    }
-    case QEvent::MouseMove: {
-        if (m_press.column != column) return false;
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = e->position().toPoint();
-        if (!m_dragging) {
-            if ((p - m_press.point).manhattanLength() < QApplication::startDragDistance()) return true;
-            m_dragging = true;
-            const QRect card = list->visualRect(c->model()->index(m_press.row));
-            auto* ghost = new QLabel(window());
-            ghost->setObjectName(QStringLiteral("boardDragImage"));
-            ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
-            QPixmap picture = list->viewport()->grab(card);
-            QPainter painter(&picture);
-            painter.setPen(QPen(ThemeHelper::primaryColor(), 2));
-            painter.drawRoundedRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1), 6, 6);
-            painter.end();
-            ghost->setPixmap(picture);
-            ghost->resize(picture.size() / picture.devicePixelRatio());
-            m_ghost = ghost;
-            list->setProperty("draggedRow", m_press.row);
-            list->viewport()->update();
-            ghost->show();
-            ghost->raise();
-        }
-        if (m_ghost) m_ghost->move(window()->mapFromGlobal(list->viewport()->mapToGlobal(p)) - m_press.offset);
-        // Near an edge of the board the columns scroll towards it.
-        const int x = m_scroll->viewport()->mapFromGlobal(list->viewport()->mapToGlobal(p)).x();
-        const int edge = 48;
-        m_edgeStep = x < edge ? -20 : x > m_scroll->viewport()->width() - edge ? 20 : 0;
-        if (m_edgeStep != 0 && !m_edgeScroll->isActive()) m_edgeScroll->start();
-        return true;
-    }
-    case QEvent::MouseButtonRelease: {
-        if (m_press.column != column) return false;
-        auto* e = static_cast<QMouseEvent*>(event);
-        const QPoint p = e->position().toPoint();
-        const Press press = m_press;
-        const bool dragged = m_dragging;
-        endDrag();
-        if (!dragged) {
-            const QRect card = list->visualRect(c->model()->index(press.row));
-            Q_EMIT cardTapped(press.column, press.row, p - card.topLeft());
+        case QEvent::MouseButtonPress: {
+            auto* e = static_cast<QMouseEvent*>(event);
+            if (e->button() != Qt::LeftButton) return false;
+            const QPoint p = e->position().toPoint();
+            const QModelIndex index = list->indexAt(p);
+            if (!index.isValid()) return false;
+            const QRect card = list->visualRect(index);
+            m_press = {column, index.row(), p, p - card.topLeft(),
+                       c->delegate() && c->delegate()->handleRect(card, index).contains(p)};
             return true;
         }
-        const QPoint global = list->viewport()->mapToGlobal(p);
-        const int target = columnAt(global);
-        if (target < 0 || !m_columns.at(target) || m_columns.at(target)->isBusy()) return true;
-        if (press.fromHandle) {
-            if (target != press.column) return true;
-            const int gap = c->gapAt(list->viewport()->mapFromGlobal(global));
-            if (gap == press.row || gap == press.row + 1) return true;  // dropped where it was
-            Q_EMIT cardReordered(press.column, press.row, gap);
-        } else if (target != press.column) {
-            Q_EMIT cardDropped(press.column, press.row, target);
+        case QEvent::MouseMove: {
+            if (m_press.column != column) return false;
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            if (!m_dragging) {
+                if ((p - m_press.point).manhattanLength() < QApplication::startDragDistance()) return true;
+                m_dragging = true;
+                const QRect card = list->visualRect(c->model()->index(m_press.row));
+                auto* ghost = new QLabel(window());
+                ghost->setObjectName(QStringLiteral("boardDragImage"));
+                ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+                QPixmap picture = list->viewport()->grab(card);
+                QPainter painter(&picture);
+                painter.setPen(QPen(ThemeHelper::primaryColor(), 2));
+                painter.drawRoundedRect(QRectF(picture.rect()).adjusted(1, 1, -1, -1), 6, 6);
+                painter.end();
+                ghost->setPixmap(picture);
+                ghost->resize(picture.size() / picture.devicePixelRatio());
+                m_ghost = ghost;
+                list->setProperty("draggedRow", m_press.row);
+                list->viewport()->update();
+                ghost->show();
+                ghost->raise();
+            }
+            if (m_ghost) m_ghost->move(window()->mapFromGlobal(list->viewport()->mapToGlobal(p)) - m_press.offset);
+            // Near an edge of the board the columns scroll towards it.
+            const int x = m_scroll->viewport()->mapFromGlobal(list->viewport()->mapToGlobal(p)).x();
+            const int edge = 48;
+            m_edgeStep = x < edge ? -20 : x > m_scroll->viewport()->width() - edge ? 20 : 0;
+            if (m_edgeStep != 0 && !m_edgeScroll->isActive()) m_edgeScroll->start();
+            return true;
         }
-        return true;
-    }
-    default:
-        return false;
+        case QEvent::MouseButtonRelease: {
+            if (m_press.column != column) return false;
+            auto* e = static_cast<QMouseEvent*>(event);
+            const QPoint p = e->position().toPoint();
+            const Press press = m_press;
+            const bool dragged = m_dragging;
+            endDrag();
+            if (!dragged) {
+                const QRect card = list->visualRect(c->model()->index(press.row));
+                Q_EMIT cardTapped(press.column, press.row, p - card.topLeft());
+                return true;
+            }
+            const QPoint global = list->viewport()->mapToGlobal(p);
+            const int target = columnAt(global);
+            if (target < 0 || !m_columns.at(target) || m_columns.at(target)->isBusy()) return true;
+            if (press.fromHandle) {
+                if (target != press.column) return true;
+                const int gap = c->gapAt(list->viewport()->mapFromGlobal(global));
+                if (gap == press.row || gap == press.row + 1) return true;  // dropped where it was
+                Q_EMIT cardReordered(press.column, press.row, gap);
+            } else if (target != press.column) {
+                Q_EMIT cardDropped(press.column, press.row, target);
+            }
+            return true;
+        }
+        default:
+            return false;
     }
 }
 

@@ -135,8 +135,8 @@ private:
     struct Press {
         int column = -1;
         int row = -1;
-        QPoint point;      // in the viewport
-        QPoint offset;     // of the point in the card
+        QPoint point;   // in the viewport
+        QPoint offset;  // of the point in the card
         bool fromHandle = false;
     } m_press;
     bool m_dragging = false;

@@ -27,7 +27,8 @@ constexpr int kPad = 10;
 // A row of the "Change Stage" sheet.
 class StageChoiceRow : public QAbstractButton {
 public:
-    StageChoiceRow(const StageChoice& stage, const StageChoiceLook& look) : m_stage(stage), m_greyIdle(look.greyIdleRadio) {
+    StageChoiceRow(const StageChoice& stage, const StageChoiceLook& look)
+        : m_stage(stage), m_greyIdle(look.greyIdleRadio) {
         setText(stage.name);
         setObjectName(stage.current && !look.currentObjectName.isEmpty() ? look.currentObjectName : look.objectName);
         setCursor(Qt::PointingHandCursor);
@@ -71,8 +72,12 @@ StageHeader::StageHeader(const QString& objectName, StageHeaderLook look, StageH
     setObjectName(objectName);
     setFixedHeight(58);
     if (add.onTap) {
-        m_add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 5,
-                                                      .onTap = std::move(add.onTap), .tooltip = add.tooltip},
+        m_add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 12,
+                                       .padding = 5,
+                                       .onTap = std::move(add.onTap),
+                                       .tooltip = add.tooltip},
                                       this);
         m_add->setObjectName(add.objectName);
     }
@@ -98,7 +103,8 @@ void StageHeader::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(m_look.titleColor);
     const QRect text(kPad, 8, width() - 2 * kPad - 70, 20);
-    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(m_look.title, Qt::ElideRight, text.width()));
+    p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+               p.fontMetrics().elidedText(m_look.title, Qt::ElideRight, text.width()));
     f.setPixelSize(12);
     f.setWeight(QFont::Normal);
     p.setFont(f);
@@ -110,8 +116,8 @@ void StageHeader::paintEvent(QPaintEvent*) {
 
 // ---- the board ----------------------------------------------------------------------------------
 
-BoardColumn* stageColumn(StageHeader* header, const QString& stageId, QList<BoardCard> cards, BoardCardDelegate* delegate,
-                         bool framed) {
+BoardColumn* stageColumn(StageHeader* header, const QString& stageId, QList<BoardCard> cards,
+                         BoardCardDelegate* delegate, bool framed) {
     auto* model = new BoardItemModel;
     model->setCards(std::move(cards));
     auto* column = new BoardColumn(header, model, delegate, nullptr);
@@ -159,7 +165,8 @@ void bindStageBoard(BoardView* board, StageBoardBinding binding) {
         b->onMove(b->stageId(from), row, b->stageId(to));
     });
     QObject::connect(board, &BoardView::cardTapped, board, [b, view](int column, int row, QPoint inCard) {
-        if (b->owner && b->onTap && view && column < view->columns().size()) b->onTap(view->columns().at(column), column, row, inCard);
+        if (b->owner && b->onTap && view && column < view->columns().size())
+            b->onTap(view->columns().at(column), column, row, inCard);
     });
 }
 
@@ -173,7 +180,9 @@ StageChip::StageChip(const QString& text, bool selected, const StageChipLook& lo
     setCursor(Qt::PointingHandCursor);
 }
 
-QSize StageChip::sizeHint() const { return {fontMetrics().horizontalAdvance(text()) + 32, m_look.height}; }
+QSize StageChip::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text()) + 32, m_look.height};
+}
 
 void StageChip::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -213,7 +222,8 @@ void addStageStrip(QWidget* page, QBoxLayout* column, StageStripBinding binding)
     if (b->lineAbove) {
         auto* line = new QFrame(chipsBox);
         line->setFixedHeight(1);
-        line->setStyleSheet(QStringLiteral("background:%1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+        line->setStyleSheet(
+            QStringLiteral("background:%1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
         chipsColumn->addWidget(line);
     }
     auto* chipsScroll = new QScrollArea(chipsBox);
@@ -253,30 +263,33 @@ void addStageStrip(QWidget* page, QBoxLayout* column, StageStripBinding binding)
     b->stages->subscribe(page, fill);
     b->selected->subscribe(page, fill);
     QObject::connect(board, &BoardView::cardTapped, board, [b, board](int, int row, QPoint inCard) {
-        if (b->owner && b->onTap && !board->columns().isEmpty()) b->onTap(board->columns().first(), b->selected->value(), row, inCard);
+        if (b->owner && b->onTap && !board->columns().isEmpty())
+            b->onTap(board->columns().first(), b->selected->value(), row, inCard);
     });
 }
 
 // ---- the "Change Stage" sheet -------------------------------------------------------------------
 
-void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<StageChoice>()> stages, StageChoiceLook look,
-                          std::function<void(const QString& stageId)> onChoose) {
-    customBottomSheetMobile([owner, stages = std::move(stages), look = std::move(look), onChoose = std::move(onChoose)]() {
-        QList<QWidget*> out;
-        out << new CustomText(QStringLiteral("Change Stage"), {.size = 16, .weight = 600});
-        if (!owner) return out;
-        const QList<StageChoice> choices = stages();
-        for (const StageChoice& choice : choices) {
-            auto* entry = new StageChoiceRow(choice, look);
-            QObject::connect(entry, &QAbstractButton::clicked, entry, [owner, onChoose, id = choice.id, current = choice.current] {
-                if (current || !owner) return;  // its own stage: nothing to send
-                if (Navigator* nav = Navigator::instance()) nav->back();
-                onChoose(id);
-            });
-            out << entry;
-        }
-        return out;
-    });
+void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<StageChoice>()> stages,
+                          StageChoiceLook look, std::function<void(const QString& stageId)> onChoose) {
+    customBottomSheetMobile(
+        [owner, stages = std::move(stages), look = std::move(look), onChoose = std::move(onChoose)]() {
+            QList<QWidget*> out;
+            out << new CustomText(QStringLiteral("Change Stage"), {.size = 16, .weight = 600});
+            if (!owner) return out;
+            const QList<StageChoice> choices = stages();
+            for (const StageChoice& choice : choices) {
+                auto* entry = new StageChoiceRow(choice, look);
+                QObject::connect(entry, &QAbstractButton::clicked, entry,
+                                 [owner, onChoose, id = choice.id, current = choice.current] {
+                                     if (current || !owner) return;  // its own stage: nothing to send
+                                     if (Navigator* nav = Navigator::instance()) nav->back();
+                                     onChoose(id);
+                                 });
+                out << entry;
+            }
+            return out;
+        });
 }
 
 int cardWidthIn(const QStyleOptionViewItem& option, int fallback) {
@@ -284,7 +297,8 @@ int cardWidthIn(const QStyleOptionViewItem& option, int fallback) {
     return list ? list->viewport()->width() - 2 * list->spacing() : fallback;
 }
 
-void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card, qreal radius) {
+void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card,
+                   qreal radius) {
     p->setRenderHint(QPainter::Antialiasing);
     const bool dragged = BoardCardDelegate::isDragged(option, index);
     p->setPen(QPen(dragged ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor(), dragged ? 2 : 1));

@@ -60,8 +60,8 @@ private:
 
 // A stage column: its header over the cards, the stage's id in the "stageId" property (which
 // markColumnsBusy reads); outlined when `framed`.
-BoardColumn* stageColumn(StageHeader* header, const QString& stageId, QList<BoardCard> cards, BoardCardDelegate* delegate,
-                         bool framed);
+BoardColumn* stageColumn(StageHeader* header, const QString& stageId, QList<BoardCard> cards,
+                         BoardCardDelegate* delegate, bool framed);
 
 // How a board follows a controller's list of stages.
 struct StageBoardBinding {
@@ -69,11 +69,11 @@ struct StageBoardBinding {
     const RxBase* stages = nullptr;
     std::function<int()> count;
     std::function<QString(int)> stageId;
-    std::function<QStringList(int)> cardIds;        // the stage's cards, in order
-    std::function<StageHeaderLook(int)> header;     // for a column followed in place
-    std::function<BoardColumn*(int)> column;        // a new column of the stage
-    const Rx<bool>* moving = nullptr;               // a move to another stage is in flight…
-    const Rx<QStringList>* movingIds = nullptr;     // …between these stages: their columns are busy
+    std::function<QStringList(int)> cardIds;     // the stage's cards, in order
+    std::function<StageHeaderLook(int)> header;  // for a column followed in place
+    std::function<BoardColumn*(int)> column;     // a new column of the stage
+    const Rx<bool>* moving = nullptr;            // a move to another stage is in flight…
+    const Rx<QStringList>* movingIds = nullptr;  // …between these stages: their columns are busy
     std::function<void(int stage, int oldIndex, int gap)> onReorder;
     std::function<void(const QString& fromStage, int row, const QString& toStage)> onMove;
     std::function<void(BoardColumn* column, int stage, int row, QPoint inCard)> onTap;
@@ -101,17 +101,21 @@ template <class C, class Stage, class Card>
 StageBoardBinding controllerStageBoard(C* c, QList<Card> Stage::*cards, std::function<StageHeaderLook(int)> header,
                                        std::function<BoardColumn*(int)> column, StageTap onTap) {
     QPointer<C> controller(c);
-    return {.owner = c, .stages = &c->stages,
-            .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
-            .stageId = [controller](int i) { return controller->stages.at(i).id.value_or(QString()); },
-            .cardIds = [controller, cards](int i) { return stageCardIds(controller->stages.at(i), cards); },
-            .header = std::move(header), .column = std::move(column),
-            .moving = &c->isChangingStage, .movingIds = &c->changingStageIds,
-            .onReorder = [controller](int stage, int oldIndex, int gap) { fire(controller->onDragStageItemHandler(stage, oldIndex, gap)); },
-            .onMove = [controller](const QString& from, int row, const QString& to) {
-                fire(controller->onDragStageItemToStageHandler(from, row, to));
-            },
-            .onTap = std::move(onTap)};
+    return {
+        .owner = c,
+        .stages = &c->stages,
+        .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
+        .stageId = [controller](int i) { return controller->stages.at(i).id.value_or(QString()); },
+        .cardIds = [controller, cards](int i) { return stageCardIds(controller->stages.at(i), cards); },
+        .header = std::move(header),
+        .column = std::move(column),
+        .moving = &c->isChangingStage,
+        .movingIds = &c->changingStageIds,
+        .onReorder = [controller](int stage, int oldIndex,
+                                  int gap) { fire(controller->onDragStageItemHandler(stage, oldIndex, gap)); },
+        .onMove = [controller](const QString& from, int row,
+                               const QString& to) { fire(controller->onDragStageItemToStageHandler(from, row, to)); },
+        .onTap = std::move(onTap)};
 }
 
 // A chip of the small layout's row of stages: filled with the primary colour when it is the shown
@@ -119,8 +123,8 @@ StageBoardBinding controllerStageBoard(C* c, QList<Card> Stage::*cards, std::fun
 struct StageChipLook {
     QString objectName;
     int height = 36;
-    std::optional<QColor> idleFill;  // the fill of the other chips; the window's colour without one
-    bool mediumWhenSelected = false; // the shown stage's name a little heavier
+    std::optional<QColor> idleFill;   // the fill of the other chips; the window's colour without one
+    bool mediumWhenSelected = false;  // the shown stage's name a little heavier
 };
 
 class StageChip : public QAbstractButton {
@@ -147,8 +151,8 @@ struct StageStripBinding {
     std::function<bool(int)> hasCards;
     std::function<BoardColumn*(int)> column;  // the chosen stage's column
     StageChipLook chip;
-    QString boardName;            // the board's object name
-    bool lineAbove = false;       // a 1-pixel line over the chips
+    QString boardName;       // the board's object name
+    bool lineAbove = false;  // a 1-pixel line over the chips
     std::function<void(BoardColumn* column, int stage, int row, QPoint inCard)> onTap;
 };
 
@@ -167,14 +171,18 @@ void addStageStrip(QWidget* page, QBoxLayout* column, StageStripBinding binding)
 // The strip of a controller's `stages` (as controllerStageBoard reads them), the one shown in its
 // `selectedStageIndex`.
 template <class C, class Stage, class Card>
-StageStripBinding controllerStageStrip(C* c, QList<Card> Stage::*cards, std::function<BoardColumn*(int)> column, StageChipLook chip,
-                                       StageTap onTap) {
+StageStripBinding controllerStageStrip(C* c, QList<Card> Stage::*cards, std::function<BoardColumn*(int)> column,
+                                       StageChipLook chip, StageTap onTap) {
     QPointer<C> controller(c);
-    return {.owner = c, .stages = &c->stages, .selected = &c->selectedStageIndex,
+    return {.owner = c,
+            .stages = &c->stages,
+            .selected = &c->selectedStageIndex,
             .count = [controller] { return controller ? int(controller->stages.size()) : 0; },
             .name = [controller](int i) { return controller->stages.at(i).name.value_or(QString()); },
             .hasCards = [controller, cards](int i) { return !(controller->stages.at(i).*cards).isEmpty(); },
-            .column = std::move(column), .chip = std::move(chip), .onTap = std::move(onTap)};
+            .column = std::move(column),
+            .chip = std::move(chip),
+            .onTap = std::move(onTap)};
 }
 
 // The "Change Stage" sheet: a row for each stage, a radio mark set on the card's own stage, the name
@@ -188,19 +196,20 @@ struct StageChoice {
     bool current = false;
 };
 struct StageChoiceLook {
-    QString objectName;         // of each row…
-    QString currentObjectName;  // …and of the card's own stage's (the same when empty)
-    bool greyIdleRadio = false; // the other stages' marks grey, not the primary colour
+    QString objectName;          // of each row…
+    QString currentObjectName;   // …and of the card's own stage's (the same when empty)
+    bool greyIdleRadio = false;  // the other stages' marks grey, not the primary colour
 };
 // The rows are read from `stages` as the sheet is built; nothing is shown or sent once `owner` is gone.
-void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<StageChoice>()> stages, StageChoiceLook look,
-                          std::function<void(const QString& stageId)> onChoose);
+void openChangeStageSheet(QPointer<const QObject> owner, std::function<QList<StageChoice>()> stages,
+                          StageChoiceLook look, std::function<void(const QString& stageId)> onChoose);
 
 // The width a card takes in its list (the viewport less the spacing), `fallback` outside a list.
 int cardWidthIn(const QStyleOptionViewItem& option, int fallback);
 // A card's frame, outlined in the primary colour while it is dragged; the painter is left
 // antialiased.
-void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card, qreal radius);
+void drawCardFrame(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index, const QRect& card,
+                   qreal radius);
 
 // A round mark of a person: their initials on a colour of their name.
 void drawInitialsAvatar(QPainter* p, const QRect& r, const QString& name, int pixelSize);

@@ -32,7 +32,8 @@ const QColor kRed = QColor::fromRgba(0xFFEB6363u);
 // the gap under the pointer (counted before it is taken out).
 class StageDragHandle : public QLabel {
 public:
-    StageDragHandle(std::function<void(int)> onMove, QWidget* row) : QLabel(row), m_onMove(std::move(onMove)), m_row(row) {
+    StageDragHandle(std::function<void(int)> onMove, QWidget* row)
+        : QLabel(row), m_onMove(std::move(onMove)), m_row(row) {
         setObjectName(QStringLiteral("stageHandle"));
         setFixedSize(22, 22);
         setAlignment(Qt::AlignCenter);
@@ -47,7 +48,8 @@ protected:
     }
     void mouseMoveEvent(QMouseEvent*) override {
         if (m_pressed)
-            m_row->setStyleSheet(QStringLiteral("#stageRow { border: 2px solid %1; border-radius: 6px; }").arg(ThemeHelper::primaryColor().name()));
+            m_row->setStyleSheet(QStringLiteral("#stageRow { border: 2px solid %1; border-radius: 6px; }")
+                                     .arg(ThemeHelper::primaryColor().name()));
     }
     void mouseReleaseEvent(QMouseEvent* event) override {
         if (!m_pressed) return;
@@ -61,7 +63,8 @@ protected:
         for (QWidget* r : list->findChildren<QWidget*>(QStringLiteral("stageRow"), Qt::FindDirectChildrenOnly))
             if (r->isVisible() && r->geometry().center().y() < y) ++gap;
         // The rows are rebuilt by the move: it runs once this event is over.
-        QMetaObject::invokeMethod(list, [onMove = m_onMove, gap] { onMove(gap); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            list, [onMove = m_onMove, gap] { onMove(gap); }, Qt::QueuedConnection);
     }
 
 private:
@@ -72,7 +75,8 @@ private:
 
 }  // namespace
 
-StageColorDot::StageColorDot(const QString& color, std::function<void(const QString&)> onPicked, QWidget* parent, const QString& pickFrom)
+StageColorDot::StageColorDot(const QString& color, std::function<void(const QString&)> onPicked, QWidget* parent,
+                             const QString& pickFrom)
     : QAbstractButton(parent), m_color(color) {
     setObjectName(QStringLiteral("stageColor"));
     setFixedSize(26, 26);
@@ -105,7 +109,8 @@ QWidget* stageEditorRow(const StageEditorRow& stage, QWidget* parent) {
     if (stage.mark != IconKind::none || stage.keepMarkPlace) {
         auto* markLabel = new QLabel(row);
         markLabel->setFixedSize(20, 20);
-        if (stage.mark != IconKind::none) markLabel->setPixmap(iconPixmap(stage.mark, stage.markColor, 18, row->devicePixelRatioF()));
+        if (stage.mark != IconKind::none)
+            markLabel->setPixmap(iconPixmap(stage.mark, stage.markColor, 18, row->devicePixelRatioF()));
         line->addWidget(markLabel);
     }
     auto* name = new QLineEdit(stage.name, row);
@@ -115,24 +120,28 @@ QWidget* stageEditorRow(const StageEditorRow& stage, QWidget* parent) {
     });
     line->addWidget(name, 1);
     line->addWidget(new StageColorDot(stage.color, stage.onColor, row, stage.pickFrom));
-    auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = stage.removeIconColor, .circleColor = stage.removeCircleColor,
-                                                            .iconSize = 16, .padding = 4,
-                                                            .onTap = [asks = stage.removeAsks, onRemove = stage.onRemove] {
-                                                                if (!asks || !asks()) {
-                                                                    if (onRemove) onRemove();
-                                                                    return;
-                                                                }
-                                                                fire(ConfirmationHelper::confirmationPopup(
-                                                                    QStringLiteral("Are sure want to delete stage ?"),
-                                                                    [onRemove] {
-                                                                        if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                        if (onRemove) onRemove();
-                                                                    },
-                                                                    [] {
-                                                                        if (Navigator* nav = Navigator::instance()) nav->back(false);
-                                                                    }));
-                                                            },
-                                                            .tooltip = QStringLiteral("Delete")},
+    auto* remove = new RoundedIconButton(IconKind::remove,
+                                         {.iconColor = stage.removeIconColor,
+                                          .circleColor = stage.removeCircleColor,
+                                          .iconSize = 16,
+                                          .padding = 4,
+                                          .onTap =
+                                              [asks = stage.removeAsks, onRemove = stage.onRemove] {
+                                                  if (!asks || !asks()) {
+                                                      if (onRemove) onRemove();
+                                                      return;
+                                                  }
+                                                  fire(ConfirmationHelper::confirmationPopup(
+                                                      QStringLiteral("Are sure want to delete stage ?"),
+                                                      [onRemove] {
+                                                          if (Navigator* nav = Navigator::instance()) nav->back(true);
+                                                          if (onRemove) onRemove();
+                                                      },
+                                                      [] {
+                                                          if (Navigator* nav = Navigator::instance()) nav->back(false);
+                                                      }));
+                                              },
+                                          .tooltip = QStringLiteral("Delete")},
                                          row);
     remove->setObjectName(QStringLiteral("deleteStage"));
     line->addWidget(remove);
@@ -159,8 +168,13 @@ StageManagerBody stageManagerBody(const StageAddSection& section, QWidget* above
     rows->setSpacing(8);
     column->addWidget(list);
     column->addWidget(dividerLine());
-    auto* addHead = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
-                                      .title = QStringLiteral("Add Stage"), .size = 14, .titleWeight = 600, .icon = IconKind::add, .gap = 6},
+    auto* addHead = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                      .iconColor = ThemeHelper::primaryColor(),
+                                      .title = QStringLiteral("Add Stage"),
+                                      .size = 14,
+                                      .titleWeight = 600,
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      body);
     addHead->setObjectName(QStringLiteral("addStageSection"));
     column->addWidget(addHead, 0, Qt::AlignLeft);
@@ -170,16 +184,21 @@ StageManagerBody stageManagerBody(const StageAddSection& section, QWidget* above
     QObject::connect(addHead, &QAbstractButton::clicked, add, [add] { add->setVisible(!add->isVisible()); });
     auto* addColumn = new QVBoxLayout(add);
     addColumn->setContentsMargins(0, 0, 0, 0);
-    auto* stageName = new CustomInputFormField({.controller = section.name, .hintText = QStringLiteral("Enter Stage Name"),
-                                                .required = false, .textAlign = Qt::AlignLeft},
+    auto* stageName = new CustomInputFormField({.controller = section.name,
+                                                .hintText = QStringLiteral("Enter Stage Name"),
+                                                .required = false,
+                                                .textAlign = Qt::AlignLeft},
                                                add);
     stageName->setObjectName(QStringLiteral("newStageName"));
     addColumn->addWidget(new FormChildWithTitle(QStringLiteral("Stage Name *"), stageName, {}, add));
     Rx<QString>* kind = section.kind;
     const QPointer<const QObject> owner = section.owner;
-    auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(section.kinds), [owner, kind](const QString& value, FocusNode*) {
-        if (owner) kind->set(value);
-    }, {}, add);
+    auto* type = new CustomDropDownList(
+        QStringLiteral("Select Type"), dropDownItems(section.kinds),
+        [owner, kind](const QString& value, FocusNode*) {
+            if (owner) kind->set(value);
+        },
+        {}, add);
     type->setObjectName(QStringLiteral("newStageType"));
     if (!kind->value().isEmpty()) type->setValue(kind->value());
     auto* dotBox = new QHBoxLayout;
@@ -203,11 +222,16 @@ StageManagerBody stageManagerBody(const StageAddSection& section, QWidget* above
     auto* error = new CustomText(QString(), {.size = 11, .color = kRed}, add);
     error->setObjectName(QStringLiteral("addStageError"));
     addColumn->addWidget(error);
-    auto* addButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                        .onTap = [owner, onAdd = section.onAdd, type] {
-                                            if (owner && onAdd && onAdd()) type->setValue(QString());
-                                        },
-                                        .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6},
+    auto* addButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                        .titleColor = QColor(Qt::white),
+                                        .iconColor = QColor(Qt::white),
+                                        .onTap =
+                                            [owner, onAdd = section.onAdd, type] {
+                                                if (owner && onAdd && onAdd()) type->setValue(QString());
+                                            },
+                                        .title = QStringLiteral("Add"),
+                                        .icon = IconKind::add,
+                                        .gap = 6},
                                        add);
     addButton->setObjectName(QStringLiteral("addStage"));
     addColumn->addWidget(addButton, 0, Qt::AlignRight);
@@ -238,8 +262,8 @@ QWidget* scrollingBody(QWidget* content) {
     return scroll;
 }
 
-void openStageSideForm(const QString& title, const QString& objectName, std::function<QWidget*()> body, std::function<void()> onSave,
-                       std::function<void()> onCancel, const Rx<bool>* busy) {
+void openStageSideForm(const QString& title, const QString& objectName, std::function<QWidget*()> body,
+                       std::function<void()> onSave, std::function<void()> onCancel, const Rx<bool>* busy) {
     openFilterSideDialogue(
         [title, objectName, body = std::move(body), onSave = std::move(onSave), onCancel = std::move(onCancel), busy] {
             auto* frame = new SideDialogueWrapper(title, body(), onSave, {.onCancel = onCancel});

@@ -24,7 +24,8 @@ class TextController;
 // one).
 class StageColorDot : public QAbstractButton {
 public:
-    StageColorDot(const QString& color, std::function<void(const QString&)> onPicked, QWidget* parent, const QString& pickFrom = {});
+    StageColorDot(const QString& color, std::function<void(const QString&)> onPicked, QWidget* parent,
+                  const QString& pickFrom = {});
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +47,7 @@ struct StageEditorRow {
     bool nameErrorShown = false;  // "This field can't be empty" under the name
     std::function<void(const QString&)> onRename;
     std::function<void(const QString&)> onColor;  // from the wheel, as StageColorDot gives it
-    std::function<bool()> removeAsks;              // true: "Are sure want to delete stage ?" first
+    std::function<bool()> removeAsks;             // true: "Are sure want to delete stage ?" first
     std::function<void()> onRemove;
     std::function<void(int gap)> onMove;  // dropped by its handle at `gap`, counted before it is taken out
 };
@@ -80,7 +81,7 @@ QWidget* scrollingBody(QWidget* content);
 
 // The side dialog of `title` with the body, "Cancel" and "Save": only its own "Cancel" leaves it (a
 // click beside it and Escape do nothing), so no entry is lost by a slip. "Save" is off while `busy`.
-void openStageSideForm(const QString& title, const QString& objectName, std::function<QWidget*()> body, std::function<void()> onSave,
-                       std::function<void()> onCancel, const Rx<bool>* busy = nullptr);
+void openStageSideForm(const QString& title, const QString& objectName, std::function<QWidget*()> body,
+                       std::function<void()> onSave, std::function<void()> onCancel, const Rx<bool>* busy = nullptr);
 
 }  // namespace kemora

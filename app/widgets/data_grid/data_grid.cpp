@@ -1,11 +1,11 @@
 #include "app/widgets/data_grid/data_grid.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/platform/timing.h"
 #include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/pagination.h"
-#include "app/platform/timing.h"
 #include "app/widgets/widget_style.h"
 
 #include <QDeadlineTimer>
@@ -13,9 +13,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QLocale>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -28,12 +28,18 @@
 namespace kemora {
 
 DataGrid::DataGrid(QList<GridColumn> columns, DataGridOptions options, QWidget* parent)
-    : QWidget(parent), m_columns(std::move(columns)), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
+    : QWidget(parent),
+      m_columns(std::move(columns)),
+      m_options(std::move(options)),
+      m_style(getPlutoTableStyle(m_options.style)) {
     build(new GridModel(m_columns, this));
 }
 
 DataGrid::DataGrid(GridModel* model, DataGridOptions options, QWidget* parent)
-    : QWidget(parent), m_columns(model->columns()), m_options(std::move(options)), m_style(getPlutoTableStyle(m_options.style)) {
+    : QWidget(parent),
+      m_columns(model->columns()),
+      m_options(std::move(options)),
+      m_style(getPlutoTableStyle(m_options.style)) {
     build(model);
 }
 
@@ -79,8 +85,9 @@ void DataGrid::build(GridModel* model) {
         view->setIconSize(QSize(m_style.iconSize, m_style.iconSize));
         // The sheets are set before the model: a sheet set later makes the header size and lay out
         // its titles again for the change of style (the filter row's, at its first box, most of all).
-        view->setStyleSheet(QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
-                                .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));
+        view->setStyleSheet(
+            QStringLiteral("QTableView { gridline-color: %1; background: %2; color: %3; border: none; }")
+                .arg(m_style.border.name(QColor::HexArgb), m_style.background.name(), m_style.text.name()));
         if (m_options.filterRow) header->prepareFilterSheet();
         QPalette pal = view->palette();
         pal.setColor(QPalette::Base, m_style.background);
@@ -96,7 +103,8 @@ void DataGrid::build(GridModel* model) {
         view->setItemDelegate(new GridDelegate(this, view));
         view->setContextMenuPolicy(Qt::NoContextMenu);
         header->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(header, &QWidget::customContextMenuRequested, this, [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
+        connect(header, &QWidget::customContextMenuRequested, this,
+                [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
         connect(header, &GridHeader::titleClicked, this, [this](int logical) { cycleSort(m_columns[logical].key); });
         connect(header, &GridHeader::filterEdited, this, [this](int logical, GridFilterType type, const QString& text) {
             const QString& key = m_columns[logical].key;
@@ -139,7 +147,9 @@ void DataGrid::build(GridModel* model) {
     // The rows scroll together; only the end pane shows the vertical bar.
     for (int a = 0; a < 3; ++a)
         for (int b = 0; b < 3; ++b)
-            if (a != b) connect(m_views[a]->verticalScrollBar(), &QScrollBar::valueChanged, m_views[b]->verticalScrollBar(), &QScrollBar::setValue);
+            if (a != b)
+                connect(m_views[a]->verticalScrollBar(), &QScrollBar::valueChanged, m_views[b]->verticalScrollBar(),
+                        &QScrollBar::setValue);
     // The middle pane scrolls sideways through a bar under all panes.
     m_hbar = new QScrollBar(Qt::Horizontal, this);
     QScrollBar* inner = m_views[middlePane]->horizontalScrollBar();
@@ -187,21 +197,23 @@ void DataGrid::build(GridModel* model) {
         for (QTableView* v : m_views)
             if (v->isVisible()) v->doItemsLayout();
     });
-    model->addPendingRowsWork(this, [this](const QList<GridRow>& rows, bool fresh) { return prepareRows(rows, fresh); });
+    model->addPendingRowsWork(this,
+                              [this](const QList<GridRow>& rows, bool fresh) { return prepareRows(rows, fresh); });
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, rowsChanged);
     connect(m_proxy, &QAbstractItemModel::rowsInserted, this, rowsChanged);
     connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, rowsChanged);
-    connect(m_proxy, &QAbstractItemModel::dataChanged, this, [this, rowsChanged](const QModelIndex& from, const QModelIndex& to) {
-        if (!m_valueNeedsKnown) return;
-        bool wider = false;
-        for (int c = from.column(); c <= to.column() && c < m_valueNeeds.size(); ++c) {
-            if (m_valueNeeds[c] < 0) continue;
-            const int need = valueNeed(c, from.row(), to.row() + 1);
-            if (need < 0) m_valueNeedsKnown = false;  // a text with a space: the column is free text now
-            wider = wider || need > m_valueNeeds[c];
-        }
-        if (wider || !m_valueNeedsKnown) rowsChanged();
-    });
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this,
+            [this, rowsChanged](const QModelIndex& from, const QModelIndex& to) {
+                if (!m_valueNeedsKnown) return;
+                bool wider = false;
+                for (int c = from.column(); c <= to.column() && c < m_valueNeeds.size(); ++c) {
+                    if (m_valueNeeds[c] < 0) continue;
+                    const int need = valueNeed(c, from.row(), to.row() + 1);
+                    if (need < 0) m_valueNeedsKnown = false;  // a text with a space: the column is free text now
+                    wider = wider || need > m_valueNeeds[c];
+                }
+                if (wider || !m_valueNeedsKnown) rowsChanged();
+            });
 
     // Each pane's columns are placed before its filter row turns on: a box is made for the columns
     // the pane shows, not for all of them (each box and the row's first sheet are most of a grid's build).
@@ -226,13 +238,18 @@ DataGrid::~DataGrid() {
     delete m_proxy;
 }
 
-GridHeader* DataGrid::header(Pane pane) const { return static_cast<GridHeader*>(m_views[pane]->horizontalHeader()); }
+GridHeader* DataGrid::header(Pane pane) const {
+    return static_cast<GridHeader*>(m_views[pane]->horizontalHeader());
+}
 
 DataGrid::Pane DataGrid::paneOf(int column) const {
     switch (m_columns[column].frozen) {
-    case GridFrozen::start: return startPane;
-    case GridFrozen::end: return endPane;
-    case GridFrozen::none: break;
+        case GridFrozen::start:
+            return startPane;
+        case GridFrozen::end:
+            return endPane;
+        case GridFrozen::none:
+            break;
     }
     return middlePane;
 }
@@ -337,7 +354,8 @@ QList<double> DataGrid::plannedWidths(const QList<int>& need) const {
             missing -= take;
         };
         giveDownTo([&](int c) { return need[c] < 0 ? least[c] : widths[c]; });
-        if (missing > 0) giveDownTo([&](int c) { return need[c] < 0 ? widths[c] : std::max<double>(need[c], least[c]); });
+        if (missing > 0)
+            giveDownTo([&](int c) { return need[c] < 0 ? widths[c] : std::max<double>(need[c], least[c]); });
     }
     return widths;
 }
@@ -358,7 +376,8 @@ int DataGrid::valueNeed(int column, int fromRow, int toRow) const {
     const QFontMetrics metrics(m_style.cellFont, m_views[middlePane]->viewport());
     int widest = 0;
     for (int r = std::max(0, fromRow); r < std::min(toRow, m_proxy->rowCount()); ++r)
-        if (!measureValue(column, m_proxy->index(r, column).data(Qt::DisplayRole).toString(), metrics, widest)) return -1;
+        if (!measureValue(column, m_proxy->index(r, column).data(Qt::DisplayRole).toString(), metrics, widest))
+            return -1;
     return needOf(column, widest);
 }
 
@@ -368,7 +387,8 @@ bool DataGrid::measureValue(int column, const QString& text, const QFontMetrics&
     // Longer than a code or a status word, it is free text however it is written.
     constexpr int shortestFreeText = 25;
     const bool shortKind = col.kind == GridColumnKind::date || col.kind == GridColumnKind::number;
-    if (!shortKind && (text.size() >= shortestFreeText || std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); })))
+    if (!shortKind && (text.size() >= shortestFreeText ||
+                       std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isSpace(); })))
         return false;
     widest = std::max(widest, metrics.horizontalAdvance(text));
     return true;
@@ -394,7 +414,8 @@ bool DataGrid::prepareRows(const QList<GridRow>& rows, bool fresh) {
         p.totals = QList<double>(m_columns.size(), 0.0);
         for (int c = 0; c < m_columns.size(); ++c) {
             const GridFooter f = m_columns[c].footer;
-            if ((f == GridFooter::sum || f == GridFooter::countTrue || f == GridFooter::countYes) && columnIndex(m_columns, m_columns[c].key) == c)
+            if ((f == GridFooter::sum || f == GridFooter::countTrue || f == GridFooter::countYes) &&
+                columnIndex(m_columns, m_columns[c].key) == c)
                 p.summed.append(c);
         }
     } else if (p.widest.isEmpty()) {
@@ -441,7 +462,8 @@ bool DataGrid::prepareRows(const QList<GridRow>& rows, bool fresh) {
 
 bool DataGrid::prepareCellTexts(const QList<GridRow>& rows, bool fresh, const QDeadlineTimer& deadline) const {
     for (QTableView* v : m_views)
-        if (!static_cast<GridDelegate*>(v->itemDelegate())->prepareCellsOf(rows, m_prepared.widths, fresh, deadline)) return false;
+        if (!static_cast<GridDelegate*>(v->itemDelegate())->prepareCellsOf(rows, m_prepared.widths, fresh, deadline))
+            return false;
     return true;
 }
 
@@ -484,8 +506,10 @@ QSize DataGrid::minimumSizeHint() const {
     for (int c = 0; c < m_columns.size(); ++c) {
         if (m_hidden[c] || paneOf(c) == middlePane) continue;
         const GridColumn& col = m_columns[c];
-        if (m_userWidth.contains(col.key)) least += int(m_userWidth[col.key]);
-        else if (!col.minWidth.percent) least += int(col.minWidth.value);
+        if (m_userWidth.contains(col.key))
+            least += int(m_userWidth[col.key]);
+        else if (!col.minWidth.percent)
+            least += int(col.minWidth.value);
     }
     return {std::min(laidOut.width(), least), laidOut.height()};
 }
@@ -534,7 +558,9 @@ bool DataGrid::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-GridModel* DataGrid::model() const { return m_proxy->gridModel(); }
+GridModel* DataGrid::model() const {
+    return m_proxy->gridModel();
+}
 
 bool DataGrid::prepareShownCells(const QDeadlineTimer& deadline) const {
     for (QTableView* v : m_views)
@@ -542,7 +568,9 @@ bool DataGrid::prepareShownCells(const QDeadlineTimer& deadline) const {
     return true;
 }
 
-void DataGrid::setRows(QList<GridRow> rows) { model()->setRows(std::move(rows)); }
+void DataGrid::setRows(QList<GridRow> rows) {
+    model()->setRows(std::move(rows));
+}
 
 void DataGrid::setLazyFetch(GridFetch fetch) {
     m_fetch = std::move(fetch);
@@ -560,7 +588,8 @@ void DataGrid::setLocalPaging(int pageSize) {
         connect(m_proxy, &QAbstractItemModel::modelReset, this, [this] {
             const int total = pageCount(m_proxy->filteredCount(), m_localPageSize);
             if (m_page > std::max(1, total)) {
-                QMetaObject::invokeMethod(this, [this] { showLocalPage(m_page); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this, [this] { showLocalPage(m_page); }, Qt::QueuedConnection);
                 return;
             }
             m_totalPages = total;
@@ -717,7 +746,8 @@ void DataGrid::setFilterRowVisible(bool on) {
 }
 
 bool DataGrid::isFilterRowBuilding() const {
-    return std::any_of(m_views.begin(), m_views.end(), [](QTableView* v) { return static_cast<GridHeader*>(v->horizontalHeader())->editorsPending(); });
+    return std::any_of(m_views.begin(), m_views.end(),
+                       [](QTableView* v) { return static_cast<GridHeader*>(v->horizontalHeader())->editorsPending(); });
 }
 
 QLineEdit* DataGrid::filterBox(int column) {
@@ -767,7 +797,8 @@ void DataGrid::cycleSort(const QString& key) {
 }
 
 bool DataGrid::showFooter() const {
-    if (m_options.footerShown) return m_options.footerShown() || (model()->isCheckable() && !model()->checkedIds().isEmpty());
+    if (m_options.footerShown)
+        return m_options.footerShown() || (model()->isCheckable() && !model()->checkedIds().isEmpty());
     for (const GridColumn& c : m_columns)
         if (c.footer != GridFooter::none) return true;
     return model()->isCheckable() && !model()->checkedIds().isEmpty();
@@ -865,7 +896,8 @@ GridSnapshot DataGrid::snapshot() const {
     for (const Placed& p : placed) {
         GridColumn col = m_columns[p.column];
         col.hidden = m_hidden[p.column];
-        s.columns.append({col, p.column, col.hidden ? 0.0 : double(m_views[p.pane]->columnWidth(p.column)), col.hidden});
+        s.columns.append(
+            {col, p.column, col.hidden ? 0.0 : double(m_views[p.pane]->columnWidth(p.column)), col.hidden});
     }
     s.rows = m_proxy->shownRows();
     s.showFooter = showFooter();
@@ -879,7 +911,8 @@ void DataGrid::watchCellTaps(QObject* filter) const {
         if (v) v->viewport()->installEventFilter(filter);
 }
 
-std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns, QLatin1String columnKey) {
+std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns,
+                                     QLatin1String columnKey) {
     if (event->type() != QEvent::MouseButtonRelease) return std::nullopt;
     auto* viewport = qobject_cast<QWidget*>(watched);
     auto* view = viewport ? qobject_cast<QTableView*>(viewport->parentWidget()) : nullptr;
@@ -891,7 +924,8 @@ std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QLis
     return GridCellTap{view, index, pos};
 }
 
-void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels, const std::function<void(const QString&)>& run) {
+void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels,
+                  const std::function<void(const QString&)>& run) {
     auto* menu = new QMenu(owner);
     menu->setObjectName(QStringLiteral("rowMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -224,16 +224,16 @@ private:
     std::optional<int> m_pendingLocalPage;
     int m_page = 1;
     int m_totalPages = 0;
-    int m_localPageSize = 0;  // local paging of the held rows, when above 0
+    int m_localPageSize = 0;                       // local paging of the held rows, when above 0
     mutable QHash<QString, QString> m_footerSums;  // footer texts of sums and counts, by column key
     struct PreparedRows {
         bool complete = false;
         QFont font;
-        qsizetype unit = 0;     // the next piece of work: a value measured, then a row summed
-        QList<int> widest;      // by column: the widest short value so far, -1 free text or painted
-        QList<int> summed;      // the columns of sum and count footers
-        QList<double> totals;   // by column
-        QList<int> widths;      // by column: what the reset will give them
+        qsizetype unit = 0;    // the next piece of work: a value measured, then a row summed
+        QList<int> widest;     // by column: the widest short value so far, -1 free text or painted
+        QList<int> summed;     // the columns of sum and count footers
+        QList<double> totals;  // by column
+        QList<int> widths;     // by column: what the reset will give them
     };
     PreparedRows m_prepared;
 };
@@ -245,9 +245,11 @@ struct GridCellTap {
     QModelIndex index;
     QPoint pos;
 };
-std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns, QLatin1String columnKey = {});
+std::optional<GridCellTap> cellTapIn(QObject* watched, QEvent* event, const QList<GridColumn>& columns,
+                                     QLatin1String columnKey = {});
 // The row menu ("rowMenu") of `tap`, under its cell: an action a label, each running `run(label)`
 // while `owner` lives; the menu goes once closed.
-void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels, const std::function<void(const QString&)>& run);
+void popupRowMenu(QWidget* owner, const GridCellTap& tap, const QStringList& labels,
+                  const std::function<void(const QString&)>& run);
 
 }  // namespace kemora

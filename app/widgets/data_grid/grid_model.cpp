@@ -9,7 +9,8 @@ namespace kemora {
 
 // ---- GridModel ------------------------------------------------------------------------------
 
-GridModel::GridModel(QList<GridColumn> columns, QObject* parent) : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
+GridModel::GridModel(QList<GridColumn> columns, QObject* parent)
+    : QAbstractTableModel(parent), m_columns(std::move(columns)) {}
 
 void GridModel::setColumns(QList<GridColumn> columns) {
     beginResetModel();
@@ -165,9 +166,13 @@ void GridModel::replaceRow(int row, GridRow value) {
     Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
 }
 
-int GridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_rows.size()); }
+int GridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
 
-int GridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_columns.size()); }
+int GridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(m_columns.size());
+}
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_rows.size() || index.column() >= m_columns.size()) return {};
@@ -175,20 +180,20 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
     const GridColumn& col = m_columns[index.column()];
     const QVariant& value = index.column() < row.cells.size() ? row.cells[index.column()] : QVariant();
     switch (role) {
-    case Qt::DisplayRole:
-        return cellDisplayText(col, value, row);
-    case ShownTextRole:
-        return cellShownText(col, value, row);
-    case RawRole:
-    case Qt::EditRole:
-        return value;
-    case Qt::TextAlignmentRole:
-        return int(col.alignment);
-    case Qt::CheckStateRole:
-        if (index.column() == checkColumn()) return m_checked.contains(row.id) ? Qt::Checked : Qt::Unchecked;
-        return {};
-    default:
-        return {};
+        case Qt::DisplayRole:
+            return cellDisplayText(col, value, row);
+        case ShownTextRole:
+            return cellShownText(col, value, row);
+        case RawRole:
+        case Qt::EditRole:
+            return value;
+        case Qt::TextAlignmentRole:
+            return int(col.alignment);
+        case Qt::CheckStateRole:
+            if (index.column() == checkColumn()) return m_checked.contains(row.id) ? Qt::Checked : Qt::Unchecked;
+            return {};
+        default:
+            return {};
     }
 }
 
@@ -252,16 +257,18 @@ void GridProxyModel::attach(GridModel* source) {
         if (paged()) return resetPage();
         sourceRowsRemoved(first, last);
     });
-    connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this, [this](const QModelIndex&, int first, int last, const QModelIndex&, int dest) {
-        if (paged())
-            beginResetModel();
-        else if (!m_active)
-            beginMoveRows({}, first, last, {}, dest);
-    });
-    connect(source, &QAbstractItemModel::rowsMoved, this, [this](const QModelIndex&, int first, int, const QModelIndex&, int dest) {
-        if (paged()) return resetPage();
-        sourceRowsMoved(first, dest > first ? dest - 1 : dest);
-    });
+    connect(source, &QAbstractItemModel::rowsAboutToBeMoved, this,
+            [this](const QModelIndex&, int first, int last, const QModelIndex&, int dest) {
+                if (paged())
+                    beginResetModel();
+                else if (!m_active)
+                    beginMoveRows({}, first, last, {}, dest);
+            });
+    connect(source, &QAbstractItemModel::rowsMoved, this,
+            [this](const QModelIndex&, int first, int, const QModelIndex&, int dest) {
+                if (paged()) return resetPage();
+                sourceRowsMoved(first, dest > first ? dest - 1 : dest);
+            });
     // A model that goes first (its owner deleted it before the grid) leaves an empty one behind
     // rather than a dangling pointer.
     connect(source, &QObject::destroyed, this, [this] {
@@ -275,7 +282,9 @@ void GridProxyModel::attach(GridModel* source) {
     });
 }
 
-const QList<GridColumn>& GridProxyModel::columns() const { return m_columns; }
+const QList<GridColumn>& GridProxyModel::columns() const {
+    return m_columns;
+}
 
 void GridProxyModel::setView(QList<GridFilter> filters, std::optional<GridSort> sort) {
     beginResetModel();
@@ -330,15 +339,17 @@ bool GridProxyModel::shownBefore(int a, int b) const {
         const QVariantList& ca = m_source->heldRow(a).cells;
         const QVariantList& cb = m_source->heldRow(b).cells;
         static const QVariant none;
-        const int c = compareCells(m_source->columns()[m_sortColumn].kind, m_sortColumn < ca.size() ? ca[m_sortColumn] : none,
-                                   m_sortColumn < cb.size() ? cb[m_sortColumn] : none);
+        const int c =
+            compareCells(m_source->columns()[m_sortColumn].kind, m_sortColumn < ca.size() ? ca[m_sortColumn] : none,
+                         m_sortColumn < cb.size() ? cb[m_sortColumn] : none);
         if (c != 0) return m_sort->direction == SortDirection::descending ? c > 0 : c < 0;
     }
     return a < b;
 }
 
 int GridProxyModel::placeOf(int held) const {
-    const auto at = std::partition_point(m_order.begin(), m_order.end(), [&](int other) { return shownBefore(other, held); });
+    const auto at =
+        std::partition_point(m_order.begin(), m_order.end(), [&](int other) { return shownBefore(other, held); });
     return int(at - m_order.begin());
 }
 
@@ -367,13 +378,16 @@ int GridProxyModel::rowOfId(const QString& id) const {
     return m_ids.value(id, -1);
 }
 
-void GridProxyModel::sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+void GridProxyModel::sourceDataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                                       const QList<int>& roles) {
     if (!m_active) {
-        Q_EMIT dataChanged(index(topLeft.row(), topLeft.column()), index(bottomRight.row(), bottomRight.column()), roles);
+        Q_EMIT dataChanged(index(topLeft.row(), topLeft.column()), index(bottomRight.row(), bottomRight.column()),
+                           roles);
         return;
     }
     // A check box does not touch the cells the filter and sort read.
-    const bool cellsUnchanged = !roles.isEmpty() && std::all_of(roles.begin(), roles.end(), [](int r) { return r == Qt::CheckStateRole; });
+    const bool cellsUnchanged =
+        !roles.isEmpty() && std::all_of(roles.begin(), roles.end(), [](int r) { return r == Qt::CheckStateRole; });
     for (int held = topLeft.row(); held <= bottomRight.row(); ++held) {
         if (!cellsUnchanged) {
             sourceRowChanged(held);
@@ -416,7 +430,8 @@ void GridProxyModel::sourceRowChanged(int held) {
         return;
     }
     const int n = int(m_order.size());
-    const bool inPlace = (p == 0 || shownBefore(m_order[size_t(p - 1)], held)) && (p == n - 1 || shownBefore(held, m_order[size_t(p + 1)]));
+    const bool inPlace = (p == 0 || shownBefore(m_order[size_t(p - 1)], held)) &&
+                         (p == n - 1 || shownBefore(held, m_order[size_t(p + 1)]));
     int now = p;
     if (!inPlace) {
         m_order.erase(m_order.begin() + p);
@@ -545,9 +560,13 @@ QModelIndex GridProxyModel::index(int row, int column, const QModelIndex& parent
     return createIndex(row, column);
 }
 
-int GridProxyModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : shownCount(); }
+int GridProxyModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : shownCount();
+}
 
-int GridProxyModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_source->columnCount(); }
+int GridProxyModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_source->columnCount();
+}
 
 QModelIndex GridProxyModel::mapToSource(const QModelIndex& proxyIndex) const {
     if (!proxyIndex.isValid() || proxyIndex.model() != this) return {};
@@ -569,7 +588,9 @@ bool GridProxyModel::setData(const QModelIndex& index, const QVariant& value, in
     return index.isValid() && m_source->setData(mapToSource(index), value, role);
 }
 
-Qt::ItemFlags GridProxyModel::flags(const QModelIndex& index) const { return index.isValid() ? m_source->flags(mapToSource(index)) : Qt::NoItemFlags; }
+Qt::ItemFlags GridProxyModel::flags(const QModelIndex& index) const {
+    return index.isValid() ? m_source->flags(mapToSource(index)) : Qt::NoItemFlags;
+}
 
 QVariant GridProxyModel::headerData(int section, Qt::Orientation orientation, int role) const {
     // Columns are the model's, whatever rows are shown (none, under a filter that keeps none).

@@ -217,7 +217,8 @@ public:
     static constexpr qint64 kSliceNs = 2'000'000;
 
     RecordTableModel(QList<GridColumn> columns, RowBuilder buildRow, QObject* parent = nullptr)
-        : GridModel(std::move(columns), parent), m_build([b = std::move(buildRow)](const T& item, qsizetype) { return b(item); }) {}
+        : GridModel(std::move(columns), parent),
+          m_build([b = std::move(buildRow)](const T& item, qsizetype) { return b(item); }) {}
     RecordTableModel(QList<GridColumn> columns, NumberedRowBuilder buildRow, QObject* parent = nullptr)
         : GridModel(std::move(columns), parent), m_build(std::move(buildRow)), m_numbered(true) {}
 
@@ -306,16 +307,19 @@ private:
     qint64 m_sliceNs = -1;  // below 0: every list built at once
     const RxList<T>* m_list = nullptr;
     const RxNotifier* m_bound = nullptr;
-    QList<T> m_building;      // the list whose rows are being built
-    QList<GridRow> m_built;   // its rows built so far
+    QList<T> m_building;     // the list whose rows are being built
+    QList<GridRow> m_built;  // its rows built so far
 };
 
 // The list path's first step: a model bound to `list` whose rows are `row(columns, record, index)`
 // (index from 0, the record's place in the list), owned by `parent`.
 template <class T, class Row>
-RecordTableModel<T>* recordRows(const QList<GridColumn>& columns, const RxList<T>& list, Row row, QObject* parent = nullptr) {
+RecordTableModel<T>* recordRows(const QList<GridColumn>& columns, const RxList<T>& list, Row row,
+                                QObject* parent = nullptr) {
     auto* rows = new RecordTableModel<T>(
-        columns, typename RecordTableModel<T>::NumberedRowBuilder([columns, row](const T& record, qsizetype index) { return row(columns, record, index); }),
+        columns, typename RecordTableModel<T>::NumberedRowBuilder([columns, row](const T& record, qsizetype index) {
+            return row(columns, record, index);
+        }),
         parent);
     rows->bind(list);
     return rows;

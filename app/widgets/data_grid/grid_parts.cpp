@@ -54,7 +54,8 @@ QList<std::pair<QString, int>> GridHeader::titles() const {
     const int columns = model()->columnCount();
     out.reserve(columns);
     for (int c = 0; c < columns; ++c)
-        out.append({model()->headerData(c, Qt::Horizontal).toString(), model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()});
+        out.append({model()->headerData(c, Qt::Horizontal).toString(),
+                    model()->headerData(c, Qt::Horizontal, Qt::TextAlignmentRole).toInt()});
     return out;
 }
 
@@ -111,20 +112,26 @@ QLineEdit* GridHeader::filterEditor(int logical) {
         }
         menu.exec(e->mapToGlobal(QPoint(0, e->height())));
     });
-    connect(e, &QLineEdit::textChanged, this, [this, logical](const QString& text) { Q_EMIT filterEdited(logical, filterType(logical), text); });
+    connect(e, &QLineEdit::textChanged, this,
+            [this, logical](const QString& text) { Q_EMIT filterEdited(logical, filterType(logical), text); });
     m_editors.insert(logical, e);
     return e;
 }
 
 bool GridHeader::prepareFilterSheet() {
-    const QString sheet = QStringLiteral("QLineEdit#gridFilter { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: %3; }")
-                              .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name());
+    const QString sheet =
+        QStringLiteral(
+            "QLineEdit#gridFilter { border: 1px solid %1; border-radius: 4px; padding: 0 2px; background: %2; color: "
+            "%3; }")
+            .arg(m_style->border.name(QColor::HexArgb), m_style->background.name(), m_style->text.name());
     if (viewport()->styleSheet() == sheet) return false;
     viewport()->setStyleSheet(sheet);
     return true;
 }
 
-void GridHeader::setFilterText(int logical, const QString& text) { filterEditor(logical)->setText(text); }
+void GridHeader::setFilterText(int logical, const QString& text) {
+    filterEditor(logical)->setText(text);
+}
 
 void GridHeader::setFilterType(int logical, GridFilterType type) {
     QLineEdit* e = filterEditor(logical);
@@ -159,7 +166,8 @@ void GridHeader::updateEditors() {
             made = true;
         }
         const int p = m_style->filterPadding;
-        e->setGeometry(sectionViewportPosition(l) + p, m_style->titleHeight + p, sectionSize(l) - 2 * p, m_style->filterHeight - 2 * p);
+        e->setGeometry(sectionViewportPosition(l) + p, m_style->titleHeight + p, sectionSize(l) - 2 * p,
+                       m_style->filterHeight - 2 * p);
         e->show();
     }
     const bool was = std::exchange(m_editorsPending, pending);
@@ -169,7 +177,8 @@ void GridHeader::updateEditors() {
     }
     // A row out of sight paints nothing: its next boxes come in the next turn (on a timer: queued
     // calls made in a pass of queued events run in that same pass, so every box came at once).
-    if (!isVisible() && !std::exchange(m_nextQueued, true)) QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { nextEditors(); });
+    if (!isVisible() && !std::exchange(m_nextQueued, true))
+        QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { nextEditors(); });
     // A row in sight takes its next boxes after its paint (viewportEvent). A box shown paints
     // itself, not the row under it, so the titles are asked to repaint with the new boxes: without
     // that paint, boxes made outside a paint's turn would be the last ever made.
@@ -214,7 +223,8 @@ void GridHeader::mousePressEvent(QMouseEvent* event) {
 
 void GridHeader::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_pressInTitle) return;
-    const bool tap = (event->pos() - m_pressAt).manhattanLength() < QApplication::startDragDistance() && cursor().shape() != Qt::SplitHCursor;
+    const bool tap = (event->pos() - m_pressAt).manhattanLength() < QApplication::startDragDistance() &&
+                     cursor().shape() != Qt::SplitHCursor;
     const int logical = logicalIndexAt(event->pos());
     QHeaderView::mouseReleaseEvent(event);
     if (tap && logical >= 0) Q_EMIT titleClicked(logical);
@@ -264,7 +274,9 @@ GridFooterStrip::GridFooterStrip(const DataGrid* grid, QHeaderView* header, QWid
     connect(header, &QHeaderView::sectionCountChanged, this, qOverload<>(&QWidget::update));
 }
 
-QSize GridFooterStrip::sizeHint() const { return {m_header->length(), m_grid->style().titleHeight}; }
+QSize GridFooterStrip::sizeHint() const {
+    return {m_header->length(), m_grid->style().titleHeight};
+}
 
 void GridFooterStrip::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -272,7 +284,8 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
     p.fillRect(rect(), s.background);
     p.fillRect(QRect(0, 0, width(), 1), s.border);
     const QList<GridColumn>& columns = m_grid->model()->columns();
-    const int offset = m_header->viewport()->mapTo(m_header->window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
+    const int offset =
+        m_header->viewport()->mapTo(m_header->window(), QPoint(0, 0)).x() - mapTo(window(), QPoint(0, 0)).x();
     for (int l = 0; l < m_header->count(); ++l) {
         if (m_header->isSectionHidden(l) || l >= columns.size()) continue;
         const QRect cell(offset + m_header->sectionViewportPosition(l), 0, m_header->sectionSize(l), height());
@@ -285,15 +298,21 @@ void GridFooterStrip::paintEvent(QPaintEvent*) {
         const QString text = m_grid->footerText(c.key);
         const bool negative = c.signedFooter && text.startsWith(QLatin1Char('-'));
         const bool total = c.footer != GridFooter::text;
-        p.setPen(c.footerColorOf ? QColor::fromRgba(c.footerColorOf()) : c.footerColor ? QColor::fromRgba(*c.footerColor) : negative ? QColor::fromRgba(0xFFEB6363) : total ? s.footerSum : s.text);
+        p.setPen(c.footerColorOf ? QColor::fromRgba(c.footerColorOf())
+                 : c.footerColor ? QColor::fromRgba(*c.footerColor)
+                 : negative      ? QColor::fromRgba(0xFFEB6363)
+                 : total         ? s.footerSum
+                                 : s.text);
         const int pad = s.cellPadding;
-        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(total ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)), text);
+        p.drawText(cell.adjusted(pad, 0, -pad, 0), int(total ? Qt::AlignCenter : (c.alignment | Qt::AlignVCenter)),
+                   text);
     }
 }
 
 // ---- GridDelegate ---------------------------------------------------------------------------
 
-GridDelegate::GridDelegate(const DataGrid* grid, QTableView* view) : QStyledItemDelegate(view), m_grid(grid), m_view(view) {}
+GridDelegate::GridDelegate(const DataGrid* grid, QTableView* view)
+    : QStyledItemDelegate(view), m_grid(grid), m_view(view) {}
 
 QRect GridDelegate::checkRect(const QRect& cell, int padding) {
     return QRect(cell.x() + padding, cell.center().y() - 8, 16, 16);
@@ -310,7 +329,8 @@ bool GridDelegate::drawsLaidOut(const QString& text) const {
     // Several lines, tabs or a right-to-left view go the painter's own way, as they always did.
     if (m_view->layoutDirection() != Qt::LeftToRight) return false;
     for (QChar c : text)
-        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator) return false;
+        if (c == u'\n' || c == u'\r' || c == u'\t' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return false;
     return true;
 }
 
@@ -352,7 +372,8 @@ const GridDelegate::CellText& GridDelegate::cellText(const QString& text, int wi
     return *m_texts.insert(key, layOut(text, width));
 }
 
-bool GridDelegate::prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh, const QDeadlineTimer& deadline) const {
+bool GridDelegate::prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh,
+                                  const QDeadlineTimer& deadline) const {
     if (fresh) {
         m_nextTexts.clear();
         // The cell font as the viewport resolves it now (the one known may be of before the grid's
@@ -367,7 +388,8 @@ bool GridDelegate::prepareCellsOf(const QList<GridRow>& rows, const QList<int>& 
     const QList<GridColumn>& columns = m_grid->model()->columns();
     const QRect area = m_view->viewport()->rect();
     // The rows from the top that the pane's height holds (a new list shows from its first row).
-    const qsizetype inView = std::min<qsizetype>(rows.size(), area.height() / std::max(1, m_view->verticalHeader()->defaultSectionSize()) + 1);
+    const qsizetype inView = std::min<qsizetype>(
+        rows.size(), area.height() / std::max(1, m_view->verticalHeader()->defaultSectionSize()) + 1);
     // The columns in view at their widths to come, in the pane's order, with a text of their own:
     // column, text width.
     QList<std::pair<int, int>> cells;
@@ -458,13 +480,18 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
         painter->setPen(col.textColor ? QColor::fromRgba(*col.textColor) : s.text);
         const QString text = index.data(Qt::DisplayRole).toString();
         if (!drawsLaidOut(text)) {
-            painter->drawText(content, int(col.alignment), painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+            painter->drawText(content, int(col.alignment),
+                              painter->fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
         } else if (!text.isEmpty()) {
             // Placed as drawText places one line in a rectangle.
             const CellText& t = cellText(text, content.width());
             const Qt::Alignment a = col.alignment;
-            const qreal x = a & Qt::AlignRight ? content.width() - t.advance : a & Qt::AlignHCenter ? (content.width() - t.advance) / 2 : 0;
-            const qreal y = a & Qt::AlignBottom ? content.height() - t.height : a & Qt::AlignVCenter ? (content.height() - t.height) / 2 : 0;
+            const qreal x = a & Qt::AlignRight     ? content.width() - t.advance
+                            : a & Qt::AlignHCenter ? (content.width() - t.advance) / 2
+                                                   : 0;
+            const qreal y = a & Qt::AlignBottom    ? content.height() - t.height
+                            : a & Qt::AlignVCenter ? (content.height() - t.height) / 2
+                                                   : 0;
             const QRectF bounds(content.x() + x, content.y() + y, t.advance, t.height);
             if (QRectF(content).contains(bounds)) {
                 painter->drawStaticText(bounds.topLeft(), t.laidOut);
@@ -485,7 +512,8 @@ void GridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, 
     painter->restore();
 }
 
-bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) {
+bool GridDelegate::editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                               const QModelIndex& index) {
     // The view hears of a click that toggled a tick (see kTickClick); a new press forgets it.
     if (event->type() == QEvent::MouseButtonPress) m_view->setProperty(kTickClick, false);
     if (event->type() == QEvent::MouseButtonRelease && index.column() == m_grid->model()->checkColumn()) {

@@ -108,7 +108,8 @@ class GridDelegate : public QStyledItemDelegate {
 public:
     GridDelegate(const DataGrid* grid, QTableView* view);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
     static QRect checkRect(const QRect& cell, int padding);
     // The view's property that is true while the click now ending toggled a row's tick box: the view
     // emits `clicked` for it all the same, and the grid takes it for no tap on the row.
@@ -120,7 +121,8 @@ public:
     // Lays out ahead the texts of the rows to come (`rows`, shown in this order from the top) in the
     // cells this view will show with its columns `widths` wide (by column), until `deadline`; true
     // once every one is. `fresh` starts them over.
-    bool prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh, const QDeadlineTimer& deadline) const;
+    bool prepareCellsOf(const QList<GridRow>& rows, const QList<int>& widths, bool fresh,
+                        const QDeadlineTimer& deadline) const;
     // A new list is shown: the texts laid out so far go (those of the rows before it are of no more
     // use), and the ones laid out ahead for it take their place when `prepared` (the rows shown are
     // those prepareCellsOf went through) and the cell font is still theirs.

@@ -11,8 +11,8 @@
 #include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QTimer>
-#include <utility>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace kemora {
 
@@ -21,7 +21,9 @@ namespace {
 // The empty place of the grid to come: the page's own ground, and word of its first paint.
 class GridStandIn : public QWidget {
 public:
-    explicit GridStandIn(std::function<void()> painted) : m_painted(std::move(painted)) { setObjectName(QStringLiteral("gridStandIn")); }
+    explicit GridStandIn(std::function<void()> painted) : m_painted(std::move(painted)) {
+        setObjectName(QStringLiteral("gridStandIn"));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -40,7 +42,8 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_rows = m_options.rows;
     if (!m_rows && m_options.variant != ListGridVariant::localPaging) {
-        auto* rows = new RecordTableModel<GridRow>(m_state.tableColumns, [](const GridRow& r) { return r; }, this);
+        auto* rows = new RecordTableModel<GridRow>(
+            m_state.tableColumns, [](const GridRow& r) { return r; }, this);
         rows->bind(m_state.tableRows);
         m_rows = rows;
     }
@@ -51,7 +54,8 @@ ListGrid::ListGrid(ListGridState& state, ListGridOptions options, QWidget* paren
 void ListGrid::rebuild() {
     // Back in turns: the loading card stays until the kept grid's cells in view are laid out, and the
     // grid shows in a turn after the answer's (the new rows): each of them is pause enough.
-    if (m_options.returnInTurns && !m_state.tableLoading() && m_kept && m_content && m_content != m_kept && !m_keptReady) {
+    if (m_options.returnInTurns && !m_state.tableLoading() && m_kept && m_content && m_content != m_kept &&
+        !m_keptReady) {
         prepareKept();
         return;
     }
@@ -69,7 +73,8 @@ void ListGrid::rebuild() {
     // sets tableLoading inside the drop-down's own signal): take it out of sight now and delete it
     // once control is back in the event loop.
     // The grid's turn keeps the stand-in up until the grid built behind it shows.
-    const bool behindStandIn = m_options.buildInTurns && m_gridTurn && !m_kept && !m_state.tableLoading() && m_content && m_content == m_standIn;
+    const bool behindStandIn = m_options.buildInTurns && m_gridTurn && !m_kept && !m_state.tableLoading() &&
+                               m_content && m_content == m_standIn;
     if (QWidget* old = m_content; old && old != m_kept && !behindStandIn) retireFromLayout(m_layout, old);
     if (!behindStandIn) {
         // A stand-in still up over a grid built behind it (a load started before the grid showed).
@@ -125,38 +130,38 @@ void ListGrid::rebuild() {
     m_layout->addWidget(grid, 1);
     m_state.attachGrid(grid, [grid] { return grid->snapshot(); });
     switch (m_options.variant) {
-    case ListGridVariant::localPaging: {
-        auto* show = new CustomText(QStringLiteral("Show:"));
-        auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
-                                            [this](const QString& v, FocusNode*) { m_state.choosePageSize(v); },
-                                            {.initialvalue = m_state.pageSizeText(), .vPadding = 4});
-        size->setObjectName(QStringLiteral("pageSize"));
-        size->setFixedWidth(100);
-        grid->addFooterWidget(show);
-        grid->addFooterWidget(size);
-        if (m_rows) {
-            // Pages of the screen's model. "All" took the number of rows held when it was chosen, and
-            // keeps it after later loads; a state that cannot count its rows takes those shown now.
-            const bool countNow = m_state.pageSizeText() == QLatin1String("All") && !m_state.heldRowCount;
-            grid->setLocalPaging(countNow ? std::max(1, m_rows->rowCount()) : m_state.pageSize());
+        case ListGridVariant::localPaging: {
+            auto* show = new CustomText(QStringLiteral("Show:"));
+            auto* size = new CustomDropDownList(QString(), dropDownItems(pageSizeChoices()),
+                                                [this](const QString& v, FocusNode*) { m_state.choosePageSize(v); },
+                                                {.initialvalue = m_state.pageSizeText(), .vPadding = 4});
+            size->setObjectName(QStringLiteral("pageSize"));
+            size->setFixedWidth(100);
+            grid->addFooterWidget(show);
+            grid->addFooterWidget(size);
+            if (m_rows) {
+                // Pages of the screen's model. "All" took the number of rows held when it was chosen, and
+                // keeps it after later loads; a state that cannot count its rows takes those shown now.
+                const bool countNow = m_state.pageSizeText() == QLatin1String("All") && !m_state.heldRowCount;
+                grid->setLocalPaging(countNow ? std::max(1, m_rows->rowCount()) : m_state.pageSize());
+                break;
+            }
+            ListGridState* state = &m_state;
+            grid->setLazyFetch([state](GridPageRequest request) { return state->fetch(std::move(request)); });
             break;
         }
-        ListGridState* state = &m_state;
-        grid->setLazyFetch([state](GridPageRequest request) { return state->fetch(std::move(request)); });
-        break;
-    }
-    case ListGridVariant::serverPaging:
-        for (const GridFilter& f : std::as_const(m_filters)) grid->setFilter(f.columnKey, f.value, f.type);
-        if (m_sort) grid->setSort(m_sort->key, m_sort->direction);
-        restoreTyping(grid);
-        connect(grid, &DataGrid::stateChanged, this, [this, grid] {
-            m_filters = grid->filters();
-            m_sort = grid->sort();
-            if (m_options.onServerStateChanged) m_options.onServerStateChanged(m_filters, m_sort);
-        });
-        break;
-    case ListGridVariant::allRows:
-        break;
+        case ListGridVariant::serverPaging:
+            for (const GridFilter& f : std::as_const(m_filters)) grid->setFilter(f.columnKey, f.value, f.type);
+            if (m_sort) grid->setSort(m_sort->key, m_sort->direction);
+            restoreTyping(grid);
+            connect(grid, &DataGrid::stateChanged, this, [this, grid] {
+                m_filters = grid->filters();
+                m_sort = grid->sort();
+                if (m_options.onServerStateChanged) m_options.onServerStateChanged(m_filters, m_sort);
+            });
+            break;
+        case ListGridVariant::allRows:
+            break;
     }
     // A grid over the frame's own model (server-paged, all rows) is kept for the next load; a
     // locally paged one takes its page count and fetch from the state as it is, so it is built anew.
@@ -243,8 +248,8 @@ void ListGrid::restoreTyping(DataGrid* grid) {
     m_typingIn = -1;
 }
 
-void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
-                  const std::function<QWidget*()>& pager) {
+void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid,
+                  const Rx<bool>& loading, const std::function<QWidget*()>& pager) {
     auto attach = [&grid](DataGrid* g) { grid = g; };
     QObject::connect(list, &ListGrid::gridBuilt, owner, attach);
     attach(list->grid());

@@ -21,8 +21,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 
 #include <QPointer>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QTimer;
 class QVBoxLayout;
@@ -110,7 +110,7 @@ private:
 // A list page's table: `list` filling `column`, each grid it builds kept in `grid` (a member of
 // `owner`; its row buttons' taps come through RowTaps), the loading overlay over it while `loading`,
 // then the pager `pager` makes under it.
-void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid, const Rx<bool>& loading,
-                  const std::function<QWidget*()>& pager);
+void addListTable(QVBoxLayout* column, ListGrid* list, QWidget* owner, QPointer<DataGrid>& grid,
+                  const Rx<bool>& loading, const std::function<QWidget*()>& pager);
 
 }  // namespace kemora

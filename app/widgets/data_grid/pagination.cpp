@@ -28,8 +28,12 @@
 namespace kemora {
 
 PaginationFigures pagingFigures(const ListPaging& list) {
-    return {.from = list.from(), .to = list.to(), .totalDocs = list.totalDocs(), .pageNo = list.pageNo(),
-            .limit = QString::number(list.limit()), .totalPages = list.totalPages()};
+    return {.from = list.from(),
+            .to = list.to(),
+            .totalDocs = list.totalDocs(),
+            .pageNo = list.pageNo(),
+            .limit = QString::number(list.limit()),
+            .totalPages = list.totalPages()};
 }
 
 QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo) {
@@ -46,8 +50,8 @@ QList<PageSlot> pageWindow(qint64 totalPages, qint64 pageNo) {
         return (current == 0 && i <= 2) || (i >= current - 1 && i <= current + 1) || i > totalPages - 4;
     };
     // The few pages that can be shown, and the middle one, in order.
-    QList<qint64> candidates{0, 1, 2, current - 1, current, current + 1, middle,
-                             totalPages - 3, totalPages - 2, totalPages - 1};
+    QList<qint64> candidates{
+        0, 1, 2, current - 1, current, current + 1, middle, totalPages - 3, totalPages - 2, totalPages - 1};
     std::sort(candidates.begin(), candidates.end());
     candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
     for (const qint64 i : candidates) {
@@ -83,7 +87,8 @@ QWidget* pagerSlot(std::function<QWidget*()> build, std::initializer_list<const 
         if (std::exchange(*due, true)) return;
         QTimer::singleShot(0, frame, [due, rebuild, owners] {
             *due = false;
-            if (std::all_of(owners.begin(), owners.end(), [](const QPointer<RxNotifier>& o) { return !o.isNull(); })) rebuild();
+            if (std::all_of(owners.begin(), owners.end(), [](const QPointer<RxNotifier>& o) { return !o.isNull(); }))
+                rebuild();
         });
     };
     for (const RxBase* field : fields) field->subscribe(frame, later);
@@ -103,9 +108,13 @@ namespace {
 // A flat button with a tap and a long press (500 ms), drawn as a rounded box.
 class PagerButton : public QAbstractButton {
 public:
-    PagerButton(const QString& text, IconKind icon, bool current, std::function<void()> onTap, std::function<void()> onLongPress,
-                QWidget* parent = nullptr, bool older = false)
-        : QAbstractButton(parent), m_icon(icon), m_current(current), m_older(older), m_onTap(std::move(onTap)),
+    PagerButton(const QString& text, IconKind icon, bool current, std::function<void()> onTap,
+                std::function<void()> onLongPress, QWidget* parent = nullptr, bool older = false)
+        : QAbstractButton(parent),
+          m_icon(icon),
+          m_current(current),
+          m_older(older),
+          m_onTap(std::move(onTap)),
           m_onLongPress(std::move(onLongPress)) {
         setText(text);
         setCursor(Qt::PointingHandCursor);
@@ -143,8 +152,9 @@ protected:
             // The older look: the current page tinted behind a number in the primary colour.
             QColor tint = primary;
             tint.setAlphaF(0.1);
-            paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, m_current ? tint : QColor(Qt::transparent),
-                         ThemeHelper::getCommenBorderColor(), m_icon == IconKind::none ? 0 : 1);
+            paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6,
+                         m_current ? tint : QColor(Qt::transparent), ThemeHelper::getCommenBorderColor(),
+                         m_icon == IconKind::none ? 0 : 1);
             if (m_icon != IconKind::none) {
                 const QPixmap pm = iconPixmap(m_icon, inkColor(), 16, devicePixelRatioF());
                 p.drawPixmap(QPointF((width() - 16) / 2.0, (height() - 16) / 2.0), pm);
@@ -156,7 +166,8 @@ protected:
             return;
         }
         const QColor fill = m_current ? primary : QColor(Qt::transparent);
-        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, fill, m_current ? primary : ThemeHelper::getCommenBorderColor(), 1);
+        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, fill,
+                     m_current ? primary : ThemeHelper::getCommenBorderColor(), 1);
         if (m_icon != IconKind::none) {
             const QPixmap pm = iconPixmap(m_icon, inkColor(), 16, devicePixelRatioF());
             p.drawPixmap(QPointF((width() - 16) / 2.0, (height() - 16) / 2.0), pm);
@@ -196,20 +207,27 @@ PaginationFigures checked(PaginationFigures figures) {
 }
 }  // namespace
 
-PaginationWidgetV2::PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent)
-    : QWidget(parent), m_figures(checked(std::move(figures))), m_onPageChange(std::move(onPageChange)),
+PaginationWidgetV2::PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
+                                       QWidget* parent)
+    : QWidget(parent),
+      m_figures(checked(std::move(figures))),
+      m_onPageChange(std::move(onPageChange)),
       m_isGridFooter(isGridFooter) {
     build();
 }
 
 PaginationWidgetV2::PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
                                        QWidget* parent)
-    : QWidget(parent), m_figures(checked(std::move(figures))), m_onPageChange(std::move(onPageChange)),
-      m_isGridFooter(isGridFooter), m_older(true) {
+    : QWidget(parent),
+      m_figures(checked(std::move(figures))),
+      m_onPageChange(std::move(onPageChange)),
+      m_isGridFooter(isGridFooter),
+      m_older(true) {
     build();
 }
 
-PaginationWidget::PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent)
+PaginationWidget::PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
+                                   QWidget* parent)
     : PaginationWidgetV2(OlderLook{}, std::move(figures), std::move(onPageChange), isGridFooter, parent) {}
 
 QString PaginationWidgetV2::shownLimit(const QString& limit) {
@@ -226,12 +244,16 @@ void PaginationWidgetV2::changePage(qint64 pageNo, int limit) {
     call(int(pageNo), limit);
 }
 
-int PaginationWidgetV2::limitNumber() const { return std::max(1, m_figures.limit.toInt()); }
+int PaginationWidgetV2::limitNumber() const {
+    return std::max(1, m_figures.limit.toInt());
+}
 
 void PaginationWidgetV2::tapPrevious() {
     if (m_figures.pageNo > 0) changePage(m_figures.pageNo - 1, limitNumber());
 }
-void PaginationWidgetV2::longPressPrevious() { changePage(0, limitNumber()); }
+void PaginationWidgetV2::longPressPrevious() {
+    changePage(0, limitNumber());
+}
 void PaginationWidgetV2::tapNext() {
     if (m_figures.pageNo >= m_figures.totalPages - 1) {
         snackbarV2(AlertType::warning, QStringLiteral("Maximum page limit reached"));
@@ -242,7 +264,9 @@ void PaginationWidgetV2::tapNext() {
 void PaginationWidgetV2::longPressNext() {
     if (m_figures.totalPages >= 1) changePage(m_figures.totalPages - 1, limitNumber());
 }
-void PaginationWidgetV2::tapPage(qint64 index) { changePage(index, limitNumber()); }
+void PaginationWidgetV2::tapPage(qint64 index) {
+    changePage(index, limitNumber());
+}
 void PaginationWidgetV2::choosePageSize(const QString& choice) {
     // "All" asks for every row, and for at least one so that a list without rows still pages.
     const qint64 all = std::clamp<qint64>(m_figures.totalDocs, 1, std::numeric_limits<int>::max());
@@ -255,26 +279,29 @@ QWidget* PaginationWidgetV2::pageButtons(bool small) {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { tapPrevious(); }, [this] { longPressPrevious(); }, nullptr,
-                                 m_older);
+    auto* prev = new PagerButton(
+        {}, IconKind::chevronLeft, false, [this] { tapPrevious(); }, [this] { longPressPrevious(); }, nullptr, m_older);
     prev->setObjectName(QStringLiteral("previous"));
     prev->setButtonWidth(27);
     row->addWidget(prev);
     const int windowWidth = window() ? window()->width() : width();
     QList<PageSlot> slots = pageWindow(m_figures.totalPages, m_figures.pageNo);
-    if (small && !m_older) slots = m_figures.totalPages > 0 ? QList<PageSlot>{{PageSlot::number, m_figures.pageNo}} : QList<PageSlot>{};
+    if (small && !m_older)
+        slots = m_figures.totalPages > 0 ? QList<PageSlot>{{PageSlot::number, m_figures.pageNo}} : QList<PageSlot>{};
     for (const PageSlot& s : slots) {
         const bool isNumber = s.kind == PageSlot::number;
         const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
-        auto* b = new PagerButton(text, IconKind::none, isNumber && s.index == m_figures.pageNo,
-                                  isNumber ? std::function<void()>([this, i = s.index] { tapPage(i); }) : std::function<void()>(), {},
-                                  nullptr, m_older);
+        auto* b = new PagerButton(
+            text, IconKind::none, isNumber && s.index == m_figures.pageNo,
+            isNumber ? std::function<void()>([this, i = s.index] { tapPage(i); }) : std::function<void()>(), {},
+            nullptr, m_older);
         b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
         const int wide = m_older ? 50 : 40 + 4 * int(text.size());
         b->setButtonWidth(small ? std::max(27, windowWidth / 10) : wide);
         row->addWidget(b);
     }
-    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { tapNext(); }, [this] { longPressNext(); }, nullptr, m_older);
+    auto* next = new PagerButton(
+        {}, IconKind::arrowRight, false, [this] { tapNext(); }, [this] { longPressNext(); }, nullptr, m_older);
     next->setObjectName(QStringLiteral("next"));
     next->setButtonWidth(27);
     row->addWidget(next);
@@ -283,7 +310,8 @@ QWidget* PaginationWidgetV2::pageButtons(bool small) {
 
 QString PaginationWidgetV2::showingText() const {
     const QString n = m_older ? QStringLiteral("%1") : QStringLiteral("<span style='font-weight:500'>%1</span>");
-    return QStringLiteral("Showing %1 to %2 of %3 results").arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs));
+    return QStringLiteral("Showing %1 to %2 of %3 results")
+        .arg(n.arg(m_figures.from), n.arg(m_figures.to), n.arg(m_figures.totalDocs));
 }
 
 QString PaginationWidgetV2::pageLineText() const {
@@ -462,7 +490,8 @@ void PaginationWidgetV2::paintEvent(QPaintEvent*) {
 
 // ---- LazyPagination -------------------------------------------------------------------------
 
-LazyPagination::LazyPagination(std::function<void(int)> onPage, QWidget* parent) : QWidget(parent), m_onPage(std::move(onPage)) {
+LazyPagination::LazyPagination(std::function<void(int)> onPage, QWidget* parent)
+    : QWidget(parent), m_onPage(std::move(onPage)) {
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(5);
@@ -480,20 +509,30 @@ void LazyPagination::rebuild() {
     // A page that answers at once comes back here inside the tapped button's own click.
     retireLayoutRows(m_row);
     m_row->addStretch(1);
-    auto* prev = new PagerButton({}, IconKind::chevronLeft, false, [this] { if (m_page > 1) m_onPage(m_page - 1); }, {});
+    auto* prev = new PagerButton({}, IconKind::chevronLeft, false,
+                                 [this] {
+                                     if (m_page > 1) m_onPage(m_page - 1);
+                                 },
+                                 {});
     prev->setObjectName(QStringLiteral("previous"));
     prev->setButtonWidth(27);
     m_row->addWidget(prev);
     for (const PageSlot& s : pageWindow(m_total, qint64(m_page) - 1)) {
         const bool isNumber = s.kind == PageSlot::number;
         const QString text = isNumber ? QString::number(s.index + 1) : QStringLiteral("•••");
-        auto* b = new PagerButton(text, IconKind::none, isNumber && s.index + 1 == m_page,
-                                  isNumber ? std::function<void()>([this, p = int(s.index + 1)] { m_onPage(p); }) : std::function<void()>(), {});
+        auto* b = new PagerButton(
+            text, IconKind::none, isNumber && s.index + 1 == m_page,
+            isNumber ? std::function<void()>([this, p = int(s.index + 1)] { m_onPage(p); }) : std::function<void()>(),
+            {});
         b->setObjectName(isNumber ? QStringLiteral("page") : QStringLiteral("ellipsis"));
         b->setButtonWidth(40 + 4 * int(text.size()));
         m_row->addWidget(b);
     }
-    auto* next = new PagerButton({}, IconKind::arrowRight, false, [this] { if (m_page < m_total) m_onPage(m_page + 1); }, {});
+    auto* next = new PagerButton({}, IconKind::arrowRight, false,
+                                 [this] {
+                                     if (m_page < m_total) m_onPage(m_page + 1);
+                                 },
+                                 {});
     next->setObjectName(QStringLiteral("next"));
     next->setButtonWidth(27);
     m_row->addWidget(next);

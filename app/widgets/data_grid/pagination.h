@@ -48,13 +48,14 @@ struct PaginationFigures {
     bool refused() const { return totalDocs < 0 || totalPages < 0 || pageNo < 0 || from < 0 || to < 0; }
 };
 
-// The pager under a server-paged grid (the newer look; PaginationWidget is the older). It keeps no state: the owner rebuilds it with the figures
-// of each reply. Large layout from 768 wide windows, else the small one (only the current page's
-// number between the arrows).
+// The pager under a server-paged grid (the newer look; PaginationWidget is the older). It keeps no state: the owner
+// rebuilds it with the figures of each reply. Large layout from 768 wide windows, else the small one (only the current
+// page's number between the arrows).
 class PaginationWidgetV2 : public QWidget {
     Q_OBJECT
 public:
-    PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
+    PaginationWidgetV2(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false,
+                       QWidget* parent = nullptr);
     bool isOlderLook() const { return m_older; }
 
     const PaginationFigures& figures() const { return m_figures; }
@@ -76,7 +77,8 @@ public:
 protected:
     // The older look: same figures, page window, arrows and choices, another layout.
     struct OlderLook {};
-    PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter, QWidget* parent);
+    PaginationWidgetV2(OlderLook, PaginationFigures figures, PageChange onPageChange, bool isGridFooter,
+                       QWidget* parent);
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -112,7 +114,8 @@ private:
 class PaginationWidget : public PaginationWidgetV2 {
     Q_OBJECT
 public:
-    PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false, QWidget* parent = nullptr);
+    PaginationWidget(PaginationFigures figures, PageChange onPageChange, bool isGridFooter = false,
+                     QWidget* parent = nullptr);
 };
 
 // A server-paged list's pager. Its controller keeps the paging fields of the last reply (its
@@ -136,7 +139,7 @@ PaginationWidgetV2* listPager(Paged* list, const QString& objectName, bool older
 template <class F>
 void onPagingChanged(const ListPaging& list, const QObject* context, const F& fn) {
     for (const RxBase* field : std::initializer_list<const RxBase*>{&list.from, &list.to, &list.totalDocs, &list.pageNo,
-                                                                     &list.limit, &list.totalPages})
+                                                                    &list.limit, &list.totalPages})
         field->subscribe(context, fn);
 }
 

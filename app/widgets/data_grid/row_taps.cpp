@@ -9,7 +9,9 @@
 
 namespace kemora {
 
-QRect RowTap::rect() const { return cell.view->visualRect(cell.index); }
+QRect RowTap::rect() const {
+    return cell.view->visualRect(cell.index);
+}
 
 int RowTap::slot(int count) const {
     const QRect r = rect();
@@ -17,13 +19,23 @@ int RowTap::slot(int count) const {
 }
 
 RowTaps::RowTaps(ListGrid* list, const QObject* owner, Columns columns, QStringList keys, Handler onTap)
-    : QObject(list), m_owner(owner), m_owned(owner), m_columns(std::move(columns)), m_keys(std::move(keys)), m_onTap(std::move(onTap)) {
+    : QObject(list),
+      m_owner(owner),
+      m_owned(owner),
+      m_columns(std::move(columns)),
+      m_keys(std::move(keys)),
+      m_onTap(std::move(onTap)) {
     connect(list, &ListGrid::gridBuilt, this, [this](DataGrid* g) { attach(g); });
     attach(list->grid());
 }
 
 RowTaps::RowTaps(DataGrid* grid, const QObject* owner, Columns columns, QStringList keys, Handler onTap)
-    : QObject(grid), m_owner(owner), m_owned(owner), m_columns(std::move(columns)), m_keys(std::move(keys)), m_onTap(std::move(onTap)) {
+    : QObject(grid),
+      m_owner(owner),
+      m_owned(owner),
+      m_columns(std::move(columns)),
+      m_keys(std::move(keys)),
+      m_onTap(std::move(onTap)) {
     attach(grid);
 }
 

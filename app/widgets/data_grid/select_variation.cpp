@@ -2,24 +2,24 @@
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/retire_widget.h"
-#include "app/widgets/scrolling_column.h"
-#include "app/widgets/session_helpers.h"
-#include "app/platform/session_access.h"
 #include "app/platform/registry.h"
+#include "app/platform/session_access.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/picker_helpers.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
+#include "app/widgets/scrolling_column.h"
+#include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -29,9 +29,13 @@ namespace {
 
 using Axis = Box<product_variation_model::Variation>;
 
-bool axisSet(const Axis& a) { return a && a->id; }
+bool axisSet(const Axis& a) {
+    return a && a->id;
+}
 
-QString twoDecimals(const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QString(); }
+QString twoDecimals(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2) : QString();
+}
 
 SelectVariationController* variationController() {
     auto& r = Registry::instance();
@@ -50,7 +54,8 @@ void paintAxes(const SelectVariationController* c, QPainter& p, const QRect& cel
     int y = cell.y() + 5 + std::max(0, (cell.height() - 5 - 3 * line) / 2);
     for (const Axis* a : {&v->variation1, &v->variation2, &v->variation3}) {
         QString text;
-        if (axisSet(*a)) text = (*a)->id->name.value_or(QString()) + QStringLiteral(": ") + (*a)->value.value_or(QString());
+        if (axisSet(*a))
+            text = (*a)->id->name.value_or(QString()) + QStringLiteral(": ") + (*a)->value.value_or(QString());
         p.drawText(QRect(cell.x() + 10, y, cell.width() - 20, line), Qt::AlignHCenter | Qt::AlignVCenter, text);
         y += line;
     }
@@ -95,8 +100,9 @@ QList<GridColumn> SelectVariationController::getTableHead() {
 
 GridRow SelectVariationController::tableRow(const ProductVariationModel& v, int position) {
     static const QList<GridColumn> head = getTableHead();
-    const QString variation = QStringList{variationAxisText(v.variation1), variationAxisText(v.variation2), variationAxisText(v.variation3)}
-                                  .join(QLatin1Char(' '));
+    const QString variation =
+        QStringList{variationAxisText(v.variation1), variationAxisText(v.variation2), variationAxisText(v.variation3)}
+            .join(QLatin1Char(' '));
     auto num = [](const std::optional<double>& d) { return d ? QVariant(*d) : QVariant(); };
     return makeRow(head, v.id.value_or(QString()),
                    {{QStringLiteral("id"), v.id.value_or(QString())},
@@ -150,9 +156,12 @@ const ProductVariationModel* SelectVariationController::variationOfRow(const Gri
 
 // ---- large view -----------------------------------------------------------------------------
 
-SelectVariationView::SelectVariationView(ProductModel product, QList<ProductVariationModel> variationLines, VariationChosen onSelected,
-                                         QWidget* parent)
-    : QWidget(parent), m_product(std::move(product)), m_lines(std::move(variationLines)), m_onSelected(std::move(onSelected)) {
+SelectVariationView::SelectVariationView(ProductModel product, QList<ProductVariationModel> variationLines,
+                                         VariationChosen onSelected, QWidget* parent)
+    : QWidget(parent),
+      m_product(std::move(product)),
+      m_lines(std::move(variationLines)),
+      m_onSelected(std::move(onSelected)) {
     build();
 }
 
@@ -172,22 +181,25 @@ void SelectVariationView::build() {
     column->addWidget(bar);
     if (c->rows.isEmpty() && c->searchText().isEmpty()) {
         const QString location = getLocationNameFromId(SessionAccess::currentLocationId());
-        auto* none = new CustomText(QStringLiteral("There is no stock available at ") + location + QStringLiteral(" for this product"),
-                                    {.align = Qt::AlignCenter});
+        auto* none = new CustomText(
+            QStringLiteral("There is no stock available at ") + location + QStringLiteral(" for this product"),
+            {.align = Qt::AlignCenter});
         none->setObjectName(QStringLiteral("noStock"));
         column->addWidget(none, 1);
         return;
     }
     QList<GridColumn> cols = c->columns;
     QPointer<SelectVariationController> guard(c);
-    cols[columnIndex(cols, QStringLiteral("variation"))].painter = [guard](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
+    cols[columnIndex(cols, QStringLiteral("variation"))].painter = [guard](QPainter& p, const QRect& cell,
+                                                                           const QVariant&, const GridRow& row) {
         paintAxes(guard, p, cell, row);
     };
     m_grid = new DataGrid(cols, {.style = {.borderRadius = 0, .rowHeight = 75},
                                  .filterRow = true,
                                  .onRowTap = [this, guard](const GridRow& row) {
                                      if (!guard) return;
-                                     if (const ProductVariationModel* v = guard->variationOfRow(row)) m_onSelected(m_product, *v);
+                                     if (const ProductVariationModel* v = guard->variationOfRow(row))
+                                         m_onSelected(m_product, *v);
                                  }});
     m_grid->setRows(c->rows);
     column->addWidget(m_grid, 1);
@@ -243,7 +255,8 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10,
-                     getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), ThemeHelper::getCommenBorderColor(), 1);
+                     getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
+                     ThemeHelper::getCommenBorderColor(), 1);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (rect().contains(e->pos()) && m_onTap) m_onTap();
@@ -278,13 +291,17 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product, QList
                                                    .hintText = QStringLiteral("Search"),
                                                    .required = false,
                                                    .prefixIcon = IconKind::search,
-                                                   .onChanged = [guard](const QString& t) { if (guard) guard->onChange(t); },
+                                                   .onChanged =
+                                                       [guard](const QString& t) {
+                                                           if (guard) guard->onChange(t);
+                                                       },
                                                    .suffixIcon = IconKind::clear,
-                                                   .onSuffixTap = [guard] {
-                                                       if (!guard) return;
-                                                       guard->searchController.setText(QString());
-                                                       guard->onChange(QString());
-                                                   }});
+                                                   .onSuffixTap =
+                                                       [guard] {
+                                                           if (!guard) return;
+                                                           guard->searchController.setText(QString());
+                                                           guard->onChange(QString());
+                                                       }});
     search->setObjectName(QStringLiteral("search"));
     bl->addWidget(search, 1);
     auto* scan = new QPushButton;
@@ -298,7 +315,8 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product, QList
     });
     bl->addWidget(scan);
     column->addWidget(bar);
-    column->addWidget(new CustomText(QStringLiteral("Select a batch item"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
+    column->addWidget(
+        new CustomText(QStringLiteral("Select a batch item"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
     const ScrollingColumn pane = scrollingColumn();
     auto* scroll = pane.scroll;
     m_list = pane.body;
@@ -312,7 +330,8 @@ SelectVariationMobileView::SelectVariationMobileView(ProductModel product, QList
 
 QList<QWidget*> SelectVariationMobileView::cards() const {
     QList<QWidget*> out;
-    for (QWidget* w : m_list->findChildren<QWidget*>(QStringLiteral("variationCard"), Qt::FindDirectChildrenOnly)) out.append(w);
+    for (QWidget* w : m_list->findChildren<QWidget*>(QStringLiteral("variationCard"), Qt::FindDirectChildrenOnly))
+        out.append(w);
     return out;
 }
 
@@ -329,7 +348,8 @@ void SelectVariationMobileView::rebuildCards() {
 
 // ---- the handler ----------------------------------------------------------------------------
 
-QCoro::Task<std::optional<ProductVariationModel>> selectVariationHandlerView(ProductModel product, QList<ProductVariationModel> variations) {
+QCoro::Task<std::optional<ProductVariationModel>> selectVariationHandlerView(ProductModel product,
+                                                                             QList<ProductVariationModel> variations) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return std::nullopt;
     QWidget* host = nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
@@ -344,7 +364,9 @@ QCoro::Task<std::optional<ProductVariationModel>> selectVariationHandlerView(Pro
     };
     NavResult result;
     if (small) {
-        result = co_await nav->push([product, variations, onSelected] { return new SelectVariationMobileView(product, variations, onSelected); });
+        result = co_await nav->push([product, variations, onSelected] {
+            return new SelectVariationMobileView(product, variations, onSelected);
+        });
     } else {
         // Escape and a click outside leave without a choice, as from every overlay.
         DialogOptions options;

@@ -65,8 +65,8 @@ private:
 class SelectVariationMobileView : public QWidget {
     Q_OBJECT
 public:
-    SelectVariationMobileView(ProductModel product, QList<ProductVariationModel> variationLines, VariationChosen onSelected,
-                              QWidget* parent = nullptr);
+    SelectVariationMobileView(ProductModel product, QList<ProductVariationModel> variationLines,
+                              VariationChosen onSelected, QWidget* parent = nullptr);
     QList<QWidget*> cards() const;
 
 private:

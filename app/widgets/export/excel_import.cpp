@@ -28,9 +28,13 @@ QString pickWithDialog() {
 
 }  // namespace
 
-void setSpreadsheetPicker(SpreadsheetPicker p) { spreadsheetPicker() = std::move(p); }
+void setSpreadsheetPicker(SpreadsheetPicker p) {
+    spreadsheetPicker() = std::move(p);
+}
 
-QString pickSpreadsheetPath() { return spreadsheetPicker() ? spreadsheetPicker()() : pickWithDialog(); }
+QString pickSpreadsheetPath() {
+    return spreadsheetPicker() ? spreadsheetPicker()() : pickWithDialog();
+}
 
 QCoro::Task<std::optional<ExcelJson>> convertPickedSpreadsheet(SpreadsheetLimits limits) {
     const QString path = pickSpreadsheetPath();
@@ -39,7 +43,8 @@ QCoro::Task<std::optional<ExcelJson>> convertPickedSpreadsheet(SpreadsheetLimits
     QPointer<QProgressDialog> dialog;
     ReadProgress progress;
     if (QFileInfo(path).size() >= kImportProgressFromBytes) {
-        dialog = new QProgressDialog(QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()), QString(), 0, 100, currentWindow());
+        dialog = new QProgressDialog(QStringLiteral("Reading %1…").arg(QFileInfo(path).fileName()), QString(), 0, 100,
+                                     currentWindow());
         dialog->setObjectName(QStringLiteral("importProgress"));
         dialog->setWindowTitle(QStringLiteral("Importing"));
         dialog->setWindowModality(Qt::WindowModal);
@@ -52,7 +57,11 @@ QCoro::Task<std::optional<ExcelJson>> convertPickedSpreadsheet(SpreadsheetLimits
         progress = [dialog, last](int percent) {
             if (last->exchange(percent) == percent) return;
             QMetaObject::invokeMethod(
-                qApp, [dialog, percent] { if (dialog) dialog->setValue(percent); }, Qt::QueuedConnection);
+                qApp,
+                [dialog, percent] {
+                    if (dialog) dialog->setValue(percent);
+                },
+                Qt::QueuedConnection);
         };
     }
     ExcelJson json = co_await ExcelToJson::convertFile(path, limits, progress);

@@ -63,8 +63,10 @@ PdfExportView::PdfExportView(PdfExportController* controller, std::function<void
     list->addWidget(columns);
 
     // "Add Custom Column": a name field and its add button, then one row per added column.
-    auto* nameField = new CustomInputFormField({.controller = &m_c->customColumnNameController, .hintText = QStringLiteral("Column Name"),
-                                                .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    auto* nameField = new CustomInputFormField({.controller = &m_c->customColumnNameController,
+                                                .hintText = QStringLiteral("Column Name"),
+                                                .required = false,
+                                                .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     nameField->setObjectName(QStringLiteral("customColumnName"));
     auto* add = new FormIconButton(IconKind::add, [this] { m_c->addCustomColumnHandler(); });
     add->setObjectName(QStringLiteral("addCustomColumn"));
@@ -107,8 +109,11 @@ PdfExportView::PdfExportView(PdfExportController* controller, std::function<void
     m_c->orientation.subscribe(this, showOrientation);
     list->addWidget(new FormChildWithTitle(QStringLiteral("Page Orientation"), radios));
 
-    auto* fontSize = new CustomInputFormField({.controller = &m_c->fontSizeController, .required = false, .keyboardType = InputKind::decimal,
-                                               .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .inputformatter = {digitsAndPoints()}});
+    auto* fontSize = new CustomInputFormField({.controller = &m_c->fontSizeController,
+                                               .required = false,
+                                               .keyboardType = InputKind::decimal,
+                                               .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                                               .inputformatter = {digitsAndPoints()}});
     fontSize->setObjectName(QStringLiteral("fontSize"));
     list->addWidget(new FormChildWithTitle(QStringLiteral("Font Size"), fontSize));
 
@@ -128,8 +133,10 @@ PdfExportView::PdfExportView(PdfExportController* controller, std::function<void
     m_templateForm->setObjectName(QStringLiteral("templateForm"));
     auto* formRow = new QHBoxLayout(m_templateForm);
     formRow->setContentsMargins(0, 0, 0, 0);
-    auto* templateName = new CustomInputFormField({.controller = &m_c->templateNameController, .hintText = QStringLiteral("Template Name"),
-                                                   .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    auto* templateName = new CustomInputFormField({.controller = &m_c->templateNameController,
+                                                   .hintText = QStringLiteral("Template Name"),
+                                                   .required = false,
+                                                   .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     templateName->setObjectName(QStringLiteral("templateName"));
     auto* save = new SaveButton(QStringLiteral("Save"), [this] { m_c->addTemplate(); }, {.width = 120, .height = 40});
     save->setObjectName(QStringLiteral("saveTemplate"));
@@ -180,26 +187,26 @@ void PdfExportView::fillTemplates() {
     QList<DropDownItem> items;
     for (const PlutoExportTemplateModel& t : list) items.append({t.id.value_or(QString()), t.name.value_or(QString())});
     const std::optional<QString> chosen = m_c->selectedTemplate().id;
-    auto* drop = new CustomDropDownList(
-        QStringLiteral("Select Template"), items,
-        [this, list](const QString& value, FocusNode*) {
-            for (const PlutoExportTemplateModel& t : list)
-                if (t.id.value_or(QString()) == value) {
-                    // Applied after this callback returns: applying rebuilds the drop-down itself.
-                    QTimer::singleShot(0, this, [this, t] { m_c->selectTemplateHandler(t); });
-                    return;
-                }
-        },
-        {.initialvalue = chosen && !chosen->isEmpty() ? chosen : std::nullopt});
+    auto* drop =
+        new CustomDropDownList(QStringLiteral("Select Template"), items,
+                               [this, list](const QString& value, FocusNode*) {
+                                   for (const PlutoExportTemplateModel& t : list)
+                                       if (t.id.value_or(QString()) == value) {
+                                           // Applied after this callback returns: applying rebuilds the drop-down
+                                           // itself.
+                                           QTimer::singleShot(0, this, [this, t] { m_c->selectTemplateHandler(t); });
+                                           return;
+                                       }
+                               },
+                               {.initialvalue = chosen && !chosen->isEmpty() ? chosen : std::nullopt});
     drop->setObjectName(QStringLiteral("templateList"));
     auto* row = new QWidget;
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(drop, 1);
     if (chosen && !chosen->isEmpty()) {
-        auto* remove = new FormIconButton(IconKind::remove, [this] {
-            QTimer::singleShot(0, this, [this] { m_c->deleteTemplate(); });
-        });
+        auto* remove = new FormIconButton(IconKind::remove,
+                                          [this] { QTimer::singleShot(0, this, [this] { m_c->deleteTemplate(); }); });
         remove->setObjectName(QStringLiteral("deleteTemplate"));
         line->addWidget(remove);
     }
@@ -236,10 +243,13 @@ void PdfExportView::fillCustomColumns() {
         line->addWidget(new CustomText(names[i]), 1);
         line->addWidget(new CustomText(QStringLiteral("Width:")));
         // The width's text lives in the controller; typing changes it without redrawing the list.
-        auto* width = new CustomInputFormField({.initialValue = m_c->customColumnWidths().value(i), .required = false,
-                                                .keyboardType = InputKind::decimal, .inputformatter = {digitsAndPoints()},
+        auto* width = new CustomInputFormField({.initialValue = m_c->customColumnWidths().value(i),
+                                                .required = false,
+                                                .keyboardType = InputKind::decimal,
+                                                .inputformatter = {digitsAndPoints()},
                                                 .onChanged = [this, i](const QString& text) {
-                                                    if (i < m_c->customColumnWidths().size()) m_c->customColumnWidths.replace(i, text);
+                                                    if (i < m_c->customColumnWidths().size())
+                                                        m_c->customColumnWidths.replace(i, text);
                                                 }});
         width->setObjectName(QStringLiteral("customWidth%1").arg(i));
         width->setFixedWidth(60);
@@ -303,9 +313,10 @@ QCoro::Task<> plutoToPdf(QString title, GridSnapshot grid) {
         view->setObjectName(QStringLiteral("pdfExportView"));
         // The dialog's content shows first; the grid's columns and the templates follow.
         QTimer::singleShot(100, view, [c, grid, title] { c->setDataOnInit(grid, title); });
-        auto* frame = makeDialogFrame(view, dialogBackground(), [](QSize window) {
-            return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height());
-        }, 5);
+        auto* frame = makeDialogFrame(
+            view, dialogBackground(),
+            [](QSize window) { return QSize(isMobileScreen() ? window.width() : window.width() / 3, window.height()); },
+            5);
         frame->setObjectName(QStringLiteral("pdfExportDialog"));
         return frame;
     };

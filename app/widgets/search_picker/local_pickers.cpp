@@ -4,11 +4,9 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-
 namespace kemora {
 
 namespace {
-
 
 PickerLook hint(const QString& text, FocusAfter focus, double size = 13) {
     PickerLook look;
@@ -51,13 +49,16 @@ QList<LocationModel> sessionLocations() {
 }
 
 // A user without a balance shows 0.00 like an empty account.
-PickerRow userRow(const UserModel& u) { return PickerRow{textOrEmpty(u.name), textOrEmpty(u.phone), twoDecimals(u.balance.value_or(0))}; }
-QStringList userMatch(const UserModel& u) { return QStringList{textOrEmpty(u.name), textOrEmpty(u.phone)}; }
+PickerRow userRow(const UserModel& u) {
+    return PickerRow{textOrEmpty(u.name), textOrEmpty(u.phone), twoDecimals(u.balance.value_or(0))};
+}
+QStringList userMatch(const UserModel& u) {
+    return QStringList{textOrEmpty(u.name), textOrEmpty(u.phone)};
+}
 
 QString fullName(const std::optional<QString>& first, const std::optional<QString>& last) {
     return textOrEmpty(first) + QLatin1Char(' ') + textOrEmpty(last);
 }
-
 
 }  // namespace
 
@@ -73,7 +74,8 @@ SearchPicker<RepairStatusModel>* RepairStatusDropDownSearch(ItemsOf<RepairStatus
                                                             std::function<void(const QString&)> onSelected,
                                                             QWidget* parent) {
     return new SearchPicker<RepairStatusModel>(
-        byName<RepairStatusModel>(std::move(items), hint(QStringLiteral("Select Status"), FocusAfter::stays, 14)), binding,
+        byName<RepairStatusModel>(std::move(items), hint(QStringLiteral("Select Status"), FocusAfter::stays, 14)),
+        binding,
         [onSelected](const RepairStatusModel& s) {
             if (onSelected) onSelected(textOrEmpty(s.name));
         },
@@ -89,7 +91,8 @@ SearchPicker<HrmDepartmentModel>* HrmDepartmentDropDownSearch(ItemsOf<HrmDepartm
 }
 
 SearchPicker<HrmShiftModel>* HrmShiftDropDownSearch(ItemsOf<HrmShiftModel> items, PickerBinding binding,
-                                                    std::function<void(const HrmShiftModel&)> onSelected, QWidget* parent) {
+                                                    std::function<void(const HrmShiftModel&)> onSelected,
+                                                    QWidget* parent) {
     return new SearchPicker<HrmShiftModel>(
         byName<HrmShiftModel>(std::move(items), hint(QStringLiteral("Select Shift"), FocusAfter::stays)), binding,
         std::move(onSelected), parent);
@@ -99,7 +102,8 @@ SearchPicker<ProjectStageGroupModel>* ProjectStageGroupDropDownSearch(
     ItemsOf<ProjectStageGroupModel> items, PickerBinding binding,
     std::function<void(const ProjectStageGroupModel&)> onSelected, QWidget* parent) {
     return new SearchPicker<ProjectStageGroupModel>(
-        byName<ProjectStageGroupModel>(std::move(items), hint(QStringLiteral("Select A Stage Group"), FocusAfter::stays)),
+        byName<ProjectStageGroupModel>(std::move(items),
+                                       hint(QStringLiteral("Select A Stage Group"), FocusAfter::stays)),
         binding, std::move(onSelected), parent);
 }
 
@@ -109,7 +113,9 @@ SearchPicker<ProjectStageModel>* ProjectStageDropDownSearch(ItemsOf<ProjectStage
     PickerLook look = hint(QStringLiteral("Select Project Stage"), FocusAfter::moves);
     look.fillColor = fillColor;
     auto kind = byName<ProjectStageModel>(std::move(items), std::move(look));
-    kind.row = [](const ProjectStageModel& s) { return PickerRow{textOrEmpty(s.name), textOrEmpty(s.description), {}}; };
+    kind.row = [](const ProjectStageModel& s) {
+        return PickerRow{textOrEmpty(s.name), textOrEmpty(s.description), {}};
+    };
     return new SearchPicker<ProjectStageModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -119,18 +125,23 @@ SearchPicker<UserRoleModel>* PermissionDropDownSearch(ItemsOf<UserRoleModel> ite
     PickerLook look = hint(QStringLiteral("Select Role"), FocusAfter::moves);
     look.style = FieldStyle::focusOutline;
     auto kind = byName<UserRoleModel>(std::move(items), std::move(look), LocalRule{0, 20});
-    kind.row = [](const UserRoleModel& r) { return PickerRow{textOrEmpty(r.name), textOrEmpty(r.name), textOrEmpty(r.name)}; };
+    kind.row = [](const UserRoleModel& r) {
+        return PickerRow{textOrEmpty(r.name), textOrEmpty(r.name), textOrEmpty(r.name)};
+    };
     return new SearchPicker<UserRoleModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
 SearchPicker<HrmUserModel>* HrmUserDropDownSearch(ItemsOf<HrmUserModel> items, PickerBinding binding,
-                                                  std::function<void(const HrmUserModel&)> onSelected, QWidget* parent) {
+                                                  std::function<void(const HrmUserModel&)> onSelected,
+                                                  QWidget* parent) {
     PickerKind<HrmUserModel> kind;
     kind.look = hint(QStringLiteral("Select HRM User"), FocusAfter::stays);
     kind.items = std::move(items);
     kind.row = [](const HrmUserModel& u) { return PickerRow{fullName(u.firstName, u.lastName), {}, {}}; };
     kind.display = [](const HrmUserModel& u) { return fullName(u.firstName, u.lastName); };
-    kind.matchTexts = [](const HrmUserModel& u) { return QStringList{textOrEmpty(u.firstName), textOrEmpty(u.lastName)}; };
+    kind.matchTexts = [](const HrmUserModel& u) {
+        return QStringList{textOrEmpty(u.firstName), textOrEmpty(u.lastName)};
+    };
     return new SearchPicker<HrmUserModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -142,13 +153,17 @@ SearchPicker<CrmContactModel>* CrmContactDropDownSearch(ItemsOf<CrmContactModel>
     kind.items = std::move(items);
     kind.row = [](const CrmContactModel& c) { return PickerRow{fullName(c.firstName, c.lastName), {}, {}}; };
     kind.display = [](const CrmContactModel& c) { return fullName(c.firstName, c.lastName); };
-    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{textOrEmpty(c.lastName), textOrEmpty(c.firstName)}; };
+    kind.matchTexts = [](const CrmContactModel& c) {
+        return QStringList{textOrEmpty(c.lastName), textOrEmpty(c.firstName)};
+    };
     return new SearchPicker<CrmContactModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
 SearchPicker<CategoryModel>* CategoryDropDownSearch(ItemsOf<CategoryModel> items, PickerBinding binding,
-                                                    std::function<void(const CategoryModel&)> onSelected, QWidget* parent) {
-    auto kind = byName<CategoryModel>(std::move(items), hint(QStringLiteral("Select Category"), FocusAfter::movesWhenGiven, 14));
+                                                    std::function<void(const CategoryModel&)> onSelected,
+                                                    QWidget* parent) {
+    auto kind = byName<CategoryModel>(std::move(items),
+                                      hint(QStringLiteral("Select Category"), FocusAfter::movesWhenGiven, 14));
     kind.row = [](const CategoryModel& c) { return PickerRow{textOrEmpty(c.name), textOrEmpty(c.uId), {}}; };
     kind.matchTexts = [](const CategoryModel& c) { return QStringList{textOrEmpty(c.name), textOrEmpty(c.uId)}; };
     return new SearchPicker<CategoryModel>(std::move(kind), binding, std::move(onSelected), parent);
@@ -158,7 +173,9 @@ SearchPicker<BillOfMaterialModel>* BomDropDownSearch(ItemsOf<BillOfMaterialModel
                                                      std::function<void(const BillOfMaterialModel&)> onSelected,
                                                      QWidget* parent) {
     auto kind = byName<BillOfMaterialModel>(std::move(items), hint(QStringLiteral("Select B.O.M"), FocusAfter::moves));
-    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}}; };
+    kind.row = [](const BillOfMaterialModel& b) {
+        return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}};
+    };
     return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -167,7 +184,9 @@ SearchPicker<BillOfMaterialModel>* BomDropDownSearchMobile(ItemsOf<BillOfMateria
                                                            QWidget* parent) {
     auto kind = byName<BillOfMaterialModel>(
         std::move(items), smallLook(QStringLiteral("Select B.O.M"), FieldStyle::mobile, 0.95, FocusAfter::moves));
-    kind.row = [](const BillOfMaterialModel& b) { return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}}; };
+    kind.row = [](const BillOfMaterialModel& b) {
+        return PickerRow{textOrEmpty(b.name), textOrEmpty(b.narration), {}};
+    };
     return new SearchPicker<BillOfMaterialModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -213,16 +232,19 @@ SearchPicker<UserModel>* UserDropDownSearchMobile(ItemsOf<UserModel> items, Pick
 SearchPicker<AccountModel>* PaymentAccountDropDownSearch(ItemsOf<AccountModel> items, PickerBinding binding,
                                                          std::function<void(const AccountModel&)> onSelected,
                                                          QWidget* parent) {
-    auto kind = byName<AccountModel>(std::move(items), hint(QStringLiteral("Select Payment Account"), FocusAfter::movesWhenGiven),
-                                     LocalRule{5, -1});
-    kind.row = [](const AccountModel& a) { return PickerRow{textOrEmpty(a.name), twoDecimals(a.balance.value_or(0)), {}}; };
+    auto kind = byName<AccountModel>(
+        std::move(items), hint(QStringLiteral("Select Payment Account"), FocusAfter::movesWhenGiven), LocalRule{5, -1});
+    kind.row = [](const AccountModel& a) {
+        return PickerRow{textOrEmpty(a.name), twoDecimals(a.balance.value_or(0)), {}};
+    };
     return new SearchPicker<AccountModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
 SearchPicker<LocationModel>* LocationDropDownSearch(PickerBinding binding,
-                                                    std::function<void(const LocationModel&)> onSelected, QWidget* parent) {
-    auto kind = byName<LocationModel>(sessionLocations, hint(QStringLiteral("Select Location"), FocusAfter::movesWhenGiven),
-                                      LocalRule{-1, -1});
+                                                    std::function<void(const LocationModel&)> onSelected,
+                                                    QWidget* parent) {
+    auto kind = byName<LocationModel>(
+        sessionLocations, hint(QStringLiteral("Select Location"), FocusAfter::movesWhenGiven), LocalRule{-1, -1});
     return new SearchPicker<LocationModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -245,7 +267,8 @@ SearchPicker<UserModel>* UserMultiSelectDropdownSearch(ItemsOf<UserModel> users,
     auto kind = byName<UserModel>(std::move(users), std::move(look), LocalRule{5, -1});
     kind.row = [](const UserModel& u) { return PickerRow{textOrEmpty(u.name), textOrEmpty(u.phone), {}}; };
     kind.matchTexts = userMatch;
-    PickerSelection<UserModel> selection{selectedUsers, [](const UserModel& a, const UserModel& b) { return a.toJson() == b.toJson(); }, {}};
+    PickerSelection<UserModel> selection{
+        selectedUsers, [](const UserModel& a, const UserModel& b) { return a.toJson() == b.toJson(); }, {}};
     return new SearchPicker<UserModel>(std::move(kind), binding, std::move(selection), parent);
 }
 
@@ -260,11 +283,17 @@ SearchPicker<CrmContactModel>* CrmContactMultiSelectDropdownSearch(ItemsOf<CrmCo
     kind.look.maxPopupHeight = 200;
     kind.items = std::move(contacts);
     kind.rule = LocalRule{5, -1};
-    kind.row = [](const CrmContactModel& c) { return PickerRow{fullName(c.firstName, c.lastName), textOrEmpty(c.phone), {}}; };
+    kind.row = [](const CrmContactModel& c) {
+        return PickerRow{fullName(c.firstName, c.lastName), textOrEmpty(c.phone), {}};
+    };
     kind.display = [](const CrmContactModel& c) { return fullName(c.firstName, c.lastName); };
-    kind.matchTexts = [](const CrmContactModel& c) { return QStringList{textOrEmpty(c.firstName), textOrEmpty(c.lastName), textOrEmpty(c.phone)}; };
+    kind.matchTexts = [](const CrmContactModel& c) {
+        return QStringList{textOrEmpty(c.firstName), textOrEmpty(c.lastName), textOrEmpty(c.phone)};
+    };
     PickerSelection<CrmContactModel> selection{
-        selectedContacts, [](const CrmContactModel& a, const CrmContactModel& b) { return a.toJson() == b.toJson(); }, {}};
+        selectedContacts,
+        [](const CrmContactModel& a, const CrmContactModel& b) { return a.toJson() == b.toJson(); },
+        {}};
     return new SearchPicker<CrmContactModel>(std::move(kind), binding, std::move(selection), parent);
 }
 

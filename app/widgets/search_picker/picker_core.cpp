@@ -8,8 +8,8 @@
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/text_binding.h"
 
-#include <QGuiApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,7 +41,7 @@ InputDecoration ownDecoration(FieldStyle style) {
     d.options.contentPadding = d.options.verticalPadding = 8;
     return d;
 }
-}
+}  // namespace
 
 QList<int> localMatches(int count, const std::function<QStringList(int)>& matchTexts, const QString& text,
                         const LocalRule& rule) {
@@ -81,8 +81,10 @@ PickerCore::PickerCore(PickerLook look, PickerBinding binding, QWidget* parent)
     m_prepare->setSingleShot(true);
     m_prepare->setTimerType(Qt::PreciseTimer);
     connect(m_prepare, &QTimer::timeout, this, [this] {
-        if (m_prepare->interval() == 0) m_prepare->start(PickerPopup::kRestMs);
-        else if (m_popup && m_popup->prepareStep()) preparePopup();
+        if (m_prepare->interval() == 0)
+            m_prepare->start(PickerPopup::kRestMs);
+        else if (m_popup && m_popup->prepareStep())
+            preparePopup();
     });
 
     m_box = new DecoratedBox(this);
@@ -170,10 +172,18 @@ PickerCore::~PickerCore() {
     delete m_popup;
 }
 
-QString PickerCore::text() const { return m_edit->text(); }
-PickerPopup* PickerCore::popup() const { return m_popup.data(); }
-bool PickerCore::isPopupOpen() const { return m_popup && m_popup->isVisible(); }
-int PickerCore::optionCount() const { return shownCount(); }
+QString PickerCore::text() const {
+    return m_edit->text();
+}
+PickerPopup* PickerCore::popup() const {
+    return m_popup.data();
+}
+bool PickerCore::isPopupOpen() const {
+    return m_popup && m_popup->isVisible();
+}
+int PickerCore::optionCount() const {
+    return shownCount();
+}
 
 void PickerCore::setFetch(ErasedFetch fetch, bool hideWhileLoading) {
     m_fetch = std::move(fetch);
@@ -184,7 +194,9 @@ QString PickerCore::validationError() const {
     return m_look.required && m_edit->text().isEmpty() ? emptyFieldText() : QString();
 }
 
-void PickerCore::showErrorState(bool error) { m_box->setError(error); }
+void PickerCore::showErrorState(bool error) {
+    m_box->setError(error);
+}
 
 void PickerCore::userEdited(const QString& text) {
     if (m_look.readOnly) return;
@@ -250,8 +262,10 @@ void PickerCore::refreshPopup(bool staged) {
     }
     m_highlight = m_look.checkRows ? qBound(0, m_highlight, shownCount() - 1) : 0;
     if (!m_popup) return;
-    if (staged && !m_popup->isVisible()) m_popup->showRowsWhenReady(m_highlight);
-    else m_popup->showRows(m_highlight);
+    if (staged && !m_popup->isVisible())
+        m_popup->showRowsWhenReady(m_highlight);
+    else
+        m_popup->showRows(m_highlight);
 }
 
 void PickerCore::changeOptions(const std::function<void()>& change) {
@@ -330,41 +344,47 @@ void PickerCore::choose(int index) {
 bool PickerCore::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_edit) {
         switch (event->type()) {
-        case QEvent::FocusIn:
-            updateFloatingLabel();
-            // A server picker's panel first shows when an answer comes; it is made ready meanwhile.
-            if (isServer()) preparePopup();
-            if (!isServer()) QTimer::singleShot(0, this, [this] { refreshPopup(); });
-            break;
-        case QEvent::FocusOut: {
-            updateFloatingLabel();
-            auto* fe = static_cast<QFocusEvent*>(event);
-            if (fe->reason() != Qt::PopupFocusReason) closePopup();
-            break;
-        }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            switch (key->key()) {
-            case Qt::Key_Down: moveHighlight(1); return isPopupOpen();
-            case Qt::Key_Up: moveHighlight(-1); return isPopupOpen();
-            case Qt::Key_Escape:
-                if (isPopupOpen()) {
-                    closePopup();
-                    return true;
+            case QEvent::FocusIn:
+                updateFloatingLabel();
+                // A server picker's panel first shows when an answer comes; it is made ready meanwhile.
+                if (isServer()) preparePopup();
+                if (!isServer()) QTimer::singleShot(0, this, [this] { refreshPopup(); });
+                break;
+            case QEvent::FocusOut: {
+                updateFloatingLabel();
+                auto* fe = static_cast<QFocusEvent*>(event);
+                if (fe->reason() != Qt::PopupFocusReason) closePopup();
+                break;
+            }
+            case QEvent::KeyPress: {
+                auto* key = static_cast<QKeyEvent*>(event);
+                switch (key->key()) {
+                    case Qt::Key_Down:
+                        moveHighlight(1);
+                        return isPopupOpen();
+                    case Qt::Key_Up:
+                        moveHighlight(-1);
+                        return isPopupOpen();
+                    case Qt::Key_Escape:
+                        if (isPopupOpen()) {
+                            closePopup();
+                            return true;
+                        }
+                        break;
+                    case Qt::Key_Return:
+                    case Qt::Key_Enter:
+                        if (isPopupOpen() && m_highlight >= 0) {
+                            choose(m_highlight);
+                            return true;
+                        }
+                        return true;  // no pop-up: Enter does nothing
+                    default:
+                        break;
                 }
                 break;
-            case Qt::Key_Return:
-            case Qt::Key_Enter:
-                if (isPopupOpen() && m_highlight >= 0) {
-                    choose(m_highlight);
-                    return true;
-                }
-                return true;  // no pop-up: Enter does nothing
-            default: break;
             }
-            break;
-        }
-        default: break;
+            default:
+                break;
         }
     }
     return FormFieldBase::eventFilter(watched, event);

@@ -39,30 +39,30 @@ enum class FieldStyle { standard, mobile, filledMobile, focusOutline };
 struct PickerLook {
     QString hintText;
     FieldStyle style = FieldStyle::standard;
-    QString labelText;                // the floating label of the small-screen styles
+    QString labelText;  // the floating label of the small-screen styles
     std::optional<QColor> fillColor;
     std::optional<double> radius;
     std::optional<bool> borderEnabled;  // only false counts
     std::optional<double> verticalPadding;
     double textSize = 13;
-    bool alignLeft = false;           // default: the typed text is centred
+    bool alignLeft = false;  // default: the typed text is centred
     bool autofocus = false;
     bool readOnly = false;
-    bool required = false;            // an empty text fails "This field can't be empty"
+    bool required = false;  // an empty text fails "This field can't be empty"
     PopupWidth popupWidth = PopupWidth::field;
-    double popupWidthValue = 0;       // pixels (fixed) or a fraction of the window (windowFraction)
+    double popupWidthValue = 0;  // pixels (fixed) or a fraction of the window (windowFraction)
     int maxPopupHeight = 400;
-    bool checkRows = false;           // multi-choice rows: a check box, no highlight colour
+    bool checkRows = false;  // multi-choice rows: a check box, no highlight colour
     bool outlinedRows = true;
     FocusAfter focus = FocusAfter::movesWhenGiven;
-    std::function<void()> onClear;    // given: a clear button at the end of the field
+    std::function<void()> onClear;  // given: a clear button at the end of the field
 };
 
 // Which records of a list in memory are offered for a text.
 struct LocalRule {
-    int emptyShows = 5;  // for an empty text: the first n; -1 all; 0 none
-    int limit = 20;      // matches offered at most; -1 all
-    bool filters = true; // false: a typed text offers every record (the list is a search's answer)
+    int emptyShows = 5;   // for an empty text: the first n; -1 all; 0 none
+    int limit = 20;       // matches offered at most; -1 all
+    bool filters = true;  // false: a typed text offers every record (the list is a search's answer)
 };
 
 // The records a picker reads from, owned by the screen.
@@ -159,8 +159,8 @@ private:
     bool m_hideWhileLoading = true;
     bool m_loading = false;
     bool m_choosing = false;
-    QString m_typed;             // the text of the pending search
-    quint64 m_generation = 0;    // the number of the latest request
+    QString m_typed;           // the text of the pending search
+    quint64 m_generation = 0;  // the number of the latest request
     int m_highlight = -1;
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
     std::unique_ptr<QObject> m_requestOwner;  // its end aborts the pending request

@@ -5,22 +5,22 @@
 #include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
-#include <QEvent>
-#include <QAbstractListModel>
-#include <QImage>
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QBackingStore>
-#include <QResizeEvent>
-#include <QStyleOptionSlider>
-#include <QTimer>
+#include <QEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QProxyStyle>
+#include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -72,9 +72,15 @@ constexpr int kBarWork = 3;
 constexpr int kPieceWork = 3;
 
 // The fonts a row is drawn in.
-QFont titleFont() { return appFont(13, 500); }
-QFont subtitleFont() { return appFont(11); }
-QFont trailingFont(const PickerLook& look) { return appFont(look.checkRows ? 12 : 13, 500); }
+QFont titleFont() {
+    return appFont(13, 500);
+}
+QFont subtitleFont() {
+    return appFont(11);
+}
+QFont trailingFont(const PickerLook& look) {
+    return appFont(look.checkRows ? 12 : 13, 500);
+}
 
 // One line of text in a font, shaped once and drawn from that shaping (measuring it, eliding it
 // and drawing it with the painter's aligned text shaped it up to three times).
@@ -160,7 +166,10 @@ QPaintDevice* shapingDevice(QPainter* p, const QStyleOptionViewItem& option) {
 class RowDelegate : public QStyledItemDelegate {
 public:
     explicit RowDelegate(PickerCore* picker, QObject* parent)
-        : QStyledItemDelegate(parent), m_picker(picker), m_title(titleFont()), m_subtitle(subtitleFont()),
+        : QStyledItemDelegate(parent),
+          m_picker(picker),
+          m_title(titleFont()),
+          m_subtitle(subtitleFont()),
           m_trailing(trailingFont(picker->look())) {
         // Their faces are looked up with the field, as its page is built, not when it takes the focus
         // (the user's first key may follow at once): the first picker of the program pays a few font
@@ -249,8 +258,8 @@ public:
             p->drawRoundedRect(box, 3, 3);
             if (on) {
                 p->setPen(QPen(Qt::white, 2));
-                p->drawPolyline(QPolygonF({box.topLeft() + QPointF(4, 9), box.topLeft() + QPointF(8, 13),
-                                           box.topLeft() + QPointF(14, 5)}));
+                p->drawPolyline(QPolygonF(
+                    {box.topLeft() + QPointF(4, 9), box.topLeft() + QPointF(8, 13), box.topLeft() + QPointF(14, 5)}));
             }
             text.setRight(box.left() - 8);
         }
@@ -353,7 +362,7 @@ private:
     // The fonts a row is drawn in, kept: a font made anew looks its face up again at each use.
     QFont m_title, m_subtitle, m_trailing;
     mutable std::vector<Chrome> m_chromes;  // by colours and pixel ratio
-    ShapedLines m_lines;  // shaped ahead for the rows' first paint
+    ShapedLines m_lines;                    // shaped ahead for the rows' first paint
 };
 
 // Qt's raster engine hands a fill or picture of more than about 96 rows to its painting threads in
@@ -451,7 +460,8 @@ protected:
         // Copied in runs, as tall pictures are (see paintInRuns).
         const qreal ratio = m_ahead.devicePixelRatio();
         paintInRuns(event->rect(), [&](const QRect& run) {
-            p.drawImage(run, m_ahead, QRectF(run.x() * ratio, run.y() * ratio, run.width() * ratio, run.height() * ratio));
+            p.drawImage(run, m_ahead,
+                        QRectF(run.x() * ratio, run.y() * ratio, run.width() * ratio, run.height() * ratio));
         });
         forgetAhead();
     }
@@ -585,8 +595,8 @@ protected:
         // under the clip Qt gives this widget (its rectangle less the opaque panel over it, not a
         // rectangle), the strips were blended by the raster engine's slow clipped path: about 40 % of
         // the panel's first paint.
-        const QRect panel = rect().adjusted(kShadowReach, kShadowReach - kShadowDrop, -kShadowReach,
-                                            -kShadowReach - kShadowDrop);
+        const QRect panel =
+            rect().adjusted(kShadowReach, kShadowReach - kShadowDrop, -kShadowReach, -kShadowReach - kShadowDrop);
         const auto strip = [&](const QImage& image, const QPoint& at) {
             for (const QRect& part : QRegion(QRect(at, image.size())).subtracted(panel))
                 // The tall parts in short runs (see paintInRuns).
@@ -677,13 +687,21 @@ public:
         const int rowH = rowHeight(row);
         int first = top();
         switch (hint) {
-        case PositionAtTop: first = row; break;
-        case PositionAtBottom: first = firstAbove(row, viewport()->height() - rowH); break;
-        case PositionAtCenter: first = firstAbove(row, (viewport()->height() - rowH) / 2); break;
-        case EnsureVisible:
-            if (row < first) first = row;
-            else if (!fullyShown(row)) first = firstAbove(row, viewport()->height() - rowH);
-            break;
+            case PositionAtTop:
+                first = row;
+                break;
+            case PositionAtBottom:
+                first = firstAbove(row, viewport()->height() - rowH);
+                break;
+            case PositionAtCenter:
+                first = firstAbove(row, (viewport()->height() - rowH) / 2);
+                break;
+            case EnsureVisible:
+                if (row < first)
+                    first = row;
+                else if (!fullyShown(row))
+                    first = firstAbove(row, viewport()->height() - rowH);
+                break;
         }
         updateRange();
         verticalScrollBar()->setValue(std::clamp(first, 0, verticalScrollBar()->maximum()));
@@ -765,8 +783,10 @@ protected:
             const int h = rowHeight(row);
             option.rect = QRect(0, y, viewport()->width(), h);
             if (option.rect.intersects(event->rect())) {
-                if (const QImage* drawn = drawnAhead(row, option.rect)) painter.drawImage(option.rect.topLeft(), *drawn);
-                else itemDelegate()->paint(&painter, option, index);
+                if (const QImage* drawn = drawnAhead(row, option.rect))
+                    painter.drawImage(option.rect.topLeft(), *drawn);
+                else
+                    itemDelegate()->paint(&painter, option, index);
             }
             y += h;
         }
@@ -794,7 +814,8 @@ private:
         const std::optional<QRgb> ground = plainGround();
         const auto* rows = static_cast<const RowDelegate*>(itemDelegate());
         for (const Drawn& d : m_drawn)
-            if (d.row == row && d.rect == rect && ground == d.ground && d.state == rows->stateOf(model()->index(row, 0)) &&
+            if (d.row == row && d.rect == rect && ground == d.ground &&
+                d.state == rows->stateOf(model()->index(row, 0)) &&
                 d.image.devicePixelRatio() == viewport()->devicePixelRatioF())
                 return &d.image;
         return nullptr;
@@ -815,7 +836,7 @@ private:
         RowDelegate::State state;
         QImage image;
     };
-    std::vector<Drawn> m_drawn;  // rows drawn ahead for the coming paint
+    std::vector<Drawn> m_drawn;                      // rows drawn ahead for the coming paint
     mutable std::unordered_map<int, int> m_heights;  // the rows measured since the options' last reset
 
     // The first row from which `row` lies `space` pixels down (or as far down as the rows above allow).
@@ -868,7 +889,10 @@ private:
 }  // namespace
 
 PickerPopup::PickerPopup(PickerCore* picker)
-    : QFrame(nullptr), m_picker(picker), m_model(new PickerOptionsModel(picker, this)), m_list(new PickerRowsView(this)) {
+    : QFrame(nullptr),
+      m_picker(picker),
+      m_model(new PickerOptionsModel(picker, this)),
+      m_list(new PickerRowsView(this)) {
     setObjectName(QStringLiteral("pickerPopup"));
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -895,13 +919,17 @@ PickerPopup::PickerPopup(PickerCore* picker)
     m_stage->setSingleShot(true);
     m_stage->setTimerType(Qt::PreciseTimer);
     connect(m_stage, &QTimer::timeout, this, [this] {
-        if (m_stage->interval() == 0) m_stage->start(kRestMs);
-        else if (stageStep()) m_stage->start(0);
+        if (m_stage->interval() == 0)
+            m_stage->start(kRestMs);
+        else if (stageStep())
+            m_stage->start(0);
     });
     hide();
 }
 
-PickerPopup::~PickerPopup() { delete m_shadow; }
+PickerPopup::~PickerPopup() {
+    delete m_shadow;
+}
 
 void PickerPopup::hideEvent(QHideEvent* event) {
     m_shadowAfterPaint = false;
@@ -911,12 +939,16 @@ void PickerPopup::hideEvent(QHideEvent* event) {
 
 void PickerPopup::beginOptionsChange() {
     // What was drawn ahead was for the options going; a staged showing starts again over the new ones.
-    if (m_stage->isActive()) restartStaging();
-    else forgetDrawnAhead();
+    if (m_stage->isActive())
+        restartStaging();
+    else
+        forgetDrawnAhead();
     static_cast<PickerRowsView*>(m_list)->forgetHeights();
     m_model->begin();
 }
-void PickerPopup::endOptionsChange() { m_model->end(); }
+void PickerPopup::endOptionsChange() {
+    m_model->end();
+}
 
 bool PickerPopup::prepareStep() {
     if (isVisible()) return false;
@@ -1026,8 +1058,10 @@ void PickerPopup::showRows(int highlight) {
     // A panel newly shown has its shadow after a rest that follows its first paint: shown together,
     // that paint also drew the shadow and what lies under it, the longest turn of the whole showing;
     // a turn later without a rest, the loop ran both paints back to back as one.
-    if (m_shadow && m_shadow->isVisible()) showShadow();
-    else m_shadowAfterPaint = true;
+    if (m_shadow && m_shadow->isVisible())
+        showShadow();
+    else
+        m_shadowAfterPaint = true;
 }
 
 void PickerPopup::showShadow() {
@@ -1062,10 +1096,17 @@ QRect PickerPopup::placement(int height) const {
     const PickerLook& look = m_picker->look();
     int width = m_picker->width();
     switch (look.popupWidth) {
-    case PopupWidth::field: break;
-    case PopupWidth::standard: width = getDropDownSearchWidth(); break;
-    case PopupWidth::fixed: width = int(look.popupWidthValue); break;
-    case PopupWidth::windowFraction: width = int(host->width() * look.popupWidthValue); break;
+        case PopupWidth::field:
+            break;
+        case PopupWidth::standard:
+            width = getDropDownSearchWidth();
+            break;
+        case PopupWidth::fixed:
+            width = int(look.popupWidthValue);
+            break;
+        case PopupWidth::windowFraction:
+            width = int(host->width() * look.popupWidthValue);
+            break;
     }
     // Hangs from the field's lower left corner (the decorated box, not the message under it).
     const QPoint corner = m_picker->box()->mapTo(host, QPoint(0, m_picker->box()->height()));

@@ -66,8 +66,8 @@ private:
     // The panel's geometry under the field in its window, at that height.
     QRect placement(int height) const;
     PickerCore* m_picker;
-    int m_prepared = 0;  // the pieces of prepareStep done
-    QPointer<QWidget> m_shadow;  // its shadow: a sibling under it, drawn from one blurred picture
+    int m_prepared = 0;               // the pieces of prepareStep done
+    QPointer<QWidget> m_shadow;       // its shadow: a sibling under it, drawn from one blurred picture
     bool m_shadowAfterPaint = false;  // the shadow is shown once the panel has painted
     PickerOptionsModel* m_model;
     QAbstractItemView* m_list;
@@ -75,7 +75,7 @@ private:
     int m_stageStep = 0;
     int m_stageHighlight = 0;
     bool m_barDrawnAhead = false;
-    int m_stageDrawn = 0;  // the rows drawn ahead so far
+    int m_stageDrawn = 0;                            // the rows drawn ahead so far
     std::vector<std::pair<int, QRect>> m_stageRows;  // the rows to draw ahead and their places
 };
 

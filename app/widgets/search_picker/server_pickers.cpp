@@ -11,7 +11,6 @@
 #include "app/session/session_state.h"
 #include "app/widgets/search_picker/picker_text.h"
 
-
 namespace kemora {
 
 namespace {
@@ -68,7 +67,8 @@ QCoro::Task<std::optional<ErasedList>> searchModels(QString text, QueryParams ex
 QCoro::Task<std::optional<ErasedList>> searchProducts(QString text, bool withoutExpenseItems) {
     auto call = ProductServices::searchProducts(text);
     std::optional<QList<ProductModel>> found = co_await std::move(call);
-    if (found && withoutExpenseItems) found->removeIf([](const ProductModel& p) { return p.isForExpenseOnly.value_or(false); });
+    if (found && withoutExpenseItems)
+        found->removeIf([](const ProductModel& p) { return p.isForExpenseOnly.value_or(false); });
     co_return fromList(std::move(found));
 }
 
@@ -112,7 +112,8 @@ PickerKind<AccountModel> accountKind(QString types, PickerLook look) {
     PickerKind<AccountModel> kind;
     kind.look = std::move(look);
     kind.row = [](const AccountModel& a) {
-        return PickerRow{a.name.value_or(QString()), isParty(a) ? a.phone.value_or(QString()) : a.type.value_or(QString()),
+        return PickerRow{a.name.value_or(QString()),
+                         isParty(a) ? a.phone.value_or(QString()) : a.type.value_or(QString()),
                          twoDecimals(a.balance.value_or(0))};
     };
     kind.display = [](const AccountModel& a) { return a.name.value_or(QString()); };
@@ -137,9 +138,12 @@ CustomerPicker* CustomerMultiSelectDropdownSearch(PickerBinding binding, RxList<
     look.textSize = 14;
     look.maxPopupHeight = 200;
     auto kind = accountKind(QString(), std::move(look));
-    kind.row = [](const AccountModel& a) { return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}}; };
-    PickerSelection<AccountModel> selection{
-        selectedAccounts, [](const AccountModel& a, const AccountModel& b) { return a.id == b.id; }, std::move(onChanged)};
+    kind.row = [](const AccountModel& a) {
+        return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}};
+    };
+    PickerSelection<AccountModel> selection{selectedAccounts,
+                                            [](const AccountModel& a, const AccountModel& b) { return a.id == b.id; },
+                                            std::move(onChanged)};
     return new CustomerPicker(std::move(kind), binding, std::move(selection), parent);
 }
 
@@ -184,7 +188,9 @@ SearchPicker<RepairDeviceModel>* DeviceDropDownSearch(PickerBinding binding,
         kind.look.popupWidth = PopupWidth::fixed;
         kind.look.popupWidthValue = *options.popupWidth;
     }
-    kind.row = [](const RepairDeviceModel& d) { return PickerRow{d.name.value_or(QString()), d.type.value_or(QString()), {}}; };
+    kind.row = [](const RepairDeviceModel& d) {
+        return PickerRow{d.name.value_or(QString()), d.type.value_or(QString()), {}};
+    };
     kind.display = [](const RepairDeviceModel& d) { return d.name.value_or(QString()); };
     kind.fetch = [](QString text) { return searchDevices(std::move(text)); };
     return new SearchPicker<RepairDeviceModel>(std::move(kind), binding, std::move(onSelected), parent);
@@ -200,8 +206,8 @@ QString deviceModelSubtitle(const RepairDeviceModelModel& model) {
 SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
     PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
     QueryParams extraQuery, ServerPickerOptions options, QWidget* parent) {
-    return DeviceModelDropDownSearch(binding, std::move(onSelected), isEnabled, [extraQuery] { return extraQuery; },
-                                     std::move(options), parent);
+    return DeviceModelDropDownSearch(
+        binding, std::move(onSelected), isEnabled, [extraQuery] { return extraQuery; }, std::move(options), parent);
 }
 
 SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
@@ -216,9 +222,13 @@ SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
         kind.look.popupWidth = PopupWidth::fixed;
         kind.look.popupWidthValue = *options.popupWidth;
     }
-    kind.row = [](const RepairDeviceModelModel& m) { return PickerRow{m.name.value_or(QString()), deviceModelSubtitle(m), {}}; };
+    kind.row = [](const RepairDeviceModelModel& m) {
+        return PickerRow{m.name.value_or(QString()), deviceModelSubtitle(m), {}};
+    };
     kind.display = [](const RepairDeviceModelModel& m) { return m.name.value_or(QString()); };
-    kind.fetch = [extraQuery](QString text) { return searchModels(std::move(text), extraQuery ? extraQuery() : QueryParams{}); };
+    kind.fetch = [extraQuery](QString text) {
+        return searchModels(std::move(text), extraQuery ? extraQuery() : QueryParams{});
+    };
     return new SearchPicker<RepairDeviceModelModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
@@ -238,14 +248,17 @@ PickerRow productRow(const ProductModel& p) {
     return PickerRow{p.name.value_or(QString()), subtitle, trailing, false};
 }
 
-SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::function<void(const ProductModel&)> onSelected,
+SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding,
+                                                  std::function<void(const ProductModel&)> onSelected,
                                                   ServerPickerOptions options, QWidget* parent) {
     PickerKind<ProductModel> kind;
     kind.look = lookFrom(options.hintText.isEmpty() ? QStringLiteral("Select Product") : options.hintText, options,
                          FocusAfter::movesWhenGiven);
     kind.row = productRow;
     kind.display = [](const ProductModel& p) { return p.name.value_or(QString()); };
-    kind.fetch = [without = options.withoutExpenseItems](QString text) { return searchProducts(std::move(text), without); };
+    kind.fetch = [without = options.withoutExpenseItems](QString text) {
+        return searchProducts(std::move(text), without);
+    };
     kind.hideWhileLoading = false;
     return new SearchPicker<ProductModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
@@ -253,7 +266,8 @@ SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::fu
 SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
                                                     std::function<void(const PurchaseModel&)> onSelected,
                                                     QueryParams extraQuery, QWidget* parent) {
-    return PurchaseDropDownSearch(binding, std::move(onSelected), std::function<QueryParams()>([extraQuery] { return extraQuery; }), parent);
+    return PurchaseDropDownSearch(binding, std::move(onSelected),
+                                  std::function<QueryParams()>([extraQuery] { return extraQuery; }), parent);
 }
 
 SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
@@ -266,7 +280,9 @@ SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
         return PickerRow{p.voucherNo.value_or(QString()), supplier, twoDecimals(p.finalTotal.value_or(0)), false};
     };
     kind.display = [](const PurchaseModel& p) { return p.voucherNo.value_or(QString()); };
-    kind.fetch = [extraQuery](QString text) { return searchPurchases(std::move(text), extraQuery ? extraQuery() : QueryParams()); };
+    kind.fetch = [extraQuery](QString text) {
+        return searchPurchases(std::move(text), extraQuery ? extraQuery() : QueryParams());
+    };
     kind.hideWhileLoading = false;
     return new SearchPicker<PurchaseModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
@@ -284,14 +300,16 @@ SearchPicker<UnitModel>* UnitDropDownSearch(PickerBinding binding, std::function
     return new SearchPicker<UnitModel>(std::move(kind), binding, std::move(onSelected), parent);
 }
 
-SearchPicker<ProjectModel>* ProjectDropDownSearch(PickerBinding binding, std::function<void(const ProjectModel&)> onSelected,
+SearchPicker<ProjectModel>* ProjectDropDownSearch(PickerBinding binding,
+                                                  std::function<void(const ProjectModel&)> onSelected,
                                                   ServerPickerOptions options, QWidget* parent) {
     PickerKind<ProjectModel> kind;
     kind.look = lookFrom(QStringLiteral("Select Project"), options, FocusAfter::movesWhenGiven);
     kind.look.popupWidth = PopupWidth::standard;
     kind.look.outlinedRows = false;
     kind.row = [](const ProjectModel& p) {
-        return PickerRow{p.name.value_or(QString()), p.customer && p.customer->name ? *p.customer->name : QString(), {}};
+        return PickerRow{
+            p.name.value_or(QString()), p.customer && p.customer->name ? *p.customer->name : QString(), {}};
     };
     kind.display = [](const ProjectModel& p) { return p.name.value_or(QString()); };
     kind.fetch = [](QString text) { return searchProjects(std::move(text)); };

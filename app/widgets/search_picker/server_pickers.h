@@ -20,10 +20,10 @@ struct ServerPickerOptions {
     std::optional<double> radius;
     std::optional<bool> borderEnabled;
     bool autofocus = false;
-    std::optional<double> popupWidth;  // devices and models
-    QString hintText;                  // products
+    std::optional<double> popupWidth;       // devices and models
+    QString hintText;                       // products
     std::optional<double> verticalPadding;  // a picker in a bar of buttons keeps to their height
-    bool withoutExpenseItems = false;  // products: those kept for expenses only are not offered (spare parts)
+    bool withoutExpenseItems = false;       // products: those kept for expenses only are not offered (spare parts)
 };
 
 using CustomerPicker = SearchPicker<AccountModel>;
@@ -34,7 +34,8 @@ CustomerPicker* CustomerDropDownSearch(PickerBinding binding, std::function<void
                                        QWidget* parent = nullptr);
 SearchPicker<CostCategoryModel>* CostCategoryDropDownSearch(PickerBinding binding,
                                                             std::function<void(const CostCategoryModel&)> onSelected,
-                                                            ServerPickerOptions options = {}, QWidget* parent = nullptr);
+                                                            ServerPickerOptions options = {},
+                                                            QWidget* parent = nullptr);
 // `parentCategoryId`: the id of the cost category chosen beside it (read at each search).
 SearchPicker<CostCentreModel>* CostCentreDropDownSearch(PickerBinding binding,
                                                         std::function<void(const CostCentreModel&)> onSelected,
@@ -53,7 +54,8 @@ SearchPicker<RepairDeviceModelModel>* DeviceModelDropDownSearch(
     PickerBinding binding, std::function<void(const RepairDeviceModelModel&)> onSelected, bool isEnabled,
     std::function<QueryParams()> extraQuery, ServerPickerOptions options = {}, QWidget* parent = nullptr);
 QString deviceModelSubtitle(const RepairDeviceModelModel& model);  // getSubtitle
-SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding, std::function<void(const ProductModel&)> onSelected,
+SearchPicker<ProductModel>* ProductDropDownSearch(PickerBinding binding,
+                                                  std::function<void(const ProductModel&)> onSelected,
                                                   ServerPickerOptions options = {}, QWidget* parent = nullptr);
 PickerRow productRow(const ProductModel& product);
 SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
@@ -65,7 +67,8 @@ SearchPicker<PurchaseModel>* PurchaseDropDownSearch(PickerBinding binding,
                                                     std::function<QueryParams()> extraQuery, QWidget* parent = nullptr);
 SearchPicker<UnitModel>* UnitDropDownSearch(PickerBinding binding, std::function<void(const UnitModel&)> onSelected,
                                             QWidget* parent = nullptr);
-SearchPicker<ProjectModel>* ProjectDropDownSearch(PickerBinding binding, std::function<void(const ProjectModel&)> onSelected,
+SearchPicker<ProjectModel>* ProjectDropDownSearch(PickerBinding binding,
+                                                  std::function<void(const ProjectModel&)> onSelected,
                                                   ServerPickerOptions options = {}, QWidget* parent = nullptr);
 
 // Ticks accounts found on the server into `selectedAccounts` (same id: removed).

@@ -27,11 +27,13 @@ private Q_SLOTS:
 
         // 21 groups, each contiguous, in this order with these sizes.
         const QList<QPair<QString, int>> groups{
-            {"DASHBOARD", 2}, {"REPORTS", 11}, {"USERS AND SETTINGS", 3}, {"ACCOUNTS", 10}, {"SALES", 11},
-            {"SALES RETURN", 3}, {"ORDERS / TABLES", 7}, {"REPAIR", 11}, {"PURCHASE", 4}, {"PURCHASE RETURN", 4},
-            {"EXPENSE PURCHASE", 4}, {"EXPENSE PURCHASE RETURN", 4}, {"STOCK TRANSFER", 4}, {"INVENTORY", 4},
-            {"PROJECT", 6}, {"VOUCHERS", 4}, {"PAYMENTS", 5}, {"RECEIPTS", 5}, {"JOURNAL", 5}, {"STOCK JOURNAL", 5},
-            {"HRM", 2}};
+            {"DASHBOARD", 2},       {"REPORTS", 11},         {"USERS AND SETTINGS", 3},
+            {"ACCOUNTS", 10},       {"SALES", 11},           {"SALES RETURN", 3},
+            {"ORDERS / TABLES", 7}, {"REPAIR", 11},          {"PURCHASE", 4},
+            {"PURCHASE RETURN", 4}, {"EXPENSE PURCHASE", 4}, {"EXPENSE PURCHASE RETURN", 4},
+            {"STOCK TRANSFER", 4},  {"INVENTORY", 4},        {"PROJECT", 6},
+            {"VOUCHERS", 4},        {"PAYMENTS", 5},         {"RECEIPTS", 5},
+            {"JOURNAL", 5},         {"STOCK JOURNAL", 5},    {"HRM", 2}};
         QList<QPair<QString, int>> seen;
         for (const auto& e : list) {
             if (seen.isEmpty() || seen.last().first != e.group) seen.append({e.group, 0});
@@ -45,15 +47,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("index");  // place in the list, from 1
         QTest::addColumn<QString>("permission");
         QTest::addColumn<QString>("description");
-        QTest::newRow("first") << 1 << "View Dashboard" << "Allow View Dashboard";
-        QTest::newRow("slash") << 9 << "View DSR/DSEP" << "Allow View Daily Sales & Expense Report Page";
-        QTest::newRow("ampersand") << 23 << "View Dr & Cr Accounts" << "Allow View All Customers and Suppliers";
-        QTest::newRow("orders twin 1") << 43 << "View Orders" << "Allow View All Orders";
-        QTest::newRow("orders twin 2") << 44 << "View All Orders" << "Allow View All Orders";
-        QTest::newRow("kot capitals") << 46 << "View Kot" << "Allow View All Kot";
-        QTest::newRow("trailing blank") << 82 << "Add New Product" << "Allow Add New Products ";
-        QTest::newRow("journel") << 89 << "View All Vouchers" << "Allow View Payment/Receipt/Journel Vouchers";
-        QTest::newRow("last") << 114 << "Generate HRM QR" << "Allow Generate Attendance QR";
+        QTest::newRow("first") << 1 << "View Dashboard"
+                               << "Allow View Dashboard";
+        QTest::newRow("slash") << 9 << "View DSR/DSEP"
+                               << "Allow View Daily Sales & Expense Report Page";
+        QTest::newRow("ampersand") << 23 << "View Dr & Cr Accounts"
+                                   << "Allow View All Customers and Suppliers";
+        QTest::newRow("orders twin 1") << 43 << "View Orders"
+                                       << "Allow View All Orders";
+        QTest::newRow("orders twin 2") << 44 << "View All Orders"
+                                       << "Allow View All Orders";
+        QTest::newRow("kot capitals") << 46 << "View Kot"
+                                      << "Allow View All Kot";
+        QTest::newRow("trailing blank") << 82 << "Add New Product"
+                                        << "Allow Add New Products ";
+        QTest::newRow("journel") << 89 << "View All Vouchers"
+                                 << "Allow View Payment/Receipt/Journel Vouchers";
+        QTest::newRow("last") << 114 << "Generate HRM QR"
+                              << "Allow Generate Attendance QR";
     }
     void permissionTexts() {
         QFETCH(int, index);
@@ -78,9 +89,9 @@ private Q_SLOTS:
         QCOMPARE(challanTypes().size(), 5);
         // Placeholders are "$" + letters, digits and underscores ("<br>" lives only in the WhatsApp list).
         const QRegularExpression placeholder(QStringLiteral("^\\$[A-Za-z0-9_]+$"));
-        for (const auto* list : {&invoiceValueList(), &jobsheetValueList(), &purchaseValueList(), &kotValueList(),
-                                 &barcodeValueList(), &voucherValueList(), &tableValueList(),
-                                 &voucherTableValueList(), &kotTableList()})
+        for (const auto* list :
+             {&invoiceValueList(), &jobsheetValueList(), &purchaseValueList(), &kotValueList(), &barcodeValueList(),
+              &voucherValueList(), &tableValueList(), &voucherTableValueList(), &kotTableList()})
             for (const auto& e : *list) QVERIFY2(placeholder.match(e.value).hasMatch(), qPrintable(e.value));
     }
 
@@ -98,12 +109,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("description");
-        QTest::newRow("two blanks") << "$totalTaxAmount" << "Total  Tax Amount " << ".....";
-        QTest::newRow("order table") << "$orderTable" << "Order Table  Name" << "Table name";
-        QTest::newRow("neram") << "$invoiceNeram" << "Invoice Date & Time" << "Generate Invoice Date and Time";
-        QTest::newRow("pincode invoice") << "$customerPincode" << "Customer Pin Code" << ".....";
-        QTest::newRow("change") << "$changeAmount" << "Change Amount" << "Paid beyond the total";
-        QTest::newRow("last") << "$jobSheetEDD" << "Job Sheet Expected Delivery Date" << "JobSheet Delivery Date";
+        QTest::newRow("two blanks") << "$totalTaxAmount"
+                                    << "Total  Tax Amount "
+                                    << ".....";
+        QTest::newRow("order table") << "$orderTable"
+                                     << "Order Table  Name"
+                                     << "Table name";
+        QTest::newRow("neram") << "$invoiceNeram"
+                               << "Invoice Date & Time"
+                               << "Generate Invoice Date and Time";
+        QTest::newRow("pincode invoice") << "$customerPincode"
+                                         << "Customer Pin Code"
+                                         << ".....";
+        QTest::newRow("change") << "$changeAmount"
+                                << "Change Amount"
+                                << "Paid beyond the total";
+        QTest::newRow("last") << "$jobSheetEDD"
+                              << "Job Sheet Expected Delivery Date"
+                              << "JobSheet Delivery Date";
     }
     void exactTitles() {
         QFETCH(QString, value);

@@ -61,10 +61,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("lineValue");
         QTest::addColumn<QString>("defaultValue");
         QTest::addColumn<QString>("expected");  // "-" for none
-        QTest::newRow("line value") << true << "Blue" << "Red" << "Blue";
-        QTest::newRow("blank line: default") << true << "   " << "Red" << "Red";
-        QTest::newRow("no line: default") << false << "" << "Red" << "Red";
-        QTest::newRow("both blank: none") << true << " " << "  " << "-";
+        QTest::newRow("line value") << true << "Blue"
+                                    << "Red"
+                                    << "Blue";
+        QTest::newRow("blank line: default") << true << "   "
+                                             << "Red"
+                                             << "Red";
+        QTest::newRow("no line: default") << false << ""
+                                          << "Red"
+                                          << "Red";
+        QTest::newRow("both blank: none") << true << " "
+                                          << "  "
+                                          << "-";
     }
     void startValue() {
         QFETCH(bool, hasLine);
@@ -95,17 +103,20 @@ private Q_SLOTS:
 
     void inputsWriteTheirLines() {
         RxList<DataLine> lines;
-        lines.assign({line("t", "text", QStringLiteral("  ")), line("n", "number", QString()), line("s", "select", QString())});
+        lines.assign(
+            {line("t", "text", QStringLiteral("  ")), line("n", "number", QString()), line("s", "select", QString())});
         int changes = 0;
         QWidget window;
         lines.subscribe(&window, [&] { ++changes; });
         auto* layout = new QVBoxLayout(&window);
-        QWidget* text = getCustomFieldWidgetForm(field("t", "text", {{"defaultValue", "Walk-in"}, {"isRequired", true}}), &lines);
+        QWidget* text =
+            getCustomFieldWidgetForm(field("t", "text", {{"defaultValue", "Walk-in"}, {"isRequired", true}}), &lines);
         QWidget* number = getCustomFieldWidgetForm(field("n", "number"), &lines);
-        QWidget* select = getCustomFieldWidgetForm(
-            field("s", "select", {{"options", QJsonArray{QJsonObject{{"label", "Low"}, {"value", "l"}},
-                                                        QJsonObject{{"label", "High"}, {"value", "h"}}}}}),
-            &lines);
+        QWidget* select =
+            getCustomFieldWidgetForm(field("s", "select",
+                                           {{"options", QJsonArray{QJsonObject{{"label", "Low"}, {"value", "l"}},
+                                                                   QJsonObject{{"label", "High"}, {"value", "h"}}}}}),
+                                     &lines);
         QWidget* unknown = getCustomFieldWidgetForm(field("u", "date"), &lines);
         for (QWidget* w : {text, number, select, unknown}) layout->addWidget(w);
         window.resize(600, 400);
@@ -154,13 +165,16 @@ private Q_SLOTS:
 
     void leadSourcesReplaceTheOptions() {
         auto* crm = Registry::instance().put<CrmLandingController>();
-        CrmSettingsModel settings = CrmSettingsModel::fromJson(QJsonObject{
-            {"leadSources", QJsonArray{QJsonObject{{"_id", "ls1"}, {"title", "Walk-in"}}, QJsonObject{{"_id", "ls2"}, {"title", "Web"}}}}});
+        CrmSettingsModel settings = CrmSettingsModel::fromJson(
+            QJsonObject{{"leadSources", QJsonArray{QJsonObject{{"_id", "ls1"}, {"title", "Walk-in"}},
+                                                   QJsonObject{{"_id", "ls2"}, {"title", "Web"}}}}});
         crm->crmSettings.set(settings);
         RxList<DataLine> lines;
         lines.assign({line("s", "select", QStringLiteral("ls2"))});
         std::unique_ptr<QWidget> w(getCustomFieldWidgetForm(
-            field("s", "select", {{"template", "Lead Sources"}, {"options", QJsonArray{QJsonObject{{"label", "Own"}, {"value", "o"}}}}}),
+            field(
+                "s", "select",
+                {{"template", "Lead Sources"}, {"options", QJsonArray{QJsonObject{{"label", "Own"}, {"value", "o"}}}}}),
             &lines));
         auto* combo = w->findChild<QComboBox*>();
         QCOMPARE(combo->count(), 2);
@@ -168,7 +182,8 @@ private Q_SLOTS:
         QCOMPARE(combo->currentText(), QStringLiteral("Web"));
         // A start value that is no entry's value chooses nothing.
         lines.assign({line("s", "select", QStringLiteral("o"))});
-        std::unique_ptr<QWidget> none(getCustomFieldWidgetForm(field("s", "select", {{"template", "Lead Sources"}}), &lines));
+        std::unique_ptr<QWidget> none(
+            getCustomFieldWidgetForm(field("s", "select", {{"template", "Lead Sources"}}), &lines));
         QCOMPARE(none->findChild<QComboBox*>()->currentIndex(), -1);
     }
 
@@ -185,23 +200,29 @@ private Q_SLOTS:
         QList<CustomFieldWidgetModel> fields{
             field("1", "text", {{"title", "Customer reference"}, {"isRequired", true}}),
             field("2", "number", {{"title", "Warranty months"}, {"defaultValue", "12"}}),
-            field("3", "select", {{"title", "Priority"}, {"options", QJsonArray{QJsonObject{{"label", "Low"}, {"value", "l"}},
-                                                                              QJsonObject{{"label", "High"}, {"value", "h"}}}}}),
+            field("3", "select",
+                  {{"title", "Priority"},
+                   {"options", QJsonArray{QJsonObject{{"label", "Low"}, {"value", "l"}},
+                                          QJsonObject{{"label", "High"}, {"value", "h"}}}}}),
             field("4", "text", {{"title", "Accessories"}})};
-        for (const auto& f : fields) lines.append(line(*f.id, *f.type, f.id == QStringLiteral("3") ? QStringLiteral("h") : QString()));
+        for (const auto& f : fields)
+            lines.append(line(*f.id, *f.type, f.id == QStringLiteral("3") ? QStringLiteral("h") : QString()));
         QWidget window;
         window.setAutoFillBackground(true);
         window.resize(size);
         auto* grid = new QGridLayout(&window);
         grid->setSpacing(20);
         grid->setContentsMargins(20, 20, 20, 20);
-        for (int i = 0; i < fields.size(); ++i) grid->addWidget(getCustomFieldWidgetForm(fields.at(i), &lines), i / perRow, i % perRow);
+        for (int i = 0; i < fields.size(); ++i)
+            grid->addWidget(getCustomFieldWidgetForm(fields.at(i), &lines), i / perRow, i % perRow);
         grid->setRowStretch(int(fields.size()) / perRow + 1, 1);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QVERIFY(QDir().mkpath(test::screenshotDir()));
         const QImage shot = window.grab().toImage();
-        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(QStringLiteral("custom_fields_%1x%2.png").arg(size.width()).arg(size.height()))));
+        QVERIFY(
+            shot.save(QDir(test::screenshotDir())
+                          .filePath(QStringLiteral("custom_fields_%1x%2.png").arg(size.width()).arg(size.height()))));
         // Fields of one row share it evenly.
         const auto titled = window.findChildren<FormChildWithTitle*>();
         QCOMPARE(titled.size(), 4);

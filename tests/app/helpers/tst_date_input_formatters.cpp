@@ -40,14 +40,25 @@ private Q_SLOTS:
             << QStringList{"1", "12", "12-0", "12-05", "12-05-2", "12-05-20", "12-05-202", "12-05-2024", "12-05-2024"};
         QTest::newRow("date-time, ten digits show the colon")
             << DateInputKind::dateTime << QStringLiteral("1205202410")
-            << QStringList{"1", "12", "12-0", "12-05", "12-05-2", "12-05-20", "12-05-202", "12-05-2024", "12-05-2024 1",
-                           "12-05-2024 10:"};
+            << QStringList{"1",        "12",        "12-0",       "12-05",        "12-05-2",
+                           "12-05-20", "12-05-202", "12-05-2024", "12-05-2024 1", "12-05-2024 10:"};
         QTest::newRow("date-time, twelve digits then a thirteenth dropped")
-            << DateInputKind::dateTime << QStringLiteral("1205202410305")
-            << QStringList{"1", "12", "12-0", "12-05", "12-05-2", "12-05-20", "12-05-202", "12-05-2024", "12-05-2024 1",
-                           "12-05-2024 10:", "12-05-2024 10:3", "12-05-2024 10:30", "12-05-2024 10:30"};
+            << DateInputKind::dateTime << QStringLiteral("1205202410305") << QStringList{"1",
+                                                                                         "12",
+                                                                                         "12-0",
+                                                                                         "12-05",
+                                                                                         "12-05-2",
+                                                                                         "12-05-20",
+                                                                                         "12-05-202",
+                                                                                         "12-05-2024",
+                                                                                         "12-05-2024 1",
+                                                                                         "12-05-2024 10:",
+                                                                                         "12-05-2024 10:3",
+                                                                                         "12-05-2024 10:30",
+                                                                                         "12-05-2024 10:30"};
         QTest::newRow("time, four digits then a fifth and a sixth refused")
-            << DateInputKind::time << QStringLiteral("123456") << QStringList{"1", "12", "12:3", "12:34", "12:34", "12:34"};
+            << DateInputKind::time << QStringLiteral("123456")
+            << QStringList{"1", "12", "12:3", "12:34", "12:34", "12:34"};
         QTest::newRow("letters never reach the text")
             << DateInputKind::date << QStringLiteral("1a2") << QStringList{"1", "1", "12"};
     }
@@ -65,25 +76,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shaped");
         QTest::newRow("date pasted into an empty field keeps the digit order")
             << DateInputKind::date << QString() << QStringLiteral("2024-01-15") << QStringLiteral("20-24-0115");
-        QTest::newRow("deleting after 12-05 drops the dash") << DateInputKind::date << QStringLiteral("12-05")
-                                                                << QStringLiteral("12-0") << QStringLiteral("12-0");
-        QTest::newRow("a pasted time keeps four digits") << DateInputKind::time << QString() << QStringLiteral("0930")
-                                                           << QStringLiteral("09:30");
+        QTest::newRow("deleting after 12-05 drops the dash")
+            << DateInputKind::date << QStringLiteral("12-05") << QStringLiteral("12-0") << QStringLiteral("12-0");
+        QTest::newRow("a pasted time keeps four digits")
+            << DateInputKind::time << QString() << QStringLiteral("0930") << QStringLiteral("09:30");
         QTest::newRow("a pasted date-time with its blank and colon")
-            << DateInputKind::dateTime << QString() << QStringLiteral("12-05-2024 10:30") << QStringLiteral("12-05-2024 10:30");
+            << DateInputKind::dateTime << QString() << QStringLiteral("12-05-2024 10:30")
+            << QStringLiteral("12-05-2024 10:30");
     }
     void pastesAndDeletions() {
         QFETCH(DateInputKind, kind);
         QFETCH(QString, before);
         QFETCH(QString, after);
         QFETCH(QString, shaped);
-        QCOMPARE(formatEditUpdate(kind, EditValue::atEnd(before), EditValue::atEnd(digitsAndDashOnly(after))).text, shaped);
+        QCOMPARE(formatEditUpdate(kind, EditValue::atEnd(before), EditValue::atEnd(digitsAndDashOnly(after))).text,
+                 shaped);
     }
 
     void cursorKeepsItsDistanceFromTheEnd() {
         // Cursor two characters before the end of "12-05-20"; a digit typed there reshapes the text.
         const EditValue old = EditValue::at(QStringLiteral("12-05-20"), 6);
-        const EditValue shaped = formatEditUpdate(DateInputKind::date, old, EditValue::at(QStringLiteral("12-05-920"), 7));
+        const EditValue shaped =
+            formatEditUpdate(DateInputKind::date, old, EditValue::at(QStringLiteral("12-05-920"), 7));
         QCOMPARE(shaped.text, QStringLiteral("12-05-920"));
         QCOMPARE(shaped.selectionStart, shaped.text.size() - 2);
         QCOMPARE(shaped.selectionEnd, shaped.text.size() - 2);
@@ -98,7 +112,8 @@ private Q_SLOTS:
         QCOMPARE(timeFieldText(QTime(9, 5)), QStringLiteral("09:05"));
         const QString moment = dateTimeFieldText(QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
         QCOMPARE(moment, QStringLiteral("05/03/2025 09:30AM"));
-        QCOMPARE(QLocale(QLocale::English).toDateTime(moment, kDateTimeFieldPattern), QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
+        QCOMPARE(QLocale(QLocale::English).toDateTime(moment, kDateTimeFieldPattern),
+                 QDateTime(QDate(2025, 3, 5), QTime(9, 30)));
         QCOMPARE(QTime::fromString(timeFieldText(QTime(9, 5)), kTimeFieldPattern), QTime(9, 5));
     }
 
@@ -111,7 +126,8 @@ private Q_SLOTS:
         QCOMPARE(edit.text(), QStringLiteral("12-05-2024"));
         QTest::keyClick(&edit, Qt::Key_9);
         QCOMPARE(edit.text(), QStringLiteral("12-05-2024"));
-        // Back to "12-05" (the dash after it goes with the digit), then a deletion at the end removes the dash with the digit.
+        // Back to "12-05" (the dash after it goes with the digit), then a deletion at the end removes the dash with the
+        // digit.
         for (int i = 0; i < 4; ++i) QTest::keyClick(&edit, Qt::Key_Backspace);
         QCOMPARE(edit.text(), QStringLiteral("12-05"));
         QTest::keyClick(&edit, Qt::Key_Backspace);
@@ -135,14 +151,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QDateTime>("moment");  // invalid: refused
-        QTest::newRow("as the pickers write") << "03-03-2025" << "09:05" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
-        QTest::newRow("one digit each") << "03-03-2025" << "9:5" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
-        QTest::newRow("blanks around") << " 03-03-2025 " << " 21:30 " << QDateTime(QDate(2025, 3, 3), QTime(21, 30));
-        QTest::newRow("no such hour") << "03-03-2025" << "24:00" << QDateTime();
-        QTest::newRow("no such day") << "31-02-2025" << "10:00" << QDateTime();
-        QTest::newRow("a half-typed time") << "03-03-2025" << "10:" << QDateTime();
-        QTest::newRow("a half-typed date") << "03-03-20" << "10:00" << QDateTime();
-        QTest::newRow("seconds too") << "03-03-2025" << "10:00:05" << QDateTime();
+        QTest::newRow("as the pickers write") << "03-03-2025"
+                                              << "09:05" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
+        QTest::newRow("one digit each") << "03-03-2025"
+                                        << "9:5" << QDateTime(QDate(2025, 3, 3), QTime(9, 5));
+        QTest::newRow("blanks around") << " 03-03-2025 "
+                                       << " 21:30 " << QDateTime(QDate(2025, 3, 3), QTime(21, 30));
+        QTest::newRow("no such hour") << "03-03-2025"
+                                      << "24:00" << QDateTime();
+        QTest::newRow("no such day") << "31-02-2025"
+                                     << "10:00" << QDateTime();
+        QTest::newRow("a half-typed time") << "03-03-2025"
+                                           << "10:" << QDateTime();
+        QTest::newRow("a half-typed date") << "03-03-20"
+                                           << "10:00" << QDateTime();
+        QTest::newRow("seconds too") << "03-03-2025"
+                                     << "10:00:05" << QDateTime();
     }
     void formDateTime() {
         QFETCH(QString, date);

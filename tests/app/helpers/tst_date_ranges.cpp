@@ -12,9 +12,12 @@ namespace tst_date_ranges {
 using namespace kemora;
 
 namespace {
-QDateTime at(int y, int m, int d, int h = 10, int min = 30) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+QDateTime at(int y, int m, int d, int h = 10, int min = 30) {
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
 QString texts(const std::optional<DateRange>& r) {
-    return r ? r->start.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') + r->end.toString(QStringLiteral("dd-MM-yyyy"))
+    return r ? r->start.toString(QStringLiteral("dd-MM-yyyy")) + QLatin1Char(' ') +
+                   r->end.toString(QStringLiteral("dd-MM-yyyy"))
              : QStringLiteral("none");
 }
 LocationModel locationWithYear(std::optional<QString> start, std::optional<QString> end) {
@@ -34,7 +37,8 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("now");
         QTest::addColumn<int>("preset");
         QTest::addColumn<QString>("range");
-        const QDateTime may15 = at(2024, 5, 15), jan15 = at(2024, 1, 15), feb10 = at(2024, 2, 10), mar1 = at(2024, 3, 1, 0, 5);
+        const QDateTime may15 = at(2024, 5, 15), jan15 = at(2024, 1, 15), feb10 = at(2024, 2, 10),
+                        mar1 = at(2024, 3, 1, 0, 5);
         QTest::newRow("today") << may15 << 0 << "15-05-2024 15-05-2024";
         QTest::newRow("yesterday") << may15 << 1 << "14-05-2024 14-05-2024";
         QTest::newRow("yesterday on 1 March of a leap year") << mar1 << 1 << "29-02-2024 29-02-2024";
@@ -70,10 +74,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("end");
         QTest::addColumn<QString>("range");
-        QTest::newRow("the location's year") << true << "01-04-2024" << "31-03-2025" << "01-04-2024 31-03-2025";
-        QTest::newRow("no location") << false << "01-04-2024" << "31-03-2025" << "none";
-        QTest::newRow("an empty start") << true << "" << "31-03-2025" << "none";
-        QTest::newRow("a text that is no date") << true << "2024-04-01" << "31-03-2025" << "none";
+        QTest::newRow("the location's year") << true << "01-04-2024"
+                                             << "31-03-2025"
+                                             << "01-04-2024 31-03-2025";
+        QTest::newRow("no location") << false << "01-04-2024"
+                                     << "31-03-2025"
+                                     << "none";
+        QTest::newRow("an empty start") << true << ""
+                                        << "31-03-2025"
+                                        << "none";
+        QTest::newRow("a text that is no date") << true << "2024-04-01"
+                                                << "31-03-2025"
+                                                << "none";
     }
     void financialYear() {
         QFETCH(bool, hasLocation);

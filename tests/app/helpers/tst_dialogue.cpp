@@ -1,12 +1,12 @@
 // Dialog helpers, punch dialogs and the permission gate over the real navigator, offscreen: results,
 // close callbacks, sizes by screen class, Escape and clicks outside; screenshots for a look.
-#include "app/widgets/confirmation_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/hrm/hrm_myportal_dashboard/views/punch_response_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -17,11 +17,11 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
-#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -70,8 +70,9 @@ class TestDialogue : public QObject {
     // answered after the others has called back, every earlier answer has been handed over.
     bool earlierAnswersHandled() {
         auto arrived = std::make_shared<bool>(false);
-        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Later")); },
-                                     [arrived](const QVariant&) { *arrived = true; }, 200, 100);
+        CustomDialogue::showDialogue(
+            m_window.host(), [] { return labelled(QStringLiteral("Later")); },
+            [arrived](const QVariant&) { *arrived = true; }, 200, 100);
         m_window.nav()->back(QStringLiteral("later"));
         return test::waitUntil([arrived] { return *arrived; });
     }
@@ -106,8 +107,9 @@ private Q_SLOTS:
         QFETCH(int, how);
         QFETCH(int, calls);
         QVariantList got;
-        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Body")); },
-                                     [&got](const QVariant& v) { got << v; }, 500, 300);
+        CustomDialogue::showDialogue(
+            m_window.host(), [] { return labelled(QStringLiteral("Body")); }, [&got](const QVariant& v) { got << v; },
+            500, 300);
         QVERIFY(m_window.nav()->isDialogOnTop());
         auto* frame = inTop("dialogFrame");
         QVERIFY(frame);
@@ -124,8 +126,9 @@ private Q_SLOTS:
 
     void barrierDismissibleFalseIgnoresOutside() {
         int calls = 0;
-        CustomDialogue::showDialogue(m_window.host(), [] { return labelled(QStringLiteral("Body")); },
-                                     [&calls](const QVariant&) { ++calls; }, 400, 200, false);
+        CustomDialogue::showDialogue(
+            m_window.host(), [] { return labelled(QStringLiteral("Body")); }, [&calls](const QVariant&) { ++calls; },
+            400, 200, false);
         clickOutside();
         QVERIFY(m_window.nav()->isDialogOnTop());
         m_window.nav()->back(true);
@@ -136,8 +139,9 @@ private Q_SLOTS:
 
     void bottomSheetFillsTheWindow() {
         int calls = 0;
-        CustomDialogue::showBottomSheet(m_window.host(), [] { return labelled(QStringLiteral("Sheet")); },
-                                        [&calls](const QVariant&) { ++calls; }, true);
+        CustomDialogue::showBottomSheet(
+            m_window.host(), [] { return labelled(QStringLiteral("Sheet")); }, [&calls](const QVariant&) { ++calls; },
+            true);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(1366, 768));
         m_window.nav()->back(QVariant(3));
         QVERIFY(test::waitUntil([&] { return calls == 1; }));
@@ -145,11 +149,13 @@ private Q_SLOTS:
         QCOMPARE(calls, 1);  // once
         // Adaptive: a sheet on a small window, the sized dialog otherwise.
         open(QSize(600, 900));
-        CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        CustomDialogue::showAdaptiveDialogue(
+            m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(600, 900));
         m_window.nav()->back();
         open(QSize(1366, 768));
-        CustomDialogue::showAdaptiveDialogue(m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
+        CustomDialogue::showAdaptiveDialogue(
+            m_window.host(), [] { return labelled(QStringLiteral("A")); }, {}, 500, 300);
         QCOMPARE(inTop("dialogFrame")->size(), QSize(500, 300));
     }
 
@@ -199,20 +205,25 @@ private Q_SLOTS:
         QVERIFY(frame);
         QTRY_VERIFY(frame->isVisible());
         const QImage shot = test::grabSettled(m_window.host());
-        QVERIFY(shot.save(QDir(test::screenshotDir())
-                              .filePath(QStringLiteral("helpers_sheet_over_bar_%1x%2.png").arg(window.width()).arg(window.height()))));
+        QVERIFY(shot.save(
+            QDir(test::screenshotDir())
+                .filePath(
+                    QStringLiteral("helpers_sheet_over_bar_%1x%2.png").arg(window.width()).arg(window.height()))));
         // The sheet is taller than the bar, so its lower part lies over it; the samples keep clear of
         // the rounded corners and of the sheet's own fields and buttons (the body's margin is 16).
         const QRect sheet(frame->mapTo(m_window.host(), QPoint(0, 0)), frame->size());
-        const QRect bar(m_window.host()->findChild<QWidget*>(QStringLiteral("pageBottomBar"))->mapTo(m_window.host(), QPoint(0, 0)),
-                        QSize(window.width(), 70));
+        const QRect bar(
+            m_window.host()->findChild<QWidget*>(QStringLiteral("pageBottomBar"))->mapTo(m_window.host(), QPoint(0, 0)),
+            QSize(window.width(), 70));
         QVERIFY(sheet.contains(bar));
         const QRgb ground = dialogBackground().rgb();
         for (int y = sheet.bottom() - 120; y <= sheet.bottom() - 14; y += 2) {
             for (int x : {6, sheet.right() - 6}) {
                 QVERIFY2(shot.pixel(x, y) == ground,
                          qPrintable(QStringLiteral("(%1,%2) is %3, not the sheet's %4")
-                                        .arg(x).arg(y).arg(QColor(shot.pixel(x, y)).name(), QColor(ground).name())));
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(QColor(shot.pixel(x, y)).name(), QColor(ground).name())));
             }
         }
         for (int x = 20; x < sheet.right() - 20; x += 7)
@@ -244,7 +255,8 @@ private Q_SLOTS:
         QFETCH(QString, press);
         QFETCH(bool, answer);
         std::optional<bool> result;
-        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_window.nav(), [&result](bool v) { result = v; });
+        QCoro::connect(alertBox(QStringLiteral("Delete this sale?")), m_window.nav(),
+                       [&result](bool v) { result = v; });
         QVERIFY(m_window.nav()->isDialogOnTop());
         QCOMPARE(inTop<QLabel>("message")->text(), QStringLiteral("Delete this sale?"));
         QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Are you sure?, This action cannot be undone."));
@@ -266,7 +278,8 @@ private Q_SLOTS:
     void confirmationButtonsOnlyRunCallbacks() {
         int yes = 0, no = 0;
         std::optional<NavResult> result;
-        QCoro::connect(ConfirmationHelper::confirmationPopup(QStringLiteral("Proceed?"), [&yes] { ++yes; }, [&no] { ++no; }),
+        QCoro::connect(ConfirmationHelper::confirmationPopup(
+                           QStringLiteral("Proceed?"), [&yes] { ++yes; }, [&no] { ++no; }),
                        m_window.nav(), [&result](NavResult r) { result = r; });
         QCOMPARE(inTop<QLabel>("line")->text(), QStringLiteral("Click Yes To Proceed"));
         QTest::mouseClick(inTop<QAbstractButton>("no"), Qt::LeftButton);
@@ -298,8 +311,12 @@ private Q_SLOTS:
         QFETCH(bool, alert);
         QFETCH(QString, question);
         QFETCH(QString, asset);
-        if (alert) QCoro::connect(alertBox(question), m_window.nav(), [](bool) {});
-        else QCoro::connect(ConfirmationHelper::confirmationPopup(question, [] {}, [] {}), m_window.nav(), [](NavResult) {});
+        if (alert)
+            QCoro::connect(alertBox(question), m_window.nav(), [](bool) {});
+        else
+            QCoro::connect(ConfirmationHelper::confirmationPopup(
+                               question, [] {}, [] {}),
+                           m_window.nav(), [](NavResult) {});
         QVERIFY(m_window.nav()->isDialogOnTop());
         QCOMPARE(inTop("illustration")->property("asset").toString(), asset);
         m_window.nav()->back(false);
@@ -316,7 +333,8 @@ private Q_SLOTS:
         QCOMPARE(*result, QString());
 
         result.reset();
-        QCoro::connect(showColorPicker(QStringLiteral("0xff6963b5")), m_window.nav(), [&result](QString v) { result = v; });
+        QCoro::connect(showColorPicker(QStringLiteral("0xff6963b5")), m_window.nav(),
+                       [&result](QString v) { result = v; });
         QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QCOMPARE(*result, QStringLiteral("0xff6963b5"));
@@ -327,7 +345,9 @@ private Q_SLOTS:
         QWidget* wheel = inTop("colorWheel");
         const QPointF c = QRectF(wheel->rect()).center();
         const double r = wheel->width() / 2.0 - 5;
-        QTest::mouseClick(wheel, Qt::LeftButton, {}, QPoint(qRound(c.x() + r * std::cos(2 * M_PI / 3)), qRound(c.y() - r * std::sin(2 * M_PI / 3))));
+        QTest::mouseClick(
+            wheel, Qt::LeftButton, {},
+            QPoint(qRound(c.x() + r * std::cos(2 * M_PI / 3)), qRound(c.y() - r * std::sin(2 * M_PI / 3))));
         QTest::mouseClick(inTop<QAbstractButton>("select"), Qt::LeftButton);
         QVERIFY(test::waitUntil([&] { return result.has_value(); }));
         QVERIFY2(result->startsWith(QLatin1String("0xFF")) && result->size() == 10, qPrintable(*result));
@@ -341,9 +361,11 @@ private Q_SLOTS:
         QTest::addColumn<QRect>("expected");
         QTest::addColumn<bool>("outsideCloses");
         QTest::addColumn<QString>("file");
-        QTest::newRow("1366x768") << QSize(1366, 768) << true << QRect(911, 0, 455, 768) << true << "helpers_side_panel_1366x768.png";
+        QTest::newRow("1366x768") << QSize(1366, 768) << true << QRect(911, 0, 455, 768) << true
+                                  << "helpers_side_panel_1366x768.png";
         QTest::newRow("wide, not dismissable") << QSize(1600, 900) << false << QRect(1067, 0, 533, 900) << false << "";
-        QTest::newRow("small 600x900") << QSize(600, 900) << true << QRect(0, 50, 600, 765) << false << "helpers_side_panel_600x900.png";
+        QTest::newRow("small 600x900") << QSize(600, 900) << true << QRect(0, 50, 600, 765) << false
+                                       << "helpers_side_panel_600x900.png";
     }
     void sidePanelBySize() {
         QFETCH(QSize, window);
@@ -359,7 +381,8 @@ private Q_SLOTS:
                 l->addWidget(new ContainerWrapper(labelled(QStringLiteral("Date, customer and status filters")),
                                                   {.title = QStringLiteral("Filter")}));
                 l->addStretch(1);
-                return new FilterSideDialogueWrapper(body, [] {}, [] {});
+                return new FilterSideDialogueWrapper(
+                    body, [] {}, [] {});
             },
             dismissable);
         QWidget* panel = inTop(window.width() < 768 ? "sidePanelSheet" : "sidePanel");
@@ -439,10 +462,12 @@ private Q_SLOTS:
         QCOMPARE(gate->child()->isVisible(), granted);
         QCOMPARE(gate->deniedPage()->isVisible(), !granted);
         if (!granted) {
-            QCOMPARE(gate->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(), QStringLiteral("Access Denied"));
+            QCOMPARE(gate->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(),
+                     QStringLiteral("Access Denied"));
             auto* contact = gate->deniedPage()->findChild<QLabel*>(QStringLiteral("contactLine"));
-            QCOMPARE(contact->text(), QStringLiteral("Reach out to your admin @9400011122 for assistance and request the "
-                                                     "necessary permissions for the section."));
+            QCOMPARE(contact->text(),
+                     QStringLiteral("Reach out to your admin @9400011122 for assistance and request the "
+                                    "necessary permissions for the section."));
             // It follows the location the user works in.
             here.contactNo = QStringLiteral("9800000000");
             session->selectedLocation.set(here);
@@ -470,17 +495,20 @@ private Q_SLOTS:
             return test::grabSettled(gate);
         };
         session->user.set(userWith(true, {}));
-        auto* later = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true, m_window.host());
+        auto* later = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")),
+                                                true, m_window.host());
         later->resize(m_window.host()->size());
         later->show();
         QVERIFY(later->child()->isVisible());
         session->user.set(without);
         QVERIFY(later->deniedPage()->isVisible() && !later->child()->isVisible());
-        QCOMPARE(later->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(), QStringLiteral("Access Denied"));
+        QCOMPARE(later->deniedPage()->findChild<QLabel*>(QStringLiteral("heading"))->text(),
+                 QStringLiteral("Access Denied"));
         QVERIFY(later->deniedPage()->findChild<QWidget*>(QStringLiteral("back")));
         const QImage afterGrant = grabOf(later);
         delete later;
-        auto* atOnce = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true, m_window.host());
+        auto* atOnce = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")),
+                                                 true, m_window.host());
         const QImage denied = grabOf(atOnce);
         delete atOnce;
         QVERIFY(!denied.isNull());
@@ -489,7 +517,8 @@ private Q_SLOTS:
 
     void deniedPageWithoutContact() {
         QCOMPARE(PermissionCheckerView::contactLine(QString()),
-                 QStringLiteral("Reach out to your admin for assistance and request the necessary permissions for the section."));
+                 QStringLiteral(
+                     "Reach out to your admin for assistance and request the necessary permissions for the section."));
         Registry::instance().put<UserstateController>();
         PermissionCheckerView gate({QStringLiteral("X")}, labelled(QStringLiteral("X")), true);
         QVERIFY(gate.deniedPage()->findChild<QWidget*>(QStringLiteral("back")));
@@ -511,7 +540,8 @@ private Q_SLOTS:
         here.contactNo = QStringLiteral("9400011122");
         session->selectedLocation.set(here);
         m_window.nav()->push([] {
-            auto* gate = new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true);
+            auto* gate =
+                new PermissionCheckerView({QStringLiteral("View All Sales")}, labelled(QStringLiteral("Sales")), true);
             return gate;
         });
         QCoreApplication::processEvents();

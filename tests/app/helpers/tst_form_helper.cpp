@@ -81,7 +81,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("asDouble");
         QTest::addColumn<bool>("hasInt");
         QTest::addColumn<qint64>("asInt");
-        QTest::addColumn<bool>("hasDecimal");  // readDecimalText: empty is 0
+        QTest::addColumn<bool>("hasDecimal");   // readDecimalText: empty is 0
         QTest::addColumn<bool>("hasRequired");  // readRequiredDecimalText: empty is no number
         QTest::newRow("blanks") << "   " << 0.0 << false << qint64(0) << true << false;
         QTest::newRow("empty") << "" << 0.0 << false << qint64(0) << true << false;
@@ -120,7 +120,8 @@ private Q_SLOTS:
     void routeArguments_data() {
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("own page") << QVariant(QVariantList{QStringLiteral("/add-purchase"), true, QVariantMap{}}) << true;
+        QTest::newRow("own page") << QVariant(QVariantList{QStringLiteral("/add-purchase"), true, QVariantMap{}})
+                                  << true;
         QTest::newRow("other page") << QVariant(QVariantList{QStringLiteral("/add-quotation"), true}) << false;
         QTest::newRow("empty list") << QVariant(QVariantList{}) << false;
         QTest::newRow("none") << QVariant() << false;
@@ -151,7 +152,8 @@ private Q_SLOTS:
         QCOMPARE(locationNameFromId(locations, QStringLiteral("l2")), QStringLiteral("N/A"));
         QCOMPARE(locationNameFromId(locations, QStringLiteral("zz")), QStringLiteral("N/A"));
         QVERIFY(!locationFromId(locations, QStringLiteral("zz")));
-        QCOMPARE(locationFromId(locations, QStringLiteral("l1"))->name, std::optional<QString>(QStringLiteral("Kochi")));
+        QCOMPARE(locationFromId(locations, QStringLiteral("l1"))->name,
+                 std::optional<QString>(QStringLiteral("Kochi")));
 
         UserModel anu = staff("u1", {});
         anu.name = QStringLiteral("Anu");
@@ -197,13 +199,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("servedBy");
         QTest::addColumn<bool>("visible");
         const QStringList own{QStringLiteral("View Own Orders")};
-        QTest::newRow("admin") << QStringList() << true << "x" << "y" << true;
-        QTest::newRow("view all") << QStringList{QStringLiteral("View All Orders")} << false << "x" << "y" << true;
-        QTest::newRow("own: served by me") << own << false << "x" << "me" << true;
-        QTest::newRow("own: added by me") << own << false << "me" << "" << true;
-        QTest::newRow("own: none of mine") << own << false << "x" << "y" << false;
-        QTest::newRow("own: both empty") << own << false << "" << "" << false;
-        QTest::newRow("no permission") << QStringList{QStringLiteral("Add Sale")} << false << "me" << "me" << false;
+        QTest::newRow("admin") << QStringList() << true << "x"
+                               << "y" << true;
+        QTest::newRow("view all") << QStringList{QStringLiteral("View All Orders")} << false << "x"
+                                  << "y" << true;
+        QTest::newRow("own: served by me") << own << false << "x"
+                                           << "me" << true;
+        QTest::newRow("own: added by me") << own << false << "me"
+                                          << "" << true;
+        QTest::newRow("own: none of mine") << own << false << "x"
+                                           << "y" << false;
+        QTest::newRow("own: both empty") << own << false << ""
+                                         << "" << false;
+        QTest::newRow("no permission") << QStringList{QStringLiteral("Add Sale")} << false << "me"
+                                       << "me" << false;
     }
     void orderVisibility() {
         QFETCH(QStringList, permissions);

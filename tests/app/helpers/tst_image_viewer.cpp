@@ -2,8 +2,8 @@
 // kept and read back from the cache, addresses that are refused, bytes that are no picture, and
 // the dialog's pages and caption (grabbed to PNG).
 #include "app/helpers/network_image_cache.h"
-#include "app/widgets/image_viewer.h"
 #include "app/platform/installation_settings.h"
+#include "app/widgets/image_viewer.h"
 #include "app/widgets/network_image.h"
 #include "tests/support/coro.h"
 #include "tests/support/images.h"
@@ -87,8 +87,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("caption");
         QTest::newRow("none") << QStringList{} << "0 Images Found";
         QTest::newRow("one") << QStringList{"/photos/in.png"} << "1 Images Found";
-        QTest::newRow("three, one broken") << QStringList{"/photos/in.png", "/photos/text.png", "/photos/out.png"}
-                                           << "3 Images Found";
+        QTest::newRow("three, one broken")
+            << QStringList{"/photos/in.png", "/photos/text.png", "/photos/out.png"} << "3 Images Found";
     }
     void dialogPagesAndCaption() {
         QFETCH(QStringList, paths);
@@ -105,9 +105,11 @@ private Q_SLOTS:
         QCOMPARE(gallery->horizontalScrollBar()->maximum(), gallery->width() * std::max(0, int(urls.size()) - 1));
         const QList<NetworkImage*> pages = dialog->findChildren<NetworkImage*>();
         QCOMPARE(pages.size(), urls.size());
-        QVERIFY(test::waitUntil([&] { return std::all_of(pages.begin(), pages.end(), [](auto* p) { return p->finished(); }); }));
+        QVERIFY(test::waitUntil(
+            [&] { return std::all_of(pages.begin(), pages.end(), [](auto* p) { return p->finished(); }); }));
         for (int i = 0; i < pages.size(); ++i) QCOMPARE(pages.at(i)->hasImage(), !paths.at(i).contains("text"));
-        if (urls.size() == 3) QVERIFY(dialog->grab().save(QDir(test::screenshotDir()).filePath("image_preview_1366x768.png")));
+        if (urls.size() == 3)
+            QVERIFY(dialog->grab().save(QDir(test::screenshotDir()).filePath("image_preview_1366x768.png")));
 
         std::unique_ptr<QWidget> narrow(imagePreviewContent(urls, QSize(700, 900)));
         QCOMPARE(narrow->width(), int(700 * 0.85));

@@ -3,9 +3,9 @@
 // refusal without a default template, share ("document.pdf") and close leaving the page; screenshots
 // at 1366 × 768 and small.
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
@@ -43,7 +43,10 @@ class TestJobSheetPreview : public QObject {
                 QTRY_VERIFY(!p->preview()->isLoading() && p->preview()->renderedPages() > 0);
             const QImage shot = m_window.host()->grab().toImage();
             QVERIFY(shot.save(QDir(test::screenshotDir())
-                                  .filePath(QStringLiteral("job_sheet_preview_%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height()))));
+                                  .filePath(QStringLiteral("job_sheet_preview_%1_%2x%3.png")
+                                                .arg(name)
+                                                .arg(size.width())
+                                                .arg(size.height()))));
         }
         m_window.host()->resize(1366, 768);
     }
@@ -72,10 +75,14 @@ private Q_SLOTS:
     void jobSheetByItsDefaultTemplate_data() {
         QTest::addColumn<QString>("defaultId");
         QTest::addColumn<QString>("printed");  // empty: no document
-        QTest::newRow("default chosen") << "j1" << "REPAIR CARD";
-        QTest::newRow("the other one") << "j2" << "OTHER CARD";
-        QTest::newRow("none chosen") << "" << "";
-        QTest::newRow("chosen one gone") << "j9" << "";
+        QTest::newRow("default chosen") << "j1"
+                                        << "REPAIR CARD";
+        QTest::newRow("the other one") << "j2"
+                                       << "OTHER CARD";
+        QTest::newRow("none chosen") << ""
+                                     << "";
+        QTest::newRow("chosen one gone") << "j9"
+                                         << "";
     }
     void jobSheetByItsDefaultTemplate() {
         QFETCH(QString, defaultId);
@@ -86,13 +93,15 @@ private Q_SLOTS:
         PrintJobSheet* page = open([js] { return new PrintJobSheet(js); });
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
-        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(), QStringLiteral("Jobsheet #JS-42"));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(),
+                 QStringLiteral("Jobsheet #JS-42"));
         auto* share = page->findChild<QToolButton*>(QStringLiteral("shareAction"));
         auto* print = page->findChild<QToolButton*>(QStringLiteral("printAction"));
         if (printed.isEmpty()) {
             QVERIFY(page->pdf().isEmpty());
             QVERIFY(!page->preview());
-            QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetFailed"))->text(), PrintJobSheet::noTemplateMessage());
+            QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetFailed"))->text(),
+                     PrintJobSheet::noTemplateMessage());
             QVERIFY(!share->isEnabled() && !print->isEnabled());
             if (defaultId.isEmpty()) shoot(QStringLiteral("no_template"));
             return;
@@ -143,7 +152,8 @@ private Q_SLOTS:
         PrintJobSheet* page = open([b] { return new PrintJobSheet(b); });
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->isReady(), 20000);
-        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(), QStringLiteral("Jobsheet Bundle #JSB-7"));
+        QCOMPARE(page->findChild<QLabel*>(QStringLiteral("printJobSheetTitle"))->text(),
+                 QStringLiteral("Jobsheet Bundle #JSB-7"));
         Probe probe;
         const QString path = probe.write(page->pdf());
         QCOMPARE(qRound(Probe::pageSizes(path).value(0).width()), 595);

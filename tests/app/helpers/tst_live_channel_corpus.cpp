@@ -19,7 +19,8 @@ private Q_SLOTS:
     }
     // The seeds say what they bring: a notification and an order update reach their handlers.
     void seedsReachTheHandlers() {
-        const QString dir = qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/live_channel/");
+        const QString dir =
+            qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/live_channel/");
         QFile notification(dir + QStringLiteral("notification_polling"));
         QVERIFY(notification.open(QIODevice::ReadOnly));
         kemora::fuzz::feedLiveChannel(notification.readAll(), *m_scope);

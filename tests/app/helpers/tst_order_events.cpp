@@ -2,8 +2,8 @@
 // the event handler of the service is fed the server's payloads directly.
 #include "app/helpers/socket_service.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
-#include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
@@ -77,9 +77,10 @@ private Q_SLOTS:
 
     void newAndUpdatedOrdersGoFirstAndOnTheirTables() {
         test::TestServer& server = *api;
-        server.on("/api/v1/table", test::ScriptedAnswer::json(QJsonObject{
-                                       {"success", true},
-                                       {"data", QJsonArray{table("t1", "g1"), table("t2", "g1"), table("t1b", "g2")}}}));
+        server.on(
+            "/api/v1/table",
+            test::ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", QJsonArray{table("t1", "g1"), table("t2", "g1"), table("t1b", "g2")}}}));
         Registry::instance().lazyPut<TablesController>();
         auto* tables = Registry::instance().find<TablesController>();
         QVERIFY(test::waitUntil([&] { return tables->tables.size() == 3; }));
@@ -106,7 +107,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("doc");
         QTest::addColumn<int>("toasts");
         QTest::newRow("products") << "products" << QJsonValue("update") << QJsonValue(QJsonObject{{"_id", "p"}}) << 0;
-        QTest::newRow("orders, no type") << "orders" << QJsonValue(QJsonValue::Undefined) << QJsonValue(order("x", "X", {})) << 1;
+        QTest::newRow("orders, no type") << "orders" << QJsonValue(QJsonValue::Undefined)
+                                         << QJsonValue(order("x", "X", {})) << 1;
         QTest::newRow("orders, no doc") << "orders" << QJsonValue("new") << QJsonValue(QJsonValue::Undefined) << 1;
         QTest::newRow("orders, doc not an object") << "orders" << QJsonValue("new") << QJsonValue("x") << 1;
         QTest::newRow("orders, deleted") << "orders" << QJsonValue("delete") << QJsonValue(order("x", "X", {})) << 1;

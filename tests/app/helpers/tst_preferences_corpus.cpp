@@ -10,7 +10,9 @@ namespace tst_preferences_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) { return fuzz::corpusSeed("preferences", name); }
+QByteArray seed(const QString& name) {
+    return fuzz::corpusSeed("preferences", name);
+}
 
 class TestPreferencesCorpus : public QObject {
     Q_OBJECT
@@ -28,18 +30,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");  // null: absent
         QTest::addColumn<int>("flag");      // -1: no flag, else 0 or 1
-        QTest::newRow("flag") << "preferences_after_sign_in.ini" << "isDarkMode" << "true" << 1;
-        QTest::newRow("false") << "preferences_after_sign_in.ini" << "isMrpAsMainPrice" << "false" << 0;
-        QTest::newRow("number") << "preferences_after_sign_in.ini" << "decimal" << "2" << -1;
-        QTest::newRow("json list") << "preferences_after_sign_in.ini" << "printers"
+        QTest::newRow("flag") << "preferences_after_sign_in.ini"
+                              << "isDarkMode"
+                              << "true" << 1;
+        QTest::newRow("false") << "preferences_after_sign_in.ini"
+                               << "isMrpAsMainPrice"
+                               << "false" << 0;
+        QTest::newRow("number") << "preferences_after_sign_in.ini"
+                                << "decimal"
+                                << "2" << -1;
+        QTest::newRow("json list") << "preferences_after_sign_in.ini"
+                                   << "printers"
                                    << R"([{"name":"POS-80","paperSize":"80mm"}])" << -1;
-        QTest::newRow("yes is no flag") << "flags_not_words.ini" << "isDarkMode" << "yes" << -1;
+        QTest::newRow("yes is no flag") << "flags_not_words.ini"
+                                        << "isDarkMode"
+                                        << "yes" << -1;
         // A value of a stored type is damage, even a flag: this program writes flags as words.
-        QTest::newRow("stored flag") << "flags_not_words.ini" << "isArabicEnabled" << QString() << -1;
-        QTest::newRow("beside a stored flag") << "flags_not_words.ini" << "decimal" << "two" << -1;
-        QTest::newRow("escapes") << "bom_crlf_escapes.ini" << "localWhatsappTemplate" << "Dear {name},\nyour bill {amount}" << -1;
-        QTest::newRow("byte array") << "bom_crlf_escapes.ini" << "defaultBankAccount" << "bank-1" << -1;
-        QTest::newRow("empty file") << "empty.ini" << "isDarkMode" << QString() << -1;
+        QTest::newRow("stored flag") << "flags_not_words.ini"
+                                     << "isArabicEnabled" << QString() << -1;
+        QTest::newRow("beside a stored flag") << "flags_not_words.ini"
+                                              << "decimal"
+                                              << "two" << -1;
+        QTest::newRow("escapes") << "bom_crlf_escapes.ini"
+                                 << "localWhatsappTemplate"
+                                 << "Dear {name},\nyour bill {amount}" << -1;
+        QTest::newRow("byte array") << "bom_crlf_escapes.ini"
+                                    << "defaultBankAccount"
+                                    << "bank-1" << -1;
+        QTest::newRow("empty file") << "empty.ini"
+                                    << "isDarkMode" << QString() << -1;
     }
     void namedFiles() {
         QFETCH(QString, name);

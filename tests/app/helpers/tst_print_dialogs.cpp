@@ -4,20 +4,20 @@
 // no stored template fetched from a real HTTP server once and stored, a failed fetch told in the
 // dialog; screenshots of both dialogs and of the PDF preview at 1366 × 768 and small.
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/platform/installation_settings.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
-#include "app/modules/documents/kit/controllers/template_list_sync.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
-#include "tests/support/print_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -27,9 +27,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -81,10 +81,15 @@ TemplateModel invoiceTemplate(const QString& id, const QString& title, const QSt
 QJsonArray ownTemplates(const QString& type, int version) {
     QJsonArray out;
     for (const auto& [id, title, isDefault] : {std::tuple{"b", "Compact", false}, std::tuple{"a", "Classic", true}})
-        out.append(QJsonObject{{"_id", QString(type + "-" + id)}, {"title", QString(type + " " + title)}, {"type", type},
-                               {"version", version}, {"isDefault", isDefault}, {"pageFormat", "A4"},
+        out.append(QJsonObject{{"_id", QString(type + "-" + id)},
+                               {"title", QString(type + " " + title)},
+                               {"type", type},
+                               {"version", version},
+                               {"isDefault", isDefault},
+                               {"pageFormat", "A4"},
                                {"widgetLines", version == 1 ? QStringLiteral("[]") : QJsonValue()},
-                               {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()}, {"externalImages", QJsonArray{}}});
+                               {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()},
+                               {"externalImages", QJsonArray{}}});
     return out;
 }
 
@@ -148,25 +153,35 @@ class TestPrintDialogs : public QObject {
     // The print door of each kind with a dialog, as its screen calls it.
     static void askToPrint(TemplateTypes kind) {
         switch (kind) {
-        case TemplateTypes::Invoice: documents_kit::sale_print::showPrintDialogue(sale("Sales", "final")); break;
-        case TemplateTypes::PurchaseVoucher: {
-            PurchaseModel p;
-            p.type = QStringLiteral("Purchase");
-            documents_kit::printPurchasePdfHandler(p);
-            break;
-        }
-        case TemplateTypes::Voucher: {
-            VoucherModel v;
-            v.type = QStringLiteral("receipt");
-            documents_kit::printPaymentVoucherHandler(v);
-            break;
-        }
-        case TemplateTypes::JobSheet: printJobCardPdfHandler(JobSheetModel{}); break;
-        case TemplateTypes::JobSheetLabel: documents_kit::printJobSheetLabelHandler(JobSheetModel{}); break;
-        default: QFAIL("no print dialog for this kind");
+            case TemplateTypes::Invoice:
+                documents_kit::sale_print::showPrintDialogue(sale("Sales", "final"));
+                break;
+            case TemplateTypes::PurchaseVoucher: {
+                PurchaseModel p;
+                p.type = QStringLiteral("Purchase");
+                documents_kit::printPurchasePdfHandler(p);
+                break;
+            }
+            case TemplateTypes::Voucher: {
+                VoucherModel v;
+                v.type = QStringLiteral("receipt");
+                documents_kit::printPaymentVoucherHandler(v);
+                break;
+            }
+            case TemplateTypes::JobSheet:
+                printJobCardPdfHandler(JobSheetModel{});
+                break;
+            case TemplateTypes::JobSheetLabel:
+                documents_kit::printJobSheetLabelHandler(JobSheetModel{});
+                break;
+            default:
+                QFAIL("no print dialog for this kind");
         }
     }
-    documents_kit::TemplateChoiceDialog* shownDialog() const { return qobject_cast<documents_kit::TemplateChoiceDialog*>(top() ? top()->findChild<documents_kit::TemplateChoiceDialog*>() : nullptr); }
+    documents_kit::TemplateChoiceDialog* shownDialog() const {
+        return qobject_cast<documents_kit::TemplateChoiceDialog*>(
+            top() ? top()->findChild<documents_kit::TemplateChoiceDialog*>() : nullptr);
+    }
     static QStringList rowTitles(documents_kit::TemplateChoiceDialog* d, bool tickedOnly = false) {
         QStringList out;
         for (QCheckBox* r : d->rows())
@@ -183,9 +198,10 @@ private Q_SLOTS:
         BusinessModel business;
         business.name = QStringLiteral("Shop/Branch: 1");
         m_session->business.set(business);
-        m_session->invoiceTemplateList.assign({invoiceTemplate("t0", "Plain", QString()), invoiceTemplate("t1", "Final A4", "Final", true),
-                                               invoiceTemplate("t2", "Draft copy", "Draft"), invoiceTemplate("t3", "Credit", "Credit Note"),
-                                               invoiceTemplate("t4", "Quote", "Quotation")});
+        m_session->invoiceTemplateList.assign(
+            {invoiceTemplate("t0", "Plain", QString()), invoiceTemplate("t1", "Final A4", "Final", true),
+             invoiceTemplate("t2", "Draft copy", "Draft"), invoiceTemplate("t3", "Credit", "Credit Note"),
+             invoiceTemplate("t4", "Quote", "Quotation")});
         m_session->printers.assign({test::printer("A4 Laser", "usb", "I", 1)});
         SettingsModel settings;
         settings.printer.emplace().isPdfPrinterActive = true;
@@ -202,10 +218,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("subTypes");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QString>("ticked");
-        QTest::newRow("final sale") << sale("Sales", "final") << QStringList{"", "Final"} << QStringList{"Plain", "Final A4"} << "Final A4";
-        QTest::newRow("draft") << sale("Sales", "draft") << QStringList{"", "Draft"} << QStringList{"Plain", "Draft copy"} << "Plain";
-        QTest::newRow("return") << sale("Return", "final", true) << QStringList{"", "Credit Note"} << QStringList{"Plain", "Credit"} << "Plain";
-        QTest::newRow("quotation") << sale("Quotation", "final", false, true) << QStringList{"", "Quotation"} << QStringList{"Plain", "Quote"} << "Plain";
+        QTest::newRow("final sale") << sale("Sales", "final") << QStringList{"", "Final"}
+                                    << QStringList{"Plain", "Final A4"} << "Final A4";
+        QTest::newRow("draft") << sale("Sales", "draft") << QStringList{"", "Draft"}
+                               << QStringList{"Plain", "Draft copy"} << "Plain";
+        QTest::newRow("return") << sale("Return", "final", true) << QStringList{"", "Credit Note"}
+                                << QStringList{"Plain", "Credit"} << "Plain";
+        QTest::newRow("quotation") << sale("Quotation", "final", false, true) << QStringList{"", "Quotation"}
+                                   << QStringList{"Plain", "Quote"} << "Plain";
     }
     // Templates by sub-type; the default is ticked, else the first offered one.
     void subTypes() {
@@ -215,7 +235,8 @@ private Q_SLOTS:
         QFETCH(QString, ticked);
         QCOMPARE(documents_kit::sale_print::saleSubTypes(document), subTypes);
         QStringList titles;
-        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(document)) titles << t.title.value_or(QString());
+        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(document))
+            titles << t.title.value_or(QString());
         QCOMPARE(titles, offered);
         documents_kit::sale_print::showPrintDialogue(document);
         const QList<QCheckBox*> rows = top()->findChildren<QCheckBox*>(QStringLiteral("template"));
@@ -253,7 +274,8 @@ private Q_SLOTS:
         pdfprobe::Probe probe;
         QString printed;
         for (const auto& job : system.jobs) printed += pdfprobe::Probe::text(probe.write(job.pdf)).simplified();
-        QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) && printed.contains(QLatin1String("TAX INVOICE Plain")),
+        QVERIFY2(printed.contains(QLatin1String("TAX INVOICE Final A4")) &&
+                     printed.contains(QLatin1String("TAX INVOICE Plain")),
                  qPrintable(printed));
 
         documents_kit::sale_print::showPrintDialogue(s);
@@ -277,7 +299,8 @@ private Q_SLOTS:
         // Download: the toast only after the save; a sale without number is "N-A".
         test::ToastRecorder toasts;
         s.invoiceNo.reset();
-        const QString path = test::await(documents_kit::sale_print::sharePdfHandler(s, QStringLiteral("t0"), false, true));
+        const QString path =
+            test::await(documents_kit::sale_print::sharePdfHandler(s, QStringLiteral("t0"), false, true));
         QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("Shop_Branch_ 1-invoice-N-A.pdf"));
         QCOMPARE(share.downloads.at(0).first, QStringLiteral("N-A.pdf"));
         QCOMPARE(toasts.messages(), QStringList{"Successfully Downloaded, Please check your downloads folder"});
@@ -314,15 +337,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("question");
         QTest::addColumn<QStringList>("offered");
         // The default invoice template goes to the front of its list; the other kinds keep the server's order.
-        QTest::newRow("sale") << int(TemplateTypes::Invoice) << 1 << "invoiceTemplateList" << "Print Receipt?"
-                              << QStringList{"Invoice Classic", "Invoice Compact"};
-        QTest::newRow("purchase") << int(TemplateTypes::PurchaseVoucher) << 1 << "purchaseTemplateList" << "Print Purchase Voucher?"
+        QTest::newRow("sale") << int(TemplateTypes::Invoice) << 1 << "invoiceTemplateList"
+                              << "Print Receipt?" << QStringList{"Invoice Classic", "Invoice Compact"};
+        QTest::newRow("purchase") << int(TemplateTypes::PurchaseVoucher) << 1 << "purchaseTemplateList"
+                                  << "Print Purchase Voucher?"
                                   << QStringList{"PurchaseVoucher Compact", "PurchaseVoucher Classic"};
-        QTest::newRow("receipt voucher") << int(TemplateTypes::Voucher) << 2 << "paymentVoucherTemplateList" << "Print Voucher?"
-                                         << QStringList{"Voucher Compact", "Voucher Classic"};
-        QTest::newRow("job card") << int(TemplateTypes::JobSheet) << 1 << "jobsheetTemplateList" << "Print Job Card?"
-                                  << QStringList{"JobSheet Compact", "JobSheet Classic"};
-        QTest::newRow("job-sheet label") << int(TemplateTypes::JobSheetLabel) << 2 << "jobsheetLabelTemplateList" << "Print Label?"
+        QTest::newRow("receipt voucher") << int(TemplateTypes::Voucher) << 2 << "paymentVoucherTemplateList"
+                                         << "Print Voucher?" << QStringList{"Voucher Compact", "Voucher Classic"};
+        QTest::newRow("job card") << int(TemplateTypes::JobSheet) << 1 << "jobsheetTemplateList"
+                                  << "Print Job Card?" << QStringList{"JobSheet Compact", "JobSheet Classic"};
+        QTest::newRow("job-sheet label") << int(TemplateTypes::JobSheetLabel) << 2 << "jobsheetLabelTemplateList"
+                                         << "Print Label?"
                                          << QStringList{"JobSheetLabel Compact", "JobSheetLabel Classic"};
     }
     void fetchesTheTemplatesOfAKindWithNone() {
@@ -384,17 +409,20 @@ private Q_SLOTS:
         askToPrint(TemplateTypes::PurchaseVoucher);
         QTRY_VERIFY(shownDialog());
         QVERIFY(shownDialog()->rows().isEmpty());
-        for (const char* name : {"yes", "open", "preview", "share"}) QVERIFY2(!inTop<QPushButton>(name)->isEnabled(), name);
+        for (const char* name : {"yes", "open", "preview", "share"})
+            QVERIFY2(!inTop<QPushButton>(name)->isEnabled(), name);
         QVERIFY(inTop<QLabel>("hint")->isVisibleTo(top()));
         QCOMPARE(inTop<QLabel>("hint")->text(), notice);
-        shoot(serverFails ? QStringLiteral("print_dialog_not_loaded_1366.png") : QStringLiteral("print_dialog_no_template_1366.png"));
+        shoot(serverFails ? QStringLiteral("print_dialog_not_loaded_1366.png")
+                          : QStringLiteral("print_dialog_no_template_1366.png"));
         QCOMPARE(stored(QStringLiteral("purchaseTemplateList")), storedText);
         QVERIFY(m_session->purchaseTemplateList.isEmpty());
         click("no");
         QCOMPARE(m_window.nav()->depth(), 1);
 
         // The server has them now: the next dialog asks again and offers them.
-        server.on(QStringLiteral("/design-studio/template/designs"), listAnswer(ownTemplates(QStringLiteral("PurchaseVoucher"), 1)));
+        server.on(QStringLiteral("/design-studio/template/designs"),
+                  listAnswer(ownTemplates(QStringLiteral("PurchaseVoucher"), 1)));
         askToPrint(TemplateTypes::PurchaseVoucher);
         QTRY_VERIFY(shownDialog());
         QCOMPARE(shownDialog()->rows().size(), 2);
@@ -499,7 +527,8 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !bare.isLoading(); }));
         PdfPreviewCommon broken(QByteArray("not a pdf"), QStringLiteral("x"), true);
         QCOMPARE(broken.pageCount(), 0);
-        QCOMPARE(broken.findChild<QLabel*>(QStringLiteral("loading"))->text(), QStringLiteral("This document cannot be shown"));
+        QCOMPARE(broken.findChild<QLabel*>(QStringLiteral("loading"))->text(),
+                 QStringLiteral("This document cannot be shown"));
     }
 
     // Purchases: sub-types by return and type; vouchers: the default only, and a voucher without lines
@@ -522,7 +551,8 @@ private Q_SLOTS:
         QCOMPARE(job.offered.size(), 2);
         QCOMPARE(job.selection->first().id, QStringLiteral("p0"));
 
-        TemplateModel voucherT = test::v2::templ(QStringLiteral("Voucher"), QStringLiteral("A4"), {test::v2::text(QStringLiteral("RECEIPT"))});
+        TemplateModel voucherT = test::v2::templ(QStringLiteral("Voucher"), QStringLiteral("A4"),
+                                                 {test::v2::text(QStringLiteral("RECEIPT"))});
         voucherT.id = QStringLiteral("v1");
         m_session->paymentVoucherTemplateList.assign({voucherT});
         VoucherModel voucher;
@@ -538,7 +568,8 @@ private Q_SLOTS:
         QVERIFY(pdfprobe::Probe::text(path).contains(QLatin1String("RECEIPT")));
 
         // Job cards: a template without version goes to the first generation.
-        TemplateModel card = test::engine::templ(QStringLiteral("JobSheet"), QStringLiteral("A5"), {test::engine::text(QStringLiteral("CARD"))});
+        TemplateModel card = test::engine::templ(QStringLiteral("JobSheet"), QStringLiteral("A5"),
+                                                 {test::engine::text(QStringLiteral("CARD"))});
         const auto first = test::await(getTemplateData(card, JobSheetModel{}));
         QVERIFY2(first.ok(), qPrintable(first.error));
         QVERIFY(pdfprobe::Probe::text(probe.write(first.bytes, "card.pdf")).contains(QLatin1String("CARD")));

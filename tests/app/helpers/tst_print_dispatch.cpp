@@ -11,8 +11,11 @@ namespace {
 
 // Roles as letters: I invoice, K kitchen ticket, B barcode, R report.
 PrintJobRoles jobOf(const QString& letters, bool drawer) {
-    return PrintJobRoles{.barcode = letters.contains('B'), .invoice = letters.contains('I'), .kot = letters.contains('K'),
-                         .report = letters.contains('R'), .cashDrawer = drawer};
+    return PrintJobRoles{.barcode = letters.contains('B'),
+                         .invoice = letters.contains('I'),
+                         .kot = letters.contains('K'),
+                         .report = letters.contains('R'),
+                         .cashDrawer = drawer};
 }
 
 PrinterModel printerOf(const QString& type, qint64 method, const QString& letters) {
@@ -30,21 +33,30 @@ PrinterModel printerOf(const QString& type, qint64 method, const QString& letter
 
 const char* roleWord(PrinterRole r) {
     switch (r) {
-    case PrinterRole::none: return "none";
-    case PrinterRole::invoice: return "invoice";
-    case PrinterRole::kot: return "kot";
-    case PrinterRole::barcode: return "barcode";
-    case PrinterRole::report: return "report";
+        case PrinterRole::none:
+            return "none";
+        case PrinterRole::invoice:
+            return "invoice";
+        case PrinterRole::kot:
+            return "kot";
+        case PrinterRole::barcode:
+            return "barcode";
+        case PrinterRole::report:
+            return "report";
     }
     return "?";
 }
 
 const char* kindWord(ServeKind k) {
     switch (k) {
-    case ServeKind::nothing: return "nothing";
-    case ServeKind::escpos: return "escpos";
-    case ServeKind::pdfDirect: return "pdf";
-    case ServeKind::labels: return "labels";
+        case ServeKind::nothing:
+            return "nothing";
+        case ServeKind::escpos:
+            return "escpos";
+        case ServeKind::pdfDirect:
+            return "pdf";
+        case ServeKind::labels:
+            return "labels";
     }
     return "?";
 }
@@ -67,36 +79,88 @@ private Q_SLOTS:
         const QString usb = QStringLiteral("PrinterType.usb"), bt = QStringLiteral("PrinterType.bluetooth"),
                       net = QStringLiteral("PrinterType.network");
         // ESC/POS over the printer's own transport while the POS switch is on.
-        QTest::newRow("usb 0 invoice") << usb << 0ll << true << false << "I" << "I" << false << "invoice" << "escpos";
-        QTest::newRow("usb 0 pos off") << usb << 0ll << false << true << "I" << "I" << false << "invoice" << "nothing";
-        QTest::newRow("bt any method") << bt << 1ll << true << false << "K" << "K" << false << "kot" << "escpos";
-        QTest::newRow("bt pos off") << bt << 1ll << false << true << "K" << "K" << false << "kot" << "nothing";
-        QTest::newRow("network method 1") << net << 1ll << true << true << "R" << "R" << false << "report" << "escpos";
-        QTest::newRow("network pos off") << net << 0ll << false << true << "I" << "I" << false << "invoice" << "nothing";
+        QTest::newRow("usb 0 invoice") << usb << 0ll << true << false << "I"
+                                       << "I" << false << "invoice"
+                                       << "escpos";
+        QTest::newRow("usb 0 pos off") << usb << 0ll << false << true << "I"
+                                       << "I" << false << "invoice"
+                                       << "nothing";
+        QTest::newRow("bt any method") << bt << 1ll << true << false << "K"
+                                       << "K" << false << "kot"
+                                       << "escpos";
+        QTest::newRow("bt pos off") << bt << 1ll << false << true << "K"
+                                    << "K" << false << "kot"
+                                    << "nothing";
+        QTest::newRow("network method 1") << net << 1ll << true << true << "R"
+                                          << "R" << false << "report"
+                                          << "escpos";
+        QTest::newRow("network pos off") << net << 0ll << false << true << "I"
+                                         << "I" << false << "invoice"
+                                         << "nothing";
         // USB printers of method 1 print PDFs while the PDF switch is on.
-        QTest::newRow("usb 1 invoice pdf") << usb << 1ll << false << true << "I" << "I" << false << "invoice" << "pdf";
-        QTest::newRow("usb 1 pdf off") << usb << 1ll << true << false << "I" << "I" << false << "invoice" << "nothing";
-        QTest::newRow("usb 1 kot") << usb << 1ll << false << true << "K" << "IK" << false << "kot" << "pdf";
-        QTest::newRow("usb 1 report") << usb << 1ll << true << true << "R" << "R" << false << "report" << "pdf";
-        QTest::newRow("usb 1 barcode labels") << usb << 1ll << true << true << "B" << "B" << false << "barcode" << "labels";
-        QTest::newRow("usb 0 barcode bytes") << usb << 0ll << true << true << "B" << "B" << false << "barcode" << "escpos";
+        QTest::newRow("usb 1 invoice pdf") << usb << 1ll << false << true << "I"
+                                           << "I" << false << "invoice"
+                                           << "pdf";
+        QTest::newRow("usb 1 pdf off") << usb << 1ll << true << false << "I"
+                                       << "I" << false << "invoice"
+                                       << "nothing";
+        QTest::newRow("usb 1 kot") << usb << 1ll << false << true << "K"
+                                   << "IK" << false << "kot"
+                                   << "pdf";
+        QTest::newRow("usb 1 report") << usb << 1ll << true << true << "R"
+                                      << "R" << false << "report"
+                                      << "pdf";
+        QTest::newRow("usb 1 barcode labels") << usb << 1ll << true << true << "B"
+                                              << "B" << false << "barcode"
+                                              << "labels";
+        QTest::newRow("usb 0 barcode bytes") << usb << 0ll << true << true << "B"
+                                             << "B" << false << "barcode"
+                                             << "escpos";
         // The drawer pulse: bytes even to a PDF printer, but only under the PDF switch.
-        QTest::newRow("drawer usb 1") << usb << 1ll << false << true << "I" << "I" << true << "invoice" << "escpos";
-        QTest::newRow("drawer usb 1 pdf off") << usb << 1ll << true << false << "I" << "I" << true << "invoice" << "nothing";
-        QTest::newRow("drawer network") << net << 0ll << true << false << "I" << "I" << true << "invoice" << "escpos";
-        QTest::newRow("drawer kitchen only") << net << 0ll << true << true << "I" << "K" << true << "none" << "nothing";
+        QTest::newRow("drawer usb 1") << usb << 1ll << false << true << "I"
+                                      << "I" << true << "invoice"
+                                      << "escpos";
+        QTest::newRow("drawer usb 1 pdf off") << usb << 1ll << true << false << "I"
+                                              << "I" << true << "invoice"
+                                              << "nothing";
+        QTest::newRow("drawer network") << net << 0ll << true << false << "I"
+                                        << "I" << true << "invoice"
+                                        << "escpos";
+        QTest::newRow("drawer kitchen only") << net << 0ll << true << true << "I"
+                                             << "K" << true << "none"
+                                             << "nothing";
         // Methods outside 0 and 1, other types, no shared role.
-        QTest::newRow("usb method 2") << usb << 2ll << true << true << "I" << "I" << false << "invoice" << "nothing";
-        QTest::newRow("usb method -1") << usb << -1ll << true << true << "I" << "I" << false << "invoice" << "nothing";
-        QTest::newRow("unknown type") << "PrinterType.serial" << 0ll << true << true << "I" << "I" << false << "invoice" << "nothing";
-        QTest::newRow("no shared role") << net << 0ll << true << true << "K" << "IBR" << false << "none" << "nothing";
+        QTest::newRow("usb method 2") << usb << 2ll << true << true << "I"
+                                      << "I" << false << "invoice"
+                                      << "nothing";
+        QTest::newRow("usb method -1") << usb << -1ll << true << true << "I"
+                                       << "I" << false << "invoice"
+                                       << "nothing";
+        QTest::newRow("unknown type") << "PrinterType.serial" << 0ll << true << true << "I"
+                                      << "I" << false << "invoice"
+                                      << "nothing";
+        QTest::newRow("no shared role") << net << 0ll << true << true << "K"
+                                        << "IBR" << false << "none"
+                                        << "nothing";
         // Role precedence: invoice, kitchen ticket, barcode, report; one serve per printer per job.
-        QTest::newRow("invoice before kot") << net << 0ll << true << true << "IK" << "IK" << false << "invoice" << "escpos";
-        QTest::newRow("kot job on both roles") << net << 0ll << true << true << "K" << "IK" << false << "kot" << "escpos";
-        QTest::newRow("label job, invoice printer") << usb << 1ll << true << true << "BI" << "IB" << false << "invoice" << "pdf";
-        QTest::newRow("label job, barcode printer") << usb << 1ll << true << true << "BI" << "B" << false << "barcode" << "labels";
-        QTest::newRow("barcode before report") << net << 0ll << true << true << "BR" << "RB" << false << "barcode" << "escpos";
-        QTest::newRow("all roles") << usb << 1ll << true << true << "IKBR" << "KBR" << false << "kot" << "pdf";
+        QTest::newRow("invoice before kot") << net << 0ll << true << true << "IK"
+                                            << "IK" << false << "invoice"
+                                            << "escpos";
+        QTest::newRow("kot job on both roles") << net << 0ll << true << true << "K"
+                                               << "IK" << false << "kot"
+                                               << "escpos";
+        QTest::newRow("label job, invoice printer") << usb << 1ll << true << true << "BI"
+                                                    << "IB" << false << "invoice"
+                                                    << "pdf";
+        QTest::newRow("label job, barcode printer") << usb << 1ll << true << true << "BI"
+                                                    << "B" << false << "barcode"
+                                                    << "labels";
+        QTest::newRow("barcode before report") << net << 0ll << true << true << "BR"
+                                               << "RB" << false << "barcode"
+                                               << "escpos";
+        QTest::newRow("all roles") << usb << 1ll << true << true << "IKBR"
+                                   << "KBR" << false << "kot"
+                                   << "pdf";
     }
     void plan() {
         QFETCH(QString, type);

@@ -1,9 +1,9 @@
 // Splitting an amount over projects: the remainder in the smallest unit of money, and the dialog
 // over the real navigator, driven by its buttons and keys.
 #include "app/helpers/project_split.h"
-#include "app/widgets/project_wise_entry.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/project_wise_entry.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -75,7 +75,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("used");
         QTest::newRow("exact") << QList<double>{300, 200} << 500.0 << "Remaining 0.00 of 500.00" << true;
         QTest::newRow("over by fifty") << QList<double>{300, 250} << 500.0 << "Remaining -50.00 of 500.00" << false;
-        QTest::newRow("floating sums agree to the cent") << QList<double>{10.1, 20.2} << 30.3 << "Remaining 0.00 of 30.30" << true;
+        QTest::newRow("floating sums agree to the cent")
+            << QList<double>{10.1, 20.2} << 30.3 << "Remaining 0.00 of 30.30" << true;
         QTest::newRow("a cent short") << QList<double>{10.1, 20.19} << 30.3 << "Remaining 0.01 of 30.30" << false;
         QTest::newRow("nothing to split") << QList<double>{} << 0.0 << "Remaining 0.00 of 0.00" << true;
         QTest::newRow("no lines for an amount") << QList<double>{} << 100.0 << "Remaining 100.00 of 100.00" << false;
@@ -121,8 +122,10 @@ private Q_SLOTS:
 
     void centsThatAddUpAreAccepted() {
         QList<ProjectLines> saved;
-        open({line(QStringLiteral("a"), 10.1), line(QStringLiteral("b"), 20.2)}, 30.3, [&](const ProjectLines& l) { saved << l; });
-        QVERIFY(controller()->projectWiseSaveButtonHandler(false, [&](const ProjectLines& l) { saved << l; }, 30.3));
+        open({line(QStringLiteral("a"), 10.1), line(QStringLiteral("b"), 20.2)}, 30.3,
+             [&](const ProjectLines& l) { saved << l; });
+        QVERIFY(controller()->projectWiseSaveButtonHandler(
+            false, [&](const ProjectLines& l) { saved << l; }, 30.3));
         QCOMPARE(saved.size(), 1);
     }
 
@@ -179,7 +182,8 @@ private Q_SLOTS:
         QVERIFY(!c->addProjectWiseLineHandler());
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Project and amount is't defined"));
         QVERIFY(c->projectLines.value().isEmpty());
-        QVERIFY(top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_project_split_1366.png"))));
+        QVERIFY(
+            top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_project_split_1366.png"))));
     }
 
     void theSmallWindowGetsTheSheet() {
@@ -192,7 +196,8 @@ private Q_SLOTS:
         controller()->pendingLine = line(QStringLiteral("b"), 20);
         inTop<QAbstractButton>(QStringLiteral("addLineButton"))->click();
         QCOMPARE(remaining(), QStringLiteral("Remaining 0.00 of 100.00"));
-        QVERIFY(top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_project_split_600.png"))));
+        QVERIFY(
+            top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_project_split_600.png"))));
         inTop<QAbstractButton>(QStringLiteral("saveButton"))->click();
         QCOMPARE(calls, 1);
     }

@@ -1,15 +1,15 @@
 // The repair desk's follow-up dialogs over the real navigator and the loopback server: the call-log
 // panel (title, edited values, refusal, saving), the status dialog (permission, close callback) and
 // the servicer dialog (closes on a click outside).
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -106,7 +106,8 @@ private Q_SLOTS:
         // A new controller starts at the present moment.
         QCOMPARE(c->dateController.text.value(), QStringLiteral("01-03-2024"));
         QCOMPARE(c->timeController.text.value(), QStringLiteral("10:15"));
-        QVERIFY(top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_call_log_panel_1366.png"))));
+        QVERIFY(top()->grab().save(
+            QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_call_log_panel_1366.png"))));
         // "Cancel" closes the panel and removes the controller.
         CancelButton* cancel = nullptr;
         for (CancelButton* b : top()->findChildren<CancelButton*>())
@@ -135,7 +136,8 @@ private Q_SLOTS:
     }
 
     void savingACallLog() {
-        m_server->on(QStringLiteral("/api/v1/crm/followups/logs/create"), test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        m_server->on(QStringLiteral("/api/v1/crm/followups/logs/create"),
+                     test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
         // The opener hears of a saved log (the job sheet's screen reloads its follow-up logs), once.
         int saved = 0;
         bool closedFirst = false;
@@ -158,7 +160,8 @@ private Q_SLOTS:
         QCOMPARE(saved, 1);
         QVERIFY(closedFirst);
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Call Log Added Successfully"));
-        const QList<test::RecordedRequest> sent = m_server->requestsTo(QStringLiteral("/api/v1/crm/followups/logs/create"));
+        const QList<test::RecordedRequest> sent =
+            m_server->requestsTo(QStringLiteral("/api/v1/crm/followups/logs/create"));
         QCOMPARE(sent.size(), 1);
         const QJsonObject body = sent[0].json().toObject();
         QCOMPARE(body["refType"].toString(), QStringLiteral("JobSheet"));
@@ -166,7 +169,8 @@ private Q_SLOTS:
         QCOMPARE(body["type"].toString(), QStringLiteral("call"));
         QCOMPARE(body["outcome"].toString(), QStringLiteral("Answered"));
         QCOMPARE(body["direction"].toString(), QStringLiteral("Incoming"));
-        QCOMPARE(QDateTime::fromString(body["date"].toString(), Qt::ISODateWithMs).toLocalTime(), QDateTime(QDate(2024, 3, 1), QTime(10, 15)));
+        QCOMPARE(QDateTime::fromString(body["date"].toString(), Qt::ISODateWithMs).toLocalTime(),
+                 QDateTime(QDate(2024, 3, 1), QTime(10, 15)));
         // Stays registered with a cleared form: the next opening starts without date and time.
         QVERIFY(Registry::instance().isRegistered<RepairCallLogsController>());
         showAddCallLogDialog(sheet());
@@ -192,7 +196,8 @@ private Q_SLOTS:
         // A click outside does nothing; Cancel closes, reports the close once and removes the controller.
         QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
         QVERIFY(m_window.nav()->isDialogOnTop());
-        QVERIFY(top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_change_status_1366.png"))));
+        QVERIFY(
+            top()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("helpers_change_status_1366.png"))));
         inTop<QAbstractButton>(QStringLiteral("cancelButton"))->click();
         QTRY_COMPARE(closes, 1);
         QVERIFY(!Registry::instance().isRegistered<JobsheetActionsController>());
@@ -200,14 +205,16 @@ private Q_SLOTS:
 
     void statusChangeIsSentAndClosesTheDialog() {
         grantOnly({QStringLiteral("JobSheet Status Update")});
-        m_server->on(QStringLiteral("/api/v1/repair/jobsheet/status/update/js1"), test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        m_server->on(QStringLiteral("/api/v1/repair/jobsheet/status/update/js1"),
+                     test::ScriptedAnswer::json(QJsonObject{{"success", true}}));
         job_sheet_model::RepairLogModel entry;
         entry.id = QStringLiteral("log7");
         entry.type = QStringLiteral("StatusChangeLog");
         entry.status = QStringLiteral("Repaired");
         entry.description = QStringLiteral("Screen replaced");
         int closes = 0;
-        changeStatusDialog(sheet(), [&] { ++closes; }, entry);
+        changeStatusDialog(
+            sheet(), [&] { ++closes; }, entry);
         QCoreApplication::processEvents();
         auto* c = Registry::instance().find<JobsheetActionsController>();
         QCOMPARE(c->noteController.text.value(), QStringLiteral("Screen replaced"));

@@ -25,7 +25,9 @@ private Q_SLOTS:
         QTest::newRow("a barcode") << "8901234567897" << true << "8901234567897";
         // A scanner's line end is no part of the code: the SKU search would find nothing.
         QTest::newRow("with a line end") << "8901234567897\r\n" << true << "8901234567897";
-        QTest::newRow("control characters around") << "\x1b\x02" "CODE-9\x03" << true << "CODE-9";
+        QTest::newRow("control characters around") << "\x1b\x02"
+                                                      "CODE-9\x03"
+                                                   << true << "CODE-9";
         QTest::newRow("spaces inside kept") << " a b " << true << "a b";
         QTest::newRow("closed without a code") << "" << false << QString();
         QTest::newRow("spaces only") << " \t\n" << false << QString();
@@ -43,7 +45,8 @@ private Q_SLOTS:
 
     // The characters a query gives a meaning to stay inside the one SKU value.
     void searchPath() {
-        const ApiPath path = ProductServices::searchPath(QString(), QString(), QStringLiteral("SKU-1&search=x#f?y=%20"));
+        const ApiPath path =
+            ProductServices::searchPath(QString(), QString(), QStringLiteral("SKU-1&search=x#f?y=%20"));
         QCOMPARE(path.toString(), QStringLiteral("product/search?search=&sku=SKU-1%26search%3Dx%23f%3Fy%3D%2520"));
     }
 };

@@ -7,11 +7,11 @@
 #include "app/helpers/shared_pref.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/session_access.h"
-#include "tests/support/coro.h"
-#include "tests/support/raw_http_server.h"
 #include "tests/app/helpers/session_prefs.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/coro.h"
 #include "tests/support/images.h"
+#include "tests/support/raw_http_server.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -47,7 +47,6 @@ QByteArray readAll(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-
 }  // namespace
 
 using kemora::test::pngBytes;
@@ -60,9 +59,7 @@ class TestSettingsHelper : public test::SessionPrefsTest<FakeSession> {
     }
 
 private Q_SLOTS:
-    void init() {
-        openSessionPrefs();
-    }
+    void init() { openSessionPrefs(); }
     void cleanup() { closeSessionPrefs(); }
 
     void firstStartStoresPurple() {
@@ -76,8 +73,10 @@ private Q_SLOTS:
     void storedThemes_data() {
         QTest::addColumn<QString>("themeId");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("unknown id") << "9.9" << "2.0";
-        QTest::newRow("black preset stays") << "4.0" << "4.0";
+        QTest::newRow("unknown id") << "9.9"
+                                    << "2.0";
+        QTest::newRow("black preset stays") << "4.0"
+                                            << "4.0";
     }
     void storedThemes() {
         QFETCH(QString, themeId);
@@ -149,8 +148,10 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(QStringList, expected);
         const auto got = SettingsHelper::getImageNameFromUrl(url);
-        if (expected.isEmpty()) QVERIFY(!got.has_value());
-        else QCOMPARE(*got, expected);
+        if (expected.isEmpty())
+            QVERIFY(!got.has_value());
+        else
+            QCOMPARE(*got, expected);
     }
 
     void logoCache() {
@@ -226,9 +227,12 @@ private Q_SLOTS:
     void logoCutShort_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("toast");  // the test-mode toast (starts with)
-        QTest::newRow("body shorter than its Content-Length") << "short" << "";
-        QTest::newRow("reset mid-body") << "reset" << "";
-        QTest::newRow("whole answer, half a picture") << "half" << "The logo was not kept: ";
+        QTest::newRow("body shorter than its Content-Length") << "short"
+                                                              << "";
+        QTest::newRow("reset mid-body") << "reset"
+                                        << "";
+        QTest::newRow("whole answer, half a picture") << "half"
+                                                      << "The logo was not kept: ";
     }
     void logoCutShort() {
         QFETCH(QString, how);
@@ -238,7 +242,8 @@ private Q_SLOTS:
         // Large enough to leave the first packet: the cut falls inside the picture's data.
         QImage noisy(300, 300, QImage::Format_ARGB32);
         for (int y = 0; y < noisy.height(); ++y)
-            for (int x = 0; x < noisy.width(); ++x) noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
+            for (int x = 0; x < noisy.width(); ++x)
+                noisy.setPixel(x, y, qRgb((x * 7) % 256, (y * 13) % 256, (x * y) % 256));
         QByteArray fresh;
         QBuffer buffer(&fresh);
         buffer.open(QIODevice::WriteOnly);
@@ -256,8 +261,10 @@ private Q_SLOTS:
             }
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " +
                           QByteArray::number(fresh.size()) + "\r\n\r\n" + half);
-            if (how == "reset") test::RawHttpServer::reset(socket);
-            else QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+            if (how == "reset")
+                test::RawHttpServer::reset(socket);
+            else
+                QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
         });
         session->logo = raw.origin() + "/files/logo.png";
         QVERIFY(test::await(SettingsHelper::cacheLogo()));
@@ -298,17 +305,26 @@ private Q_SLOTS:
     void sanitizeFilenames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("document number") << "INV/2024:07?A" << "INV_2024_07_A";
-        QTest::newRow("backslash") << "a\\b" << "a_b";
-        QTest::newRow("all forbidden") << "\\/:*?\"<>|" << "_________";
+        QTest::newRow("document number") << "INV/2024:07?A"
+                                         << "INV_2024_07_A";
+        QTest::newRow("backslash") << "a\\b"
+                                   << "a_b";
+        QTest::newRow("all forbidden") << "\\/:*?\"<>|"
+                                       << "_________";
         QTest::newRow("control characters") << QString("a\tb\nc") + QChar(0x7f) << "a_b_c_";
-        QTest::newRow("trailing dots and blanks") << "report. . " << "report";
-        QTest::newRow("empty") << "" << "_";
-        QTest::newRow("dot") << "." << "_";
-        QTest::newRow("dot dot") << ".." << "_";
-        QTest::newRow("blanks") << "   " << "_";
+        QTest::newRow("trailing dots and blanks") << "report. . "
+                                                  << "report";
+        QTest::newRow("empty") << ""
+                               << "_";
+        QTest::newRow("dot") << "."
+                             << "_";
+        QTest::newRow("dot dot") << ".."
+                                 << "_";
+        QTest::newRow("blanks") << "   "
+                                << "_";
         QTest::newRow("unicode kept") << QStringLiteral("ബിൽ №5 فاتورة") << QStringLiteral("ബിൽ №5 فاتورة");
-        QTest::newRow("leading dot kept") << ".cache" << ".cache";
+        QTest::newRow("leading dot kept") << ".cache"
+                                          << ".cache";
     }
     void sanitizeFilenames() {
         QFETCH(QString, name);

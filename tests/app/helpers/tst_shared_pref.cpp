@@ -105,7 +105,8 @@ private Q_SLOTS:
         QTest::newRow("in a list") << head + "isArabicEnabled=a, @Variant(" + five + ", b\n";
         QTest::newRow("date time") << head + "isArabicEnabled = @DateTime(" + five + "\n";
         QTest::newRow("quoted over two lines") << head + "isArabicEnabled=\"@Variant(\n" + five + "\"\n";
-        QTest::newRow("before the other keys") << "[General]\nisArabicEnabled=@Variant(" + five + "\ndecimal=2\nisDarkMode=true\n";
+        QTest::newRow("before the other keys")
+            << "[General]\nisArabicEnabled=@Variant(" + five + "\ndecimal=2\nisDarkMode=true\n";
         QTest::newRow("also damaged otherwise")
             << QByteArray("\x00\x01\x02", 3) + head + "isArabicEnabled=@Variant(" + five + "\n";
         QFile seed(qEnvironmentVariable("KEMORA_SOURCE_DIR") +

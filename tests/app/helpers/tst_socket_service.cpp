@@ -4,13 +4,13 @@
 // and a thousand mangled frames.
 #include "app/helpers/notification_helper.h"
 #include "app/helpers/socket_service.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
 #include "tests/support/socketio_peer.h"
@@ -53,7 +53,9 @@ public:
     bool setUp(const QString&) override { return true; }
     bool isAllowed() const override { return true; }
     void requestPermission() override {}
-    void show(const QString& id, const QString& title, const QString& body) override { shown.append({id, title, body}); }
+    void show(const QString& id, const QString& title, const QString& body) override {
+        shown.append({id, title, body});
+    }
     QList<Shown> shown;
 };
 
@@ -70,7 +72,8 @@ void serverEmit(const QString& event, const QJsonValue& payload) {
 }
 
 QJsonObject order(const char* id, const char* table) {
-    return QJsonObject{{"_id", id}, {"orderNo", QStringLiteral("ORD-%1").arg(id)},
+    return QJsonObject{{"_id", id},
+                       {"orderNo", QStringLiteral("ORD-%1").arg(id)},
                        {"table", QJsonArray{QJsonObject{{"_id", table}, {"name", "T"}}}}};
 }
 
@@ -93,8 +96,8 @@ void connectFresh(const PeerServer& server) {
 
 }  // namespace
 
-#define START(server, ...)                                             \
-    do {                                                               \
+#define START(server, ...)                                                     \
+    do {                                                                       \
         if (!(server).start(__VA_ARGS__)) QFAIL(qPrintable((server).error())); \
     } while (false)
 
@@ -110,7 +113,8 @@ private Q_SLOTS:
         qInstallMessageHandler(g_previous);
         for (const QString& line : g_log)
             if (!line.startsWith(QLatin1String("server said:")))  // the peer's own report, not ours
-            QVERIFY2(!line.contains(QStringLiteral("tok+")) && !line.contains(QStringLiteral("token=")), qPrintable(line));
+                QVERIFY2(!line.contains(QStringLiteral("tok+")) && !line.contains(QStringLiteral("token=")),
+                         qPrintable(line));
     }
     void init() { timing::setScale(0.01); }
     void cleanup() {
@@ -123,8 +127,10 @@ private Q_SLOTS:
     void eventsBothWays_data() {
         QTest::addColumn<QString>("serverTransports");
         QTest::addColumn<QString>("transport");
-        QTest::newRow("websocket") << "websocket,polling" << "websocket";
-        QTest::newRow("long-polling only") << "polling" << "polling";
+        QTest::newRow("websocket") << "websocket,polling"
+                                   << "websocket";
+        QTest::newRow("long-polling only") << "polling"
+                                           << "polling";
     }
     void eventsBothWays() {
         QFETCH(QString, serverTransports);
@@ -256,22 +262,25 @@ private Q_SLOTS:
     // wait when it does not; nothing at once without a channel.
     void awaitedAcknowledgement() {
         QVERIFY(!SocketService::client());
-        QVERIFY(!kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}})).has_value());
+        QVERIFY(
+            !kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}})).has_value());
         PeerServer server({});
         START(server);
         connectFresh(server);
-        const auto answered = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}}, 60000));
+        const auto answered =
+            kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 1}}, 60000));
         QVERIFY(answered.has_value());
         QCOMPARE(*answered, (QJsonArray{"ok", QJsonObject{{"n", 1}}}));
         // An answer after the wait is over is not the result, but reaches `onLateAnswer`: no wait at
         // all ends before any answer can come back over the socket.
         bool late = false;
-        const auto early = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 2}}, 0, [&late] { late = true; }));
+        const auto early = kemora::test::await(
+            SocketService::emitWithAckAwaited(QStringLiteral("ackMe"), {{"n", 2}}, 0, [&late] { late = true; }));
         QVERIFY(!early.has_value());
         QVERIFY(waitUntil([&late] { return late; }));
         // This event gets no acknowledgement: the wait (2 s, scaled) ends with nothing.
-        const auto silent = kemora::test::await(SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"),
-                                                                                  {{"id", "l-1"}}));
+        const auto silent = kemora::test::await(
+            SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"), {{"id", "l-1"}}));
         QVERIFY(!silent.has_value());
         QVERIFY(server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack")));
     }
@@ -289,7 +298,8 @@ private Q_SLOTS:
         // second CONNECT with the old token) before the new one arrives.
         QVERIFY(server.waitFor(QStringLiteral("HANDSHAKE \"Bearer second\"")));
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
-        QCOMPARE(server.lines.filter(QStringLiteral("HANDSHAKE")).last(), QStringLiteral("HANDSHAKE \"Bearer second\""));
+        QCOMPARE(server.lines.filter(QStringLiteral("HANDSHAKE")).last(),
+                 QStringLiteral("HANDSHAKE \"Bearer second\""));
         QVERIFY(waitUntil([] { return SocketService::client()->isConnected(); }));
 
         const QPointer<socketio::SocketIoClient> closed = SocketService::client();
@@ -319,19 +329,30 @@ private Q_SLOTS:
             if (file.open(QIODevice::ReadOnly)) seeds << QString::fromUtf8(file.readAll());
         }
         QVERIFY(seeds.size() > 20);
-        seeds << QStringLiteral(R"(42["newNotification",{"title":"x","body":"y"}])")
-              << QStringLiteral(R"(42["onDocumentUpdated",{"collection":"orders","type":"new","doc":{"_id":"1","table":[{"_id":"t"}]}}])");
+        seeds
+            << QStringLiteral(R"(42["newNotification",{"title":"x","body":"y"}])")
+            << QStringLiteral(
+                   R"(42["onDocumentUpdated",{"collection":"orders","type":"new","doc":{"_id":"1","table":[{"_id":"t"}]}}])");
         QTemporaryDir dir;
         QRandomGenerator random(20261217);
         for (int i = 0; i < 1000; ++i) {
             QString frame = seeds.at(random.bounded(qsizetype(seeds.size())));
             switch (random.bounded(4)) {
-            case 0: frame.truncate(random.bounded(frame.size() + 1)); break;
-            case 1: if (!frame.isEmpty()) frame[random.bounded(frame.size())] = QChar(random.bounded(32, 127)); break;
-            case 2: frame.insert(random.bounded(frame.size() + 1), seeds.at(random.bounded(qsizetype(seeds.size())))); break;
-            default: frame = QStringLiteral("42") + frame.mid(random.bounded(frame.size() + 1)); break;
+                case 0:
+                    frame.truncate(random.bounded(frame.size() + 1));
+                    break;
+                case 1:
+                    if (!frame.isEmpty()) frame[random.bounded(frame.size())] = QChar(random.bounded(32, 127));
+                    break;
+                case 2:
+                    frame.insert(random.bounded(frame.size() + 1), seeds.at(random.bounded(qsizetype(seeds.size()))));
+                    break;
+                default:
+                    frame = QStringLiteral("42") + frame.mid(random.bounded(frame.size() + 1));
+                    break;
             }
-            QVERIFY(test::writeFile(dir.filePath(QStringLiteral("bad_%1").arg(i, 4, 10, QLatin1Char('0'))), frame.toUtf8()));
+            QVERIFY(test::writeFile(dir.filePath(QStringLiteral("bad_%1").arg(i, 4, 10, QLatin1Char('0'))),
+                                    frame.toUtf8()));
         }
         // Only the first connection is fed the frames: one of them may close the session, and the
         // service must then come back on a clean one.
@@ -343,7 +364,8 @@ private Q_SLOTS:
         SocketService::initializeSocket(kSecret);
         QVERIFY(server.waitFor(QStringLiteral("GARBAGE")));
         auto arrived = [&] {
-            return std::any_of(notes.shown.begin(), notes.shown.end(), [](const Shown& s) { return s.title == "still"; });
+            return std::any_of(notes.shown.begin(), notes.shown.end(),
+                               [](const Shown& s) { return s.title == "still"; });
         };
         // Asked again while it does not come: a frame may drop the session the request went out on.
         for (int round = 0; round < 10 && !arrived(); ++round) {

@@ -18,14 +18,17 @@ private Q_SLOTS:
     // The seed of hostile picture names says what it brings: its pictures are read, and each one with
     // a URL is opened from the cache folder, never from the path or name it was stored with.
     void picturesStayInTheCache() {
-        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/stored_templates/images_paths.json"));
+        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+                   QStringLiteral("/tests/fuzz/corpus/stored_templates/images_paths.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const auto templates = kemora::template_model::templateModelsFromJson(file.readAll());
         QCOMPARE(templates.size(), 2);
         QCOMPARE(templates.first().externalImages.size(), 5);
-        const QString path = kemora::template_model::cachedImagePath(templates.first().externalImages.first(), QStringLiteral("/c"));
+        const QString path =
+            kemora::template_model::cachedImagePath(templates.first().externalImages.first(), QStringLiteral("/c"));
         QVERIFY2(path.startsWith(QLatin1String("/c/")) && path.endsWith(QLatin1String(".png")), qPrintable(path));
-        QVERIFY(!kemora::template_model::cachedImagePath(templates.first().externalImages.at(2), QStringLiteral("/c")).contains(QLatin1String("..")));
+        QVERIFY(!kemora::template_model::cachedImagePath(templates.first().externalImages.at(2), QStringLiteral("/c"))
+                     .contains(QLatin1String("..")));
     }
 };
 

@@ -144,13 +144,20 @@ private Q_SLOTS:
     void initials_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("initials");
-        QTest::newRow("two words") << "ravi kumar" << "RK";
-        QTest::newRow("three words") << "Ravi Kumar Nair" << "RK";
-        QTest::newRow("one word") << "anita" << "A";
-        QTest::newRow("leading space") << " ravi kumar" << "R";
-        QTest::newRow("two leading spaces") << "  ravi" << "";
-        QTest::newRow("two spaces between") << "ravi  kumar" << "R";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("two words") << "ravi kumar"
+                                   << "RK";
+        QTest::newRow("three words") << "Ravi Kumar Nair"
+                                     << "RK";
+        QTest::newRow("one word") << "anita"
+                                  << "A";
+        QTest::newRow("leading space") << " ravi kumar"
+                                       << "R";
+        QTest::newRow("two leading spaces") << "  ravi"
+                                            << "";
+        QTest::newRow("two spaces between") << "ravi  kumar"
+                                            << "R";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void initials() {
         QFETCH(QString, name);

@@ -56,7 +56,10 @@ VoucherModel voucher(const char* type, const char* fromType, const char* toType,
 // A session holding only a settings document.
 class SettingsSession : public SessionAccess {
 public:
-    explicit SettingsSession(const QByteArray& json) { m_settings.set(settingsModelFromJson(json)); install(this); }
+    explicit SettingsSession(const QByteArray& json) {
+        m_settings.set(settingsModelFromJson(json));
+        install(this);
+    }
     ~SettingsSession() override { uninstall(this); }
     QString sessionToken() const override { return {}; }
     bool sessionTestMode() const override { return false; }
@@ -76,24 +79,37 @@ private Q_SLOTS:
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("unit");
         QTest::addColumn<QString>("words");
-        QTest::newRow("one") << 1.0 << "Paisa" << "one Rupee";
-        QTest::newRow("2.50") << 2.50 << "Paisa" << "two Rupees and fifty Paisa";
-        QTest::newRow("2.01") << 2.01 << "Paisa" << "two Rupees and one Paisa";
+        QTest::newRow("one") << 1.0 << "Paisa"
+                             << "one Rupee";
+        QTest::newRow("2.50") << 2.50 << "Paisa"
+                              << "two Rupees and fifty Paisa";
+        QTest::newRow("2.01") << 2.01 << "Paisa"
+                              << "two Rupees and one Paisa";
         // Rounded to the smallest unit first: never "one hundred Paisa".
-        QTest::newRow("2.995") << 2.995 << "Paisa" << "three Rupees";
-        QTest::newRow("1.999") << 1.999 << "Paisa" << "two Rupees";
+        QTest::newRow("2.995") << 2.995 << "Paisa"
+                               << "three Rupees";
+        QTest::newRow("1.999") << 1.999 << "Paisa"
+                               << "two Rupees";
         // No whole part: no leading " and ".
-        QTest::newRow("0.75") << 0.75 << "Paisa" << "seventy five Paisa";
-        QTest::newRow("0.01 cent") << 0.01 << "Cent" << "one Cent";
+        QTest::newRow("0.75") << 0.75 << "Paisa"
+                              << "seventy five Paisa";
+        QTest::newRow("0.01 cent") << 0.01 << "Cent"
+                                   << "one Cent";
         QTest::newRow("negative is its absolute value") << -1250.05 << "Paisa"
-                                                       << "one thousand two hundred and fifty Rupees and five Paisa";
-        QTest::newRow("1,00,000") << 100000.0 << "Paisa" << "one hundred thousand Rupees";
-        QTest::newRow("1234567") << 1234567.0 << "Paisa"
-                                 << "one million two hundred and thirty four thousand five hundred and sixty seven Rupees";
-        QTest::newRow("cents take an s") << 3.40 << "Cent" << "three Rupees and forty Cents";
-        QTest::newRow("paisa never does") << 3.40 << "paisa" << "three Rupees and forty paisa";
-        QTest::newRow("zero") << 0.0 << "Paisa" << "";
-        QTest::newRow("below half a unit") << 0.004 << "Paisa" << "";
+                                                        << "one thousand two hundred and fifty Rupees and five Paisa";
+        QTest::newRow("1,00,000") << 100000.0 << "Paisa"
+                                  << "one hundred thousand Rupees";
+        QTest::newRow("1234567")
+            << 1234567.0 << "Paisa"
+            << "one million two hundred and thirty four thousand five hundred and sixty seven Rupees";
+        QTest::newRow("cents take an s") << 3.40 << "Cent"
+                                         << "three Rupees and forty Cents";
+        QTest::newRow("paisa never does") << 3.40 << "paisa"
+                                          << "three Rupees and forty paisa";
+        QTest::newRow("zero") << 0.0 << "Paisa"
+                              << "";
+        QTest::newRow("below half a unit") << 0.004 << "Paisa"
+                                           << "";
     }
     void amountInWords() {
         QFETCH(double, amount);
@@ -106,15 +122,18 @@ private Q_SLOTS:
         QTest::addColumn<QList<VoucherSeriesModel>>("loaded");
         QTest::addColumn<QStringList>("role");
         QTest::addColumn<QString>("expected");  // "" for nothing
-        const QList<VoucherSeriesModel> loaded = {series("s1", "Payment Voucher"), series("s2", "Payment Voucher", true),
-                                                  series("s3", "Payment Voucher"), series("r1", "Receipt Voucher", true)};
+        const QList<VoucherSeriesModel> loaded = {
+            series("s1", "Payment Voucher"), series("s2", "Payment Voucher", true), series("s3", "Payment Voucher"),
+            series("r1", "Receipt Voucher", true)};
         QTest::newRow("role order, not the loaded default") << loaded << QStringList{"s3", "s1"} << "s3";
         QTest::newRow("role lists a default") << loaded << QStringList{"s1", "s2"} << "s2";
         QTest::newRow("role lists other types only") << loaded << QStringList{"r1"} << "s2";
         QTest::newRow("no role list") << loaded << QStringList{} << "s2";
-        QTest::newRow("no default: the first") << QList<VoucherSeriesModel>{series("a", "Payment Voucher"), series("b", "Payment Voucher")}
-                                               << QStringList{} << "a";
-        QTest::newRow("none of the type") << QList<VoucherSeriesModel>{series("r1", "Receipt Voucher")} << QStringList{"r1"} << "";
+        QTest::newRow("no default: the first")
+            << QList<VoucherSeriesModel>{series("a", "Payment Voucher"), series("b", "Payment Voucher")}
+            << QStringList{} << "a";
+        QTest::newRow("none of the type")
+            << QList<VoucherSeriesModel>{series("r1", "Receipt Voucher")} << QStringList{"r1"} << "";
         QTest::newRow("nothing loaded") << QList<VoucherSeriesModel>{} << QStringList{"s1"} << "";
     }
     void seriesChoice() {
@@ -195,13 +214,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("colorText");  // of the record named "Open"
         QTest::addColumn<quint32>("argb");
-        QTest::newRow("six digits opaque") << "Open" << "3bcf88" << 0xFF3BCF88u;
-        QTest::newRow("0x six digits the same") << "Open" << "0x3bcf88" << 0xFF3BCF88u;
-        QTest::newRow("eight digits as written") << "Open" << "803bcf88" << 0x803BCF88u;
-        QTest::newRow("unreadable") << "Open" << "blue" << 0xFF043B87u;
-        QTest::newRow("empty colour") << "Open" << "" << 0xFF043B87u;
-        QTest::newRow("unknown status") << "Closed" << "3bcf88" << 0xFF043B87u;
-        QTest::newRow("empty name") << "" << "3bcf88" << 0xFF043B87u;
+        QTest::newRow("six digits opaque") << "Open"
+                                           << "3bcf88" << 0xFF3BCF88u;
+        QTest::newRow("0x six digits the same") << "Open"
+                                                << "0x3bcf88" << 0xFF3BCF88u;
+        QTest::newRow("eight digits as written") << "Open"
+                                                 << "803bcf88" << 0x803BCF88u;
+        QTest::newRow("unreadable") << "Open"
+                                    << "blue" << 0xFF043B87u;
+        QTest::newRow("empty colour") << "Open"
+                                      << "" << 0xFF043B87u;
+        QTest::newRow("unknown status") << "Closed"
+                                        << "3bcf88" << 0xFF043B87u;
+        QTest::newRow("empty name") << ""
+                                    << "3bcf88" << 0xFF043B87u;
     }
     void indicatorColor() {
         QFETCH(QString, name);

@@ -5,15 +5,15 @@
 #include "app/helpers/ur_helper.h"
 #include "app/helpers/whatsapp_bot.h"
 #include "app/helpers/whatsapp_messages.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
+#include "tests/support/coro.h"
 #include "tests/support/file_write.h"
 #include "tests/support/recording_opener.h"
-#include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -144,19 +144,21 @@ private Q_SLOTS:
             "Dear $customerName $& co,<br>Invoice $invoiceNumber ($phone)<br>Total $totalAmount, discount $discount, "
             "sub-total $subTotal<br>https://x.example/i/$uId");
         QTest::newRow("every placeholder") << every << sale(QStringLiteral("Ravi")) << QString();
-        QTest::newRow("two lines, two decimals") << QStringLiteral("Hi $customerName<br>$invoiceNumber: $totalAmount")
-                                                 << sale(QStringLiteral("Ravi")) << QStringLiteral("Hi Ravi\nINV-0042: 1500.00");
+        QTest::newRow("two lines, two decimals")
+            << QStringLiteral("Hi $customerName<br>$invoiceNumber: $totalAmount") << sale(QStringLiteral("Ravi"))
+            << QStringLiteral("Hi Ravi\nINV-0042: 1500.00");
         QTest::newRow("repeated keys") << QStringLiteral("$uId $uId $&$&") << sale(QStringLiteral("R")) << QString();
-        QTest::newRow("unknown $ stays") << QStringLiteral("$ 5 and $unknown and $$customerName") << sale(QStringLiteral("R"))
-                                         << QString();
-        QTest::newRow("customer named $totalAmount") << QStringLiteral("$customerName owes $totalAmount")
-                                                     << sale(QStringLiteral("$totalAmount")) << QStringLiteral("$totalAmount owes 1500.00");
-        QTest::newRow("customer named $&") << QStringLiteral("To $customerName") << sale(QStringLiteral("A $& B"))
-                                           << QStringLiteral("To A $& B");
-        QTest::newRow("customer with <br>") << QStringLiteral("To $customerName!") << sale(QStringLiteral("a<br>b"))
-                                            << QStringLiteral("To a<br>b!");
-        QTest::newRow("customer named $uId") << QStringLiteral("$customerName/$uId") << sale(QStringLiteral("$uId"))
-                                             << QStringLiteral("$uId/u9x");
+        QTest::newRow("unknown $ stays") << QStringLiteral("$ 5 and $unknown and $$customerName")
+                                         << sale(QStringLiteral("R")) << QString();
+        QTest::newRow("customer named $totalAmount")
+            << QStringLiteral("$customerName owes $totalAmount") << sale(QStringLiteral("$totalAmount"))
+            << QStringLiteral("$totalAmount owes 1500.00");
+        QTest::newRow("customer named $&")
+            << QStringLiteral("To $customerName") << sale(QStringLiteral("A $& B")) << QStringLiteral("To A $& B");
+        QTest::newRow("customer with <br>")
+            << QStringLiteral("To $customerName!") << sale(QStringLiteral("a<br>b")) << QStringLiteral("To a<br>b!");
+        QTest::newRow("customer named $uId")
+            << QStringLiteral("$customerName/$uId") << sale(QStringLiteral("$uId")) << QStringLiteral("$uId/u9x");
         whatsapp::SaleMessage absent = sale(QString());
         absent.uId.reset();
         absent.invoiceNumber.clear();
@@ -176,19 +178,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("expected");
         QTest::newRow("every placeholder")
-            << QStringLiteral("$customerName|$jobSheetNumber|$businessName|$businessPhoneNumber|$serviceType|$createdDate|"
-                              "$expectedDeliveryDate|$brand|$deviceModel|$device|$serialNumber|$estimatedCost|$status|"
-                              "$condition|$complaint|$technicianName|$phone|$&<br>end")
+            << QStringLiteral(
+                   "$customerName|$jobSheetNumber|$businessName|$businessPhoneNumber|$serviceType|$createdDate|"
+                   "$expectedDeliveryDate|$brand|$deviceModel|$device|$serialNumber|$estimatedCost|$status|"
+                   "$condition|$complaint|$technicianName|$phone|$&<br>end")
             << QStringLiteral("Meera")
-            << QStringLiteral("Meera|JS-7|Kochi Store|9400000000|Carry in|2024-03-05 03:07 PM|N/A|Samsung|Galaxy S21|Phone|"
-                              "SN1|2500.00|Ready|Scratched|No display|Anil|+919847012345|&\nend");
+            << QStringLiteral(
+                   "Meera|JS-7|Kochi Store|9400000000|Carry in|2024-03-05 03:07 PM|N/A|Samsung|Galaxy S21|Phone|"
+                   "SN1|2500.00|Ready|Scratched|No display|Anil|+919847012345|&\nend");
         // "$device" is a prefix of "$deviceModel": the longer key wins, as the ordered replacement gives.
         QTest::newRow("prefix keys") << QStringLiteral("$deviceModel / $device / $deviceX") << QStringLiteral("M")
                                      << QStringLiteral("Galaxy S21 / Phone / PhoneX");
-        QTest::newRow("customer named $jobSheetNumber") << QStringLiteral("$customerName: $jobSheetNumber")
-                                                        << QStringLiteral("$jobSheetNumber") << QStringLiteral("$jobSheetNumber: JS-7");
-        QTest::newRow("customer named $phone") << QStringLiteral("$customerName") << QStringLiteral("$phone $&")
-                                               << QStringLiteral("$phone $&");
+        QTest::newRow("customer named $jobSheetNumber")
+            << QStringLiteral("$customerName: $jobSheetNumber") << QStringLiteral("$jobSheetNumber")
+            << QStringLiteral("$jobSheetNumber: JS-7");
+        QTest::newRow("customer named $phone")
+            << QStringLiteral("$customerName") << QStringLiteral("$phone $&") << QStringLiteral("$phone $&");
     }
     void jobSheetTexts() {
         QFETCH(QString, templ);
@@ -203,9 +208,10 @@ private Q_SLOTS:
     void absentJobSheetValuesAreEmpty() {
         JobSheetModel js;
         const ValueTable values = whatsapp::jobSheetMessageValues(js, LocationModel(), QString());
-        QCOMPARE(whatsapp::fillMessage(QStringLiteral("[$customerName$brand$deviceModel$estimatedCost$technicianName$createdDate]"
-                                                      "[$expectedDeliveryDate]"),
-                                       values),
+        QCOMPARE(whatsapp::fillMessage(
+                     QStringLiteral("[$customerName$brand$deviceModel$estimatedCost$technicianName$createdDate]"
+                                    "[$expectedDeliveryDate]"),
+                     values),
                  QStringLiteral("[][N/A]"));
     }
 
@@ -230,17 +236,28 @@ private Q_SLOTS:
     void linkAllowList_data() {
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("handed");  // empty: refused
-        QTest::newRow("https") << "https://kemora.example/a?b=1" << "https://kemora.example/a?b=1";
-        QTest::newRow("tel reduced") << "tel:+91 98470-12345" << "tel:+919847012345";
-        QTest::newRow("mailto") << "mailto:desk@kemora.example" << "mailto:desk@kemora.example";
-        QTest::newRow("whatsapp") << "whatsapp://send?phone=1234&text=hi" << "whatsapp://send?phone=1234&text=hi";
-        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x" << "http://127.0.0.1:8080/x";
-        QTest::newRow("http elsewhere") << "http://kemora.example/x" << "";
-        QTest::newRow("file") << "file:///etc/passwd" << "";
-        QTest::newRow("javascript") << "javascript:alert(1)" << "";
-        QTest::newRow("unknown scheme") << "ms-settings:privacy" << "";
-        QTest::newRow("relative") << "/etc/passwd" << "";
-        QTest::newRow("tel without digits") << "tel:abc" << "";
+        QTest::newRow("https") << "https://kemora.example/a?b=1"
+                               << "https://kemora.example/a?b=1";
+        QTest::newRow("tel reduced") << "tel:+91 98470-12345"
+                                     << "tel:+919847012345";
+        QTest::newRow("mailto") << "mailto:desk@kemora.example"
+                                << "mailto:desk@kemora.example";
+        QTest::newRow("whatsapp") << "whatsapp://send?phone=1234&text=hi"
+                                  << "whatsapp://send?phone=1234&text=hi";
+        QTest::newRow("http loopback") << "http://127.0.0.1:8080/x"
+                                       << "http://127.0.0.1:8080/x";
+        QTest::newRow("http elsewhere") << "http://kemora.example/x"
+                                        << "";
+        QTest::newRow("file") << "file:///etc/passwd"
+                              << "";
+        QTest::newRow("javascript") << "javascript:alert(1)"
+                                    << "";
+        QTest::newRow("unknown scheme") << "ms-settings:privacy"
+                                        << "";
+        QTest::newRow("relative") << "/etc/passwd"
+                                  << "";
+        QTest::newRow("tel without digits") << "tel:abc"
+                                            << "";
     }
     void linkAllowList() {
         QFETCH(QString, address);
@@ -257,19 +274,23 @@ private Q_SLOTS:
         RecordingOpener opener;
         m_session->localWhatsappTemplate = QStringLiteral("Hi $customerName<br>Total $totalAmount & more");
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":false}}})");
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1",
+                                                                              "Ravi", {}, 1500, 0, 1500));
         QVERIFY(opener.links.isEmpty());
         // From the sales list: whatever the switch.
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1500, 0, 1500, true));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1",
+                                                                              "Ravi", {}, 1500, 0, 1500, true));
         QCOMPARE(opener.links.size(), 1);
         QCOMPARE(QUrlQuery(opener.links.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
                  QStringLiteral("Hi Ravi\nTotal 1500.00 & more"));
         // No phone: nothing, even direct.
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(std::nullopt, "INV-1", "Ravi", {}, 1, 0, 1, true));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(std::nullopt, "INV-1", "Ravi", {}, 1, 0,
+                                                                              1, true));
         QCOMPARE(opener.links.size(), 1);
         // The sale message has no length rule.
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true}}})");
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("12"), "INV-2", "R", {}, 1, 0, 1));
+        test::await(
+            documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("12"), "INV-2", "R", {}, 1, 0, 1));
         QCOMPARE(opener.links.size(), 2);
         QCOMPARE(QUrlQuery(opener.links.last()).queryItemValue(QStringLiteral("phone")), QStringLiteral("12"));
     }
@@ -279,7 +300,8 @@ private Q_SLOTS:
         RecordingOpener opener;
         opener.accept = false;
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true}}})");
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "Ravi", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1",
+                                                                              "Ravi", {}, 1, 0, 1));
         QCOMPARE(toasts.messages(), QStringList{documents_kit::customer_message::couldNotOpenWhatsappText()});
     }
 
@@ -289,7 +311,8 @@ private Q_SLOTS:
         m_session->localWhatsappTemplate = QStringLiteral("Bill $invoiceNumber");
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true,"isBotActive":true}},
                         "repair":{"repairNotification":{"isAddJobSheetLocal":true,"localTemplateAddJobSheet":"Job $jobSheetNumber"}}})");
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("+91 9847012345"), "INV-9", "R", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("+91 9847012345"), "INV-9",
+                                                                              "R", {}, 1, 0, 1));
         test::await(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(jobSheet("M", "9847012345")));
         QCOMPARE(bot.sent.size(), 2);
         QCOMPARE(bot.sent[0], qMakePair(QStringLiteral("+919847012345"), QStringLiteral("Bill INV-9")));
@@ -301,7 +324,8 @@ private Q_SLOTS:
         RecordingOpener opener;
         QVERIFY(!WhatsappBot::current()->isConnected());
         setSettings(R"({"notification":{"whatsApp":{"isLocalActive":true,"isBotActive":true}}})");
-        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1", "R", {}, 1, 0, 1));
+        test::await(documents_kit::customer_message::sendLocalWhatsAppMessage(QStringLiteral("9847012345"), "INV-1",
+                                                                              "R", {}, 1, 0, 1));
         QVERIFY(opener.links.isEmpty());
     }
 
@@ -313,18 +337,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("link");  // empty: nothing sent
         const QByteArray on = R"({"repair":{"repairNotification":{"isAddJobSheetLocal":true,"isStatusChangeLocal":true,
                                   "localTemplateAddJobSheet":"Got $deviceModel #$jobSheetNumber"}}})";
-        QTest::newRow("intake") << on << "9847012345" << "Ready" << false
+        QTest::newRow("intake") << on << "9847012345"
+                                << "Ready" << false
                                 << "whatsapp://send?phone=9847012345&text=Got%20Galaxy%20S21%20%23JS-7";
-        QTest::newRow("intake, 4 digits") << on << "1234" << "Ready" << false
-                                          << "whatsapp://send?phone=1234&text=Got%20Galaxy%20S21%20%23JS-7";
-        QTest::newRow("intake, 3 digits") << on << "123" << "Ready" << false << "";
-        QTest::newRow("intake, no phone") << on << "" << "Ready" << false << "";
-        QTest::newRow("intake switched off") << QByteArray(R"({"repair":{"repairNotification":{"isAddJobSheetLocal":false}}})")
-                                             << "9847012345" << "Ready" << false << "";
-        QTest::newRow("no repair section") << QByteArray("{}") << "9847012345" << "Ready" << true << "";
-        QTest::newRow("status change") << on << "+91 98470 12345" << "Ready" << true
+        QTest::newRow("intake, 4 digits")
+            << on << "1234"
+            << "Ready" << false << "whatsapp://send?phone=1234&text=Got%20Galaxy%20S21%20%23JS-7";
+        QTest::newRow("intake, 3 digits") << on << "123"
+                                          << "Ready" << false << "";
+        QTest::newRow("intake, no phone") << on << ""
+                                          << "Ready" << false << "";
+        QTest::newRow("intake switched off")
+            << QByteArray(R"({"repair":{"repairNotification":{"isAddJobSheetLocal":false}}})") << "9847012345"
+            << "Ready" << false << "";
+        QTest::newRow("no repair section") << QByteArray("{}") << "9847012345"
+                                           << "Ready" << true << "";
+        QTest::newRow("status change") << on << "+91 98470 12345"
+                                       << "Ready" << true
                                        << "https://wa.me/919847012345?text=Ready%20%26%20waiting%3A%20JS-7%0Abye";
-        QTest::newRow("status without a record") << on << "9847012345" << "Lost" << true << "";
+        QTest::newRow("status without a record") << on << "9847012345"
+                                                 << "Lost" << true << "";
     }
     void jobSheetMessages() {
         QFETCH(QByteArray, settings);
@@ -356,7 +388,8 @@ private Q_SLOTS:
         server.on(QStringLiteral("/files/missing.pdf"), test::ScriptedAnswer::raw("no", 404));
         installation::setApiBaseUrl(server.baseUrl().toString() + QStringLiteral("/api/v1"));
         const QString base = server.baseUrl().toString();
-        QCOMPARE(test::await(generatePdf(base + QStringLiteral("/files/a.pdf"))), std::optional<QByteArray>("%PDF-1.4 a"));
+        QCOMPARE(test::await(generatePdf(base + QStringLiteral("/files/a.pdf"))),
+                 std::optional<QByteArray>("%PDF-1.4 a"));
         QCOMPARE(test::await(generatePdf(base + QStringLiteral("/files/missing.pdf"))), std::nullopt);
         QCOMPARE(test::await(generatePdf(QString())), std::nullopt);
 
@@ -379,7 +412,9 @@ private Q_SLOTS:
 
     void backgroundRun() {
         QThread* caller = QThread::currentThread();
-        auto decode = [](QString text) { return qMakePair(text.split(QLatin1Char(',')).size(), QThread::currentThread()); };
+        auto decode = [](QString text) {
+            return qMakePair(text.split(QLatin1Char(',')).size(), QThread::currentThread());
+        };
         const auto [count, thread] = test::await(BackgroundProcessHandler::run(decode, QStringLiteral("a,b,c")));
         QCOMPARE(count, 3);
         QVERIFY(thread != caller);

@@ -23,7 +23,10 @@ namespace {
 
 QList<GridColumn> cols() {
     return {GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name")},
-            GridColumn{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number, .format = QStringLiteral("#,###.##")},
+            GridColumn{.key = QStringLiteral("amount"),
+                       .title = QStringLiteral("Amount"),
+                       .kind = GridColumnKind::number,
+                       .format = QStringLiteral("#,###.##")},
             GridColumn{.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date}};
 }
 
@@ -74,17 +77,28 @@ private Q_SLOTS:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("whole grouped") << 1234567.0 << "#,###" << "1,234,567";
-        QTest::newRow("whole rounds") << 1234.6 << "#,###" << "1,235";
-        QTest::newRow("two decimals") << 1234.5 << "#,###.##" << "1,234.5";
-        QTest::newRow("two decimals rounded") << 0.126 << "#,###.##" << "0.13";
-        QTest::newRow("three decimals") << 12.3456 << "#,###.###" << "12.346";
-        QTest::newRow("negative") << -98765.4 << "#,###.##" << "-98,765.4";
-        QTest::newRow("negative rounds to zero") << -0.001 << "#,###.##" << "0";
-        QTest::newRow("small") << 999.0 << "#,###" << "999";
-        QTest::newRow("fixed two decimals") << 1234.0 << "#,##0.00" << "1,234.00";
-        QTest::newRow("fixed two decimals, one set") << 400.5 << "#,##0.00" << "400.50";
-        QTest::newRow("fixed two decimals rounded") << 0.126 << "#,##0.00" << "0.13";
+        QTest::newRow("whole grouped") << 1234567.0 << "#,###"
+                                       << "1,234,567";
+        QTest::newRow("whole rounds") << 1234.6 << "#,###"
+                                      << "1,235";
+        QTest::newRow("two decimals") << 1234.5 << "#,###.##"
+                                      << "1,234.5";
+        QTest::newRow("two decimals rounded") << 0.126 << "#,###.##"
+                                              << "0.13";
+        QTest::newRow("three decimals") << 12.3456 << "#,###.###"
+                                        << "12.346";
+        QTest::newRow("negative") << -98765.4 << "#,###.##"
+                                  << "-98,765.4";
+        QTest::newRow("negative rounds to zero") << -0.001 << "#,###.##"
+                                                 << "0";
+        QTest::newRow("small") << 999.0 << "#,###"
+                               << "999";
+        QTest::newRow("fixed two decimals") << 1234.0 << "#,##0.00"
+                                            << "1,234.00";
+        QTest::newRow("fixed two decimals, one set") << 400.5 << "#,##0.00"
+                                                     << "400.50";
+        QTest::newRow("fixed two decimals rounded") << 0.126 << "#,##0.00"
+                                                    << "0.13";
     }
     void numberTexts() {
         QFETCH(double, value);
@@ -99,7 +113,9 @@ private Q_SLOTS:
         QCOMPARE(cellDisplayText(c[2], r.cells[2], r), QStringLiteral("01-03-2024"));
         QCOMPARE(cellDisplayText(c[1], QVariant(), r), QString());
         GridColumn custom = c[1];
-        custom.formatter = [](const QVariant& v, const GridRow& row) -> QString { return QStringLiteral("₹") + v.toString() + QLatin1Char('/') + row.id; };
+        custom.formatter = [](const QVariant& v, const GridRow& row) -> QString {
+            return QStringLiteral("₹") + v.toString() + QLatin1Char('/') + row.id;
+        };
         QCOMPARE(cellDisplayText(custom, r.cells[1], r), QStringLiteral("₹1200.5/1"));
     }
 
@@ -109,17 +125,21 @@ private Q_SLOTS:
         using F = GridFilter;
         using T = GridFilterType;
         QTest::newRow("contains, any case") << QList<F>{{"name", T::contains, "AP"}} << QStringList{"1", "4"};
-        QTest::newRow("contains on shown number text") << QList<F>{{"amount", T::contains, "1,200"}} << QStringList{"1"};
+        QTest::newRow("contains on shown number text")
+            << QList<F>{{"amount", T::contains, "1,200"}} << QStringList{"1"};
         QTest::newRow("equals") << QList<F>{{"name", T::equals, "cherry"}} << QStringList{"3"};
         QTest::newRow("starts with") << QList<F>{{"name", T::startsWith, "b"}} << QStringList{"2"};
         QTest::newRow("ends with") << QList<F>{{"name", T::endsWith, "HUB"}} << QStringList{"2"};
         QTest::newRow("greater than is numeric") << QList<F>{{"amount", T::greaterThan, "50"}} << QStringList{"1", "2"};
         QTest::newRow("less than or equal") << QList<F>{{"amount", T::lessThanOrEqual, "99"}} << QStringList{"2", "3"};
         QTest::newRow("date after") << QList<F>{{"date", T::greaterThanOrEqual, "01-01-2024"}} << QStringList{"1", "2"};
-        QTest::newRow("same column: either") << QList<F>{{"name", T::equals, "cherry"}, {"name", T::startsWith, "ban"}} << QStringList{"2", "3"};
-        QTest::newRow("two columns: both") << QList<F>{{"name", T::contains, "a"}, {"amount", T::greaterThan, "100"}} << QStringList{"1"};
+        QTest::newRow("same column: either")
+            << QList<F>{{"name", T::equals, "cherry"}, {"name", T::startsWith, "ban"}} << QStringList{"2", "3"};
+        QTest::newRow("two columns: both")
+            << QList<F>{{"name", T::contains, "a"}, {"amount", T::greaterThan, "100"}} << QStringList{"1"};
         QTest::newRow("all columns") << QList<F>{{"all", T::contains, "2023"}} << QStringList{"3"};
-        QTest::newRow("empty value keeps all") << QList<F>{{"name", T::contains, ""}} << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("empty value keeps all")
+            << QList<F>{{"name", T::contains, ""}} << QStringList{"1", "2", "3", "4"};
         QTest::newRow("no match keeps none") << QList<F>{{"name", T::contains, "zzz"}} << QStringList{};
     }
     void filterConversion() {
@@ -133,7 +153,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<SortDirection>("direction");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("numbers ascending, no value first") << "amount" << SortDirection::ascending << QStringList{"4", "3", "2", "1"};
+        QTest::newRow("numbers ascending, no value first")
+            << "amount" << SortDirection::ascending << QStringList{"4", "3", "2", "1"};
         QTest::newRow("numbers descending") << "amount" << SortDirection::descending << QStringList{"1", "2", "3", "4"};
         QTest::newRow("text ignores case") << "name" << SortDirection::ascending << QStringList{"1", "4", "2", "3"};
         QTest::newRow("dates") << "date" << SortDirection::ascending << QStringList{"4", "3", "2", "1"};
@@ -156,19 +177,35 @@ private Q_SLOTS:
     void textSortMatchesCellComparison_data() {
         QTest::addColumn<QVariantList>("cells");
         const QVariant none;
-        QTest::newRow("case and ties")
-            << QVariantList{"b", "B", "a", "A", "ab", "Ab", "aB", "a", none, "", "b", QVariant(QString()), "AB"};
-        QTest::newRow("beyond ASCII")
-            << QVariantList{"Éclair", "éclair", "eclair", "Straße", "STRASSE", "strasse", "ΣΊΣΥΦΟΣ", "σίσυφος",
-                            "ς", "σ", "Σ", "İstanbul", "istanbul", "ǅ", "ǆ", "Ǆ", "ﬀ", "ff", "ſ", "s", "K", "k", "K"};
+        QTest::newRow("case and ties") << QVariantList{
+            "b", "B", "a", "A", "ab", "Ab", "aB", "a", none, "", "b", QVariant(QString()), "AB"};
+        QTest::newRow("beyond ASCII") << QVariantList{"Éclair",   "éclair",  "eclair", "Straße", "STRASSE", "strasse",
+                                                      "ΣΊΣΥΦΟΣ",  "σίσυφος", "ς",      "σ",      "Σ",       "İstanbul",
+                                                      "istanbul", "ǅ",       "ǆ",      "Ǆ",      "ﬀ",       "ff",
+                                                      "ſ",        "s",       "K",      "k",      "K"};
         QTest::newRow("numbers as text and mixed kinds")
             << QVariantList{"10", "9", 9, 10.5, "x", true, "True", QDate(2024, 1, 2), "2024-01-02"};
         // Enough rows that the sort partitions rather than only inserting: texts that share their
         // first four letters and differ after them, texts shorter than that, case variants, equal
         // texts far apart, empty texts, no value, and code units below and above the letters.
         QVariantList many;
-        const QStringList stems{"abcd", "abc", "ab", "ABCD", "abcde", "AbCdE", "abcd ", "abcd0", "abcD1", "x",
-                                "", QString(QChar(0)), QStringLiteral("ab") + QChar(0), "ÀbC", "àbc", "zzzz", "ZZZZz"};
+        const QStringList stems{"abcd",
+                                "abc",
+                                "ab",
+                                "ABCD",
+                                "abcde",
+                                "AbCdE",
+                                "abcd ",
+                                "abcd0",
+                                "abcD1",
+                                "x",
+                                "",
+                                QString(QChar(0)),
+                                QStringLiteral("ab") + QChar(0),
+                                "ÀbC",
+                                "àbc",
+                                "zzzz",
+                                "ZZZZz"};
         for (int i = 0; i < 240; ++i) {
             if (i % 37 == 0) {
                 many.append(QVariant());
@@ -180,9 +217,12 @@ private Q_SLOTS:
             many.append(t);
         }
         QTest::newRow("many rows") << many;
-        QTest::newRow("surrogate pairs")
-            << QVariantList{QString::fromUcs4(U"\U00010428x"), QString::fromUcs4(U"\U00010400x"), "x", "X",
-                            QString::fromUcs4(U"\U0001F600"), "a"};
+        QTest::newRow("surrogate pairs") << QVariantList{QString::fromUcs4(U"\U00010428x"),
+                                                         QString::fromUcs4(U"\U00010400x"),
+                                                         "x",
+                                                         "X",
+                                                         QString::fromUcs4(U"\U0001F600"),
+                                                         "a"};
     }
     void textSortMatchesCellComparison() {
         QFETCH(QVariantList, cells);
@@ -201,9 +241,9 @@ private Q_SLOTS:
     void numberSortKeepsTies_data() {
         QTest::addColumn<QVariantList>("cells");
         const QVariant none;
-        QTest::newRow("equal numbers written apart")
-            << QVariantList{5, 5.0, "5", 3, none, -0.0, 0.0, 0, "x", std::nan(""), HUGE_VAL, -HUGE_VAL, 3.0,
-                            QVariant(QString()), 5, none, "0"};
+        QTest::newRow("equal numbers written apart") << QVariantList{
+            5, 5.0,  "5", 3, none, -0.0, 0.0, 0, "x", std::nan(""), HUGE_VAL, -HUGE_VAL, 3.0, QVariant(QString()),
+            5, none, "0"};
         // Enough rows that the sort partitions rather than only inserting, with few distinct values.
         QVariantList many;
         for (int i = 0; i < 600; ++i) {
@@ -268,9 +308,11 @@ private Q_SLOTS:
     void filteredPagesAndFilteredRows() {
         const auto c = cols();
         QList<GridRow> rs;
-        for (int i = 0; i < 120; ++i) rs.append(makeRow(c, QString::number(i), {{"name", i % 4 == 0 ? "keep" : "drop"}, {"amount", i}}));
+        for (int i = 0; i < 120; ++i)
+            rs.append(makeRow(c, QString::number(i), {{"name", i % 4 == 0 ? "keep" : "drop"}, {"amount", i}}));
         QList<GridRow> filtered;
-        GridPageRequest req{2, GridSort{"amount", SortDirection::descending}, {{"name", GridFilterType::equals, "KEEP"}}};
+        GridPageRequest req{
+            2, GridSort{"amount", SortDirection::descending}, {{"name", GridFilterType::equals, "KEEP"}}};
         const GridPage p = localPage(c, rs, req, 25, &filtered);
         QCOMPARE(filtered.size(), 30);
         QCOMPARE(p.totalPages, 2);
@@ -286,9 +328,10 @@ private Q_SLOTS:
         QTest::newRow("both empty") << FilterMaps{} << FilterMaps{} << true;
         QTest::newRow("keys in another order") << FilterMaps{M{{"a", {"Search", "x"}}, {"b", {"Equals", "y"}}}}
                                                << FilterMaps{M{{"b", {"Equals", "y"}}, {"a", {"Search", "x"}}}} << true;
-        QTest::newRow("texts in another order") << FilterMaps{M{{"a", {"Search", "x"}}}} << FilterMaps{M{{"a", {"x", "Search"}}}} << false;
-        QTest::newRow("one more key") << FilterMaps{M{{"a", {"Search", "x"}}, {"b", {"Search", "y"}}}} << FilterMaps{M{{"a", {"Search", "x"}}}}
-                                      << false;
+        QTest::newRow("texts in another order")
+            << FilterMaps{M{{"a", {"Search", "x"}}}} << FilterMaps{M{{"a", {"x", "Search"}}}} << false;
+        QTest::newRow("one more key") << FilterMaps{M{{"a", {"Search", "x"}}, {"b", {"Search", "y"}}}}
+                                      << FilterMaps{M{{"a", {"Search", "x"}}}} << false;
         QTest::newRow("lengths differ") << FilterMaps{M{{"a", {"Search", "x"}}}} << FilterMaps{} << false;
     }
     void filterListsCompare() {
@@ -303,7 +346,7 @@ private Q_SLOTS:
         QVERIFY(f.gridChanged(one));  // a new filter: reload from page 0
         f.sentFilters = filtersAsMaps(one);
         QVERIFY(!f.gridChanged(one));  // the same filter as sent: no reload
-        QVERIFY(f.gridChanged({}));     // the last filter removed: reload once
+        QVERIFY(f.gridChanged({}));    // the last filter removed: reload once
         QVERIFY(!f.gridChanged({}));
         QCOMPARE(filtersAsMaps(one).first().value("name"), (QStringList{"Search", "ab"}));
     }
@@ -317,12 +360,15 @@ private Q_SLOTS:
         QVERIFY(hadFilter);
         loaded = filtersAsMaps(one);  // what the load sent
         QCOMPARE(columnFilterReload(one, filterTypeTitle, loaded, hadFilter), GridReload::none);
-        QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter), GridReload::samePage);  // the last filter removed
+        QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter),
+                 GridReload::samePage);  // the last filter removed
         QVERIFY(!hadFilter);
         QCOMPARE(columnFilterReload({}, filterTypeTitle, loaded, hadFilter), GridReload::none);
         // The titles are the list's own: the same filter named otherwise differs from what went out.
         hadFilter = true;
-        QCOMPARE(columnFilterReload(one, [](GridFilterType) { return QStringLiteral("Contains"); }, loaded, hadFilter), GridReload::firstPage);
+        QCOMPARE(columnFilterReload(
+                     one, [](GridFilterType) { return QStringLiteral("Contains"); }, loaded, hadFilter),
+                 GridReload::firstPage);
     }
 
     void sortInForceDropsAnUnsortedColumn() {
@@ -338,7 +384,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("alignment");
-        QTest::newRow("number") << int(GridColumnKind::number) << QStringLiteral("#,###.##") << int(Qt::AlignRight | Qt::AlignVCenter);
+        QTest::newRow("number") << int(GridColumnKind::number) << QStringLiteral("#,###.##")
+                                << int(Qt::AlignRight | Qt::AlignVCenter);
         QTest::newRow("text") << int(GridColumnKind::text) << GridColumn{}.format << int(GridColumn{}.alignment);
         QTest::newRow("date") << int(GridColumnKind::date) << GridColumn{}.format << int(GridColumn{}.alignment);
     }
@@ -368,7 +415,8 @@ private Q_SLOTS:
         ListGridState state;
         state.tableColumns = cols();
         state.tableRows.assign(rows());
-        const GridPage p = test::await(state.fetch(GridPageRequest{1, std::nullopt, {{"name", GridFilterType::contains, "ap"}}}));
+        const GridPage p =
+            test::await(state.fetch(GridPageRequest{1, std::nullopt, {{"name", GridFilterType::contains, "ap"}}}));
         QCOMPARE(ids(p.rows), (QStringList{"1", "4"}));
         QCOMPARE(ids(state.filteredRows), (QStringList{"1", "4"}));
         // "All" takes the rows held now; with none it still asks for one row a page.

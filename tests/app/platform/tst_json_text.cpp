@@ -19,17 +19,24 @@ private Q_SLOTS:
         QTest::addColumn<Entries>("entries");
         QTest::addColumn<QByteArray>("expected");
         QTest::newRow("keys as given, not sorted")
-            << Entries{{QStringLiteral("name"), QStringLiteral("Rent")}, {QStringLiteral("isChild"), false}, {QStringLiteral("_id"), QStringLiteral("g1")}}
+            << Entries{{QStringLiteral("name"), QStringLiteral("Rent")},
+                       {QStringLiteral("isChild"), false},
+                       {QStringLiteral("_id"), QStringLiteral("g1")}}
             << QByteArray("{\"name\":\"Rent\",\"isChild\":false,\"_id\":\"g1\"}");
         QTest::newRow("texts escaped by the writer")
-            << Entries{{QStringLiteral("a\"b"), QStringLiteral("line\none \\ two")}, {QStringLiteral("caf\u00e9"), QStringLiteral("\t")}}
+            << Entries{{QStringLiteral("a\"b"), QStringLiteral("line\none \\ two")},
+                       {QStringLiteral("caf\u00e9"), QStringLiteral("\t")}}
             << QByteArray("{\"a\\\"b\":\"line\\none \\\\ two\",\"caf\xc3\xa9\":\"\\t\"}");
         QTest::newRow("numbers, flags and null")
-            << Entries{{QStringLiteral("whole"), 15}, {QStringLiteral("part"), 0.25}, {QStringLiteral("large"), 1234567890123.0},
-                       {QStringLiteral("on"), true}, {QStringLiteral("none"), QJsonValue()}}
+            << Entries{{QStringLiteral("whole"), 15},
+                       {QStringLiteral("part"), 0.25},
+                       {QStringLiteral("large"), 1234567890123.0},
+                       {QStringLiteral("on"), true},
+                       {QStringLiteral("none"), QJsonValue()}}
             << QByteArray("{\"whole\":15,\"part\":0.25,\"large\":1234567890123,\"on\":true,\"none\":null}");
         QTest::newRow("nested values compact")
-            << Entries{{QStringLiteral("lines"), QJsonArray{1, QStringLiteral("x")}}, {QStringLiteral("z"), QJsonObject{{QStringLiteral("b"), 1}, {QStringLiteral("a"), 2}}}}
+            << Entries{{QStringLiteral("lines"), QJsonArray{1, QStringLiteral("x")}},
+                       {QStringLiteral("z"), QJsonObject{{QStringLiteral("b"), 1}, {QStringLiteral("a"), 2}}}}
             << QByteArray("{\"lines\":[1,\"x\"],\"z\":{\"a\":2,\"b\":1}}");
         QTest::newRow("no entries") << Entries{} << QByteArray("{}");
     }

@@ -19,7 +19,9 @@ using namespace kemora;
 
 namespace {
 
-QString builtPlugin(const QString& name) { return QDir(plugins::folder()).filePath(plugins::fileName(name)); }
+QString builtPlugin(const QString& name) {
+    return QDir(plugins::folder()).filePath(plugins::fileName(name));
+}
 
 // The loader's warnings that a file was not loaded, while an instance lives.
 class LoadWarnings {

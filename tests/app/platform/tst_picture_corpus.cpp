@@ -12,7 +12,9 @@ namespace tst_picture_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) { return fuzz::corpusSeed("picture", name); }
+QByteArray seed(const QString& name) {
+    return fuzz::corpusSeed("picture", name);
+}
 
 class TestPictureCorpus : public QObject {
     Q_OBJECT
@@ -32,20 +34,20 @@ private Q_SLOTS:
         QTest::newRow("bmp signature") << "signature_16x8.bmp" << QSize(16, 8) << QString();
         QTest::newRow("gif pixel") << "pixel_1x1.gif" << QSize(1, 1) << QString();
         QTest::newRow("one-bit qr code") << "qr_code_21x21.png" << QSize(21, 21) << QString();
-        QTest::newRow("png of 4 gigapixels") << "refused_declares_65535x65535.png" << QSize()
-                                             << pictureTooManyPixelsText(65535, 65535);
+        QTest::newRow("png of 4 gigapixels")
+            << "refused_declares_65535x65535.png" << QSize() << pictureTooManyPixelsText(65535, 65535);
         // Under the decoder's own default limit, over ours: refused from the header alone.
-        QTest::newRow("png of 49 megapixels") << "refused_declares_7000x7000.png" << QSize()
-                                              << pictureTooManyPixelsText(7000, 7000);
-        QTest::newRow("png side too long") << "refused_declares_20000x1.png" << QSize()
-                                           << pictureTooManyPixelsText(20000, 1);
+        QTest::newRow("png of 49 megapixels")
+            << "refused_declares_7000x7000.png" << QSize() << pictureTooManyPixelsText(7000, 7000);
+        QTest::newRow("png side too long")
+            << "refused_declares_20000x1.png" << QSize() << pictureTooManyPixelsText(20000, 1);
         // Readers that tell no size before decoding: refused by the allocation limit instead.
-        QTest::newRow("bmp of 3.6 gigapixels") << "refused_bmp_declares_60000x60000.bmp" << QSize()
-                                               << pictureUndecodedText();
-        QTest::newRow("gif of 4 gigapixels") << "refused_gif_declares_65535x65535.gif" << QSize()
-                                             << pictureUndecodedText();
-        QTest::newRow("png within bounds, no pixels") << "declares_300x200_cut_short.png" << QSize()
-                                                      << pictureUndecodedText();
+        QTest::newRow("bmp of 3.6 gigapixels")
+            << "refused_bmp_declares_60000x60000.bmp" << QSize() << pictureUndecodedText();
+        QTest::newRow("gif of 4 gigapixels")
+            << "refused_gif_declares_65535x65535.gif" << QSize() << pictureUndecodedText();
+        QTest::newRow("png within bounds, no pixels")
+            << "declares_300x200_cut_short.png" << QSize() << pictureUndecodedText();
         QTest::newRow("png cut in half") << "refused_logo_cut_in_half.png" << QSize() << pictureUndecodedText();
         QTest::newRow("svg") << "refused_svg_text.svg" << QSize() << pictureFormatText();
         QTest::newRow("error page named .png") << "refused_html_error_page.png" << QSize() << pictureFormatText();

@@ -15,13 +15,13 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCameraDevice>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCameraDevice>
 #include <QMediaDevices>
 #include <QPainter>
 #include <QPushButton>
@@ -68,9 +68,12 @@ class TestPicturePicker : public QObject {
     // Writes one file of the named kind into the scratch folder: "png", "jpg", "text", "missing".
     QString fixture(const QString& kind, const QString& name) {
         const QString path = m_dir.filePath(name);
-        if (kind == QLatin1String("png")) samplePicture({64, 48}).save(path, "PNG");
-        else if (kind == QLatin1String("jpg")) samplePicture({30, 20}).save(path, "JPEG");
-        else if (kind == QLatin1String("clear")) samplePicture({16, 16}, true).save(path, "PNG");
+        if (kind == QLatin1String("png"))
+            samplePicture({64, 48}).save(path, "PNG");
+        else if (kind == QLatin1String("jpg"))
+            samplePicture({30, 20}).save(path, "JPEG");
+        else if (kind == QLatin1String("clear"))
+            samplePicture({16, 16}, true).save(path, "PNG");
         else if (kind == QLatin1String("text")) {
             QFile file(path);
             if (file.open(QIODevice::WriteOnly)) file.write("not a picture at all\n");
@@ -87,7 +90,8 @@ class TestPicturePicker : public QObject {
         QFileDialog* found = nullptr;
         test::waitUntil([&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* d = qobject_cast<QFileDialog*>(w); d && d->objectName() == DesktopPicturePicker::dialogObjectName() && d->isVisible())
+                if (auto* d = qobject_cast<QFileDialog*>(w);
+                    d && d->objectName() == DesktopPicturePicker::dialogObjectName() && d->isVisible())
                     found = d;
             return found != nullptr;
         });
@@ -119,21 +123,22 @@ private Q_SLOTS:
 
         QTest::newRow("png at 70") << QStringList{"png"} << QStringList{"shop front.png"} << 70 << int(Status::picked)
                                    << QStringList{"shop front.jpg"} << QList<QSize>{{64, 48}} << "image/jpeg";
-        QTest::newRow("two at 70, in order") << QStringList{"jpg", "png"} << QStringList{"b.jpg", "a.png"} << 70
-                                             << int(Status::picked) << QStringList{"b.jpg", "a.jpg"}
-                                             << QList<QSize>{{30, 20}, {64, 48}} << "image/jpeg";
-        QTest::newRow("no quality: as it is") << QStringList{"png"} << QStringList{"logo.png"} << -1 << int(Status::picked)
-                                              << QStringList{"logo.png"} << QList<QSize>{{64, 48}} << "image/png";
+        QTest::newRow("two at 70, in order")
+            << QStringList{"jpg", "png"} << QStringList{"b.jpg", "a.png"} << 70 << int(Status::picked)
+            << QStringList{"b.jpg", "a.jpg"} << QList<QSize>{{30, 20}, {64, 48}} << "image/jpeg";
+        QTest::newRow("no quality: as it is")
+            << QStringList{"png"} << QStringList{"logo.png"} << -1 << int(Status::picked) << QStringList{"logo.png"}
+            << QList<QSize>{{64, 48}} << "image/png";
         QTest::newRow("text named png") << QStringList{"text"} << QStringList{"fake.png"} << 70 << int(Status::failed)
                                         << QStringList{} << QList<QSize>{} << "";
-        QTest::newRow("text, not re-encoded") << QStringList{"text"} << QStringList{"fake2.png"} << -1 << int(Status::failed)
-                                              << QStringList{} << QList<QSize>{} << "";
+        QTest::newRow("text, not re-encoded") << QStringList{"text"} << QStringList{"fake2.png"} << -1
+                                              << int(Status::failed) << QStringList{} << QList<QSize>{} << "";
         QTest::newRow("one good, one not") << QStringList{"png", "text"} << QStringList{"ok.png", "bad.jpg"} << 70
                                            << int(Status::failed) << QStringList{} << QList<QSize>{} << "";
         QTest::newRow("missing file") << QStringList{"missing"} << QStringList{"gone.png"} << 70 << int(Status::failed)
                                       << QStringList{} << QList<QSize>{} << "";
-        QTest::newRow("empty selection") << QStringList{} << QStringList{} << 70 << int(Status::cancelled) << QStringList{}
-                                         << QList<QSize>{} << "";
+        QTest::newRow("empty selection") << QStringList{} << QStringList{} << 70 << int(Status::cancelled)
+                                         << QStringList{} << QList<QSize>{} << "";
     }
 
     void preparesPickedFiles() {
@@ -168,7 +173,8 @@ private Q_SLOTS:
             QCOMPARE(kept.readAll(), pick.bytes);
             if (quality >= 0) {
                 QCOMPARE(QFileInfo(pick.path).absolutePath(), QFileInfo(pickedPicturesFolder()).absoluteFilePath());
-                QCOMPARE(QFileInfo(pick.path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup), QFile::Permissions{});
+                QCOMPARE(QFileInfo(pick.path).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ReadGroup),
+                         QFile::Permissions{});
             } else {
                 QCOMPARE(pick.path, paths[i]);
             }
@@ -185,8 +191,9 @@ private Q_SLOTS:
         const PictureResult a = test::await(preparePictureFiles({path}, low));
         const PictureResult b = test::await(preparePictureFiles({path}, high));
         QVERIFY(a.picked() && b.picked());
-        QVERIFY2(a.pictures[0].bytes.size() * 2 < b.pictures[0].bytes.size(),
-                 qPrintable(QStringLiteral("%1 vs %2").arg(a.pictures[0].bytes.size()).arg(b.pictures[0].bytes.size())));
+        QVERIFY2(
+            a.pictures[0].bytes.size() * 2 < b.pictures[0].bytes.size(),
+            qPrintable(QStringLiteral("%1 vs %2").arg(a.pictures[0].bytes.size()).arg(b.pictures[0].bytes.size())));
 
         const PictureResult clear = test::await(preparePictureFiles({fixture("clear", "clear.png")}, high));
         QVERIFY(clear.picked());
@@ -196,7 +203,8 @@ private Q_SLOTS:
 
     // A shot from the camera has no file: it is encoded (at 100 when no quality is asked) and kept.
     void preparesACameraShot() {
-        const PictureResult shot = test::await(preparePictureImage(samplePicture({40, 30}), "photo-1", PictureRequest{}));
+        const PictureResult shot =
+            test::await(preparePictureImage(samplePicture({40, 30}), "photo-1", PictureRequest{}));
         QVERIFY(shot.picked());
         QCOMPARE(shot.pictures.size(), 1);
         QCOMPARE(shot.pictures[0].fileName, QStringLiteral("photo-1.jpg"));
@@ -275,13 +283,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("pickedNames");
 
-        QTest::newRow("gallery, one") << int(PictureSource::gallery) << false << QStringList{"dlg one.png"} << int(Status::picked)
-                                      << QStringList{"dlg one.jpg"};
+        QTest::newRow("gallery, one") << int(PictureSource::gallery) << false << QStringList{"dlg one.png"}
+                                      << int(Status::picked) << QStringList{"dlg one.jpg"};
         QTest::newRow("file, two") << int(PictureSource::file) << true << QStringList{"dlg a.png", "dlg b.png"}
                                    << int(Status::picked) << QStringList{"dlg a.jpg", "dlg b.jpg"};
-        QTest::newRow("cancelled") << int(PictureSource::gallery) << false << QStringList{} << int(Status::cancelled) << QStringList{};
-        QTest::newRow("not a picture") << int(PictureSource::file) << false << QStringList{"dlg text.png"} << int(Status::failed)
-                                       << QStringList{};
+        QTest::newRow("cancelled") << int(PictureSource::gallery) << false << QStringList{} << int(Status::cancelled)
+                                   << QStringList{};
+        QTest::newRow("not a picture") << int(PictureSource::file) << false << QStringList{"dlg text.png"}
+                                       << int(Status::failed) << QStringList{};
     }
 
     void desktopDialogPicks() {
@@ -307,7 +316,8 @@ private Q_SLOTS:
                      QImageReader::supportedImageFormats().contains(kind));
         QCOMPARE(dialog->parentWidget(), m_window.host()->window());
         if (source == int(PictureSource::gallery))
-            QCOMPARE(dialog->directory().absolutePath(), QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
+            QCOMPARE(dialog->directory().absolutePath(),
+                     QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).absolutePath());
 
         if (QTest::currentDataTag() == QLatin1String("gallery, one")) {
             dialog->resize(1366, 768);

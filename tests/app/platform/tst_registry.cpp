@@ -54,13 +54,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("registered");
         QTest::addColumn<bool>("built");
         QTest::addColumn<bool>("permanent");
-        QTest::addColumn<int>("inits");   // onInit calls in all, set-up included
+        QTest::addColumn<int>("inits");  // onInit calls in all, set-up included
         QTest::addColumn<int>("closes");
         QTest::addColumn<QString>("instanceTag");  // which builder made the live controller ("" none)
 
         auto row = [](const char* name, State s, Op o, bool reg, bool built, bool perm, int inits, int closes,
                       const char* tag) {
-            QTest::newRow(name) << int(s) << int(o) << reg << built << perm << inits << closes << QString::fromLatin1(tag);
+            QTest::newRow(name) << int(s) << int(o) << reg << built << perm << inits << closes
+                                << QString::fromLatin1(tag);
         };
         // From nothing registered.
         row("unregistered/lazyPut", State::unregistered, Op::lazyPut, true, false, false, 0, 0, "");
@@ -100,19 +101,40 @@ private Q_SLOTS:
         QFETCH(int, op);
         Registry& r = Registry::instance();
         switch (State(state)) {
-        case State::unregistered: break;
-        case State::unbuilt: r.lazyPut<ProbeController>(tagged("first")); break;
-        case State::built: r.put<ProbeController>(tagged("first")); break;
-        case State::wholeRun: r.putPermanent<ProbeController>(tagged("first")); break;
+            case State::unregistered:
+                break;
+            case State::unbuilt:
+                r.lazyPut<ProbeController>(tagged("first"));
+                break;
+            case State::built:
+                r.put<ProbeController>(tagged("first"));
+                break;
+            case State::wholeRun:
+                r.putPermanent<ProbeController>(tagged("first"));
+                break;
         }
         switch (Op(op)) {
-        case Op::lazyPut: r.lazyPut<ProbeController>(tagged("second")); break;
-        case Op::put: r.put<ProbeController>(tagged("second")); break;
-        case Op::putPermanent: r.putPermanent<ProbeController>(tagged("second")); break;
-        case Op::reRegister: r.lazyPut(Registry::key<ProbeController>(), tagged("second")); break;
-        case Op::find: r.find<ProbeController>(); break;
-        case Op::forcedRemove: r.remove<ProbeController>(true); break;
-        case Op::remove: r.remove<ProbeController>(false); break;
+            case Op::lazyPut:
+                r.lazyPut<ProbeController>(tagged("second"));
+                break;
+            case Op::put:
+                r.put<ProbeController>(tagged("second"));
+                break;
+            case Op::putPermanent:
+                r.putPermanent<ProbeController>(tagged("second"));
+                break;
+            case Op::reRegister:
+                r.lazyPut(Registry::key<ProbeController>(), tagged("second"));
+                break;
+            case Op::find:
+                r.find<ProbeController>();
+                break;
+            case Op::forcedRemove:
+                r.remove<ProbeController>(true);
+                break;
+            case Op::remove:
+                r.remove<ProbeController>(false);
+                break;
         }
         QTEST(r.isRegistered<ProbeController>(), "registered");
         QTEST(r.isBuilt<ProbeController>(), "built");
@@ -174,10 +196,17 @@ private Q_SLOTS:
         Registry& r = Registry::instance();
         const Scope held = heldForSession ? Scope::Session : Scope::Run;
         switch (State(state)) {
-        case State::unregistered: break;
-        case State::unbuilt: r.lazyPut<ProbeController>(tagged("first"), held); break;
-        case State::built: r.put<ProbeController>(tagged("first"), held); break;
-        case State::wholeRun: r.putPermanent<ProbeController>(tagged("first"), held); break;
+            case State::unregistered:
+                break;
+            case State::unbuilt:
+                r.lazyPut<ProbeController>(tagged("first"), held);
+                break;
+            case State::built:
+                r.put<ProbeController>(tagged("first"), held);
+                break;
+            case State::wholeRun:
+                r.putPermanent<ProbeController>(tagged("first"), held);
+                break;
         }
         const QPointer<ProbeController> before = r.isBuilt<ProbeController>() ? r.find<ProbeController>() : nullptr;
         const int initsBefore = g_counts.inits;
@@ -190,9 +219,12 @@ private Q_SLOTS:
         const Scope ask = askSession ? Scope::Session : Scope::Run;
         {
             Registry::BindingScope binding(5);
-            if (withBuilder) r.lazyPutIfMissing<ProbeController>(second, ask);
-            else if (askSession) r.lazyPutIfMissing<ProbeController>(Scope::Session);
-            else r.lazyPutIfMissing<ProbeController>();
+            if (withBuilder)
+                r.lazyPutIfMissing<ProbeController>(second, ask);
+            else if (askSession)
+                r.lazyPutIfMissing<ProbeController>(Scope::Session);
+            else
+                r.lazyPutIfMissing<ProbeController>();
         }
         // Lazy: the call itself builds nothing.
         QCOMPARE(calls, 0);
@@ -253,25 +285,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("closes");
         QTest::newRow("every kind, session first")
             << QStringList{"A lazy session", "B looked session", "C put session", "D permanent session",
-                           "E page session", "F permanent run", "G lazy run", "H put run"}
+                           "E page session", "F permanent run",  "G lazy run",    "H put run"}
             << QStringList{"E", "D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 4;
         QTest::newRow("every kind, whole-run first")
-            << QStringList{"F permanent run", "G looked run", "H page run", "A permanent session",
-                           "B lazy session", "C put session", "D looked session"}
+            << QStringList{"F permanent run", "G looked run",  "H page run",      "A permanent session",
+                           "B lazy session",  "C put session", "D looked session"}
             << QStringList{"D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 3;
-        QTest::newRow("interleaved")
-            << QStringList{"A permanent session", "F permanent run", "B lazy session", "G put run",
-                           "C looked session", "H lazy run", "D page session"}
-            << QStringList{"D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 3;
-        QTest::newRow("nothing for the session")
-            << QStringList{"F permanent run", "G lazy run", "H page run"} << QStringList{}
-            << QStringList{"F", "G", "H"} << 0;
+        QTest::newRow("interleaved") << QStringList{"A permanent session", "F permanent run",  "B lazy session",
+                                                    "G put run",           "C looked session", "H lazy run",
+                                                    "D page session"}
+                                     << QStringList{"D", "C", "B", "A"} << QStringList{"F", "G", "H"} << 3;
+        QTest::newRow("nothing for the session") << QStringList{"F permanent run", "G lazy run", "H page run"}
+                                                 << QStringList{} << QStringList{"F", "G", "H"} << 0;
         QTest::newRow("declared for the session by a later registration")
             << QStringList{"A permanent run", "F permanent run", "B lazy run", "A again session", "B again session"}
             << QStringList{"B", "A"} << QStringList{"F"} << 1;
         QTest::newRow("a later run registration keeps the session scope")
-            << QStringList{"A permanent session", "A again run", "F put run"} << QStringList{"A"}
-            << QStringList{"F"} << 1;
+            << QStringList{"A permanent session", "A again run", "F put run"} << QStringList{"A"} << QStringList{"F"}
+            << 1;
     }
     void sessionScopedRemoval() {
         QFETCH(QStringList, registrations);

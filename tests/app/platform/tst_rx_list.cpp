@@ -24,12 +24,15 @@ struct Item {
 
 QList<GridColumn> itemColumns() {
     GridColumn id{.key = QStringLiteral("id"), .title = QStringLiteral("ID")};
-    GridColumn amount{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number};
+    GridColumn amount{
+        .key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number};
     GridColumn name{.key = QStringLiteral("name"), .title = QStringLiteral("Name")};
     return {id, amount, name};
 }
 
-GridRow itemRow(const Item& i) { return GridRow{i.id, {i.id, i.amount, i.name}}; }
+GridRow itemRow(const Item& i) {
+    return GridRow{i.id, {i.id, i.amount, i.name}};
+}
 
 QStringList shownIds(const GridModel& m) {
     QStringList out;
@@ -46,9 +49,12 @@ QStringList shownIds(const GridProxyModel& m) {
 // Every structural signal of a model, counted.
 struct ModelSignals {
     explicit ModelSignals(const QAbstractItemModel* m)
-        : changed(m, &QAbstractItemModel::dataChanged), inserted(m, &QAbstractItemModel::rowsInserted),
-          removed(m, &QAbstractItemModel::rowsRemoved), moved(m, &QAbstractItemModel::rowsMoved),
-          layout(m, &QAbstractItemModel::layoutChanged), reset(m, &QAbstractItemModel::modelReset) {}
+        : changed(m, &QAbstractItemModel::dataChanged),
+          inserted(m, &QAbstractItemModel::rowsInserted),
+          removed(m, &QAbstractItemModel::rowsRemoved),
+          moved(m, &QAbstractItemModel::rowsMoved),
+          layout(m, &QAbstractItemModel::layoutChanged),
+          reset(m, &QAbstractItemModel::modelReset) {}
     QSignalSpy changed, inserted, removed, moved, layout, reset;
 };
 
@@ -65,12 +71,15 @@ class TestRxListNotices : public QObject {
     // asked, `paged`: rows 6 to 10 only. `check(proxy, fresh)` runs after every notice, `fresh` a new
     // view of the rows held then; the run stops at its first failure. Gives the proxy's resets.
     template <class Check>
-    int noticeRun(unsigned seed, int startRows, const QString& filter, const QString& sortKey, int direction, bool paged, Check check) {
+    int noticeRun(unsigned seed, int startRows, const QString& filter, const QString& sortKey, int direction,
+                  bool paged, Check check) {
         const QStringList names{"apple", "Apple", "banana", "", "Cherry", "cherry", "date", "Éclair", "BANANA"};
         std::mt19937 rng(seed);
         auto pick = [&rng](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
         int next = 0;
-        auto item = [&] { return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]}; };
+        auto item = [&] {
+            return Item{QStringLiteral("n%1").arg(next++), double(pick(5)), names[pick(int(names.size()))]};
+        };
         QList<Item> start;
         for (int i = 0; i < startRows; ++i) start.append(item());
         list.assign(start);
@@ -86,11 +95,21 @@ class TestRxListNotices : public QObject {
         for (int step = 0; step < 400; ++step) {
             const int n = int(list.size());
             switch (n < 3 ? 1 : pick(5)) {
-            case 0: list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]}); break;
-            case 1: list.insert(pick(n + 1), item()); break;
-            case 2: list.removeAt(pick(n)); break;
-            case 3: list.move(pick(n), pick(n)); break;
-            case 4: list.appendAll({item(), item(), item()}); break;
+                case 0:
+                    list.replace(pick(n), {list.at(pick(n)).id, double(pick(5)), names[pick(int(names.size()))]});
+                    break;
+                case 1:
+                    list.insert(pick(n + 1), item());
+                    break;
+                case 2:
+                    list.removeAt(pick(n));
+                    break;
+                case 3:
+                    list.move(pick(n), pick(n));
+                    break;
+                case 4:
+                    list.appendAll({item(), item(), item()});
+                    break;
             }
             GridProxyModel fresh(model.get());
             fresh.setView(filters, order);
@@ -104,7 +123,8 @@ private Q_SLOTS:
     void init() {
         list.assign({{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}, {QStringLiteral("c"), 3}});
         model = std::make_unique<RecordTableModel<Item>>(itemColumns(), itemRow);
-        tester = std::make_unique<QAbstractItemModelTester>(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        tester = std::make_unique<QAbstractItemModelTester>(model.get(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         model->bind(list);
         QCOMPARE(shownIds(*model), (QStringList{"a", "b", "c"}));
     }
@@ -211,35 +231,55 @@ private Q_SLOTS:
     // both): each list notice reaches the view as the row change it is, never as a reset; a whole
     // new list is one reset.
     void proxyKeepsRowUpdates_data() {
-        QTest::addColumn<QString>("filter");    // name contains; empty: none
-        QTest::addColumn<int>("sort");          // 0 none, 1 amount ascending, 2 amount descending
-        QTest::addColumn<QString>("op");        // replace, insert, appendAll, remove, move, assign
+        QTest::addColumn<QString>("filter");  // name contains; empty: none
+        QTest::addColumn<int>("sort");        // 0 none, 1 amount ascending, 2 amount descending
+        QTest::addColumn<QString>("op");      // replace, insert, appendAll, remove, move, assign
         QTest::addColumn<int>("at");
-        QTest::addColumn<int>("to");            // move only
-        QTest::addColumn<QString>("name");      // the new item (replace, insert)
+        QTest::addColumn<int>("to");        // move only
+        QTest::addColumn<QString>("name");  // the new item (replace, insert)
         QTest::addColumn<double>("amount");
         QTest::addColumn<QList<int>>("expected");  // dataChanged, inserted, removed, moved, reset
         QTest::addColumn<QStringList>("shown");
         using L = QList<int>;
         // held: a apple 1, b banana 2, c cherry 3, d avocado 4; "an" keeps banana only, "a" all but cherry
-        QTest::newRow("filter: row stays in") << "a" << 0 << "replace" << 1 << 0 << "banana" << 20.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
-        QTest::newRow("filter: row leaves") << "a" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{0, 0, 1, 0, 0} << QStringList{"a", "d"};
-        QTest::newRow("filter: row enters") << "a" << 0 << "replace" << 2 << 0 << "cherimoya" << 3.0 << L{0, 1, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("filter: hidden row changes") << "a" << 0 << "replace" << 2 << 0 << "cherry" << 30.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
-        QTest::newRow("sort: key moves") << "" << 1 << "replace" << 0 << 0 << "apple" << 10.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "c", "d", "a"};
-        QTest::newRow("sort: key stays in place") << "" << 1 << "replace" << 1 << 0 << "banana" << 2.5 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("sort down + filter: key moves") << "a" << 2 << "replace" << 3 << 0 << "avocado" << 0.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "a", "d"};
-        QTest::newRow("sort: insert in place") << "" << 2 << "insert" << 0 << 0 << "apricot" << 2.5 << L{0, 1, 0, 0, 0} << QStringList{"d", "c", "x", "b", "a"};
-        QTest::newRow("sort: several rows, a block per place") << "" << 1 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 2, 0, 0, 0} << QStringList{"x1", "a", "b", "x3", "x2", "c", "d"};
-        QTest::newRow("filter: several rows, one block") << "a" << 0 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 1, 0, 0, 0} << QStringList{"a", "b", "d", "x1", "x2", "x3"};
-        QTest::newRow("filter: insert filtered out") << "an" << 0 << "insert" << 4 << 0 << "fig" << 9.0 << L{0, 0, 0, 0, 0} << QStringList{"b"};
-        QTest::newRow("filter: remove a shown row") << "a" << 0 << "remove" << 0 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"b", "d"};
-        QTest::newRow("sort: remove") << "" << 2 << "remove" << 2 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"d", "b", "a"};
-        QTest::newRow("filter: move keeps held order") << "a" << 0 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 1, 0} << QStringList{"b", "d", "a"};
-        QTest::newRow("sort: move changes nothing shown") << "" << 1 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("filter + sort: whole list") << "a" << 1 << "assign" << 0 << 0 << "" << 0.0 << L{0, 0, 0, 0, 1} << QStringList{"y", "z"};
-        QTest::newRow("no view: replace") << "" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
-        QTest::newRow("no view: move") << "" << 0 << "move" << 3 << 0 << "" << 0.0 << L{0, 0, 0, 1, 0} << QStringList{"d", "a", "b", "c"};
+        QTest::newRow("filter: row stays in")
+            << "a" << 0 << "replace" << 1 << 0 << "banana" << 20.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
+        QTest::newRow("filter: row leaves")
+            << "a" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{0, 0, 1, 0, 0} << QStringList{"a", "d"};
+        QTest::newRow("filter: row enters") << "a" << 0 << "replace" << 2 << 0 << "cherimoya" << 3.0 << L{0, 1, 0, 0, 0}
+                                            << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("filter: hidden row changes")
+            << "a" << 0 << "replace" << 2 << 0 << "cherry" << 30.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "d"};
+        QTest::newRow("sort: key moves") << "" << 1 << "replace" << 0 << 0 << "apple" << 10.0 << L{1, 0, 0, 1, 0}
+                                         << QStringList{"b", "c", "d", "a"};
+        QTest::newRow("sort: key stays in place")
+            << "" << 1 << "replace" << 1 << 0 << "banana" << 2.5 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("sort down + filter: key moves")
+            << "a" << 2 << "replace" << 3 << 0 << "avocado" << 0.0 << L{1, 0, 0, 1, 0} << QStringList{"b", "a", "d"};
+        QTest::newRow("sort: insert in place") << "" << 2 << "insert" << 0 << 0 << "apricot" << 2.5 << L{0, 1, 0, 0, 0}
+                                               << QStringList{"d", "c", "x", "b", "a"};
+        QTest::newRow("sort: several rows, a block per place")
+            << "" << 1 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 2, 0, 0, 0}
+            << QStringList{"x1", "a", "b", "x3", "x2", "c", "d"};
+        QTest::newRow("filter: several rows, one block")
+            << "a" << 0 << "appendAll" << 0 << 0 << "" << 0.0 << L{0, 1, 0, 0, 0}
+            << QStringList{"a", "b", "d", "x1", "x2", "x3"};
+        QTest::newRow("filter: insert filtered out")
+            << "an" << 0 << "insert" << 4 << 0 << "fig" << 9.0 << L{0, 0, 0, 0, 0} << QStringList{"b"};
+        QTest::newRow("filter: remove a shown row")
+            << "a" << 0 << "remove" << 0 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0} << QStringList{"b", "d"};
+        QTest::newRow("sort: remove") << "" << 2 << "remove" << 2 << 0 << "" << 0.0 << L{0, 0, 1, 0, 0}
+                                      << QStringList{"d", "b", "a"};
+        QTest::newRow("filter: move keeps held order")
+            << "a" << 0 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 1, 0} << QStringList{"b", "d", "a"};
+        QTest::newRow("sort: move changes nothing shown")
+            << "" << 1 << "move" << 0 << 3 << "" << 0.0 << L{0, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("filter + sort: whole list")
+            << "a" << 1 << "assign" << 0 << 0 << "" << 0.0 << L{0, 0, 0, 0, 1} << QStringList{"y", "z"};
+        QTest::newRow("no view: replace")
+            << "" << 0 << "replace" << 1 << 0 << "kiwi" << 2.0 << L{1, 0, 0, 0, 0} << QStringList{"a", "b", "c", "d"};
+        QTest::newRow("no view: move") << "" << 0 << "move" << 3 << 0 << "" << 0.0 << L{0, 0, 0, 1, 0}
+                                       << QStringList{"d", "a", "b", "c"};
     }
     void proxyKeepsRowUpdates() {
         QFETCH(QString, filter);
@@ -257,15 +297,23 @@ private Q_SLOTS:
         QList<GridFilter> filters;
         if (!filter.isEmpty()) filters.append({QStringLiteral("name"), GridFilterType::contains, filter});
         std::optional<GridSort> order;
-        if (sort) order = GridSort{QStringLiteral("amount"), sort == 1 ? SortDirection::ascending : SortDirection::descending};
+        if (sort)
+            order =
+                GridSort{QStringLiteral("amount"), sort == 1 ? SortDirection::ascending : SortDirection::descending};
         proxy.setView(filters, order);
         ModelSignals seen(&proxy);
-        if (op == "replace") list.replace(at, {list.at(at).id, amount, name});
-        else if (op == "insert") list.insert(at, {QStringLiteral("x"), amount, name});
-        else if (op == "appendAll") list.appendAll({{"x1", 0.5, "fava"}, {"x2", 2.6, "kale"}, {"x3", 2.5, "pea"}});
-        else if (op == "remove") list.removeAt(at);
-        else if (op == "move") list.move(at, to);
-        else if (op == "assign") list.assign({{"z", 2, "pear"}, {"y", 1, "date"}, {"w", 0, "fig"}});
+        if (op == "replace")
+            list.replace(at, {list.at(at).id, amount, name});
+        else if (op == "insert")
+            list.insert(at, {QStringLiteral("x"), amount, name});
+        else if (op == "appendAll")
+            list.appendAll({{"x1", 0.5, "fava"}, {"x2", 2.6, "kale"}, {"x3", 2.5, "pea"}});
+        else if (op == "remove")
+            list.removeAt(at);
+        else if (op == "move")
+            list.move(at, to);
+        else if (op == "assign")
+            list.assign({{"z", 2, "pear"}, {"y", 1, "date"}, {"w", 0, "fig"}});
         QCOMPARE(seen.changed.size(), expected[0]);
         QCOMPARE(seen.inserted.size(), expected[1]);
         QCOMPARE(seen.removed.size(), expected[2]);
@@ -292,19 +340,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("sortKey");
         QTest::addColumn<int>("direction");
-        QTest::newRow("filter") << "a" << "" << 0;
-        QTest::newRow("text up") << "" << "name" << 1;
-        QTest::newRow("text down + filter") << "e" << "name" << 2;
-        QTest::newRow("number down") << "" << "amount" << 2;
-        QTest::newRow("number up + filter") << "an" << "amount" << 1;
+        QTest::newRow("filter") << "a"
+                                << "" << 0;
+        QTest::newRow("text up") << ""
+                                 << "name" << 1;
+        QTest::newRow("text down + filter") << "e"
+                                            << "name" << 2;
+        QTest::newRow("number down") << ""
+                                     << "amount" << 2;
+        QTest::newRow("number up + filter") << "an"
+                                            << "amount" << 1;
     }
     void proxyAgreesWithAFreshViewThroughoutARun() {
         QFETCH(QString, filter);
         QFETCH(QString, sortKey);
         QFETCH(int, direction);
-        const int resets = noticeRun(11, 12, filter, sortKey, direction, false, [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
-            QCOMPARE(shownIds(proxy), shownIds(fresh));
-        });
+        const int resets = noticeRun(11, 12, filter, sortKey, direction, false,
+                                     [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
+                                         QCOMPARE(shownIds(proxy), shownIds(fresh));
+                                     });
         if (QTest::currentTestFailed()) return;
         QCOMPARE(resets, 0);
     }
@@ -315,19 +369,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("sortKey");
         QTest::addColumn<int>("direction");
-        QTest::newRow("held order") << "" << "" << 0;
-        QTest::newRow("filter") << "a" << "" << 0;
-        QTest::newRow("text down + filter") << "e" << "name" << 2;
-        QTest::newRow("number up") << "" << "amount" << 1;
+        QTest::newRow("held order") << ""
+                                    << "" << 0;
+        QTest::newRow("filter") << "a"
+                                << "" << 0;
+        QTest::newRow("text down + filter") << "e"
+                                            << "name" << 2;
+        QTest::newRow("number up") << ""
+                                   << "amount" << 1;
     }
     void pagedProxyAgreesWithAFreshPageThroughoutARun() {
         QFETCH(QString, filter);
         QFETCH(QString, sortKey);
         QFETCH(int, direction);
-        noticeRun(7, 16, filter, sortKey, direction, true, [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
-            QCOMPARE(shownIds(proxy), shownIds(fresh).mid(5, 5));
-            QCOMPARE(proxy.filteredCount(), fresh.shownCount());
-        });
+        noticeRun(7, 16, filter, sortKey, direction, true,
+                  [](const GridProxyModel& proxy, const GridProxyModel& fresh) {
+                      QCOMPARE(shownIds(proxy), shownIds(fresh).mid(5, 5));
+                      QCOMPARE(proxy.filteredCount(), fresh.shownCount());
+                  });
     }
 
     // A long list's rows are built a slice per turn of the event loop (slices of 32 rows here) and
@@ -362,7 +421,8 @@ private Q_SLOTS:
     // given before.
     void listChangedWhileItsRowsAreBuilt_data() {
         QTest::addColumn<QString>("op");
-        for (const char* op : {"replace", "insert", "remove", "move", "long list", "short list", "list gone"}) QTest::newRow(op) << QString::fromLatin1(op);
+        for (const char* op : {"replace", "insert", "remove", "move", "long list", "short list", "list gone"})
+            QTest::newRow(op) << QString::fromLatin1(op);
     }
     void listChangedWhileItsRowsAreBuilt() {
         QFETCH(QString, op);
@@ -373,20 +433,28 @@ private Q_SLOTS:
         stepped.bind(*owned);
         owned->assign(items(2 * kStepFrom));
         QVERIFY(stepped.isBuildingRows());
-        if (op == "replace") owned->replace(7, {QStringLiteral("new"), 1});
-        else if (op == "insert") owned->insert(0, {QStringLiteral("new"), 1});
-        else if (op == "remove") owned->removeAt(0);
-        else if (op == "move") owned->move(0, 5);
-        else if (op == "long list") owned->assign(items(kStepFrom + 5));
-        else if (op == "short list") owned->assign(items(4));
-        else owned.reset();
+        if (op == "replace")
+            owned->replace(7, {QStringLiteral("new"), 1});
+        else if (op == "insert")
+            owned->insert(0, {QStringLiteral("new"), 1});
+        else if (op == "remove")
+            owned->removeAt(0);
+        else if (op == "move")
+            owned->move(0, 5);
+        else if (op == "long list")
+            owned->assign(items(kStepFrom + 5));
+        else if (op == "short list")
+            owned->assign(items(4));
+        else
+            owned.reset();
         if (op == "short list" || op == "list gone") QVERIFY(!stepped.isBuildingRows());
         QVERIFY(test::waitUntil([&] { return !stepped.isBuildingRows(); }));
         QStringList expected;
         if (owned)
             for (const Item& i : owned->value()) expected << i.id;
         QCOMPARE(shownIds(stepped), expected);
-        for (int r = 0; r < stepped.rowCount(); ++r) QCOMPARE(stepped.heldRow(r).cells.at(2).toString(), QString::number(r + 1));
+        for (int r = 0; r < stepped.rowCount(); ++r)
+            QCOMPARE(stepped.heldRow(r).cells.at(2).toString(), QString::number(r + 1));
     }
 
 private:

@@ -2,9 +2,9 @@
 // the service's named answers give the product's second name, read alone and over HTTP.
 #include "tests/fuzz/corpus_replay.h"
 #include "tests/fuzz/fuzz_translation_answer_body.h"
+#include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
-#include "tests/support/coro.h"
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_translation_answer_corpus {
@@ -12,7 +12,9 @@ namespace tst_translation_answer_corpus {
 using namespace kemora;
 using test::ScriptedAnswer;
 
-QByteArray seed(const QString& name) { return fuzz::corpusSeed("translation_answer", name); }
+QByteArray seed(const QString& name) {
+    return fuzz::corpusSeed("translation_answer", name);
+}
 
 class TestTranslationAnswerCorpus : public QObject {
     Q_OBJECT
@@ -39,10 +41,11 @@ private Q_SLOTS:
         const QString longest(kMaxTranslatedLength, QChar(0x0634));
         QTest::newRow("longest name") << QJsonDocument(QJsonObject{{"translatedText", longest}}).toJson() << longest;
         QTest::newRow("longer than a name")
-            << QJsonDocument(QJsonObject{{"translatedText", QString(longest + QLatin1Char('x'))}}).toJson() << QString();
-        QTest::newRow("answer over the bound")
-            << QByteArray("{\"translatedText\":\"tea\",\"pad\":\"" + QByteArray(kMaxTranslationAnswerBytes, 'x') + "\"}")
+            << QJsonDocument(QJsonObject{{"translatedText", QString(longest + QLatin1Char('x'))}}).toJson()
             << QString();
+        QTest::newRow("answer over the bound") << QByteArray("{\"translatedText\":\"tea\",\"pad\":\"" +
+                                                             QByteArray(kMaxTranslationAnswerBytes, 'x') + "\"}")
+                                               << QString();
     }
     void namedAnswers() {
         QFETCH(QByteArray, answer);

@@ -4,9 +4,9 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/router.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -17,9 +17,9 @@
 #include <QGraphicsOpacityEffect>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QScopeGuard>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -48,12 +48,18 @@ private Q_SLOTS:
     void baseName_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("base");
-        QTest::newRow("words") << "/add-payment-voucher" << "AddPaymentVoucher";
-        QTest::newRow("digits inside") << "/gstr3b-report" << "Gstr3bReport";
-        QTest::newRow("digit word") << "/profit-loss-2" << "ProfitLoss2";
-        QTest::newRow("view word") << "/projects-view" << "ProjectsView";
-        QTest::newRow("empty words skipped") << "/-stock--journal-" << "StockJournal";
-        QTest::newRow("slash only") << "/" << "";
+        QTest::newRow("words") << "/add-payment-voucher"
+                               << "AddPaymentVoucher";
+        QTest::newRow("digits inside") << "/gstr3b-report"
+                                       << "Gstr3bReport";
+        QTest::newRow("digit word") << "/profit-loss-2"
+                                    << "ProfitLoss2";
+        QTest::newRow("view word") << "/projects-view"
+                                   << "ProjectsView";
+        QTest::newRow("empty words skipped") << "/-stock--journal-"
+                                             << "StockJournal";
+        QTest::newRow("slash only") << "/"
+                                    << "";
     }
     void baseName() {
         QFETCH(QString, route);
@@ -65,27 +71,44 @@ private Q_SLOTS:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("binding");
         QTest::addColumn<QStringList>("controllers");
-        QTest::newRow("/dashboard") << "/dashboard" << "DashboardView" << "DashboardBinding"
-                                    << QStringList{"UserstateController", "DashboardController"};
-        QTest::newRow("/auth") << "/auth" << "UsersSessionView" << "AuthBinding" << QStringList{"AuthController"};
-        QTest::newRow("/layout") << "/layout" << "LayoutView" << "LayoutBinding"
+        QTest::newRow("/dashboard") << "/dashboard"
+                                    << "DashboardView"
+                                    << "DashboardBinding" << QStringList{"UserstateController", "DashboardController"};
+        QTest::newRow("/auth") << "/auth"
+                               << "UsersSessionView"
+                               << "AuthBinding" << QStringList{"AuthController"};
+        QTest::newRow("/layout") << "/layout"
+                                 << "LayoutView"
+                                 << "LayoutBinding"
                                  << QStringList{"NavigationController", "MenuController", "LayoutController"};
-        QTest::newRow("/repairs") << "/repairs" << "RepairsView" << "RepairsBinding"
+        QTest::newRow("/repairs") << "/repairs"
+                                  << "RepairsView"
+                                  << "RepairsBinding"
                                   << QStringList{"JobsheetActionsController", "AddModelController",
                                                  "AddDevicesController", "RepairsController"};
-        QTest::newRow("/stock-transfer") << "/stock-transfer" << "StockTransferView" << "StockTransferBinding"
+        QTest::newRow("/stock-transfer") << "/stock-transfer"
+                                         << "StockTransferView"
+                                         << "StockTransferBinding"
                                          << QStringList{"AddStockTransferController", "StockTransferController"};
-        QTest::newRow("/variations") << "/variations" << "VariationsView" << "VariationsBinding"
+        QTest::newRow("/variations") << "/variations"
+                                     << "VariationsView"
+                                     << "VariationsBinding"
                                      << QStringList{"AddVariationController", "VariationsController"};
-        QTest::newRow("/search") << "/search" << "SearchView" << "SearchBinding" << QStringList{"SearchAppController"};
-        QTest::newRow("/whatsapp-bot-status") << "/whatsapp-bot-status" << "WhatsappBotStatusView"
+        QTest::newRow("/search") << "/search"
+                                 << "SearchView"
+                                 << "SearchBinding" << QStringList{"SearchAppController"};
+        QTest::newRow("/whatsapp-bot-status") << "/whatsapp-bot-status"
+                                              << "WhatsappBotStatusView"
                                               << "WhatsappBotStatusBinding" << QStringList{"WhatsappBotController"};
-        QTest::newRow("/stock-journal") << "/stock-journal" << "StockJournalsView" << "StockJournalBinding"
-                                        << QStringList{"StockJournalsController"};
-        QTest::newRow("rule: /projects-view") << "/projects-view" << "ProjectsViewView" << "ProjectsViewBinding"
-                                              << QStringList{"ProjectsViewController"};
-        QTest::newRow("rule: /gstr3b-report") << "/gstr3b-report" << "Gstr3bReportView" << "Gstr3bReportBinding"
-                                              << QStringList{"Gstr3bReportController"};
+        QTest::newRow("/stock-journal") << "/stock-journal"
+                                        << "StockJournalsView"
+                                        << "StockJournalBinding" << QStringList{"StockJournalsController"};
+        QTest::newRow("rule: /projects-view") << "/projects-view"
+                                              << "ProjectsViewView"
+                                              << "ProjectsViewBinding" << QStringList{"ProjectsViewController"};
+        QTest::newRow("rule: /gstr3b-report") << "/gstr3b-report"
+                                              << "Gstr3bReportView"
+                                              << "Gstr3bReportBinding" << QStringList{"Gstr3bReportController"};
     }
     void classNamesFollowRuleOrException() {
         QFETCH(QString, route);
@@ -120,7 +143,9 @@ private Q_SLOTS:
         Navigator nav(&host, &AppPages::table());
         for (const RouteEntry& e : AppPages::routes()) {
             // The detail of one record takes its id.
-            nav.clearToNamed(e.name, e.name == QLatin1String("/sale-detail") ? QVariant(QVariantList{QStringLiteral("s-1")}) : QVariant());
+            nav.clearToNamed(e.name, e.name == QLatin1String("/sale-detail")
+                                         ? QVariant(QVariantList{QStringLiteral("s-1")})
+                                         : QVariant());
             QCOMPARE(nav.currentName(), e.name);
             QVERIFY2(nav.currentWidget() && nav.currentWidget()->isVisible(), qPrintable(e.name));
         }
@@ -183,7 +208,8 @@ private Q_SLOTS:
     void everyRouteHasItsBindingAndFolders() {
         const QDir modules(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/app/modules"));
         QVERIFY(modules.exists());
-        const QRegularExpression registration(QStringLiteral(R"re(add(?:InShell)?Page\(QStringLiteral\("(/[a-z0-9-]+)"\))re"));
+        const QRegularExpression registration(
+            QStringLiteral(R"re(add(?:InShell)?Page\(QStringLiteral\("(/[a-z0-9-]+)"\))re"));
         QHash<QString, QString> bindingOf;
         for (const RouteEntry& e : AppPages::routes()) bindingOf.insert(e.name, e.binding);
         const auto snake = [](const QString& camel) {
@@ -213,7 +239,8 @@ private Q_SLOTS:
             // A family's controllers are in its controllers/, or in its area's kit when other families use
             // them too.
             const QString kit = folder.section(QLatin1Char('/'), 0, 0) + QStringLiteral("/kit");
-            if (!modules.exists(folder + QStringLiteral("/controllers")) && !modules.exists(kit + QStringLiteral("/controllers")))
+            if (!modules.exists(folder + QStringLiteral("/controllers")) &&
+                !modules.exists(kit + QStringLiteral("/controllers")))
                 missing << module + QStringLiteral(": no controllers/");
             // The page a route shows is found under its family's views/, even where it is built from
             // another family's shared view. A folder emptied by a move stays on the disk that made
@@ -223,17 +250,20 @@ private Q_SLOTS:
             for (const QString& name : names) {
                 const QString binding = bindingOf.value(name, routeBaseName(name) + QStringLiteral("Binding"));
                 QString header = folder + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
-                if (!modules.exists(header) && modules.exists(kit + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h")))
+                if (!modules.exists(header) &&
+                    modules.exists(kit + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h")))
                     header = kit + QStringLiteral("/bindings/") + snake(binding) + QStringLiteral(".h");
                 QFile file(modules.filePath(header));
                 if (!file.open(QIODevice::ReadOnly)) {
                     missing << name + QStringLiteral(": no ") + header;
                     continue;
                 }
-                if (!QString::fromUtf8(file.readAll()).contains(QStringLiteral("struct ") + binding + QStringLiteral(" {")))
+                if (!QString::fromUtf8(file.readAll())
+                         .contains(QStringLiteral("struct ") + binding + QStringLiteral(" {")))
                     missing << name + QStringLiteral(": ") + header + QStringLiteral(" does not declare ") + binding;
                 if (!source.contains(binding + QStringLiteral("::dependencies")))
-                    missing << name + QStringLiteral(": ") + module + QStringLiteral("_routes.cpp does not use ") + binding;
+                    missing << name + QStringLiteral(": ") + module + QStringLiteral("_routes.cpp does not use ") +
+                                   binding;
             }
         }
         QVERIFY(families > 50);
@@ -253,7 +283,8 @@ private Q_SLOTS:
             << QStringList{"shell sales /sales", "shell sales /sales"}
             << QStringList{"in-shell page \"/sales\" is registered by sales and again by sales"};
         QTest::newRow("a page the table does not have")
-            << QStringList{"page sales /sale"} << QStringList{"page \"/sale\" (registered by sales) is not in the table"};
+            << QStringList{"page sales /sale"}
+            << QStringList{"page \"/sale\" (registered by sales) is not in the table"};
         QTest::newRow("a top-level name as an in-shell page")
             << QStringList{"shell search /search"}
             << QStringList{"in-shell page \"/search\" (registered by search) is not in the table"};
@@ -270,14 +301,18 @@ private Q_SLOTS:
             const QString module = parts[1], name = parts[2];
             routes.setModule(module);
             const auto open = [&opened, module] { opened << module; };
-            if (parts[0] == QLatin1String("page")) routes.addPage(name, {.bind = open});
-            else routes.addInShellPage(name, {.open = open});
+            if (parts[0] == QLatin1String("page"))
+                routes.addPage(name, {.bind = open});
+            else
+                routes.addInShellPage(name, {.open = open});
         }
         QTEST(routes.problems(pageNames, inShellNames), "problems");
         // The first registration of a name stays.
         const QStringList first = registrations.first().split(' ');
-        if (first[0] == QLatin1String("page")) routes.page(first[2])->bind();
-        else routes.inShellPage(first[2])->open();
+        if (first[0] == QLatin1String("page"))
+            routes.page(first[2])->bind();
+        else
+            routes.inShellPage(first[2])->open();
         QCOMPARE(opened, QStringList{first[1]});
     }
 

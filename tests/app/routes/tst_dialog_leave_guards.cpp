@@ -55,26 +55,36 @@ namespace {
 
 // The navigator's openers: each opens its content as an entry of the navigator's stack, which asks
 // before typed data goes.
-const QStringList kOpeners{QStringLiteral("showDialog"),           QStringLiteral("showDialogue"),
-                           QStringLiteral("showBottomSheet"),      QStringLiteral("showAdaptiveDialogue"),
-                           QStringLiteral("customBottomSheetMobile"), QStringLiteral("openFilterSideDialogue")};
+const QStringList kOpeners{QStringLiteral("showDialog"),
+                           QStringLiteral("showDialogue"),
+                           QStringLiteral("showBottomSheet"),
+                           QStringLiteral("showAdaptiveDialogue"),
+                           QStringLiteral("customBottomSheetMobile"),
+                           QStringLiteral("openFilterSideDialogue")};
 
 // Qt's own dialogs the program opens, and why none holds an entry of the user's.
 const QHash<QString, QString> kOwnDialogs{
-    {QStringLiteral("app/modules/administration/settings/views/printers_view.cpp"), QStringLiteral("the system's file chooser for a logo file")},
-    {QStringLiteral("app/modules/catalogue/inventry/inventry_routes.cpp"), QStringLiteral("the system's file chooser for an import")},
-    {QStringLiteral("app/modules/studios/design_studio/views/design_studio_dialogs.cpp"), QStringLiteral("the colour picker: a pick, no text")},
+    {QStringLiteral("app/modules/administration/settings/views/printers_view.cpp"),
+     QStringLiteral("the system's file chooser for a logo file")},
+    {QStringLiteral("app/modules/catalogue/inventry/inventry_routes.cpp"),
+     QStringLiteral("the system's file chooser for an import")},
+    {QStringLiteral("app/modules/studios/design_studio/views/design_studio_dialogs.cpp"),
+     QStringLiteral("the colour picker: a pick, no text")},
     {QStringLiteral("app/platform/ui/desktop_picture_picker.cpp"), QStringLiteral("the system's picture chooser")},
     {QStringLiteral("app/plugins/print/print_plugin.cpp"), QStringLiteral("the system's print dialog")},
     {QStringLiteral("app/widgets/download_attachment.cpp"), QStringLiteral("the system's save dialog for a download")},
-    {QStringLiteral("app/widgets/export/excel_import.cpp"), QStringLiteral("the system's file chooser for a spreadsheet")},
+    {QStringLiteral("app/widgets/export/excel_import.cpp"),
+     QStringLiteral("the system's file chooser for a spreadsheet")},
     {QStringLiteral("app/widgets/file_share.cpp"), QStringLiteral("the system's save dialog for a PDF")},
 };
 
 // The files that define the openers themselves.
-const QStringList kOpenerHomes{QStringLiteral("app/widgets/dialogue.cpp"), QStringLiteral("app/platform/ui/navigator.cpp")};
+const QStringList kOpenerHomes{QStringLiteral("app/widgets/dialogue.cpp"),
+                               QStringLiteral("app/platform/ui/navigator.cpp")};
 
-QString sourceDir() { return qEnvironmentVariable("KEMORA_SOURCE_DIR"); }
+QString sourceDir() {
+    return qEnvironmentVariable("KEMORA_SOURCE_DIR");
+}
 
 struct OpenerCall {
     QString file;  // relative to the source folder
@@ -86,9 +96,11 @@ struct OpenerCall {
 QList<OpenerCall> openerCalls() {
     QList<OpenerCall> out;
     static const QRegularExpression opener(QStringLiteral("\\b(%1)\\s*\\(").arg(kOpeners.join(QLatin1Char('|'))));
-    static const QRegularExpression own(QStringLiteral("\\bQ(File|Color|Font|Print|Input|Progress|Error)?Dialog\\b|\\bQMessageBox\\b"));
+    static const QRegularExpression own(
+        QStringLiteral("\\bQ(File|Color|Font|Print|Input|Progress|Error)?Dialog\\b|\\bQMessageBox\\b"));
     const QString root = sourceDir();
-    QDirIterator it(root + QStringLiteral("/app"), {QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator it(root + QStringLiteral("/app"), {QStringLiteral("*.cpp")}, QDir::Files,
+                    QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QString rel = path.mid(root.size() + 1);
@@ -99,8 +111,10 @@ QList<OpenerCall> openerCalls() {
         for (int i = 0; i < lines.size(); ++i) {
             const QString line = lines.at(i).trimmed();
             if (line.startsWith(QLatin1String("//")) || line.startsWith(QLatin1String("#include"))) continue;
-            if (const QRegularExpressionMatch m = opener.match(line); m.hasMatch()) out << OpenerCall{rel, i + 1, m.captured(1)};
-            else if (own.match(line).hasMatch()) out << OpenerCall{rel, i + 1, QStringLiteral("Qt's own dialog")};
+            if (const QRegularExpressionMatch m = opener.match(line); m.hasMatch())
+                out << OpenerCall{rel, i + 1, m.captured(1)};
+            else if (own.match(line).hasMatch())
+                out << OpenerCall{rel, i + 1, QStringLiteral("Qt's own dialog")};
         }
     }
     return out;
@@ -135,7 +149,9 @@ QWidget* entryForm() {
     field->setPlaceholderText(QStringLiteral("Name"));
     column->addWidget(field);
     column->addStretch(1);
-    column->addWidget(new CancelButton([] { if (Navigator* nav = Navigator::instance()) nav->back(); }));
+    column->addWidget(new CancelButton([] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    }));
     return form;
 }
 
@@ -143,20 +159,24 @@ QWidget* entryForm() {
 bool openThrough(const QString& kind) {
     Navigator* nav = Navigator::instance();
     if (kind == QLatin1String("showDialog")) {
-        fire(nav->showDialog([] { return makeDialogFrame(entryForm(), dialogBackground(), [](QSize) { return QSize(420, 300); }); },
-                             {.dismissible = false}));
+        fire(nav->showDialog(
+            [] { return makeDialogFrame(entryForm(), dialogBackground(), [](QSize) { return QSize(420, 300); }); },
+            {.dismissible = false}));
         return false;
     }
     if (kind == QLatin1String("showDialogue")) {
-        CustomDialogue::showDialogue(nullptr, [] { return entryForm(); }, {}, 420, 300, true);
+        CustomDialogue::showDialogue(
+            nullptr, [] { return entryForm(); }, {}, 420, 300, true);
         return true;
     }
     if (kind == QLatin1String("showBottomSheet")) {
-        CustomDialogue::showBottomSheet(nullptr, [] { return entryForm(); }, {}, true);
+        CustomDialogue::showBottomSheet(
+            nullptr, [] { return entryForm(); }, {}, true);
         return false;  // as wide and tall as the window: nothing lies outside it
     }
     if (kind == QLatin1String("showAdaptiveDialogue")) {
-        CustomDialogue::showAdaptiveDialogue(nullptr, [] { return entryForm(); }, {}, 420, 300);
+        CustomDialogue::showAdaptiveDialogue(
+            nullptr, [] { return entryForm(); }, {}, 420, 300);
         return true;
     }
     if (kind == QLatin1String("customBottomSheetMobile")) {
@@ -205,7 +225,10 @@ class TestDialogLeaveGuards : public QObject {
                 if (qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) return false;
             return true;
         }());
-        const QString png = screenshotDir() + QStringLiteral("/dialog_leave_question_%1_%2x%3.png").arg(name).arg(window()->width()).arg(window()->height());
+        const QString png = screenshotDir() + QStringLiteral("/dialog_leave_question_%1_%2x%3.png")
+                                                  .arg(name)
+                                                  .arg(window()->width())
+                                                  .arg(window()->height());
         QVERIFY2(window()->grab().save(png), qPrintable(png));
     }
 
@@ -228,17 +251,20 @@ class TestDialogLeaveGuards : public QObject {
             {QStringLiteral("Escape"), [field] { QTest::keyClick(field, Qt::Key_Escape); }},
             {QStringLiteral("Alt+Left"), [field] { QTest::keyClick(field, Qt::Key_Left, Qt::AltModifier); }},
             {QStringLiteral("the mouse's back button"),
-             [field] { QTest::mouseClick(field, Qt::BackButton, {}, QPoint(field->width() / 2, field->height() / 2)); }},
+             [field] {
+                 QTest::mouseClick(field, Qt::BackButton, {}, QPoint(field->width() / 2, field->height() / 2));
+             }},
         };
         if (o.clickOutsideCloses)
-            ways << std::pair<QString, std::function<void()>>{QStringLiteral("a click outside"), [guarded] {
-                        QTest::mouseClick(guarded, Qt::LeftButton, {}, QPoint(2, 2));
-                    }};
+            ways << std::pair<QString, std::function<void()>>{
+                QStringLiteral("a click outside"),
+                [guarded] { QTest::mouseClick(guarded, Qt::LeftButton, {}, QPoint(2, 2)); }};
         for (QWidget* way : ownWaysOut(guarded)) {
             const QPointer<QWidget> own(way);
-            ways << std::pair<QString, std::function<void()>>{own->objectName() + QLatin1Char(' ') + own->metaObject()->className(), [own] {
-                        if (own) QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(own->width() / 2, own->height() / 2));
-                    }};
+            ways << std::pair<QString, std::function<void()>>{
+                own->objectName() + QLatin1Char(' ') + own->metaObject()->className(), [own] {
+                    if (own) QTest::mouseClick(own, Qt::LeftButton, {}, QPoint(own->width() / 2, own->height() / 2));
+                }};
         }
         return ways;
     }
@@ -285,12 +311,13 @@ class TestDialogLeaveGuards : public QObject {
         // Each way, agreed to: it goes, asked once.
         int asked = 0;
         OwnerId lastQuestion = 0;
-        const QMetaObject::Connection counting = connect(nav(), &Navigator::stackChanged, this, [this, &asked, &lastQuestion] {
-            if (questionShown() && nav()->topId() != lastQuestion) {
-                lastQuestion = nav()->topId();
-                ++asked;
-            }
-        });
+        const QMetaObject::Connection counting =
+            connect(nav(), &Navigator::stackChanged, this, [this, &asked, &lastQuestion] {
+                if (questionShown() && nav()->topId() != lastQuestion) {
+                    lastQuestion = nav()->topId();
+                    ++asked;
+                }
+            });
         const auto stopCounting = qScopeGuard([counting] { disconnect(counting); });
         for (int i = 0; i < wayNames.size(); ++i) {
             const QString& wayName = wayNames.at(i);
@@ -302,7 +329,8 @@ class TestDialogLeaveGuards : public QObject {
                 QVERIFY2(!typeInto(o.field).isEmpty(), qPrintable(wayName));
             }
             const QList<std::pair<QString, std::function<void()>>> again = waysOut(o);
-            auto way = std::find_if(again.begin(), again.end(), [&wayName](const auto& w) { return w.first == wayName; });
+            auto way =
+                std::find_if(again.begin(), again.end(), [&wayName](const auto& w) { return w.first == wayName; });
             QVERIFY2(way != again.end(), qPrintable(wayName + QStringLiteral(" is gone on opening again")));
             const QPointer<QWidget> gone(o.guarded);
             asked = 0;
@@ -310,9 +338,13 @@ class TestDialogLeaveGuards : public QObject {
             way->second();
             QTRY_VERIFY2(questionShown(), qPrintable(wayName));
             answer(QStringLiteral("Yes"));
-            QTRY_VERIFY2(nav()->depth() == o.under && !questionShown(),
-                         qPrintable(wayName + QStringLiteral(": \"Yes\" left %1 entries over the %2 under it, a question on top: %3")
-                                                  .arg(nav()->depth()).arg(o.under).arg(questionShown())));
+            QTRY_VERIFY2(
+                nav()->depth() == o.under && !questionShown(),
+                qPrintable(wayName +
+                           QStringLiteral(": \"Yes\" left %1 entries over the %2 under it, a question on top: %3")
+                               .arg(nav()->depth())
+                               .arg(o.under)
+                               .arg(questionShown())));
             QTRY_VERIFY2(!gone || !gone->isVisible(), qPrintable(wayName));
             QVERIFY2(asked == 1, qPrintable(wayName + QStringLiteral(": asked %1 times").arg(asked)));
         }
@@ -330,11 +362,13 @@ class TestDialogLeaveGuards : public QObject {
     // The dialog or sheet now on top, once `name` shows in it, with `fieldName` (a line edit, or a
     // field holding one) as what is typed into.
     void takeTopDialog(Opened& o, const QString& name, const QString& fieldName) {
-        QTRY_VERIFY2(nav()->isDialogOnTop() && shown(nav()->currentWidget(), name), qPrintable(m_fixture->toasts.messages().join(QStringLiteral(" | "))));
+        QTRY_VERIFY2(nav()->isDialogOnTop() && shown(nav()->currentWidget(), name),
+                     qPrintable(m_fixture->toasts.messages().join(QStringLiteral(" | "))));
         o.guarded = nav()->currentWidget();
         QWidget* field = nullptr;
         QTRY_VERIFY((field = shown(o.guarded, fieldName)) != nullptr);
-        const bool textBox = qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field);
+        const bool textBox =
+            qobject_cast<QLineEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) || qobject_cast<QTextEdit*>(field);
         o.field = textBox ? field : field->findChild<QLineEdit*>();
     }
 
@@ -370,8 +404,10 @@ private Q_SLOTS:
     // Whatever a row left open goes, so the next row starts on the back office.
     void cleanup() {
         for (int i = 0; i < 8 && nav()->names() != m_home; ++i) {
-            if (questionShown()) answer(QStringLiteral("Yes"));
-            else nav()->back();
+            if (questionShown())
+                answer(QStringLiteral("Yes"));
+            else
+                nav()->back();
             waitUntil([this] { return nav()->names() == m_home; }, 2000);
         }
         QCOMPARE(nav()->names(), m_home);
@@ -383,14 +419,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("file");
         const QList<OpenerCall> calls = openerCalls();
-        QVERIFY2(calls.size() > 100, qPrintable(QStringLiteral("only %1 dialog openers found under %2").arg(calls.size()).arg(sourceDir())));
-        for (const OpenerCall& c : calls) QTest::newRow(qPrintable(QStringLiteral("%1:%2").arg(c.file).arg(c.line))) << c.kind << c.file;
+        QVERIFY2(
+            calls.size() > 100,
+            qPrintable(QStringLiteral("only %1 dialog openers found under %2").arg(calls.size()).arg(sourceDir())));
+        for (const OpenerCall& c : calls)
+            QTest::newRow(qPrintable(QStringLiteral("%1:%2").arg(c.file).arg(c.line))) << c.kind << c.file;
     }
     void everyDialogIsTheNavigators() {
         QFETCH(QString, kind);
         QFETCH(QString, file);
         if (kOpeners.contains(kind)) return;
-        QVERIFY2(kOwnDialogs.contains(file), "a dialog opened outside the navigator: open it through an opener of dialogue.h, or list it with why");
+        QVERIFY2(kOwnDialogs.contains(file),
+                 "a dialog opened outside the navigator: open it through an opener of dialogue.h, or list it with why");
     }
 
     // Each opener, with an entry form typed into.
@@ -409,7 +449,8 @@ private Q_SLOTS:
         openProbe(kind, o);
         if (QTest::currentTestFailed()) return;
         // Untouched, it leaves at once.
-        QAbstractButton* cancel = ownWaysOut(o.guarded).isEmpty() ? nullptr : qobject_cast<QAbstractButton*>(ownWaysOut(o.guarded).first());
+        QAbstractButton* cancel =
+            ownWaysOut(o.guarded).isEmpty() ? nullptr : qobject_cast<QAbstractButton*>(ownWaysOut(o.guarded).first());
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton, {}, QPoint(cancel->width() / 2, cancel->height() / 2));
         QTRY_COMPARE(nav()->depth(), depth);
@@ -420,26 +461,33 @@ private Q_SLOTS:
     // The dialogs and sheets met in use, each through its own door.
     void namedDialogsAsk_data() {
         QTest::addColumn<QString>("door");
-        for (const char* door : {"add spares over a job sheet", "call log over a job sheet", "add task", "print labels",
-                                 "add customer over a job sheet", "add staff", "add attendance", "cost centres over a payment"})
+        for (const char* door :
+             {"add spares over a job sheet", "call log over a job sheet", "add task", "print labels",
+              "add customer over a job sheet", "add staff", "add attendance", "cost centres over a payment"})
             QTest::newRow(door) << QString::fromLatin1(door);
     }
     void namedDialogsAsk() {
         QFETCH(QString, door);
-        if (door == QLatin1String("add spares over a job sheet") || door == QLatin1String("call log over a job sheet")) {
+        if (door == QLatin1String("add spares over a job sheet") ||
+            door == QLatin1String("call log over a job sheet")) {
             const bool spares = door.startsWith(QLatin1String("add spares"));
             auto open = [this, spares](Opened& o) {
                 if (nav()->currentName() != QLatin1String("/repair-details"))
                     fire(nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-6")}));
                 QTRY_COMPARE(nav()->currentName(), QStringLiteral("/repair-details"));
                 auto* detail = Registry::instance().find<RepairDetailsController>();
-                QTRY_VERIFY_WITH_TIMEOUT(detail && detail->jobSheet.value().id == QStringLiteral("js-6") && !detail->isLoading.value(), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    detail && detail->jobSheet.value().id == QStringLiteral("js-6") && !detail->isLoading.value(),
+                    10000);
                 o.under = nav()->depth();
                 QWidget* chip = nullptr;
-                QTRY_VERIFY((chip = shown(nav()->currentWidget(), spares ? QStringLiteral("quickAddSpares") : QStringLiteral("quickCallLog"))));
+                QTRY_VERIFY((chip = shown(nav()->currentWidget(),
+                                          spares ? QStringLiteral("quickAddSpares") : QStringLiteral("quickCallLog"))));
                 tap(chip);
-                if (spares) takeTopDialog(o, QStringLiteral("AddSparesView"), QStringLiteral("qtyField"));
-                else takeTopDialog(o, QStringLiteral("callLogPanel"), QStringLiteral("descriptionField"));
+                if (spares)
+                    takeTopDialog(o, QStringLiteral("AddSparesView"), QStringLiteral("qtyField"));
+                else
+                    takeTopDialog(o, QStringLiteral("callLogPanel"), QStringLiteral("descriptionField"));
             };
             if (spares) {
                 // A line picked and nothing typed: Escape asks too.
@@ -449,8 +497,10 @@ private Q_SLOTS:
                 QWidget* overlay = o.guarded;
                 auto* c = Registry::instance().find<AddSparesController>();
                 QVERIFY(c);
-                const ProductModel product = ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}, {"inStock", 5}});
-                const ProductVariationModel batch = ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
+                const ProductModel product =
+                    ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}, {"inStock", 5}});
+                const ProductVariationModel batch =
+                    ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
                 c->addProductHandler(product, batch);
                 tap(shown(overlay, QStringLiteral("addLineButton")));
                 QTRY_COMPARE(c->itemLines.size(), 1);
@@ -476,7 +526,8 @@ private Q_SLOTS:
         if (door == QLatin1String("add task")) {
             auto open = [this](Opened& o) {
                 if (nav()->currentName() != QLatin1String("/task"))
-                    QVERIFY(openBoard<TaskController>(nav(), window(), QStringLiteral("/task"), QStringLiteral("taskSection1"), 15000));
+                    QVERIFY(openBoard<TaskController>(nav(), window(), QStringLiteral("/task"),
+                                                      QStringLiteral("taskSection1"), 15000));
                 o.under = nav()->depth();
                 tap(shown(window(), QStringLiteral("addTaskButton")));
                 takeTopDialog(o, QStringLiteral("taskEditor"), QStringLiteral("taskName"));
@@ -488,11 +539,13 @@ private Q_SLOTS:
         }
         if (door == QLatin1String("add customer over a job sheet")) {
             auto open = [this](Opened& o) {
-                if (nav()->currentName() != QLatin1String("/add-job-sheet")) fire(nav()->pushNamed(QStringLiteral("/add-job-sheet")));
+                if (nav()->currentName() != QLatin1String("/add-job-sheet"))
+                    fire(nav()->pushNamed(QStringLiteral("/add-job-sheet")));
                 QTRY_COMPARE(nav()->currentName(), QStringLiteral("/add-job-sheet"));
                 o.under = nav()->depth();
                 QWidget* add = nullptr;
-                QTRY_VERIFY((add = shown<QAbstractButton>(nav()->currentWidget(), QStringLiteral("intakeAddCustomer"))) != nullptr);
+                QTRY_VERIFY((add = shown<QAbstractButton>(nav()->currentWidget(),
+                                                          QStringLiteral("intakeAddCustomer"))) != nullptr);
                 tap(add);
                 takeTopDialog(o, QStringLiteral("AddNewAccountLargescreenView"), QStringLiteral("nameField"));
             };
@@ -502,17 +555,22 @@ private Q_SLOTS:
         if (door == QLatin1String("add staff") || door == QLatin1String("add attendance")) {
             const bool staff = door == QLatin1String("add staff");
             auto open = [this, staff](Opened& o) {
-                if (nav()->currentName() != QLatin1String("/hrm-landing")) fire(nav()->pushNamed(QStringLiteral("/hrm-landing")));
+                if (nav()->currentName() != QLatin1String("/hrm-landing"))
+                    fire(nav()->pushNamed(QStringLiteral("/hrm-landing")));
                 QTRY_COMPARE(nav()->currentName(), QStringLiteral("/hrm-landing"));
                 QWidget* menu = nullptr;
-                QTRY_VERIFY((menu = shown(window(), staff ? QStringLiteral("hrmMenuStaffs") : QStringLiteral("hrmMenuAttendance"))) != nullptr);
+                QTRY_VERIFY((menu = shown(window(), staff ? QStringLiteral("hrmMenuStaffs")
+                                                          : QStringLiteral("hrmMenuAttendance"))) != nullptr);
                 tap(menu);
                 o.under = nav()->depth();
                 QWidget* add = nullptr;
-                QTRY_VERIFY((add = shown(window(), staff ? QStringLiteral("newStaffButton") : QStringLiteral("newAttendanceButton"))) != nullptr);
+                QTRY_VERIFY((add = shown(window(), staff ? QStringLiteral("newStaffButton")
+                                                         : QStringLiteral("newAttendanceButton"))) != nullptr);
                 tap(add);
-                if (staff) takeTopDialog(o, QStringLiteral("addStaffDialog"), QStringLiteral("staffFirstName"));
-                else takeTopDialog(o, QStringLiteral("addAttendanceDialog"), QStringLiteral("attendanceBonus"));
+                if (staff)
+                    takeTopDialog(o, QStringLiteral("addStaffDialog"), QStringLiteral("staffFirstName"));
+                else
+                    takeTopDialog(o, QStringLiteral("addAttendanceDialog"), QStringLiteral("attendanceBonus"));
             };
             checkWaysOut(open, staff ? QStringLiteral("add_staff") : QStringLiteral("add_attendance"));
             return;
@@ -521,14 +579,16 @@ private Q_SLOTS:
             // An indirect expense's amount, Enter: the split opens.
             auto open = [this](Opened& o) {
                 if (nav()->currentName() != QLatin1String("/add-payment-voucher"))
-                    fire(nav()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{false, QVariant(), QVariant()}));
+                    fire(nav()->pushNamed(QStringLiteral("/add-payment-voucher"),
+                                          QVariantList{false, QVariant(), QVariant()}));
                 QTRY_COMPARE(nav()->currentName(), QStringLiteral("/add-payment-voucher"));
                 QVERIFY(repliesDrained());
                 o.under = nav()->depth();
                 pickFirstShown(nav()->currentWidget(), QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
                 pickFirstShown(nav()->currentWidget(), QStringLiteral("entryAccount"), QStringLiteral("Shop"));
                 QLineEdit* amount = nullptr;
-                QTRY_VERIFY((amount = shown<QLineEdit>(nav()->currentWidget(), QStringLiteral("entryAmount"))) != nullptr);
+                QTRY_VERIFY((amount = shown<QLineEdit>(nav()->currentWidget(), QStringLiteral("entryAmount"))) !=
+                            nullptr);
                 amount->setFocus();
                 amount->selectAll();
                 QTest::keyClicks(amount, QStringLiteral("100"));
@@ -547,8 +607,10 @@ private Q_SLOTS:
             auto* c = Registry::instance().find<PrintLabelsController>();
             QVERIFY(c);
             QVERIFY(repliesDrained());
-            const ProductModel product = ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}});
-            const ProductVariationModel batch = ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
+            const ProductModel product =
+                ProductModel::fromJson(QJsonObject{{"_id", "p-probe"}, {"name", "Probe Cable"}});
+            const ProductVariationModel batch =
+                ProductVariationModel::fromJson(QJsonObject{{"_id", "v-probe"}, {"quantity", 5}});
             c->addProductHandler(product, batch, 2);
             QTRY_COMPARE(c->labelItems.size(), 1);
             QWidget* count = nullptr;

@@ -51,17 +51,23 @@ const QHash<QString, QString> kFilterFields{
 
 // Form pages that show no field to type into when opened by name alone, and why.
 const QHash<QString, QString> kNoFieldOnOpen{
-    {QStringLiteral("/edit-product"), QStringLiteral("an empty page: a product is edited on \"/add-product\", opened with it")},
+    {QStringLiteral("/edit-product"),
+     QStringLiteral("an empty page: a product is edited on \"/add-product\", opened with it")},
     {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page, reached by its name only")},
-    {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: staff are added from the HRM area's own form")},
-    {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: the expense form opens over the expenses list")},
+    {QStringLiteral("/add-hrm-user"),
+     QStringLiteral("a placeholder page: staff are added from the HRM area's own form")},
+    {QStringLiteral("/add-expense"),
+     QStringLiteral("a placeholder page: the expense form opens over the expenses list")},
 };
 
 bool isSearchBox(const QWidget* w) {
     QString hint;
-    if (auto* line = qobject_cast<const QLineEdit*>(w)) hint = line->placeholderText();
-    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w)) hint = plain->placeholderText();
-    else if (auto* rich = qobject_cast<const QTextEdit*>(w)) hint = rich->placeholderText();
+    if (auto* line = qobject_cast<const QLineEdit*>(w))
+        hint = line->placeholderText();
+    else if (auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        hint = plain->placeholderText();
+    else if (auto* rich = qobject_cast<const QTextEdit*>(w))
+        hint = rich->placeholderText();
     return hint.contains(QLatin1String("search"), Qt::CaseInsensitive) ||
            w->objectName().contains(QLatin1String("search"), Qt::CaseInsensitive);
 }
@@ -140,9 +146,15 @@ class TestLeaveGuards : public QObject {
     // A back gesture of the user's on `at`, by turns: Escape, Alt+Left, the mouse's back button.
     void backGesture(QWidget* at) {
         switch (m_row++ % 3) {
-        case 0: QTest::keyClick(at, Qt::Key_Escape); break;
-        case 1: QTest::keyClick(at, Qt::Key_Left, Qt::AltModifier); break;
-        default: QTest::mouseClick(at, Qt::BackButton, {}, QPoint(at->width() / 2, at->height() / 2)); break;
+            case 0:
+                QTest::keyClick(at, Qt::Key_Escape);
+                break;
+            case 1:
+                QTest::keyClick(at, Qt::Key_Left, Qt::AltModifier);
+                break;
+            default:
+                QTest::mouseClick(at, Qt::BackButton, {}, QPoint(at->width() / 2, at->height() / 2));
+                break;
         }
     }
 
@@ -175,8 +187,10 @@ private Q_SLOTS:
     // Whatever a row left open goes, so the next row starts on the back office.
     void cleanup() {
         for (int i = 0; i < 8 && nav()->names() != m_home; ++i) {
-            if (questionShown()) answer(QStringLiteral("Yes"));
-            else nav()->back();
+            if (questionShown())
+                answer(QStringLiteral("Yes"));
+            else
+                nav()->back();
             waitUntil([this] { return nav()->names() == m_home; }, 2000);
         }
         QCOMPARE(nav()->names(), m_home);
@@ -192,7 +206,8 @@ private Q_SLOTS:
             if (e.built) QTest::newRow(qPrintable(e.name)) << e.name;
         // The lists of exceptions name pages of the table only.
         for (const auto* list : {&kNotOpened, &kFilterFields, &kNoFieldOnOpen})
-            for (auto it = list->cbegin(); it != list->cend(); ++it) QVERIFY2(AppPages::table().find(it.key()), qPrintable(it.key()));
+            for (auto it = list->cbegin(); it != list->cend(); ++it)
+                QVERIFY2(AppPages::table().find(it.key()), qPrintable(it.key()));
     }
     void everyFormAsksBeforeItIsLeft() {
         QFETCH(QString, route);
@@ -243,7 +258,8 @@ private Q_SLOTS:
                 if (qobject_cast<QGraphicsOpacityEffect*>(child->graphicsEffect())) return false;
             return true;
         }());
-        const QString png = screenshotDir() + QStringLiteral("/leave_question") + QString(route).replace(QLatin1Char('/'), QLatin1Char('_')) +
+        const QString png = screenshotDir() + QStringLiteral("/leave_question") +
+                            QString(route).replace(QLatin1Char('/'), QLatin1Char('_')) +
                             QStringLiteral("_%1x%2.png").arg(window()->width()).arg(window()->height());
         QVERIFY2(window()->grab().save(png), qPrintable(png));
         answer(QStringLiteral("No"));

@@ -1,10 +1,10 @@
 // The top-level navigator over a small route table of test pages: duplicates, clear-to, results,
 // unnamed pages, dialogs, and when the registry releases the controllers pages and dialogs use.
 #include "app/platform/registry.h"
-#include "app/routes/app_pages.h"
-#include "app/routes/router.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/routes/router.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -184,16 +184,20 @@ private Q_SLOTS:
         QFETCH(bool, dismissible);
         QFETCH(bool, useEscape);
         m_nav->pushNamed(QStringLiteral("/a"));
-        auto pending = m_nav->showDialog([] {
-            auto* l = new QLabel(QStringLiteral("dialog"));
-            l->setFixedSize(200, 100);
-            return l;
-        }, {.dismissible = dismissible});
+        auto pending = m_nav->showDialog(
+            [] {
+                auto* l = new QLabel(QStringLiteral("dialog"));
+                l->setFixedSize(200, 100);
+                return l;
+            },
+            {.dismissible = dismissible});
         QVERIFY(m_nav->isDialogOnTop());
         QWidget* overlay = m_nav->currentWidget();
         QVERIFY(overlay);
-        if (useEscape) QTest::keyClick(overlay, Qt::Key_Escape);
-        else QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
+        if (useEscape)
+            QTest::keyClick(overlay, Qt::Key_Escape);
+        else
+            QTest::mouseClick(overlay, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(m_nav->isDialogOnTop(), !dismissible);
         if (!dismissible) {
             m_nav->back(true);  // the dialog's own buttons still close it
@@ -224,10 +228,14 @@ private Q_SLOTS:
 
     void dialogsOwnRegistrationGoesWithIt() {
         m_nav->pushNamed(QStringLiteral("/a"));
-        m_nav->showDialog([] {
-            Registry::instance().find("PickerController");
-            return new QLabel(QStringLiteral("picker"));
-        }, {.binding = [] { Registry::instance().lazyPut("PickerController", named(QStringLiteral("PickerController"))); }});
+        m_nav->showDialog(
+            [] {
+                Registry::instance().find("PickerController");
+                return new QLabel(QStringLiteral("picker"));
+            },
+            {.binding = [] {
+                Registry::instance().lazyPut("PickerController", named(QStringLiteral("PickerController")));
+            }});
         QVERIFY(Registry::instance().isBuilt("PickerController"));
         m_nav->back();
         QVERIFY(!Registry::instance().isRegistered("PickerController"));
@@ -282,9 +290,12 @@ private Q_SLOTS:
         }
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : m_host.get();
         const auto gestureOn = [gesture](QWidget* w) {
-            if (gesture == 0) QTest::keyClick(w, Qt::Key_Escape);
-            else if (gesture == 1) QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
-            else QTest::mousePress(w, Qt::BackButton, {}, QPoint(5, 5));
+            if (gesture == 0)
+                QTest::keyClick(w, Qt::Key_Escape);
+            else if (gesture == 1)
+                QTest::keyClick(w, Qt::Key_Left, Qt::AltModifier);
+            else
+                QTest::mousePress(w, Qt::BackButton, {}, QPoint(5, 5));
         };
         gestureOn(gesture == 2 ? edit : target);
         QCOMPARE(m_nav->names(), QStringList{QStringLiteral("/a")});
@@ -384,9 +395,12 @@ private Q_SLOTS:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         seen.clear();
-        if (step == QLatin1String("push")) nested->push(QStringLiteral("/c"));
-        else if (step == QLatin1String("back")) QVERIFY(nested->back());
-        else nested->replaceAll(QStringLiteral("/c"));
+        if (step == QLatin1String("push"))
+            nested->push(QStringLiteral("/c"));
+        else if (step == QLatin1String("back"))
+            QVERIFY(nested->back());
+        else
+            nested->replaceAll(QStringLiteral("/c"));
         QVERIFY(!seen.isEmpty());
         QVERIFY2(!seen.contains(false), qPrintable(QString::number(seen.indexOf(false))));
         QVERIFY(nested->currentPage()->isVisible());
@@ -506,7 +520,8 @@ private Q_SLOTS:
     // installed the pages are empty, never missing.
     void shellNavigatorUsesTheInstalledFactory() {
         const auto restore = qScopeGuard([] {
-            setShellPageFactory([](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
+            setShellPageFactory(
+                [](const QString& name, const QVariant& arguments) { return generateRoute(name, arguments); });
         });
         QStringList asked;
         setShellPageFactory([&asked](const QString& name, const QVariant& arguments) {
@@ -519,7 +534,8 @@ private Q_SLOTS:
         QCOMPARE(nested->names(), (QStringList{QStringLiteral("/"), QStringLiteral("/dashboard")}));
         QCOMPARE(qobject_cast<QLabel*>(nested->currentPage())->text(), QStringLiteral("/dashboard"));
         nested->replaceAll(QStringLiteral("/sales"), QStringLiteral("today"));
-        QCOMPARE(asked, (QStringList{QStringLiteral("/="), QStringLiteral("/dashboard="), QStringLiteral("/sales=today")}));
+        QCOMPARE(asked,
+                 (QStringList{QStringLiteral("/="), QStringLiteral("/dashboard="), QStringLiteral("/sales=today")}));
 
         setShellPageFactory({});
         NestedNavigator* bare = localNavigator(&shell);

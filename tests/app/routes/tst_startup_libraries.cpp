@@ -28,8 +28,9 @@ private Q_SLOTS:
         QCOMPARE(p.exitCode(), 0);
         m_listed = QString::fromLocal8Bit(p.readAllStandardOutput());
         // The list is the program's: Qt's core and widgets are on it.
-        QVERIFY2(m_listed.contains(QLatin1String("libQt6Core.so")) && m_listed.contains(QLatin1String("libQt6Widgets.so")),
-                 qPrintable(m_listed));
+        QVERIFY2(
+            m_listed.contains(QLatin1String("libQt6Core.so")) && m_listed.contains(QLatin1String("libQt6Widgets.so")),
+            qPrintable(m_listed));
     }
 
     void notNeededAtStart_data() {

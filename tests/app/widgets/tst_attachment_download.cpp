@@ -38,9 +38,12 @@ void answerAs(QTcpSocket* socket, const QString& how) {
         return;
     }
     socket->write(head + kDocument.left(100));
-    if (how == QLatin1String("reset")) RawHttpServer::reset(socket);
-    else if (how == QLatin1String("cut later")) QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
-    else socket->disconnectFromHost();
+    if (how == QLatin1String("reset"))
+        RawHttpServer::reset(socket);
+    else if (how == QLatin1String("cut later"))
+        QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+    else
+        socket->disconnectFromHost();
 }
 
 }  // namespace
@@ -54,12 +57,16 @@ private Q_SLOTS:
     void saveAttachment_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("toast");  // a regular expression for the one toast
-        QTest::newRow("whole") << "whole" << "^Download Success$";
-        const QString cut = "^Download Failed: (HttpException: the answer was cut short \\(100 of 1000 bytes\\)|Exception: .+)$";
+        QTest::newRow("whole") << "whole"
+                               << "^Download Success$";
+        const QString cut =
+            "^Download Failed: (HttpException: the answer was cut short \\(100 of 1000 bytes\\)|Exception: .+)$";
         QTest::newRow("cut short") << "cut" << cut;
         QTest::newRow("cut short, closed later") << "cut later" << cut;
-        QTest::newRow("reset mid-body") << "reset" << "^Download Failed: .+";
-        QTest::newRow("404") << "missing" << "^Download Failed: Exception: Failed to download file$";
+        QTest::newRow("reset mid-body") << "reset"
+                                        << "^Download Failed: .+";
+        QTest::newRow("404") << "missing"
+                             << "^Download Failed: Exception: Failed to download file$";
     }
     void saveAttachment() {
         QFETCH(QString, how);
@@ -99,21 +106,30 @@ private Q_SLOTS:
     void documentBytes_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<QString>("logged");  // the start of the log line; empty: none
-        QTest::newRow("whole") << "whole" << "";
-        QTest::newRow("cut short") << "cut" << "Error generating PDF: ";
-        QTest::newRow("cut short, closed later") << "cut later" << "Error generating PDF: ";
-        QTest::newRow("reset mid-body") << "reset" << "Error generating PDF: ";
-        QTest::newRow("404") << "missing" << "";
+        QTest::newRow("whole") << "whole"
+                               << "";
+        QTest::newRow("cut short") << "cut"
+                                   << "Error generating PDF: ";
+        QTest::newRow("cut short, closed later") << "cut later"
+                                                 << "Error generating PDF: ";
+        QTest::newRow("reset mid-body") << "reset"
+                                        << "Error generating PDF: ";
+        QTest::newRow("404") << "missing"
+                             << "";
     }
     void documentBytes() {
         QFETCH(QString, how);
         QFETCH(QString, logged);
         RawHttpServer server([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) { answerAs(socket, how); });
         if (!logged.isEmpty())
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(logged)));
-        const std::optional<QByteArray> bytes = test::await(generatePdf(server.origin() + QStringLiteral("/files/a.pdf")), 10000);
-        if (how == QLatin1String("whole")) QCOMPARE(bytes, std::optional<QByteArray>(kDocument));
-        else QCOMPARE(bytes, std::nullopt);
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(logged)));
+        const std::optional<QByteArray> bytes =
+            test::await(generatePdf(server.origin() + QStringLiteral("/files/a.pdf")), 10000);
+        if (how == QLatin1String("whole"))
+            QCOMPARE(bytes, std::optional<QByteArray>(kDocument));
+        else
+            QCOMPARE(bytes, std::nullopt);
     }
 };
 

@@ -55,12 +55,14 @@ private Q_SLOTS:
         QTest::newRow("tall, at the end") << int(Qt::Vertical) << QSize(12, 700) << 12000 << true << false;
         QTest::newRow("tall, disabled") << int(Qt::Vertical) << QSize(12, 500) << 3000 << false << false;
         QTest::newRow("tall, its handle held") << int(Qt::Vertical) << QSize(12, 700) << 0 << true << true;
-        QTest::newRow("one band and a row") << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false;
+        QTest::newRow("one band and a row")
+            << int(Qt::Vertical) << QSize(12, BandedScrollBar::kBandRows + 1) << 4000 << true << false;
         QTest::newRow("short") << int(Qt::Vertical) << QSize(12, 80) << 4000 << true << false;
         QTest::newRow("horizontal") << int(Qt::Horizontal) << QSize(900, 12) << 4000 << true << false;
         // The handle at many places, its ends on both sides of the bands' edges.
         for (int value = 250; value < 12000; value += 490)
-            QTest::addRow("tall, the handle at %d", value) << int(Qt::Vertical) << QSize(12, 611) << value << true << false;
+            QTest::addRow("tall, the handle at %d", value)
+                << int(Qt::Vertical) << QSize(12, 611) << value << true << false;
     }
     void paintsThePlainBarsPixels() {
         QFETCH(int, orientation);

@@ -18,18 +18,23 @@ private Q_SLOTS:
         const QString appDir = qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/app");
         QVERIFY2(QFileInfo(appDir).isDir(), qPrintable(appDir));
         // Keys, not files: the export buttons draw these two icons themselves (buttons.cpp).
-        const QSet<QString> drawnInPlace{QStringLiteral("assets/icons/excel.png"), QStringLiteral("assets/icons/pdf.png")};
-        static const QRegularExpression named(QStringLiteral(R"re("(?::/)?(assets/[A-Za-z0-9_]+/[A-Za-z0-9_./-]+\.(?:svg|png|jpg|gif|wav|ttf))")re"));
+        const QSet<QString> drawnInPlace{QStringLiteral("assets/icons/excel.png"),
+                                         QStringLiteral("assets/icons/pdf.png")};
+        static const QRegularExpression named(
+            QStringLiteral(R"re("(?::/)?(assets/[A-Za-z0-9_]+/[A-Za-z0-9_./-]+\.(?:svg|png|jpg|gif|wav|ttf))")re"));
         QStringList missing;
         int found = 0;
-        for (QDirIterator it(appDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        for (QDirIterator it(appDir, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                             QDirIterator::Subdirectories);
+             it.hasNext();) {
             QFile file(it.next());
             QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
             int lineNo = 0;
             while (!file.atEnd()) {
                 const QString line = QString::fromUtf8(file.readLine());
                 ++lineNo;
-                const QString code = line.section(QStringLiteral("//"), 0, 0);  // a comment may name a file that does not ship
+                const QString code =
+                    line.section(QStringLiteral("//"), 0, 0);  // a comment may name a file that does not ship
                 for (auto m = named.globalMatch(code); m.hasNext();) {
                     const QString path = m.next().captured(1);
                     ++found;
@@ -40,7 +45,8 @@ private Q_SLOTS:
                     if (it.fileName() == QLatin1String("pdf_config.cpp")) continue;
                     const QString resource = QStringLiteral(":/") + path;
                     bool readable = QFile::exists(resource);
-                    if (readable && path.endsWith(QLatin1String(".svg"))) readable = QSvgRenderer(resource).isValid();
+                    if (readable && path.endsWith(QLatin1String(".svg")))
+                        readable = QSvgRenderer(resource).isValid();
                     else if (readable && !path.endsWith(QLatin1String(".wav")) && !path.endsWith(QLatin1String(".ttf")))
                         readable = QImageReader(resource).canRead();
                     if (!readable) missing << QStringLiteral("%1:%2 %3").arg(it.fileName()).arg(lineNo).arg(path);

@@ -1,6 +1,6 @@
 // The scanners' real source: zint-drawn Code 128 and QR pictures decoded by the barcode plugin
-// (zxing-cpp), asked directly and through the source's frames, several codes in one picture, nothing reported before start or for a blank
-// picture, and a second's quiet after each report (on a pinned clock).
+// (zxing-cpp), asked directly and through the source's frames, several codes in one picture, nothing reported before
+// start or for a blank picture, and a second's quiet after each report (on a pinned clock).
 #include "app/platform/plugins/barcode_plugin.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/timing.h"
@@ -36,7 +36,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("size");
         QTest::newRow("Code 128") << int(pdf::Symbology::Code128) << "SKU-1002" << QSizeF(320, 90);
-        QTest::newRow("QR") << int(pdf::Symbology::QrCode) << "https://kemora.example/p?sku=SKU-1005" << QSizeF(200, 200);
+        QTest::newRow("QR") << int(pdf::Symbology::QrCode) << "https://kemora.example/p?sku=SKU-1005"
+                            << QSizeF(200, 200);
     }
     void decodesDrawnCodes() {
         QFETCH(int, symbology);
@@ -59,7 +60,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSizeF>("size");
         QTest::addColumn<QString>("format");
-        QTest::newRow("QR") << int(pdf::Symbology::QrCode) << "KEMORA:INV-2026-0042|total=1825.00" << QSizeF(220, 220) << "QRCode";
+        QTest::newRow("QR") << int(pdf::Symbology::QrCode) << "KEMORA:INV-2026-0042|total=1825.00" << QSizeF(220, 220)
+                            << "QRCode";
         QTest::newRow("QR, Arabic text") << int(pdf::Symbology::QrCode) << "فاتورة 42" << QSizeF(200, 200) << "QRCode";
         QTest::newRow("Code 128") << int(pdf::Symbology::Code128) << "SKU-1002" << QSizeF(320, 90) << "Code128";
     }
@@ -73,7 +75,8 @@ private Q_SLOTS:
         const auto* plugin = plugins::load<plugins::BarcodePlugin>(plugins::kBarcodePlugin);
         QVERIFY(plugin);
         QVERIFY(canDecodeBarcodes());
-        const QList<plugins::DecodedCode> codes = plugin->decode(test::codePicture({{pdf::Symbology(symbology), text, size}}));
+        const QList<plugins::DecodedCode> codes =
+            plugin->decode(test::codePicture({{pdf::Symbology(symbology), text, size}}));
         QCOMPARE(codes.size(), 1);
         QCOMPARE(codes.first().text, text);
         QCOMPARE(codes.first().format, format);

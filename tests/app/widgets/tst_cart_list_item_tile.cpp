@@ -1,8 +1,8 @@
 // The small-window cart line: one line between neighbours, the quantity field reporting only
 // non-empty edits into the caller's input, and taps reaching the callback of what was tapped.
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/text_controller.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 
@@ -25,8 +25,9 @@ class TestCartListItemTile : public QObject {
 
     static CartListItemTileOptions options(int index, TextController* quantity, Calls* calls) {
         CartListItemTileOptions o;
-        o.title = QStringLiteral("Basmati Rice 5 kg with a name long enough to wrap over more than three lines "
-                                 "of the tile on a narrow window");
+        o.title = QStringLiteral(
+            "Basmati Rice 5 kg with a name long enough to wrap over more than three lines "
+            "of the tile on a narrow window");
         o.subtitle = QStringLiteral("₹ 450.00");
         o.index = index;
         o.quantityController = quantity;

@@ -1,11 +1,11 @@
 // The date and time fields with their pickers, and the date-range filter, over the real navigator
 // with the program's clock pinned.
 #include "app/data/models/location_model.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
@@ -156,7 +156,9 @@ private Q_SLOTS:
 
     void presetsReportTheirRange() {
         QList<Range> reports;
-        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) { reports << Range{s, e}; });
+        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) {
+            reports << Range{s, e};
+        });
         QCOMPARE(filter.placeholderText(), QStringLiteral("Select Date"));
         QCOMPARE(filter.currentIndex(), -1);
         QStringList labels;
@@ -167,13 +169,17 @@ private Q_SLOTS:
         Q_EMIT filter.activated(filter.findData(2));
         Q_EMIT filter.activated(filter.findData(0));
         Q_EMIT filter.activated(filter.findData(0));
-        QCOMPARE(reports, (QList<Range>{{"13-05-2024", "19-05-2024"}, {"15-05-2024", "15-05-2024"}, {"15-05-2024", "15-05-2024"}}));
+        QCOMPARE(
+            reports,
+            (QList<Range>{{"13-05-2024", "19-05-2024"}, {"15-05-2024", "15-05-2024"}, {"15-05-2024", "15-05-2024"}}));
         QCOMPARE(filter.currentText(), QStringLiteral("Today"));
     }
 
     void financialYearComesFromTheCurrentLocation() {
         QList<Range> reports;
-        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) { reports << Range{s, e}; });
+        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) {
+            reports << Range{s, e};
+        });
         filter.choose(kFinancialYearPreset);
         QVERIFY(reports.isEmpty());  // no session
         auto* session = Registry::instance().put<UserstateController>();
@@ -189,7 +195,9 @@ private Q_SLOTS:
 
     void customRangeReportsWhatTheFieldsHold() {
         QList<Range> reports;
-        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) { reports << Range{s, e}; });
+        DateFilterDropDown filter(QStringLiteral("Select Date"), [&](const QString& s, const QString& e) {
+            reports << Range{s, e};
+        });
         // "Ok" without any input reports two empty texts.
         filter.choose(kCustomDatePreset);
         QVERIFY(m_window.nav()->isDialogOnTop());
@@ -205,11 +213,13 @@ private Q_SLOTS:
         dialog = m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("customDateRangeDialog"));
         auto* calendar = dialog->findChild<QCalendarWidget*>(QStringLiteral("rangeCalendar"));
         Q_EMIT calendar->clicked(QDate(2024, 5, 20));
-        QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("fromField"))->findChild<QLineEdit*>()->text(), QStringLiteral("20-05-2024"));
+        QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("fromField"))->findChild<QLineEdit*>()->text(),
+                 QStringLiteral("20-05-2024"));
         Q_EMIT calendar->clicked(QDate(2024, 5, 3));
         QLineEdit* to = dialog->findChild<QWidget*>(QStringLiteral("toField"))->findChild<QLineEdit*>();
         QCOMPARE(to->text(), QStringLiteral("20-05-2024"));
-        QVERIFY(m_window.host()->grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_date_range_1366.png"))));
+        QVERIFY(m_window.host()->grab().save(
+            QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_date_range_1366.png"))));
         to->setFocus();
         to->end(false);
         QTest::keyClick(to, Qt::Key_Backspace);

@@ -2,11 +2,11 @@
 // activity timeline, the customer card and the follow-up log list; grabbed for a look.
 #include "app/helpers/attachment_preview.h"
 #include "app/helpers/customer_card_fields.h"
-#include "app/widgets/followup_log_widget.h"
 #include "app/helpers/scanner_geometry.h"
 #include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/widgets/followup_log_widget.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/record_cards.h"
@@ -15,9 +15,9 @@
 
 #include <QDir>
 #include <QJsonObject>
-#include <QRegularExpression>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -29,7 +29,9 @@ using namespace kemora;
 
 namespace {
 
-QDateTime at(int y, int m, int d, int h = 10, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+QDateTime at(int y, int m, int d, int h = 10, int min = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
 
 ActivityLogModel activity(std::optional<QDateTime> date, const QString& user, std::optional<double> oldAmount,
                           std::optional<double> newAmount) {
@@ -117,7 +119,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("extension");
         QTest::addColumn<int>("preview");
         QTest::addColumn<QString>("asset");
-        const int image = int(AttachmentPreview::image), pdf = int(AttachmentPreview::pdf), other = int(AttachmentPreview::other);
+        const int image = int(AttachmentPreview::image), pdf = int(AttachmentPreview::pdf),
+                  other = int(AttachmentPreview::other);
         QTest::newRow(".jpg") << ".jpg" << image << "";
         QTest::newRow(".jpeg previews like .jpg") << ".jpeg" << image << "";
         QTest::newRow(".JPG in capitals") << ".JPG" << image << "";
@@ -163,7 +166,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("mediaName"))->text(), QStringLiteral("N/A"));
         QCOMPARE(card->findChild<QLabel*>(QStringLiteral("mediaSize"))->text(), QStringLiteral("0.00 kB"));
-        QCOMPARE(card->findChild<QLabel*>(QStringLiteral("mediaPreview"))->property("asset").toString(), QStringLiteral("assets/svg/docx.svg"));
+        QCOMPARE(card->findChild<QLabel*>(QStringLiteral("mediaPreview"))->property("asset").toString(),
+                 QStringLiteral("assets/svg/docx.svg"));
         QCOMPARE(card->width(), 300);
         QVERIFY(window.findChildren<CustomMediaWidget*>().at(1)->width() > 1000);
         saveShot(&window, QStringLiteral("widgets_attachments_1366.png"));
@@ -195,11 +199,11 @@ private Q_SLOTS:
         const QPainterPath first = stepChevronPath(200, 50, true, false);
         const QPainterPath middle = stepChevronPath(200, 50, false, false);
         const QPainterPath last = stepChevronPath(200, 50, false, true);
-        QVERIFY(first.contains(QPointF(2, 25)) == false);   // inside the curve's bow
-        QVERIFY(first.contains(QPointF(190, 25)));          // the point reaches the right edge
-        QVERIFY(!middle.contains(QPointF(10, 25)));         // the notch
+        QVERIFY(first.contains(QPointF(2, 25)) == false);  // inside the curve's bow
+        QVERIFY(first.contains(QPointF(190, 25)));         // the point reaches the right edge
+        QVERIFY(!middle.contains(QPointF(10, 25)));        // the notch
         QVERIFY(middle.contains(QPointF(20, 5)));
-        QVERIFY(!last.contains(QPointF(198, 25)));          // a rounded nose, not a point
+        QVERIFY(!last.contains(QPointF(198, 25)));  // a rounded nose, not a point
         QVERIFY(last.contains(QPointF(180, 25)));
         QCOMPARE(stepChevronPath(200, 50, true, true).boundingRect(), first.boundingRect());
     }
@@ -216,7 +220,8 @@ private Q_SLOTS:
         QFETCH(int, current);
         QFETCH(QList<bool>, reached);
         QFETCH(QList<bool>, done);
-        CustomStepper stepper({{QStringLiteral("New"), Qt::blue}, {QStringLiteral("Contacted"), Qt::darkGreen},
+        CustomStepper stepper({{QStringLiteral("New"), Qt::blue},
+                               {QStringLiteral("Contacted"), Qt::darkGreen},
                                {QStringLiteral("Won"), Qt::darkRed}},
                               current);
         const QList<StepperPainter*> steps = stepper.stepWidgets();
@@ -273,8 +278,11 @@ private Q_SLOTS:
         QCOMPARE(amounts.first(), QStringLiteral("100.0 => 250.5"));
         QCOMPARE(amounts.last(), QStringLiteral(" => "));
         // Four entries on 3 March: a line of 600 under the marker.
-        QCOMPARE(large->findChildren<QWidget*>(QStringLiteral("timelineMarker")).first()->property("lineHeight").toInt(), 600);
-        QCOMPARE(large->findChildren<QLabel*>(QStringLiteral("activityTime")).first()->text(), QStringLiteral("09:00 AM"));
+        QCOMPARE(
+            large->findChildren<QWidget*>(QStringLiteral("timelineMarker")).first()->property("lineHeight").toInt(),
+            600);
+        QCOMPARE(large->findChildren<QLabel*>(QStringLiteral("activityTime")).first()->text(),
+                 QStringLiteral("09:00 AM"));
         saveShot(&window, QStringLiteral("widgets_activity_log_1366.png"));
 
         // A list whose entries all lack a date shows nothing; the small layout follows changes.
@@ -294,13 +302,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("balance");
         QTest::addColumn<bool>("positive");
         QTest::addColumn<QString>("address");
-        QTest::newRow("zero balance, nothing else") << QJsonObject{{"name", "Asha"}, {"balance", 0}} << "N/A" << "0.00" << false << ", , ";
-        QTest::newRow("missing balance, custom id") << QJsonObject{{"customId", "C-7"}} << "C-7" << "0.00" << false << ", , ";
-        QTest::newRow("credit, uId first") << QJsonObject{{"uId", "U-1"}, {"customId", "C-7"}, {"balance", 1250.5}} << "U-1" << "1250.50" << true << ", , ";
-        QTest::newRow("negative") << QJsonObject{{"balance", -20}} << "N/A" << "-20.00" << false << ", , ";
-        QTest::newRow("only a state") << QJsonObject{{"address", QJsonObject{{"state", "Kerala"}}}} << "N/A" << "0.00" << false << ", Kerala, ";
+        QTest::newRow("zero balance, nothing else") << QJsonObject{{"name", "Asha"}, {"balance", 0}} << "N/A"
+                                                    << "0.00" << false << ", , ";
+        QTest::newRow("missing balance, custom id") << QJsonObject{{"customId", "C-7"}} << "C-7"
+                                                    << "0.00" << false << ", , ";
+        QTest::newRow("credit, uId first")
+            << QJsonObject{{"uId", "U-1"}, {"customId", "C-7"}, {"balance", 1250.5}} << "U-1"
+            << "1250.50" << true << ", , ";
+        QTest::newRow("negative") << QJsonObject{{"balance", -20}} << "N/A"
+                                  << "-20.00" << false << ", , ";
+        QTest::newRow("only a state") << QJsonObject{{"address", QJsonObject{{"state", "Kerala"}}}} << "N/A"
+                                      << "0.00" << false << ", Kerala, ";
         QTest::newRow("full address")
-            << QJsonObject{{"address", QJsonObject{{"address", "MG Road"}, {"state", "Kerala"}, {"pinCode", 682001}}}} << "N/A"
+            << QJsonObject{{"address", QJsonObject{{"address", "MG Road"}, {"state", "Kerala"}, {"pinCode", 682001}}}}
+            << "N/A"
             << "0.00" << false << "MG Road, Kerala, 682001";
     }
     void customerCardTexts() {
@@ -319,8 +334,12 @@ private Q_SLOTS:
 
     void customerCardLayouts() {
         const AccountModel account = AccountModel::fromJson(
-            {{"name", "Asha Menon"}, {"uId", "CUS-104"}, {"balance", 1250.5}, {"phone", "+91 98470 12345"},
-             {"mailId", "asha@example.com"}, {"address", QJsonObject{{"address", "MG Road"}, {"state", "Kerala"}, {"pinCode", 682001}}}});
+            {{"name", "Asha Menon"},
+             {"uId", "CUS-104"},
+             {"balance", 1250.5},
+             {"phone", "+91 98470 12345"},
+             {"mailId", "asha@example.com"},
+             {"address", QJsonObject{{"address", "MG Road"}, {"state", "Kerala"}, {"pinCode", 682001}}}});
         for (int width : {1366, 600}) {
             QWidget window;
             window.resize(width, 500);
@@ -363,13 +382,17 @@ private Q_SLOTS:
         QStringList labels;
         for (QLabel* l : widget->findChildren<QLabel*>(QStringLiteral("groupLabel"))) labels << l->text();
         QCOMPARE(labels, (QStringList{"Today", "Yesterday", "28 February 2024"}));
-        QCOMPARE(widget->findChildren<QWidget*>(QStringLiteral("followupCard")).first()->width(), 683);  // half of a large window
-        QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWho")).first()->text(), QStringLiteral(" •  1 hour ago"));
-        QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWhen")).first()->text(), QStringLiteral("01-03-2024 11:00 AM"));
+        QCOMPARE(widget->findChildren<QWidget*>(QStringLiteral("followupCard")).first()->width(),
+                 683);  // half of a large window
+        QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWho")).first()->text(),
+                 QStringLiteral(" •  1 hour ago"));
+        QCOMPARE(widget->findChildren<QLabel*>(QStringLiteral("followupWhen")).first()->text(),
+                 QStringLiteral("01-03-2024 11:00 AM"));
         saveShot(&window, QStringLiteral("widgets_followup_logs_1366.png"));
 
         FollowupLogWidget empty({followup(std::nullopt, QStringLiteral("Busy"))}, {});
-        QCOMPARE(empty.findChild<QLabel*>(QStringLiteral("emptyText"))->text(), QStringLiteral("No Followup Logs Found"));
+        QCOMPARE(empty.findChild<QLabel*>(QStringLiteral("emptyText"))->text(),
+                 QStringLiteral("No Followup Logs Found"));
     }
 };
 

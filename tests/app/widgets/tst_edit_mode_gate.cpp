@@ -1,8 +1,8 @@
 // A screen whose permissions follow its edit mode (the till, the sales return): the gate asks for
 // the adding right, and once the mode flips for the editing one, in front of a screen made anew.
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/rx.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/session_at.h"
 #include "tests/support/test_main.h"

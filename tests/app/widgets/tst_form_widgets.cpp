@@ -3,8 +3,8 @@
 // the buttons' focus colour and cancel action.
 #include "app/helpers/theme_helper.h"
 #include "app/platform/text_controller.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
@@ -17,15 +17,15 @@
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
-#include <QApplication>
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QWheelEvent>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_form_widgets {
@@ -94,10 +94,14 @@ private Q_SLOTS:
         QTest::addColumn<std::optional<bool>>("required");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("absent, empty") << std::optional<bool>() << "" << "This field can't be empty";
-        QTest::newRow("true, empty") << std::optional<bool>(true) << "" << "This field can't be empty";
-        QTest::newRow("false, empty") << std::optional<bool>(false) << "" << "";
-        QTest::newRow("absent, filled") << std::optional<bool>() << "x" << "";
+        QTest::newRow("absent, empty") << std::optional<bool>() << ""
+                                       << "This field can't be empty";
+        QTest::newRow("true, empty") << std::optional<bool>(true) << ""
+                                     << "This field can't be empty";
+        QTest::newRow("false, empty") << std::optional<bool>(false) << ""
+                                      << "";
+        QTest::newRow("absent, filled") << std::optional<bool>() << "x"
+                                        << "";
     }
     void requiredUnlessOptional() {
         QFETCH(std::optional<bool>, required);
@@ -109,8 +113,8 @@ private Q_SLOTS:
             QWidget window;
             auto* l = new QVBoxLayout(&window);
             InputFieldOptions o{.controller = &c, .required = required};
-            FormFieldBase* field = small ? static_cast<FormFieldBase*>(new CustomInputFormFieldMobile(o))
-                                         : new CustomInputFormField(o);
+            FormFieldBase* field =
+                small ? static_cast<FormFieldBase*>(new CustomInputFormFieldMobile(o)) : new CustomInputFormField(o);
             l->addWidget(field);
             window.show();
             QCOMPARE(validateForm(&window), message.isEmpty());
@@ -136,7 +140,8 @@ private Q_SLOTS:
         FormFieldBase* field = nullptr;
         CustomDropDownList* list = nullptr;
         if (kind == QLatin1String("list")) {
-            field = list = new CustomDropDownList(QStringLiteral("Mode"), dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card")}),
+            field = list = new CustomDropDownList(QStringLiteral("Mode"),
+                                                  dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card")}),
                                                   [](const QString&, FocusNode*) {}, {.isRequired = true});
         } else {
             InputFieldOptions o{.controller = &text};
@@ -214,12 +219,14 @@ private Q_SLOTS:
         QWidget host;
         auto* bar = new QHBoxLayout(&host);
         int filters = 0, pdfs = 0, extras = 0;
-        addReportBarButtons(bar, small, [&filters] { ++filters; }, [&pdfs] { ++pdfs; }, [] {}, [&extras]() -> QWidget* {
-            ++extras;
-            auto* w = new QWidget;
-            w->setObjectName(QStringLiteral("extraPiece"));
-            return w;
-        });
+        addReportBarButtons(
+            bar, small, [&filters] { ++filters; }, [&pdfs] { ++pdfs; }, [] {},
+            [&extras]() -> QWidget* {
+                ++extras;
+                auto* w = new QWidget;
+                w->setObjectName(QStringLiteral("extraPiece"));
+                return w;
+            });
         QStringList shown;
         for (int i = 0; i < bar->count(); ++i) {
             shown << bar->itemAt(i)->widget()->objectName();
@@ -256,7 +263,8 @@ private Q_SLOTS:
         QWidget window;
         auto* l = new QVBoxLayout(&window);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* sw = new ResponsiveWidget([&s] { return formView(&s, false); }, nullptr, [&s] { return formView(&s, true); });
+        auto* sw =
+            new ResponsiveWidget([&s] { return formView(&s, false); }, nullptr, [&s] { return formView(&s, true); });
         l->addWidget(sw);
         window.resize(1366, 700);
         showActive(window);
@@ -329,22 +337,28 @@ private Q_SLOTS:
         QStringList changes;
         QComboBox* combo = nullptr;
         if (dateFilter) {
-            auto* dates = new DateFilterDropDown(QStringLiteral("Date"), [&](const QString& a, const QString&) { changes << a; }, std::nullopt, &form);
+            auto* dates = new DateFilterDropDown(
+                QStringLiteral("Date"), [&](const QString& a, const QString&) { changes << a; }, std::nullopt, &form);
             column->addWidget(dates);
             combo = dates;
         } else {
-            auto* list = new CustomDropDownList(QStringLiteral("Brand"), dropDownItems({QStringLiteral("Acme"), QStringLiteral("Bolt"), QStringLiteral("Crest")}),
-                                                [&](const QString& v, FocusNode*) { changes << v; }, {}, &form);
+            auto* list = new CustomDropDownList(
+                QStringLiteral("Brand"),
+                dropDownItems({QStringLiteral("Acme"), QStringLiteral("Bolt"), QStringLiteral("Crest")}),
+                [&](const QString& v, FocusNode*) { changes << v; }, {}, &form);
             column->addWidget(list);
             combo = list->comboBox();
         }
         combo->setCurrentIndex(0);
         showActive(form);
-        if (focused) combo->setFocus();
-        else other->setFocus();
+        if (focused)
+            combo->setFocus();
+        else
+            other->setFocus();
         QTRY_VERIFY(focused ? combo->hasFocus() : other->hasFocus());
         const QPoint at = combo->rect().center();
-        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
         QApplication::sendEvent(combo, &wheel);
         // Taken (accepted) only when focused; else left to the widgets around it, which scroll.
         QCOMPARE(wheel.isAccepted(), focused);
@@ -361,7 +375,8 @@ private Q_SLOTS:
         auto* field = new CustomInputFormField({.required = false});
         FocusNode saveFocus;
         int saved = 0;
-        auto* save = new SaveButton(QStringLiteral("Save"), [&] { ++saved; }, {}, &saveFocus);
+        auto* save = new SaveButton(
+            QStringLiteral("Save"), [&] { ++saved; }, {}, &saveFocus);
         l->addWidget(field);
         l->addWidget(save);
         showActive(window);
@@ -401,14 +416,16 @@ private Q_SLOTS:
 
     void roundedDisabledAndSegments() {
         int taps = 0;
-        RoundedIconButton off(IconKind::edit, {.circleColor = QColor::fromRgba(palette::kAccent), .onTap = [&] { ++taps; },
-                                               .disabled = true});
+        RoundedIconButton off(
+            IconKind::edit,
+            {.circleColor = QColor::fromRgba(palette::kAccent), .onTap = [&] { ++taps; }, .disabled = true});
         off.resize(off.sizeHint());
         off.show();
         QTest::mouseClick(&off, Qt::LeftButton);
         QCOMPARE(taps, 0);
         QList<int> reported;
-        SegmentedControlWithActions seg({QStringLiteral("Day"), QStringLiteral("Week")}, 1, [&](int i) { reported << i; });
+        SegmentedControlWithActions seg({QStringLiteral("Day"), QStringLiteral("Week")}, 1,
+                                        [&](int i) { reported << i; });
         seg.resize(200, 40);
         seg.show();
         QTest::mouseClick(&seg, Qt::LeftButton, {}, seg.segmentRect(0).center());
@@ -449,7 +466,8 @@ private Q_SLOTS:
     void containersAndTiles() {
         ContainerWrapper bare(new QWidget);
         QVERIFY(!bare.hasDivider());
-        ContainerWrapper sub(new QWidget, {.subtitle = QStringLiteral("Please fill in the information below, Required *")});
+        ContainerWrapper sub(new QWidget,
+                             {.subtitle = QStringLiteral("Please fill in the information below, Required *")});
         QVERIFY(sub.hasDivider());
         CustomExpansionTile locked(QStringLiteral("More"), {new QWidget}, {.enabled = false});
         locked.show();
@@ -462,7 +480,8 @@ private Q_SLOTS:
         QWidget small;
         small.resize(600, 900);
         auto* l = new QVBoxLayout(&small);
-        auto* filter = new FilterSideDialogueWrapper(new QWidget, [] {}, [] {});
+        auto* filter = new FilterSideDialogueWrapper(
+            new QWidget, [] {}, [] {});
         l->addWidget(filter);
         small.show();
         QVERIFY(filter->showsSmallHeader());

@@ -7,9 +7,9 @@
 
 #include <QLabel>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
-#include <QSet>
 #include <functional>
 
 namespace tst_lazy_card_grid {
@@ -27,7 +27,9 @@ QWidget* card(int i, int height) {
     return c;
 }
 
-int variedHeight(int i) { return 20 + (i * 37) % 90; }
+int variedHeight(int i) {
+    return 20 + (i * 37) % 90;
+}
 
 }  // namespace
 
@@ -68,7 +70,8 @@ class TestLazyCardGrid : public QObject {
                 // The view shows built rows from its top to its bottom.
                 const int top = bar->value(), bottom = top + grid->viewport()->height();
                 QVERIFY2(grid->card(built.first())->y() <= top, qPrintable(QStringLiteral("step %1").arg(step)));
-                QVERIFY2(rowBottom >= bottom || built.last() == grid->count() - 1, qPrintable(QStringLiteral("step %1").arg(step)));
+                QVERIFY2(rowBottom >= bottom || built.last() == grid->count() - 1,
+                         qPrintable(QStringLiteral("step %1").arg(step)));
             }();
             if (QTest::currentTestFailed()) return seen;
             for (int i : built) seen.insert(i);
@@ -224,7 +227,8 @@ private Q_SLOTS:
         QVERIFY(!paints.builtAtPaint.isEmpty());
         QCOMPARE(paints.builtAtPaint.first(), 0);
         for (qsizetype p = 1; p < paints.builtAtPaint.size(); ++p)
-            QVERIFY2(paints.builtAtPaint.at(p) - paints.builtAtPaint.at(p - 1) <= 1 && paints.builtAtPaint.at(p) >= paints.builtAtPaint.at(p - 1),
+            QVERIFY2(paints.builtAtPaint.at(p) - paints.builtAtPaint.at(p - 1) <= 1 &&
+                         paints.builtAtPaint.at(p) >= paints.builtAtPaint.at(p - 1),
                      qPrintable(QStringLiteral("paint %1").arg(p)));
         // Scrolled later, the cards come into view at once, as without turns.
         grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());

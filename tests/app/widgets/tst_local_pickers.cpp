@@ -1,9 +1,8 @@
 // Pickers over lists in memory: the empty-text counts, match fields and limits of each kind, the
 // price groups' active rule and clear button, and multi-choice toggling over a screen's list.
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/kit/widgets/table_picker.h"
@@ -12,6 +11,7 @@
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/picker_popup.h"
 #include "tests/support/test_main.h"
@@ -50,7 +50,8 @@ QList<T> records(const QList<QJsonObject>& objects) {
 
 QList<QJsonObject> named(int n, const QString& stem = QStringLiteral("Group ")) {
     QList<QJsonObject> out;
-    for (int i = 0; i < n; ++i) out.append(QJsonObject{{"_id", QString::number(i)}, {"name", QString(stem + QString::number(i))}});
+    for (int i = 0; i < n; ++i)
+        out.append(QJsonObject{{"_id", QString::number(i)}, {"name", QString(stem + QString::number(i))}});
     return out;
 }
 
@@ -104,11 +105,13 @@ private Q_SLOTS:
         installation::setApiBaseUrl(server->baseUrl().toString());
         installation::setApiKey(QStringLiteral("k"));
         server->on(QStringLiteral("/inventory/price-groups/get/all"),
-                   kemora::test::ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{QJsonObject{{"title", "Retail"}, {"isActive", true}},
-                                                                 QJsonObject{{"title", "Wholesale"}, {"isActive", false}},
-                                                                 QJsonObject{{"title", "Dealer"}, {"isActive", true}}}}}));
+                   kemora::test::ScriptedAnswer::json(
+                       QJsonObject{{"data", QJsonArray{QJsonObject{{"title", "Retail"}, {"isActive", true}},
+                                                       QJsonObject{{"title", "Wholesale"}, {"isActive", false}},
+                                                       QJsonObject{{"title", "Dealer"}, {"isActive", true}}}}}));
         QJsonArray tables;
-        for (int i = 0; i < 12; ++i) tables.append(QJsonObject{{"_id", QString::number(i)}, {"name", QStringLiteral("Table %1").arg(i)}});
+        for (int i = 0; i < 12; ++i)
+            tables.append(QJsonObject{{"_id", QString::number(i)}, {"name", QStringLiteral("Table %1").arg(i)}});
         server->on(QStringLiteral("/table"), kemora::test::ScriptedAnswer::json(QJsonObject{{"data", tables}}));
         Registry::instance().putPermanent<PriceGroupsController>();
         Registry::instance().put<TablesController>();
@@ -143,7 +146,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QList<int>, expected);
         const QStringList fields{"alpha", "Beta", "gAMma", "delta", "", "ab ab", "Abacus", "x"};
-        QCOMPARE(localMatches(count, [&](int i) { return QStringList{fields.at(i)}; }, text, LocalRule{emptyShows, limit}),
+        QCOMPARE(localMatches(
+                     count, [&](int i) { return QStringList{fields.at(i)}; }, text, LocalRule{emptyShows, limit}),
                  expected);
     }
 
@@ -151,55 +155,85 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("task groups, focus") << "task" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
-        QTest::newRow("task groups, at most 20") << "task" << "group" << [] {
-            QStringList l;
-            for (int i = 0; i < 20; ++i) l << QStringLiteral("Group %1").arg(i);
-            return l;
-        }();
-        QTest::newRow("variations, first 3") << "variation" << "" << QStringList{"Group 0", "Group 1", "Group 2"};
-        QTest::newRow("variations, no limit") << "variation" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
-                                                                                 "Group 13", "Group 14", "Group 15", "Group 16",
-                                                                                 "Group 17", "Group 18", "Group 19", "Group 21"};
-        QTest::newRow("users by phone digits") << "user" << "555" << QStringList{"Group 3"};
-        QTest::newRow("hrm by last name") << "hrm" << "SMITH" << QStringList{"Ann Smith"};
-        QTest::newRow("price groups: active only") << "price" << "" << QStringList{"Retail", "Dealer"};
-        QTest::newRow("price groups: inactive never") << "price" << "wholesale" << QStringList{};
-        QTest::newRow("price groups: first 20 of 25") << "price25" << "" << [] {
-            QStringList l;
-            for (int i = 0; i < 20; ++i) l << QStringLiteral("Price %1").arg(i);
-            return l;
-        }();
-        QTest::newRow("price groups: by title, any case") << "price25" << "PRICE 2" << QStringList{"Price 2", "Price 20", "Price 21", "Price 22", "Price 23", "Price 24"};
-        QTest::newRow("departments, focus") << "department" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
-        QTest::newRow("shifts, typed") << "shift" << "p 2" << QStringList{"Group 2", "Group 20", "Group 21"};
-        QTest::newRow("stage groups, focus") << "stageGroup" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
-        QTest::newRow("stages, typed") << "stage" << "21" << QStringList{"Group 21"};
-        QTest::newRow("permission: nothing until typed") << "permission" << "" << QStringList{};
-        QTest::newRow("permission: typed, at most 20") << "permission" << "group" << [] {
-            QStringList l;
-            for (int i = 0; i < 20; ++i) l << QStringLiteral("Group %1").arg(i);
-            return l;
-        }();
-        QTest::newRow("bom mobile, focus") << "bomMobile" << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
-        QTest::newRow("user mobile: nothing until typed") << "userMobile" << "" << QStringList{};
-        QTest::newRow("user mobile: every match") << "userMobile" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
-                                                                                      "Group 13", "Group 14", "Group 15", "Group 16",
-                                                                                      "Group 17", "Group 18", "Group 19", "Group 21"};
-        QTest::newRow("tables: first 10") << "table" << "" << [] {
-            QStringList l;
-            for (int i = 0; i < 10; ++i) l << QStringLiteral("Table %1").arg(i);
-            return l;
-        }();
-        QTest::newRow("tables: every match") << "table" << "table 1" << QStringList{"Table 1", "Table 10", "Table 11"};
-        QTest::newRow("tables: read-only offers nothing") << "tableReadOnly" << "" << QStringList{};
+        QTest::newRow("task groups, focus") << "task"
+                                            << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("task groups, at most 20") << "task"
+                                                 << "group" << [] {
+                                                        QStringList l;
+                                                        for (int i = 0; i < 20; ++i)
+                                                            l << QStringLiteral("Group %1").arg(i);
+                                                        return l;
+                                                    }();
+        QTest::newRow("variations, first 3") << "variation"
+                                             << "" << QStringList{"Group 0", "Group 1", "Group 2"};
+        QTest::newRow("variations, no limit")
+            << "variation"
+            << "1" << QStringList{"Group 1",  "Group 10", "Group 11", "Group 12", "Group 13", "Group 14",
+                                  "Group 15", "Group 16", "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("users by phone digits") << "user"
+                                               << "555" << QStringList{"Group 3"};
+        QTest::newRow("hrm by last name") << "hrm"
+                                          << "SMITH" << QStringList{"Ann Smith"};
+        QTest::newRow("price groups: active only") << "price"
+                                                   << "" << QStringList{"Retail", "Dealer"};
+        QTest::newRow("price groups: inactive never") << "price"
+                                                      << "wholesale" << QStringList{};
+        QTest::newRow("price groups: first 20 of 25") << "price25"
+                                                      << "" << [] {
+                                                             QStringList l;
+                                                             for (int i = 0; i < 20; ++i)
+                                                                 l << QStringLiteral("Price %1").arg(i);
+                                                             return l;
+                                                         }();
+        QTest::newRow("price groups: by title, any case")
+            << "price25"
+            << "PRICE 2" << QStringList{"Price 2", "Price 20", "Price 21", "Price 22", "Price 23", "Price 24"};
+        QTest::newRow("departments, focus") << "department"
+                                            << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("shifts, typed") << "shift"
+                                       << "p 2" << QStringList{"Group 2", "Group 20", "Group 21"};
+        QTest::newRow("stage groups, focus")
+            << "stageGroup"
+            << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("stages, typed") << "stage"
+                                       << "21" << QStringList{"Group 21"};
+        QTest::newRow("permission: nothing until typed") << "permission"
+                                                         << "" << QStringList{};
+        QTest::newRow("permission: typed, at most 20") << "permission"
+                                                       << "group" << [] {
+                                                              QStringList l;
+                                                              for (int i = 0; i < 20; ++i)
+                                                                  l << QStringLiteral("Group %1").arg(i);
+                                                              return l;
+                                                          }();
+        QTest::newRow("bom mobile, focus") << "bomMobile"
+                                           << "" << QStringList{"Group 0", "Group 1", "Group 2", "Group 3", "Group 4"};
+        QTest::newRow("user mobile: nothing until typed") << "userMobile"
+                                                          << "" << QStringList{};
+        QTest::newRow("user mobile: every match")
+            << "userMobile"
+            << "1" << QStringList{"Group 1",  "Group 10", "Group 11", "Group 12", "Group 13", "Group 14",
+                                  "Group 15", "Group 16", "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("tables: first 10") << "table"
+                                          << "" << [] {
+                                                 QStringList l;
+                                                 for (int i = 0; i < 10; ++i) l << QStringLiteral("Table %1").arg(i);
+                                                 return l;
+                                             }();
+        QTest::newRow("tables: every match") << "table"
+                                             << "table 1" << QStringList{"Table 1", "Table 10", "Table 11"};
+        QTest::newRow("tables: read-only offers nothing") << "tableReadOnly"
+                                                          << "" << QStringList{};
         QStringList all22;
         for (int i = 0; i < 22; ++i) all22 << QStringLiteral("Group %1").arg(i);
-        QTest::newRow("locations: all") << "location" << "" << all22;
-        QTest::newRow("locations: every match") << "location" << "1" << QStringList{"Group 1", "Group 10", "Group 11", "Group 12",
-                                                                                  "Group 13", "Group 14", "Group 15", "Group 16",
-                                                                                  "Group 17", "Group 18", "Group 19", "Group 21"};
-        QTest::newRow("locations mobile: all") << "locationMobile" << "" << all22;
+        QTest::newRow("locations: all") << "location"
+                                        << "" << all22;
+        QTest::newRow("locations: every match")
+            << "location"
+            << "1" << QStringList{"Group 1",  "Group 10", "Group 11", "Group 12", "Group 13", "Group 14",
+                                  "Group 15", "Group 16", "Group 17", "Group 18", "Group 19", "Group 21"};
+        QTest::newRow("locations mobile: all") << "locationMobile"
+                                               << "" << all22;
     }
     void kindsOfferTheirShare() {
         QFETCH(QString, kind);
@@ -208,9 +242,11 @@ private Q_SLOTS:
         Host host;
         PickerCore* picker = nullptr;
         const auto many = named(22);
-        if (kind == "task") picker = TaskGroupDropDownSearch([&] { return records<TaskGroupModel>(many); }, host.binding(), {});
+        if (kind == "task")
+            picker = TaskGroupDropDownSearch([&] { return records<TaskGroupModel>(many); }, host.binding(), {});
         if (kind == "variation")
-            picker = VariationDropDownSearch([&] { return records<VariationModel>(many); }, host.binding(), {}, Qt::white);
+            picker =
+                VariationDropDownSearch([&] { return records<VariationModel>(many); }, host.binding(), {}, Qt::white);
         if (kind == "user") {
             auto list = many;
             list[3]["phone"] = "0995551";
@@ -219,7 +255,8 @@ private Q_SLOTS:
         if (kind == "hrm")
             picker = HrmUserDropDownSearch(
                 [] {
-                    return records<HrmUserModel>({{{"firstName", "Ann"}, {"lastName", "Smith"}}, {{"firstName", "Bob"}}});
+                    return records<HrmUserModel>(
+                        {{{"firstName", "Ann"}, {"lastName", "Smith"}}, {{"firstName", "Bob"}}});
                 },
                 host.binding(), {});
         if (kind == "price") {
@@ -244,18 +281,22 @@ private Q_SLOTS:
             BusinessModel business;
             business.locations = records<LocationModel>(many);
             state->business.set(business);
-            picker = kind == "location" ? LocationDropDownSearch(host.binding(), {}) : LocationDropDownSearchMobile(host.binding(), {});
+            picker = kind == "location" ? LocationDropDownSearch(host.binding(), {})
+                                        : LocationDropDownSearchMobile(host.binding(), {});
         }
-        if (kind == "shift") picker = HrmShiftDropDownSearch([&] { return records<HrmShiftModel>(many); }, host.binding(), {});
+        if (kind == "shift")
+            picker = HrmShiftDropDownSearch([&] { return records<HrmShiftModel>(many); }, host.binding(), {});
         if (kind == "stageGroup")
-            picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, host.binding(), {});
+            picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); },
+                                                     host.binding(), {});
         if (kind == "stage")
             picker = ProjectStageDropDownSearch([&] { return records<ProjectStageModel>(many); }, host.binding(), {});
         if (kind == "permission")
             picker = PermissionDropDownSearch([&] { return records<UserRoleModel>(many); }, host.binding(), {});
         if (kind == "bomMobile")
             picker = BomDropDownSearchMobile([&] { return records<BillOfMaterialModel>(many); }, host.binding(), {});
-        if (kind == "userMobile") picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, host.binding(), {});
+        if (kind == "userMobile")
+            picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, host.binding(), {});
         if (kind == "table" || kind == "tableReadOnly") {
             auto* tables = Registry::instance().find<TablesController>();
             QTRY_COMPARE(tables->tables.size(), 12);
@@ -274,10 +315,15 @@ private Q_SLOTS:
         // The first search answers late, after the second: its products must never show.
         server->on(QStringLiteral("/product/search"), [](const kemora::test::RecordedRequest& r) {
             const QString text = r.query.queryItemValue(QStringLiteral("search"), QUrl::FullyDecoded);
-            QJsonObject product{{"_id", QString(QStringLiteral("p-") + text)}, {"name", QString(QStringLiteral("Rent ") + text)}, {"sku", "S1"},
-                                {"isVariable", text == QLatin1String("b&c")},
-                                {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}},
-                                {"isStockManaged", true}, {"inStock", 5}, {"unit", QJsonObject{{"shortName", "Nos"}}}};
+            QJsonObject product{
+                {"_id", QString(QStringLiteral("p-") + text)},
+                {"name", QString(QStringLiteral("Rent ") + text)},
+                {"sku", "S1"},
+                {"isVariable", text == QLatin1String("b&c")},
+                {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}},
+                {"isStockManaged", true},
+                {"inStock", 5},
+                {"unit", QJsonObject{{"shortName", "Nos"}}}};
             auto answer = kemora::test::ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{product}}});
             if (text == QLatin1String("a")) answer.delayMs = 400;
             return answer;
@@ -328,7 +374,9 @@ private Q_SLOTS:
 
     void expenseCategoryRows() {
         auto row = expenseCategoryRow(ProductModel::fromJson(QJsonObject{
-            {"name", "Rent"}, {"sku", "R1"}, {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}}}));
+            {"name", "Rent"},
+            {"sku", "R1"},
+            {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 120}}, QJsonObject{{"salePriceInc", 99}}}}}));
         QCOMPARE(row.subtitle, QStringLiteral("120.0 (R1)"));  // the first line's price; no session: no symbol
         QCOMPARE(row.trailing, QString());
         row = expenseCategoryRow(ProductModel::fromJson(QJsonObject{{"name", "Rent"}, {"sku", "R1"}}));
@@ -339,13 +387,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("moves");
-        QTest::newRow("stage: moves") << "stage" << "" << true;
-        QTest::newRow("department: stays") << "department" << "" << false;
-        QTest::newRow("stage group: stays") << "stageGroup" << "" << false;
-        QTest::newRow("permission: moves") << "permission" << "g" << true;
-        QTest::newRow("user mobile: stays") << "userMobile" << "g" << false;
-        QTest::newRow("location mobile: moves") << "locationMobile" << "" << true;
-        QTest::newRow("table: stays") << "table" << "" << false;
+        QTest::newRow("stage: moves") << "stage"
+                                      << "" << true;
+        QTest::newRow("department: stays") << "department"
+                                           << "" << false;
+        QTest::newRow("stage group: stays") << "stageGroup"
+                                            << "" << false;
+        QTest::newRow("permission: moves") << "permission"
+                                           << "g" << true;
+        QTest::newRow("user mobile: stays") << "userMobile"
+                                            << "g" << false;
+        QTest::newRow("location mobile: moves") << "locationMobile"
+                                                << "" << true;
+        QTest::newRow("table: stays") << "table"
+                                      << "" << false;
     }
     void focusAfterChoice() {
         QFETCH(QString, kind);
@@ -358,13 +413,17 @@ private Q_SLOTS:
         QStringList chosen;
         auto note = [&chosen](const auto& r) { chosen << r.name.value_or(QString()); };
         PickerCore* picker = nullptr;
-        if (kind == "stage") picker = ProjectStageDropDownSearch([&] { return records<ProjectStageModel>(many); }, binding, note);
+        if (kind == "stage")
+            picker = ProjectStageDropDownSearch([&] { return records<ProjectStageModel>(many); }, binding, note);
         if (kind == "department")
             picker = HrmDepartmentDropDownSearch([&] { return records<HrmDepartmentModel>(many); }, binding, note);
         if (kind == "stageGroup")
-            picker = ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, binding, note);
-        if (kind == "permission") picker = PermissionDropDownSearch([&] { return records<UserRoleModel>(many); }, binding, note);
-        if (kind == "userMobile") picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, binding, note);
+            picker =
+                ProjectStageGroupDropDownSearch([&] { return records<ProjectStageGroupModel>(many); }, binding, note);
+        if (kind == "permission")
+            picker = PermissionDropDownSearch([&] { return records<UserRoleModel>(many); }, binding, note);
+        if (kind == "userMobile")
+            picker = UserDropDownSearchMobile([&] { return records<UserModel>(many); }, binding, note);
         if (kind == "locationMobile") {
             auto* state = Registry::instance().put<UserstateController>();
             BusinessModel business;
@@ -394,7 +453,8 @@ private Q_SLOTS:
 
     void smallScreenLooks() {
         Host host(QSize(420, 700));
-        auto* bom = BomDropDownSearchMobile([] { return records<BillOfMaterialModel>(named(6, "Assembly ")); }, host.binding(), {});
+        auto* bom = BomDropDownSearchMobile([] { return records<BillOfMaterialModel>(named(6, "Assembly ")); },
+                                            host.binding(), {});
         host.place(bom);
         auto* label = bom->findChild<QLabel*>(QStringLiteral("floatingLabel"));
         QVERIFY(label);
@@ -404,7 +464,8 @@ private Q_SLOTS:
         QTRY_VERIFY(bom->isPopupOpen());
         QCOMPARE(bom->popup()->width(), int(420 * 0.95));
         QVERIFY(QDir().mkpath(kemora::test::screenshotDir()));
-        QVERIFY(host.window.grab().toImage().save(kemora::test::screenshotDir() + QStringLiteral("/picker_mobile_420x700.png")));
+        QVERIFY(host.window.grab().toImage().save(kemora::test::screenshotDir() +
+                                                  QStringLiteral("/picker_mobile_420x700.png")));
         // Resting and empty, the label stands where the hint would.
         TextController otherText;
         FocusNode otherFocus;
@@ -434,8 +495,11 @@ private Q_SLOTS:
     void statusHandsItsName() {
         Host host;
         QStringList got;
-        auto* picker = RepairStatusDropDownSearch([] { return records<RepairStatusModel>({{{"_id", "s1"}, {"name", "Open"}}}); },
-                                                  host.binding(), [&](const QString& n) { got << n; });
+        auto* picker = RepairStatusDropDownSearch(
+            [] {
+                return records<RepairStatusModel>({{{"_id", "s1"}, {"name", "Open"}}});
+            },
+            host.binding(), [&](const QString& n) { got << n; });
         host.place(picker);
         QTRY_VERIFY(picker->isPopupOpen());
         QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
@@ -448,7 +512,8 @@ private Q_SLOTS:
         RxList<UserModel> selected;
         int notified = 0;
         selected.subscribe(&host.window, [&] { ++notified; });
-        auto* picker = UserMultiSelectDropdownSearch([] { return records<UserModel>(named(7, "Staff ")); }, host.binding(), &selected);
+        auto* picker = UserMultiSelectDropdownSearch([] { return records<UserModel>(named(7, "Staff ")); },
+                                                     host.binding(), &selected);
         host.place(picker);
         QTRY_COMPARE(picker->optionCount(), 5);
         QTest::keyClick(picker->lineEdit(), Qt::Key_Down);

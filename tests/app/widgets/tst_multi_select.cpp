@@ -1,14 +1,14 @@
 // Tick-list dialogs over the real navigator, offscreen: rows from their sources, ticks written into
 // the caller's list at once, both buttons keep the ticks, clicks outside by kind and window size;
 // the session drop-downs' options, the role's series rule; screenshots of a tick dialog.
-#include "app/widgets/multi_location_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/multi_location_helper.h"
 #include "app/widgets/multi_select.h"
 #include "app/widgets/session_drop_downs.h"
 #include "tests/support/host_window.h"
@@ -50,7 +50,8 @@ MultiSelectItem item(const QString& key, const QString& value) {
 }
 
 VoucherSeriesModel series(const QString& id, const QString& location, const QString& type) {
-    return record<VoucherSeriesModel>({{"_id", id}, {"name", QString(QStringLiteral("Series ") + id)}, {"location", location}, {"type", type}});
+    return record<VoucherSeriesModel>(
+        {{"_id", id}, {"name", QString(QStringLiteral("Series ") + id)}, {"location", location}, {"type", type}});
 }
 
 }  // namespace
@@ -85,7 +86,8 @@ class TestMultiSelect : public QObject {
         return state;
     }
     QList<LocationModel> threeLocations() {
-        return {record<LocationModel>({{"_id", "l1"}, {"name", "Kochi"}}), record<LocationModel>({{"_id", "l2"}, {"name", "Pune"}}),
+        return {record<LocationModel>({{"_id", "l1"}, {"name", "Kochi"}}),
+                record<LocationModel>({{"_id", "l2"}, {"name", "Pune"}}),
                 record<LocationModel>({{"_id", "l3"}, {"name", "Delhi"}})};
     }
 
@@ -103,7 +105,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("before");
         QTest::addColumn<QStringList>("after");
         QTest::newRow("unticked: one item appended") << QStringList{"Bread=c2"} << QStringList{"Bread=c2", "Food=c1"};
-        QTest::newRow("ticked twice: both go") << QStringList{"Food=c1", "Bread=c2", "Food again=c1"} << QStringList{"Bread=c2"};
+        QTest::newRow("ticked twice: both go")
+            << QStringList{"Food=c1", "Bread=c2", "Food again=c1"} << QStringList{"Bread=c2"};
     }
     void toggleRules() {
         QFETCH(QStringList, before);
@@ -213,7 +216,8 @@ private Q_SLOTS:
         auto* inventory = Registry::instance().put<InventryController>();
         QList<CategoryModel> categories;
         for (int i = 0; i < 14; ++i)
-            categories.append(record<CategoryModel>({{"_id", QString::number(i)}, {"name", QStringLiteral("Category %1").arg(i)}}));
+            categories.append(
+                record<CategoryModel>({{"_id", QString::number(i)}, {"name", QStringLiteral("Category %1").arg(i)}}));
         inventory->categories.assign(categories);
         RxList<MultiSelectItem> list;
         list.append(item("Category 2", "2"));
@@ -224,8 +228,9 @@ private Q_SLOTS:
         QCOMPARE(body->size(), frame);
         QVERIFY(QDir().mkpath(test::screenshotDir()));
         const QImage shot = m_window.host()->grab().toImage();
-        QVERIFY(shot.save(QDir(test::screenshotDir())
-                              .filePath(QStringLiteral("tick_dialog_%1x%2.png").arg(window.width()).arg(window.height()))));
+        QVERIFY(
+            shot.save(QDir(test::screenshotDir())
+                          .filePath(QStringLiteral("tick_dialog_%1x%2.png").arg(window.width()).arg(window.height()))));
         // On a small window only the buttons close it.
         if (window.width() < 768) {
             QTest::mouseClick(top(), Qt::LeftButton, {}, QPoint(2, 2));
@@ -273,12 +278,17 @@ private Q_SLOTS:
         QList<QPair<QString, FocusNode*>> got;
         FocusNode next;
         std::unique_ptr<CustomDropDownList> byRecord(LocationDropDown(
-            [&](const LocationModel& l, FocusNode* n) { got.append({*l.id, n}); },
+            [&](const LocationModel& l, FocusNode* n) {
+                got.append({*l.id, n});
+            },
             {.selected = threeLocations().at(1), .nextFocus = &next}));
         QCOMPARE(byRecord->comboBox()->currentText(), QStringLiteral("Pune"));
         Q_EMIT byRecord->comboBox()->activated(2);
-        std::unique_ptr<CustomDropDownList> byId(
-            LocationIdDropDown([&](const QString& id, FocusNode* n) { got.append({id, n}); }, {.selectedId = "l3"}));
+        std::unique_ptr<CustomDropDownList> byId(LocationIdDropDown(
+            [&](const QString& id, FocusNode* n) {
+                got.append({id, n});
+            },
+            {.selectedId = "l3"}));
         QCOMPARE(byId->comboBox()->currentText(), QStringLiteral("Delhi"));
         Q_EMIT byId->comboBox()->activated(0);
         QCOMPARE(got, (QList<QPair<QString, FocusNode*>>{{"l3", &next}, {"l1", nullptr}}));

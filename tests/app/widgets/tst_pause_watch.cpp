@@ -43,12 +43,14 @@ private Q_SLOTS:
         watchLoop(watch, 300);
         if (!watch.seesIdle()) QSKIP("the event loop's poll is not GLib's here");
         QVERIFY(watch.longestTurnNs() > 0);
-        qInfo("idle loop: longest pause %.0f us, longest time between ticks less the run-queue wait %.0f us", watch.longestNs() / 1e3,
-              watch.longestTurnNs() / 1e3);
-        QVERIFY2(watch.longestNs() * 2 < watch.longestTurnNs(),
-                 qPrintable(QStringLiteral("longest pause %1 us against the longest time between ticks less the run-queue wait %2 us")
-                                .arg(watch.longestNs() / 1000)
-                                .arg(watch.longestTurnNs() / 1000)));
+        qInfo("idle loop: longest pause %.0f us, longest time between ticks less the run-queue wait %.0f us",
+              watch.longestNs() / 1e3, watch.longestTurnNs() / 1e3);
+        QVERIFY2(
+            watch.longestNs() * 2 < watch.longestTurnNs(),
+            qPrintable(QStringLiteral(
+                           "longest pause %1 us against the longest time between ticks less the run-queue wait %2 us")
+                           .arg(watch.longestNs() / 1000)
+                           .arg(watch.longestTurnNs() / 1000)));
     }
 
     // A turn's pause from what the watch read (milliseconds here, nanoseconds in the watch).
@@ -104,8 +106,10 @@ private Q_SLOTS:
         QVERIFY2(watch.longestNs() >= stallNs, qPrintable(QString::number(watch.longestNs())));
         QVERIFY(watch.longestNs() <= watch.longestTurnNs());
         // Its CPU time tells the two apart: all of the stall busy, hardly any of it asleep.
-        if (busy) QVERIFY2(watch.longestOnCpuNs() >= stallNs, qPrintable(QString::number(watch.longestOnCpuNs())));
-        else QVERIFY2(watch.longestOnCpuNs() < stallNs / 2, qPrintable(QString::number(watch.longestOnCpuNs())));
+        if (busy)
+            QVERIFY2(watch.longestOnCpuNs() >= stallNs, qPrintable(QString::number(watch.longestOnCpuNs())));
+        else
+            QVERIFY2(watch.longestOnCpuNs() < stallNs / 2, qPrintable(QString::number(watch.longestOnCpuNs())));
     }
 };
 

@@ -8,10 +8,10 @@
 
 #include <QBuffer>
 #include <QLabel>
-#include <QPushButton>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPushButton>
 #include <optional>
 
 namespace tst_pdf_preview_common {
@@ -57,7 +57,9 @@ QRect boxOf(const QImage& image, QColor color) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) + std::abs(c.blue() - color.blue()) < 60)
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                    std::abs(c.blue() - color.blue()) <
+                60)
                 box |= QRect(x, y, 1, 1);
         }
     return box;
@@ -68,7 +70,9 @@ bool near(const QRect& a, const QRect& b) {
            std::abs(a.right() - b.right()) <= 1 && std::abs(a.bottom() - b.bottom()) <= 1;
 }
 
-QString describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString describe(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 }  // namespace
 
@@ -88,33 +92,36 @@ private Q_SLOTS:
             QSizeF points;
             QColor color;
         };
-        const Expected pages[] = {{QSizeF(595.28, 841.89), QColor(220, 20, 30)}, {QSizeF(595.28, 419.53), QColor(20, 40, 200)}};
+        const Expected pages[] = {{QSizeF(595.28, 841.89), QColor(220, 20, 30)},
+                                  {QSizeF(595.28, 419.53), QColor(20, 40, 200)}};
         for (int i = 0; i < 2; ++i) {
             auto* label = preview.findChild<QLabel*>(QStringLiteral("page%1").arg(i + 1));
             QVERIFY(label);
             // What the page shows: its picture on the label's white ground, inside the 1 px border.
             const QSize pictureSize = label->pixmap().size();
-            const QImage shown = label->grab()
-                                     .toImage()
-                                     .copy(QRect(QPoint(1, 1), pictureSize))
-                                     .convertToFormat(QImage::Format_RGB32);
+            const QImage shown =
+                label->grab().toImage().copy(QRect(QPoint(1, 1), pictureSize)).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(label->size(), pictureSize + QSize(2, 2));
             // Each page at the width that fits, in its own proportions.
-            QVERIFY2(std::abs(shown.height() - shown.width() * pages[i].points.height() / pages[i].points.width()) <= 1.5,
-                     qPrintable(QStringLiteral("page %1: %2x%3").arg(i + 1).arg(shown.width()).arg(shown.height())));
+            QVERIFY2(
+                std::abs(shown.height() - shown.width() * pages[i].points.height() / pages[i].points.width()) <= 1.5,
+                qPrintable(QStringLiteral("page %1: %2x%3").arg(i + 1).arg(shown.width()).arg(shown.height())));
             QVERIFY(shown.width() > 300);
             const QString prefix = probe.path(QStringLiteral("poppler%1").arg(i + 1));
-            Probe::run(QStringLiteral("pdftoppm"),
-                       {"-png", "-singlefile", "-f", QString::number(i + 1), "-l", QString::number(i + 1), "-scale-to-x",
-                        QString::number(shown.width()), "-scale-to-y", QString::number(shown.height()), file, prefix});
+            Probe::run(
+                QStringLiteral("pdftoppm"),
+                {"-png", "-singlefile", "-f", QString::number(i + 1), "-l", QString::number(i + 1), "-scale-to-x",
+                 QString::number(shown.width()), "-scale-to-y", QString::number(shown.height()), file, prefix});
             const QImage poppler = QImage(prefix + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
             QCOMPARE(poppler.size(), shown.size());
             const QRect popplerBox = boxOf(poppler, pages[i].color), shownBox = boxOf(shown, pages[i].color);
-            QVERIFY2(near(popplerBox, shownBox),
-                     qPrintable(QStringLiteral("page %1: poppler %2, shown %3").arg(i + 1).arg(describe(popplerBox), describe(shownBox))));
+            QVERIFY2(near(popplerBox, shownBox), qPrintable(QStringLiteral("page %1: poppler %2, shown %3")
+                                                                .arg(i + 1)
+                                                                .arg(describe(popplerBox), describe(shownBox))));
             if (i == 0) {
                 const QRect a = boxOf(poppler, Qt::black), b = boxOf(shown, Qt::black);
-                QVERIFY2(near(a, b), qPrintable(QStringLiteral("black: poppler %1, shown %2").arg(describe(a), describe(b))));
+                QVERIFY2(near(a, b),
+                         qPrintable(QStringLiteral("black: poppler %1, shown %2").arg(describe(a), describe(b))));
             }
             const double difference = meanDifference(poppler, shown);
             QVERIFY2(difference < 2.0, qPrintable(QStringLiteral("page %1 differs by %2").arg(i + 1).arg(difference)));
@@ -146,7 +153,8 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(preview.renderedPages() == 2 && !preview.isLoading());
         QVERIFY(!ring->isVisible());
-        QVERIFY(preview.grab().save(test::screenshotDir() + QStringLiteral("/pdf_preview_%1x%2.png").arg(size.width()).arg(size.height())));
+        QVERIFY(preview.grab().save(test::screenshotDir() +
+                                    QStringLiteral("/pdf_preview_%1x%2.png").arg(size.width()).arg(size.height())));
     }
 
     void saysWhyNoPagesShow_data() {
@@ -154,7 +162,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("pdf");
         QTest::addColumn<QString>("text");
         QTest::newRow("not a PDF") << true << QByteArray("hello") << QStringLiteral("This document cannot be shown");
-        QTest::newRow("no PDF plugin") << false << twoPages() << QStringLiteral("Showing PDF pages is not available on this machine");
+        QTest::newRow("no PDF plugin") << false << twoPages()
+                                       << QStringLiteral("Showing PDF pages is not available on this machine");
     }
     void saysWhyNoPagesShow() {
         QFETCH(bool, withPlugin);

@@ -52,9 +52,9 @@ private Q_SLOTS:
         QWidget window;
         window.resize(int(width), 400);
         if (double(int(width)) != width) return;  // widgets have whole-pixel widths
-        const int claims = int(ResponsiveWidget::isSmallScreen(&window)) + int(ResponsiveWidget::isMediumScreen(&window)) +
-                           int(ResponsiveWidget::isLargeScreen(&window)) +
-                           int(ResponsiveWidget::isExtraLargeScreen(&window));
+        const int claims =
+            int(ResponsiveWidget::isSmallScreen(&window)) + int(ResponsiveWidget::isMediumScreen(&window)) +
+            int(ResponsiveWidget::isLargeScreen(&window)) + int(ResponsiveWidget::isExtraLargeScreen(&window));
         QCOMPARE(claims, 1);
     }
 
@@ -77,7 +77,13 @@ private Q_SLOTS:
         window.resize(width, 500);
         auto* l = new QHBoxLayout(&window);
         l->setContentsMargins(0, 0, 0, 0);
-        auto make = [](const char* n) { return [n] { auto* w = new QLabel(QLatin1String(n)); w->setObjectName(QLatin1String(n)); return w; }; };
+        auto make = [](const char* n) {
+            return [n] {
+                auto* w = new QLabel(QLatin1String(n));
+                w->setObjectName(QLatin1String(n));
+                return w;
+            };
+        };
         auto* sw = new ResponsiveWidget(make("large"), hasMedium ? ResponsiveWidget::Factory(make("medium")) : nullptr,
                                         make("small"));
         l->addWidget(sw);

@@ -49,9 +49,12 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("ground");
         // Every corner alike; the top two only (a picture's ground over a card); the right two only (a
         // badge at a card's left edge); four different ones.
-        const QList<std::pair<const char*, Corners>> corners = {
-            {"all 7", {7, 7, 7, 7}}, {"top 10", {10, 10, 0, 0}}, {"right 8", {0, 8, 8, 0}}, {"3 6 9 12", {3, 6, 9, 12}}};
-        const QList<std::pair<const char*, QColor>> grounds = {{"light", QColor(0xee, 0xee, 0xee)}, {"dark", QColor(0x2b, 0x2f, 0x3a, 230)}};
+        const QList<std::pair<const char*, Corners>> corners = {{"all 7", {7, 7, 7, 7}},
+                                                                {"top 10", {10, 10, 0, 0}},
+                                                                {"right 8", {0, 8, 8, 0}},
+                                                                {"3 6 9 12", {3, 6, 9, 12}}};
+        const QList<std::pair<const char*, QColor>> grounds = {{"light", QColor(0xee, 0xee, 0xee)},
+                                                               {"dark", QColor(0x2b, 0x2f, 0x3a, 230)}};
         for (const QSize size : {QSize(214, 124), QSize(301, 124), QSize(57, 19), QSize(25, 25)})
             for (const auto& [cname, c] : corners)
                 for (const auto& [gname, g] : grounds)
@@ -67,27 +70,32 @@ private Q_SLOTS:
         QFETCH(QColor, ground);
         auto* sheet = new QFrame;
         sheet->setObjectName(QStringLiteral("card"));
-        sheet->setStyleSheet(QStringLiteral("QFrame#card { background: %1; border-top-left-radius: %2px; border-top-right-radius: %3px;"
-                                            " border-bottom-right-radius: %4px; border-bottom-left-radius: %5px; }")
-                                 .arg(ground.name(QColor::HexArgb))
-                                 .arg(topLeft)
-                                 .arg(topRight)
-                                 .arg(bottomRight)
-                                 .arg(bottomLeft));
+        sheet->setStyleSheet(
+            QStringLiteral("QFrame#card { background: %1; border-top-left-radius: %2px; border-top-right-radius: %3px;"
+                           " border-bottom-right-radius: %4px; border-bottom-left-radius: %5px; }")
+                .arg(ground.name(QColor::HexArgb))
+                .arg(topLeft)
+                .arg(topRight)
+                .arg(bottomRight)
+                .arg(bottomLeft));
         const QImage expected = grabOver(sheet, size);
-        const QImage got = grabOver(new RoundedGroundFrame(ground, topLeft, topRight, bottomRight, bottomLeft, nullptr), size);
+        const QImage got =
+            grabOver(new RoundedGroundFrame(ground, topLeft, topRight, bottomRight, bottomLeft, nullptr), size);
         QCOMPARE(got.size(), expected.size());
         QVERIFY(got == expected);
         // Not a blank on both sides: the ground is there (over the host's, to a unit of rounding), a
         // rounded corner's outermost pixel is not the ground's (wholly the host's from a radius of 7) and
         // a square one is.
         const auto over = [&](QColor c) {
-            const auto mix = [&](double g, int h) { return int(std::lround(255 * g * ground.alphaF() + h * (1 - ground.alphaF()))); };
+            const auto mix = [&](double g, int h) {
+                return int(std::lround(255 * g * ground.alphaF() + h * (1 - ground.alphaF())));
+            };
             return QColor(mix(ground.redF(), c.red()), mix(ground.greenF(), c.green()), mix(ground.blueF(), c.blue()));
         };
         const QColor centre = got.pixelColor(10 + size.width() / 2, 10 + size.height() / 2);
         const QColor want = over(kHost);
-        QVERIFY(std::abs(centre.red() - want.red()) <= 1 && std::abs(centre.green() - want.green()) <= 1 && std::abs(centre.blue() - want.blue()) <= 1);
+        QVERIFY(std::abs(centre.red() - want.red()) <= 1 && std::abs(centre.green() - want.green()) <= 1 &&
+                std::abs(centre.blue() - want.blue()) <= 1);
         const QColor topLeftPixel = got.pixelColor(10, 10);
         if (topLeft >= 7)
             QCOMPARE(topLeftPixel.rgb(), kHost.rgb());

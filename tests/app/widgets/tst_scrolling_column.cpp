@@ -30,7 +30,8 @@ private Q_SLOTS:
         QFETCH(bool, withParent);
         QFETCH(Qt::ScrollBarPolicy, horizontalBar);
         QWidget owner;
-        const ScrollingColumn pane = scrollingColumn({.parent = withParent ? &owner : nullptr, .horizontalBar = horizontalBar});
+        const ScrollingColumn pane =
+            scrollingColumn({.parent = withParent ? &owner : nullptr, .horizontalBar = horizontalBar});
         QVERIFY(pane.scroll && pane.body && pane.column);
         QCOMPARE(pane.scroll->parentWidget(), withParent ? &owner : nullptr);
         QCOMPARE(pane.scroll->frameShape(), QFrame::NoFrame);
@@ -74,8 +75,9 @@ private Q_SLOTS:
         QFETCH(Qt::ScrollBarPolicy, horizontalBar);
         QFETCH(bool, bodyUnderScroll);
         QWidget owner;
-        const ScrollingColumn pane = scrollingColumnToFill(
-            {.parent = withParent ? &owner : nullptr, .horizontalBar = horizontalBar, .bodyUnderScroll = bodyUnderScroll});
+        const ScrollingColumn pane = scrollingColumnToFill({.parent = withParent ? &owner : nullptr,
+                                                            .horizontalBar = horizontalBar,
+                                                            .bodyUnderScroll = bodyUnderScroll});
         QVERIFY(pane.scroll && pane.body && pane.column);
         QScopedPointer<QScrollArea> unowned(withParent ? nullptr : pane.scroll);
         QCOMPARE(pane.scroll->parentWidget(), withParent ? &owner : nullptr);

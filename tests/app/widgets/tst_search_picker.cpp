@@ -182,7 +182,9 @@ private:
 struct LoopMoment {
     qint64 idleNs = test::loopIdleNs();
     long polls = test::loopPolls();
-    qint64 atNs = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+    qint64 atNs =
+        std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+            .count();
 };
 
 // Whether the loop rested between two steps: it polled for input, and it either waited idle or the
@@ -396,7 +398,8 @@ private Q_SLOTS:
         QCOMPARE(picker->highlighted(), 1);
         if (byClick) {
             QAbstractItemView* list = picker->popup()->list();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualRect(list->model()->index(1, 0)).center());
         } else {
             QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         }
@@ -445,12 +448,13 @@ private Q_SLOTS:
         server->on(QStringLiteral("/product/search"), [](const kemora::test::RecordedRequest& r) {
             const QString s = r.query.queryItemValue(QStringLiteral("search"));
             const auto product = [](const char* id, const char* name) {
-                return QJsonObject{{"_id", id},           {"name", name},           {"isStockManaged", false},
-                                   {"isEnabled", true},   {"isVariable", false},    {"isPriceFixed", false}};
+                return QJsonObject{{"_id", id},         {"name", name},        {"isStockManaged", false},
+                                   {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}};
             };
             const QJsonArray three{product("p1", "Cotton"), product("p2", "Cord"), product("p3", "Cover")};
-            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
-                {"success", true}, {"data", s == QLatin1String("co") ? three : QJsonArray{product("p9", "Cotton roll")}}});
+            ScriptedAnswer a = ScriptedAnswer::json(
+                QJsonObject{{"success", true},
+                            {"data", s == QLatin1String("co") ? three : QJsonArray{product("p9", "Cotton roll")}}});
             if (s != QLatin1String("co")) a.delayMs = 400;
             return a;
         });
@@ -507,8 +511,8 @@ private Q_SLOTS:
         Form form;
         RxList<AccountModel> selected;
         QList<int> changes;
-        auto* picker = CustomerMultiSelectDropdownSearch(form.binding(false), &selected,
-                                                         [&](const QList<AccountModel>& l) { changes << int(l.size()); });
+        auto* picker = CustomerMultiSelectDropdownSearch(
+            form.binding(false), &selected, [&](const QList<AccountModel>& l) { changes << int(l.size()); });
         form.place(picker);
         for (int round = 0; round < 2; ++round) {
             QTest::keyClicks(picker->lineEdit(), QStringLiteral("a"));
@@ -531,7 +535,8 @@ private Q_SLOTS:
     // turn: once the field has the focus, the panel is made ready under the window (with its shadow)
     // while nothing is asked; a picker never focused makes nothing. The panel then shows as before.
     void panelReadyBeforeTheFirstAnswer() {
-        server->on(QStringLiteral("/accounts/search/v2"), accountsPage({account("a1", "Anna"), account("a2", "Anand")}));
+        server->on(QStringLiteral("/accounts/search/v2"),
+                   accountsPage({account("a1", "Anna"), account("a2", "Anand")}));
         Form form;
         auto* picker = CustomerDropDownSearch(form.binding(), [](const AccountModel&) {});
         form.place(picker);
@@ -539,7 +544,9 @@ private Q_SLOTS:
         auto* other = CustomerDropDownSearch({}, [](const AccountModel&) {});
         form.column->addWidget(other);
         QTRY_VERIFY(other->isVisible());
-        const auto shadows = [&] { return form.window.findChildren<QWidget*>(QStringLiteral("pickerShadow"), Qt::FindDirectChildrenOnly); };
+        const auto shadows = [&] {
+            return form.window.findChildren<QWidget*>(QStringLiteral("pickerShadow"), Qt::FindDirectChildrenOnly);
+        };
         QTRY_VERIFY(picker->popup()->parentWidget() == &form.window && shadows().size() == 1);
         QVERIFY(test::queuedEventsHandled());
         QVERIFY(other->popup()->parentWidget() != &form.window);
@@ -553,7 +560,8 @@ private Q_SLOTS:
         QTRY_COMPARE(picker->optionCount(), 2);
         QCOMPARE(server->requests.size(), 1);
         PickerPopup* popup = picker->popup();
-        QCOMPARE(popup->geometry().topLeft(), picker->box()->mapTo(&form.window, QPoint(0, picker->box()->height() + 2)));
+        QCOMPARE(popup->geometry().topLeft(),
+                 picker->box()->mapTo(&form.window, QPoint(0, picker->box()->height() + 2)));
         QCOMPARE(shadows().size(), 1);
         QWidget* shadow = shadows().constFirst();
         // Shown a turn after the panel's first paint.
@@ -607,14 +615,16 @@ private Q_SLOTS:
             int compared = 0;
             for (int y = box.top(); y <= box.bottom(); ++y) {
                 for (int x = box.left(); x <= box.right(); ++x) {
-                    const bool aroundTexts = y < box.top() + 4 || y > box.bottom() - 4 || x < box.left() + 10 ||
-                                             x > box.right() - 10;
+                    const bool aroundTexts =
+                        y < box.top() + 4 || y > box.bottom() - 4 || x < box.left() + 10 || x > box.right() - 10;
                     if (!aroundTexts) continue;
                     const QRgb a = shown.pixel(x, y), b = reference.pixel(x, y);
                     const int off = std::max({qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b)),
                                               qAbs(qBlue(a) - qBlue(b)), qAbs(qAlpha(a) - qAlpha(b))});
                     QVERIFY2(off <= 2, qPrintable(QStringLiteral("row %1 at %2,%3: %4 against %5")
-                                                      .arg(index).arg(x).arg(y)
+                                                      .arg(index)
+                                                      .arg(x)
+                                                      .arg(y)
                                                       .arg(QColor::fromRgba(a).name(QColor::HexArgb),
                                                            QColor::fromRgba(b).name(QColor::HexArgb))));
                     ++compared;
@@ -676,7 +686,8 @@ private Q_SLOTS:
         QCOMPARE(bar->maximum(), 60 - rowsShown);
         if (downs == 30 && !byClick) {
             QVERIFY(QDir().mkpath(test::screenshotDir()));
-            QVERIFY(form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
+            QVERIFY(
+                form.window.grab().save(test::screenshotDir() + QStringLiteral("/picker_long_list_end_1366x768.png")));
         }
     }
 
@@ -768,7 +779,8 @@ private Q_SLOTS:
         int pieces = 0;
         bool turned = false;
         Watcher turner([&](QObject*, QEvent* event) {
-            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 4) return;
+            if (!turnsDark || event->type() != QEvent::Timer || pacers.constFirst()->interval() == 0 || ++pieces != 4)
+                return;
             QApplication::setPalette(night);
             turned = !getThemeStatus();
         });
@@ -787,7 +799,11 @@ private Q_SLOTS:
         const QRect area = shadow->geometry().united(picker->popup()->geometry()) & form.window.rect();
         // What the window holds: its backing store as painted, not a fresh rendering of it.
         const auto painted = [&] {
-            return form.window.screen()->grabWindow(form.window.winId()).toImage().convertToFormat(QImage::Format_ARGB32).copy(area);
+            return form.window.screen()
+                ->grabWindow(form.window.winId())
+                .toImage()
+                .convertToFormat(QImage::Format_ARGB32)
+                .copy(area);
         };
         const QImage first = painted();
         QCOMPARE(rowPaints, 1);
@@ -800,10 +816,12 @@ private Q_SLOTS:
         const QImage again = painted();
         qApp->removeEventFilter(&watcher);
         QVERIFY(QDir().mkpath(test::screenshotDir()));
-        const QString stem = test::screenshotDir() + QStringLiteral("/picker_first_paint_%1_%2")
-                                                         .arg(count > 10 ? QStringLiteral("long") : QStringLiteral("short"),
-                                                              dark ? QStringLiteral("dark")
-                                                                   : turnsDark ? QStringLiteral("turning_dark") : QStringLiteral("light"));
+        const QString stem =
+            test::screenshotDir() + QStringLiteral("/picker_first_paint_%1_%2")
+                                        .arg(count > 10 ? QStringLiteral("long") : QStringLiteral("short"),
+                                             dark        ? QStringLiteral("dark")
+                                             : turnsDark ? QStringLiteral("turning_dark")
+                                                         : QStringLiteral("light"));
         QVERIFY(first.save(stem + QStringLiteral(".png")));
         QCOMPARE(first.size(), again.size());
         int differing = 0;
@@ -813,7 +831,9 @@ private Q_SLOTS:
                 if (first.pixel(x, y) != again.pixel(x, y) && differing++ == 0) at = QPoint(x, y);
         if (differing) QVERIFY(again.save(stem + QStringLiteral("_again.png")));
         QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at %2,%3: %4 against %5")
-                                                .arg(differing).arg(at.x()).arg(at.y())
+                                                .arg(differing)
+                                                .arg(at.x())
+                                                .arg(at.y())
                                                 .arg(QColor::fromRgba(first.pixel(at)).name(QColor::HexArgb),
                                                      QColor::fromRgba(again.pixel(at)).name(QColor::HexArgb))));
     }
@@ -846,7 +866,8 @@ private Q_SLOTS:
         // Placed and shaped, the first row, the others with the scroll bar, then shown.
         QVERIFY2(atPiece.size() >= 4, qPrintable(QString::number(atPiece.size())));
         for (qsizetype i = 1; i < atPiece.size(); ++i)
-            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]), qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
+            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]),
+                     qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
     }
 
     // The panel's preparation on focus rests too, before each of its pieces: run at once they
@@ -874,7 +895,8 @@ private Q_SLOTS:
         QCOMPARE(atPiece.size(), 3);
         QVERIFY2(restedBetween(atFocus, atPiece[0]), "no rest before the first piece");
         for (int i = 1; i < atPiece.size(); ++i)
-            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]), qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
+            QVERIFY2(restedBetween(atPiece[i - 1], atPiece[i]),
+                     qPrintable(QStringLiteral("no rest before piece %1").arg(i + 1)));
         QCOMPARE(picker->popup()->parentWidget(), &form.window);
     }
 
@@ -882,12 +904,15 @@ private Q_SLOTS:
     void newAnswerRowsHaveTheirHeights() {
         Form form;
         PickerKind<AccountModel> kind;
-        kind.row = [](const AccountModel& a) { return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}}; };
+        kind.row = [](const AccountModel& a) {
+            return PickerRow{a.name.value_or(QString()), a.phone.value_or(QString()), {}};
+        };
         kind.display = [](const AccountModel& a) { return a.name.value_or(QString()); };
         // "a" answers rows of two lines, "ab" rows of one.
         kind.fetch = [](QString text) {
             QList<AccountModel> records = namedAccounts(30);
-            for (AccountModel& r : records) r.phone = text == QStringLiteral("a") ? std::optional<QString>(QStringLiteral("98765")) : std::nullopt;
+            for (AccountModel& r : records)
+                r.phone = text == QStringLiteral("a") ? std::optional<QString>(QStringLiteral("98765")) : std::nullopt;
             return readyAnswer(std::move(records));
         };
         auto* picker = new SearchPicker<AccountModel>(std::move(kind), form.binding(), [](const AccountModel&) {});
@@ -965,7 +990,8 @@ private Q_SLOTS:
         bool painting = false;
         bool shadowPainted = false;
         Watcher watcher([&](QObject* object, QEvent* event) {
-            if (event->type() == QEvent::Paint && object->objectName() == QLatin1String("pickerShadow")) shadowPainted = true;
+            if (event->type() == QEvent::Paint && object->objectName() == QLatin1String("pickerShadow"))
+                shadowPainted = true;
             if (event->type() != QEvent::Paint || painting || paintedAt) return;
             PickerPopup* popup = picker->popup();
             if (!popup || object != popup->list()->viewport() || popup->list()->model()->rowCount() != 10000) return;
@@ -992,12 +1018,14 @@ private Q_SLOTS:
         QVERIFY(span > 0);
         // The pause's own CPU time: far less, and the window thread was blocked or its processor taken
         // by the machine's host.
-        qInfo("10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms (%.1f ms of it on the CPU) "
-              "ending %.1f ms after the request reached the server",
-              span / 1e6, watch.longestNs() / 1e6, watch.longestOnCpuNs() / 1e6,
-              (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
-        KEMORA_BENCH_ROW("typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
-                         double(watch.longestNs()) / double(span), 0.02, "of the span");
+        qInfo(
+            "10,000 suggestions: answer to paint %.1f ms, longest window pause %.1f ms (%.1f ms of it on the CPU) "
+            "ending %.1f ms after the request reached the server",
+            span / 1e6, watch.longestNs() / 1e6, watch.longestOnCpuNs() / 1e6,
+            (watchedFrom + watch.longestEndedAtNs() - bodyServer.lastRequestAtNs()) / 1e6);
+        KEMORA_BENCH_ROW(
+            "typing into a server picker over 10,000 suggestions: longest window pause, of the answer to its paint",
+            double(watch.longestNs()) / double(span), 0.02, "of the span");
     }
 };
 

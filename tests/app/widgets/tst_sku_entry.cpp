@@ -16,7 +16,8 @@ using namespace kemora;
 class SkuForm : public QObject {
     Q_OBJECT
 public:
-    document_lines::EntryRow entryLine{{QStringLiteral("skuController")}, {QStringLiteral("productFocusNode"), QStringLiteral("qtyFocusNode")}};
+    document_lines::EntryRow entryLine{{QStringLiteral("skuController")},
+                                       {QStringLiteral("productFocusNode"), QStringLiteral("qtyFocusNode")}};
     QStringList asked;
     bool taken = true;
     bool answered = false;
@@ -62,7 +63,8 @@ private Q_SLOTS:
         sku.setText(QStringLiteral(" SKU-1 "));
         QTest::keyClick(&sku, Qt::Key_Return);
         QCOMPARE(form.asked, QStringList{QStringLiteral("SKU-1")});
-        QCOMPARE(form.entryLine.focus(QStringLiteral("qtyFocusNode")).focusRequests.value(), 0);  // not before the answer
+        QCOMPARE(form.entryLine.focus(QStringLiteral("qtyFocusNode")).focusRequests.value(),
+                 0);  // not before the answer
         Q_EMIT form.answer();
         // The form's own coroutine goes on first; the cell's goes on from it, before the loop turns.
         QTRY_VERIFY(form.answered);

@@ -20,7 +20,9 @@ constexpr int kColumns = 3, kMainSpacing = 6, kCrossSpacing = 4;
 
 // Heights that vary, with a few tiles much taller than the rest: a tall tile that starts above the
 // view reaches into it.
-int tileHeight(int i) { return i % 17 == 0 ? 420 : 20 + (i * 37) % 90; }
+int tileHeight(int i) {
+    return i % 17 == 0 ? 420 : 20 + (i * 37) % 90;
+}
 
 // The places the rule gives, worked out here the plain way.
 QList<QRect> expectedPlaces(int count, int width) {
@@ -48,8 +50,16 @@ struct Grid {
         area->setWidget(grid);
         area->resize(320, 400);
         grid->setTileFactory(
-            count, [](int i) { auto* w = new QWidget; w->setProperty("tile", i); return w; },
-            [this](int i) { ++heightsAsked; return tileHeight(i); });
+            count,
+            [](int i) {
+                auto* w = new QWidget;
+                w->setProperty("tile", i);
+                return w;
+            },
+            [this](int i) {
+                ++heightsAsked;
+                return tileHeight(i);
+            });
     }
     // Every tile that should be built at the scroll bar's place is, at its place, and no other.
     void checkView(const QList<QRect>& places) const {

@@ -110,14 +110,17 @@ private Q_SLOTS:
         window.resize(700, 500);
         auto* column = new QVBoxLayout(&window);
         Rx<bool> busy{true};
-        if (where == QLatin1String("page icon")) column->addWidget(new SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}));
+        if (where == QLatin1String("page icon"))
+            column->addWidget(new SvgPicture(QStringLiteral("assets/icons/icon.svg"), {56, 56}));
         else if (where == QLatin1String("page drawing"))
             column->addWidget(new SvgPicture(QStringLiteral("assets/svg/noInternet.svg"), {200, 140}));
         // A box of other proportions than the drawing's: the drawing centred in it.
         else if (where == QLatin1String("wide box"))
             column->addWidget(new SvgPicture(QStringLiteral("assets/svg/welcome.svg"), {300, 90}));
-        else if (where == QLatin1String("veil")) new LoadingOverlay(busy, &window);
-        else column->addWidget(welcomePanel());
+        else if (where == QLatin1String("veil"))
+            new LoadingOverlay(busy, &window);
+        else
+            column->addWidget(welcomePanel());
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         SvgPicture* picture = onlyPicture(&window);

@@ -121,12 +121,14 @@ private Q_SLOTS:
         for (int x = 5; x < 30; ++x) stray.setPixel(x, 10, 0xFF888888);
         stray.setPixel(1, 1, 0xFF000000);
         stray.setPixel(2, 1, 0xFF000000);
-        QTest::newRow("two stray black pixels over grey text") << stray << stray.rect() << QRgb(0xFFFFFFFF) << QRgb(0xFF888888);
+        QTest::newRow("two stray black pixels over grey text")
+            << stray << stray.rect() << QRgb(0xFFFFFFFF) << QRgb(0xFF888888);
         QImage halves = filled({20, 10}, 0xFF3366CC);
         for (int y = 0; y < 10; ++y)
             for (int x = 10; x < 20; ++x) halves.setPixel(x, y, 0xFF113355);
         QTest::newRow("two grounds of equal count") << halves << halves.rect() << QRgb(0xFF113355) << QRgb(0xFF3366CC);
-        QTest::newRow("an area inside the picture") << halves << QRect(11, 2, 6, 6) << QRgb(0xFF113355) << QRgb(0xFF113355);
+        QTest::newRow("an area inside the picture")
+            << halves << QRect(11, 2, 6, 6) << QRgb(0xFF113355) << QRgb(0xFF113355);
         // 65,536 colours apart only in red and green, over a 256 x 256 area read on a grid.
         QImage reds = filled({256, 256}, 0);
         for (int y = 0; y < 256; ++y)
@@ -139,7 +141,8 @@ private Q_SLOTS:
                 seed = seed * 1664525u + 1013904223u;
                 noisy.setPixel(x, y, 0xFF000000u | (seed >> 8));
             }
-        QTest::newRow("a ground under noise of many colours") << noisy << QRect(3, 4, 290, 110) << QRgb(0xFFF4F4F8) << QRgb(0);
+        QTest::newRow("a ground under noise of many colours")
+            << noisy << QRect(3, 4, 290, 110) << QRgb(0xFFF4F4F8) << QRgb(0);
     }
     void measureReadsGroundAndInk() {
         QFETCH(QImage, picture);
@@ -157,8 +160,10 @@ private Q_SLOTS:
         QList<std::pair<double, QRgb>> byContrast;  // each pixel, the highest contrast first, then the lowest colour
         for (const auto& [colour, n] : counts)
             for (int i = 0; i < n; ++i) byContrast.append({-contrastRatio(colour, plainGround), colour});
-        std::stable_sort(byContrast.begin(), byContrast.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        const QRgb plainInk = byContrast.size() >= 3 && -byContrast.at(2).first > 1 ? byContrast.at(2).second : plainGround;
+        std::stable_sort(byContrast.begin(), byContrast.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        const QRgb plainInk =
+            byContrast.size() >= 3 && -byContrast.at(2).first > 1 ? byContrast.at(2).second : plainGround;
         QRgb gotGround = 0, gotInk = 0;
         double ratio = 0;
         QVERIFY(contrast_detail::measure(picture, area, gotGround, gotInk, ratio));
@@ -179,7 +184,8 @@ private Q_SLOTS:
         QTest::newRow("dark blue in dark") << true << QColor(0x04, 0x3B, 0x87) << kReadableIcon << false;
         QTest::newRow("purple text in dark") << true << QColor(0x69, 0x63, 0xB5) << kReadableText << false;
         QTest::newRow("white in dark") << true << QColor(Qt::white) << kReadableText << true;
-        QTest::newRow("near black in dark (a light chip's ink)") << true << QColor(0x07, 0x15, 0x24) << kReadableText << true;
+        QTest::newRow("near black in dark (a light chip's ink)")
+            << true << QColor(0x07, 0x15, 0x24) << kReadableText << true;
         QTest::newRow("faint blue in dark") << true << QColor::fromRgba(0x80043B87) << kReadableText << true;
         QTest::newRow("orange in light") << false << QColor(0xF6, 0x76, 0x1A) << kReadableText << false;
         QTest::newRow("white in light (a fill's ink)") << false << QColor(Qt::white) << kReadableText << true;
@@ -202,7 +208,8 @@ private Q_SLOTS:
         }
         const QColor ground = dark ? ThemeHelper::getDarkThemeColor(3) : QColor(0xE6, 0xE6, 0xEE);
         QVERIFY2(relativeContrast(got, ground) >= ratio, qPrintable(got.name()));
-        QVERIFY2(relativeContrast(got, QColor(dark ? Qt::black : Qt::white)) > relativeContrast(asked, QColor(dark ? Qt::black : Qt::white)),
+        QVERIFY2(relativeContrast(got, QColor(dark ? Qt::black : Qt::white)) >
+                     relativeContrast(asked, QColor(dark ? Qt::black : Qt::white)),
                  qPrintable(got.name()));
         // The hue stays (a grey would do, but it would not be the theme's colour).
         QVERIFY2(qAbs(got.hslHue() - asked.hslHue()) <= 3, qPrintable(got.name()));
@@ -219,8 +226,10 @@ private Q_SLOTS:
             const char* theme = dark ? "dark" : "light";
             QTest::addRow("%s: grey by palette", theme) << dark << QStringLiteral("palette") << QColor(Qt::gray);
             QTest::addRow("%s: grey by style sheet", theme) << dark << QStringLiteral("sheet") << QColor(Qt::gray);
-            QTest::addRow("%s: success green by style sheet", theme) << dark << QStringLiteral("sheet") << QColor::fromRgba(palette::kSuccess);
-            QTest::addRow("%s: orange caption of a button", theme) << dark << QStringLiteral("button") << QColor::fromRgba(palette::kAccent);
+            QTest::addRow("%s: success green by style sheet", theme)
+                << dark << QStringLiteral("sheet") << QColor::fromRgba(palette::kSuccess);
+            QTest::addRow("%s: orange caption of a button", theme)
+                << dark << QStringLiteral("button") << QColor::fromRgba(palette::kAccent);
             QTest::addRow("%s: a dark purple", theme) << dark << QStringLiteral("sheet") << QColor(0x45, 0x42, 0x69);
         }
         QTest::addRow("light: white on a green fill") << false << QStringLiteral("fill") << QColor(Qt::white);
@@ -246,7 +255,8 @@ private Q_SLOTS:
         if (how == QLatin1String("button")) {
             auto* b = new QPushButton(QStringLiteral("Cancel the order"), &root);
             b->setFlat(true);
-            b->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(asked.name()));
+            b->setStyleSheet(
+                QStringLiteral("QPushButton{color:%1;background:transparent;border:none;}").arg(asked.name()));
             text = b;
         } else {
             auto* l = new QLabel(QStringLiteral("Total Cash Collected"), &root);
@@ -267,8 +277,9 @@ private Q_SLOTS:
         root.show();
         QVERIFY(QTest::qWaitForWindowExposed(&root));
         const QImage shot = grabSettled(&root);
-        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/theme_contrast_ink_rule_") + QString::fromLatin1(QTest::currentDataTag())
-                                                     .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) +
+        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/theme_contrast_ink_rule_") +
+                          QString::fromLatin1(QTest::currentDataTag())
+                              .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) +
                           QStringLiteral(".png")));
         QStringList faint;
         for (const ContrastFinding& finding : contrastFindings(&root, shot)) faint << finding.line();
@@ -339,12 +350,16 @@ private Q_SLOTS:
         std::optional<QCoro::Task<std::optional<QDate>>> date;
         std::optional<QCoro::Task<std::optional<QTime>>> time;
         std::optional<QCoro::Task<bool>> question;
-        if (dialog == QLatin1String("date picker")) date.emplace(selectDateHandler(QDate(2025, 3, 5)));
-        else if (dialog == QLatin1String("time picker")) time.emplace(selectTimeFrom(QTime(16, 30)));
-        else question.emplace(alertBox(QStringLiteral("Are you sure you want to delete this item?")));
+        if (dialog == QLatin1String("date picker"))
+            date.emplace(selectDateHandler(QDate(2025, 3, 5)));
+        else if (dialog == QLatin1String("time picker"))
+            time.emplace(selectTimeFrom(QTime(16, 30)));
+        else
+            question.emplace(alertBox(QStringLiteral("Are you sure you want to delete this item?")));
         QTRY_VERIFY(prog.nav->isDialogOnTop());
         const QImage shot = grabSettled(window);
-        const QString name = QString(dialog).replace(u' ', u'_') + (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
+        const QString name = QString(dialog).replace(u' ', u'_') +
+                             (dark ? QStringLiteral("_dark") : QStringLiteral("_light")) +
                              QStringLiteral("_1366x768.png");
         QDir().mkpath(QStringLiteral("/tmp/147c-png"));
         QVERIFY(shot.save(screenshotDir() + QStringLiteral("/dialog_") + name));
@@ -359,8 +374,10 @@ private Q_SLOTS:
             if (!b->isVisible()) continue;
             QRgb ground = 0, ink = 0;
             double ratio = 0;
-            QVERIFY(contrast_detail::measure(shot, QRect(b->mapTo(window, QPoint(0, 0)), b->size()).adjusted(4, 4, -4, -4), ground, ink, ratio));
-            QVERIFY2(ratio >= kContrastText, qPrintable(QStringLiteral("%1:1, %2 on %3").arg(ratio, 0, 'f', 2)
+            QVERIFY(contrast_detail::measure(
+                shot, QRect(b->mapTo(window, QPoint(0, 0)), b->size()).adjusted(4, 4, -4, -4), ground, ink, ratio));
+            QVERIFY2(ratio >= kContrastText, qPrintable(QStringLiteral("%1:1, %2 on %3")
+                                                            .arg(ratio, 0, 'f', 2)
                                                             .arg(QColor(ink).name(), QColor(ground).name())));
             ++buttons;
         }

@@ -170,7 +170,8 @@ private Q_SLOTS:
         c.settle();
         const QStringList shown = c.onShow();
         QVERIFY(!shown.isEmpty());
-        QVERIFY2(shown.contains(QStringLiteral("line 1")) && !shown.contains(QStringLiteral("line 0")), qPrintable(shown.join(QLatin1Char(','))));
+        QVERIFY2(shown.contains(QStringLiteral("line 1")) && !shown.contains(QStringLiteral("line 0")),
+                 qPrintable(shown.join(QLatin1Char(','))));
     }
 };
 

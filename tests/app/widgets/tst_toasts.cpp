@@ -2,8 +2,8 @@
 // above dialogs).
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/widgets/toast_overlay.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
@@ -66,8 +66,10 @@ private Q_SLOTS:
         QWidget* card = overlay.openCards().value(0);
         QVERIFY(card);
         const int centreX = card->geometry().center().x();
-        if (centred) QVERIFY(qAbs(centreX - windowWidth / 2) <= 2);
-        else QCOMPARE(card->geometry().right(), windowWidth - 10 - 1);
+        if (centred)
+            QVERIFY(qAbs(centreX - windowWidth / 2) <= 2);
+        else
+            QCOMPARE(card->geometry().right(), windowWidth - 10 - 1);
         QVERIFY(card->geometry().top() <= 20);
         // Resizing afterwards does not move a toast to the other position.
         const int width = centred ? 1200 : 600;
@@ -75,7 +77,8 @@ private Q_SLOTS:
         // The overlay lays its cards out again on the next turn: the card lands where its own kind
         // of toast goes in the new width, not where the other kind would.
         const QPointer<QWidget> shown = card;  // a toast closes itself after a while
-        QTRY_VERIFY(shown && shown->x() == qMax(0, centred ? (width - shown->width()) / 2 : width - shown->width() - 10));
+        QTRY_VERIFY(shown &&
+                    shown->x() == qMax(0, centred ? (width - shown->width()) / 2 : width - shown->width() - 10));
         QCOMPARE(card->property("smallScreen").toBool(), centred);
     }
 
@@ -108,14 +111,16 @@ private Q_SLOTS:
             QCOMPARE(QColor(picture.pixel(int(17 * ratio), int(2 * ratio))).rgb(), kinds.at(i).second.rgb());
             int white = 0;
             for (int y = int(10 * ratio); y < int(25 * ratio); ++y)
-                for (int x = int(10 * ratio); x < int(25 * ratio); ++x) white += picture.pixelColor(x, y) == QColor(Qt::white);
+                for (int x = int(10 * ratio); x < int(25 * ratio); ++x)
+                    white += picture.pixelColor(x, y) == QColor(Qt::white);
             QVERIFY2(white > 10, qPrintable(QString::number(white)));
         }
         QWidget* spinner = cards.at(3)->findChild<QWidget*>(QStringLiteral("toastSpinner"));
         QVERIFY(spinner);
         QCOMPARE(spinner->width(), spinner->height());
         QVERIFY(!cards.at(3)->findChild<QLabel*>(QStringLiteral("toastBadge")));
-        QVERIFY(window.grab().save(test::screenshotDir() + QStringLiteral("/toasts_%1x%2.png").arg(size.width()).arg(size.height())));
+        QVERIFY(window.grab().save(test::screenshotDir() +
+                                   QStringLiteral("/toasts_%1x%2.png").arg(size.width()).arg(size.height())));
     }
 
     void twoToastsCloseIndependently() {
@@ -147,7 +152,8 @@ private Q_SLOTS:
         QHash<QString, qint64> closedAt;
         for (QWidget* card : overlay.openCards()) {
             const QString name = card->property("toastMessage").toString();
-            connect(card, &QObject::destroyed, this, [&closedAt, &clock, name] { closedAt.insert(name, clock.elapsed()); });
+            connect(card, &QObject::destroyed, this,
+                    [&closedAt, &clock, name] { closedAt.insert(name, clock.elapsed()); });
         }
         QVERIFY(test::waitUntil([&] { return closedAt.size() == 2; }, 5000));
         QVERIFY(closedAt.value(QStringLiteral("short")) < closedAt.value(QStringLiteral("long")));
@@ -179,7 +185,8 @@ private Q_SLOTS:
         connect(card, &QObject::destroyed, this, [&closedAfter, &clock] { closedAfter = clock.elapsed(); });
         QVERIFY(test::waitUntil([&] { return closedAfter >= 0; }, 10000));
         // Longer than the 3 s asked (60 ms at this scale): the reading time of its length.
-        QVERIFY2(closedAfter >= timing::scaled(ToastOverlay::readingMs(keychain)) - 5, qPrintable(QString::number(closedAfter)));
+        QVERIFY2(closedAfter >= timing::scaled(ToastOverlay::readingMs(keychain)) - 5,
+                 qPrintable(QString::number(closedAfter)));
         QVERIFY(ToastOverlay::readingMs(keychain) > 3000);
 
         const QString runaway = QStringLiteral("word ").repeated(400);
@@ -196,7 +203,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("type");
         const QString otp = QStringLiteral("OTP Has been sent via WhatsApp");
-        const QString longText = QStringLiteral("The invoice could not be saved because the ledger is locked ").repeated(3);
+        const QString longText =
+            QStringLiteral("The invoice could not be saved because the ledger is locked ").repeated(3);
         QTest::newRow("otp, large") << QSize(1366, 768) << otp << int(AlertType::success);
         QTest::newRow("otp, small") << QSize(400, 800) << otp << int(AlertType::success);
         QTest::newRow("long, large") << QSize(1366, 768) << longText << int(AlertType::error);

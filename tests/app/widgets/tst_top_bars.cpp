@@ -3,14 +3,14 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/theme_helper.h"
 #include "app/helpers/whatsapp_bot.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/account_menu.h"
-#include "app/widgets/shell_host.h"
 #include "app/widgets/landing_side_menu.h"
-#include "app/widgets/top_bars.h"
+#include "app/widgets/shell_host.h"
 #include "app/widgets/toast_overlay.h"
+#include "app/widgets/top_bars.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -158,7 +158,9 @@ private Q_SLOTS:
         QCOMPARE(nav->bar()->findChild<QWidget*>(QStringLiteral("settingsButton")) != nullptr, !small);
         // Every control of the bar lies inside the window.
         for (QWidget* w : nav->bar()->findChildren<QWidget*>())
-            if (w->isVisible()) QVERIFY2(nav->bar()->rect().contains(QRect(w->mapTo(nav->bar(), QPoint()), w->size())), qPrintable(w->objectName()));
+            if (w->isVisible())
+                QVERIFY2(nav->bar()->rect().contains(QRect(w->mapTo(nav->bar(), QPoint()), w->size())),
+                         qPrintable(w->objectName()));
         if (width == 1366 || width == 767) save(m_window.get(), QStringLiteral("widgets_top_bar_%1.png").arg(width));
     }
 
@@ -205,7 +207,8 @@ private Q_SLOTS:
         settings.repairModuleSettings = repairSettings;
         m_session->businessSettings.set(settings);
         nav = showBar(1366);
-        QCOMPARE(nav->bar()->findChild<QAbstractButton*>(QStringLiteral("repairButton"))->text(), QStringLiteral("Service Desk"));
+        QCOMPARE(nav->bar()->findChild<QAbstractButton*>(QStringLiteral("repairButton"))->text(),
+                 QStringLiteral("Service Desk"));
         nav->bar()->findChild<QAbstractButton*>(QStringLiteral("settingsButton"))->click();
         QCOMPARE(m_shell.pages, QStringList{QStringLiteral("/settings")});
     }
@@ -250,7 +253,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("mobile");
         QTest::addColumn<QStringList>("entries");
         QTest::newRow("large") << false << QStringList{"Notifications", "Dark Theme", "Switch Business", "Logout"};
-        QTest::newRow("mobile") << true << QStringList{"Notifications", "Dark Theme", "Settings", "Switch Business", "Logout"};
+        QTest::newRow("mobile") << true
+                                << QStringList{"Notifications", "Dark Theme", "Settings", "Switch Business", "Logout"};
     }
     void accountMenuEntries() {
         QFETCH(bool, mobile);
@@ -262,8 +266,10 @@ private Q_SLOTS:
         actions.toggleTheme = [&] { ++themes; };
         actions.openNotifications = [&] { ++notifications; };
         std::unique_ptr<AccountButtonBase> button;
-        if (mobile) button = std::make_unique<AccountButtonMobile>(&m_shell, actions);
-        else button = std::make_unique<AccountButtonLarge>(AccountButtonOptions{}, &m_shell, actions);
+        if (mobile)
+            button = std::make_unique<AccountButtonMobile>(&m_shell, actions);
+        else
+            button = std::make_unique<AccountButtonLarge>(AccountButtonOptions{}, &m_shell, actions);
         QMenu* menu = button->buildMenu();
         QCOMPARE(actionTexts(menu), entries);
         // "+" and the phone exactly as stored.
@@ -287,7 +293,8 @@ private Q_SLOTS:
         QVERIFY(actionNamed(menu, first));
         actionNamed(menu, first)->trigger();
         QCOMPARE(getThemeStatus(), !wasLight);
-        QVERIFY(actionNamed(button.buildMenu(), wasLight ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme")));
+        QVERIFY(
+            actionNamed(button.buildMenu(), wasLight ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme")));
         m_session->toggleDarkMode();  // back as it was for the other tests
         QCOMPARE(getThemeStatus(), wasLight);
     }
@@ -319,8 +326,10 @@ private Q_SLOTS:
         AccountMenuActions actions;
         actions.signOut = [&](bool keep) { got << keep; };
         std::unique_ptr<AccountButtonBase> button;
-        if (mobile) button = std::make_unique<AccountButtonMobile>(&m_shell, actions, m_window.get());
-        else button = std::make_unique<AccountButtonLarge>(AccountButtonOptions{}, &m_shell, actions, m_window.get());
+        if (mobile)
+            button = std::make_unique<AccountButtonMobile>(&m_shell, actions, m_window.get());
+        else
+            button = std::make_unique<AccountButtonLarge>(AccountButtonOptions{}, &m_shell, actions, m_window.get());
         actionNamed(button->buildMenu(), QStringLiteral("Logout"))->trigger();
         QVERIFY(m_nav->isDialogOnTop());
         QWidget* question = m_nav->currentWidget()->findChild<QWidget*>(QStringLiteral("logoutQuestion"));
@@ -360,7 +369,8 @@ private Q_SLOTS:
         const QStringList names{"Dashboard", "Staffs", "Attendance", "Punchings", "Settings"};
         QList<QWidget*> items;
         for (int i = 0; i < names.size(); ++i)
-            items << new CustomSideMenuItem(names[i], IconKind::user, [&taps] { ++taps; }, i == 1, expanded);
+            items << new CustomSideMenuItem(
+                names[i], IconKind::user, [&taps] { ++taps; }, i == 1, expanded);
         auto* bar = new CustomSideNavigationBar(items, expanded);
         row->addWidget(bar);
         row->addStretch(1);
@@ -375,7 +385,8 @@ private Q_SLOTS:
         QTest::mouseClick(selected, Qt::LeftButton);
         QCOMPARE(taps, 1);
         if (width == 1366 && expanded) {
-            QVERIFY(window.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_side_menu_1366.png"))));
+            QVERIFY(
+                window.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("widgets_side_menu_1366.png"))));
             // Collapsing narrows the panel to 100 over 200 ms.
             bar->setExpanded(false);
             // Halfway on the animation's own clock (not the machine's): the panel is between the two.
@@ -384,7 +395,8 @@ private Q_SLOTS:
             QCOMPARE(animation->state(), QAbstractAnimation::Running);
             QCOMPARE(animation->duration(), 200);
             animation->setCurrentTime(100);
-            QVERIFY2(bar->maximumWidth() < 260 && bar->maximumWidth() > 100, QByteArray::number(bar->maximumWidth()).constData());
+            QVERIFY2(bar->maximumWidth() < 260 && bar->maximumWidth() > 100,
+                     QByteArray::number(bar->maximumWidth()).constData());
             QCOMPARE(bar->minimumWidth(), bar->maximumWidth());
             QTRY_COMPARE_WITH_TIMEOUT(bar->width(), 100, 10000);
         }

@@ -27,7 +27,9 @@ struct Outcome {
 };
 
 QList<int> waitsMade;
-void recordWait(int ms) { waitsMade.append(ms); }
+void recordWait(int ms) {
+    waitsMade.append(ms);
+}
 
 Outcome ours(int timeout, int holdsFrom) {
     Script script{holdsFrom};
@@ -42,20 +44,19 @@ Outcome ours(int timeout, int holdsFrom) {
 // caught instead of failing this test.
 #pragma push_macro("QFAIL")
 #undef QFAIL
-#define QFAIL(text)                                 \
-    do {                                            \
-        outcome.message = QString::fromUtf8(text);  \
-        outcome.reads = script.reads;               \
-        return outcome;                             \
+#define QFAIL(text)                                \
+    do {                                           \
+        outcome.message = QString::fromUtf8(text); \
+        outcome.reads = script.reads;              \
+        return outcome;                            \
     } while (false)
 Outcome qts(int timeout, int holdsFrom) {
     Script script{holdsFrom};
     Outcome outcome;
     const int qt_test_step = timeout < 350 ? timeout / 7 + 1 : 50;
     const int qt_test_timeoutValue = timeout;
-    { QTRY_LOOP_IMPL(script.read(), qt_test_timeoutValue, qt_test_step) }
-    QTRY_TIMEOUT_DEBUG_IMPL(script.read(), qt_test_timeoutValue, qt_test_step)
-    outcome.reads = script.reads;
+    {QTRY_LOOP_IMPL(script.read(), qt_test_timeoutValue, qt_test_step)} QTRY_TIMEOUT_DEBUG_IMPL(
+        script.read(), qt_test_timeoutValue, qt_test_step) outcome.reads = script.reads;
     return outcome;
 }
 #pragma pop_macro("QFAIL")

@@ -19,10 +19,10 @@
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTimer>
-#include <QVariantAnimation>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_widget_screenshot {
@@ -56,40 +56,50 @@ QWidget* largeForm(CustomerForm* f) {
     g->setHorizontalSpacing(20);
     g->setVerticalSpacing(12);
     g->addWidget(item(new FormChildWithTitle(QStringLiteral("Name"),
-                                             new CustomInputFormField({.controller = &f->name, .hintText = QStringLiteral("Customer name"),
-                                                                       .focusNode = &f->nameFocus, .nextfocusNode = &f->phoneFocus}),
+                                             new CustomInputFormField({.controller = &f->name,
+                                                                       .hintText = QStringLiteral("Customer name"),
+                                                                       .focusNode = &f->nameFocus,
+                                                                       .nextfocusNode = &f->phoneFocus}),
                                              {.isRequired = true}),
                       "name"),
                  0, 0);
     g->addWidget(item(new FormChildWithTitle(QStringLiteral("Phone"),
-                                             new CustomInputFormField({.controller = &f->phone, .hintText = QStringLiteral("Phone"),
-                                                                       .focusNode = &f->phoneFocus, .nextfocusNode = &f->cityFocus,
+                                             new CustomInputFormField({.controller = &f->phone,
+                                                                       .hintText = QStringLiteral("Phone"),
+                                                                       .focusNode = &f->phoneFocus,
+                                                                       .nextfocusNode = &f->cityFocus,
                                                                        .keyboardType = InputKind::phone})),
                       "phone"),
                  0, 1);
-    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Payment Mode"),
-                                             new CustomDropDownList(QStringLiteral("Select"),
-                                                                    dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
-                                                                    [](const QString&, FocusNode*) {},
-                                                                    {.initialvalue = f->mode, .isRequired = true}),
-                                             {.isRequired = true}),
+    g->addWidget(item(new FormChildWithTitle(
+                          QStringLiteral("Payment Mode"),
+                          new CustomDropDownList(
+                              QStringLiteral("Select"),
+                              dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
+                              [](const QString&, FocusNode*) {}, {.initialvalue = f->mode, .isRequired = true}),
+                          {.isRequired = true}),
                       "mode"),
                  1, 0);
     g->addWidget(item(new FormChildWithTitle(QStringLiteral("City"),
-                                             new CustomInputFormField({.controller = &f->city, .hintText = QStringLiteral("City"),
-                                                                       .focusNode = &f->cityFocus, .required = false})),
+                                             new CustomInputFormField({.controller = &f->city,
+                                                                       .hintText = QStringLiteral("City"),
+                                                                       .focusNode = &f->cityFocus,
+                                                                       .required = false})),
                       "city"),
                  1, 1);
-    g->addWidget(item(new FormChildWithTitle(QStringLiteral("Type"),
-                                             new CustomToggleButtons({QStringLiteral("Product"), QStringLiteral("Service")}, f->kind,
-                                                                     [](const QString&) {}, 260)),
-                      "kind"),
-                 2, 0);
-    g->addWidget(item(new CustomToggleButtonV2(f->active, [](bool) {}, {.label = QStringLiteral("Active")}), "active"), 2, 1);
-    column->addWidget(item(new ContainerWrapper(grid, {.title = QStringLiteral("Customer Details"),
-                                                       .subtitle = QStringLiteral("Please fill in the information below, Required *"),
-                                                       .innerBorder = true}),
-                           "card"));
+    g->addWidget(
+        item(new FormChildWithTitle(QStringLiteral("Type"), new CustomToggleButtons(
+                                                                {QStringLiteral("Product"), QStringLiteral("Service")},
+                                                                f->kind, [](const QString&) {}, 260)),
+             "kind"),
+        2, 0);
+    g->addWidget(item(new CustomToggleButtonV2(f->active, [](bool) {}, {.label = QStringLiteral("Active")}), "active"),
+                 2, 1);
+    column->addWidget(
+        item(new ContainerWrapper(grid, {.title = QStringLiteral("Customer Details"),
+                                         .subtitle = QStringLiteral("Please fill in the information below, Required *"),
+                                         .innerBorder = true}),
+             "card"));
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
@@ -117,26 +127,34 @@ QWidget* smallForm(CustomerForm* f) {
     auto* fl = new QVBoxLayout(fields);
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(12);
-    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->name, .hintText = QStringLiteral("Customer name"),
-                                                       .focusNode = &f->nameFocus, .labelText = QStringLiteral("Name")}),
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->name,
+                                                       .hintText = QStringLiteral("Customer name"),
+                                                       .focusNode = &f->nameFocus,
+                                                       .labelText = QStringLiteral("Name")}),
                        "name"));
-    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->phone, .focusNode = &f->phoneFocus,
-                                                       .keyboardType = InputKind::phone, .labelText = QStringLiteral("Phone")}),
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->phone,
+                                                       .focusNode = &f->phoneFocus,
+                                                       .keyboardType = InputKind::phone,
+                                                       .labelText = QStringLiteral("Phone")}),
                        "phone"));
-    fl->addWidget(item(new CustomDropDownListMobile(QStringLiteral("Select"),
-                                                    dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
-                                                    [](const QString&, FocusNode*) {},
-                                                    {.initialvalue = f->mode, .labelText = QStringLiteral("Payment Mode")}),
-                       "mode"));
-    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->city, .focusNode = &f->cityFocus, .required = false,
+    fl->addWidget(item(
+        new CustomDropDownListMobile(
+            QStringLiteral("Select"),
+            dropDownItems({QStringLiteral("Cash"), QStringLiteral("Card"), QStringLiteral("UPI")}),
+            [](const QString&, FocusNode*) {}, {.initialvalue = f->mode, .labelText = QStringLiteral("Payment Mode")}),
+        "mode"));
+    fl->addWidget(item(new CustomInputFormFieldMobile({.controller = &f->city,
+                                                       .focusNode = &f->cityFocus,
+                                                       .required = false,
                                                        .labelText = QStringLiteral("City")}),
                        "city"));
-    fl->addWidget(item(new CustomToggleButtons({QStringLiteral("Product"), QStringLiteral("Service")}, f->kind,
-                                               [](const QString&) {}, 300),
+    fl->addWidget(item(new CustomToggleButtons(
+                           {QStringLiteral("Product"), QStringLiteral("Service")}, f->kind, [](const QString&) {}, 300),
                        "kind"));
     fl->addWidget(item(new CustomCheckboxMobile(QStringLiteral("Active"), f->active, [](bool) {}), "active"));
-    column->addWidget(item(new ContainerWrapper(fields, {.title = QStringLiteral("Customer Details"), .titleInside = true}, page),
-                           "card"));
+    column->addWidget(
+        item(new ContainerWrapper(fields, {.title = QStringLiteral("Customer Details"), .titleInside = true}, page),
+             "card"));
     column->addStretch(1);
     column->addWidget(item(new ActionButtonsSmallScreen([] {}), "actions"));
     return page;
@@ -195,7 +213,8 @@ private Q_SLOTS:
         window.setAutoFillBackground(true);
         auto* l = new QVBoxLayout(&window);
         l->setContentsMargins(0, 0, 0, 0);
-        auto* sw = new ResponsiveWidget([&form] { return largeForm(&form); }, nullptr, [&form] { return smallForm(&form); });
+        auto* sw =
+            new ResponsiveWidget([&form] { return largeForm(&form); }, nullptr, [&form] { return smallForm(&form); });
         l->addWidget(sw);
         window.resize(size);
         window.show();
@@ -361,7 +380,8 @@ private Q_SLOTS:
     void pngFilesReadBack() {
         QImage picture(37, 21, QImage::Format_ARGB32);
         for (int y = 0; y < picture.height(); ++y)
-            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgba(x * 7, y * 12, (x * y) % 256, (x + y) * 5));
+            for (int x = 0; x < picture.width(); ++x)
+                picture.setPixel(x, y, qRgba(x * 7, y * 12, (x * y) % 256, (x + y) * 5));
         const QString path = QDir(kemora::test::screenshotDir()).filePath(QStringLiteral("widgets_png_alpha.png"));
         QVERIFY(kemora::test::savePng(picture, path));
         const QImage back(path);

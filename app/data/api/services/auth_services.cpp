@@ -5,7 +5,9 @@
 namespace kemora {
 
 namespace {
-bool isHrm(const QString& userType) { return userType == QLatin1String(Services::kHrmUserType); }
+bool isHrm(const QString& userType) {
+    return userType == QLatin1String(Services::kHrmUserType);
+}
 }  // namespace
 
 QCoro::Task<bool> Services::loginGetOtp(QString number, QString userType) {
@@ -33,7 +35,8 @@ QCoro::Task<ApiAnswer> Services::verifyLogin(QString businessId, const Device& d
                            {QStringLiteral("os_version"), device.osVersion},
                            {QStringLiteral("device_model"), device.deviceModel},
                            {QStringLiteral("otherInfo"), QJsonObject{}}};
-    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId), services::jsonBody(body));
+    auto call = ApiReq::post(ApiPath("app/verifyLogin").query(QStringLiteral("businessId"), businessId),
+                             services::jsonBody(body));
     co_return co_await std::move(call);
 }
 

@@ -17,9 +17,10 @@ QCoro::Task<bool> BuisinessServices::updateLocation(const LocationModel& locatio
 }
 
 QCoro::Task<bool> BuisinessServices::registerBusiness(const Registration& registration) {
-    const QJsonObject body{{QStringLiteral("businessData"), QString::fromUtf8(businessModelToJson(registration.business))},
-                           {QStringLiteral("locationData"), QString::fromUtf8(locationModelToJson(registration.location))},
-                           {QStringLiteral("userData"), QString::fromUtf8(userModelToJson(registration.user))}};
+    const QJsonObject body{
+        {QStringLiteral("businessData"), QString::fromUtf8(businessModelToJson(registration.business))},
+        {QStringLiteral("locationData"), QString::fromUtf8(locationModelToJson(registration.location))},
+        {QStringLiteral("userData"), QString::fromUtf8(userModelToJson(registration.user))}};
     const ApiAnswer answer = co_await ApiReq::post("app/register", jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Registration Failed"));
 }
@@ -27,8 +28,9 @@ QCoro::Task<bool> BuisinessServices::registerBusiness(const Registration& regist
 QCoro::Task<bool> BuisinessServices::updateBusinessData(const BusinessProfile& profile, QString logoPath) {
     QJsonObject fields;
     const std::pair<const char*, const QString*> filled[] = {
-        {"name", &profile.name},           {"mailId", &profile.mailId},   {"contactNo", &profile.contactNo},
-        {"contactNo2", &profile.contactNo2}, {"website", &profile.website}, {"gstin", &profile.gstin},
+        {"name", &profile.name},           {"mailId", &profile.mailId},
+        {"contactNo", &profile.contactNo}, {"contactNo2", &profile.contactNo2},
+        {"website", &profile.website},     {"gstin", &profile.gstin},
     };
     for (const auto& [key, value] : filled)
         if (!value->isEmpty()) fields.insert(QLatin1String(key), *value);

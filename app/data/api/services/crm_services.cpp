@@ -47,8 +47,10 @@ QCoro::Task<std::optional<QList<crm_pipeline_model::StageModel>>> CrmServices::g
         std::move(answer), FailText::always("Stages Fetching Failed"), Condition::successNotFalse);
 }
 
-QCoro::Task<bool> CrmServices::addStages(const QString& pipelineId, const QList<crm_pipeline_model::StageModel>& stages) {
-    const QByteArray body = QJsonDocument(crm_pipeline_model::stagesBody(stages, pipelineId)).toJson(QJsonDocument::Compact);
+QCoro::Task<bool> CrmServices::addStages(const QString& pipelineId,
+                                         const QList<crm_pipeline_model::StageModel>& stages) {
+    const QByteArray body =
+        QJsonDocument(crm_pipeline_model::stagesBody(stages, pipelineId)).toJson(QJsonDocument::Compact);
     const ApiAnswer answer = co_await ApiReq::post("crm/pipeline/stages/create", body);
     co_return flagSuccess(answer, FailText::always("STAGES Adding Failed"));
 }
@@ -62,12 +64,14 @@ QCoro::Task<bool> CrmServices::updateFormField(const PipelineFormFields& fields)
 }
 
 QCoro::Task<bool> CrmServices::addLEAD(const StageItemModel& lead) {
-    const ApiAnswer answer = co_await ApiReq::post("crm/lead/create", services::jsonBody(crm_pipeline_model::leadBody(lead)));
+    const ApiAnswer answer =
+        co_await ApiReq::post("crm/lead/create", services::jsonBody(crm_pipeline_model::leadBody(lead)));
     co_return flagNotRefused(answer, FailText::always("Lead Adding Failed"));
 }
 
 QCoro::Task<bool> CrmServices::updateLEAD(const StageItemModel& lead) {
-    const ApiAnswer answer = co_await ApiReq::patch("crm/lead/update", services::jsonBody(crm_pipeline_model::leadBody(lead)));
+    const ApiAnswer answer =
+        co_await ApiReq::patch("crm/lead/update", services::jsonBody(crm_pipeline_model::leadBody(lead)));
     co_return flagNotRefused(answer, FailText::always("Lead Update Failed"));
 }
 
@@ -93,7 +97,8 @@ QCoro::Task<bool> CrmServices::createCrmLeadNote(const CrmNoteModel& note) {
 
 QCoro::Task<bool> CrmServices::upateCrmLeadNote(const CrmNoteModel& note, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), services::jsonBody(note));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("crm/lead/notes/update").segment(noteId), services::jsonBody(note));
     co_return flagSuccess(answer);
 }
 
@@ -104,7 +109,8 @@ QCoro::Task<bool> CrmServices::createFollowUpLog(const CrmFollowUpLogModel& log)
 
 QCoro::Task<bool> CrmServices::updateFollowUpLog(const CrmFollowUpLogModel& log, QString logId) {
     if (logId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), services::jsonBody(log));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("crm/followups/logs/update").segment(logId), services::jsonBody(log));
     co_return flagSuccess(answer);
 }
 
@@ -143,7 +149,8 @@ QCoro::Task<bool> CrmServices::addMeeting(const MeetingModel& meeting) {
 
 QCoro::Task<bool> CrmServices::updateMeeting(QString meetingId, const MeetingModel& meeting) {
     if (meetingId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), services::jsonBody(meeting));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("crm/meeting/update").segment(meetingId), services::jsonBody(meeting));
     co_return flagAnswer(answer);
 }
 
@@ -159,7 +166,8 @@ QCoro::Task<bool> CrmServices::addReminder(const ReminderModel& reminder) {
 
 QCoro::Task<bool> CrmServices::updateReminder(QString reminderId, const ReminderModel& reminder) {
     if (reminderId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), services::jsonBody(reminder));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("crm/reminder/update").segment(reminderId), services::jsonBody(reminder));
     co_return flagAnswer(answer);
 }
 
@@ -186,7 +194,8 @@ QCoro::Task<bool> CrmServices::updateSettingsFormField(const SettingsFormFields&
 QCoro::Task<bool> CrmServices::updateSettingsFormField(const QList<LeadSourceModel>& leadSources) {
     QJsonArray sources;
     for (const LeadSourceModel& s : leadSources) sources.append(s.toJson());
-    const QJsonObject body{{QStringLiteral("type"), QStringLiteral("leadSources")}, {QStringLiteral("leadSources"), sources}};
+    const QJsonObject body{{QStringLiteral("type"), QStringLiteral("leadSources")},
+                           {QStringLiteral("leadSources"), sources}};
     const ApiAnswer answer = co_await ApiReq::patch("crm/settings/update", services::jsonBody(body));
     co_return flagNotRefused(answer, FailText::always("Settings Field Update Failed"));
 }

@@ -4,9 +4,9 @@
 #include "app/data/models/account_model.h"
 
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QString>
 #include <optional>
-#include <QJsonObject>
 
 namespace kemora {
 

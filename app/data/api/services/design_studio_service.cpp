@@ -30,16 +30,16 @@ QCoro::Task<std::optional<QList<TemplateModel>>> DesignStudioServices::getAllTem
 }
 
 QCoro::Task<bool> DesignStudioServices::addTemplate(const TemplateModel& design,
-                                                  template_model::DesignerGeneration generation, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::post("design-studio/template/create",
-                                                   services::jsonBody(template_model::templateSaveBody(design, generation)));
+                                                    template_model::DesignerGeneration generation, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::post(
+        "design-studio/template/create", services::jsonBody(template_model::templateSaveBody(design, generation)));
     co_return flagSuccess(answer, fail);
 }
 
 QCoro::Task<bool> DesignStudioServices::saveTemplate(const TemplateModel& design,
-                                                   template_model::DesignerGeneration generation, FailText fail) {
-    const ApiAnswer answer = co_await ApiReq::patch("design-studio/template/update",
-                                                    services::jsonBody(template_model::templateSaveBody(design, generation)));
+                                                     template_model::DesignerGeneration generation, FailText fail) {
+    const ApiAnswer answer = co_await ApiReq::patch(
+        "design-studio/template/update", services::jsonBody(template_model::templateSaveBody(design, generation)));
     co_return flagSuccess(answer, fail);
 }
 

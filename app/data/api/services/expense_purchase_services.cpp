@@ -38,7 +38,8 @@ QCoro::Task<bool> ExpensePurchaseServices::editPurchase(const PurchaseModel& pur
 QCoro::Task<bool> ExpensePurchaseServices::deletePurchase(QString purchaseId, bool isReturn) {
     if (purchaseId.isEmpty()) co_return false;
     // The same guard as the stock purchase's delete, by the document's kind; the server stays the authority.
-    if (!SessionAccess::permitted({isReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase")})) {
+    if (!SessionAccess::permitted({isReturn ? QStringLiteral("Delete Expense Purchase Return")
+                                            : QStringLiteral("Delete Expense Purchase")})) {
         snackbarV2(AlertType::error, QStringLiteral("Access Denied"));
         co_return false;
     }

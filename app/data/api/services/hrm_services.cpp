@@ -15,9 +15,9 @@ namespace kemora {
 using services::announceSuccess;
 using services::Condition;
 using services::flagSuccess;
+using services::jsonBody;
 using services::modelFromData;
 using services::pageFromData;
-using services::jsonBody;
 using services::rawData;
 
 namespace {
@@ -39,19 +39,25 @@ QByteArray shiftJsonText(const QJsonValue& value, bool floating) {
         return '[' + items.join(',') + ']';
     }
     if (value.isObject()) {
-        static const QStringList floatingKeys{QStringLiteral("lateMinutesAllowed"), QStringLiteral("breakMinutesAllowed"),
-                                              QStringLiteral("minWorkingHours"), QStringLiteral("xValue"),
-                                              QStringLiteral("yValue"), QStringLiteral("rates")};
+        static const QStringList floatingKeys{QStringLiteral("lateMinutesAllowed"),
+                                              QStringLiteral("breakMinutesAllowed"),
+                                              QStringLiteral("minWorkingHours"),
+                                              QStringLiteral("xValue"),
+                                              QStringLiteral("yValue"),
+                                              QStringLiteral("rates")};
         const QJsonObject object = value.toObject();
         QByteArrayList members;
         for (auto it = object.begin(); it != object.end(); ++it)
-            members << jsonValueText(QJsonValue(it.key())) + ':' + shiftJsonText(it.value(), floatingKeys.contains(it.key()));
+            members << jsonValueText(QJsonValue(it.key())) + ':' +
+                           shiftJsonText(it.value(), floatingKeys.contains(it.key()));
         return '{' + members.join(',') + '}';
     }
     return jsonValueText(value);
 }
 
-QByteArray shiftBody(const HrmShiftModel& shift) { return shiftJsonText(QJsonValue(shift.toJson()), false); }
+QByteArray shiftBody(const HrmShiftModel& shift) {
+    return shiftJsonText(QJsonValue(shift.toJson()), false);
+}
 
 QByteArray departmentBody(const HrmDepartmentSave& department) {
     return jsonBody(QJsonObject{{QStringLiteral("name"), department.name},
@@ -130,14 +136,14 @@ QCoro::Task<bool> HrmServices::addMannualAttendence(const HrmAttendanceModel& da
 
 QCoro::Task<bool> HrmServices::updateAttendence(const HrmAttendanceModel& day, QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("hrm/attendance/update").segment(attendanceId), jsonBody(day));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("hrm/attendance/update").segment(attendanceId), jsonBody(day));
     co_return flagSuccess(answer, FailText::onNoAnswer("User Attendance Update Failed"));
 }
 
 QCoro::Task<bool> HrmServices::deleteAttendence(QString attendanceId) {
     if (attendanceId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QByteArray());
+    const ApiAnswer answer = co_await ApiReq::del(ApiPath("hrm/attendance/delete").segment(attendanceId), QByteArray());
     co_return announceSuccess(answer, QStringLiteral("User Attendance Deleted Successfully"));
 }
 

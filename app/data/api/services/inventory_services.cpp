@@ -48,8 +48,7 @@ QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> InventoryServices::
 
 QCoro::Task<std::optional<PhysicalStockVoucher>> InventoryServices::getStockAdjustmentVoucherById(QString voucherId) {
     if (voucherId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer =
-        co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
+    const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/physical-stock-voucher/get").segment(voucherId));
     co_return modelFromData<PhysicalStockVoucher>(answer);
 }
 
@@ -58,10 +57,11 @@ QCoro::Task<bool> InventoryServices::postStockAdjustmentVoucher(const PhysicalSt
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(const PhysicalStockVoucher& voucher, QString voucherId) {
+QCoro::Task<bool> InventoryServices::patchStockAdjustmentVoucher(const PhysicalStockVoucher& voucher,
+                                                                 QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer =
-        co_await ApiReq::patch(ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), jsonBody(voucher));
+    const ApiAnswer answer = co_await ApiReq::patch(
+        ApiPath("inventory/physical-stock-voucher/update").segment(voucherId), jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 
@@ -78,8 +78,7 @@ QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> InventoryServic
         ApiPath(voucherPage("inventory/stock-journal/get/all", pageSize, locationId, pageNo)));
 }
 
-QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(
-    QString voucherId) {
+QCoro::Task<std::optional<StockJournalVoucherModel>> InventoryServices::getStockJournalVoucherById(QString voucherId) {
     if (voucherId.isEmpty()) co_return std::nullopt;
     const ApiAnswer answer = co_await ApiReq::get(ApiPath("inventory/stock-journal/get").segment(voucherId));
     co_return modelFromData<StockJournalVoucherModel>(answer);
@@ -90,7 +89,8 @@ QCoro::Task<bool> InventoryServices::postStockJournalVoucher(const StockJournalV
     co_return flagAnswer(answer);
 }
 
-QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(const StockJournalVoucherModel& journal, QString voucherId) {
+QCoro::Task<bool> InventoryServices::patchStockJournalVoucher(const StockJournalVoucherModel& journal,
+                                                              QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::patch(ApiPath("inventory/stock-journal/update").segment(voucherId), jsonBody(journal));

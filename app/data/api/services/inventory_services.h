@@ -22,16 +22,18 @@ public:
     static QCoro::Task<bool> updatePriceGroup(QString priceGroupId, const PriceGroupModel& priceGroup);
     static QCoro::Task<bool> deletePriceGroup(QString priceGroupId);
 
-    static QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> getStockAdjustmentVouchers(
-        QString pageSize, QString locationId, QString pageNo);
+    static QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> getStockAdjustmentVouchers(QString pageSize,
+                                                                                                   QString locationId,
+                                                                                                   QString pageNo);
     static QCoro::Task<std::optional<PhysicalStockVoucher>> getStockAdjustmentVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockAdjustmentVoucher(const PhysicalStockVoucher& voucher);
     static QCoro::Task<bool> patchStockAdjustmentVoucher(const PhysicalStockVoucher& voucher, QString voucherId);
     // Announces "Voucher Has Been Deleted" itself, and only when the server confirms.
     static QCoro::Task<bool> deleteStockAdjustmentVoucher(QString voucherId);
 
-    static QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> getStockJournalVouchers(
-        QString pageSize, QString locationId, QString pageNo);
+    static QCoro::Task<std::optional<RecordPage<StockJournalVoucherModel>>> getStockJournalVouchers(QString pageSize,
+                                                                                                    QString locationId,
+                                                                                                    QString pageNo);
     static QCoro::Task<std::optional<StockJournalVoucherModel>> getStockJournalVoucherById(QString voucherId);
     static QCoro::Task<bool> postStockJournalVoucher(const StockJournalVoucherModel& journal);
     static QCoro::Task<bool> patchStockJournalVoucher(const StockJournalVoucherModel& journal, QString voucherId);

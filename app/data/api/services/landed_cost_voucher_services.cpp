@@ -30,7 +30,8 @@ QCoro::Task<bool> LandedCostVoucherServices::postVoucher(const LandedCostVoucher
 
 QCoro::Task<bool> LandedCostVoucherServices::patchtVoucher(const LandedCostVoucherModel& voucher, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), jsonBody(voucher));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("landed-cost/update").segment(voucherId), jsonBody(voucher));
     co_return flagAnswer(answer);
 }
 

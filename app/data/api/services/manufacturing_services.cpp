@@ -19,7 +19,8 @@ QCoro::Task<bool> ManufacturingServices::createBom(const BillOfMaterialModel& bi
 
 QCoro::Task<bool> ManufacturingServices::updateBom(const BillOfMaterialModel& bill, QString billId) {
     if (billId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), services::jsonBody(bill));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("manufacturing/bom/update").segment(billId), services::jsonBody(bill));
     co_return announceSuccess(answer, QString());
 }
 
@@ -34,13 +35,15 @@ QCoro::Task<bool> ManufacturingServices::createVoucher(const ProductionVoucherMo
 
 QCoro::Task<bool> ManufacturingServices::updateVoucher(const ProductionVoucherModel& voucher, QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), services::jsonBody(voucher));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("manufacturing/voucher/update").segment(voucherId), services::jsonBody(voucher));
     co_return announceSuccess(answer, QString());
 }
 
 QCoro::Task<bool> ManufacturingServices::deleteVoucher(QString voucherId) {
     if (voucherId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QByteArray());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("manufacturing/voucher/delete").segment(voucherId), QByteArray());
     co_return announceSuccess(answer, QString());
 }
 

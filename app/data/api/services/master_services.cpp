@@ -53,7 +53,8 @@ QCoro::Task<std::optional<QList<AccountModel>>> MasterServices::getAccounts(Quer
 
 QCoro::Task<std::optional<AccountModel>> MasterServices::getAccountDetails(QString accountId, QString locationId) {
     if (accountId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::get(ApiPath("accounts/detail").query("id", accountId).queryIfSet("location", locationId));
+    const ApiAnswer answer =
+        co_await ApiReq::get(ApiPath("accounts/detail").query("id", accountId).queryIfSet("location", locationId));
     co_return modelFromData<AccountModel>(answer);
 }
 
@@ -122,7 +123,7 @@ QCoro::Task<std::optional<QJsonValue>> MasterServices::getLedgerData(QString acc
 }
 
 QCoro::Task<std::optional<QList<LedgerAioItemModel>>> MasterServices::getLedgerAio(QString accountId,
-                                                                                    QueryParams query) {
+                                                                                   QueryParams query) {
     if (accountId.isEmpty()) co_return std::nullopt;
     ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("ledger/aio").segment(accountId).query(query));
     co_return co_await services::listFromDataInBackground<LedgerAioItemModel>(std::move(answer));

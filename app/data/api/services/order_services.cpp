@@ -29,17 +29,19 @@ QCoro::Task<std::optional<OrderModel>> OrderServices::updateOrder(const OrderMod
 }
 
 QCoro::Task<bool> OrderServices::orderStatusUpdate(const OrderStatusChange& change) {
-    const ApiAnswer answer = co_await ApiReq::patch("order/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
-                                                                                    {QStringLiteral("isCompleted"), change.isCompleted},
-                                                                                    {QStringLiteral("_id"), change.orderId}}));
+    const ApiAnswer answer = co_await ApiReq::patch(
+        "order/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
+                                               {QStringLiteral("isCompleted"), change.isCompleted},
+                                               {QStringLiteral("_id"), change.orderId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("Order Update Failed"));
 }
 
 QCoro::Task<bool> OrderServices::kotStatusUpdate(const KotStatusChange& change) {
-    const ApiAnswer answer = co_await ApiReq::post("order/kot/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
-                                                                                      {QStringLiteral("isCompleted"), change.isCompleted},
-                                                                                      {QStringLiteral("kotNo"), change.kotNo},
-                                                                                      {QStringLiteral("_id"), change.orderId}}));
+    const ApiAnswer answer = co_await ApiReq::post(
+        "order/kot/status", orderedJsonObjectText({{QStringLiteral("isCancelled"), change.isCancelled},
+                                                   {QStringLiteral("isCompleted"), change.isCompleted},
+                                                   {QStringLiteral("kotNo"), change.kotNo},
+                                                   {QStringLiteral("_id"), change.orderId}}));
     co_return flagSuccess(answer, FailText::onNoAnswer("KOT Update Failed"));
 }
 

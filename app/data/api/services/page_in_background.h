@@ -47,7 +47,7 @@ RecordPage<T> readDataPage(const ApiAnswer& answer, ReadContext context = {}) {
 // with std::move).
 template <class T>
 QCoro::Task<std::optional<RecordPage<T>>> pageFromDataInBackground(ApiAnswer answer, FailText fail = {},
-                                                                    Condition condition = Condition::answered) {
+                                                                   Condition condition = Condition::answered) {
     if (!hasRecordData(answer, condition, fail, DataShape::object)) {
         releaseOffWindow(std::move(answer));
         co_return std::nullopt;

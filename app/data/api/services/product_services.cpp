@@ -10,7 +10,7 @@ namespace kemora {
 using namespace services;
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProducts(QString search, QString category,
-                                                                               QString sku) {
+                                                                                QString sku) {
     ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(searchPath(search, category, sku)));
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
@@ -22,9 +22,12 @@ ApiPath ProductServices::searchPath(const QString& search, const QString& catego
 }
 
 QCoro::Task<std::optional<QList<ProductModel>>> ProductServices::searchProductsPage(QString search, QString category,
-                                                                                   int pageNo, int limit) {
+                                                                                    int pageNo, int limit) {
     ApiPath path("product/search");
-    path.query("search", search.trimmed()).queryIfSet("category", category).query("pageNo", QString::number(pageNo)).query("limit", QString::number(limit));
+    path.query("search", search.trimmed())
+        .queryIfSet("category", category)
+        .query("pageNo", QString::number(pageNo))
+        .query("limit", QString::number(limit));
     ApiAnswer answer = co_await ApiReq::getRecords(withSessionLocation(path));
     co_return co_await services::listFromDataInBackground<ProductModel>(std::move(answer));
 }
@@ -123,11 +126,13 @@ QCoro::Task<bool> ProductServices::deleteProduct(QString productId) {
     co_return flagSuccess(answer, FailText::onNoAnswer("Product Delete Failed"));
 }
 
-QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId, const VariationPriceUpdate& prices) {
+QCoro::Task<std::optional<bool>> ProductServices::updateVariationItem(QString variationId,
+                                                                      const VariationPriceUpdate& prices) {
     if (variationId.isEmpty()) co_return std::nullopt;
     QJsonArray groups;
     for (const product_variation_model::PriceGroupLines& l : prices.priceGroupLines)
-        groups.append(QJsonObject{{QStringLiteral("group"), l.group.value_or(QString())}, {QStringLiteral("price"), l.price.value_or(0)}});
+        groups.append(QJsonObject{{QStringLiteral("group"), l.group.value_or(QString())},
+                                  {QStringLiteral("price"), l.price.value_or(0)}});
     const QByteArray body = orderedJsonObjectText({{QStringLiteral("id"), variationId},
                                                    {QStringLiteral("mrpInc"), prices.mrpInc},
                                                    {QStringLiteral("salePriceInc"), prices.salePriceInc},

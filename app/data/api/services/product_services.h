@@ -41,14 +41,14 @@ public:
 
     // "search" (trimmed), then "sku" and "category" only when set, then the session's location.
     static QCoro::Task<std::optional<QList<ProductModel>>> searchProducts(QString search, QString category = {},
-                                                                         QString sku = {});
+                                                                          QString sku = {});
     // That search's path, before the session's location: each text one query value, whatever it holds.
     static ApiPath searchPath(const QString& search, const QString& category, const QString& sku);
     // One page of that search (pages count from 0), "pageNo" and "limit" sent as the other lists
     // send them. The answer is the same list: a server that sends every match instead is read as the
     // whole list (more than `limit` products).
-    static QCoro::Task<std::optional<QList<ProductModel>>> searchProductsPage(QString search, QString category, int pageNo,
-                                                                             int limit);
+    static QCoro::Task<std::optional<QList<ProductModel>>> searchProductsPage(QString search, QString category,
+                                                                              int pageNo, int limit);
     // A page of the catalogue, its products read from the answer's text on a worker.
     static QCoro::Task<std::optional<services::RecordPage<ProductModel>>> searchProductsV2(QueryParams query);
     static QCoro::Task<std::optional<QList<ProductModel>>> getProducts();
@@ -71,7 +71,8 @@ public:
     static QCoro::Task<bool> patchProduct(const ProductModel& product, QString productId);
     static QCoro::Task<bool> deleteProduct(QString productId);
     // True when an answer came; nothing (not false) when none did. The body's "id" is `variationId`.
-    static QCoro::Task<std::optional<bool>> updateVariationItem(QString variationId, const VariationPriceUpdate& prices);
+    static QCoro::Task<std::optional<bool>> updateVariationItem(QString variationId,
+                                                                const VariationPriceUpdate& prices);
 
     // The picture goes to the products' folder: the "data" field is {"folder":"products"}.
     static QCoro::Task<std::optional<MediaModel>> productImageUpload(const QString& filePath);

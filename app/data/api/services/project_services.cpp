@@ -15,15 +15,17 @@ using services::rawData;
 namespace {
 
 QByteArray groupBody(const ProjectGroupSave& group) {
-    return orderedJsonObjectText({{QStringLiteral("_id"), group.id ? QJsonValue(*group.id) : QJsonValue(QJsonValue::Null)},
-                                  {QStringLiteral("name"), group.name},
-                                  {QStringLiteral("description"), group.description},
-                                  {QStringLiteral("isChild"), group.isChild},
-                                  {QStringLiteral("parant"), group.parentId}});
+    return orderedJsonObjectText(
+        {{QStringLiteral("_id"), group.id ? QJsonValue(*group.id) : QJsonValue(QJsonValue::Null)},
+         {QStringLiteral("name"), group.name},
+         {QStringLiteral("description"), group.description},
+         {QStringLiteral("isChild"), group.isChild},
+         {QStringLiteral("parant"), group.parentId}});
 }
 
 QByteArray stageBody(const ProjectStageSave& stage) {
-    return orderedJsonObjectText({{QStringLiteral("name"), stage.name}, {QStringLiteral("description"), stage.description}});
+    return orderedJsonObjectText(
+        {{QStringLiteral("name"), stage.name}, {QStringLiteral("description"), stage.description}});
 }
 
 }  // namespace
@@ -48,12 +50,14 @@ QCoro::Task<std::optional<QJsonValue>> ProjectServices::getProjectReport(QString
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::createProject(const ProjectModel& project) {
     const ApiAnswer answer = co_await ApiReq::post("project", jsonBody(project));
     // Only an answer that says it succeeded is a saved project.
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Project Adding Failed"),
+                                          services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectModel>> ProjectServices::updateProjects(const ProjectModel& project) {
     const ApiAnswer answer = co_await ApiReq::patch("project", jsonBody(project));
-    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectModel>(answer, FailText::always("Projects Update Failed"),
+                                          services::Condition::successTrue);
 }
 
 QCoro::Task<bool> ProjectServices::deleteProject(QString projectId) {
@@ -70,12 +74,14 @@ QCoro::Task<std::optional<QList<ProjectGroupModel>>> ProjectServices::getAllProj
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::createProjectGroups(const ProjectGroupSave& group) {
     const ApiAnswer answer = co_await ApiReq::post("project/group", groupBody(group));
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Adding Failed"),
+                                               services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<ProjectGroupModel>> ProjectServices::editProjectGroups(const ProjectGroupSave& group) {
     const ApiAnswer answer = co_await ApiReq::patch("project/group", groupBody(group));
-    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"), services::Condition::successTrue);
+    co_return modelFromData<ProjectGroupModel>(answer, FailText::always("Project Groups Edit Failed"),
+                                               services::Condition::successTrue);
 }
 
 QCoro::Task<std::optional<QList<ProjectStageModel>>> ProjectServices::getStages() {

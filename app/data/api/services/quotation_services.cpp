@@ -18,9 +18,11 @@ QCoro::Task<std::optional<QuotationModel>> QuotationServices::createQuotation(co
     co_return modelFromData<QuotationModel>(answer);
 }
 
-QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId, const QuotationModel& quotation) {
+QCoro::Task<std::optional<QuotationModel>> QuotationServices::updateQuotation(QString quotationId,
+                                                                              const QuotationModel& quotation) {
     if (quotationId.isEmpty()) co_return std::nullopt;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), jsonBody(quotation));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("quotation/update").segment(quotationId), jsonBody(quotation));
     co_return modelFromData<QuotationModel>(answer);
 }
 

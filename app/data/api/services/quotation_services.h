@@ -18,7 +18,8 @@ public:
     // "location" first, then the caller's keys.
     static QCoro::Task<std::optional<RecordPage<QuotationModel>>> getQuotations(QString locationId, QueryParams query);
     static QCoro::Task<std::optional<QuotationModel>> createQuotation(const QuotationModel& quotation);
-    static QCoro::Task<std::optional<QuotationModel>> updateQuotation(QString quotationId, const QuotationModel& quotation);
+    static QCoro::Task<std::optional<QuotationModel>> updateQuotation(QString quotationId,
+                                                                      const QuotationModel& quotation);
     static QCoro::Task<bool> deleteQuotation(QString quotationId);
 };
 

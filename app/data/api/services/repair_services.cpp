@@ -17,7 +17,9 @@ using services::showFailure;
 
 namespace {
 
-QJsonValue orNull(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+QJsonValue orNull(const std::optional<QString>& v) {
+    return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
 
 QByteArray noteBody(const CrmNoteModel& note) {
     QJsonArray attachments;
@@ -59,8 +61,9 @@ QByteArray modelBody(const DeviceModelEntry& model) {
 QByteArray importBody(const DeviceModelImport& import) {
     QJsonArray models;
     for (const DeviceModelImport::Row& row : import.rows) {
-        const QJsonObject brand{{"_id", QJsonValue::Null}, {"name", row.brand}, {"image", QJsonValue::Null},
-                                {"business", QJsonValue::Null}, {"createdAt", QJsonValue::Null}, {"updatedAt", QJsonValue::Null}};
+        const QJsonObject brand{{"_id", QJsonValue::Null},       {"name", row.brand},
+                                {"image", QJsonValue::Null},     {"business", QJsonValue::Null},
+                                {"createdAt", QJsonValue::Null}, {"updatedAt", QJsonValue::Null}};
         models.append(QJsonObject{{"_id", QJsonValue::Null},
                                   {"name", row.name},
                                   {"description", orNull(row.description)},
@@ -134,10 +137,12 @@ QCoro::Task<bool> RepairServices::technicianAssign(QString jobSheetId, const Tec
     if (jobSheetId.isEmpty()) co_return false;
     // No technician (or one without an id) goes as null, never as an empty id.
     const std::optional<QString>& technician = assignment.technicianId;
-    const QJsonObject body{{QStringLiteral("_id"), jobSheetId},
-                           {QStringLiteral("technician"), technician && !technician->isEmpty() ? QJsonValue(*technician) : QJsonValue()},
-                           {QStringLiteral("comment"), assignment.comment}};
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), jsonBody(body));
+    const QJsonObject body{
+        {QStringLiteral("_id"), jobSheetId},
+        {QStringLiteral("technician"), technician && !technician->isEmpty() ? QJsonValue(*technician) : QJsonValue()},
+        {QStringLiteral("comment"), assignment.comment}};
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/jobsheet/technician").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Technician Update Failed"));
 }
 
@@ -148,16 +153,19 @@ QCoro::Task<bool> RepairServices::createJobSheetNote(const CrmNoteModel& note) {
 
 QCoro::Task<bool> RepairServices::updateJobSheetNote(const CrmNoteModel& note, QString noteId) {
     if (noteId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), noteBody(note));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/jobsheet/notes/update").segment(noteId), noteBody(note));
     co_return flagSuccess(answer);
 }
 
-QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId, const QList<job_sheet_model::CheckList>& answers) {
+QCoro::Task<bool> RepairServices::updateQualityCheckList(QString jobSheetId,
+                                                         const QList<job_sheet_model::CheckList>& answers) {
     if (jobSheetId.isEmpty()) co_return false;
     QJsonArray lines;
     for (const job_sheet_model::CheckList& c : answers)
-        lines.append(QJsonObject{{QStringLiteral("title"), orNull(c.title)},
-                                 {QStringLiteral("value"), c.value ? QJsonValue(*c.value) : QJsonValue(QJsonValue::Null)}});
+        lines.append(
+            QJsonObject{{QStringLiteral("title"), orNull(c.title)},
+                        {QStringLiteral("value"), c.value ? QJsonValue(*c.value) : QJsonValue(QJsonValue::Null)}});
     const QJsonObject body{{QStringLiteral("_id"), jobSheetId}, {QStringLiteral("qualityCheckList"), lines}};
     const ApiAnswer answer =
         co_await ApiReq::post(ApiPath("repair/jobsheet/quality-check").segment(jobSheetId), jsonBody(body));
@@ -182,21 +190,23 @@ QCoro::Task<bool> RepairServices::requestSparesParts(QString jobSheetId, const Q
 QCoro::Task<bool> RepairServices::sparesPartsApprove(QString jobSheetId, const SpareStatusChange& change) {
     if (jobSheetId.isEmpty()) co_return false;
     const SpareStatusChange::OriginalSpare& og = change.originalSpare;
-    const QJsonObject body{{QStringLiteral("_id"), change.lineId},
-                           {QStringLiteral("jobsheetId"), jobSheetId},
-                           {QStringLiteral("spareId"), change.spareId},
-                           {QStringLiteral("currentStatus"), change.currentStatus},
-                           {QStringLiteral("comments"), change.comments},
-                           {QStringLiteral("originalSpare"), QJsonObject{{QStringLiteral("note"), og.note},
-                                                                         {QStringLiteral("partNumber"), og.partNumber},
-                                                                         {QStringLiteral("partName"), og.partName},
-                                                                         {QStringLiteral("quantity"), og.quantity},
-                                                                         {QStringLiteral("condition"), og.condition},
-                                                                         {QStringLiteral("disposalStatus"), og.disposalStatus},
-                                                                         {QStringLiteral("isVerified"), QJsonValue::Null},
-                                                                         {QStringLiteral("verifiedBy"), QJsonValue::Null},
-                                                                         {QStringLiteral("verifiedOn"), QJsonValue::Null}}}};
-    const ApiAnswer answer = co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), jsonBody(body));
+    const QJsonObject body{
+        {QStringLiteral("_id"), change.lineId},
+        {QStringLiteral("jobsheetId"), jobSheetId},
+        {QStringLiteral("spareId"), change.spareId},
+        {QStringLiteral("currentStatus"), change.currentStatus},
+        {QStringLiteral("comments"), change.comments},
+        {QStringLiteral("originalSpare"), QJsonObject{{QStringLiteral("note"), og.note},
+                                                      {QStringLiteral("partNumber"), og.partNumber},
+                                                      {QStringLiteral("partName"), og.partName},
+                                                      {QStringLiteral("quantity"), og.quantity},
+                                                      {QStringLiteral("condition"), og.condition},
+                                                      {QStringLiteral("disposalStatus"), og.disposalStatus},
+                                                      {QStringLiteral("isVerified"), QJsonValue::Null},
+                                                      {QStringLiteral("verifiedBy"), QJsonValue::Null},
+                                                      {QStringLiteral("verifiedOn"), QJsonValue::Null}}}};
+    const ApiAnswer answer =
+        co_await ApiReq::post(ApiPath("repair/jobsheet/spares/approve").segment(jobSheetId), jsonBody(body));
     co_return flagAnswer(answer, FailText::always("Spare Request Status Update Failed"));
 }
 
@@ -290,7 +300,8 @@ QCoro::Task<bool> RepairServices::addAccessories(const RepairAccessoriesModel& a
 
 QCoro::Task<bool> RepairServices::updateAccessories(QString accessoryId, const RepairAccessoriesModel& accessory) {
     if (accessoryId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), jsonBody(accessory));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/accessories/update").segment(accessoryId), jsonBody(accessory));
     co_return flagAnswer(answer, FailText::always("Accessories Update Failed"));
 }
 
@@ -314,13 +325,15 @@ QCoro::Task<bool> RepairServices::addCheckList(const RepairCheckListModel& check
 
 QCoro::Task<bool> RepairServices::updateCheckList(QString checkListId, const RepairCheckListModel& checkList) {
     if (checkListId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), jsonBody(checkList));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/checklist/update").segment(checkListId), jsonBody(checkList));
     co_return flagAnswer(answer, FailText::always("CheckList Update Failed"));
 }
 
 QCoro::Task<bool> RepairServices::deleteCheckList(QString checkListId) {
     if (checkListId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QByteArray());
+    const ApiAnswer answer =
+        co_await ApiReq::del(ApiPath("repair/checklist/delete").segment(checkListId), QByteArray());
     co_return flagAnswer(answer, FailText::always("CheckList Delete Failed"));
 }
 
@@ -335,7 +348,8 @@ QCoro::Task<bool> RepairServices::addRepairSuggestion(const RepairSuggestionMode
     co_return flagAnswer(answer, FailText::always("Repair Suggestion Add Failed"));
 }
 
-QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId, const RepairSuggestionModel& suggestion) {
+QCoro::Task<bool> RepairServices::updateRepairSuggestion(QString suggestionId,
+                                                         const RepairSuggestionModel& suggestion) {
     if (suggestionId.isEmpty()) co_return false;
     const ApiAnswer answer =
         co_await ApiReq::patch(ApiPath("repair/suggestion/update").segment(suggestionId), jsonBody(suggestion));
@@ -362,7 +376,8 @@ QCoro::Task<bool> RepairServices::addRepairStatus(const RepairStatusModel& statu
 
 QCoro::Task<bool> RepairServices::updateRepairStatus(QString statusId, const RepairStatusModel& status) {
     if (statusId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), jsonBody(status));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("repair/status/update").segment(statusId), jsonBody(status));
     co_return flagAnswer(answer, FailText::always("Repair Status Update Failed"));
 }
 

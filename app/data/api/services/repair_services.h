@@ -126,7 +126,8 @@ public:
     static QCoro::Task<bool> createJobSheetNote(const CrmNoteModel& note);
     static QCoro::Task<bool> updateJobSheetNote(const CrmNoteModel& note, QString noteId);
     // {"_id": the job sheet, "qualityCheckList": [{"title", "value"}, ...]}, an unanswered line's value null.
-    static QCoro::Task<bool> updateQualityCheckList(QString jobSheetId, const QList<job_sheet_model::CheckList>& answers);
+    static QCoro::Task<bool> updateQualityCheckList(QString jobSheetId,
+                                                    const QList<job_sheet_model::CheckList>& answers);
 
     // Spare parts.
     static QCoro::Task<std::optional<QList<SpareRequestModel>>> getSpareOrders(QueryParams query);

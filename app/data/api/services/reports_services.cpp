@@ -26,13 +26,18 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(Sa
     ApiPath path("reports/sales");
     path.query("from", query.from).query("to", query.to).query("customer", query.customerId).query("type", query.type);
     path.queryIfSet("item", query.productId);
-    if (query.everyKey) path.query("staff", query.staffId);
-    else path.queryIfSet("staff", query.staffId);
+    if (query.everyKey)
+        path.query("staff", query.staffId);
+    else
+        path.queryIfSet("staff", query.staffId);
     path.query("categories", query.categories);
-    path.query("location", query.locationIds.isEmpty() && !query.everyKey ? SessionAccess::currentLocationId() : query.locationIds);
+    path.query("location",
+               query.locationIds.isEmpty() && !query.everyKey ? SessionAccess::currentLocationId() : query.locationIds);
     path.query("paymentAccounts", query.paymentAccounts);
-    if (query.everyKey) path.query("addedBy", query.addedBy);
-    else path.queryIfSet("addedBy", query.addedBy);
+    if (query.everyKey)
+        path.query("addedBy", query.addedBy);
+    else
+        path.queryIfSet("addedBy", query.addedBy);
     path.query(query.reportKeys);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await listFromDataInBackground<SaleModel>(std::move(answer));
@@ -41,7 +46,10 @@ QCoro::Task<std::optional<QList<SaleModel>>> ReportsServices::getSalesReports(Sa
 QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchases(PurchaseReportQuery query) {
     ApiPath path("reports/purchase");
     // No product is sent as the word "null", as the server reads it.
-    path.query("from", query.from).query("to", query.to).query("supplier", QString()).query("item", query.productId.isEmpty() ? QStringLiteral("null") : query.productId);
+    path.query("from", query.from)
+        .query("to", query.to)
+        .query("supplier", QString())
+        .query("item", query.productId.isEmpty() ? QStringLiteral("null") : query.productId);
     ApiAnswer answer = co_await ApiReq::getRecords(path);
     co_return co_await services::listFromDataInBackground<PurchaseModel>(
         std::move(answer), FailText::always("Payments Reports Fetching Failed"));
@@ -53,7 +61,8 @@ QCoro::Task<std::optional<QList<PurchaseModel>>> ReportsServices::getPurchaseRep
 }
 
 QCoro::Task<std::optional<QList<VoucherModel>>> ReportsServices::getExpenses(ExpenseReportQuery query) {
-    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("reports/expenses").query("from", query.from).query("to", query.to));
+    ApiAnswer answer =
+        co_await ApiReq::getRecords(ApiPath("reports/expenses").query("from", query.from).query("to", query.to));
     co_return co_await services::listFromDataInBackground<VoucherModel>(
         std::move(answer), FailText::always("Expenses Reports Fetching Failed"));
 }
@@ -115,7 +124,11 @@ QCoro::Task<std::optional<QList<StockMovementLedgerItemModel>>> ReportsServices:
 QCoro::Task<std::optional<SalesProfitModel>> ReportsServices::getSalesProfitAndLoss(SalesProfitQuery query) {
     ApiPath path("reports/v2/sales-profit-loss");
     // The server reads an "item" key on this path; the report never narrows to one product.
-    path.query("from", query.from).query("to", query.to).query("item", "null").query("customer", query.customerId).query("type", "Sales");
+    path.query("from", query.from)
+        .query("to", query.to)
+        .query("item", "null")
+        .query("customer", query.customerId)
+        .query("type", "Sales");
     path.queryIfSet("staff", query.staffId).query("categories", query.categoryIds);
     path.query("location", SessionAccess::currentLocationId()).query("paymentAccounts", QString());
     path.queryIfSet("addedBy", query.addedBy);

@@ -35,15 +35,15 @@ struct DashboardSummaryQuery {
 struct SalesReportQuery {
     QString from;
     QString to;
-    QString productId;        // "item"; left out when empty
-    QString customerId;       // always sent
-    QString staffId;          // left out when empty
+    QString productId;                     // "item"; left out when empty
+    QString customerId;                    // always sent
+    QString staffId;                       // left out when empty
     QString type = QStringLiteral("All");  // "Sales" or "All"
-    QString addedBy;          // a user id; left out when empty
-    QString categories;       // category ids joined by ","; always sent
-    QString locationIds;      // ids joined by ","; empty: the session's current location
-    QString paymentAccounts;  // account ids joined by ","; always sent
-    QueryParams reportKeys;   // the report's own keys, after all others
+    QString addedBy;                       // a user id; left out when empty
+    QString categories;                    // category ids joined by ","; always sent
+    QString locationIds;                   // ids joined by ","; empty: the session's current location
+    QString paymentAccounts;               // account ids joined by ","; always sent
+    QueryParams reportKeys;                // the report's own keys, after all others
     // Every key sent as it stands, also when empty: "staff", "addedBy", and "location" with no
     // location chosen (the daily sales report asks so).
     bool everyKey = false;

@@ -20,9 +20,13 @@ void showFailure(bool answered, const FailText& fail) {
     snackbarV2(AlertType::error, own.isEmpty() ? ApiReq::somethingWrongText() : own);
 }
 
-QJsonValue dataOf(const ApiAnswer& answer) { return answer.member(QLatin1StringView("data")); }
+QJsonValue dataOf(const ApiAnswer& answer) {
+    return answer.member(QLatin1StringView("data"));
+}
 
-bool answerSuccess(const ApiAnswer& answer) { return answer.member(QLatin1StringView("success")).toBool(false); }
+bool answerSuccess(const ApiAnswer& answer) {
+    return answer.member(QLatin1StringView("success")).toBool(false);
+}
 
 namespace {
 
@@ -38,24 +42,33 @@ bool saysNo(const QJsonValue& success) {
 bool meets(const ApiAnswer& answer, Condition condition) {
     const QJsonValue success = answer.member(QLatin1StringView("success"));
     switch (condition) {
-    case Condition::answered: return true;
-    case Condition::successTrue: return answer.isObject() && success.isBool() && success.toBool();
-    case Condition::successNotFalse: return !saysNo(success);
-    case Condition::dataNotNull: {
-        const QJsonValue::Type data = answer.memberType(QLatin1StringView("data"));
-        return data != QJsonValue::Undefined && data != QJsonValue::Null;
-    }
+        case Condition::answered:
+            return true;
+        case Condition::successTrue:
+            return answer.isObject() && success.isBool() && success.toBool();
+        case Condition::successNotFalse:
+            return !saysNo(success);
+        case Condition::dataNotNull: {
+            const QJsonValue::Type data = answer.memberType(QLatin1StringView("data"));
+            return data != QJsonValue::Undefined && data != QJsonValue::Null;
+        }
     }
     return true;
 }
 
-bool refused(const ApiAnswer& answer) { return saysNo(answer.member(QLatin1StringView("success"))); }
+bool refused(const ApiAnswer& answer) {
+    return saysNo(answer.member(QLatin1StringView("success")));
+}
 
 }  // namespace
 
-QByteArray jsonBody(const QJsonObject& body) { return QJsonDocument(body).toJson(QJsonDocument::Compact); }
+QByteArray jsonBody(const QJsonObject& body) {
+    return QJsonDocument(body).toJson(QJsonDocument::Compact);
+}
 
-QByteArray idBody(const QString& id) { return jsonBody(QJsonObject{{QStringLiteral("_id"), id}}); }
+QByteArray idBody(const QString& id) {
+    return jsonBody(QJsonObject{{QStringLiteral("_id"), id}});
+}
 
 QCoro::Task<ApiAnswer> uploadFile(QString filePath, QString folder) {
     const QString data = QString::fromUtf8(jsonBody(QJsonObject{{QStringLiteral("folder"), folder}}));
@@ -106,8 +119,7 @@ bool hasRecordData(const ApiAnswer& answer, Condition condition, const FailText&
     }
     if (shaped && meets(answer, condition)) return true;
 
-    const bool misshapen =
-        !answer.isObject() || (data != QJsonValue::Undefined && data != QJsonValue::Null && !shaped);
+    const bool misshapen = !answer.isObject() || (data != QJsonValue::Undefined && data != QJsonValue::Null && !shaped);
     if (!misshapen) {
         showFailure(true, fail);
         return false;
@@ -126,8 +138,12 @@ std::optional<QJsonValue> recordData(const ApiAnswer& answer, Condition conditio
     return dataOf(answer);
 }
 
-bool flagAnswer(const ApiAnswer& answer, const FailText& fail) { return judge(answer, Condition::answered, fail); }
-bool flagSuccess(const ApiAnswer& answer, const FailText& fail) { return judge(answer, Condition::successTrue, fail); }
+bool flagAnswer(const ApiAnswer& answer, const FailText& fail) {
+    return judge(answer, Condition::answered, fail);
+}
+bool flagSuccess(const ApiAnswer& answer, const FailText& fail) {
+    return judge(answer, Condition::successTrue, fail);
+}
 bool flagNotRefused(const ApiAnswer& answer, const FailText& fail) {
     return judge(answer, Condition::successNotFalse, fail);
 }
@@ -161,9 +177,9 @@ QueryParams ListQuery::toParams() const {
     params.add(QStringLiteral("limit"), limit);
     params.addIfSet(QStringLiteral("search"), search);
     if (!sortField.isEmpty())
-        params.add(QStringLiteral("sort"),
-                   sortField + QLatin1Char(':') +
-                       (ascending ? QStringLiteral("ascending") : QStringLiteral("descending")));
+        params.add(
+            QStringLiteral("sort"),
+            sortField + QLatin1Char(':') + (ascending ? QStringLiteral("ascending") : QStringLiteral("descending")));
     if (!filters.isEmpty()) {
         QStringList entries;
         for (const Filter& f : filters) entries << f.column + QLatin1Char(':') + f.kind + QLatin1Char(':') + f.value;
@@ -189,7 +205,7 @@ FilterMaps addGridQuery(QueryParams& q, const std::optional<GridSort>& sort, con
     if (sort && sort->direction != SortDirection::none)
         q.add(QStringLiteral("sort"), sort->key + QLatin1Char(':') +
                                           (sort->direction == SortDirection::ascending ? QStringLiteral("ascending")
-                                                                                      : QStringLiteral("descending")));
+                                                                                       : QStringLiteral("descending")));
     FilterMaps sent;
     if (filters.isEmpty()) return sent;
     QStringList keys;

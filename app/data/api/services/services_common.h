@@ -37,7 +37,9 @@ namespace services {
 QByteArray jsonBody(const QJsonObject& body);
 // A record's body: its own writer's text, compact.
 template <class T>
-    requires requires(const T& record) { QJsonObject(record.toJson()); }
+requires requires(const T& record) {
+    QJsonObject(record.toJson());
+}
 QByteArray jsonBody(const T& record) {
     return jsonBody(QJsonObject(record.toJson()));
 }
@@ -96,15 +98,16 @@ std::optional<QJsonValue> rawData(const ApiAnswer& answer, const FailText& fail 
 template <class T>
 QList<T> readList(const QJsonArray& array) {
     QList<T> out;
-    records::readListInParts(array.size(), out, ReadContext{}, [&array](qsizetype i, QList<T>& list, const ReadContext&) {
-        const QJsonValue element = array.at(i);
-        if (!element.isObject()) return;
-        const QJsonObject object = element.toObject();
-        if constexpr (requires { T::fromJson(object, ReadContext{}); })
-            list.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
-        else
-            list.append(T::fromJson(object));
-    });
+    records::readListInParts(
+        array.size(), out, ReadContext{}, [&array](qsizetype i, QList<T>& list, const ReadContext&) {
+            const QJsonValue element = array.at(i);
+            if (!element.isObject()) return;
+            const QJsonObject object = element.toObject();
+            if constexpr (requires { T::fromJson(object, ReadContext{}); })
+                list.emplaceBack(records::ReadInPlace<T>{object, {}});  // made in its slot, not moved in
+            else
+                list.append(T::fromJson(object));
+        });
     return out;
 }
 
@@ -114,7 +117,7 @@ enum class DataShape { object, array };
 // elements that are not objects skipped alike); nothing when the text must be decoded instead.
 template <class T>
 std::optional<QList<T>> readListText(const QByteArray& text) {
-    if constexpr (requires(records::JsonText& in, ReadContext c) { T::fromJsonText(in, c); }) {
+    if constexpr (requires(records::JsonText & in, ReadContext c) { T::fromJsonText(in, c); }) {
         QList<T> out;
         const auto readOne = [](qsizetype, records::JsonText& in, QList<T>& list, const ReadContext& c) {
             if (in.kind() != records::JsonText::Object) {

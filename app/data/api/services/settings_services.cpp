@@ -31,7 +31,8 @@ QCoro::Task<bool> SettingsServices::addCustomField(QString reference, const Cust
 
 QCoro::Task<bool> SettingsServices::updateCustomField(QString fieldId, const CustomFieldWidgetModel& field) {
     if (fieldId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), jsonBody(field));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("settings/custom-field/update").segment(fieldId), jsonBody(field));
     co_return flagSuccess(answer, FailText::always("Custom Field Updating Failed"));
 }
 
@@ -66,7 +67,8 @@ QCoro::Task<bool> SettingsServices::createVoucherSeries(const VoucherSeriesModel
 
 QCoro::Task<bool> SettingsServices::updateVoucherSeries(const VoucherSeriesModel& series, QString seriesId) {
     if (seriesId.isEmpty()) co_return false;
-    const ApiAnswer answer = co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), jsonBody(series));
+    const ApiAnswer answer =
+        co_await ApiReq::patch(ApiPath("settings/voucherSeries/update").segment(seriesId), jsonBody(series));
     co_return announceSeries(answer, QStringLiteral("Voucher Series Updating Successful"));
 }
 

@@ -19,15 +19,17 @@ namespace {
 QByteArray taskBody(const TaskModel& task) {
     QJsonObject o = task.toJson();
     // Every key goes, null where the task has no value, lists empty.
-    static const char* const keys[] = {"_id", "business", "location", "title", "isChild", "isCompleted", "parentTask",
-                                       "percentage", "assignedStaffs", "assignedTeam", "deadline", "priority", "comments",
-                                       "history", "project", "lead", "description", "tags", "parentStage", "taskGroup",
-                                       "addedBy", "checkLists", "createdAt", "updatedAt"};
-    static const QStringList lists{QStringLiteral("assignedStaffs"), QStringLiteral("comments"), QStringLiteral("history"),
-                                   QStringLiteral("tags"), QStringLiteral("checkLists")};
+    static const char* const keys[] = {"_id",         "business",    "location",   "title",          "isChild",
+                                       "isCompleted", "parentTask",  "percentage", "assignedStaffs", "assignedTeam",
+                                       "deadline",    "priority",    "comments",   "history",        "project",
+                                       "lead",        "description", "tags",       "parentStage",    "taskGroup",
+                                       "addedBy",     "checkLists",  "createdAt",  "updatedAt"};
+    static const QStringList lists{QStringLiteral("assignedStaffs"), QStringLiteral("comments"),
+                                   QStringLiteral("history"), QStringLiteral("tags"), QStringLiteral("checkLists")};
     for (const char* key : keys) {
         const QString k = QLatin1String(key);
-        if (!o.contains(k) || (lists.contains(k) && o.value(k).isNull())) o.insert(k, lists.contains(k) ? QJsonValue(QJsonArray()) : QJsonValue());
+        if (!o.contains(k) || (lists.contains(k) && o.value(k).isNull()))
+            o.insert(k, lists.contains(k) ? QJsonValue(QJsonArray()) : QJsonValue());
     }
     return services::jsonBody(o);
 }

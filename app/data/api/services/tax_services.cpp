@@ -6,7 +6,8 @@
 namespace kemora {
 
 QCoro::Task<std::optional<QList<TaxSchemeModel>>> TaxServices::getTaxSchemes() {
-    ApiAnswer answer = co_await ApiReq::getRecords(ApiPath("tax").query("country", SessionAccess::currentBusinessCountry()));
+    ApiAnswer answer =
+        co_await ApiReq::getRecords(ApiPath("tax").query("country", SessionAccess::currentBusinessCountry()));
     co_return co_await services::listFromDataInBackground<TaxSchemeModel>(
         std::move(answer), FailText::always("Tax Schemes Fetching Failed"));
 }

@@ -63,9 +63,8 @@ QCoro::Task<DocumentResult> labelSheet(std::shared_ptr<DocumentState> state, qsi
         for (qsizetype p = 0; p < pages; ++p) {
             const qsizetype from = p * perPage, to = std::min(total, from + perPage);
             const qsizetype blanks = p + 1 == pages ? perPage - (to - from) : 0;
-            document.addPage(getPageFormat(word), margins, [=](const PageContext&) {
-                return grid(state, label, from, to, blanks, sheet);
-            });
+            document.addPage(getPageFormat(word), margins,
+                             [=](const PageContext&) { return grid(state, label, from, to, blanks, sheet); });
         }
     } else if (isRollFormat(word)) {
         if (total > 0)

@@ -18,7 +18,8 @@ const QString kArabicFont = QStringLiteral("Arabic Iran Sans Web");
 
 QString sessionFont(RenderSession& render, const QString& name) {
     if (render.hasFont(name)) return name;
-    render.warn(Fallback::Font, QStringLiteral("The font \"%1\" is not available; the default font was used").arg(name));
+    render.warn(Fallback::Font,
+                QStringLiteral("The font \"%1\" is not available; the default font was used").arg(name));
     return {};
 }
 
@@ -87,9 +88,9 @@ std::vector<ElementPtr> variationLines(const sale_model::ItemLine& line, double 
     const auto& v = *line.variationId;
     for (const auto* variation : {v.variation1.get(), v.variation2.get(), v.variation3.get()}) {
         if (!variation || !variation->id) continue;
-        lines.push_back(noteLine(variation->id->name.value_or(QString()) + QStringLiteral(": ") +
-                                     variation->value.value_or(QString()),
-                                 size, colour));
+        lines.push_back(noteLine(
+            variation->id->name.value_or(QString()) + QStringLiteral(": ") + variation->value.value_or(QString()), size,
+            colour));
     }
     return lines;
 }
@@ -123,7 +124,8 @@ void addPurchaseRows(Table& table, const TableStyling& styling, const purchase_m
             stack.push_back(styling.itemLine(text));
             if (styling.itemArabic() && !isNameColumn(column) && !isSerialColumn(column))
                 stack.push_back(styling.arabicLine(text, styling.itemText()));
-            if (isNameColumn(column)) stack.push_back(variationLines(lines.at(i), variationSize, styling.itemText().color));
+            if (isNameColumn(column))
+                stack.push_back(variationLines(lines.at(i), variationSize, styling.itemText().color));
             row.add(styling.lineCell(std::move(stack), column));
         }
     }
@@ -173,7 +175,8 @@ ElementPtr getProductTableV2(const TableRequest& r) {
     };
     const auto arabic = [&](std::vector<ElementPtr>& stack, const ColumnLook& column, qsizetype i) {
         if (!styling.itemArabic() || isSerialColumn(column)) return;
-        stack.push_back(styling.arabicLine(getTableValue(column.value, sale, i, lines, 0, 0, true), styling.itemText()));
+        stack.push_back(
+            styling.arabicLine(getTableValue(column.value, sale, i, lines, 0, 0, true), styling.itemText()));
     };
     // The name column's variation and note lines.
     const auto extras = [&](std::vector<ElementPtr>& stack, const ColumnLook&, qsizetype i) {
@@ -189,14 +192,17 @@ ElementPtr getProductTableV2(const TableRequest& r) {
         return getTotalValue(text, sale, last, page.pageIndex, page.linesPerPage, summaryAsked);
     };
     if ((r.lastItemPage || roll) && summaryAsked && hasText(sale.gstType)) {
-        QList<std::pair<QString, QString>> summary{{QStringLiteral("Sub Total (Exc. Tax)"), total(QStringLiteral("$taxableValue"))}};
+        QList<std::pair<QString, QString>> summary{
+            {QStringLiteral("Sub Total (Exc. Tax)"), total(QStringLiteral("$taxableValue"))}};
         if (sale.taxData)
             for (const sale_model::TaxLine& tax : sale.taxData->taxLines)
                 // A line that carries no rate prints its title alone: "@0.0%" beside its amount
                 // would be a rate the invoice never had.
-                summary.append({tax.title.value_or(QString()) +
-                                    (tax.percentage ? QStringLiteral(" @") + shortestNumber(*tax.percentage) + QLatin1Char('%') : QString()),
-                                template_values::fixed2(tax.amount.value_or(0))});
+                summary.append(
+                    {tax.title.value_or(QString()) +
+                         (tax.percentage ? QStringLiteral(" @") + shortestNumber(*tax.percentage) + QLatin1Char('%')
+                                         : QString()),
+                     template_values::fixed2(tax.amount.value_or(0))});
         TextStyle titles = styling.itemText();
         titles.size = item.size.value_or(roll ? 8 : 10);
         table->rows.push_back(styling.summaryRow(summary, titles, styling.itemText(), roll ? 0 : r.fillerHeight));
@@ -234,14 +240,16 @@ ElementPtr getProductTablePurchase(const TableRequest& r) {
                 const double p = s.taxPercentage.value_or(0), a = s.taxAmount.value_or(0);
                 if (halves) {
                     const money::Halves h = money::halves(a, money::kDocumentPlaces);
-                    entries.append({QStringLiteral("CGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.first)});
-                    entries.append({QStringLiteral("SGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.second)});
+                    entries.append(
+                        {QStringLiteral("CGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.first)});
+                    entries.append(
+                        {QStringLiteral("SGST ") + shortestNumber(p / 2) + QLatin1Char('%'), shortestNumber(h.second)});
                 } else {
                     entries.append({QStringLiteral("IGST ") + shortestNumber(p) + QLatin1Char('%'), shortestNumber(a)});
                 }
             }
-        table->rows.push_back(styling.summaryRow(entries, styling.itemText(), styling.itemText(),
-                                                 roll ? 0 : r.fillerHeight));
+        table->rows.push_back(
+            styling.summaryRow(entries, styling.itemText(), styling.itemText(), roll ? 0 : r.fillerHeight));
     } else {
         table->rows.push_back(styling.emptyRow(fillerRowHeight(r)));
     }
@@ -301,8 +309,7 @@ ElementPtr getKotTable(const TableRequest& r) {
 HsnSlice sliceOf(const TableRequest& r) {
     const PagePosition& p = r.context->page;
     const bool noTaxPages = p.pageCount <= p.itemPageCount;
-    return HsnSlice::at(r.taxPosition, p.itemPageCount, p.hsnLinesPerPage,
-                        r.taxPosition >= p.pageCount && noTaxPages);
+    return HsnSlice::at(r.taxPosition, p.itemPageCount, p.hsnLinesPerPage, r.taxPosition >= p.pageCount && noTaxPages);
 }
 
 ElementPtr getTaxTable(const TableRequest& r) {
@@ -325,9 +332,12 @@ ElementPtr getGstSummaryBlock(const TableRequest& r) {
 }
 
 std::vector<std::pair<TableKind, TableBuilder>> documentTables() {
-    return {{TableKind::Product, getProductTableV2},      {TableKind::PurchaseProduct, getProductTablePurchase},
-            {TableKind::Voucher, getVoucherTable},        {TableKind::Kot, getKotTable},
-            {TableKind::Tax, getTaxTable},                {TableKind::PurchaseTax, getPurchaseTaxTable},
+    return {{TableKind::Product, getProductTableV2},
+            {TableKind::PurchaseProduct, getProductTablePurchase},
+            {TableKind::Voucher, getVoucherTable},
+            {TableKind::Kot, getKotTable},
+            {TableKind::Tax, getTaxTable},
+            {TableKind::PurchaseTax, getPurchaseTaxTable},
             {TableKind::GstSummary, getGstSummaryBlock}};
 }
 

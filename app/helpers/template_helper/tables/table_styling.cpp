@@ -88,8 +88,8 @@ ElementPtr filler(double height) {
     return make<Spacer>(0, std::max(0.0, height));
 }
 
-ElementPtr stackedTexts(const QStringList& texts, const TextStyle& style, TextAlign align,
-                        CrossAxisAlignment placement, EdgeInsets padding) {
+ElementPtr stackedTexts(const QStringList& texts, const TextStyle& style, TextAlign align, CrossAxisAlignment placement,
+                        EdgeInsets padding) {
     auto column = make<Column>();
     column->mainAxisMax = false;
     column->crossAxis = placement;
@@ -348,7 +348,8 @@ TableRow TableStyling::adjustmentRow(const QString& title, double amount) const 
         if (isNameColumn(column))
             row.add(make<Text>(title, small, TextAlign::Right));
         else if (isAmountColumn(column))
-            row.add(stackedTexts({template_values::fixed2(amount)}, small, TextAlign::Right, column.valuePlacement, {}));
+            row.add(
+                stackedTexts({template_values::fixed2(amount)}, small, TextAlign::Right, column.valuePlacement, {}));
         else
             row.add(filler(0));
     }

@@ -75,9 +75,9 @@ void rememberLook(TaxTableLook& look, const TableStyles& styles);
 // cell padding.
 struct RowLook {
     pdf::TextStyle text;
-    QColor fill = Qt::white;    // item rows: the pattern's first colour
-    QColor secondFill;          // item rows: the pattern's second colour
-    pdf::Borders sides;         // the sides a style switches on, already coloured and sized
+    QColor fill = Qt::white;  // item rows: the pattern's first colour
+    QColor secondFill;        // item rows: the pattern's second colour
+    pdf::Borders sides;       // the sides a style switches on, already coloured and sized
     pdf::EdgeInsets padding;
 };
 // A side of a row box: drawn as `line` when `on`, else not at all.
@@ -88,8 +88,8 @@ struct ColumnLook {
     QString title, titleArabic, value;
     double weight = 1;
     pdf::CrossAxisAlignment headerPlacement = pdf::CrossAxisAlignment::Center;
-    pdf::TextAlign titleAlign = pdf::TextAlign::Center;        // the heading
-    pdf::TextAlign arabicTitleAlign = pdf::TextAlign::Center;  // its right-to-left line
+    pdf::TextAlign titleAlign = pdf::TextAlign::Center;                        // the heading
+    pdf::TextAlign arabicTitleAlign = pdf::TextAlign::Center;                  // its right-to-left line
     pdf::CrossAxisAlignment itemPlacement = pdf::CrossAxisAlignment::Center;   // line cells
     pdf::CrossAxisAlignment valuePlacement = pdf::CrossAxisAlignment::Center;  // value rows, amounts, round-off
     pdf::TextAlign footerAlign = pdf::TextAlign::Center;
@@ -172,8 +172,8 @@ public:
     // above a row of the values, both on the line's background. `secondLine` and `nameExtras` add their
     // elements to a cell's stack (the Arabic line; variations and notes).
     using CellText = std::function<QString(const ColumnLook& column, qsizetype line)>;
-    using CellAddition = std::function<void(std::vector<pdf::ElementPtr>& stack, const ColumnLook& column,
-                                            qsizetype line)>;
+    using CellAddition =
+        std::function<void(std::vector<pdf::ElementPtr>& stack, const ColumnLook& column, qsizetype line)>;
     void addLineRows(pdf::Table& table, qsizetype count, const CellText& text, const CellAddition& secondLine,
                      const CellAddition& nameExtras) const;
 

@@ -177,7 +177,8 @@ TaxLook taxLookOf(const TaxTableLook& look, const ColourReader& colours, bool pu
     const double lines = purchase ? 1 : 0.5;
     s.headRule = s.splitRule = s.integratedRule = s.bodyRule = lines;
     const TemplateWidgetModel& item = look.item;
-    const BorderSide line{true, std::max(0.0, item.boarderWidth.value_or(lines)), colours(item.boarderColor, Qt::black)};
+    const BorderSide line{true, std::max(0.0, item.boarderWidth.value_or(lines)),
+                          colours(item.boarderColor, Qt::black)};
     s.rowSides = {sideIf(item.leftBorder, line), sideIf(item.topBorder, line), sideIf(item.rightBorder, line),
                   purchase ? sideIf(item.bottomBorder, line) : BorderSide{}};
     s.codeAlign = purchase ? TextAlign::Left : TextAlign::Center;

@@ -10,8 +10,8 @@ namespace kemora::TemplateHelper {
 
 // Which HSN entries a tax table lists.
 struct HsnSlice {
-    qint64 from = 0;   // the first entry
-    qint64 count = -1; // at most this many; below 0 every entry from `from` on
+    qint64 from = 0;    // the first entry
+    qint64 count = -1;  // at most this many; below 0 every entry from `from` on
     // The entries of a tax table counted from `position`: H (10 when not above 0) a page, the item
     // pages coming first. With `everyEntry` (a document without tax pages of its own) all of them.
     static HsnSlice at(int position, int itemPageCount, qint64 perPage, bool everyEntry);
@@ -39,15 +39,15 @@ TaxLook taxLookOf(const TaxTableLook& look, const ColourReader& colours, bool pu
 
 // The invoice table: on "Roll80"/"Roll57" one compact table of every entry, else the local (Central and
 // State Tax) or integrated layout of the slice. `isLocal`: the GST type is "LGST".
-pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
-                         const QString& pageFormat, const TaxTableLook& look, const ColourReader& colours);
+pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice, const QString& pageFormat,
+                         const TaxTableLook& look, const ColourReader& colours);
 // The purchase voucher's table: fixed two-decimal amounts, 1-point lines; the local layout for a local
 // supply, the integrated one otherwise.
 pdf::ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
                                  const TaxTableLook& look, const ColourReader& colours);
 // The same tables in a look of the caller's own.
-pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
-                         const QString& pageFormat, const TaxLook& look);
+pdf::ElementPtr taxTable(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice, const QString& pageFormat,
+                         const TaxLook& look);
 pdf::ElementPtr taxTablePurchase(const sale_model::TaxData* tax, bool isLocal, const HsnSlice& slice,
                                  const TaxLook& look);
 

@@ -2,10 +2,10 @@
 // it for the whole run), so opening the page only reloads the accounts, with the page, filters and
 // checked rows left from the last visit. The list's questions go through the shared confirmation.
 #include "app/modules/accounts/accounts/bindings/accounts_binding.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -24,9 +24,11 @@ void registerRoutes(ScreenRoutes& routes) {
     AddNewAccountController::saved = [] {
         if (auto* list = Registry::instance().findIfRegistered<AccountsController>()) list->getAccounts();
     };
-    routes.addPage(QStringLiteral("/accounts"), {.bind = &AccountsBinding::dependencies, .page = [] { return pageWithBack(new AccountsView); }});
-    routes.addInShellPage(QStringLiteral("/accounts"), {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
-                                                        .page = [] { return new AccountsView; }});
+    routes.addPage(QStringLiteral("/accounts"),
+                   {.bind = &AccountsBinding::dependencies, .page = [] { return pageWithBack(new AccountsView); }});
+    routes.addInShellPage(QStringLiteral("/accounts"),
+                          {.open = [] { lookUpAndStart<AccountsController>([](auto* c) { c->getAccounts(); }); },
+                           .page = [] { return new AccountsView; }});
 }
 
 }  // namespace kemora::accounts

@@ -7,7 +7,9 @@
 namespace kemora::add_new_client {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-client"), {.bind = &AddNewClientBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewClientView); }});
+    routes.addPage(QStringLiteral("/add-new-client"), {.bind = &AddNewClientBinding::dependencies, .page = [] {
+                                                           return askingBeforeLeaving(new AddNewClientView);
+                                                       }});
 }
 
 }  // namespace kemora::add_new_client

@@ -12,7 +12,8 @@ void registerRoutes(ScreenRoutes& routes) {
     EditContactController::close = [](const AccountModel& saved) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved.toJson()));
     };
-    routes.addPage(QStringLiteral("/edit-contact"), {.bind = &EditContactBinding::dependencies, .page = [] { return askingBeforeLeaving(new EditContactView); }});
+    routes.addPage(QStringLiteral("/edit-contact"), {.bind = &EditContactBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new EditContactView); }});
 }
 
 }  // namespace kemora::edit_contact

@@ -14,7 +14,9 @@
 namespace kemora::ledger {
 
 void registerRoutes(ScreenRoutes& routes) {
-    LedgerController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    LedgerController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     LedgerController::openPreview = [](QByteArray pdf, QString name) {
         if (Navigator* nav = Navigator::instance())
             fire(nav->push([pdf, name] {

@@ -13,7 +13,8 @@ namespace kemora::ledger_aio {
 
 void registerRoutes(ScreenRoutes& routes) {
     LedgerAioController::openPreview = [](QByteArray pdf, QString name) {
-        if (Navigator* nav = Navigator::instance()) fire(nav->push([pdf, name] { return new PdfPreviewCommon(pdf, name, true); }));
+        if (Navigator* nav = Navigator::instance())
+            fire(nav->push([pdf, name] { return new PdfPreviewCommon(pdf, name, true); }));
     };
     routes.addPage(QStringLiteral("/ledger-aio"), {.bind = &LedgerAioBinding::dependencies, .page = [] {
                                                        PageScaffold frame = makePageScaffold(QString());

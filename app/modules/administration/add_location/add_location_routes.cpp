@@ -7,8 +7,8 @@
 namespace kemora::add_location {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-location"),
-                   {.bind = &AddLocationBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddLocationView); }});
+    routes.addPage(QStringLiteral("/add-location"), {.bind = &AddLocationBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new AddLocationView); }});
 }
 
 }  // namespace kemora::add_location

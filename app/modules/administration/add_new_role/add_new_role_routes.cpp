@@ -7,8 +7,8 @@
 namespace kemora::add_new_role {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-role"),
-                   {.bind = &AddNewRoleBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewRoleView); }});
+    routes.addPage(QStringLiteral("/add-new-role"), {.bind = &AddNewRoleBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new AddNewRoleView); }});
 }
 
 }  // namespace kemora::add_new_role

@@ -7,8 +7,9 @@
 namespace kemora::add_new_user_group {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-user-group"),
-                   {.bind = &AddNewUserGroupBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewUserGroupView); }});
+    routes.addPage(QStringLiteral("/add-new-user-group"), {.bind = &AddNewUserGroupBinding::dependencies, .page = [] {
+                                                               return askingBeforeLeaving(new AddNewUserGroupView);
+                                                           }});
 }
 
 }  // namespace kemora::add_new_user_group

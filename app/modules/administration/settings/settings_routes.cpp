@@ -17,7 +17,8 @@ void freshController() {
 void registerRoutes(ScreenRoutes& routes) {
     installSettingsDialogs();
     routes.addPage(QStringLiteral("/settings"), {.bind = &freshController, .page = [] { return new SettingsView; }});
-    routes.addInShellPage(QStringLiteral("/settings"), {.open = &freshController, .page = [] { return new SettingsView(true); }});
+    routes.addInShellPage(QStringLiteral("/settings"),
+                          {.open = &freshController, .page = [] { return new SettingsView(true); }});
 }
 
 }  // namespace kemora::settings

@@ -1,9 +1,9 @@
 // The roles list; the role editor ("/add-new-role") is a page of its own.
 #include "app/modules/administration/user_roles/bindings/user_roles_binding.h"
 #include "app/modules/administration/user_roles/views/user_roles_view.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 
 namespace kemora::user_roles {
 

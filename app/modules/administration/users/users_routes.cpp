@@ -8,7 +8,8 @@ namespace kemora::users {
 
 void registerRoutes(ScreenRoutes& routes) {
     UsersController::openAddUserDialog = &showAddUserDialog;
-    routes.addPage(QStringLiteral("/users"), {.bind = &UsersBinding::dependencies, .page = [] { return new UsersView; }});
+    routes.addPage(QStringLiteral("/users"),
+                   {.bind = &UsersBinding::dependencies, .page = [] { return new UsersView; }});
     routes.addInShellPage(QStringLiteral("/users"), {.page = [] { return new UsersView(true); }});
 }
 

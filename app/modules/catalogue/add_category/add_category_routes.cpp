@@ -7,8 +7,8 @@
 namespace kemora::add_category {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-category"),
-                   {.bind = &AddCategoryBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddCategoryView); }});
+    routes.addPage(QStringLiteral("/add-category"), {.bind = &AddCategoryBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new AddCategoryView); }});
 }
 
 }  // namespace kemora::add_category

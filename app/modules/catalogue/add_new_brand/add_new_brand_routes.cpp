@@ -7,8 +7,8 @@
 namespace kemora::add_new_brand {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-brand"),
-                   {.bind = &AddNewBrandBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewBrandView); }});
+    routes.addPage(QStringLiteral("/add-new-brand"), {.bind = &AddNewBrandBinding::dependencies,
+                                                      .page = [] { return askingBeforeLeaving(new AddNewBrandView); }});
 }
 
 }  // namespace kemora::add_new_brand

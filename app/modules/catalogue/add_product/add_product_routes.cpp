@@ -19,7 +19,8 @@ namespace {
 void openOpeningStockPanel(AddProductController* c) {
     QPointer<AddProductController> self(c);
     // Not closed by a click outside: its lines are kept or dropped only by "Back" or "Save".
-    openFilterSideDialogue([self]() -> QWidget* { return self ? new OpeningStockEntryView(self) : new QWidget; }, false);
+    openFilterSideDialogue([self]() -> QWidget* { return self ? new OpeningStockEntryView(self) : new QWidget; },
+                           false);
 }
 
 }  // namespace

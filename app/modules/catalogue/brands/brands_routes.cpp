@@ -7,7 +7,8 @@ namespace kemora::brands {
 
 void registerRoutes(ScreenRoutes& routes) {
     BrandsController::openDialog = &showBrandDialog;
-    routes.addPage(QStringLiteral("/brands"), {.bind = &BrandsBinding::dependencies, .page = [] { return new BrandsView; }});
+    routes.addPage(QStringLiteral("/brands"),
+                   {.bind = &BrandsBinding::dependencies, .page = [] { return new BrandsView; }});
 }
 
 }  // namespace kemora::brands

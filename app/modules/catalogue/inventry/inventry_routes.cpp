@@ -1,14 +1,14 @@
 // The product list, in the shell and above it (the More page's "All Products"). Its controller is the
-// session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's questions are asked
-// through the shared confirmation, and the category file is picked in the system's dialog.
+// session's, so opening reloads the products with a grid that starts without sort and column filters; the controller's
+// questions are asked through the shared confirmation, and the category file is picked in the system's dialog.
 #include "app/modules/catalogue/inventry/bindings/inventry_binding.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
-#include "app/platform/ui/navigator.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/page_scaffold.h"
 #include "app/widgets/confirmation_helper.h"
+#include "app/widgets/page_scaffold.h"
 
 #include <QVBoxLayout>
 
@@ -43,11 +43,12 @@ void registerRoutes(ScreenRoutes& routes) {
                                                          InventryBinding::dependencies();
                                                          reload();
                                                      },
-                                                 .page = [] {
-                                                     PageScaffold frame = makePageScaffold(QString());
-                                                     frame.body->addWidget(new InventryView, 1);
-                                                     return frame.page;
-                                                 }});
+                                                 .page =
+                                                     [] {
+                                                         PageScaffold frame = makePageScaffold(QString());
+                                                         frame.body->addWidget(new InventryView, 1);
+                                                         return frame.page;
+                                                     }});
     routes.addInShellPage(QStringLiteral("/inventry"), {.open =
                                                             [] {
                                                                 InventryBinding::dependencies();

@@ -6,7 +6,8 @@
 namespace kemora::masters {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/masters"), {.bind = &MastersBinding::dependencies, .page = [] { return new MastersView; }});
+    routes.addPage(QStringLiteral("/masters"),
+                   {.bind = &MastersBinding::dependencies, .page = [] { return new MastersView; }});
 }
 
 }  // namespace kemora::masters

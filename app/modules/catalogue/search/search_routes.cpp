@@ -6,7 +6,8 @@
 namespace kemora::search {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/search"), {.bind = &SearchBinding::dependencies, .page = [] { return new SearchView; }});
+    routes.addPage(QStringLiteral("/search"),
+                   {.bind = &SearchBinding::dependencies, .page = [] { return new SearchView; }});
 }
 
 }  // namespace kemora::search

@@ -7,7 +7,8 @@
 namespace kemora::add_lead {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-lead"), {.bind = &AddLeadBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddLeadView); }});
+    routes.addPage(QStringLiteral("/add-lead"), {.bind = &AddLeadBinding::dependencies,
+                                                 .page = [] { return askingBeforeLeaving(new AddLeadView); }});
 }
 
 }  // namespace kemora::add_lead

@@ -7,7 +7,9 @@
 namespace kemora::add_new_client_log_activity {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-client-log-activity"), {.bind = &AddNewClientLogActivityBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewClientLogActivityView); }});
+    routes.addPage(QStringLiteral("/add-new-client-log-activity"),
+                   {.bind = &AddNewClientLogActivityBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(new AddNewClientLogActivityView); }});
 }
 
 }  // namespace kemora::add_new_client_log_activity

@@ -7,7 +7,9 @@
 namespace kemora::add_new_lead_group {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-lead-group"), {.bind = &AddNewLeadGroupBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewLeadGroupView); }});
+    routes.addPage(QStringLiteral("/add-new-lead-group"), {.bind = &AddNewLeadGroupBinding::dependencies, .page = [] {
+                                                               return askingBeforeLeaving(new AddNewLeadGroupView);
+                                                           }});
 }
 
 }  // namespace kemora::add_new_lead_group

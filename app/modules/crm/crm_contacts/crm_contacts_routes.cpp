@@ -2,9 +2,9 @@
 // contact dialog's hooks.
 #include "app/modules/crm/crm_contacts/bindings/crm_contact_details_binding.h"
 #include "app/modules/crm/crm_contacts/bindings/crm_contacts_binding.h"
-#include "app/modules/crm/kit/controllers/add_contact_controller.h"
-#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 #include "app/modules/crm/crm_contacts/views/contact_dialog.h"
+#include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -12,7 +12,9 @@
 namespace kemora::crm_contacts {
 
 void registerRoutes(ScreenRoutes& routes) {
-    CrmContactsController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    CrmContactsController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     AddContactController::openDialog = &showContactDialog;
     CrmContactsController::openBatchDialog = &showBatchUpdateDialog;
     CrmContactsController::closeBatchDialog = [] {

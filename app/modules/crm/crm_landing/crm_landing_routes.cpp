@@ -1,17 +1,17 @@
 // The CRM home, and the hooks through which its controllers open the pipeline, stage and field
 // dialogs and the PDF export.
 #include "app/modules/crm/crm_landing/bindings/crm_landing_binding.h"
-#include "app/modules/crm/kit/controllers/add_contact_controller.h"
-#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
-#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
-#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/crm_landing/views/crm_landing_view.h"
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
-#include "app/modules/crm/kit/views/pipeline_field_editor.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
+#include "app/modules/crm/kit/views/pipeline_field_editor.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -20,17 +20,21 @@
 namespace kemora::crm_landing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    CrmLandingController::openPipelineDialog = [](std::optional<PipeLineModel> pipeline, std::function<void()> onSaved) {
+    CrmLandingController::openPipelineDialog = [](std::optional<PipeLineModel> pipeline,
+                                                  std::function<void()> onSaved) {
         CreatePipelineController::fresh()->addPipeLineHandler(std::move(onSaved), std::move(pipeline));
     };
     CrmLandingController::openStageManager = [](PipeLineModel pipeline, std::function<void()> onSaved) {
         PipelineStagesController::fresh()->addStageHandler(pipeline, std::move(onSaved));
     };
-    CrmLandingController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    CrmLandingController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     CrmLandingController::openLeadDialog = [](bool edit, std::optional<StageItemModel> lead, PipeLineModel pipeline,
                                               std::optional<StageModel> stage, std::function<void()>) {
         // The dialog reloads the stages itself after a save.
-        AddStageItemController::fresh()->createStageItemDialog(edit, std::move(lead), std::move(pipeline), std::move(stage));
+        AddStageItemController::fresh()->createStageItemDialog(edit, std::move(lead), std::move(pipeline),
+                                                               std::move(stage));
     };
     AddStageItemController::openDialog = &showLeadDialog;
     CrmDashboardController::viewAllContacts = [] {
@@ -47,7 +51,8 @@ void registerRoutes(ScreenRoutes& routes) {
         if (!landing || !landing->crmSettings.value().contactFormLines) return custom_field_widget_model::FormLines{};
         return *landing->crmSettings.value().contactFormLines;
     };
-    AddContactController::openFieldEditor = [](QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional) {
+    AddContactController::openFieldEditor = [](QList<CustomFieldWidgetModel> general,
+                                               QList<CustomFieldWidgetModel> additional) {
         auto t = CustomizeFieldController::shared()->customizeFieldsHandler(std::move(general), std::move(additional));
         Q_UNUSED(t);
     };

@@ -7,8 +7,8 @@ namespace kemora::crm_pipelines_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
     installDialogHooks();
-    routes.addPage(QStringLiteral("/crm-pipelines-settings"),
-                   {.bind = &CrmPipelinesSettingsBinding::dependencies, .page = [] { return new CrmPipelinesSettingsView; }});
+    routes.addPage(QStringLiteral("/crm-pipelines-settings"), {.bind = &CrmPipelinesSettingsBinding::dependencies,
+                                                               .page = [] { return new CrmPipelinesSettingsView; }});
 }
 
 }  // namespace kemora::crm_pipelines_settings

@@ -10,12 +10,15 @@
 namespace kemora::lead_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    const auto back = [] { if (Navigator* nav = Navigator::instance()) nav->back(); };
+    const auto back = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back();
+    };
     CrmCallLogController::openDialog = &showAddCallLogDialog;
     CrmCallLogController::closeDialog = back;
     CrmNoteController::openDialog = &showAddNoteDialog;
     CrmNoteController::closeDialog = back;
-    routes.addPage(QStringLiteral("/lead-detail"), {.bind = &LeadDetailBinding::dependencies, .page = [] { return new LeadDetailView; }});
+    routes.addPage(QStringLiteral("/lead-detail"),
+                   {.bind = &LeadDetailBinding::dependencies, .page = [] { return new LeadDetailView; }});
 }
 
 }  // namespace kemora::lead_detail

@@ -6,7 +6,8 @@
 namespace kemora::lead_groups {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/lead-groups"), {.bind = &LeadGroupsBinding::dependencies, .page = [] { return new LeadGroupsView; }});
+    routes.addPage(QStringLiteral("/lead-groups"),
+                   {.bind = &LeadGroupsBinding::dependencies, .page = [] { return new LeadGroupsView; }});
 }
 
 }  // namespace kemora::lead_groups

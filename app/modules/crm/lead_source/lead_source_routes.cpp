@@ -6,7 +6,8 @@
 namespace kemora::lead_source {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/lead-source"), {.bind = &LeadSourceBinding::dependencies, .page = [] { return new LeadSourceView; }});
+    routes.addPage(QStringLiteral("/lead-source"),
+                   {.bind = &LeadSourceBinding::dependencies, .page = [] { return new LeadSourceView; }});
 }
 
 }  // namespace kemora::lead_source

@@ -6,7 +6,8 @@
 namespace kemora::leads {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/leads"), {.bind = &LeadsBinding::dependencies, .page = [] { return new LeadsView; }});
+    routes.addPage(QStringLiteral("/leads"),
+                   {.bind = &LeadsBinding::dependencies, .page = [] { return new LeadsView; }});
 }
 
 }  // namespace kemora::leads

@@ -1,7 +1,7 @@
 // The punch log: no route of its own (the HRM area shows its page through HrmHooks); this fills its filter panel.
+#include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
-#include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::HrmPunchings {

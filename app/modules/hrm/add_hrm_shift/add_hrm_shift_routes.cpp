@@ -9,7 +9,8 @@ namespace kemora::add_hrm_shift {
 
 void registerRoutes(ScreenRoutes& routes) {
     AddHrmShiftController::timePicker = [](QTime initial) { return pickTime(initial); };
-    routes.addPage(QStringLiteral("/add-hrm-shift"), {.bind = &AddHrmShiftBinding::dependencies, .page = [] { return new AddHrmShiftView; }});
+    routes.addPage(QStringLiteral("/add-hrm-shift"),
+                   {.bind = &AddHrmShiftBinding::dependencies, .page = [] { return new AddHrmShiftView; }});
 }
 
 }  // namespace kemora::add_hrm_shift

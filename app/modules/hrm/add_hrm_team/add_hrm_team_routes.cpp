@@ -6,7 +6,8 @@
 namespace kemora::add_hrm_team {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-hrm-team"), {.bind = &AddHrmTeamBinding::dependencies, .page = [] { return new AddHrmTeamView; }});
+    routes.addPage(QStringLiteral("/add-hrm-team"),
+                   {.bind = &AddHrmTeamBinding::dependencies, .page = [] { return new AddHrmTeamView; }});
 }
 
 }  // namespace kemora::add_hrm_team

@@ -6,7 +6,8 @@
 namespace kemora::add_hrm_user {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-hrm-user"), {.bind = &AddHrmUserBinding::dependencies, .page = [] { return new AddHrmUserView; }});
+    routes.addPage(QStringLiteral("/add-hrm-user"),
+                   {.bind = &AddHrmUserBinding::dependencies, .page = [] { return new AddHrmUserView; }});
 }
 
 }  // namespace kemora::add_hrm_user

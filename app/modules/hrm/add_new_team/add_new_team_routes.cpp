@@ -7,7 +7,8 @@
 namespace kemora::add_new_team {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-new-team"), {.bind = &AddNewTeamBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddNewTeamView); }});
+    routes.addPage(QStringLiteral("/add-new-team"), {.bind = &AddNewTeamBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new AddNewTeamView); }});
 }
 
 }  // namespace kemora::add_new_team

@@ -9,10 +9,13 @@
 namespace kemora::hrm_attendance {
 
 void registerRoutes(ScreenRoutes& routes) {
-    HrmAttendanceController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    HrmAttendanceController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     HrmHooks::installed.attendancePage = [] { return hrm_attendance::attendancePage(false); };
     HrmHooks::installed.attendanceSaved = [] {
-        if (auto* list = Registry::instance().findIfRegistered<HrmAttendanceController>()) fire(list->getAttendanceData());
+        if (auto* list = Registry::instance().findIfRegistered<HrmAttendanceController>())
+            fire(list->getAttendanceData());
     };
     routes.addPage(QStringLiteral("/hrm-attendance"),
                    {.bind = &HrmAttendanceBinding::dependencies, .page = [] { return new HrmAttendanceView; }});

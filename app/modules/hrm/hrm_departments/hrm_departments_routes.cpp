@@ -6,7 +6,8 @@
 namespace kemora::hrm_departments {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/hrm-departments"), {.bind = &HrmDepartmentsBinding::dependencies, .page = [] { return new HrmDepartmentsView; }});
+    routes.addPage(QStringLiteral("/hrm-departments"),
+                   {.bind = &HrmDepartmentsBinding::dependencies, .page = [] { return new HrmDepartmentsView; }});
 }
 
 }  // namespace kemora::hrm_departments

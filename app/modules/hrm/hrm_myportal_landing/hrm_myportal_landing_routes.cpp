@@ -6,7 +6,8 @@
 namespace kemora::hrm_myportal_landing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/hrm-myportal-landing"), {.bind = &HrmMyportalLandingBinding::dependencies, .page = [] { return new HrmMyportalLandingView; }});
+    routes.addPage(QStringLiteral("/hrm-myportal-landing"), {.bind = &HrmMyportalLandingBinding::dependencies,
+                                                             .page = [] { return new HrmMyportalLandingView; }});
 }
 
 }  // namespace kemora::hrm_myportal_landing

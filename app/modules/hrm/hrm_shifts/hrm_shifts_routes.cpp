@@ -6,7 +6,8 @@
 namespace kemora::hrm_shifts {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/hrm-shifts"), {.bind = &HrmShiftsBinding::dependencies, .page = [] { return new HrmShiftsView; }});
+    routes.addPage(QStringLiteral("/hrm-shifts"),
+                   {.bind = &HrmShiftsBinding::dependencies, .page = [] { return new HrmShiftsView; }});
 }
 
 }  // namespace kemora::hrm_shifts

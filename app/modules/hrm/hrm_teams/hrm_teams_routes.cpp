@@ -6,7 +6,8 @@
 namespace kemora::hrm_teams {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/hrm-teams"), {.bind = &HrmTeamsBinding::dependencies, .page = [] { return new HrmTeamsView; }});
+    routes.addPage(QStringLiteral("/hrm-teams"),
+                   {.bind = &HrmTeamsBinding::dependencies, .page = [] { return new HrmTeamsView; }});
 }
 
 }  // namespace kemora::hrm_teams

@@ -11,12 +11,12 @@ void registerRoutes(ScreenRoutes& routes) {
     HrmHooks::installed.portalAttendancesPage = [](QWidget* parent) { return new MyportalAttendancesView(parent); };
     routes.addPage(QStringLiteral("/myportal-attendances"),
                    {.bind = &MyportalAttendancesBinding::dependencies, .page = [] {
-        // Opened by name, above the shell: a bar with the way back around the portal's page.
-        PageScaffold page = makePageScaffold(QStringLiteral("Attendance"));
-        page.body->setContentsMargins(0, 0, 0, 0);
-        page.body->addWidget(new MyportalAttendancesView(page.page), 1);
-        return page.page;
-    }});
+                        // Opened by name, above the shell: a bar with the way back around the portal's page.
+                        PageScaffold page = makePageScaffold(QStringLiteral("Attendance"));
+                        page.body->setContentsMargins(0, 0, 0, 0);
+                        page.body->addWidget(new MyportalAttendancesView(page.page), 1);
+                        return page.page;
+                    }});
 }
 
 }  // namespace kemora::myportal_attendances

@@ -10,12 +10,14 @@ namespace kemora::myportal_detail {
 void registerRoutes(ScreenRoutes& routes) {
     HrmHooks::installed.portalDetailPage = [](QWidget* parent) { return new MyportalDetailView(parent); };
     routes.addPage(QStringLiteral("/myportal-detail"), {.bind = &MyportalDetailBinding::dependencies, .page = [] {
-        // Opened by name, above the shell: a bar with the way back around the portal's page.
-        PageScaffold page = makePageScaffold(QStringLiteral("Staff"));
-        page.body->setContentsMargins(0, 0, 0, 0);
-        page.body->addWidget(new MyportalDetailView(page.page), 1);
-        return page.page;
-    }});
+                                                            // Opened by name, above the shell: a bar with the way back
+                                                            // around the portal's page.
+                                                            PageScaffold page =
+                                                                makePageScaffold(QStringLiteral("Staff"));
+                                                            page.body->setContentsMargins(0, 0, 0, 0);
+                                                            page.body->addWidget(new MyportalDetailView(page.page), 1);
+                                                            return page.page;
+                                                        }});
 }
 
 }  // namespace kemora::myportal_detail

@@ -9,13 +9,14 @@ namespace kemora::myportal_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
     HrmHooks::installed.portalSettingsPage = [](QWidget* parent) { return new MyportalSettingsView(parent); };
-    routes.addPage(QStringLiteral("/myportal-settings"), {.bind = &MyportalSettingsBinding::dependencies, .page = [] {
-        // Opened by name, above the shell: a bar with the way back around the portal's page.
-        PageScaffold page = makePageScaffold(QStringLiteral("Settings"));
-        page.body->setContentsMargins(0, 0, 0, 0);
-        page.body->addWidget(new MyportalSettingsView(page.page), 1);
-        return page.page;
-    }});
+    routes.addPage(QStringLiteral("/myportal-settings"),
+                   {.bind = &MyportalSettingsBinding::dependencies, .page = [] {
+                        // Opened by name, above the shell: a bar with the way back around the portal's page.
+                        PageScaffold page = makePageScaffold(QStringLiteral("Settings"));
+                        page.body->setContentsMargins(0, 0, 0, 0);
+                        page.body->addWidget(new MyportalSettingsView(page.page), 1);
+                        return page.page;
+                    }});
 }
 
 }  // namespace kemora::myportal_settings

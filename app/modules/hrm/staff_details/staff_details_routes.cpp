@@ -6,7 +6,8 @@
 namespace kemora::staff_details {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/staff-details"), {.bind = &StaffDetailsBinding::dependencies, .page = [] { return new StaffDetailsView; }});
+    routes.addPage(QStringLiteral("/staff-details"),
+                   {.bind = &StaffDetailsBinding::dependencies, .page = [] { return new StaffDetailsView; }});
 }
 
 }  // namespace kemora::staff_details

@@ -1,9 +1,9 @@
 // "/print-labels": above the shell (the purchase screens push it with a purchase) and inside it (the
 // side menu). Each opening makes a fresh controller.
-#include "app/modules/labels/print_labels/bindings/print_labels_binding.h"
-#include "app/modules/labels/print_labels/views/print_labels_view.h"
 #include "app/modules/labels/kit/widgets/label_widgets.h"
+#include "app/modules/labels/print_labels/bindings/print_labels_binding.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
+#include "app/modules/labels/print_labels/views/print_labels_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"

@@ -1,7 +1,7 @@
 // "/print-labels-v2": above the shell, opened by its name; each opening makes a fresh controller.
 #include "app/modules/labels/print_labels_v2/bindings/print_labels_v2_binding.h"
-#include "app/modules/labels/print_labels_v2/views/print_labels_v2_view.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
+#include "app/modules/labels/print_labels_v2/views/print_labels_v2_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/leave_guard.h"

@@ -6,7 +6,8 @@
 namespace kemora::bom_details {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/bom-details"), {.bind = &BomDetailsBinding::dependencies, .page = [] { return bomDetailsView(); }});
+    routes.addPage(QStringLiteral("/bom-details"),
+                   {.bind = &BomDetailsBinding::dependencies, .page = [] { return bomDetailsView(); }});
 }
 
 }  // namespace kemora::bom_details

@@ -7,10 +7,11 @@
 namespace kemora::manufacturing_model {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/manufacturing-model"), {.bind = &ManufacturingModelBinding::dependencies, .page = [] {
-                                                                Registry::instance().find<ManufacturingModelController>();
-                                                                return manufacturingModelView();
-                                                            }});
+    routes.addPage(QStringLiteral("/manufacturing-model"),
+                   {.bind = &ManufacturingModelBinding::dependencies, .page = [] {
+                        Registry::instance().find<ManufacturingModelController>();
+                        return manufacturingModelView();
+                    }});
 }
 
 }  // namespace kemora::manufacturing_model

@@ -7,7 +7,8 @@ namespace kemora::production_vouchers_details {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/production-vouchers-details"),
-                   {.bind = &ProductionVouchersDetailsBinding::dependencies, .page = [] { return productionVouchersDetailsView(); }});
+                   {.bind = &ProductionVouchersDetailsBinding::dependencies,
+                    .page = [] { return productionVouchersDetailsView(); }});
 }
 
 }  // namespace kemora::production_vouchers_details

@@ -11,8 +11,8 @@ void registerRoutes(ScreenRoutes& routes) {
     AddBookingsController::goBack = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    routes.addPage(QStringLiteral("/add-bookings"),
-                   {.bind = &AddBookingsBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddBookingsView); }});
+    routes.addPage(QStringLiteral("/add-bookings"), {.bind = &AddBookingsBinding::dependencies,
+                                                     .page = [] { return askingBeforeLeaving(new AddBookingsView); }});
 }
 
 }  // namespace kemora::add_bookings

@@ -11,7 +11,8 @@ void registerRoutes(ScreenRoutes& routes) {
     AddTableController::close = [] {
         if (Navigator* nav = Navigator::instance()) nav->back(true);
     };
-    routes.addPage(QStringLiteral("/add-table"), {.bind = &AddTableBinding::dependencies, .page = [] { return askingBeforeLeaving(new AddTableView); }});
+    routes.addPage(QStringLiteral("/add-table"), {.bind = &AddTableBinding::dependencies,
+                                                  .page = [] { return askingBeforeLeaving(new AddTableView); }});
 }
 
 }  // namespace kemora::add_table

@@ -6,7 +6,8 @@
 namespace kemora::bookings {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/bookings"), {.bind = &BookingsBinding::dependencies, .page = [] { return new BookingsView; }});
+    routes.addPage(QStringLiteral("/bookings"),
+                   {.bind = &BookingsBinding::dependencies, .page = [] { return new BookingsView; }});
 }
 
 }  // namespace kemora::bookings

@@ -1,7 +1,7 @@
 // The cart: its page, and the controller's hooks filled with this module's views.
 #include "app/modules/point_of_sale/cart/bindings/cart_binding.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/alert_helper.h"
@@ -20,7 +20,8 @@ QCoro::Task<std::optional<bool>> askCartQuestion(QString question) {
 void registerRoutes(ScreenRoutes& routes) {
     CartController::openCustomerDialog = [](CartController* c) { showCustomerDialog(c); };
     CartController::openPaymentPage = [] {
-        if (Navigator* nav = Navigator::instance()) fire(nav->push([] { return static_cast<QWidget*>(new QrCodePageView); }));
+        if (Navigator* nav = Navigator::instance())
+            fire(nav->push([] { return static_cast<QWidget*>(new QrCodePageView); }));
     };
     // The scan screen is the page on top when a scanned code added a line.
     CartController::closeScanScreen = [] {

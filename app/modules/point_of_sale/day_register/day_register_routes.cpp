@@ -2,9 +2,9 @@
 #include "app/modules/point_of_sale/day_register/bindings/add_day_register_binding.h"
 #include "app/modules/point_of_sale/day_register/bindings/day_register_binding.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -24,8 +24,8 @@ void registerRoutes(ScreenRoutes& routes) {
     AddDayRegisterController::leave = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    routes.addPage(QStringLiteral("/add-day-register"), {.bind = &AddDayRegisterBinding::dependencies,
-                                                         .page = [] { return new AddDayRegisterView; }});
+    routes.addPage(QStringLiteral("/add-day-register"),
+                   {.bind = &AddDayRegisterBinding::dependencies, .page = [] { return new AddDayRegisterView; }});
 }
 
 }  // namespace kemora::day_register

@@ -8,7 +8,8 @@
 namespace kemora::orders {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/orders"), {.bind = &OrdersBinding::dependencies, .page = [] { return new OrdersView; }});
+    routes.addPage(QStringLiteral("/orders"),
+                   {.bind = &OrdersBinding::dependencies, .page = [] { return new OrdersView; }});
     // The live channel's order changes reach the order list and the table grid.
     SocketService::setOrderEventHandler(&CollectionChangeEventHandler::onOrderEvent);
 }

@@ -1,16 +1,16 @@
 // The keyboard point of sale. Each opening builds its own controller: one left from an earlier
 // opening (a sale opened for editing from the sales list above the screen) must never show its
 // cart again.
-#include "app/modules/point_of_sale/pos/bindings/pos_binding.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
+#include "app/modules/point_of_sale/pos/bindings/pos_binding.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/documents/kit/views/sale_print_dialog.h"
-#include "app/widgets/alert_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/alert_helper.h"
 #include "app/widgets/confirmation_helper.h"
 
 #include <QCoreApplication>
@@ -33,9 +33,15 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     PosController::confirmClear = ConfirmationHelper::askYesNo;
     auto current = [] { return Registry::instance().findIfRegistered<PosController>(); };
-    PosController::showCustomerDialog = [current] { if (PosController* c = current()) openCustomerDialog(c); };
-    PosController::showCustomerDialogue = [current] { if (PosController* c = current()) openPaymentView(c); };
-    PosController::showPaymentDialogue = [current] { if (PosController* c = current()) openPaymentLines(c); };
+    PosController::showCustomerDialog = [current] {
+        if (PosController* c = current()) openCustomerDialog(c);
+    };
+    PosController::showCustomerDialogue = [current] {
+        if (PosController* c = current()) openPaymentView(c);
+    };
+    PosController::showPaymentDialogue = [current] {
+        if (PosController* c = current()) openPaymentLines(c);
+    };
     PosController::closeTopDialog = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };

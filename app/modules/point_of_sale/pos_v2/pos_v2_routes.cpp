@@ -1,5 +1,6 @@
 // The touch point of sale: its page, and the controller's hooks filled with this module's views and
 // the shared pickers.
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
 #include "app/modules/point_of_sale/pos_v2/bindings/pos_v2_binding.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
@@ -8,7 +9,6 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -50,7 +50,8 @@ QWidget* v2PaymentPage(PosV2Controller* c) {
     bar->setAttribute(Qt::WA_StyledBackground);
     bar->setStyleSheet(QStringLiteral("background: #1565c0; color: white;"));
     auto* row = new QHBoxLayout(bar);
-    auto* back = posIconPushButton(makeIcon(IconKind::chevronLeft, Qt::white, 22), "backButton", QStringLiteral("Back"), 40, 22);
+    auto* back =
+        posIconPushButton(makeIcon(IconKind::chevronLeft, Qt::white, 22), "backButton", QStringLiteral("Back"), 40, 22);
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     });
@@ -124,7 +125,9 @@ void registerRoutes(ScreenRoutes& routes) {
         QTimer::singleShot(timing::scaled(200), qApp, [] { point_of_sale_kit::openDayRegisterDialog(false); });
     };
     PosV2Controller::confirm = ConfirmationHelper::askYesNo;
-    PosV2Controller::askNewCustomer = [](QString question) { return alertBoxAnswer(std::move(question), ConfirmType::addCustomer); };
+    PosV2Controller::askNewCustomer = [](QString question) {
+        return alertBoxAnswer(std::move(question), ConfirmType::addCustomer);
+    };
     PosV2Controller::openCustomerDialog = showCustomerDialog;
     PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
         const std::optional<QDate> day = co_await pickDate();
@@ -142,7 +145,8 @@ void registerRoutes(ScreenRoutes& routes) {
         auto task = r.find<PrintInvoiceControllerV2>()->printKotFromOrder(order);
         Q_UNUSED(task);
     };
-    routes.addPage(QStringLiteral("/pos-v2"), {.bind = &PosV2Binding::dependencies, .page = [] { return new PosV2View; }});
+    routes.addPage(QStringLiteral("/pos-v2"),
+                   {.bind = &PosV2Binding::dependencies, .page = [] { return new PosV2View; }});
 }
 
 }  // namespace kemora::pos_v2

@@ -19,12 +19,20 @@ void registerRoutes(ScreenRoutes& routes) {
             if (nav && nav->isDialogOnTop()) nav->back();
         };
         auto task = ConfirmationHelper::confirmationPopup(
-            std::move(message), [close, onYes] { close(); if (onYes) onYes(); }, [close, onNo] { close(); if (onNo) onNo(); });
+            std::move(message),
+            [close, onYes] {
+                close();
+                if (onYes) onYes();
+            },
+            [close, onNo] {
+                close();
+                if (onNo) onNo();
+            });
         Q_UNUSED(task);
     };
-    routes.addPage(QStringLiteral("/add-project"), {.bind = &AddProjectBinding::dependencies, .page = [] {
-                                                        return addProjectView(Registry::instance().find<AddProjectController>());
-                                                    }});
+    routes.addPage(QStringLiteral("/add-project"),
+                   {.bind = &AddProjectBinding::dependencies,
+                    .page = [] { return addProjectView(Registry::instance().find<AddProjectController>()); }});
 }
 
 }  // namespace kemora::add_project

@@ -2,9 +2,9 @@
 // flag, the group or nothing, the list's reload]. The task-line page and the task dialog it shares
 // with the project form are installed here.
 #include "app/modules/projects/add_project_stage_group/bindings/add_project_stage_group_binding.h"
-#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/add_project_stage_group/views/add_project_stage_group_view.h"
 #include "app/modules/projects/add_project_stage_group/views/add_task_line_view.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 

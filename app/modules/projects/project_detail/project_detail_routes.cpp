@@ -22,9 +22,11 @@ void registerRoutes(ScreenRoutes& routes) {
         if (!nav) return;
         const QWidget* host = nav->host();
         const int width = host ? int(host->width() / 2.5) : 500;
-        CustomDialogue::showDialogue(nullptr, [] { return addNoteDialogBody(); }, {}, width, 420);
+        CustomDialogue::showDialogue(
+            nullptr, [] { return addNoteDialogBody(); }, {}, width, 420);
     };
-    routes.addPage(QStringLiteral("/project-detail"), {.bind = &ProjectDetailBinding::dependencies, .page = [] { return projectDetailView(); }});
+    routes.addPage(QStringLiteral("/project-detail"),
+                   {.bind = &ProjectDetailBinding::dependencies, .page = [] { return projectDetailView(); }});
 }
 
 }  // namespace kemora::project_detail

@@ -6,8 +6,9 @@
 namespace kemora::project_landing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/project-landing"),
-                   {.bind = &ProjectLandingBinding::dependencies, .page = [] { return static_cast<QWidget*>(new ProjectLandingView); }});
+    routes.addPage(QStringLiteral("/project-landing"), {.bind = &ProjectLandingBinding::dependencies, .page = [] {
+                                                            return static_cast<QWidget*>(new ProjectLandingView);
+                                                        }});
 }
 
 }  // namespace kemora::project_landing

@@ -6,7 +6,8 @@
 namespace kemora::project_stages {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/project-stages"), {.bind = &ProjectStagesBinding::dependencies, .page = projectStagesPage});
+    routes.addPage(QStringLiteral("/project-stages"),
+                   {.bind = &ProjectStagesBinding::dependencies, .page = projectStagesPage});
 }
 
 }  // namespace kemora::project_stages

@@ -1,12 +1,12 @@
 // The task area, and the hooks through which its controllers open the stage panel and the task
 // editor.
+#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/bindings/task_binding.h"
 #include "app/modules/projects/task/controllers/add_task_item_controller.h"
-#include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_dialogs.h"
 #include "app/modules/projects/task/views/task_view.h"
-#include "app/platform/ui/screen_routes.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/date_fields.h"
 
 namespace kemora::task {

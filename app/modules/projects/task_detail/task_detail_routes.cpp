@@ -5,7 +5,8 @@
 namespace kemora::task_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/task-detail"), {.bind = &TaskDetailBinding::dependencies, .page = [] { return new TaskDetailView; }});
+    routes.addPage(QStringLiteral("/task-detail"),
+                   {.bind = &TaskDetailBinding::dependencies, .page = [] { return new TaskDetailView; }});
 }
 
 }  // namespace kemora::task_detail

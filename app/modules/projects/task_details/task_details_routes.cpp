@@ -5,7 +5,8 @@
 namespace kemora::task_details {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/task-details"), {.bind = &TaskDetailsBinding::dependencies, .page = [] { return new TaskDetailsView; }});
+    routes.addPage(QStringLiteral("/task-details"),
+                   {.bind = &TaskDetailsBinding::dependencies, .page = [] { return new TaskDetailsView; }});
 }
 
 }  // namespace kemora::task_details

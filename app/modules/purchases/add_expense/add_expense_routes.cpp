@@ -6,7 +6,8 @@
 namespace kemora::add_expense {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-expense"), {.bind = &AddExpenseBinding::dependencies, .page = [] { return addExpensePage(); }});
+    routes.addPage(QStringLiteral("/add-expense"),
+                   {.bind = &AddExpenseBinding::dependencies, .page = [] { return addExpensePage(); }});
 }
 
 }  // namespace kemora::add_expense

@@ -22,19 +22,22 @@ void registerRoutes(ScreenRoutes& routes) {
         if (narrow) return new AddExpenseCategorySmallScreenView(true);
         return new AddExpenseCategoryLargeScreenView;
     };
-    routes.addPage(QStringLiteral("/add-expense-category"), {.bind = &AddExpenseCategoryBinding::dependencies, .page = [] {
-                                                                  // The page's bar holds the way back above the form.
-                                                                  PageScaffold frame = makePageScaffold(QString());
-                                                                  frame.body->addWidget(new AddExpenseCategoryView, 1);
-                                                                  QWidget* page = frame.page;
-                                                                  QPointer<AddExpenseCategoryController> c(
-                                                                      Registry::instance().find<AddExpenseCategoryController>());
-                                                                  Navigator::setBackGuard(page, [c] {
-                                                                      if (c && c->hasUnsavedEntries()) askToLeavePage();
-                                                                      else if (Navigator* nav = Navigator::instance()) nav->back();
-                                                                  });
-                                                                  return page;
-                                                              }});
+    routes.addPage(
+        QStringLiteral("/add-expense-category"),
+        {.bind = &AddExpenseCategoryBinding::dependencies, .page = [] {
+             // The page's bar holds the way back above the form.
+             PageScaffold frame = makePageScaffold(QString());
+             frame.body->addWidget(new AddExpenseCategoryView, 1);
+             QWidget* page = frame.page;
+             QPointer<AddExpenseCategoryController> c(Registry::instance().find<AddExpenseCategoryController>());
+             Navigator::setBackGuard(page, [c] {
+                 if (c && c->hasUnsavedEntries())
+                     askToLeavePage();
+                 else if (Navigator* nav = Navigator::instance())
+                     nav->back();
+             });
+             return page;
+         }});
 }
 
 }  // namespace kemora::add_expense_category

@@ -60,8 +60,8 @@ void registerRoutes(ScreenRoutes& routes) {
     };
     AddExpensePurchaseController::scanCode = [] { return scanBarcodeHelper(); };
     AddExpensePurchaseController::openConfirmSheet = &AddExpensePurchaseProductSearchView::openConfirmSheet;
-    routes.addPage(QStringLiteral("/add-expense-purchase"),
-                   {.bind = &AddExpensePurchaseBinding::dependencies, .page = [] { return new AddExpensePurchaseView; }});
+    routes.addPage(QStringLiteral("/add-expense-purchase"), {.bind = &AddExpensePurchaseBinding::dependencies,
+                                                             .page = [] { return new AddExpensePurchaseView; }});
 }
 
 }  // namespace kemora::add_expense_purchase

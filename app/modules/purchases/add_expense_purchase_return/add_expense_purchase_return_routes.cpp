@@ -30,7 +30,8 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         if (nav && nav->currentName() == kReturnPage) nav->back(true);
     };
-    routes.addPage(kReturnPage, {.bind = &AddExpensePurchaseReturnBinding::dependencies, .page = [] { return new AddExpensePurchaseReturnView; }});
+    routes.addPage(kReturnPage, {.bind = &AddExpensePurchaseReturnBinding::dependencies,
+                                 .page = [] { return new AddExpensePurchaseReturnView; }});
 }
 
 }  // namespace kemora::add_expense_purchase_return

@@ -16,7 +16,8 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         if (nav && nav->currentName() == kFormPage) nav->back(true);
     };
-    routes.addPage(kFormPage, {.bind = &AddLandedCostVoucherBinding::dependencies, .page = [] { return new AddLandedCostVoucherView; }});
+    routes.addPage(kFormPage, {.bind = &AddLandedCostVoucherBinding::dependencies,
+                               .page = [] { return new AddLandedCostVoucherView; }});
 }
 
 }  // namespace kemora::add_landed_cost_voucher

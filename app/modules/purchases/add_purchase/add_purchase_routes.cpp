@@ -25,7 +25,8 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
     if (!c) co_return have;
     c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
                        c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
-    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product), std::move(have));
+    co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
+                                                             std::move(have));
 }
 
 }  // namespace
@@ -77,17 +78,18 @@ void registerRoutes(ScreenRoutes& routes) {
     PurchaseBatchEntry::scanCode = [] { return scanBarcodeHelper(); };
     routes.addPage(QStringLiteral("/add-purchase"),
                    {.bind = &AddPurchaseBinding::dependencies, .page = [] {
-                       auto* view = new AddPurchaseView;
-                       Registry& r = Registry::instance();
-                       if (r.isRegistered<AddPurchaseController>()) {
-                           QPointer<AddPurchaseController> c(r.find<AddPurchaseController>());
-                           c->selectVariationHandler = [c](ProductModel p, QList<ProductVariationModel> have, bool entry,
-                                                           QList<product_variation_model::PriceGroupLines> groups) {
-                               return openFormBatchEntry(c, std::move(p), std::move(have), entry, std::move(groups));
-                           };
-                       }
-                       return view;
-                   }});
+                        auto* view = new AddPurchaseView;
+                        Registry& r = Registry::instance();
+                        if (r.isRegistered<AddPurchaseController>()) {
+                            QPointer<AddPurchaseController> c(r.find<AddPurchaseController>());
+                            c->selectVariationHandler = [c](ProductModel p, QList<ProductVariationModel> have,
+                                                            bool entry,
+                                                            QList<product_variation_model::PriceGroupLines> groups) {
+                                return openFormBatchEntry(c, std::move(p), std::move(have), entry, std::move(groups));
+                            };
+                        }
+                        return view;
+                    }});
 }
 
 }  // namespace kemora::add_purchase

@@ -6,7 +6,8 @@
 namespace kemora::expense {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/expense"), {.bind = &ExpenseBinding::dependencies, .page = [] { return new ExpenseView(nullptr, true); }});
+    routes.addPage(QStringLiteral("/expense"),
+                   {.bind = &ExpenseBinding::dependencies, .page = [] { return new ExpenseView(nullptr, true); }});
     routes.addInShellPage(QStringLiteral("/expense"), {.page = [] { return new ExpenseView; }});
 }
 

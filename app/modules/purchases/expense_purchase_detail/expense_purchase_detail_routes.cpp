@@ -9,9 +9,11 @@
 namespace kemora::expense_purchase_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ExpensePurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/expense-purchase-detail"),
-                   {.bind = &ExpensePurchaseDetailBinding::dependencies, .page = [] { return new ExpensePurchaseDetailView; }});
+    ExpensePurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
+    routes.addPage(QStringLiteral("/expense-purchase-detail"), {.bind = &ExpensePurchaseDetailBinding::dependencies,
+                                                                .page = [] { return new ExpensePurchaseDetailView; }});
 }
 
 }  // namespace kemora::expense_purchase_detail

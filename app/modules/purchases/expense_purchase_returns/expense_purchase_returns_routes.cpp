@@ -9,7 +9,8 @@ namespace kemora::expense_purchase_returns {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/expense-purchase-returns"),
-                   {.bind = &ExpensePurchaseReturnsBinding::dependencies, .page = [] { return new ExpensePurchaseReturnsView(nullptr, true); }});
+                   {.bind = &ExpensePurchaseReturnsBinding::dependencies,
+                    .page = [] { return new ExpensePurchaseReturnsView(nullptr, true); }});
 }
 
 }  // namespace kemora::expense_purchase_returns

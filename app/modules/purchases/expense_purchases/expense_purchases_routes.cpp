@@ -7,8 +7,9 @@
 namespace kemora::expense_purchases {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/expense-purchases"),
-                   {.bind = &ExpensePurchasesBinding::dependencies, .page = [] { return new ExpensePurchasesView(nullptr, true); }});
+    routes.addPage(QStringLiteral("/expense-purchases"), {.bind = &ExpensePurchasesBinding::dependencies, .page = [] {
+                                                              return new ExpensePurchasesView(nullptr, true);
+                                                          }});
 }
 
 }  // namespace kemora::expense_purchases

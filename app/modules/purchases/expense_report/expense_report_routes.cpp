@@ -11,11 +11,14 @@
 namespace kemora::expense_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ExpenseReportController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    ExpenseReportController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     ExpenseReportController::openFilterPanel = [](ExpenseReportController* c) { openExpenseReportFilter(c); };
     routes.addPage(QStringLiteral("/expense-report"), {.bind = &ExpenseReportBinding::dependencies, .page = [] {
                                                            PageScaffold frame = makePageScaffold(QString());
-                                                           frame.body->addWidget(new ExpenseReportView(nullptr, true), 1);
+                                                           frame.body->addWidget(new ExpenseReportView(nullptr, true),
+                                                                                 1);
                                                            return static_cast<QWidget*>(frame.page);
                                                        }});
     routes.addInShellPage(QStringLiteral("/expense-report"), {.open = [] { ExpenseReportBinding::dependencies(); },

@@ -7,7 +7,8 @@ namespace kemora::landed_cost_voucher_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/landed-cost-voucher-detail"),
-                   {.bind = &LandedCostVoucherDetailBinding::dependencies, .page = [] { return new LandedCostVoucherDetailView; }});
+                   {.bind = &LandedCostVoucherDetailBinding::dependencies,
+                    .page = [] { return new LandedCostVoucherDetailView; }});
 }
 
 }  // namespace kemora::landed_cost_voucher_detail

@@ -6,8 +6,8 @@
 namespace kemora::landed_cost_vouchers {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/landed-cost-vouchers"),
-                   {.bind = &LandedCostVouchersBinding::dependencies, .page = [] { return new LandedCostVouchersView; }});
+    routes.addPage(QStringLiteral("/landed-cost-vouchers"), {.bind = &LandedCostVouchersBinding::dependencies,
+                                                             .page = [] { return new LandedCostVouchersView; }});
 }
 
 }  // namespace kemora::landed_cost_vouchers

@@ -9,7 +9,9 @@
 namespace kemora::purchase_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    PurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    PurchaseDetailController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     routes.addPage(QStringLiteral("/purchase-detail"),
                    {.bind = &PurchaseDetailBinding::dependencies, .page = [] { return new PurchaseDetailView; }});
 }

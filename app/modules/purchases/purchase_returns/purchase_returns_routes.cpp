@@ -7,12 +7,16 @@
 namespace kemora::purchase_returns {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/purchase-returns"),
-                   {.bind = &PurchaseReturnsBinding::dependencies, .page = [] { return new PurchaseReturnsView(nullptr, true); }});
-    routes.addInShellPage(QStringLiteral("/purchase-returns"), {.open = [] {
-        registerIfMissing<PurchaseReturnsController>();
-        lookUpAndStart<PurchaseReturnsController>([](auto* c) { c->getList(); });
-    }, .page = [] { return new PurchaseReturnsView; }});
+    routes.addPage(QStringLiteral("/purchase-returns"), {.bind = &PurchaseReturnsBinding::dependencies, .page = [] {
+                                                             return new PurchaseReturnsView(nullptr, true);
+                                                         }});
+    routes.addInShellPage(QStringLiteral("/purchase-returns"),
+                          {.open =
+                               [] {
+                                   registerIfMissing<PurchaseReturnsController>();
+                                   lookUpAndStart<PurchaseReturnsController>([](auto* c) { c->getList(); });
+                               },
+                           .page = [] { return new PurchaseReturnsView; }});
 }
 
 }  // namespace kemora::purchase_returns

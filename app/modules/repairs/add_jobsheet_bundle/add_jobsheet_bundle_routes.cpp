@@ -8,7 +8,8 @@ namespace kemora::add_jobsheet_bundle {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/add-jobsheet-bundle"),
-                   {.bind = &AddJobsheetBundleBinding::dependencies, .page = [] { return askingBeforeLeaving(addJobsheetBundleView()); }});
+                   {.bind = &AddJobsheetBundleBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(addJobsheetBundleView()); }});
 }
 
 }  // namespace kemora::add_jobsheet_bundle

@@ -18,26 +18,34 @@ namespace {
 
 QCoro::Task<bool> askOutOfStock(QString question) {
     const NavResult answer = co_await ConfirmationHelper::confirmationPopup(
-        question, [] { if (Navigator* nav = Navigator::instance()) nav->back(true); },
-        [] { if (Navigator* nav = Navigator::instance()) nav->back(false); });
+        question,
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(true);
+        },
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back(false);
+        });
     co_return answer && answer->toBool();
 }
 
 }  // namespace
 
 void registerRoutes(ScreenRoutes& routes) {
-    RepairsController::openSparesForm = [](bool asBottomSheet, JobSheetModel copy) { return openAddSparesForm(asBottomSheet, std::move(copy)); };
+    RepairsController::openSparesForm = [](bool asBottomSheet, JobSheetModel copy) {
+        return openAddSparesForm(asBottomSheet, std::move(copy));
+    };
     AddSparesController::chooseBatch = [](ProductModel product, QList<ProductVariationModel> batches) {
         return selectVariationHandlerView(std::move(product), std::move(batches));
     };
     AddSparesController::confirmOutOfStock = &askOutOfStock;
     routes.addPage(QStringLiteral("/add-spares"), {.bind = &AddSparesBinding::dependencies, .page = [] {
-                       PageScaffold frame = makePageScaffold(QStringLiteral("Add Spares"));
-                       frame.page->setObjectName(QStringLiteral("addSparesPage"));
-                       frame.body->setContentsMargins(0, 0, 0, 0);
-                       frame.body->addWidget(addSparesView(), 1);
-                       return askingBeforeLeaving(frame.page);
-                   }});
+                                                       PageScaffold frame =
+                                                           makePageScaffold(QStringLiteral("Add Spares"));
+                                                       frame.page->setObjectName(QStringLiteral("addSparesPage"));
+                                                       frame.body->setContentsMargins(0, 0, 0, 0);
+                                                       frame.body->addWidget(addSparesView(), 1);
+                                                       return askingBeforeLeaving(frame.page);
+                                                   }});
 }
 
 }  // namespace kemora::add_spares

@@ -6,7 +6,8 @@
 namespace kemora::jobcard_wizard {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/jobcard-wizard"), {.bind = &JobcardWizardBinding::dependencies, .page = [] { return jobcardWizardView(); }});
+    routes.addPage(QStringLiteral("/jobcard-wizard"),
+                   {.bind = &JobcardWizardBinding::dependencies, .page = [] { return jobcardWizardView(); }});
 }
 
 }  // namespace kemora::jobcard_wizard

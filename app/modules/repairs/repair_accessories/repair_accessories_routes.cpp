@@ -1,7 +1,7 @@
 // The accessories master page; its side panel opens over it.
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/repair_accessories/bindings/repair_accessories_binding.h"
 #include "app/modules/repairs/repair_accessories/views/repair_accessories_view.h"
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/platform/ui/screen_routes.h"
 
 namespace kemora::repair_accessories {

@@ -6,8 +6,8 @@
 namespace kemora::repair_bundle_details {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/repair-bundle-details"),
-                   {.bind = &RepairBundleDetailsBinding::dependencies, .page = [] { return repairBundleDetailsView(); }});
+    routes.addPage(QStringLiteral("/repair-bundle-details"), {.bind = &RepairBundleDetailsBinding::dependencies,
+                                                              .page = [] { return repairBundleDetailsView(); }});
 }
 
 }  // namespace kemora::repair_bundle_details

@@ -5,7 +5,8 @@
 namespace kemora::repair_call_logs {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/repair-call-logs"), {.bind = &RepairCallLogsBinding::dependencies, .page = [] { return repairCallLogsView(); }});
+    routes.addPage(QStringLiteral("/repair-call-logs"),
+                   {.bind = &RepairCallLogsBinding::dependencies, .page = [] { return repairCallLogsView(); }});
 }
 
 }  // namespace kemora::repair_call_logs

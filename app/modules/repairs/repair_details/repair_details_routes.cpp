@@ -7,7 +7,8 @@
 namespace kemora::repair_details {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/repair-details"), {.bind = &RepairDetailsBinding::dependencies, .page = [] { return repairDetailsView(); }});
+    routes.addPage(QStringLiteral("/repair-details"),
+                   {.bind = &RepairDetailsBinding::dependencies, .page = [] { return repairDetailsView(); }});
 }
 
 }  // namespace kemora::repair_details

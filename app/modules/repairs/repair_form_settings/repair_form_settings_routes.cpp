@@ -14,14 +14,17 @@ void registerRoutes(ScreenRoutes& routes) {
     RepairFormSettingsController::closePage = [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
     };
-    RepairCustomizeFieldController::openDesigner = [](RepairCustomizeFieldController* c) { showRepairFieldDesigner(c); };
+    RepairCustomizeFieldController::openDesigner = [](RepairCustomizeFieldController* c) {
+        showRepairFieldDesigner(c);
+    };
     // The designer closes the way the CRM field editors do (they share the hook).
     if (!PipelineCustomizeFieldController::closeDialog)
         PipelineCustomizeFieldController::closeDialog = [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         };
     routes.addPage(QStringLiteral("/repair-form-settings"),
-                   {.bind = &RepairFormSettingsBinding::dependencies, .page = [] { return askingBeforeLeaving(repairFormSettingsView()); }});
+                   {.bind = &RepairFormSettingsBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(repairFormSettingsView()); }});
 }
 
 }  // namespace kemora::repair_form_settings

@@ -8,7 +8,8 @@ namespace kemora::repair_notification_settings {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/repair-notification-settings"),
-                   {.bind = &RepairNotificationSettingsBinding::dependencies, .page = [] { return askingBeforeLeaving(repairNotificationSettingsView()); }});
+                   {.bind = &RepairNotificationSettingsBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(repairNotificationSettingsView()); }});
 }
 
 }  // namespace kemora::repair_notification_settings

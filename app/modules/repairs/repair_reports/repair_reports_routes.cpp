@@ -8,9 +8,11 @@ namespace kemora::repair_reports {
 
 void registerRoutes(ScreenRoutes& routes) {
     RepairReportsController::openFilterMenu = [](RepairReportsController* c) { openRepairReportsFilter(c); };
-    RepairReportsController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/repair-reports"), {.bind = &RepairReportsBinding::dependencies,
-                                                       .page = [] { return new RepairReportsView; }});
+    RepairReportsController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
+    routes.addPage(QStringLiteral("/repair-reports"),
+                   {.bind = &RepairReportsBinding::dependencies, .page = [] { return new RepairReportsView; }});
 }
 
 }  // namespace kemora::repair_reports

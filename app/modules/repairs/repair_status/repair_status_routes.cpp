@@ -9,8 +9,8 @@ namespace kemora::repair_status {
 void registerRoutes(ScreenRoutes& routes) {
     RepairStatusController::confirmDelete = repairs_kit::deleteQuestion();
     AddRepairStatusController::openPanel = [](AddRepairStatusController* c) { showStatusPanel(c); };
-    routes.addPage(QStringLiteral("/repair-status"), {.bind = [] { RepairStatusBinding::dependencies(); },
-                                                      .page = [] { return new RepairStatusView; }});
+    routes.addPage(QStringLiteral("/repair-status"),
+                   {.bind = [] { RepairStatusBinding::dependencies(); }, .page = [] { return new RepairStatusView; }});
 }
 
 }  // namespace kemora::repair_status

@@ -17,7 +17,8 @@ void registerRoutes(ScreenRoutes& routes) {
                                                         return static_cast<QWidget*>(frame.page);
                                                     }});
     routes.addInShellPage(QStringLiteral("/dsep-report"),
-                          {.open = [] { DsepReportBinding::dependencies(); }, .page = [] { return static_cast<QWidget*>(new DsepReportView); }});
+                          {.open = [] { DsepReportBinding::dependencies(); },
+                           .page = [] { return static_cast<QWidget*>(new DsepReportView); }});
 }
 
 }  // namespace kemora::dsep_report

@@ -18,7 +18,8 @@ void registerRoutes(ScreenRoutes& routes) {
                                                 frame.body->addWidget(new DsrView, 1);
                                                 return static_cast<QWidget*>(frame.page);
                                             }});
-    routes.addInShellPage(QStringLiteral("/dsr"), {.open = [] { DsrBinding::dependencies(); }, .page = [] { return static_cast<QWidget*>(new DsrView); }});
+    routes.addInShellPage(QStringLiteral("/dsr"), {.open = [] { DsrBinding::dependencies(); },
+                                                   .page = [] { return static_cast<QWidget*>(new DsrView); }});
 }
 
 }  // namespace kemora::dsr

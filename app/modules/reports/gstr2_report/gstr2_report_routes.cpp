@@ -10,10 +10,10 @@ namespace kemora::gstr2_report {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/gstr2-report"), {.bind = &Gstr2ReportBinding::dependencies, .page = [] {
-                                                           PageScaffold frame = makePageScaffold(QString());
-                                                           frame.body->addWidget(gstr2ReportView(), 1);
-                                                           return static_cast<QWidget*>(frame.page);
-                                                       }});
+                                                         PageScaffold frame = makePageScaffold(QString());
+                                                         frame.body->addWidget(gstr2ReportView(), 1);
+                                                         return static_cast<QWidget*>(frame.page);
+                                                     }});
 }
 
 }  // namespace kemora::gstr2_report

@@ -10,10 +10,10 @@ namespace kemora::gstr3b_report {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/gstr3b-report"), {.bind = &Gstr3bReportBinding::dependencies, .page = [] {
-                                                           PageScaffold frame = makePageScaffold(QString());
-                                                           frame.body->addWidget(gstr3bReportView(), 1);
-                                                           return static_cast<QWidget*>(frame.page);
-                                                       }});
+                                                          PageScaffold frame = makePageScaffold(QString());
+                                                          frame.body->addWidget(gstr3bReportView(), 1);
+                                                          return static_cast<QWidget*>(frame.page);
+                                                      }});
 }
 
 }  // namespace kemora::gstr3b_report

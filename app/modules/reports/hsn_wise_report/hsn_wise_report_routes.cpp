@@ -10,13 +10,14 @@
 namespace kemora::hsn_wise_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/hsn-wise-report"), {.bind = &HsnWiseReportBinding::dependencies, .page = [] {
-                                                            if (auto* c = Registry::instance().find<HsnWiseReportController>())
-                                                                c->filterPanel = [](TaxReportController* r) { reports_kit::openTaxReportFilter(r); };
-                                                            PageScaffold frame = makePageScaffold(QString());
-                                                            frame.body->addWidget(hsnWiseReportView(), 1);
-                                                            return static_cast<QWidget*>(frame.page);
-                                                        }});
+    routes.addPage(QStringLiteral("/hsn-wise-report"),
+                   {.bind = &HsnWiseReportBinding::dependencies, .page = [] {
+                        if (auto* c = Registry::instance().find<HsnWiseReportController>())
+                            c->filterPanel = [](TaxReportController* r) { reports_kit::openTaxReportFilter(r); };
+                        PageScaffold frame = makePageScaffold(QString());
+                        frame.body->addWidget(hsnWiseReportView(), 1);
+                        return static_cast<QWidget*>(frame.page);
+                    }});
 }
 
 }  // namespace kemora::hsn_wise_report

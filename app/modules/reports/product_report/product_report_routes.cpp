@@ -13,7 +13,8 @@ void registerRoutes(ScreenRoutes& routes) {
     ProductReportController::openFilterPanel = [](ProductReportController* c) { openProductReportFilter(c); };
     routes.addPage(QStringLiteral("/product-report"), {.bind = &ProductReportBinding::dependencies, .page = [] {
                                                            PageScaffold frame = makePageScaffold(QString());
-                                                           frame.body->addWidget(new ProductReportView(nullptr, true), 1);
+                                                           frame.body->addWidget(new ProductReportView(nullptr, true),
+                                                                                 1);
                                                            return static_cast<QWidget*>(frame.page);
                                                        }});
 }

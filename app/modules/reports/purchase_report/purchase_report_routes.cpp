@@ -19,7 +19,8 @@ void registerRoutes(ScreenRoutes& routes) {
                                                             // Opened on today's purchases as the server has them, not
                                                             // on totals of zero until "Filter" is pressed (without a
                                                             // location there is nothing to ask for yet).
-                                                            auto* c = Registry::instance().find<PurchaseReportController>();
+                                                            auto* c =
+                                                                Registry::instance().find<PurchaseReportController>();
                                                             if (c && !c->selectedLocations.isEmpty()) {
                                                                 auto load = c->getReports();
                                                                 Q_UNUSED(load);

@@ -10,13 +10,15 @@
 namespace kemora::reports_landing_page {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/reports-landing-page"), {.bind = &ReportsLandingPageBinding::dependencies, .page = [] {
-                                                                  PageScaffold frame = makePageScaffold(QString());
-                                                                  frame.body->addWidget(new ReportsLandingPageView, 1);
-                                                                  return static_cast<QWidget*>(frame.page);
-                                                              }});
+    routes.addPage(QStringLiteral("/reports-landing-page"),
+                   {.bind = &ReportsLandingPageBinding::dependencies, .page = [] {
+                        PageScaffold frame = makePageScaffold(QString());
+                        frame.body->addWidget(new ReportsLandingPageView, 1);
+                        return static_cast<QWidget*>(frame.page);
+                    }});
     routes.addInShellPage(QStringLiteral("/reports-landing-page"),
-                          {.open = [] { ReportsLandingPageBinding::dependencies(); }, .page = [] { return static_cast<QWidget*>(new ReportsLandingPageView); }});
+                          {.open = [] { ReportsLandingPageBinding::dependencies(); },
+                           .page = [] { return static_cast<QWidget*>(new ReportsLandingPageView); }});
 }
 
 }  // namespace kemora::reports_landing_page

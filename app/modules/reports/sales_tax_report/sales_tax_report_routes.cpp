@@ -1,9 +1,9 @@
 // The sales ledger: a page above the shell (the reports menu opens it so).
+#include "app/helpers/filename_santizer.h"
+#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/modules/reports/sales_tax_report/bindings/sales_tax_report_binding.h"
 #include "app/modules/reports/sales_tax_report/views/sales_tax_report_view.h"
-#include "app/modules/reports/kit/views/tax_report_frame.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/helpers/filename_santizer.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/page_scaffold.h"
 
@@ -16,13 +16,14 @@ void registerRoutes(ScreenRoutes& routes) {
         const QString path = writePrivateTempFile(sanitizeFilename(fileName), bytes);
         if (!path.isEmpty()) FileShare::current()->shareFile(path, fileName, QString());
     };
-    routes.addPage(QStringLiteral("/sales-tax-report"), {.bind = &SalesTaxReportBinding::dependencies, .page = [] {
-                                                             if (auto* c = Registry::instance().find<SalesTaxReportController>())
-                                                                 c->filterPanel = [](TaxReportController* r) { reports_kit::openTaxReportFilter(r); };
-                                                             PageScaffold frame = makePageScaffold(QString());
-                                                             frame.body->addWidget(salesTaxReportView(), 1);
-                                                             return static_cast<QWidget*>(frame.page);
-                                                         }});
+    routes.addPage(QStringLiteral("/sales-tax-report"),
+                   {.bind = &SalesTaxReportBinding::dependencies, .page = [] {
+                        if (auto* c = Registry::instance().find<SalesTaxReportController>())
+                            c->filterPanel = [](TaxReportController* r) { reports_kit::openTaxReportFilter(r); };
+                        PageScaffold frame = makePageScaffold(QString());
+                        frame.body->addWidget(salesTaxReportView(), 1);
+                        return static_cast<QWidget*>(frame.page);
+                    }});
 }
 
 }  // namespace kemora::sales_tax_report

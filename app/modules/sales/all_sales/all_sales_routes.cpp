@@ -9,8 +9,11 @@ namespace kemora::all_sales {
 
 void registerRoutes(ScreenRoutes& routes) {
     AllSalesController::openFilterMenu = [](AllSalesController* c) { openAllSalesFilter(c); };
-    AllSalesController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/all-sales"), {.bind = &AllSalesBinding::dependencies, .page = [] { return new AllSalesView; }});
+    AllSalesController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
+    routes.addPage(QStringLiteral("/all-sales"),
+                   {.bind = &AllSalesBinding::dependencies, .page = [] { return new AllSalesView; }});
 }
 
 }  // namespace kemora::all_sales

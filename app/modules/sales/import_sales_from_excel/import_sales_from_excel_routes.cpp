@@ -14,7 +14,8 @@ void registerRoutes(ScreenRoutes& routes) {
         return selectVariationHandlerView(std::move(product), std::move(lines));
     };
     routes.addPage(QStringLiteral("/import-sales-from-excel"),
-                   {.bind = &ImportSalesFromExcelBinding::dependencies, .page = [] { return askingBeforeLeaving(new ImportSalesFromExcelView); }});
+                   {.bind = &ImportSalesFromExcelBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(new ImportSalesFromExcelView); }});
 }
 
 }  // namespace kemora::import_sales_from_excel

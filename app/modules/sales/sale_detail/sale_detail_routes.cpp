@@ -1,7 +1,7 @@
 // One sale or sale return, a page of its own above the shell; its PDF export is the shared
 // options dialog.
-#include "app/modules/sales/sale_detail/bindings/sale_detail_binding.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
+#include "app/modules/sales/sale_detail/bindings/sale_detail_binding.h"
 #include "app/modules/sales/sale_detail/views/sale_detail_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -9,8 +9,11 @@
 namespace kemora::sale_detail {
 
 void registerRoutes(ScreenRoutes& routes) {
-    SaleDetailController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/sale-detail"), {.bind = &SaleDetailBinding::dependencies, .page = [] { return new SaleDetailView; }});
+    SaleDetailController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
+    routes.addPage(QStringLiteral("/sale-detail"),
+                   {.bind = &SaleDetailBinding::dependencies, .page = [] { return new SaleDetailView; }});
 }
 
 }  // namespace kemora::sale_detail

@@ -2,9 +2,9 @@
 // page shows the list as it stands, each opening in the shell reloads it without conditions (and
 // empties the panel, so it never shows a condition that is not in force). The question before a
 // delete of any sale list is the shared confirmation, kept open while a refused delete is shown.
-#include "app/modules/sales/sales/bindings/sales_binding.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/sales/sales/bindings/sales_binding.h"
 #include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -29,8 +29,7 @@ void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool clo
     auto busy = std::make_shared<bool>(false);
     auto dialog = std::make_shared<OwnerId>(0);
     auto task = ConfirmationHelper::confirmationPopup(
-        std::move(message),
-        [onYes, closeAnyway, dialog, busy] { fire(runYes(onYes, closeAnyway, *dialog, busy)); },
+        std::move(message), [onYes, closeAnyway, dialog, busy] { fire(runYes(onYes, closeAnyway, *dialog, busy)); },
         [] {
             if (Navigator* nav = Navigator::instance()) nav->back();
         });
@@ -43,9 +42,11 @@ void askBeforeDelete(QString message, DocumentActions::YesAction onYes, bool clo
 void registerRoutes(ScreenRoutes& routes) {
     DocumentActions::confirm = askBeforeDelete;
     SalesController::openFilterMenu = [](SalesController* c) { openSalesFilter(c); };
-    routes.addPage(QStringLiteral("/sales"), {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
-    routes.addInShellPage(QStringLiteral("/sales"), {.open = [] { lookUpAndStart<SalesController>([](auto* c) { c->filterHandler(true); }); },
-                                                     .page = [] { return new SalesView; }});
+    routes.addPage(QStringLiteral("/sales"),
+                   {.bind = &SalesBinding::dependencies, .page = [] { return new SalesView(true); }});
+    routes.addInShellPage(QStringLiteral("/sales"),
+                          {.open = [] { lookUpAndStart<SalesController>([](auto* c) { c->filterHandler(true); }); },
+                           .page = [] { return new SalesView; }});
 }
 
 }  // namespace kemora::sales

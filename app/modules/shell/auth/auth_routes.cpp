@@ -5,17 +5,18 @@
 #include "app/modules/shell/auth/views/auth_pages.h"
 #include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/auth/views/saved_sessions_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QPointer>
 
 namespace kemora::auth {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/auth"), {.bind = &AuthBinding::dependencies, .page = [] { return new UsersSessionView; }});
+    routes.addPage(QStringLiteral("/auth"),
+                   {.bind = &AuthBinding::dependencies, .page = [] { return new UsersSessionView; }});
 
     // The pages and dialogs the sign-in and business-switch controllers open (they never include views).
     AuthController::pages = {
@@ -29,7 +30,8 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         if (!nav) return;
         QPointer<BusinessSwitchController> c(controller);
-        auto dialog = nav->showDialog([c] { return businessSwitchDialog(c); }, {.dismissible = true, .bottomSheet = narrow});
+        auto dialog =
+            nav->showDialog([c] { return businessSwitchDialog(c); }, {.dismissible = true, .bottomSheet = narrow});
         Q_UNUSED(dialog);
     };
     UserstateController::businessSwitch = [](bool narrow) {

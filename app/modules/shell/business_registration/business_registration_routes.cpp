@@ -8,7 +8,8 @@ namespace kemora::business_registration {
 
 void registerRoutes(ScreenRoutes& routes) {
     routes.addPage(QStringLiteral("/business-registration"),
-                   {.bind = &BusinessRegistrationBinding::dependencies, .page = [] { return askingBeforeLeaving(new BusinessRegistrationView); }});
+                   {.bind = &BusinessRegistrationBinding::dependencies,
+                    .page = [] { return askingBeforeLeaving(new BusinessRegistrationView); }});
 }
 
 }  // namespace kemora::business_registration

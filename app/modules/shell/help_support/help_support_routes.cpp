@@ -12,10 +12,12 @@ void registerRoutes(ScreenRoutes& routes) {
                    {.bind = &HelpSupportBinding::dependencies, .page = [] { return new HelpSupportView; }});
     // A third of the window at its right edge (all of a small one); only "Cancel" closes it.
     HelpSupportController::openTicketForm() = [](int type) {
-        openFilterSideDialogue([type]() -> QWidget* {
-            if (type == 2) return new CreateServiceTicketView;
-            return new CreateSupportTicketView;
-        }, false);
+        openFilterSideDialogue(
+            [type]() -> QWidget* {
+                if (type == 2) return new CreateServiceTicketView;
+                return new CreateSupportTicketView;
+            },
+            false);
     };
 }
 

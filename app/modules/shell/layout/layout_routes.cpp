@@ -6,7 +6,8 @@
 namespace kemora::layout {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/layout"), {.bind = &LayoutBinding::dependencies, .page = [] { return new LayoutView; }});
+    routes.addPage(QStringLiteral("/layout"),
+                   {.bind = &LayoutBinding::dependencies, .page = [] { return new LayoutView; }});
 }
 
 }  // namespace kemora::layout

@@ -6,7 +6,8 @@
 namespace kemora::splash_screen {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/splash-screen"), {.bind = &SplashScreenBinding::dependencies, .page = [] { return new SplashScreenView; }});
+    routes.addPage(QStringLiteral("/splash-screen"),
+                   {.bind = &SplashScreenBinding::dependencies, .page = [] { return new SplashScreenView; }});
 }
 
 }  // namespace kemora::splash_screen

@@ -6,7 +6,8 @@
 namespace kemora::testing {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/testing"), {.bind = &TestingBinding::dependencies, .page = [] { return new TestingView; }});
+    routes.addPage(QStringLiteral("/testing"),
+                   {.bind = &TestingBinding::dependencies, .page = [] { return new TestingView; }});
 }
 
 }  // namespace kemora::testing

@@ -13,8 +13,9 @@ void registerRoutes(ScreenRoutes& routes) {
     AddCostCategoryController::close = [](const QJsonObject& saved) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved));
     };
-    routes.addPage(QStringLiteral("/add-cost-category"),
-                   {.bind = &AddCostCategoryBinding::dependencies, .page = [] { return askingBeforeLeaving(addCostCategoryView()); }});
+    routes.addPage(QStringLiteral("/add-cost-category"), {.bind = &AddCostCategoryBinding::dependencies, .page = [] {
+                                                              return askingBeforeLeaving(addCostCategoryView());
+                                                          }});
 }
 
 }  // namespace kemora::add_cost_category

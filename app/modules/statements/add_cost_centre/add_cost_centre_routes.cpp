@@ -13,8 +13,9 @@ void registerRoutes(ScreenRoutes& routes) {
     AddCostCentreController::close = [](const QJsonObject& saved) {
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(saved));
     };
-    routes.addPage(QStringLiteral("/add-cost-centre"),
-                   {.bind = &AddCostCentreBinding::dependencies, .page = [] { return askingBeforeLeaving(addCostCentreView()); }});
+    routes.addPage(QStringLiteral("/add-cost-centre"), {.bind = &AddCostCentreBinding::dependencies, .page = [] {
+                                                            return askingBeforeLeaving(addCostCentreView());
+                                                        }});
 }
 
 }  // namespace kemora::add_cost_centre

@@ -17,8 +17,14 @@ namespace kemora::balance_sheet {
 void registerRoutes(ScreenRoutes& routes) {
     BalanceSheetController::openFilterPanel = [](BalanceSheetController* c) {
         QPointer<BalanceSheetController> self(c);
-        statements_kit::openStatementLocationsFilter(c, &c->selectedLocations, [self] { if (self) fire(self->getData()); },
-                                                    [self] { if (self) self->resetHandler(); });
+        statements_kit::openStatementLocationsFilter(
+            c, &c->selectedLocations,
+            [self] {
+                if (self) fire(self->getData());
+            },
+            [self] {
+                if (self) self->resetHandler();
+            });
     };
     BalanceSheetController::temporaryFolder = [] { return privateTempFolder(); };
     BalanceSheetController::openPreview = [](QByteArray pdf, QString name) {

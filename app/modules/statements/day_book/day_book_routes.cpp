@@ -11,7 +11,9 @@
 namespace kemora::day_book {
 
 void registerRoutes(ScreenRoutes& routes) {
-    DayBookController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    DayBookController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     DayBookController::openFilterPanel = [](DayBookController* c) { openDayBookFilter(c); };
     routes.addPage(QStringLiteral("/day-book"), {.bind = &DayBookBinding::dependencies, .page = [] {
                                                      PageScaffold frame = makePageScaffold(QString());

@@ -1,6 +1,6 @@
 // The payables: a page above the shell; its PDF export is the shared options dialog.
-#include "app/modules/statements/total_payable/bindings/total_payable_binding.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
+#include "app/modules/statements/total_payable/bindings/total_payable_binding.h"
 #include "app/modules/statements/total_payable/views/total_payable_view.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/export/pdf_export_view.h"
@@ -11,7 +11,9 @@
 namespace kemora::total_payable {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TotalPayableController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    TotalPayableController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     routes.addPage(QStringLiteral("/total-payable"), {.bind = &TotalPayableBinding::dependencies, .page = [] {
                                                           PageScaffold frame = makePageScaffold(QString());
                                                           frame.body->addWidget(new TotalPayableView, 1);

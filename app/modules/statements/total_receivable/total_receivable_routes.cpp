@@ -11,7 +11,9 @@
 namespace kemora::total_receivable {
 
 void registerRoutes(ScreenRoutes& routes) {
-    TotalReceivableController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    TotalReceivableController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     TotalReceivableController::openFilterPanel = [](TotalReceivableController* c) { openReceivableFilter(c); };
     routes.addPage(QStringLiteral("/total-receivable"), {.bind = &TotalReceivableBinding::dependencies, .page = [] {
                                                              PageScaffold frame = makePageScaffold(QString());

@@ -8,8 +8,8 @@ namespace kemora::add_stock_adjustment {
 
 void registerRoutes(ScreenRoutes& routes) {
     AddStockAdjustmentController::chooseBatch = selectVariationHandlerView;
-    routes.addPage(QStringLiteral("/add-stock-adjustment"),
-                   {.bind = &AddStockAdjustmentBinding::dependencies, .page = [] { return new AddStockAdjustmentView; }});
+    routes.addPage(QStringLiteral("/add-stock-adjustment"), {.bind = &AddStockAdjustmentBinding::dependencies,
+                                                             .page = [] { return new AddStockAdjustmentView; }});
 }
 
 }  // namespace kemora::add_stock_adjustment

@@ -9,12 +9,15 @@
 namespace kemora::product_stock_summary_detailed_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    ProductStockSummaryDetailedReportController::openFilterPanel = [](ProductStockSummaryDetailedReportController* c) { openStockMovementFilter(c); };
-    routes.addPage(QStringLiteral("/product-stock-summary-detailed-report"), {.bind = &ProductStockSummaryDetailedReportBinding::dependencies, .page = [] {
-                                                                                  PageScaffold frame = makePageScaffold(QString());
-                                                                                  frame.body->addWidget(new ProductStockSummaryDetailedReportView, 1);
-                                                                                  return static_cast<QWidget*>(frame.page);
-                                                                              }});
+    ProductStockSummaryDetailedReportController::openFilterPanel = [](ProductStockSummaryDetailedReportController* c) {
+        openStockMovementFilter(c);
+    };
+    routes.addPage(QStringLiteral("/product-stock-summary-detailed-report"),
+                   {.bind = &ProductStockSummaryDetailedReportBinding::dependencies, .page = [] {
+                        PageScaffold frame = makePageScaffold(QString());
+                        frame.body->addWidget(new ProductStockSummaryDetailedReportView, 1);
+                        return static_cast<QWidget*>(frame.page);
+                    }});
 }
 
 }  // namespace kemora::product_stock_summary_detailed_report

@@ -17,13 +17,15 @@ QCoro::Task<> openChallan(StockJournalsController* controller, QString journalId
     if (!nav) co_return;
     QPointer<StockJournalsController> c(controller);
     QPointer<QWidget> host(nav->host());
-    co_await nav->showDialog([c, journalId, host]() -> QWidget* {
-        if (!c) return new QWidget;
-        auto* view = new PrintChallanView(c, journalId);
-        // The whole window but 40 on every side.
-        if (host) view->setMinimumSize(qMax(320, host->width() - 80), qMax(320, host->height() - 80));
-        return view;
-    }, {.dismissible = false, .closeOnEscape = true, .margins = QMargins(40, 40, 40, 40)});
+    co_await nav->showDialog(
+        [c, journalId, host]() -> QWidget* {
+            if (!c) return new QWidget;
+            auto* view = new PrintChallanView(c, journalId);
+            // The whole window but 40 on every side.
+            if (host) view->setMinimumSize(qMax(320, host->width() - 80), qMax(320, host->height() - 80));
+            return view;
+        },
+        {.dismissible = false, .closeOnEscape = true, .margins = QMargins(40, 40, 40, 40)});
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ void registerRoutes(ScreenRoutes& routes) {
         Navigator* nav = Navigator::instance();
         FileShare::current()->saveAs(nav ? nav->host() : nullptr, pdf, fileName);
     };
-    routes.addPage(QStringLiteral("/stock-journal"), {.bind = &StockJournalBinding::dependencies, .page = [] { return new StockJournalsView; }});
+    routes.addPage(QStringLiteral("/stock-journal"),
+                   {.bind = &StockJournalBinding::dependencies, .page = [] { return new StockJournalsView; }});
 }
 
 }  // namespace kemora::stock_journal

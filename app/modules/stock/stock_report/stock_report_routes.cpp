@@ -11,7 +11,9 @@
 namespace kemora::stock_report {
 
 void registerRoutes(ScreenRoutes& routes) {
-    StockReportController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    StockReportController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     StockReportController::openFilterPanel = [](StockReportController* c) { openStockReportFilter(c); };
     routes.addPage(QStringLiteral("/stock-report"), {.bind = &StockReportBinding::dependencies, .page = [] {
                                                          PageScaffold frame = makePageScaffold(QString());

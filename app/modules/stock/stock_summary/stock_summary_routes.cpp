@@ -11,7 +11,9 @@
 namespace kemora::stock_summary {
 
 void registerRoutes(ScreenRoutes& routes) {
-    StockSummaryController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
+    StockSummaryController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
     StockSummaryController::openFilterPanel = [](StockSummaryController* c) { openStockSummaryFilter(c); };
     routes.addPage(QStringLiteral("/stock-summary"), {.bind = &StockSummaryBinding::dependencies, .page = [] {
                                                           PageScaffold frame = makePageScaffold(QString());

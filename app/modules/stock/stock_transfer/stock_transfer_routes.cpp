@@ -20,7 +20,8 @@ void registerRoutes(ScreenRoutes& routes) {
             co_await nav->push([arguments] { return new AddStockTransferView(arguments); });
         }(nav, arguments));
     };
-    routes.addPage(QStringLiteral("/stock-transfer"), {.bind = &StockTransferBinding::dependencies, .page = [] { return new StockTransferView; }});
+    routes.addPage(QStringLiteral("/stock-transfer"),
+                   {.bind = &StockTransferBinding::dependencies, .page = [] { return new StockTransferView; }});
 }
 
 }  // namespace kemora::stock_transfer

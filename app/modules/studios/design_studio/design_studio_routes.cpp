@@ -25,7 +25,8 @@ void registerRoutes(ScreenRoutes& routes) {
         if (!fields) co_return std::nullopt;
         const std::optional<CustomFieldWidgetModel> picked = co_await fields->showSelectCustomFieldDialog();
         if (!picked) co_return std::nullopt;
-        co_return CustomFieldPick{picked->id.value_or(QString()), picked->title.value_or(QString()), picked->ref.value_or(QString())};
+        co_return CustomFieldPick{picked->id.value_or(QString()), picked->title.value_or(QString()),
+                                  picked->ref.value_or(QString())};
     };
     installPanels();
     routes.addPage(QStringLiteral("/design-studio"),

@@ -9,7 +9,8 @@ namespace kemora::invoice {
 
 void registerRoutes(ScreenRoutes& routes) {
     InvoiceController::colorDialog = [](QString current) { return showColorPicker(std::move(current)); };
-    routes.addPage(QStringLiteral("/invoice"), {.bind = &InvoiceBinding::dependencies, .page = [] { return invoicePage(); }});
+    routes.addPage(QStringLiteral("/invoice"),
+                   {.bind = &InvoiceBinding::dependencies, .page = [] { return invoicePage(); }});
 }
 
 }  // namespace kemora::invoice

@@ -10,11 +10,14 @@ namespace kemora::add_bbm_settlement {
 
 void registerRoutes(ScreenRoutes& routes) {
     AddBbmSettlementController::closePage = [] {
-        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-bbm-settlement")) nav->back();
+        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-bbm-settlement"))
+            nav->back();
     };
-    routes.addPage(QStringLiteral("/add-bbm-settlement"),
-                   {.bind = &AddBbmSettlementBinding::dependencies,
-                    .page = [] { return askingBeforeLeaving(addBbmSettlementView(Registry::instance().find<AddBbmSettlementController>())); }});
+    routes.addPage(
+        QStringLiteral("/add-bbm-settlement"),
+        {.bind = &AddBbmSettlementBinding::dependencies, .page = [] {
+             return askingBeforeLeaving(addBbmSettlementView(Registry::instance().find<AddBbmSettlementController>()));
+         }});
 }
 
 }  // namespace kemora::add_bbm_settlement

@@ -7,7 +7,8 @@
 namespace kemora::add_journal {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/add-journal"), {.bind = &AddJournalBinding::dependencies, .page = [] { return new AddJournalView; }});
+    routes.addPage(QStringLiteral("/add-journal"),
+                   {.bind = &AddJournalBinding::dependencies, .page = [] { return new AddJournalView; }});
 }
 
 }  // namespace kemora::add_journal

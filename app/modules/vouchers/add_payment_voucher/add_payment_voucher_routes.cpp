@@ -3,8 +3,8 @@
 // closing of a dialog and of a form.
 #include "app/modules/vouchers/add_payment_voucher/bindings/add_payment_voucher_binding.h"
 #include "app/modules/vouchers/add_payment_voucher/views/add_payment_voucher_page.h"
-#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -36,8 +36,9 @@ QCoro::Task<> openCostCentres(VoucherForm* form, int index, double amount) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return;
     QPointer<VoucherForm> f(form);
-    co_await nav->showDialog([f, index, amount]() -> QWidget* { return sized(new CostCentreWiseEntryView(f, amount, index), false); },
-                             {.dismissible = false});
+    co_await nav->showDialog(
+        [f, index, amount]() -> QWidget* { return sized(new CostCentreWiseEntryView(f, amount, index), false); },
+        {.dismissible = false});
 }
 
 QCoro::Task<std::optional<ProjectLines>> openProjects(PartyVoucherController*, ProjectLines lines, double amount) {

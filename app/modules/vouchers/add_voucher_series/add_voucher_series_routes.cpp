@@ -10,11 +10,14 @@ namespace kemora::add_voucher_series {
 
 void registerRoutes(ScreenRoutes& routes) {
     AddVoucherSeriesController::closeEditor = [] {
-        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-voucher-series")) nav->back();
+        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/add-voucher-series"))
+            nav->back();
     };
-    routes.addPage(QStringLiteral("/add-voucher-series"),
-                   {.bind = &AddVoucherSeriesBinding::dependencies,
-                    .page = [] { return askingBeforeLeaving(addVoucherSeriesView(Registry::instance().find<AddVoucherSeriesController>())); }});
+    routes.addPage(
+        QStringLiteral("/add-voucher-series"),
+        {.bind = &AddVoucherSeriesBinding::dependencies, .page = [] {
+             return askingBeforeLeaving(addVoucherSeriesView(Registry::instance().find<AddVoucherSeriesController>()));
+         }});
 }
 
 }  // namespace kemora::add_voucher_series

@@ -1,27 +1,31 @@
 // The payments list: in the shell (opening registers the controller when missing and reloads it)
 // and as a page of its own with a back bar.
-#include "app/modules/vouchers/payments/bindings/payments_binding.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
+#include "app/modules/vouchers/payments/bindings/payments_binding.h"
 #include "app/modules/vouchers/payments/views/payments_page.h"
 #include "app/platform/registry.h"
-#include "app/platform/ui/screen_routes.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/widgets/confirmation_helper.h"
+#include "app/widgets/export/pdf_export_view.h"
 
 namespace kemora::payments {
 
 void registerRoutes(ScreenRoutes& routes) {
     // What the three voucher lists share: the question before a delete and the PDF export.
     VoucherListController::confirm = ConfirmationHelper::askYesNo;
-    VoucherListController::exportPdf = [](QString title, GridSnapshot grid) { return plutoToPdf(std::move(title), std::move(grid)); };
-    routes.addPage(QStringLiteral("/payments"), {.bind = &PaymentsBinding::dependencies, .page = [] { return paymentsPage(true); }});
-    routes.addInShellPage(QStringLiteral("/payments"), {.open =
-                                                        [] {
-                                                            PaymentsBinding::dependencies();
-                                                            lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
-                                                        },
-                                                    .page = [] { return paymentsPage(false); }});
+    VoucherListController::exportPdf = [](QString title, GridSnapshot grid) {
+        return plutoToPdf(std::move(title), std::move(grid));
+    };
+    routes.addPage(QStringLiteral("/payments"),
+                   {.bind = &PaymentsBinding::dependencies, .page = [] { return paymentsPage(true); }});
+    routes.addInShellPage(QStringLiteral("/payments"),
+                          {.open =
+                               [] {
+                                   PaymentsBinding::dependencies();
+                                   lookUpAndStart<PaymentsController>([](auto* c) { c->getVouchers(); });
+                               },
+                           .page = [] { return paymentsPage(false); }});
 }
 
 }  // namespace kemora::payments

@@ -1,7 +1,7 @@
 // The receipts list: in the shell (opening registers the controller when missing and reloads it)
 // and as a page of its own with a back bar.
-#include "app/modules/vouchers/receipts/bindings/receipts_binding.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
+#include "app/modules/vouchers/receipts/bindings/receipts_binding.h"
 #include "app/modules/vouchers/receipts/views/receipts_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"

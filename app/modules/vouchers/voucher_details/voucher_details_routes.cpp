@@ -13,10 +13,12 @@ void registerRoutes(ScreenRoutes& routes) {
     VoucherDetailsController::confirm = ConfirmationHelper::askYesNo;
     VoucherDetailsController::print = [](const VoucherModel& v) { documents_kit::printPaymentVoucherHandler(v); };
     VoucherDetailsController::close = [] {
-        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details")) nav->back(true);
+        if (Navigator* nav = Navigator::instance(); nav && nav->currentName() == QLatin1String("/voucher-details"))
+            nav->back(true);
     };
     routes.addPage(QStringLiteral("/voucher-details"),
-                   {.bind = &VoucherDetailsBinding::dependencies, .page = [] { return voucherDetailsView(Registry::instance().find<VoucherDetailsController>()); }});
+                   {.bind = &VoucherDetailsBinding::dependencies,
+                    .page = [] { return voucherDetailsView(Registry::instance().find<VoucherDetailsController>()); }});
 }
 
 }  // namespace kemora::voucher_details

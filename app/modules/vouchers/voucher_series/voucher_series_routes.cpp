@@ -8,8 +8,9 @@
 namespace kemora::voucher_series {
 
 void registerRoutes(ScreenRoutes& routes) {
-    routes.addPage(QStringLiteral("/voucher-series"), {.bind = &VoucherSeriesBinding::dependencies,
-                                                       .page = [] { return voucherSeriesView(Registry::instance().find<VoucherSeriesController>()); }});
+    routes.addPage(QStringLiteral("/voucher-series"),
+                   {.bind = &VoucherSeriesBinding::dependencies,
+                    .page = [] { return voucherSeriesView(Registry::instance().find<VoucherSeriesController>()); }});
 }
 
 }  // namespace kemora::voucher_series

@@ -31,18 +31,24 @@ QCoro::Task<QList<SystemPrinter>> SystemPrintService::listPrinters() {
     if (!print) co_return out;  // no print system here: no printers
     const QString defaultName = print->defaultPrinter();
     for (const plugins::SystemPrinterInfo& info : print->printers())
-        out.append({.url = info.name, .name = info.description.isEmpty() ? info.name : info.description,
-                    .isDefault = info.name == defaultName, .isAvailable = true});
+        out.append({.url = info.name,
+                    .name = info.description.isEmpty() ? info.name : info.description,
+                    .isDefault = info.name == defaultName,
+                    .isAvailable = true});
     co_return out;
 }
 
-void SystemPrintService::install(SystemPrintService* service) { g_installedPrintService = service; }
+void SystemPrintService::install(SystemPrintService* service) {
+    g_installedPrintService = service;
+}
 
 void SystemPrintService::uninstall(SystemPrintService* service) {
     if (g_installedPrintService == service) g_installedPrintService = nullptr;
 }
 
-QString printingUnavailableMessage() { return QStringLiteral("Printing is not available on this machine"); }
+QString printingUnavailableMessage() {
+    return QStringLiteral("Printing is not available on this machine");
+}
 
 namespace {
 
@@ -52,7 +58,8 @@ constexpr double kMaxRenderDpi = 300;
 TransportResult renderPdf(plugins::PrintPlugin* print, QPagedPaintDevice& printer, const QByteArray& pdf,
                           const QString& jobName) {
     plugins::PdfPagesPlugin* pdfPages = plugins::pdfPages();
-    if (!pdfPages) return TransportResult::failure(QStringLiteral("Printing PDF documents is not available on this machine"));
+    if (!pdfPages)
+        return TransportResult::failure(QStringLiteral("Printing PDF documents is not available on this machine"));
     const std::unique_ptr<plugins::PdfPages> document = pdfPages->open(pdf);
     if (!document || document->pageCount() <= 0)
         return TransportResult::failure(QStringLiteral("The document could not be read"));
@@ -76,8 +83,7 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
     }
     // Drawing on a printer is allowed off the window's thread; the pages are rendered there too.
     auto work = [factory, print, printerName, pdf, jobName]() -> TransportResult {
-        std::unique_ptr<QPagedPaintDevice> printer =
-            factory ? factory(printerName) : print->openPrinter(printerName);
+        std::unique_ptr<QPagedPaintDevice> printer = factory ? factory(printerName) : print->openPrinter(printerName);
         if (!printer) return TransportResult::failure(QStringLiteral("No printer"));
         printer->setPageLayout(directPrintLayout());
         return renderPdf(print, *printer, pdf, jobName);
@@ -86,8 +92,8 @@ QCoro::Task<TransportResult> QtSystemPrintService::printPdf(QString printerName,
     co_return co_await future;
 }
 
-void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout, std::function<void(bool accepted)> finished) {
+void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName, const QPageLayout& layout,
+                        std::function<void(bool accepted)> finished) {
     plugins::PrintPlugin* print = plugins::print();
     if (!print) {
         snackbarV2(AlertType::error, printingUnavailableMessage());

@@ -38,7 +38,7 @@ public:
     // was handed to it.
     virtual QCoro::Task<TransportResult> printPdf(QString printerName, QByteArray pdf, QString jobName) = 0;
 
-    static SystemPrintService* current();             // the Qt service when none is installed
+    static SystemPrintService* current();              // the Qt service when none is installed
     static void install(SystemPrintService* service);  // the caller keeps ownership
     static void uninstall(SystemPrintService* service);
 };
@@ -57,8 +57,8 @@ QString printingUnavailableMessage();
 // The preview's print action: the system print dialog, modal on `parent`, then the pages in the chosen
 // layout; returns once they went out. `finished` (when given) hears whether the dialog was accepted
 // (false, with a message, when printing is not available here); `parent` may be gone by then.
-void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName,
-                        const QPageLayout& layout, std::function<void(bool accepted)> finished = {});
+void printPdfWithDialog(QWidget* parent, const QByteArray& pdf, const QString& documentName, const QPageLayout& layout,
+                        std::function<void(bool accepted)> finished = {});
 
 // The system print dialog to choose a printer, modal on `parent`: the chosen printer's name; nothing
 // when it was cancelled, or (told in a message) when printing is not available here.

@@ -32,14 +32,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("plain") << "j1" << "repair/jobsheet/delete/j1" << true;
-        QTest::newRow("query") << "a?location=evil" << "repair/jobsheet/delete/a%3Flocation%3Devil" << true;
-        QTest::newRow("fragment") << "a#b" << "repair/jobsheet/delete/a%23b" << true;
-        QTest::newRow("slash") << "../../admin" << "repair/jobsheet/delete/..%2F..%2Fadmin" << true;
-        QTest::newRow("dot dot") << ".." << "repair/jobsheet/delete/.." << false;
-        QTest::newRow("dot") << "." << "repair/jobsheet/delete/." << false;
-        QTest::newRow("percent") << "%2e%2e" << "repair/jobsheet/delete/%252e%252e" << true;
-        QTest::newRow("blank and unicode") << "a b é" << "repair/jobsheet/delete/a%20b%20%C3%A9" << true;
+        QTest::newRow("plain") << "j1"
+                               << "repair/jobsheet/delete/j1" << true;
+        QTest::newRow("query") << "a?location=evil"
+                               << "repair/jobsheet/delete/a%3Flocation%3Devil" << true;
+        QTest::newRow("fragment") << "a#b"
+                                  << "repair/jobsheet/delete/a%23b" << true;
+        QTest::newRow("slash") << "../../admin"
+                               << "repair/jobsheet/delete/..%2F..%2Fadmin" << true;
+        QTest::newRow("dot dot") << ".."
+                                 << "repair/jobsheet/delete/.." << false;
+        QTest::newRow("dot") << "."
+                             << "repair/jobsheet/delete/." << false;
+        QTest::newRow("percent") << "%2e%2e"
+                                 << "repair/jobsheet/delete/%252e%252e" << true;
+        QTest::newRow("blank and unicode") << "a b é"
+                                           << "repair/jobsheet/delete/a%20b%20%C3%A9" << true;
     }
     void segments() {
         QFETCH(QString, id);

@@ -18,16 +18,16 @@
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QScopeGuard>
-#include <QTemporaryDir>
-#include <QSignalSpy>
-#include <QTest>
-#include <QThread>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_base_api {
@@ -61,8 +61,8 @@ ScriptedAnswer redirectTo(int status, const QByteArray& location) {
 }
 
 // Headers that the HTTP stack itself adds to every request; everything else is ours.
-const QSet<QByteArray> kTransportHeaders = {"host", "content-length", "connection", "accept-encoding",
-                                            "accept-language", "user-agent"};
+const QSet<QByteArray> kTransportHeaders = {
+    "host", "content-length", "connection", "accept-encoding", "accept-language", "user-agent"};
 
 }  // namespace
 
@@ -99,10 +99,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("contentType");
         QTest::addColumn<QByteArray>("authorization");
         // The server's parser trims the trailing blank of "Bearer "; the wire test shows it is sent.
-        QTest::newRow("GET before sign-in") << QByteArray("GET") << QString() << QByteArray("application/json")
-                                            << QByteArray("Bearer");
-        QTest::newRow("GET signed in") << QByteArray("GET") << QStringLiteral("tok.en") << QByteArray("application/json")
-                                       << QByteArray("Bearer tok.en");
+        QTest::newRow("GET before sign-in")
+            << QByteArray("GET") << QString() << QByteArray("application/json") << QByteArray("Bearer");
+        QTest::newRow("GET signed in") << QByteArray("GET") << QStringLiteral("tok.en")
+                                       << QByteArray("application/json") << QByteArray("Bearer tok.en");
         QTest::newRow("POST") << QByteArray("POST") << QStringLiteral("t1")
                               << QByteArray("application/json; charset=utf-8") << QByteArray("Bearer t1");
         QTest::newRow("PATCH") << QByteArray("PATCH") << QStringLiteral("t1")
@@ -196,16 +196,24 @@ private Q_SLOTS:
         const QByteArray html = "<html><body>502 Bad Gateway</body></html>";
         for (const QByteArray& m : {QByteArray("GET"), QByteArray("POST"), QByteArray("PATCH"), QByteArray("DELETE")}) {
             const bool del = m == "DELETE";
-            QTest::addRow("%s response text", m.constData()) << m << false << 400 << QByteArray(R"({"response":"Invalid mobile"})") << json << "Invalid mobile";
-            QTest::addRow("%s empty object", m.constData()) << m << false << 400 << QByteArray("{}") << json << "Something is wrong";
-            QTest::addRow("%s null response", m.constData()) << m << false << 422 << QByteArray(R"({"response":null})") << json << "Something is wrong";
-            QTest::addRow("%s html page", m.constData()) << m << false << 502 << html << QByteArray("text/html") << "Failed, Please try again";
-            QTest::addRow("%s html page, test mode", m.constData()) << m << true << 502 << html << QByteArray("text/html")
-                                                                    << (del ? "Failed, Please try again" : "^FormatException");
-            QTest::addRow("%s response not text, test mode", m.constData()) << m << true << 400 << QByteArray(R"({"response":42})") << json
-                                                                            << (del ? "Failed, Please try again" : "^TypeError");
-            QTest::addRow("%s array body", m.constData()) << m << false << 400 << QByteArray("[1]") << json << "Failed, Please try again";
-            QTest::addRow("%s accepted html", m.constData()) << m << false << 200 << html << QByteArray("text/html") << "Failed, Please try again";
+            QTest::addRow("%s response text", m.constData())
+                << m << false << 400 << QByteArray(R"({"response":"Invalid mobile"})") << json << "Invalid mobile";
+            QTest::addRow("%s empty object", m.constData())
+                << m << false << 400 << QByteArray("{}") << json << "Something is wrong";
+            QTest::addRow("%s null response", m.constData())
+                << m << false << 422 << QByteArray(R"({"response":null})") << json << "Something is wrong";
+            QTest::addRow("%s html page", m.constData())
+                << m << false << 502 << html << QByteArray("text/html") << "Failed, Please try again";
+            QTest::addRow("%s html page, test mode", m.constData())
+                << m << true << 502 << html << QByteArray("text/html")
+                << (del ? "Failed, Please try again" : "^FormatException");
+            QTest::addRow("%s response not text, test mode", m.constData())
+                << m << true << 400 << QByteArray(R"({"response":42})") << json
+                << (del ? "Failed, Please try again" : "^TypeError");
+            QTest::addRow("%s array body", m.constData())
+                << m << false << 400 << QByteArray("[1]") << json << "Failed, Please try again";
+            QTest::addRow("%s accepted html", m.constData())
+                << m << false << 200 << html << QByteArray("text/html") << "Failed, Please try again";
         }
     }
     void failureTexts() {
@@ -253,11 +261,11 @@ private Q_SLOTS:
                                        << QByteArray("{\"name\":\"Caf\xe9\"}") << QStringLiteral("Café");
         QTest::newRow("unknown charset") << QByteArray("application/json; charset=x-unknown") << utf8 << names;
         // Bytes that are not UTF-8 where UTF-8 is implied: read as the decoder reads them.
-        QTest::newRow("not utf-8, no charset") << QByteArray("application/json") << QByteArray("{\"name\":\"Caf\xe9\"}")
-                                               << QStringLiteral("Caf\uFFFD");
-        QTest::newRow("not utf-8 in another key") << QByteArray("application/json")
-                                                  << QByteArray("{\"name\":\"Caf\xc3\xa9\",\"note\":\"\xff\"}")
-                                                  << QStringLiteral("Caf\u00E9");
+        QTest::newRow("not utf-8, no charset")
+            << QByteArray("application/json") << QByteArray("{\"name\":\"Caf\xe9\"}") << QStringLiteral("Caf\uFFFD");
+        QTest::newRow("not utf-8 in another key")
+            << QByteArray("application/json") << QByteArray("{\"name\":\"Caf\xc3\xa9\",\"note\":\"\xff\"}")
+            << QStringLiteral("Caf\u00E9");
     }
     void charsets() {
         QFETCH(QByteArray, contentType);
@@ -296,28 +304,29 @@ private Q_SLOTS:
         QTest::newRow("big integers and fractions")
             << json << QByteArray(R"({"i":9007199254740993,"big":123456789012345678901234,"f":1.5e300,"w":2.0,"n":-0})")
             << true << QByteArray(R"([{"big":1.2345678901234569e+23,"f":1.5e+300,"i":9007199254740993,"n":0,"w":2}])");
-        QTest::newRow("escapes") << json << QByteArray("{\"s\":\"q\\\"b\\\\s\\/n\\nt\\tu\\u00e9\\ud83d\\ude00\"}") << true
-                                 << QByteArray("[{\"s\":\"q\\\"b\\\\s/n\\nt\\tu\xc3\xa9\xf0\x9f\x98\x80\"}]");
+        QTest::newRow("escapes") << json << QByteArray("{\"s\":\"q\\\"b\\\\s\\/n\\nt\\tu\\u00e9\\ud83d\\ude00\"}")
+                                 << true << QByteArray("[{\"s\":\"q\\\"b\\\\s/n\\nt\\tu\xc3\xa9\xf0\x9f\x98\x80\"}]");
         QTest::newRow("lone surrogate escape") << json << QByteArray("{\"s\":\"\\ud800x\"}") << true << QByteArray();
         QTest::newRow("duplicate keys") << json << QByteArray(R"({"a":1,"b":2,"a":3})") << true << QByteArray();
         QTest::newRow("no charset") << QByteArray("application/json") << QByteArray("{\"s\":\"\xe2\x82\xb9\"}") << true
                                     << QByteArray("[{\"s\":\"\xe2\x82\xb9\"}]");
-        QTest::newRow("charset quoted, other case") << QByteArray("application/json; charset=\"UTF-8\"")
-                                                    << QByteArray("{\"s\":\"\xe2\x82\xb9\"}") << true
-                                                    << QByteArray("[{\"s\":\"\xe2\x82\xb9\"}]");
-        QTest::newRow("latin-1") << QByteArray("application/json; charset=ISO-8859-1") << QByteArray("{\"s\":\"Caf\xe9\"}")
-                                 << true << QByteArray("[{\"s\":\"Caf\xc3\xa9\"}]");
+        QTest::newRow("charset quoted, other case")
+            << QByteArray("application/json; charset=\"UTF-8\"") << QByteArray("{\"s\":\"\xe2\x82\xb9\"}") << true
+            << QByteArray("[{\"s\":\"\xe2\x82\xb9\"}]");
+        QTest::newRow("latin-1") << QByteArray("application/json; charset=ISO-8859-1")
+                                 << QByteArray("{\"s\":\"Caf\xe9\"}") << true
+                                 << QByteArray("[{\"s\":\"Caf\xc3\xa9\"}]");
         QTest::newRow("byte order mark") << json << QByteArray("\xef\xbb\xbf{\"a\":1}") << true << QByteArray();
-        QTest::newRow("byte order mark, no charset") << QByteArray() << QByteArray("\xef\xbb\xbf{\"a\":1}") << true
-                                                     << QByteArray("[{\"a\":1}]");
+        QTest::newRow("byte order mark, no charset")
+            << QByteArray() << QByteArray("\xef\xbb\xbf{\"a\":1}") << true << QByteArray("[{\"a\":1}]");
         QTest::newRow("broken UTF-8 in a text") << json << QByteArray("{\"s\":\"a\xff\xc3(b\"}") << true
                                                 << QByteArray("[{\"s\":\"a\xef\xbf\xbd\xef\xbf\xbd(b\"}]");
-        QTest::newRow("overlong and surrogate bytes") << json << QByteArray("{\"s\":\"\xc0\xaf\xed\xa0\x80\"}") << true
-                                                      << QByteArray();
+        QTest::newRow("overlong and surrogate bytes")
+            << json << QByteArray("{\"s\":\"\xc0\xaf\xed\xa0\x80\"}") << true << QByteArray();
         // An escaped U+FEFF leading a text or a key is data, not a byte order mark: both readers keep it.
-        QTest::newRow("U+FEFF escaped at a text's start") << json << QByteArray(R"({"m":"\ufeffv","data":{"n":"\ufeff"}})")
-                                                          << true
-                                                          << QByteArray("[{\"data\":{\"n\":\"\xef\xbb\xbf\"},\"m\":\"\xef\xbb\xbfv\"}]");
+        QTest::newRow("U+FEFF escaped at a text's start")
+            << json << QByteArray(R"({"m":"\ufeffv","data":{"n":"\ufeff"}})") << true
+            << QByteArray("[{\"data\":{\"n\":\"\xef\xbb\xbf\"},\"m\":\"\xef\xbb\xbfv\"}]");
         // Sent as bytes, Qt's parser drops the first (a UTF-8 decoder's habit); the text reader leaves such
         // a text to it.
         QTest::newRow("U+FEFF as bytes at a key's and a text's start")
@@ -334,8 +343,8 @@ private Q_SLOTS:
         QTest::newRow("cut short") << json << QByteArray(R"({"a":[1,2)") << false << QByteArray();
         QTest::newRow("missing value") << json << QByteArray(R"({"a":})") << false << QByteArray();
         QTest::newRow("html") << QByteArray("text/html") << QByteArray("<html>502</html>") << false << QByteArray();
-        QTest::newRow("nested past the cap") << json << (QByteArray(600, '[') + QByteArray(600, ']')) << false
-                                             << QByteArray();
+        QTest::newRow("nested past the cap")
+            << json << (QByteArray(600, '[') + QByteArray(600, ']')) << false << QByteArray();
     }
     void answersReadAsThePlainWay() {
         QFETCH(QByteArray, contentType);
@@ -376,8 +385,10 @@ private Q_SLOTS:
         QVERIFY(timer.elapsed() < 4000);
         QCOMPARE(toasts->toasts.size(), 1);
         const QString message = toasts->messages().first();
-        if (testMode && method != "DELETE") QVERIFY2(message.startsWith("TimeoutException"), qPrintable(message));
-        else QCOMPARE(message, ApiReq::failedText());
+        if (testMode && method != "DELETE")
+            QVERIFY2(message.startsWith("TimeoutException"), qPrintable(message));
+        else
+            QCOMPARE(message, ApiReq::failedText());
     }
 
     void unreachableServer() {
@@ -403,8 +414,9 @@ private Q_SLOTS:
         QFETCH(QString, caught);
         ApiReq::setTransferTimeoutMs(3600 * 1000);
         const ScriptedAnswer ok = ScriptedAnswer::json(QJsonObject{{"success", true}});
-        server->on(QStringLiteral("api/v1/late"),
-                   caught == "held" ? ScriptedAnswer::heldBack(ok) : caught == "never" ? ScriptedAnswer::silence() : ok);
+        server->on(QStringLiteral("api/v1/late"), caught == "held"    ? ScriptedAnswer::heldBack(ok)
+                                                  : caught == "never" ? ScriptedAnswer::silence()
+                                                                      : ok);
         QCoro::Task<ApiAnswer> task = ApiReq::get("late");
         if (caught == "queued") {
             // Only posted events run, so the server's socket is never read: the client's own thread
@@ -464,8 +476,10 @@ private Q_SLOTS:
         });
         const QString url = base.contains(QLatin1String("%1")) ? base.arg(listener.port()) : base;
         installation::reset();
-        if (fromEnvironment) qputenv("KEMORA_API_BASE_URL", url.toUtf8());
-        else installation::setApiBaseUrl(url);
+        if (fromEnvironment)
+            qputenv("KEMORA_API_BASE_URL", url.toUtf8());
+        else
+            installation::setApiBaseUrl(url);
         auto unset = qScopeGuard([] { qunsetenv("KEMORA_API_BASE_URL"); });
         ApiReq::setTransferTimeoutMs(500);  // the listener never finishes a TLS handshake
         const ApiAnswer answer = test::await(ApiReq::post("sale", R"({"total":1})"), 5000);
@@ -542,7 +556,8 @@ private Q_SLOTS:
         QVERIFY(test::writeFile(filePath, "name,price\nTea,10\n"));
         TestServer other;
         server->on(QStringLiteral("api/v1/import"), redirectTo(307, "/api/v1/import2"));
-        server->on(QStringLiteral("api/v1/away"), redirectTo(307, (other.baseUrl().toString() + "/api/v1/import2").toUtf8()));
+        server->on(QStringLiteral("api/v1/away"),
+                   redirectTo(307, (other.baseUrl().toString() + "/api/v1/import2").toUtf8()));
         server->on(QStringLiteral("api/v1/import2"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
         other.setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QVERIFY(test::await(ApiReq::postFormData("import", "theCsv", filePath, "{}")).has_value());
@@ -559,34 +574,41 @@ private Q_SLOTS:
     // later, or reset: the HTTP stack notices some of these orders and not others.
     void cutBodies_data() {
         QTest::addColumn<QByteArray>("method");
-        QTest::addColumn<QByteArray>("wire");  // after the status line and the Content-Type
-        QTest::addColumn<QString>("end");      // "keep", "close", "close later", "reset"
+        QTest::addColumn<QByteArray>("wire");    // after the status line and the Content-Type
+        QTest::addColumn<QString>("end");        // "keep", "close", "close later", "reset"
         QTest::addColumn<QByteArray>("answer");  // the answer as JSON; empty: a failure
         const QByteArray chunked = "Transfer-Encoding: chunked\r\n\r\n";
         for (const QByteArray& m : {QByteArray("GET"), QByteArray("POST")}) {
             const char* n = m.constData();
-            QTest::addRow("%s whole", n) << m << QByteArray("Content-Length: 6\r\n\r\n1250.5") << "keep" << QByteArray("1250.5");
-            QTest::addRow("%s whole, chunked", n) << m << chunked + "10\r\n{\"total\":1250.5}\r\n0\r\n\r\n" << "close"
-                                                 << QByteArray("{\"total\":1250.5}");
+            QTest::addRow("%s whole", n) << m << QByteArray("Content-Length: 6\r\n\r\n1250.5") << "keep"
+                                         << QByteArray("1250.5");
+            QTest::addRow("%s whole, chunked", n) << m << chunked + "10\r\n{\"total\":1250.5}\r\n0\r\n\r\n"
+                                                  << "close" << QByteArray("{\"total\":1250.5}");
             // Compressed, and larger so than plain: the length announced is the compressed one.
             const QByteArray plain = "\"Zq8#k2\"";
             const QByteArray deflated = qCompress(plain).mid(4);
             QTest::addRow("%s whole, deflated", n)
-                << m << "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) + "\r\n\r\n" + deflated
+                << m
+                << "Content-Encoding: deflate\r\nContent-Length: " + QByteArray::number(deflated.size()) + "\r\n\r\n" +
+                       deflated
                 << "keep" << plain;
-            QTest::addRow("%s short Content-Length", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "close" << QByteArray();
+            QTest::addRow("%s short Content-Length", n)
+                << m << QByteArray("Content-Length: 6\r\n\r\n125") << "close" << QByteArray();
             QTest::addRow("%s short Content-Length, closed later", n)
                 << m << QByteArray("Content-Length: 6\r\n\r\n125") << "close later" << QByteArray();
-            QTest::addRow("%s chunked number without the last chunk", n) << m << chunked + "3\r\n125\r\n" << "close" << QByteArray();
-            QTest::addRow("%s chunked number without the last chunk, closed later", n)
-                << m << chunked + "3\r\n125\r\n" << "close later" << QByteArray();
-            QTest::addRow("%s chunked object without the last chunk", n)
-                << m << chunked + "9\r\n{\"total\":\r\n" << "close" << QByteArray();
+            QTest::addRow("%s chunked number without the last chunk", n) << m << chunked + "3\r\n125\r\n"
+                                                                         << "close" << QByteArray();
+            QTest::addRow("%s chunked number without the last chunk, closed later", n) << m << chunked + "3\r\n125\r\n"
+                                                                                       << "close later" << QByteArray();
+            QTest::addRow("%s chunked object without the last chunk", n) << m << chunked + "9\r\n{\"total\":\r\n"
+                                                                         << "close" << QByteArray();
             // Without its last chunk, a value that came whole is taken however the connection ends.
             for (const char* close : {"close", "close later", "reset"})
                 QTest::addRow("%s chunked whole object without the last chunk, %s", n, close)
-                    << m << chunked + "10\r\n{\"total\":1250.5}\r\n" << close << QByteArray("{\"total\":1250.5}");
-            QTest::addRow("%s reset mid-body", n) << m << QByteArray("Content-Length: 6\r\n\r\n125") << "reset" << QByteArray();
+                    << m << chunked + "10\r\n{\"total\":1250.5}\r\n"
+                    << close << QByteArray("{\"total\":1250.5}");
+            QTest::addRow("%s reset mid-body", n)
+                << m << QByteArray("Content-Length: 6\r\n\r\n125") << "reset" << QByteArray();
         }
     }
     void cutBodies() {
@@ -596,9 +618,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, answer);
         test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n" + wire);
-            if (end == "close") socket->disconnectFromHost();
-            else if (end == "close later") QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
-            else if (end == "reset") test::RawHttpServer::reset(socket);
+            if (end == "close")
+                socket->disconnectFromHost();
+            else if (end == "close later")
+                QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+            else if (end == "reset")
+                test::RawHttpServer::reset(socket);
         });
         installation::setApiBaseUrl(raw.origin() + "/api/v1");
         const ApiAnswer got = test::await(call(method, "total", "{}"), 5000);
@@ -684,9 +709,8 @@ private Q_SLOTS:
         QList<QByteArray> warnings;
         static QList<QByteArray>* sink = nullptr;
         sink = &warnings;
-        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) {
-            sink->append(m.toUtf8());
-        });
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& m) { sink->append(m.toUtf8()); });
         QElapsedTimer timer;
         timer.start();
         const ApiAnswer answer = test::await(ApiReq::get("report"), 30000);
@@ -718,9 +742,10 @@ private Q_SLOTS:
         const QString tooLarge = ApiReq::answerTooLargeText();
         QTest::newRow("deep, small") << padded(0, QByteArray(1000, '[') + QByteArray(1000, ']')) << false << unreadable;
         QTest::newRow("deep, large") << padded(0, deep) << false << unreadable;  // over 64 KB, under the cap
-        QTest::newRow("deep, just past the cap") << padded(0, QByteArray(400, '[') + QByteArray(400, ']')) << false
-                                                 << unreadable;
-        QTest::newRow("at the depth cap") << padded(0, QByteArray(399, '[') + QByteArray(399, ']')) << false << QString();
+        QTest::newRow("deep, just past the cap")
+            << padded(0, QByteArray(400, '[') + QByteArray(400, ']')) << false << unreadable;
+        QTest::newRow("at the depth cap")
+            << padded(0, QByteArray(399, '[') + QByteArray(399, ']')) << false << QString();
         QTest::newRow("over the size cap") << padded(300000, "1") << false << tooLarge;
         QTest::newRow("over the size cap, chunked") << padded(300000, "1") << true << tooLarge;
         QTest::newRow("at the size cap") << padded(299000, "1") << false << QString();
@@ -834,7 +859,8 @@ private Q_SLOTS:
 
     void pathSegmentsAreEncoded() {
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        QVERIFY(test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment("a/b?c#d"), QByteArray())).has_value());
+        QVERIFY(
+            test::await(ApiReq::del(ApiPath("repair/jobsheet/delete/").segment("a/b?c#d"), QByteArray())).has_value());
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(server->requests.at(0).rawPath, QByteArray("/api/v1/repair/jobsheet/delete/a%2Fb%3Fc%23d"));
         QVERIFY(server->requests.at(0).rawQuery.isEmpty());
@@ -866,9 +892,10 @@ private Q_SLOTS:
         server->on(QStringLiteral("api/v1/files"),
                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"path", "p.png"}}}}));
         const QString data = QStringLiteral(R"({"folder":"jobsheet"})");
-        const ApiAnswer answer = test::await(
-            reqType.isEmpty() ? ApiReq::postFormData("files", "theFile", withFile ? filePath : QString(), data)
-                              : ApiReq::postFormData("files", "theFile", withFile ? filePath : QString(), data, reqType));
+        const ApiAnswer answer =
+            test::await(reqType.isEmpty()
+                            ? ApiReq::postFormData("files", "theFile", withFile ? filePath : QString(), data)
+                            : ApiReq::postFormData("files", "theFile", withFile ? filePath : QString(), data, reqType));
         QVERIFY(answer.has_value());
         QCOMPARE(answer->toObject().value("data").toObject().value("path").toString(), QStringLiteral("p.png"));
         const auto& req = server->requests.first();
@@ -876,7 +903,8 @@ private Q_SLOTS:
         QVERIFY(req.header("Content-Type").startsWith("multipart/form-data; boundary="));
         QCOMPARE(req.header("Authorization"), QByteArray("Bearer tok"));
         QCOMPARE(req.header("x-api-key"), QByteArray("key-123"));
-        QVERIFY(req.body.contains(QByteArray("Content-Disposition: form-data; name=\"data\"\r\n\r\n" + data.toUtf8() + "\r\n")));
+        QVERIFY(req.body.contains(
+            QByteArray("Content-Disposition: form-data; name=\"data\"\r\n\r\n" + data.toUtf8() + "\r\n")));
         if (withFile) {
             QVERIFY(req.body.contains("name=\"theFile\"; filename=\"shop photo.png\""));
             QVERIFY(req.body.contains("\x89PNG-bytes-of-the-picture"));
@@ -955,7 +983,8 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, allowed);
         // The same whatever the installation's own base is.
-        for (const QString& base : {QStringLiteral("http://127.0.0.1:1/api/v1"), QStringLiteral("https://api.example.com/api/v1")}) {
+        for (const QString& base :
+             {QStringLiteral("http://127.0.0.1:1/api/v1"), QStringLiteral("https://api.example.com/api/v1")}) {
             installation::setApiBaseUrl(base);
             QCOMPARE(ApiReq::isAllowedServerUrl(QUrl(url)), allowed);
         }
@@ -1045,9 +1074,12 @@ private Q_SLOTS:
         QFETCH(QString, failure);
         test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
             socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/pdf\r\n" + wire);
-            if (end == "close") socket->disconnectFromHost();
-            else if (end == "close later") QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
-            else if (end == "reset") test::RawHttpServer::reset(socket);
+            if (end == "close")
+                socket->disconnectFromHost();
+            else if (end == "close later")
+                QTimer::singleShot(50, socket, [socket] { socket->disconnectFromHost(); });
+            else if (end == "reset")
+                test::RawHttpServer::reset(socket);
         });
         const FileDownload got = test::await(ApiReq::getFileBytes(raw.origin() + "/files/a.pdf"), 5000);
         QCOMPARE(got.bytes.value_or(QByteArray()), bytes);
@@ -1061,13 +1093,15 @@ private Q_SLOTS:
 
     void fileBytesStatusAndAddress() {
         server->on(QStringLiteral("files/missing.pdf"), ScriptedAnswer::raw("nope", 404, "text/plain"));
-        const FileDownload missing = test::await(ApiReq::getFileBytes(server->baseUrl().toString() + "/files/missing.pdf"));
+        const FileDownload missing =
+            test::await(ApiReq::getFileBytes(server->baseUrl().toString() + "/files/missing.pdf"));
         QCOMPARE(missing.status, 404);
         QVERIFY(!missing.bytes);
         QVERIFY(missing.failure.isEmpty());
         // Not the session's headers: a plain GET.
         QVERIFY(server->requests.first().header("Authorization").isEmpty());
-        const FileDownload elsewhere = test::await(ApiReq::getFileBytes(QStringLiteral("http://198.51.100.7/files/a.pdf")));
+        const FileDownload elsewhere =
+            test::await(ApiReq::getFileBytes(QStringLiteral("http://198.51.100.7/files/a.pdf")));
         QVERIFY(elsewhere.refusedAddress);
         QVERIFY(!elsewhere.bytes);
         QCOMPARE(server->requests.size(), 1);

@@ -2,6 +2,7 @@
 // as wall-clock time leave as the local time without zone ("2025-03-05T00:15:00.000", however the
 // server sent it), the others as UTC with "Z". A date picked as 5 March 00:15 must reach the server
 // as 5 March 00:15 wherever the machine stands.
+#include "app/data/models/booking_model.h"
 #include "app/data/models/crm_contact_model.h"
 #include "app/data/models/crm_pipeline_model.h"
 #include "app/data/models/hrm_attendance_model.h"
@@ -9,7 +10,6 @@
 #include "app/data/models/landed_cost_voucher_model.h"
 #include "app/data/models/ledger_aio_item_model.h"
 #include "app/data/models/order_model.h"
-#include "app/data/models/booking_model.h"
 #include "app/data/models/physical_stock_voucher.h"
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/project_model.h"
@@ -128,33 +128,59 @@ private Q_SLOTS:
 
         // The dates kept as wall-clock time, in every body that holds one.
         static const char* const local[][2] = {
-            {"sale", "saleDate"}, {"sale", "createdAt"}, {"sale", "updatedAt"},
-            {"sale", "purchaseOrder.date"}, {"sale", "deliveryNote.date"},
-            {"quotation", "date"}, {"quotation", "createdAt"}, {"quotation", "updatedAt"},
-            {"order", "date"}, {"kitchen ticket", "date"},
-            {"booking", "bookingDate"}, {"booking", "bookingCreatedOn"},
-            {"purchase", "purchaseDate"}, {"purchase", "refDate"},
-            {"voucher", "date"}, {"transaction", "date"},
-            {"day register", "startDate"}, {"day register", "endDate"},
-            {"ledger item", "date"}, {"landed cost", "date"},
-            {"stock adjustment", "date"}, {"stock journal", "date"},
-            {"production", "startDate"}, {"production", "endDate"},
-            {"job sheet", "expectedDeliveryDate"}, {"job sheet", "deliveryDate"}, {"job sheet", "createdAt"},
+            {"sale", "saleDate"},
+            {"sale", "createdAt"},
+            {"sale", "updatedAt"},
+            {"sale", "purchaseOrder.date"},
+            {"sale", "deliveryNote.date"},
+            {"quotation", "date"},
+            {"quotation", "createdAt"},
+            {"quotation", "updatedAt"},
+            {"order", "date"},
+            {"kitchen ticket", "date"},
+            {"booking", "bookingDate"},
+            {"booking", "bookingCreatedOn"},
+            {"purchase", "purchaseDate"},
+            {"purchase", "refDate"},
+            {"voucher", "date"},
+            {"transaction", "date"},
+            {"day register", "startDate"},
+            {"day register", "endDate"},
+            {"ledger item", "date"},
+            {"landed cost", "date"},
+            {"stock adjustment", "date"},
+            {"stock journal", "date"},
+            {"production", "startDate"},
+            {"production", "endDate"},
+            {"job sheet", "expectedDeliveryDate"},
+            {"job sheet", "deliveryDate"},
+            {"job sheet", "createdAt"},
             {"job sheet", "logs.0.date"},
-            {"spare line", "originalSpare.verifiedOn"}, {"spare request", "date"},
-            {"lead", "createdAt"}, {"note", "date"}, {"call log", "date"}, {"meeting", "date"},
-            {"meeting", "meetingStartTime"}, {"meeting", "meetingEndTime"},
-            {"reminder", "date"}, {"reminder", "recurrence.endDate"},
-            {"project", "startDate"}, {"project", "endDate"},
-            {"task", "deadline"}, {"task", "createdAt"}, {"task", "updatedAt"},
-            {"attendance", "date"}, {"attendance", "punchInTime"}, {"attendance", "punchOutTime"},
-            {"attendance", "punchLines.0.date"}, {"punch", "date"},
+            {"spare line", "originalSpare.verifiedOn"},
+            {"spare request", "date"},
+            {"lead", "createdAt"},
+            {"note", "date"},
+            {"call log", "date"},
+            {"meeting", "date"},
+            {"meeting", "meetingStartTime"},
+            {"meeting", "meetingEndTime"},
+            {"reminder", "date"},
+            {"reminder", "recurrence.endDate"},
+            {"project", "startDate"},
+            {"project", "endDate"},
+            {"task", "deadline"},
+            {"task", "createdAt"},
+            {"task", "updatedAt"},
+            {"attendance", "date"},
+            {"attendance", "punchInTime"},
+            {"attendance", "punchOutTime"},
+            {"attendance", "punchLines.0.date"},
+            {"punch", "date"},
         };
         // The dates kept as instants: they go back in UTC.
         static const char* const utc[][2] = {
-            {"purchase", "createdAt"}, {"voucher", "createdAt"}, {"job sheet", "updatedAt"},
-            {"stock transfer", "date"}, {"task group", "createdAt"},
-            {"task", "taskGroup.createdAt"},
+            {"purchase", "createdAt"},  {"voucher", "createdAt"},    {"job sheet", "updatedAt"},
+            {"stock transfer", "date"}, {"task group", "createdAt"}, {"task", "taskGroup.createdAt"},
         };
         static const Zone zones[] = {
             {"UTC+05:30", "Asia/Kolkata", "2025-03-04T18:45:00.000Z", "2025-03-05T00:15:00.000"},
@@ -175,7 +201,8 @@ private Q_SLOTS:
                     << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << picked
                     << QString::fromLatin1(z.utcOfLocal);
                 QTest::addRow("%s %s %s in UTC", z.name, record, path)
-                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer << fromServer;
+                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer
+                    << fromServer;
             }
         }
     }

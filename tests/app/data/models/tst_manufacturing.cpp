@@ -151,23 +151,29 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("expected");  // keys that must hold these values
         QTest::addColumn<QStringList>("absent");
         const QJsonObject read = EdLine::fromJson({{"quantity", 2}, {"rate", 5}}).toJson();
-        QTest::newRow("read without variations") << read << QJsonObject{{"variations", QJsonArray()}, {"quantity", 2.0}, {"wastage", QJsonValue()}}
-                                                 << QStringList{"batchesPending"};
+        QTest::newRow("read without variations")
+            << read << QJsonObject{{"variations", QJsonArray()}, {"quantity", 2.0}, {"wastage", QJsonValue()}}
+            << QStringList{"batchesPending"};
         BillOfMaterialModel b = bom();
         const QJsonObject generated = generatedLinesFor(b, 20, 3).at(0).toJson();
         QTest::newRow("generated line") << generated
-                                        << QJsonObject{{"variations", QJsonArray()}, {"wastage", QJsonValue()}, {"variation", QJsonValue()}, {"rate", 3.0}}
+                                        << QJsonObject{{"variations", QJsonArray()},
+                                                       {"wastage", QJsonValue()},
+                                                       {"variation", QJsonValue()},
+                                                       {"rate", 3.0}}
                                         << QStringList{"batchesPending"};
         Variation batch;
         batch.variation = ProductVariationModel::fromJson({{"_id", "bt1"}, {"inStock", 40}});
         batch.quantity = 4.0;
         batch.inStock = 40.0;
-        QTest::newRow("a batch") << batch.toJson() << QJsonObject{{"quantity", 4.0}} << QStringList{"inStock", "availableStock"};
+        QTest::newRow("a batch") << batch.toJson() << QJsonObject{{"quantity", 4.0}}
+                                 << QStringList{"inStock", "availableStock"};
         EdLine consumed;
         consumed.variations = {batch};
         const QJsonObject withBatch = consumed.toJson();
-        QTest::newRow("a consumed line's batch") << withBatch.value("variations").toArray().at(0).toObject() << QJsonObject{{"quantity", 4.0}}
-                                                 << QStringList{"inStock", "availableStock"};
+        QTest::newRow("a consumed line's batch")
+            << withBatch.value("variations").toArray().at(0).toObject() << QJsonObject{{"quantity", 4.0}}
+            << QStringList{"inStock", "availableStock"};
     }
     void lineJson() {
         QFETCH(QJsonObject, written);

@@ -12,9 +12,9 @@
 
 #include <QJsonDocument>
 #include <QSemaphore>
+#include <QTest>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QTest>
 #include <cmath>
 #include <limits>
 
@@ -406,20 +406,29 @@ void TestRecordLayer::bodiesSendLocalTimeWithoutZone_data() {
     QTest::addColumn<QTime>("time");
     QTest::addColumn<QString>("sent");
     const QList<std::pair<const char*, const char*>> bodies{
-        {"reminder", "date"},  {"reminder", "recurrence.endDate"}, {"note", "date"},
-        {"callLog", "date"},   {"meeting", "date"},                {"meeting", "meetingStartTime"},
-        {"meeting", "meetingEndTime"}, {"project", "startDate"},  {"project", "endDate"},
-        {"physicalStock", "date"},     {"stockJournal", "date"},
+        {"reminder", "date"},
+        {"reminder", "recurrence.endDate"},
+        {"note", "date"},
+        {"callLog", "date"},
+        {"meeting", "date"},
+        {"meeting", "meetingStartTime"},
+        {"meeting", "meetingEndTime"},
+        {"project", "startDate"},
+        {"project", "endDate"},
+        {"physicalStock", "date"},
+        {"stockJournal", "date"},
     };
     for (const char* tz : {"Asia/Kolkata", "America/New_York"}) {
         for (const auto& [body, key] : bodies) {
             QTest::addRow("%s %s %s", tz, body, key) << QByteArray(tz) << QString(body) << QString(key) << QTime(0, 15)
                                                      << QStringLiteral("2025-03-05T00:15:00.000");
         }
-        QTest::addRow("%s project midnight", tz) << QByteArray(tz) << "project" << "startDate" << QTime(0, 0)
-                                                 << QStringLiteral("2025-03-05T00:00:00.000");
-        QTest::addRow("%s note with seconds", tz) << QByteArray(tz) << "note" << "date" << QTime(14, 30, 5, 120)
-                                                  << QStringLiteral("2025-03-05T14:30:05.120");
+        QTest::addRow("%s project midnight", tz)
+            << QByteArray(tz) << "project"
+            << "startDate" << QTime(0, 0) << QStringLiteral("2025-03-05T00:00:00.000");
+        QTest::addRow("%s note with seconds", tz)
+            << QByteArray(tz) << "note"
+            << "date" << QTime(14, 30, 5, 120) << QStringLiteral("2025-03-05T14:30:05.120");
     }
 }
 
@@ -471,9 +480,33 @@ void TestRecordLayer::bodiesSendLocalTimeWithoutZone() {
 
 void TestRecordLayer::numericTextReadsAsTextToNumber_data() {
     QTest::addColumn<QString>("text");
-    const char* texts[] = {"12.5", "-3.25", "+7", " 8.5 ", "0.1", "-0", "0", "00012.50", "3.14159265358979323846",
-                           "123456789012345678901234567890", "9007199254740993", "1e3", "1E-2", ".5", "5.", "-.5",
-                           "1,5", "0x10", "+-1", "--1", "1.2.3", "1e400", "", " ", "inf", "nan", "١٢"};
+    const char* texts[] = {"12.5",
+                           "-3.25",
+                           "+7",
+                           " 8.5 ",
+                           "0.1",
+                           "-0",
+                           "0",
+                           "00012.50",
+                           "3.14159265358979323846",
+                           "123456789012345678901234567890",
+                           "9007199254740993",
+                           "1e3",
+                           "1E-2",
+                           ".5",
+                           "5.",
+                           "-.5",
+                           "1,5",
+                           "0x10",
+                           "+-1",
+                           "--1",
+                           "1.2.3",
+                           "1e400",
+                           "",
+                           " ",
+                           "inf",
+                           "nan",
+                           "١٢"};
     for (const char* t : texts) QTest::addRow("\"%s\"", t) << QString::fromUtf8(t);
 }
 
@@ -551,15 +584,15 @@ void TestRecordLayer::onlyUnmodelledKeysAreKept() {
 // count of keys but not always the keys, and objects built in code hold their keys otherwise than
 // decoded ones: every record must still get its own values and keep its own unmodelled keys.
 void TestRecordLayer::objectsOfAListMayDifferInKeys() {
-    const QByteArray text = QString::fromUtf8(
-        R"([{"_id":"a","name":"n1","x":1},)"
-        R"({"_id":"b","name":"n2","parent":{"_id":"p","name":"pn","y":0}},)"
-        R"({"_id":"c","name":"n3","nämé":"u"},)"
-        R"({"_id":"d","name":"n4","x":2},)"
-        R"({"_id":"e","name":"n5","y":3},)"
-        R"({"_id":"f","name":"n6","y":4},)"
-        R"({"_id":"g","nam":"n7","y":5},)"
-        R"({"_id":"h","name":"n8","y":6}])").toUtf8();
+    const QByteArray text = QString::fromUtf8(R"([{"_id":"a","name":"n1","x":1},)"
+                                              R"({"_id":"b","name":"n2","parent":{"_id":"p","name":"pn","y":0}},)"
+                                              R"({"_id":"c","name":"n3","nämé":"u"},)"
+                                              R"({"_id":"d","name":"n4","x":2},)"
+                                              R"({"_id":"e","name":"n5","y":3},)"
+                                              R"({"_id":"f","name":"n6","y":4},)"
+                                              R"({"_id":"g","nam":"n7","y":5},)"
+                                              R"({"_id":"h","name":"n8","y":6}])")
+                                .toUtf8();
     QList<RecordIssue> issues;
     QList<Child> list = recordsFromJsonText<Child>(text, &issues);
     // The same keys again, in objects made in code.

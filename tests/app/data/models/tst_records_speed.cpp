@@ -12,11 +12,11 @@
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
+#include <sched.h>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
-#include <sched.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_records_speed {
@@ -111,7 +111,8 @@ double TestRecordsSpeed::measureFactor() {
             if (page.docs.size() != 1000) qFatal("read %lld products", static_cast<long long>(page.docs.size()));
         });
     }
-    if (!issues.isEmpty()) qFatal("record issue: %s", qPrintable(issues.first().path + QLatin1Char(' ') + issues.first().problem));
+    if (!issues.isEmpty())
+        qFatal("record issue: %s", qPrintable(issues.first().path + QLatin1Char(' ') + issues.first().problem));
     const double factor = double(records) / double(decode);
     qInfo("decode alone %lld us, through the door into records %lld us: %.2fx", decode / 3, records / 3, factor);
     return factor;
@@ -119,8 +120,9 @@ double TestRecordsSpeed::measureFactor() {
 
 // Every core of the machine may help read a long list (see docs/records.md).
 void TestRecordsSpeed::ratio() {
-    KEMORA_BENCH_ROW("1,000 varied products through the REST door into records, against QJsonDocument::fromJson, every core",
-                     measureFactor(), 2.0, "x");
+    KEMORA_BENCH_ROW(
+        "1,000 varied products through the REST door into records, against QJsonDocument::fromJson, every core",
+        measureFactor(), 2.0, "x");
 }
 
 // The same on one core: a fresh process of this test held to one CPU before any thread of its pool
@@ -151,8 +153,9 @@ void TestRecordsSpeed::ratioOnOneCore() {
     static const QRegularExpression re(QStringLiteral("one-core factor ([0-9.]+)"));
     const auto m = re.match(out);
     QVERIFY2(m.hasMatch(), qPrintable(out));
-    KEMORA_BENCH_ROW("1,000 varied products through the REST door into records, against QJsonDocument::fromJson, one core",
-                     m.captured(1).toDouble(), 1.0, "x");
+    KEMORA_BENCH_ROW(
+        "1,000 varied products through the REST door into records, against QJsonDocument::fromJson, one core",
+        m.captured(1).toDouble(), 1.0, "x");
 }
 
 KEMORA_TEST_MAIN(TestRecordsSpeed)

@@ -33,7 +33,13 @@ QStringList everyField(const QList<T>& records) {
 }
 
 QString countsText(const PageCounts& c) {
-    return QStringLiteral("%1 %2 %3 %4 %5 %6").arg(c.totalPages).arg(c.totalDocs).arg(c.perPage).arg(c.pageNo).arg(c.from).arg(c.to);
+    return QStringLiteral("%1 %2 %3 %4 %5 %6")
+        .arg(c.totalPages)
+        .arg(c.totalDocs)
+        .arg(c.perPage)
+        .arg(c.pageNo)
+        .arg(c.from)
+        .arg(c.to);
 }
 
 // One type, the three forms: from the text, and from the decoded document as before.
@@ -74,12 +80,13 @@ void compareAll(const QByteArray& text) {
 
 void compareEveryType(const QByteArray& text) {
     compareAll<UserModel, BusinessModel, LocationModel, BusinessSettings, ProductModel, AccountModel, ActivityLogModel,
-               SessionModel, CategoryModel, AccountGroupModel, CustomFieldWidgetModel, custom_field_widget_model::DataLine,
-               PaginationModel, ProductVariationModel>(text);
+               SessionModel, CategoryModel, AccountGroupModel, CustomFieldWidgetModel,
+               custom_field_widget_model::DataLine, PaginationModel, ProductVariationModel>(text);
     if (QTest::currentTestFailed()) return;
-    compareAll<SaleModel, PurchaseModel, QuotationModel, OrderModel, KotModel, TableModel, TableGroupModel, BookingModel,
-               JobSheetModel, JobSheetBundleModel, SpareRequestModel, SparesUsedModel, TransactionModel, DayRegisterModel,
-               CostCentreModel, CostCategoryModel, VoucherModel, VoucherSeriesModel, BbmSettlementModel>(text);
+    compareAll<SaleModel, PurchaseModel, QuotationModel, OrderModel, KotModel, TableModel, TableGroupModel,
+               BookingModel, JobSheetModel, JobSheetBundleModel, SpareRequestModel, SparesUsedModel, TransactionModel,
+               DayRegisterModel, CostCentreModel, CostCategoryModel, VoucherModel, VoucherSeriesModel,
+               BbmSettlementModel>(text);
     if (QTest::currentTestFailed()) return;
     compareAll<PhysicalStockVoucher, StockJournalVoucherModel, StockTransferModel, LandedCostVoucherModel, ExpenseModel,
                ExpenseCategoryModel, ProductionVoucherModel, BillOfMaterialModel, HrmUserModel, HrmDepartmentModel,
@@ -166,11 +173,18 @@ void TestRecordsText::unusualTexts_data() {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<bool>("readAsText");
     QTest::newRow("plain") << QByteArray(R"({"_id":"a","name":"x","sku":"s"})") << true;
-    QTest::newRow("blanks everywhere") << QByteArray(" \n\t{ \"name\" : \"x\" ,\r\n \"tags\" : [ \"a\" , \"b\" ] } \r\n") << true;
-    QTest::newRow("escapes") << QByteArray(R"({"name":"a\"b\\c\/d\b\f\n\r\t\u00e9\u20ac\ud83d\ude00","tags":["\u0041"]})") << true;
-    QTest::newRow("scripts") << QByteArray("{\"name\":\"\xe0\xb4\x97\xe0\xb4\xbe \xe0\xa4\xa8 caf\xc3\xa9 \xf0\x9f\x98\x80\"}") << true;
+    QTest::newRow("blanks everywhere") << QByteArray(
+                                              " \n\t{ \"name\" : \"x\" ,\r\n \"tags\" : [ \"a\" , \"b\" ] } \r\n")
+                                       << true;
+    QTest::newRow("escapes") << QByteArray(
+                                    R"({"name":"a\"b\\c\/d\b\f\n\r\t\u00e9\u20ac\ud83d\ude00","tags":["\u0041"]})")
+                             << true;
+    QTest::newRow("scripts") << QByteArray(
+                                    "{\"name\":\"\xe0\xb4\x97\xe0\xb4\xbe \xe0\xa4\xa8 caf\xc3\xa9 \xf0\x9f\x98\x80\"}")
+                             << true;
     QTest::newRow("escaped key") << QByteArray(R"({"n\u0061me":"x","_\u0069d":"i"})") << true;
-    QTest::newRow("key of another script") << QByteArray("{\"\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87\":{\"b\":1,\"a\":[2]}}") << true;
+    QTest::newRow("key of another script")
+        << QByteArray("{\"\xd0\xba\xd0\xbb\xd1\x8e\xd1\x87\":{\"b\":1,\"a\":[2]}}") << true;
     QTest::newRow("numbers in many forms")
         << QByteArray(R"({"inStock":1.0,"alertQuantity":1e3,"openingStock":-0,"zz":1e15,"yy":1.5,"xx":-0.0,)"
                       R"("ww":9223372036854775807,"vv":9223372036854775808,"uu":-12E-2,"tt":[1.0,2e0,-3]})")
@@ -189,14 +203,18 @@ void TestRecordsText::unusualTexts_data() {
         << QByteArray(R"({"updatedAt":1,"tags":[2,"t",3],"category":{"name":5,"parentCategory":{"name":6,"_id":7}},)"
                       R"("isEnabled":"no","name":8,"locations":[{"inStock":"x"},4],"_id":9})")
         << true;
-    QTest::newRow("required keys null") << QByteArray(R"({"isStockManaged":null,"isEnabled":null,"isVariable":null})") << true;
+    QTest::newRow("required keys null") << QByteArray(R"({"isStockManaged":null,"isEnabled":null,"isVariable":null})")
+                                        << true;
     QTest::newRow("kept values of any kind")
         << QByteArray(R"({"custom":{"b":1,"a":[1,{"c":null}],"d":{"x":1,"x":2}},"k2":[true,false],"k3":"t","k4":null})")
         << true;
     QTest::newRow("records nested past the cap") << categoryChain(70) << true;
-    QTest::newRow("list of products with strays") << QByteArray(R"([{"name":"x"},5,"s",null,[],{"name":"y","tags":[]}])") << true;
-    QTest::newRow("page") << QByteArray(R"({"docs":[{"name":"a"},7,{"name":"b"}],"totalDocs":"3","limit":10,"zz":{}})") << true;
-    QTest::newRow("page whose documents are not a list") << QByteArray(R"({"docs":{"a":1},"totalPages":1,"pageNo":2})") << true;
+    QTest::newRow("list of products with strays")
+        << QByteArray(R"([{"name":"x"},5,"s",null,[],{"name":"y","tags":[]}])") << true;
+    QTest::newRow("page") << QByteArray(R"({"docs":[{"name":"a"},7,{"name":"b"}],"totalDocs":"3","limit":10,"zz":{}})")
+                          << true;
+    QTest::newRow("page whose documents are not a list")
+        << QByteArray(R"({"docs":{"a":1},"totalPages":1,"pageNo":2})") << true;
     QTest::newRow("page, empty") << QByteArray(R"({"docs":[],"totalPages":0})") << true;
     QTest::newRow("empty object") << QByteArray("{}") << true;
     QTest::newRow("empty list") << QByteArray("[]") << true;
@@ -234,16 +252,22 @@ void TestRecordsText::unusualTexts_data() {
     for (int at = 0; at < 17; ++at) {
         const QByteArray lead(at, 'a');
         const QByteArray tail(23 - at % 9, 'z');
-        QTest::addRow("escape at %d", at) << QByteArray("{\"name\":\"" + lead + "\\\"" + tail + "\\n" + tail + "\",\"sku\":\"" + tail + "\"}") << true;
+        QTest::addRow("escape at %d", at)
+            << QByteArray("{\"name\":\"" + lead + "\\\"" + tail + "\\n" + tail + "\",\"sku\":\"" + tail + "\"}")
+            << true;
         QTest::addRow("letters of other scripts at %d", at)
-            << QByteArray("{\"name\":\"" + lead + "\xc3\xa9" + tail + "\xe0\xb4\x97\\t" + lead + "\xf0\x9f\x98\x80" + tail + "\"}") << true;
-        QTest::addRow("quote closing at %d", at) << QByteArray("{\"" + lead + "\":\"" + lead + "\",\"name\":\"" + tail + "\"}") << true;
-        QTest::addRow("control character at %d", at) << QByteArray("{\"name\":\"" + lead + "\x1f" + tail + "\"}") << false;
+            << QByteArray("{\"name\":\"" + lead + "\xc3\xa9" + tail + "\xe0\xb4\x97\\t" + lead + "\xf0\x9f\x98\x80" +
+                          tail + "\"}")
+            << true;
+        QTest::addRow("quote closing at %d", at)
+            << QByteArray("{\"" + lead + "\":\"" + lead + "\",\"name\":\"" + tail + "\"}") << true;
+        QTest::addRow("control character at %d", at)
+            << QByteArray("{\"name\":\"" + lead + "\x1f" + tail + "\"}") << false;
         QTest::addRow("control character after an escape at %d", at)
             << QByteArray("{\"name\":\"\\n" + lead + "\x01" + tail + "\"}") << false;
     }
     for (const QByteArray& key : {QByteArrayLiteral("_id"), QByteArrayLiteral("name"), QByteArrayLiteral("inStock"),
-                                 QByteArrayLiteral("createdAt"), QByteArrayLiteral("stockManagementMethod")}) {
+                                  QByteArrayLiteral("createdAt"), QByteArrayLiteral("stockManagementMethod")}) {
         for (qsizetype at = 0; at < key.size(); ++at) {
             QByteArray other = key;
             other[at] = other[at] == 'q' ? 'Q' : 'q';

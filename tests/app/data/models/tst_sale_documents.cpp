@@ -368,21 +368,16 @@ void TestSaleDocuments::listRules() {
         {QStringLiteral("transaction"), writtenBack<TransactionModel>},
         {QStringLiteral("jobSheet"), writtenBack<JobSheetModel>},
         {QStringLiteral("spareLine"), writtenBack<SparesUsedModel>},
-        {QStringLiteral("repairCheckList"),
-         writtenBack<RepairCheckListModel>},
-        {QStringLiteral("repairAccessory"),
-         writtenBack<RepairAccessoriesModel>},
+        {QStringLiteral("repairCheckList"), writtenBack<RepairCheckListModel>},
+        {QStringLiteral("repairAccessory"), writtenBack<RepairAccessoriesModel>},
         {QStringLiteral("repairStatus"), writtenBack<RepairStatusModel>},
         {QStringLiteral("project"), writtenBack<ProjectModel>},
         {QStringLiteral("stage"), writtenBack<project_model::Stage>},
-        {QStringLiteral("task"),
-         writtenBack<project_model::StageGroupTask>},
-        {QStringLiteral("stageGroup"),
-         writtenBack<ProjectStageGroupModel>},
+        {QStringLiteral("task"), writtenBack<project_model::StageGroupTask>},
+        {QStringLiteral("stageGroup"), writtenBack<ProjectStageGroupModel>},
         {QStringLiteral("crmNote"), writtenBack<CrmNoteModel>},
         {QStringLiteral("reminder"), writtenBack<ReminderModel>},
-        {QStringLiteral("participant"),
-         writtenBack<crm_contact_model::Participants>},
+        {QStringLiteral("participant"), writtenBack<crm_contact_model::Participants>},
         {QStringLiteral("meeting"), writtenBack<MeetingModel>},
     };
     QVERIFY(trips.contains(type));
@@ -506,14 +501,11 @@ void TestSaleDocuments::datePolicy() {
     using Get = std::function<std::optional<QDateTime>(const QJsonObject&)>;
     static const QHash<QString, std::pair<Trip, Get>> access{
         {QStringLiteral("sale"),
-         {writtenBack<SaleModel>,
-          [](const QJsonObject& o) { return SaleModel::fromJson(o).saleDate; }}},
+         {writtenBack<SaleModel>, [](const QJsonObject& o) { return SaleModel::fromJson(o).saleDate; }}},
         {QStringLiteral("quotation"),
-         {writtenBack<QuotationModel>,
-          [](const QJsonObject& o) { return QuotationModel::fromJson(o).date; }}},
+         {writtenBack<QuotationModel>, [](const QJsonObject& o) { return QuotationModel::fromJson(o).date; }}},
         {QStringLiteral("purchase"),
-         {writtenBack<PurchaseModel>,
-          [](const QJsonObject& o) { return PurchaseModel::fromJson(o).purchaseDate; }}},
+         {writtenBack<PurchaseModel>, [](const QJsonObject& o) { return PurchaseModel::fromJson(o).purchaseDate; }}},
         {QStringLiteral("jobSheet"),
          {writtenBack<JobSheetModel>,
           [](const QJsonObject& o) { return JobSheetModel::fromJson(o).expectedDeliveryDate; }}},
@@ -613,7 +605,8 @@ void TestSaleDocuments::wrongKinds() {
     QVERIFY(trip);
     QList<RecordIssue> issues;
     const QJsonObject out = trip(bad, &issues);
-    QVERIFY2(issues.size() >= bad.size() / 2, qPrintable(QStringLiteral("%1 issues for %2 keys").arg(issues.size()).arg(bad.size())));
+    QVERIFY2(issues.size() >= bad.size() / 2,
+             qPrintable(QStringLiteral("%1 issues for %2 keys").arg(issues.size()).arg(bad.size())));
     QVERIFY(!out.isEmpty());
     QList<RecordIssue> rereadIssues;  // collected, not logged: only the round trip counts here
     const QJsonObject again = trip(out, &rereadIssues);

@@ -13,9 +13,7 @@ namespace tst_stock_vouchers {
 using namespace kemora;
 using namespace kemora::test;
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 class TestStockVouchers : public QObject {
     Q_OBJECT

@@ -37,7 +37,8 @@ QJsonArray serverDesigns() {
 QByteArray deepV1Text(int depth) {
     QByteArray text;
     // Plain literals: moc's scan of this file loses its place in raw strings with unbalanced brackets.
-    for (int i = 0; i < depth; ++i) text += "{\"id\":\"n" + QByteArray::number(i) + "\",\"type\":\"row\",\"children\":[";
+    for (int i = 0; i < depth; ++i)
+        text += "{\"id\":\"n" + QByteArray::number(i) + "\",\"type\":\"row\",\"children\":[";
     for (int i = 0; i < depth; ++i) text += "]}";
     return text;
 }
@@ -342,10 +343,16 @@ void TestTemplateModels::nodeTextRoundTripsByteForByte_data() {
     QTest::addColumn<int>("generation");
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QString>("written");  // the writer's text, every key in its fixed order
-    QTest::newRow("first") << 1 << QByteArray(R"({"type":"row","id":"r1","flex":2,"fixed":true,"Size":12.5,"children":[{"id":"t1","type":"text","title":"Total","title2":"المجموع","fullWidth":true,"leftBorder":false,"valuesList":["a","b"]}],"isTaxPage":false})")
-                           << QStringLiteral("template_node_written.json");
-    QTest::newRow("second") << 2 << QByteArray(R"({"type":"table","id":"s1","fontSize":9,"tableItemColorMode":"Odd Row","children":null,"tableStyles":[{"id":"h","type":"header","textAlign":"center","posTextUnderLine":true}],"angle":-90,"valuesList":["x"]})")
-                            << QStringLiteral("template_node_v2_written.json");
+    QTest::newRow("first")
+        << 1
+        << QByteArray(
+               R"({"type":"row","id":"r1","flex":2,"fixed":true,"Size":12.5,"children":[{"id":"t1","type":"text","title":"Total","title2":"المجموع","fullWidth":true,"leftBorder":false,"valuesList":["a","b"]}],"isTaxPage":false})")
+        << QStringLiteral("template_node_written.json");
+    QTest::newRow("second")
+        << 2
+        << QByteArray(
+               R"({"type":"table","id":"s1","fontSize":9,"tableItemColorMode":"Odd Row","children":null,"tableStyles":[{"id":"h","type":"header","textAlign":"center","posTextUnderLine":true}],"angle":-90,"valuesList":["x"]})")
+        << QStringLiteral("template_node_v2_written.json");
 }
 
 void TestTemplateModels::nodeTextRoundTripsByteForByte() {

@@ -184,12 +184,12 @@ private Q_SLOTS:
         QTest::newRow("by amount") << "Amount" << QList<double>{4, 6} << QList<double>{100, 50} << 70.0
                                    << QList<double>{10, 5} << true;
         // Shares are kept whole: a third each still adds up to the charges.
-        QTest::newRow("thirds add up")
-            << "Quantity" << QList<double>{3} << QList<double>{10} << 10.0 << QList<double>{10.0 / 3} << true;
+        QTest::newRow("thirds add up") << "Quantity" << QList<double>{3} << QList<double>{10} << 10.0
+                                       << QList<double>{10.0 / 3} << true;
         QTest::newRow("100 by quantity over 1 and 3 units")
             << "Quantity" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QList<double>{25, 25} << true;
-        QTest::newRow("100 by amount over 1 and 3 units")
-            << "Amount" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QList<double>{14.2857, 85.7143 / 3} << true;
+        QTest::newRow("100 by amount over 1 and 3 units") << "Amount" << QList<double>{1, 3} << QList<double>{10, 20}
+                                                          << 100.0 << QList<double>{14.2857, 85.7143 / 3} << true;
         QTest::newRow("nothing to spread over")
             << "Quantity" << QList<double>{0} << QList<double>{10} << 10.0 << QList<double>{0} << false;
         QTest::newRow("zero prices by amount")

@@ -12,10 +12,14 @@ namespace kemora::test {
 
 // Texts of many scripts and lengths, so that no two products share their strings.
 inline QString variedText(std::mt19937& rng, int word) {
-    static const QString kWords[] = {QStringLiteral("Galaxy"), QStringLiteral("\u0d17\u0d3e\u0d32\u0d15\u0d4d"),
-                                     QStringLiteral("Basmati"), QStringLiteral("\u0928\u092e\u0915"),
-                                     QStringLiteral("Café crème"), QStringLiteral("Steel 304"),
-                                     QStringLiteral("\"quoted\" \\ slash"), QStringLiteral("\u0bb5\u0bbe\u0bb4\u0bc8")};
+    static const QString kWords[] = {QStringLiteral("Galaxy"),
+                                     QStringLiteral("\u0d17\u0d3e\u0d32\u0d15\u0d4d"),
+                                     QStringLiteral("Basmati"),
+                                     QStringLiteral("\u0928\u092e\u0915"),
+                                     QStringLiteral("Café crème"),
+                                     QStringLiteral("Steel 304"),
+                                     QStringLiteral("\"quoted\" \\ slash"),
+                                     QStringLiteral("\u0bb5\u0bbe\u0bb4\u0bc8")};
     QString text;
     const int words = 1 + int(rng() % 6);
     for (int i = 0; i < words; ++i) {
@@ -30,13 +34,24 @@ inline QString variedText(std::mt19937& rng, int word) {
 // product to product, so reading cannot lean on the layout of the one before.
 inline QJsonObject variedProduct(const QJsonObject& base, std::mt19937& rng, int i) {
     QJsonObject product = base;
-    static const QString kOptional[] = {
-        QStringLiteral("name2"),       QStringLiteral("description"), QStringLiteral("warranty"),
-        QStringLiteral("brand"),       QStringLiteral("unit"),        QStringLiteral("taxScheme"),
-        QStringLiteral("badges"),      QStringLiteral("tags"),        QStringLiteral("images"),
-        QStringLiteral("hsnDescription"), QStringLiteral("taxId"),    QStringLiteral("alertQuantity"),
-        QStringLiteral("isFeatured"),  QStringLiteral("variationLines"), QStringLiteral("locations"),
-        QStringLiteral("updatedAt"),   QStringLiteral("stockManagementMethod"), QStringLiteral("__v")};
+    static const QString kOptional[] = {QStringLiteral("name2"),
+                                        QStringLiteral("description"),
+                                        QStringLiteral("warranty"),
+                                        QStringLiteral("brand"),
+                                        QStringLiteral("unit"),
+                                        QStringLiteral("taxScheme"),
+                                        QStringLiteral("badges"),
+                                        QStringLiteral("tags"),
+                                        QStringLiteral("images"),
+                                        QStringLiteral("hsnDescription"),
+                                        QStringLiteral("taxId"),
+                                        QStringLiteral("alertQuantity"),
+                                        QStringLiteral("isFeatured"),
+                                        QStringLiteral("variationLines"),
+                                        QStringLiteral("locations"),
+                                        QStringLiteral("updatedAt"),
+                                        QStringLiteral("stockManagementMethod"),
+                                        QStringLiteral("__v")};
     for (const QString& key : kOptional)
         if (rng() % 3 == 0) product.remove(key);
     product.insert(QStringLiteral("_id"), QStringLiteral("p%1").arg(i));
@@ -55,7 +70,8 @@ inline QJsonObject variedProduct(const QJsonObject& base, std::mt19937& rng, int
         if (rng() % 2)
             product.insert(key, QJsonObject{{QStringLiteral("label"), variedText(rng, k)},
                                             {QStringLiteral("value"), double(rng() % 1000)}});
-        else product.insert(key, variedText(rng, k));
+        else
+            product.insert(key, variedText(rng, k));
     }
     if (product.contains(QStringLiteral("locations"))) {
         QJsonArray locations;
@@ -72,8 +88,11 @@ inline QJsonObject variedProduct(const QJsonObject& base, std::mt19937& rng, int
     }
     if (rng() % 4 == 0) {  // a category nested one level less or with its own extra key
         QJsonObject category = product.value(QStringLiteral("category")).toObject();
-        if (rng() % 2) category.remove(QStringLiteral("parentCategory"));
-        else category.insert(QStringLiteral("color"), QStringLiteral("#%1").arg(rng() % 0xffffff, 6, 16, QLatin1Char('0')));
+        if (rng() % 2)
+            category.remove(QStringLiteral("parentCategory"));
+        else
+            category.insert(QStringLiteral("color"),
+                            QStringLiteral("#%1").arg(rng() % 0xffffff, 6, 16, QLatin1Char('0')));
         category.insert(QStringLiteral("name"), variedText(rng, i + 3));
         product.insert(QStringLiteral("category"), category);
     }
@@ -81,8 +100,7 @@ inline QJsonObject variedProduct(const QJsonObject& base, std::mt19937& rng, int
 }
 
 inline QByteArray pageOfVariedProducts(int count) {
-    QJsonObject base =
-        fixtureObject(QStringLiteral("product.json"), QStringLiteral("data.comboLines.0.product"));
+    QJsonObject base = fixtureObject(QStringLiteral("product.json"), QStringLiteral("data.comboLines.0.product"));
     base.remove(QStringLiteral("variations"));
     std::mt19937 rng(113);
     QJsonArray docs;

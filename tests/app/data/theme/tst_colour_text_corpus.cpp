@@ -10,7 +10,9 @@ namespace tst_colour_text_corpus {
 
 using namespace kemora;
 
-QByteArray seed(const QString& name) { return fuzz::corpusSeed("colour_text", name); }
+QByteArray seed(const QString& name) {
+    return fuzz::corpusSeed("colour_text", name);
+}
 
 // A colour as AARRGGBB, or "none" when the text does not read.
 QString shown(const std::optional<QColor>& colour) {
@@ -28,25 +30,67 @@ private Q_SLOTS:
 
     void namedTexts_data() {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("theme");     // parseColorText (themes and stages)
-        QTest::addColumn<QString>("status");    // parseStatusColorText
-        QTest::addColumn<QString>("stored");    // a template's colorFromText
-        QTest::newRow("stage") << "stage_0xFF7c5ee9" << "ff7c5ee9" << "ff7c5ee9" << "ff7c5ee9";
+        QTest::addColumn<QString>("theme");   // parseColorText (themes and stages)
+        QTest::addColumn<QString>("status");  // parseStatusColorText
+        QTest::addColumn<QString>("stored");  // a template's colorFromText
+        QTest::newRow("stage") << "stage_0xFF7c5ee9"
+                               << "ff7c5ee9"
+                               << "ff7c5ee9"
+                               << "ff7c5ee9";
         // Six digits: transparent as a theme colour, opaque as a status; no colour for a template without "0x".
-        QTest::newRow("status 08d966") << "status_six_digits_08d966" << "0008d966" << "ff08d966" << "none";
-        QTest::newRow("status ff6464") << "status_six_digits_ff6464" << "00ff6464" << "ffff6464" << "none";
-        QTest::newRow("stored signed black") << "template_stored_signed_black" << "none" << "none" << "ff000000";
+        QTest::newRow("status 08d966") << "status_six_digits_08d966"
+                                       << "0008d966"
+                                       << "ff08d966"
+                                       << "none";
+        QTest::newRow("status ff6464") << "status_six_digits_ff6464"
+                                       << "00ff6464"
+                                       << "ffff6464"
+                                       << "none";
+        QTest::newRow("stored signed black") << "template_stored_signed_black"
+                                             << "none"
+                                             << "none"
+                                             << "ff000000";
         // Decimal digits are hexadecimal too: a theme reads the last eight as AARRGGBB.
-        QTest::newRow("stored unsigned blue") << "template_stored_unsigned_blue" << "78190335" << "78190335" << "ff0000ff";
-        QTest::newRow("template hex") << "template_0xFF888888" << "ff888888" << "ff888888" << "ff888888";
-        QTest::newRow("capital 0X") << "template_capital_0X" << "none" << "none" << "ff00ff00";
-        QTest::newRow("blanks around") << "blanks_around" << "ff000000" << "ff000000" << "ff000000";
-        QTest::newRow("css hash") << "css_hash_refused" << "none" << "none" << "none";
-        QTest::newRow("colour name") << "named_refused" << "none" << "none" << "none";
-        QTest::newRow("seventeen digits") << "seventeen_digits_refused" << "none" << "none" << "none";
-        QTest::newRow("prefix only") << "prefix_only_refused" << "none" << "none" << "none";
-        QTest::newRow("arabic digits") << "arabic_digits_refused" << "none" << "none" << "none";
-        QTest::newRow("minus only") << "minus_only_refused" << "none" << "none" << "none";
+        QTest::newRow("stored unsigned blue") << "template_stored_unsigned_blue"
+                                              << "78190335"
+                                              << "78190335"
+                                              << "ff0000ff";
+        QTest::newRow("template hex") << "template_0xFF888888"
+                                      << "ff888888"
+                                      << "ff888888"
+                                      << "ff888888";
+        QTest::newRow("capital 0X") << "template_capital_0X"
+                                    << "none"
+                                    << "none"
+                                    << "ff00ff00";
+        QTest::newRow("blanks around") << "blanks_around"
+                                       << "ff000000"
+                                       << "ff000000"
+                                       << "ff000000";
+        QTest::newRow("css hash") << "css_hash_refused"
+                                  << "none"
+                                  << "none"
+                                  << "none";
+        QTest::newRow("colour name") << "named_refused"
+                                     << "none"
+                                     << "none"
+                                     << "none";
+        QTest::newRow("seventeen digits") << "seventeen_digits_refused"
+                                          << "none"
+                                          << "none"
+                                          << "none";
+        QTest::newRow("prefix only") << "prefix_only_refused"
+                                     << "none"
+                                     << "none"
+                                     << "none";
+        QTest::newRow("arabic digits") << "arabic_digits_refused"
+                                       << "none"
+                                       << "none"
+                                       << "none";
+        QTest::newRow("minus only") << "minus_only_refused"
+                                    << "none"
+                                    << "none"
+                                    << "none";
     }
     void namedTexts() {
         QFETCH(QString, name);
@@ -69,11 +113,13 @@ private Q_SLOTS:
                  navBarColor(&purple, true, NavBarColorSlot::subTitleColor));
 
         const ThemeModel broken = read(QStringLiteral("theme_broken_slots.json"));
-        for (ThemeColorSlot slot : {ThemeColorSlot::primaryColor, ThemeColorSlot::appbarBgColor, ThemeColorSlot::bgColor,
-                                    ThemeColorSlot::borderColor, ThemeColorSlot::color3, ThemeColorSlot::gradient1Color1})
+        for (ThemeColorSlot slot :
+             {ThemeColorSlot::primaryColor, ThemeColorSlot::appbarBgColor, ThemeColorSlot::bgColor,
+              ThemeColorSlot::borderColor, ThemeColorSlot::color3, ThemeColorSlot::gradient1Color1})
             QCOMPARE(themeColor(&broken, false, slot), themeColor(&purple, false, slot));
         QCOMPARE(themeColor(&broken, false, ThemeColorSlot::gradient1Color2).rgba(), 0xFF7B53E0u);
-        QCOMPARE(navBarColor(&broken, false, NavBarColorSlot::bgColor), navBarColor(&purple, false, NavBarColorSlot::bgColor));
+        QCOMPARE(navBarColor(&broken, false, NavBarColorSlot::bgColor),
+                 navBarColor(&purple, false, NavBarColorSlot::bgColor));
     }
 };
 

@@ -20,7 +20,8 @@ struct ExcelJsPeer {
     QString peers = qEnvironmentVariable("KEMORA_PEERS_DIR");
 
     bool available() {
-        if (node.isEmpty()) error = QStringLiteral("node is not installed: run scripts/setup");
+        if (node.isEmpty())
+            error = QStringLiteral("node is not installed: run scripts/setup");
         else if (!QFileInfo::exists(peers + QStringLiteral("/node_modules/exceljs/package.json")))
             error = QStringLiteral("exceljs is missing in '%1': run scripts/setup").arg(peers);
         return error.isEmpty();
@@ -28,7 +29,9 @@ struct ExcelJsPeer {
     // The sheets of an xlsx file as exceljs reads them (xlsx_read.js); null on failure.
     QJsonArray read(const QString& path) { return ask(QStringLiteral("xlsx_read"), path).toArray(); }
     // The rows of an xlsx file's first sheet; none on failure.
-    QJsonArray firstSheetRows(const QString& path) { return read(path).at(0).toObject().value(QStringLiteral("rows")).toArray(); }
+    QJsonArray firstSheetRows(const QString& path) {
+        return read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
+    }
     // The cells of a CSV file as SheetJS opens it (csv_read.js): rows of {type, value, formula}.
     QJsonArray readCsv(const QString& path) { return ask(QStringLiteral("csv_read"), path).toArray(); }
     // An xlsx workbook made by exceljs (xlsx_write.js).
@@ -76,7 +79,8 @@ private:
     QJsonValue ask(const QString& op, const QString& path, const QJsonArray& sheets = {}, bool* ok = nullptr) {
         Server* p = server();
         if (!p) return {};
-        QJsonObject request{{QStringLiteral("op"), op}, {QStringLiteral("path"), path}, {QStringLiteral("sheets"), sheets}};
+        QJsonObject request{
+            {QStringLiteral("op"), op}, {QStringLiteral("path"), path}, {QStringLiteral("sheets"), sheets}};
         p->write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
         // The answer is one line, read as it comes (only the new piece is searched for its end; a
         // second answer cannot follow it, since a request goes only once the one before is answered).

@@ -13,13 +13,23 @@ namespace kemora::test {
 inline QList<GridColumn> fixtureColumns() {
     QList<GridColumn> c;
     c.append({.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {100}});
-    c.append({.key = QStringLiteral("secret"), .title = QStringLiteral("Cost"), .kind = GridColumnKind::number, .hidden = true});
-    c.append({.key = QStringLiteral("qty"), .title = QStringLiteral("Qty"), .kind = GridColumnKind::number, .width = {100}});
-    c.append({.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number,
-              .format = QStringLiteral("#,###.##"), .width = {200},
-              .formatter = [](const QVariant& v, const GridRow&) -> QString { return QStringLiteral("₹ ") + formatNumberPattern(v.toDouble(), QStringLiteral("#,###.##")); }});
+    c.append({.key = QStringLiteral("secret"),
+              .title = QStringLiteral("Cost"),
+              .kind = GridColumnKind::number,
+              .hidden = true});
+    c.append(
+        {.key = QStringLiteral("qty"), .title = QStringLiteral("Qty"), .kind = GridColumnKind::number, .width = {100}});
+    c.append({.key = QStringLiteral("amount"),
+              .title = QStringLiteral("Amount"),
+              .kind = GridColumnKind::number,
+              .format = QStringLiteral("#,###.##"),
+              .width = {200},
+              .formatter = [](const QVariant& v, const GridRow&) -> QString {
+                  return QStringLiteral("₹ ") + formatNumberPattern(v.toDouble(), QStringLiteral("#,###.##"));
+              }});
     c.append({.key = QStringLiteral("paid"), .title = QStringLiteral("Paid"), .width = {50}});
-    c.append({.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {50}});
+    c.append(
+        {.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {50}});
     c.append({.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {40}});
     return c;
 }
@@ -27,12 +37,19 @@ inline QList<GridColumn> fixtureColumns() {
 inline QList<GridRow> fixtureRows() {
     const auto cols = fixtureColumns();
     return {
-        makeRow(cols, QStringLiteral("1"), {{QStringLiteral("name"), QStringLiteral("Anil, \"AK\" Kumar")}, {QStringLiteral("secret"), 5},
-                                            {QStringLiteral("qty"), 3}, {QStringLiteral("amount"), 1234.5}, {QStringLiteral("paid"), true},
-                                            {QStringLiteral("date"), QDate(2024, 3, 1)}}),
-        makeRow(cols, QStringLiteral("2"), {{QStringLiteral("name"), QStringLiteral("Line\nbreak")}, {QStringLiteral("qty"), 2},
-                                            {QStringLiteral("amount"), 0.25}}),
-        makeRow(cols, QStringLiteral("3"), {{QStringLiteral("name"), QStringLiteral("ബിജു")}, {QStringLiteral("qty"), 7}}),
+        makeRow(cols, QStringLiteral("1"),
+                {{QStringLiteral("name"), QStringLiteral("Anil, \"AK\" Kumar")},
+                 {QStringLiteral("secret"), 5},
+                 {QStringLiteral("qty"), 3},
+                 {QStringLiteral("amount"), 1234.5},
+                 {QStringLiteral("paid"), true},
+                 {QStringLiteral("date"), QDate(2024, 3, 1)}}),
+        makeRow(cols, QStringLiteral("2"),
+                {{QStringLiteral("name"), QStringLiteral("Line\nbreak")},
+                 {QStringLiteral("qty"), 2},
+                 {QStringLiteral("amount"), 0.25}}),
+        makeRow(cols, QStringLiteral("3"),
+                {{QStringLiteral("name"), QStringLiteral("ബിജു")}, {QStringLiteral("qty"), 7}}),
     };
 }
 

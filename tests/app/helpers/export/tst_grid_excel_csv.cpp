@@ -12,9 +12,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QScopeGuard>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QTest>
 #include <QUrl>
 
@@ -39,7 +39,10 @@ class TestGridExcelCsv : public QObject {
     static void exportFails(const GridSnapshot& grid, const QString& error) {
         test::ToastRecorder toasts;
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
         const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
         ExportHelper helper;
         test::await(helper.plutoToExcel(QStringLiteral("Sales"), grid, {}, QStringLiteral("Shop")));
@@ -54,8 +57,10 @@ private Q_SLOTS:
         QTest::addColumn<QList<GridFilter>>("filters");
         QTest::addColumn<int>("rows");
         QTest::newRow("all rows") << QList<GridFilter>{} << 3;
-        QTest::newRow("filter keeps one") << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::contains, QStringLiteral("line")}} << 1;
-        QTest::newRow("filter keeps none") << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::equals, QStringLiteral("nobody")}} << 0;
+        QTest::newRow("filter keeps one")
+            << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::contains, QStringLiteral("line")}} << 1;
+        QTest::newRow("filter keeps none")
+            << QList<GridFilter>{{QStringLiteral("name"), GridFilterType::equals, QStringLiteral("nobody")}} << 0;
     }
     void excelLayout() {
         QFETCH(QList<GridFilter>, filters);
@@ -65,12 +70,14 @@ private Q_SLOTS:
         if (!peer.available()) QFAIL(qPrintable(peer.error));
         const QString path = env.filePath(QStringLiteral("grid.xlsx"));
         const GridSnapshot grid = test::shown(filters);
-        QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty"), QStringLiteral("amount"), QStringLiteral("secret")}, path), std::nullopt);
+        QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty"), QStringLiteral("amount"), QStringLiteral("secret")}, path),
+                 std::nullopt);
         const QJsonArray sheet = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
 
         // Titles of the shown columns in display order: the hidden one left out, "Amount" moved.
         QCOMPARE(sheet.at(0).toArray().size(), 5);
-        const QStringList titles{QStringLiteral("Name"), QStringLiteral("Amount"), QStringLiteral("Qty"), QStringLiteral("Paid"), QStringLiteral("Date")};
+        const QStringList titles{QStringLiteral("Name"), QStringLiteral("Amount"), QStringLiteral("Qty"),
+                                 QStringLiteral("Paid"), QStringLiteral("Date")};
         for (int c = 0; c < titles.size(); ++c) QCOMPARE(cell(sheet, 0, c).toString(), titles[c]);
         // Data rows, five blank rows, the totals row.
         QCOMPARE(sheet.size(), 1 + rows + 5 + 1);
@@ -87,7 +94,8 @@ private Q_SLOTS:
         QCOMPARE(sheet.at(total).toArray().size(), 3);  // the hidden column is not totalled
         if (rows == 3) {
             QCOMPARE(cell(sheet, 1, 0).toString(), QStringLiteral("Anil, \"AK\" Kumar"));
-            QCOMPARE(sheet.at(1).toArray().at(1).toObject().value(QStringLiteral("type")).toString(), QStringLiteral("number"));
+            QCOMPARE(sheet.at(1).toArray().at(1).toObject().value(QStringLiteral("type")).toString(),
+                     QStringLiteral("number"));
             QCOMPARE(cell(sheet, 1, 1).toDouble(), 1234.5);  // the raw value, not the formatter's text
             QCOMPARE(cell(sheet, 1, 2).toDouble(), 3.0);
             QCOMPARE(cell(sheet, 1, 3).toString(), QStringLiteral("true"));  // a flag as the grid shows it
@@ -118,15 +126,17 @@ private Q_SLOTS:
                                 QStringLiteral("emoji \U0001F600 here"),
                                 QStringLiteral("plain again"),
                                 QStringLiteral("<b>&amp; \"q\"</b>")};
-        GridSnapshot grid = GridSnapshot::fromColumns(
-            {{.key = QStringLiteral("t"), .title = QStringLiteral("Text"), .kind = GridColumnKind::text, .width = {100}}});
-        for (qsizetype r = 0; r < texts.size(); ++r) grid.rows.append(GridRow{QString::number(r), {QVariant(texts[r])}});
+        GridSnapshot grid = GridSnapshot::fromColumns({{.key = QStringLiteral("t"),
+                                                        .title = QStringLiteral("Text"),
+                                                        .kind = GridColumnKind::text,
+                                                        .width = {100}}});
+        for (qsizetype r = 0; r < texts.size(); ++r)
+            grid.rows.append(GridRow{QString::number(r), {QVariant(texts[r])}});
         const QString path = env.filePath(QStringLiteral("texts.xlsx"));
         QCOMPARE(writeGridXlsx(grid, {}, path), std::nullopt);
         const QJsonArray sheet = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray();
         QCOMPARE(cell(sheet, 0, 0).toString(), QStringLiteral("Text"));
-        for (qsizetype r = 0; r < texts.size(); ++r)
-            QCOMPARE(cell(sheet, int(r) + 1, 0).toString(), texts[r]);
+        for (qsizetype r = 0; r < texts.size(); ++r) QCOMPARE(cell(sheet, int(r) + 1, 0).toString(), texts[r]);
     }
 
     // Dates go as dates in the pattern the grid shows them with, read back by the second reader.
@@ -135,10 +145,16 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("value");
         QTest::addColumn<QString>("read");
         QTest::addColumn<QString>("numFmt");
-        QTest::newRow("date, the standard pattern") << QString() << QVariant(QDate(2025, 3, 31)) << "2025-03-31T00:00:00.000Z" << "dd-mm-yyyy";
-        QTest::newRow("date, month by name") << "dd MMM yyyy" << QVariant(QDate(1999, 12, 1)) << "1999-12-01T00:00:00.000Z" << "dd mmm yyyy";
-        QTest::newRow("moment with the clock") << "dd-MM-yyyy hh:mm AP" << QVariant(QDateTime(QDate(2025, 1, 2), QTime(15, 45)))
-                                               << "2025-01-02T15:45:00.000Z" << "dd-mm-yyyy hh:mm AM/PM";
+        QTest::newRow("date, the standard pattern")
+            << QString() << QVariant(QDate(2025, 3, 31)) << "2025-03-31T00:00:00.000Z"
+            << "dd-mm-yyyy";
+        QTest::newRow("date, month by name")
+            << "dd MMM yyyy" << QVariant(QDate(1999, 12, 1)) << "1999-12-01T00:00:00.000Z"
+            << "dd mmm yyyy";
+        QTest::newRow("moment with the clock")
+            << "dd-MM-yyyy hh:mm AP" << QVariant(QDateTime(QDate(2025, 1, 2), QTime(15, 45)))
+            << "2025-01-02T15:45:00.000Z"
+            << "dd-mm-yyyy hh:mm AM/PM";
     }
     void excelDates() {
         QFETCH(QString, pattern);
@@ -148,13 +164,17 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
-        const QList<GridColumn> cols{{.key = QStringLiteral("day"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .format = pattern}};
+        const QList<GridColumn> cols{{.key = QStringLiteral("day"),
+                                      .title = QStringLiteral("Date"),
+                                      .kind = GridColumnKind::date,
+                                      .format = pattern}};
         GridSnapshot grid;
         grid.columns.append({cols[0], 0, 100, false});
         grid.rows.append(makeRow(cols, QStringLiteral("1"), {{QStringLiteral("day"), value}}));
         const QString path = env.filePath(QStringLiteral("dates.xlsx"));
         QCOMPARE(writeGridXlsx(grid, {}, path), std::nullopt);
-        const QJsonObject date = peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray().at(1).toArray().at(0).toObject();
+        const QJsonObject date =
+            peer.read(path).at(0).toObject().value(QStringLiteral("rows")).toArray().at(1).toArray().at(0).toObject();
         QVERIFY2(date.value(QStringLiteral("date")).toBool(), qPrintable(QJsonDocument(date).toJson()));
         QCOMPARE(date.value(QStringLiteral("value")).toString(), QLatin1Char('"') + read + QLatin1Char('"'));
         QCOMPARE(date.value(QStringLiteral("numFmt")).toString(), numFmt);
@@ -176,8 +196,10 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { setExportFileOpener(nullptr); });
         ExportHelper helper;
         QString path;
-        if (csv) path = test::await(helper.plutoToCsv(QStringLiteral("Sales"), test::shown(), QStringLiteral("Shop")));
-        else test::await(helper.plutoToExcel(QStringLiteral("Sales"), test::shown(), {}, QStringLiteral("Shop")));
+        if (csv)
+            path = test::await(helper.plutoToCsv(QStringLiteral("Sales"), test::shown(), QStringLiteral("Shop")));
+        else
+            test::await(helper.plutoToExcel(QStringLiteral("Sales"), test::shown(), {}, QStringLiteral("Shop")));
         const QStringList files = QDir(exportFolder()).entryList(QDir::Files);
         QCOMPARE(files.size(), 1);
         if (csv) QCOMPARE(QFileInfo(path).fileName(), files.first());
@@ -185,7 +207,8 @@ private Q_SLOTS:
         QCOMPARE(toasts.toasts.at(0).type, AlertType::success);
         QVERIFY(toasts.toasts.at(0).message.startsWith(QStringLiteral("Saved in ")));
         QCOMPARE(toasts.toasts.at(1).type, AlertType::info);
-        QVERIFY2(toasts.toasts.at(1).message.startsWith(QStringLiteral("No program could open ") + files.first() + QStringLiteral("; it stays in ")),
+        QVERIFY2(toasts.toasts.at(1).message.startsWith(QStringLiteral("No program could open ") + files.first() +
+                                                        QStringLiteral("; it stays in ")),
                  qPrintable(toasts.toasts.at(1).message));
     }
 
@@ -213,23 +236,30 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ToastRecorder toasts;
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
         GridSnapshot grid = test::shown();
         ExportHelper helper;
-        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("name")}, QStringLiteral("Shop: A")));
-        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("The column \"Name\" cannot be totalled: row 1 does not hold a number")});
+        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("name")},
+                                        QStringLiteral("Shop: A")));
+        QCOMPARE(toasts.messages(),
+                 QStringList{QStringLiteral("The column \"Name\" cannot be totalled: row 1 does not hold a number")});
         QCOMPARE(toasts.toasts.first().type, AlertType::error);
         QVERIFY(opened.isEmpty());
         QVERIFY(QDir(exportFolder()).entryList(QDir::Files).isEmpty());
 
         // The same export with a good total is written under a safe name and opened.
         toasts.clear();
-        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("qty")}, QStringLiteral("Shop: A")));
+        test::await(helper.plutoToExcel(QStringLiteral("Sales/Daily"), grid, {QStringLiteral("qty")},
+                                        QStringLiteral("Shop: A")));
         // Where the file went, said where the user can find it again (the home folder as "~").
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Saved in ~/exports")});
         QCOMPARE(opened.size(), 1);
         QCOMPARE(QFileInfo(opened.first()).fileName(), QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx"));
-        QCOMPARE(QDir(exportFolder()).entryList(QDir::Files), QStringList{QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx")});
+        QCOMPARE(QDir(exportFolder()).entryList(QDir::Files),
+                 QStringList{QStringLiteral("Shop_ A-Reports-Sales_Daily.xlsx")});
         setExportFileOpener(nullptr);
     }
 
@@ -240,7 +270,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");  // empty: exported whole
         const QString refused = QStringLiteral(
-            "Row 2, column \"Name\" holds more than 32,767 characters, the most a spreadsheet cell can hold; the export was stopped");
+            "Row 2, column \"Name\" holds more than 32,767 characters, the most a spreadsheet cell can hold; the "
+            "export was stopped");
         QTest::newRow("32,767 characters") << QString(kXlsxMaxCellChars, u'x') << QString();
         QTest::newRow("32,768 characters") << QString(kXlsxMaxCellChars + 1, u'x') << refused;
         QTest::newRow("a million characters") << QString(1000000, u'x') << refused;
@@ -320,9 +351,11 @@ private Q_SLOTS:
         const QString path = env.filePath(QStringLiteral("grid.xlsx"));
         QCOMPARE(writeGridXlsx(grid, {QStringLiteral("qty")}, path), std::optional<QString>(xlsx::unavailableText()));
         const QString statement = env.filePath(QStringLiteral("statement.xlsx"));
-        const QList<StatementCell> cells{{1, 1, QStringLiteral("Trial balance"), true}, {2, 1, QStringLiteral("Cash"), false}};
+        const QList<StatementCell> cells{{1, 1, QStringLiteral("Trial balance"), true},
+                                         {2, 1, QStringLiteral("Cash"), false}};
         QCOMPARE(writeStatementXlsx(cells, statement), std::optional<QString>(xlsx::unavailableText()));
-        QVERIFY(QDir(env.path()).entryList({QStringLiteral("*.xlsx"), QStringLiteral("*.part")}, QDir::Files).isEmpty());
+        QVERIFY(
+            QDir(env.path()).entryList({QStringLiteral("*.xlsx"), QStringLiteral("*.part")}, QDir::Files).isEmpty());
 
         exportFails(grid, xlsx::unavailableText());
         if (QTest::currentTestFailed()) return;
@@ -339,9 +372,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("business");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << QStringLiteral("Shop") << QStringLiteral("Sales") << QStringLiteral("Shop-Reports-Sales.xlsx");
-        QTest::newRow("no business") << QString() << QStringLiteral("Sales") << QStringLiteral("Kemora-Reports-Sales.xlsx");
-        QTest::newRow("path parts") << QStringLiteral("../../etc") << QStringLiteral("a\\b:c*?\"<>|") << QStringLiteral(".._.._etc-Reports-a_b_c______.xlsx");
+        QTest::newRow("plain") << QStringLiteral("Shop") << QStringLiteral("Sales")
+                               << QStringLiteral("Shop-Reports-Sales.xlsx");
+        QTest::newRow("no business") << QString() << QStringLiteral("Sales")
+                                     << QStringLiteral("Kemora-Reports-Sales.xlsx");
+        QTest::newRow("path parts") << QStringLiteral("../../etc") << QStringLiteral("a\\b:c*?\"<>|")
+                                    << QStringLiteral(".._.._etc-Reports-a_b_c______.xlsx");
     }
     void fileNames() {
         QFETCH(QString, business);
@@ -374,7 +410,8 @@ private Q_SLOTS:
     void csvFormulaTexts_data() {
         QTest::addColumn<QVariant>("value");  // in "Name" of the first row
         QTest::addColumn<QString>("field");   // the CSV field, unquoted
-        QTest::newRow("=") << QVariant(QStringLiteral("=HYPERLINK(\"http://x\",\"y\")")) << "'=HYPERLINK(\"http://x\",\"y\")";
+        QTest::newRow("=") << QVariant(QStringLiteral("=HYPERLINK(\"http://x\",\"y\")"))
+                           << "'=HYPERLINK(\"http://x\",\"y\")";
         QTest::newRow("+") << QVariant(QStringLiteral("+SUM(A1)")) << "'+SUM(A1)";
         QTest::newRow("phone number") << QVariant(QStringLiteral("+91 98470 00011")) << "+91 98470 00011";
         QTest::newRow("phone number, then a formula") << QVariant(QStringLiteral("+91 9847+1")) << "'+91 9847+1";
@@ -397,7 +434,8 @@ private Q_SLOTS:
         grid.rows[0].cells[0] = value;
         grid.rows[0].cells[2] = -5;  // "Qty": a number is left alone
         const QString csv = gridCsv(grid);
-        QVERIFY2(csv.contains(QStringLiteral("\r\n\"") + QString(field).replace(u'"', QStringLiteral("\"\"")) + QStringLiteral("\",")),
+        QVERIFY2(csv.contains(QStringLiteral("\r\n\"") + QString(field).replace(u'"', QStringLiteral("\"\"")) +
+                              QStringLiteral("\",")),
                  qPrintable(csv));
 
         const QString path = env.filePath(QStringLiteral("list.csv"));
@@ -407,7 +445,8 @@ private Q_SLOTS:
         const QJsonArray rows = peer.readCsv(path);
         QVERIFY2(!rows.isEmpty(), qPrintable(peer.error));
         const QJsonObject name = rows.at(1).toArray().at(0).toObject();
-        QVERIFY2(name.value(QStringLiteral("formula")).isNull(), qPrintable(name.value(QStringLiteral("formula")).toString()));
+        QVERIFY2(name.value(QStringLiteral("formula")).isNull(),
+                 qPrintable(name.value(QStringLiteral("formula")).toString()));
         if (value.typeId() == QMetaType::QString) {
             QCOMPARE(name.value(QStringLiteral("type")).toString(), QStringLiteral("s"));
             QCOMPARE(name.value(QStringLiteral("value")).toString(), field);

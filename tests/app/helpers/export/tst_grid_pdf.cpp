@@ -32,13 +32,16 @@ PdfExportModel model(int rows, PdfOrientation orientation, const QString& cellTe
     m.showTotals = true;
     m.footerValues = {QString(), QStringLiteral("99.00"), QString()};
     for (int r = 1; r <= rows; ++r)
-        m.rows.append({QStringLiteral("R%1").arg(r), QString::number(r), cellText.isEmpty() ? std::nullopt : std::optional(cellText)});
+        m.rows.append({QStringLiteral("R%1").arg(r), QString::number(r),
+                       cellText.isEmpty() ? std::nullopt : std::optional(cellText)});
     return m;
 }
 
 ExportLetterhead letterhead() {
-    return {.businessName = QStringLiteral("Shop/One"), .locationName = QStringLiteral("Main Branch"),
-            .address = QStringLiteral("12 MG Road Kochi"), .contactNo = QStringLiteral("919876543210"),
+    return {.businessName = QStringLiteral("Shop/One"),
+            .locationName = QStringLiteral("Main Branch"),
+            .address = QStringLiteral("12 MG Road Kochi"),
+            .contactNo = QStringLiteral("919876543210"),
             .gstin = QStringLiteral("32ABCDE1234F1Z5")};
 }
 
@@ -119,7 +122,8 @@ private Q_SLOTS:
         QCOMPARE(labels, expected);
         QCOMPARE(titleRows, 1);
         const QString text = Probe::text(path);
-        for (int p = 1; p <= pages; ++p) QVERIFY2(text.contains(QStringLiteral("Page No: %1 of %2").arg(p).arg(pages)), qPrintable(text));
+        for (int p = 1; p <= pages; ++p)
+            QVERIFY2(text.contains(QStringLiteral("Page No: %1 of %2").arg(p).arg(pages)), qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("99.00")));  // the totals row
     }
 
@@ -128,14 +132,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("full") << letterhead()
-                              << QStringList{QStringLiteral("Main Branch"), QStringLiteral("12 MG Road Kochi"), QStringLiteral("Ph: +919876543210"),
+                              << QStringList{QStringLiteral("Main Branch"), QStringLiteral("12 MG Road Kochi"),
+                                             QStringLiteral("Ph: +919876543210"),
                                              QStringLiteral("GST/UIN:32ABCDE1234F1Z5"), QStringLiteral("Purchases")}
                               << QStringList{};
         ExportLetterhead bare = letterhead();
         bare.gstin.clear();
         bare.contactNo.clear();
-        QTest::newRow("no GSTIN, no phone") << bare << QStringList{QStringLiteral("Main Branch"), QStringLiteral("Ph: +")}
-                                             << QStringList{QStringLiteral("GST/UIN:")};
+        QTest::newRow("no GSTIN, no phone")
+            << bare << QStringList{QStringLiteral("Main Branch"), QStringLiteral("Ph: +")}
+            << QStringList{QStringLiteral("GST/UIN:")};
     }
     void letterheadLines() {
         QFETCH(ExportLetterhead, head);
@@ -161,7 +167,8 @@ private Q_SLOTS:
         QVERIFY(image.save(head.logoPath));
         Probe probe;
         const QString path = probe.write(render(model(2, PdfOrientation::portrait), head));
-        const QString images = QString::fromUtf8(Probe::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
+        const QString images =
+            QString::fromUtf8(Probe::run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}));
         QCOMPARE(images.split(u'\n', Qt::SkipEmptyParts).size(), 3);  // two heading lines and one image
 
         head.logoPath = env.filePath(QStringLiteral("missing.png"));
@@ -220,8 +227,12 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ToastRecorder toasts;
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
-        const QString saved = test::await(saveExportPdf(model(rows, PdfOrientation::portrait, cell), letterhead()), 120000);
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
+        const QString saved =
+            test::await(saveExportPdf(model(rows, PdfOrientation::portrait, cell), letterhead()), 120000);
         setExportFileOpener(nullptr);
         QCOMPARE(saved, QString());
         QCOMPARE(toasts.messages(), QStringList{exportPageLimitMessage()});
@@ -234,7 +245,10 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ToastRecorder toasts;
         QStringList opened;
-        setExportFileOpener([&](const QUrl& u) { opened << u.toLocalFile(); return true; });
+        setExportFileOpener([&](const QUrl& u) {
+            opened << u.toLocalFile();
+            return true;
+        });
         const QString saved = test::await(saveExportPdf(model(40, PdfOrientation::portrait), letterhead()), 60000);
         setExportFileOpener(nullptr);
         QCOMPARE(QFileInfo(saved).fileName(), QStringLiteral("Shop_One-Reports-Purchases.pdf"));

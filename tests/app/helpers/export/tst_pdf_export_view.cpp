@@ -2,20 +2,20 @@
 // templates) and the dialog over the real navigator, offscreen, confirmed into a PDF that poppler
 // reads back; screenshots for a look.
 #include "app/helpers/export/pdf_export_controller.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/export_fixture.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
-#include "tests/support/temp_env.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -42,7 +42,8 @@ const QString kTemplatesKey = QStringLiteral("plutoTemplateData");
 // The names of the stored templates, from the preferences file itself.
 QStringList storedTemplateNames() {
     QStringList names;
-    const QJsonArray list = QJsonDocument::fromJson(SharedPref::readString(kTemplatesKey).value_or(QString()).toUtf8()).array();
+    const QJsonArray list =
+        QJsonDocument::fromJson(SharedPref::readString(kTemplatesKey).value_or(QString()).toUtf8()).array();
     for (const QJsonValue& v : list) names << v.toObject().value(QStringLiteral("name")).toString();
     return names;
 }
@@ -57,7 +58,11 @@ class TestPdfExportView : public QObject {
     QStringList m_opened;
     bool m_exportEnded = false;  // the export started by openDialog() has returned
 
-    QWidget* dialog() const { return m_window.nav()->currentWidget() ? m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportView")) : nullptr; }
+    QWidget* dialog() const {
+        return m_window.nav()->currentWidget()
+                   ? m_window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("pdfExportView"))
+                   : nullptr;
+    }
     QAbstractButton* frameButton(bool confirm) const {
         for (IconButtonV2* b : dialog()->findChildren<IconButtonV2*>()) {
             if (confirm && qobject_cast<SaveButton*>(b) && b->objectName() != u"saveTemplate") return b;
@@ -65,7 +70,9 @@ class TestPdfExportView : public QObject {
         }
         return nullptr;
     }
-    QCheckBox* column(const QString& title) const { return dialog()->findChild<QCheckBox*>(QStringLiteral("column:") + title); }
+    QCheckBox* column(const QString& title) const {
+        return dialog()->findChild<QCheckBox*>(QStringLiteral("column:") + title);
+    }
     // Opens the dialog for the fixture grid and waits for its columns.
     bool openDialog(const QString& title) {
         m_exportEnded = false;
@@ -88,7 +95,10 @@ private Q_SLOTS:
         here.contactNo = QStringLiteral("919400011122");
         session->selectedLocation.set(here);
         m_opened.clear();
-        setExportFileOpener([this](const QUrl& u) { m_opened << u.toLocalFile(); return true; });
+        setExportFileOpener([this](const QUrl& u) {
+            m_opened << u.toLocalFile();
+            return true;
+        });
     }
     void cleanup() {
         setExportFileOpener(nullptr);
@@ -118,7 +128,7 @@ private Q_SLOTS:
         QCOMPARE(m->rows.size(), 3);
         QCOMPARE(m->rows[0].size(), 4);  // no entries for the custom column
         QCOMPARE(m->rows[0][1], std::optional<QString>(QStringLiteral("₹ 1,234.5")));  // the column's formatter
-        QCOMPARE(m->rows[2][1], std::nullopt);  // no value: nothing
+        QCOMPARE(m->rows[2][1], std::nullopt);                                         // no value: nothing
         QCOMPARE(m->orientation, PdfOrientation::portrait);
 
         // A width or font size that is not a number keeps the dialog open.
@@ -205,7 +215,8 @@ private Q_SLOTS:
         QCOMPARE(QFileInfo(m_opened.first()).fileName(), QStringLiteral("Shop_ One-Reports-Purchases.pdf"));
         QVERIFY(!dialog());
         const QString text = test::pdfprobe::Probe::text(m_opened.first());
-        QVERIFY2(text.contains(QStringLiteral("Main Branch")) && text.contains(QStringLiteral("Ph: +919400011122")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Main Branch")) && text.contains(QStringLiteral("Ph: +919400011122")),
+                 qPrintable(text));
         QVERIFY(text.contains(QStringLiteral("Qty")));
         QVERIFY(!text.contains(QStringLiteral("Amount")));
         const QList<QSizeF> pages = test::pdfprobe::Probe::pageSizes(m_opened.first());
@@ -295,8 +306,9 @@ private Q_SLOTS:
         column(QStringLiteral("Paid"))->click();
         dialog()->findChild<QAbstractButton*>(QStringLiteral("saveTemplateLink"))->click();
         const QImage shot = test::grabSettled(m_window.host());
-        QVERIFY(shot.save(QDir(test::screenshotDir()).filePath(
-            QStringLiteral("pdf_export_options_%1x%2.png").arg(window.width()).arg(window.height()))));
+        QVERIFY(shot.save(
+            QDir(test::screenshotDir())
+                .filePath(QStringLiteral("pdf_export_options_%1x%2.png").arg(window.width()).arg(window.height()))));
         frameButton(false)->click();
         QTRY_VERIFY(!dialog());
     }

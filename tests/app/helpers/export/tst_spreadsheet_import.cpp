@@ -10,15 +10,15 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
-#include <QApplication>
-#include <QFile>
-#include <QProgressDialog>
-#include <QTimer>
-#include <QtEndian>
 #include <sys/resource.h>
 #include <zlib.h>
+#include <QApplication>
+#include <QFile>
 #include <QJsonObject>
+#include <QProgressDialog>
 #include <QTest>
+#include <QTimer>
+#include <QtEndian>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_spreadsheet_import {
@@ -31,7 +31,8 @@ namespace {
 bool writePackage(const QString& path, const QList<std::pair<QString, QByteArray>>& parts, int repeat = 0) {
     QJsonArray list;
     for (const auto& [name, bytes] : parts)
-        list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("text"), QString::fromUtf8(bytes)},
+        list.append(QJsonObject{{QStringLiteral("name"), name},
+                                {QStringLiteral("text"), QString::fromUtf8(bytes)},
                                 {QStringLiteral("repeat"), bytes.contains("@@") ? repeat : 0}});
     test::ExcelJsPeer peer;
     if (!peer.available()) return false;
@@ -48,7 +49,10 @@ bool writeLargePackage(const QString& path, const QList<std::pair<QString, QByte
     QFile out(path);
     if (!out.open(QIODevice::WriteOnly)) return false;
     const auto le16 = [](QByteArray& b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); };
-    const auto le32 = [&le16](QByteArray& b, quint32 v) { le16(b, quint16(v & 0xffff)); le16(b, quint16(v >> 16)); };
+    const auto le32 = [&le16](QByteArray& b, quint32 v) {
+        le16(b, quint16(v & 0xffff));
+        le16(b, quint16(v >> 16));
+    };
     QByteArray central;
     for (const auto& [name, text] : parts) {
         const QByteArray nameBytes = name.toUtf8();
@@ -92,7 +96,8 @@ bool writeLargePackage(const QString& path, const QList<std::pair<QString, QByte
         le32(central, 0x02014b50);
         le16(central, 20), le16(central, 20), le16(central, 0), le16(central, 8), le16(central, 0), le16(central, 0x21);
         le32(central, quint32(crc)), le32(central, quint32(packed.size())), le32(central, quint32(unpacked));
-        le16(central, quint16(nameBytes.size())), le16(central, 0), le16(central, 0), le16(central, 0), le16(central, 0);
+        le16(central, quint16(nameBytes.size())), le16(central, 0), le16(central, 0), le16(central, 0),
+            le16(central, 0);
         le32(central, 0), le32(central, offset);
         central += nameBytes;
     }
@@ -150,7 +155,8 @@ void verifyProducts(const ExcelJson& json, int sheets, int extraColumns) {
     QCOMPARE(rows[2].value(QStringLiteral("Qty")), QVariant(QStringLiteral("x")));
     QCOMPARE(rows[2].value(QStringLiteral("Active")), QVariant(false));
 }
-const QByteArray kWorkbook = R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
+const QByteArray kWorkbook =
+    R"(<workbook xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships"><sheets><sheet name="S" sheetId="1" r:id="rId1"/></sheets></workbook>)";
 const QByteArray kRels = R"(<Relationships><Relationship Id="rId1" Target="worksheets/sheet1.xml"/></Relationships>)";
 }  // namespace
 
@@ -167,7 +173,8 @@ private Q_SLOTS:
                                         [5, 7, 9, 10, "true", 12.75, {"formula": "C2+D2", "result": 19}],
                                         [null, null, null, null, null, null, null],
                                         ["A-1", 1, "x", null, "false", 3, null]]},
-          {"name": "Empty", "rows": [["Only", "Header"]]}])").array();
+          {"name": "Empty", "rows": [["Only", "Header"]]}])")
+                                      .array();
         QVERIFY2(peer.write(path, sheets), qPrintable(peer.error));
 
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
@@ -189,7 +196,8 @@ private Q_SLOTS:
                                         [5, 7, 9, 10, "true", 12.75],
                                         [null, null, null, null, null, null],
                                         ["A-1", 1, "x", null, "false", 3]]},
-          {"name": "Empty", "rows": [["Only", "Header"]]}])").array();
+          {"name": "Empty", "rows": [["Only", "Header"]]}])")
+                                .array();
         // A third sheet makes the workbook large enough to sit in the file's regular sectors: FreeXL
         // refuses the small-stream area as SheetJS writes it ("The file is not an xls workbook").
         QJsonArray notes;
@@ -225,7 +233,8 @@ private Q_SLOTS:
     void csvFile() {
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("in.csv"));
-        QVERIFY(writeBytes(path, "\xEF\xBB\xBFName,Qty,Note\r\n\"Anil, K\",3,\"said \"\"hi\"\"\nthen left\"\r\nബിജു,2.5,true\r\n"));
+        QVERIFY(writeBytes(
+            path, "\xEF\xBB\xBFName,Qty,Note\r\n\"Anil, K\",3,\"said \"\"hi\"\"\nthen left\"\r\nബിജു,2.5,true\r\n"));
         const ExcelJson json = test::await(ExcelToJson::convertFile(path));
         QVERIFY2(json.ok(), qPrintable(json.error));
         QCOMPARE(json.sheets.size(), 1);
@@ -247,30 +256,42 @@ private Q_SLOTS:
         bomb += "</t></is></c></row></sheetData></worksheet>";
         QTest::newRow("zip bomb") << bomb << QStringLiteral("The file is too large to import");
         QByteArray million = "<worksheet><sheetData>";
-        for (int r = 1; r <= 1000000; ++r) million += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+        for (int r = 1; r <= 1000000; ++r)
+            million +=
+                "<row r=\"" + QByteArray::number(r) + "\"><c r=\"A" + QByteArray::number(r) + "\"><v>1</v></c></row>";
         million += "</sheetData></worksheet>";
-        QTest::newRow("a million rows") << million << QStringLiteral("The sheet has more than 2,00,000 rows; split it into smaller files");
+        QTest::newRow("a million rows") << million
+                                        << QStringLiteral(
+                                               "The sheet has more than 2,00,000 rows; split it into smaller files");
         // Each row alone is within the caps; padded up to its far-right cell, 40,000 of them took gigabytes.
         QByteArray wide = "<worksheet><sheetData>";
-        for (int r = 1; r <= 40000; ++r) wide += "<row r=\"" + QByteArray::number(r) + "\"><c r=\"AMJ" + QByteArray::number(r) + "\"><v>1</v></c></row>";
+        for (int r = 1; r <= 40000; ++r)
+            wide +=
+                "<row r=\"" + QByteArray::number(r) + "\"><c r=\"AMJ" + QByteArray::number(r) + "\"><v>1</v></c></row>";
         wide += "</sheetData></worksheet>";
         QTest::newRow("a far-right cell on every row")
             << wide
-            << QStringLiteral("This sheet has more cells than can be read: 40,00,000 at most, empty cells before a row's last one "
-                              "included; split it or remove the far-right cells");
-        QTest::newRow("far column") << QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row></sheetData></worksheet>")
-                                    << QStringLiteral("The sheet has more than 1,024 columns");
-        QTest::newRow("entity") << QByteArray("<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><worksheet><sheetData><row><c t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>")
-                                << QStringLiteral("The workbook holds a document type declaration and is refused");
+            << QStringLiteral(
+                   "This sheet has more cells than can be read: 40,00,000 at most, empty cells before a row's last one "
+                   "included; split it or remove the far-right cells");
+        QTest::newRow("far column")
+            << QByteArray("<worksheet><sheetData><row r=\"1\"><c r=\"XFD1\"><v>1</v></c></row></sheetData></worksheet>")
+            << QStringLiteral("The sheet has more than 1,024 columns");
+        QTest::newRow("entity")
+            << QByteArray(
+                   "<!DOCTYPE x [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;&a;\">]><worksheet><sheetData><row><c "
+                   "t=\"inlineStr\"><is><t>&b;</t></is></c></row></sheetData></worksheet>")
+            << QStringLiteral("The workbook holds a document type declaration and is refused");
     }
     void hostileFiles() {
         QFETCH(QByteArray, sheet);
         QFETCH(QString, message);
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("hostile.xlsx"));
-        QVERIFY(writeLargePackage(path, {{QStringLiteral("xl/workbook.xml"), kWorkbook},
-                                         {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
-                                         {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}},
+        QVERIFY(writeLargePackage(path,
+                                  {{QStringLiteral("xl/workbook.xml"), kWorkbook},
+                                   {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
+                                   {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}},
                                   300 << 20));
         sheet.clear();
         const ExcelJson json = test::await(ExcelToJson::convertFile(path), 60000);
@@ -284,9 +305,14 @@ private Q_SLOTS:
     void packageFaults_data() {
         QTest::addColumn<int>("fault");
         QTest::addColumn<QString>("message");
-        QTest::newRow("encrypted") << 0 << QStringLiteral("The workbook is protected with a password; remove the password and import it again");
-        QTest::newRow("bzip2") << 1 << QStringLiteral("The workbook is packed in a way that cannot be read (method 12); save it again as xlsx");
-        QTest::newRow("zip64 sizes") << 2 << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
+        QTest::newRow("encrypted")
+            << 0
+            << QStringLiteral("The workbook is protected with a password; remove the password and import it again");
+        QTest::newRow("bzip2")
+            << 1
+            << QStringLiteral("The workbook is packed in a way that cannot be read (method 12); save it again as xlsx");
+        QTest::newRow("zip64 sizes")
+            << 2 << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
         QTest::newRow("bad checksum") << 3 << QStringLiteral("The workbook is damaged");
         QTest::newRow("truncated") << 4 << QStringLiteral("The file is not an xlsx workbook");
     }
@@ -295,7 +321,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         test::TempEnv env;
         const QString path = env.filePath(QStringLiteral("fault.xlsx"));
-        const QByteArray sheet = "<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>x</t></is></c></row></sheetData></worksheet>";
+        const QByteArray sheet =
+            "<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>x</t></is></c></row></sheetData></worksheet>";
         QVERIFY(writePackage(path, {{QStringLiteral("xl/workbook.xml"), kWorkbook},
                                     {QStringLiteral("xl/_rels/workbook.xml.rels"), kRels},
                                     {QStringLiteral("xl/worksheets/sheet1.xml"), sheet}}));
@@ -332,7 +359,8 @@ private Q_SLOTS:
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Name,Qty\r\n");
-        for (int r = 0; r < 120000; ++r) f.write("Item " + QByteArray::number(r) + "," + QByteArray::number(r % 97) + "\r\n");
+        for (int r = 0; r < 120000; ++r)
+            f.write("Item " + QByteArray::number(r) + "," + QByteArray::number(r % 97) + "\r\n");
         f.close();
         QVERIFY(f.size() >= kImportProgressFromBytes);
         setSpreadsheetPicker([path] { return path; });
@@ -341,7 +369,8 @@ private Q_SLOTS:
         QTimer watch;
         QObject::connect(&watch, &QTimer::timeout, [&] {
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<QProgressDialog*>(w); p && p->objectName() == u"importProgress" && p->isVisible())
+                if (auto* p = qobject_cast<QProgressDialog*>(w);
+                    p && p->objectName() == u"importProgress" && p->isVisible())
                     if (seen.isEmpty() || seen.last() != p->value()) seen << p->value();
         });
         watch.start(1);
@@ -351,11 +380,13 @@ private Q_SLOTS:
         QVERIFY(json);
         QVERIFY2(json->ok(), qPrintable(json->error));
         QCOMPARE(json->sheets.first().rows.size(), 120000);
-        QCOMPARE(json->sheets.first().rows.last().value(QStringLiteral("Name")), QVariant(QStringLiteral("Item 119999")));
+        QCOMPARE(json->sheets.first().rows.last().value(QStringLiteral("Name")),
+                 QVariant(QStringLiteral("Item 119999")));
         QVERIFY2(!seen.isEmpty(), "no progress window");
         QVERIFY2(std::is_sorted(seen.begin(), seen.end()) && seen.size() > 2, qPrintable(QDebug::toString(seen)));
         QCoreApplication::processEvents();
-        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(w->objectName() != u"importProgress" || !w->isVisible());
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY(w->objectName() != u"importProgress" || !w->isVisible());
     }
 
     void notASpreadsheet() {

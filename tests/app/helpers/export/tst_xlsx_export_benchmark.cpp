@@ -6,6 +6,7 @@
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <xlsxwriter.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
@@ -14,7 +15,6 @@
 #include <limits>
 #include <string>
 #include <vector>
-#include <xlsxwriter.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_xlsx_export_benchmark {
@@ -30,8 +30,10 @@ constexpr int kColumns = 10;
 GridSnapshot bigGrid() {
     QList<GridColumn> columns;
     for (int c = 0; c < kColumns; ++c)
-        columns.append({.key = QStringLiteral("c%1").arg(c), .title = QStringLiteral("Column %1").arg(c),
-                        .kind = c % 2 ? GridColumnKind::number : GridColumnKind::text, .width = {100}});
+        columns.append({.key = QStringLiteral("c%1").arg(c),
+                        .title = QStringLiteral("Column %1").arg(c),
+                        .kind = c % 2 ? GridColumnKind::number : GridColumnKind::text,
+                        .width = {100}});
     GridSnapshot s = GridSnapshot::fromColumns(columns);
     s.rows.reserve(kRows);
     for (int r = 0; r < kRows; ++r) {
@@ -65,12 +67,15 @@ double writeDirect(const std::vector<std::string>& texts, const std::vector<doub
     lxw_workbook* book = workbook_new_opt(name.constData(), &options);
     lxw_worksheet* sheet = workbook_add_worksheet(book, nullptr);
     for (int c = 0; c < kColumns; ++c)
-        worksheet_write_string(sheet, 0, lxw_col_t(c), QStringLiteral("Column %1").arg(c).toUtf8().constData(), nullptr);
+        worksheet_write_string(sheet, 0, lxw_col_t(c), QStringLiteral("Column %1").arg(c).toUtf8().constData(),
+                               nullptr);
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const size_t i = size_t(r) * kColumns + size_t(c);
-            if (c % 2) worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), numbers[i], nullptr);
-            else worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), texts[i].c_str(), nullptr);
+            if (c % 2)
+                worksheet_write_number(sheet, lxw_row_t(r + 1), lxw_col_t(c), numbers[i], nullptr);
+            else
+                worksheet_write_string(sheet, lxw_row_t(r + 1), lxw_col_t(c), texts[i].c_str(), nullptr);
         }
     if (workbook_close(book) != LXW_NO_ERROR) return -1;
     return threadCpuMs() - start;
@@ -89,8 +94,10 @@ private Q_SLOTS:
         for (int r = 0; r < kRows; ++r)
             for (int c = 0; c < kColumns; ++c) {
                 const QVariant& v = grid.rows[r].cells[c];
-                if (c % 2) numbers[size_t(r) * kColumns + c] = v.toDouble();
-                else texts[size_t(r) * kColumns + c] = v.toString().toStdString();
+                if (c % 2)
+                    numbers[size_t(r) * kColumns + c] = v.toDouble();
+                else
+                    texts[size_t(r) * kColumns + c] = v.toString().toStdString();
             }
 
         // Pairs back to back, each side first in turn, on one core, so that a passing load on the
@@ -118,10 +125,11 @@ private Q_SLOTS:
             QFile::remove(exported);
         }
         const double ratio = test::medianOfPairRatios(exports, directs);
-        qInfo("xlsx of %d x %d: export best %.0f ms, libxlsxwriter directly best %.0f ms (CPU time), median of %lld "
-              "pairs %.3f",
-              kRows, kColumns, *std::min_element(exports.begin(), exports.end()),
-              *std::min_element(directs.begin(), directs.end()), static_cast<long long>(exports.size()), ratio);
+        qInfo(
+            "xlsx of %d x %d: export best %.0f ms, libxlsxwriter directly best %.0f ms (CPU time), median of %lld "
+            "pairs %.3f",
+            kRows, kColumns, *std::min_element(exports.begin(), exports.end()),
+            *std::min_element(directs.begin(), directs.end()), static_cast<long long>(exports.size()), ratio);
         KEMORA_BENCH_ROW("xlsx export 100,000 x 10, against libxlsxwriter", ratio, 1.1, "x");
     }
 };

@@ -22,12 +22,10 @@ inline void kitchenTicketRows() {
     QTest::addColumn<bool>("nameOnOwnLine");
     QTest::addColumn<QStringList>("items");
     // "Qty" ends 5 dots before 576: "2.0" at 571 - 36.
-    QTest::newRow("columns") << false
-                             << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
+    QTest::newRow("columns") << false << QStringList{"0:Dosa|535:2.0", "B 0:Ghee", "B 0:crispy", "0:Tea|535:1.0"};
     // An empty variation still prints its (empty) line in this layout.
-    QTest::newRow("name on its own line") << true
-                                          << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "",
-                                                         "535:1.0"};
+    QTest::newRow("name on its own line")
+        << true << QStringList{"0:Dosa", "B 0:Ghee", "B 0:crispy", "535:2.0", "0:Tea", "", "535:1.0"};
 }
 
 }  // namespace kemora::test

@@ -40,14 +40,22 @@ private Q_SLOTS:
     void lookup_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("id");  // empty: none
-        QTest::newRow("KOT") << "KOT" << "A";
-        QTest::newRow("JobSheet") << "JobSheet" << "J2";
-        QTest::newRow("InvoicePOS") << "InvoicePOS" << "P1";
-        QTest::newRow("chosen template deleted") << "KotPOS" << "";
-        QTest::newRow("type spelling is not a kind") << "InvoicePos" << "";
-        QTest::newRow("letter case counts") << "kot" << "";
-        QTest::newRow("Invoice defaults live elsewhere") << "Invoice" << "";
-        QTest::newRow("Barcode") << "Barcode" << "";
+        QTest::newRow("KOT") << "KOT"
+                             << "A";
+        QTest::newRow("JobSheet") << "JobSheet"
+                                  << "J2";
+        QTest::newRow("InvoicePOS") << "InvoicePOS"
+                                    << "P1";
+        QTest::newRow("chosen template deleted") << "KotPOS"
+                                                 << "";
+        QTest::newRow("type spelling is not a kind") << "InvoicePos"
+                                                     << "";
+        QTest::newRow("letter case counts") << "kot"
+                                            << "";
+        QTest::newRow("Invoice defaults live elsewhere") << "Invoice"
+                                                         << "";
+        QTest::newRow("Barcode") << "Barcode"
+                                 << "";
     }
     void lookup() {
         QFETCH(QString, kind);
@@ -68,7 +76,8 @@ private Q_SLOTS:
         QCOMPARE(none.error, QStringLiteral("No default KOT template; choose one in settings"));
         QVERIFY(none.bytes.isEmpty());
 
-        const auto printed = test::await(TemplateHelper::getDefaultTemplateDocument("KOT", sources(), kot, resources()));
+        const auto printed =
+            test::await(TemplateHelper::getDefaultTemplateDocument("KOT", sources(), kot, resources()));
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;
         QVERIFY(test::pdfprobe::Probe::text(probe.write(printed.bytes)).contains("T-A"));

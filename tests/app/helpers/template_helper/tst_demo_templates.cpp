@@ -42,7 +42,8 @@ class TestDemoTemplates : public QObject {
         const QJsonObject answer =
             call(QStringLiteral("design-studio/template/designs?private=1&type=%1&version=%2").arg(type).arg(version));
         for (const QJsonValue& v : answer.value("data").toArray())
-            if (v.toObject().value("isDefault").toBool()) return template_model::templateModelFromServerJson(v.toObject());
+            if (v.toObject().value("isDefault").toBool())
+                return template_model::templateModelFromServerJson(v.toObject());
         return std::nullopt;
     }
 
@@ -87,9 +88,12 @@ private Q_SLOTS:
         if (type == QLatin1String("Invoice")) {
             data = test::fixtureSale();
         } else {
-            data = job_sheet_model::JobSheetModel::fromJson(QJsonObject{
-                {"_id", "js-1"}, {"jobSheetNo", "JS-101"}, {"status", "Ready"}, {"device", QJsonObject{{"name", "Phone"}}},
-                {"customer", QJsonObject{{"_id", "c1"}, {"name", "Anu Joseph"}}}});
+            data = job_sheet_model::JobSheetModel::fromJson(
+                QJsonObject{{"_id", "js-1"},
+                            {"jobSheetNo", "JS-101"},
+                            {"status", "Ready"},
+                            {"device", QJsonObject{{"name", "Phone"}}},
+                            {"customer", QJsonObject{{"_id", "c1"}, {"name", "Anu Joseph"}}}});
         }
         const QStringList printed = printedLines(*t, data);
         const QString all = printed.join(QStringLiteral(" / "));
@@ -98,7 +102,8 @@ private Q_SLOTS:
         // A total is its caption, then its amount: never "45.00Total".
         if (type == QLatin1String("Invoice")) {
             bool total = false;
-            for (const QString& line : printed) total = total || QRegularExpression(QStringLiteral("^Total: [0-9,.]+$")).match(line).hasMatch();
+            for (const QString& line : printed)
+                total = total || QRegularExpression(QStringLiteral("^Total: [0-9,.]+$")).match(line).hasMatch();
             QVERIFY2(total, qPrintable(all));
         }
     }

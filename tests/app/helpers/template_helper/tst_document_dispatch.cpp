@@ -30,20 +30,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("shown");  // a text of the PDF (the print type between brackets), or the error
         const QString wrongFor = QStringLiteral("The document does not match the template type \"%1\"");
-        QTest::newRow("1 invoice without a print type") << 1 << "Invoice" << "sale" << "[]";
-        QTest::newRow("2 invoice is the customer's copy") << 2 << "Invoice" << "sale" << "[customer]";
-        QTest::newRow("1 receipt type prints as an invoice") << 1 << "InvoicePos" << "sale" << "[]";
-        QTest::newRow("2 receipt type prints as an invoice") << 2 << "InvoicePos" << "sale" << "[]";
+        QTest::newRow("1 invoice without a print type") << 1 << "Invoice"
+                                                        << "sale"
+                                                        << "[]";
+        QTest::newRow("2 invoice is the customer's copy") << 2 << "Invoice"
+                                                          << "sale"
+                                                          << "[customer]";
+        QTest::newRow("1 receipt type prints as an invoice") << 1 << "InvoicePos"
+                                                             << "sale"
+                                                             << "[]";
+        QTest::newRow("2 receipt type prints as an invoice") << 2 << "InvoicePos"
+                                                             << "sale"
+                                                             << "[]";
         // Only the second generation has job-sheet labels; the first prints the word as an invoice.
-        QTest::newRow("1 job-sheet labels word takes a sale")
-            << 1 << "JobSheetLabel" << "sale" << "Page 1 of 1";  // the invoice's footer
-        QTest::newRow("2 job-sheet labels refuse a sale")
-            << 2 << "JobSheetLabel" << "sale" << wrongFor.arg("JobSheetLabel");
-        QTest::newRow("1 job-sheet labels word refuses labels")
-            << 1 << "JobSheetLabel" << "labels" << wrongFor.arg("JobSheetLabel");
-        QTest::newRow("1 invoice given a ticket") << 1 << "Invoice" << "kot" << wrongFor.arg("Invoice");
-        QTest::newRow("2 invoice given a ticket") << 2 << "Invoice" << "kot" << wrongFor.arg("Invoice");
-        QTest::newRow("2 KOT given a sale") << 2 << "KOT" << "sale" << wrongFor.arg("KOT");
+        QTest::newRow("1 job-sheet labels word takes a sale") << 1 << "JobSheetLabel"
+                                                              << "sale"
+                                                              << "Page 1 of 1";  // the invoice's footer
+        QTest::newRow("2 job-sheet labels refuse a sale") << 2 << "JobSheetLabel"
+                                                          << "sale" << wrongFor.arg("JobSheetLabel");
+        QTest::newRow("1 job-sheet labels word refuses labels") << 1 << "JobSheetLabel"
+                                                                << "labels" << wrongFor.arg("JobSheetLabel");
+        QTest::newRow("1 invoice given a ticket") << 1 << "Invoice"
+                                                  << "kot" << wrongFor.arg("Invoice");
+        QTest::newRow("2 invoice given a ticket") << 2 << "Invoice"
+                                                  << "kot" << wrongFor.arg("Invoice");
+        QTest::newRow("2 KOT given a sale") << 2 << "KOT"
+                                            << "sale" << wrongFor.arg("KOT");
     }
     void byType() {
         QFETCH(int, generation);

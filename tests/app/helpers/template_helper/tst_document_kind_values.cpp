@@ -1,5 +1,5 @@
-#include "app/helpers/template_helper/template_values.h"
 #include "app/helpers/template_helper/document_values.h"
+#include "app/helpers/template_helper/template_values.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/support/test_main.h"
 
@@ -55,19 +55,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("number") << "$voucherNumber" << "PV-3" << "PV-3";
+        QTest::newRow("number") << "$voucherNumber"
+                                << "PV-3"
+                                << "PV-3";
         // The first generation dates by the record's creation, the second by the voucher's date.
-        QTest::newRow("dates") << "$date|$time|$invoiceNeram" << "05-03-2024|3:07 PM|05-03-2024 3:07 PM"
+        QTest::newRow("dates") << "$date|$time|$invoiceNeram"
+                               << "05-03-2024|3:07 PM|05-03-2024 3:07 PM"
                                << "05-07-2023|9:05 PM|05-07-2023 9:05 PM";
         // Each generation dates by its own field; neither prints "$dateTime" as "05-03-2024Time".
-        QTest::newRow("date and time") << "$dateTime" << "05-03-2024 3:07 PM" << "05-07-2023 9:05 PM";
-        QTest::newRow("title, any case") << "$title" << "Payment Voucher" << "Payment Voucher";
-        QTest::newRow("longer word") << "$titles" << "Payment Vouchers" << "Payment Vouchers";
-        QTest::newRow("payee account") << "$payeeAccount" << "Bank" << "Bank";
-        QTest::newRow("business") << "$businessName, $stateName" << "Kochi Branch, Kerala" << "Kochi Branch, Kerala";
-        QTest::newRow("text") << "$description by $createdBy" << "Rent by Mia" << "Rent by Mia";
-        QTest::newRow("total") << "$total" << "1500.50" << "1500.50";
-        QTest::newRow("words") << "$amountInWords" << "INR ONE THOUSAND FIVE HUNDRED COMMA FIFTY"
+        QTest::newRow("date and time") << "$dateTime"
+                                       << "05-03-2024 3:07 PM"
+                                       << "05-07-2023 9:05 PM";
+        QTest::newRow("title, any case") << "$title"
+                                         << "Payment Voucher"
+                                         << "Payment Voucher";
+        QTest::newRow("longer word") << "$titles"
+                                     << "Payment Vouchers"
+                                     << "Payment Vouchers";
+        QTest::newRow("payee account") << "$payeeAccount"
+                                       << "Bank"
+                                       << "Bank";
+        QTest::newRow("business") << "$businessName, $stateName"
+                                  << "Kochi Branch, Kerala"
+                                  << "Kochi Branch, Kerala";
+        QTest::newRow("text") << "$description by $createdBy"
+                              << "Rent by Mia"
+                              << "Rent by Mia";
+        QTest::newRow("total") << "$total"
+                               << "1500.50"
+                               << "1500.50";
+        QTest::newRow("words") << "$amountInWords"
+                               << "INR ONE THOUSAND FIVE HUNDRED COMMA FIFTY"
                                << "ONE THOUSAND FIVE HUNDRED RUPEES AND FIFTY PAISA";
     }
     void voucherKeys() {
@@ -99,11 +117,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("fromType");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("payee");
-        QTest::newRow("payment by cash") << "payment" << "Cash" << "Payment Voucher" << "Cash";
-        QTest::newRow("receipt into bank") << "Receipt" << "Cash" << "Receipt Voucher" << "Bank";
-        QTest::newRow("journal") << "journal" << "Bank Accounts" << "Journal Voucher" << "";
-        QTest::newRow("other") << "contra" << "Bank Accounts" << " Voucher" << "";
-        QTest::newRow("no type") << "" << "" << " Voucher" << "";
+        QTest::newRow("payment by cash") << "payment"
+                                         << "Cash"
+                                         << "Payment Voucher"
+                                         << "Cash";
+        QTest::newRow("receipt into bank") << "Receipt"
+                                           << "Cash"
+                                           << "Receipt Voucher"
+                                           << "Bank";
+        QTest::newRow("journal") << "journal"
+                                 << "Bank Accounts"
+                                 << "Journal Voucher"
+                                 << "";
+        QTest::newRow("other") << "contra"
+                               << "Bank Accounts"
+                               << " Voucher"
+                               << "";
+        QTest::newRow("no type") << ""
+                                 << ""
+                                 << " Voucher"
+                                 << "";
     }
     void voucherTypes() {
         QFETCH(QString, type);
@@ -128,27 +161,42 @@ private Q_SLOTS:
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
         QTest::newRow("number and dates") << "$invoiceNumber $invoiceDate $invoiceTime"
-                                          << "PU-4 05-03-2024 3:07 PM" << "PU-4 05-03-2024 3:07 PM";
+                                          << "PU-4 05-03-2024 3:07 PM"
+                                          << "PU-4 05-03-2024 3:07 PM";
         QTest::newRow("supplier") << "$supplierName|$supplierPhoneNumber|$supplierAddress|$supplierGstInUin|"
                                      "$supplierStateName|$supplierStateCode"
                                   << "Supplies Co|9000000001|Depot Rd|32SUP|Kerala|32"
                                   << "Supplies Co|9000000001|Depot Rd|32SUP|Kerala|32";
-        QTest::newRow("balance") << "$dueAllTime" << "-50.00" << "-50.00";
-        QTest::newRow("payment") << "$paymentMethod $paymentStatus" << "Cash DUE" << "Cash DUE";
-        QTest::newRow("another location") << "$businessName" << "Kemora Traders" << "Kemora Traders";
-        QTest::newRow("own sub total") << "$subTotal" << "800.00" << "800.00";
-        QTest::newRow("words") << "$amountInWords" << "INR THREE HUNDRED EIGHTY SIX"
+        QTest::newRow("balance") << "$dueAllTime"
+                                 << "-50.00"
+                                 << "-50.00";
+        QTest::newRow("payment") << "$paymentMethod $paymentStatus"
+                                 << "Cash DUE"
+                                 << "Cash DUE";
+        QTest::newRow("another location") << "$businessName"
+                                          << "Kemora Traders"
+                                          << "Kemora Traders";
+        QTest::newRow("own sub total") << "$subTotal"
+                                       << "800.00"
+                                       << "800.00";
+        QTest::newRow("words") << "$amountInWords"
+                               << "INR THREE HUNDRED EIGHTY SIX"
                                << "ONE THOUSAND THREE RUPEES AND FIFTY PAISA";
-        QTest::newRow("tax words") << "$taxAmountInWords" << "INR TWENTY EIGHT"
+        QTest::newRow("tax words") << "$taxAmountInWords"
+                                   << "INR TWENTY EIGHT"
                                    << "ONE HUNDRED AND FORTY FOUR RUPEES";
         // Both generations print the purchase's own title and figures: a grand total is never left as
         // "$totalAmount" on the page.
-        QTest::newRow("title") << "$getTitle" << "Debit Note" << "Debit Note";
+        QTest::newRow("title") << "$getTitle"
+                               << "Debit Note"
+                               << "Debit Note";
         QTest::newRow("totals") << "$totalQty|$totalRoundOff|$totalTaxAmount|$totalAmount|$totalPaidAmount|"
                                    "$totalDiscountAmount|$freightAmount"
                                 << "3.50|-0.50|144.00|1003.50|500.00|12.00|30.00"
                                 << "3.50|-0.50|144.00|1003.50|500.00|12.00|30.00";
-        QTest::newRow("ref") << "$refNo $refDate" << "BILL-1 01-02-2024" << "BILL-1 01-02-2024";
+        QTest::newRow("ref") << "$refNo $refDate"
+                             << "BILL-1 01-02-2024"
+                             << "BILL-1 01-02-2024";
     }
     void purchaseKeys() {
         QFETCH(QString, text);
@@ -161,11 +209,13 @@ private Q_SLOTS:
     void kotKeys() {
         const auto kot = test::fromJsonText<KotModel>(kKot);
         const auto session = test::fixtureSession();
-        const QString text = "$kotNumber|$kotTime|$kotDateTime|$kotDate|$customerName|$customerAddress|"
-                             "$customerGstInUin|$customerStateName|$customerStateCode|$customerPhoneNumber|"
-                             "$businessName|$createdBy|$orderNO|$orderType|$staffName|$totalQty|$table|$phoneNumber";
-        const QString expected = "K-5|3:07 PM|05-03-2024 3:07 PM|05-03-2024|Guest|Beach|G1|Goa|30|9000000002|"
-                                 "Kochi Branch|Waiter|O-1|Take Away||3.50|T4|9847000001";
+        const QString text =
+            "$kotNumber|$kotTime|$kotDateTime|$kotDate|$customerName|$customerAddress|"
+            "$customerGstInUin|$customerStateName|$customerStateCode|$customerPhoneNumber|"
+            "$businessName|$createdBy|$orderNO|$orderType|$staffName|$totalQty|$table|$phoneNumber";
+        const QString expected =
+            "K-5|3:07 PM|05-03-2024 3:07 PM|05-03-2024|Guest|Beach|G1|Goa|30|9000000002|"
+            "Kochi Branch|Waiter|O-1|Take Away||3.50|T4|9847000001";
         for (const char* type : {"KOT", "KotPos"}) {
             QCOMPARE(TemplateHelper::getValue(text, type, &kot, session), expected);
             QCOMPARE(design_studio::getValue(text, type, &kot, session), expected);
@@ -179,25 +229,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("names") << "$businessName|$locationName" << "Kemora Traders|Kemora Traders"
+        QTest::newRow("names") << "$businessName|$locationName"
+                               << "Kemora Traders|Kemora Traders"
                                << "Kemora Traders|Kemora Traders";
-        QTest::newRow("device") << "$brand $device $model $serialNumber" << "Acme Laptop L5 S-1" << "Acme Laptop L5 S-1";
-        QTest::newRow("password") << "$password" << "1234" << "1234";
-        QTest::newRow("not invoiced") << "$invoiceNumber" << "N/A" << "N/A";
-        QTest::newRow("date, two blanks") << "$date" << "05-07-2023  09:05 PM" << "05-07-2023  09:05 PM";
-        QTest::newRow("check list") << "$checkList" << "Screen -Yes, Keys -N/A" << "Screen -Yes, Keys -N/A";
-        QTest::newRow("parts") << "$partsUsed" << "Battery x2,Fan x1" << "Battery x2, Fan x1";
+        QTest::newRow("device") << "$brand $device $model $serialNumber"
+                                << "Acme Laptop L5 S-1"
+                                << "Acme Laptop L5 S-1";
+        QTest::newRow("password") << "$password"
+                                  << "1234"
+                                  << "1234";
+        QTest::newRow("not invoiced") << "$invoiceNumber"
+                                      << "N/A"
+                                      << "N/A";
+        QTest::newRow("date, two blanks") << "$date"
+                                          << "05-07-2023  09:05 PM"
+                                          << "05-07-2023  09:05 PM";
+        QTest::newRow("check list") << "$checkList"
+                                    << "Screen -Yes, Keys -N/A"
+                                    << "Screen -Yes, Keys -N/A";
+        QTest::newRow("parts") << "$partsUsed"
+                               << "Battery x2,Fan x1"
+                               << "Battery x2, Fan x1";
         QTest::newRow("fallbacks") << "$expDate|$servicer|$remarks|$advisor|$adviseGiven"
-                                   << "N/A|N/A|N/A|N/A|N/A" << "N/A|N/A|N/A|N/A|N/A";
-        QTest::newRow("cost") << "$estCost" << "2500.00" << "2500.00";
+                                   << "N/A|N/A|N/A|N/A|N/A"
+                                   << "N/A|N/A|N/A|N/A|N/A";
+        QTest::newRow("cost") << "$estCost"
+                              << "2500.00"
+                              << "2500.00";
         QTest::newRow("customer, short keys first") << "$customerAddress2|$customerPinCode"
-                                                    << "A2|682001" << "A2|682001";
+                                                    << "A2|682001"
+                                                    << "A2|682001";
         QTest::newRow("problems") << "$problemReportedByTheCustomerLinesSeparated"
-                                  << "No power\n Noisy" << "No power\n Noisy";
+                                  << "No power\n Noisy"
+                                  << "No power\n Noisy";
         QTest::newRow("accessories") << "$accessoriesAttachedLinesSeparated|$accessoriesAttached"
-                                     << "Bag (B1)|Bag" << "Bag (B1)|Bag";
+                                     << "Bag (B1)|Bag"
+                                     << "Bag (B1)|Bag";
         QTest::newRow("other") << "$jobSheetNo $serviceType $status $addedBy $conditionOfTheProduct"
-                               << "JS-9 Carry in Open Desk Scratched" << "JS-9 Carry in Open Desk Scratched";
+                               << "JS-9 Carry in Open Desk Scratched"
+                               << "JS-9 Carry in Open Desk Scratched";
     }
     void jobSheetKeys() {
         QFETCH(QString, text);
@@ -229,8 +299,9 @@ private Q_SLOTS:
         item.variation1Key = QStringLiteral("Size");
         item.variation1Value = QStringLiteral("M");
         const auto session = test::fixtureSession();
-        const QString text = "$itemName|$itemSecondName|$businessName|$locationName|$salePrice|$mrpPrice|"
-                             "$purchasePrice|$sku|$subSku|$variation1Key=$variation1Value|$variation3Key|$phoneNumber";
+        const QString text =
+            "$itemName|$itemSecondName|$businessName|$locationName|$salePrice|$mrpPrice|"
+            "$purchasePrice|$sku|$subSku|$variation1Key=$variation1Value|$variation3Key|$phoneNumber";
         // Labels have no "$phoneNumber": the key of the other kinds prints empty, never as typed.
         const QString expected = "Shirt||Kemora Traders|Kochi Branch|499.00|599.50|300.00|SH-1||Size=M||";
         QCOMPARE(TemplateHelper::getValue(text, "Barcode", &item, session), expected);
@@ -242,13 +313,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ref");
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
-        QTest::newRow("job sheet, first of two") << "JobSheet" << "" << "cf1" << "first";
-        QTest::newRow("job sheet, unknown field") << "JobSheet" << "" << "cf9" << "";
-        QTest::newRow("invoice, linked") << "Invoice" << "jobSheet" << "cf1" << "first";
-        QTest::newRow("invoice, not linked") << "Invoice" << "" << "cf1" << "";
-        QTest::newRow("label, linked") << "JobSheetLabel" << "jobSheet" << "cf1" << "first";
-        QTest::newRow("label, not linked") << "JobSheetLabel" << "" << "cf1" << "";
-        QTest::newRow("receipt") << "InvoicePos" << "jobSheet" << "cf1" << "";
+        QTest::newRow("job sheet, first of two") << "JobSheet"
+                                                 << ""
+                                                 << "cf1"
+                                                 << "first";
+        QTest::newRow("job sheet, unknown field") << "JobSheet"
+                                                  << ""
+                                                  << "cf9"
+                                                  << "";
+        QTest::newRow("invoice, linked") << "Invoice"
+                                         << "jobSheet"
+                                         << "cf1"
+                                         << "first";
+        QTest::newRow("invoice, not linked") << "Invoice"
+                                             << ""
+                                             << "cf1"
+                                             << "";
+        QTest::newRow("label, linked") << "JobSheetLabel"
+                                       << "jobSheet"
+                                       << "cf1"
+                                       << "first";
+        QTest::newRow("label, not linked") << "JobSheetLabel"
+                                           << ""
+                                           << "cf1"
+                                           << "";
+        QTest::newRow("receipt") << "InvoicePos"
+                                 << "jobSheet"
+                                 << "cf1"
+                                 << "";
     }
     void customFields() {
         QFETCH(QString, type);

@@ -57,14 +57,16 @@ QJsonArray invoiceLines(int count, int hidden = 0) {
 }
 
 SaleModel invoice(QJsonObject extra, int count = 3, int hidden = 0) {
-    QJsonObject o{{"_id", "s1"}, {"invoiceNo", "INV-1"}, {"gstType", "LGST"}, {"finalTotal", 276},
-                  {"taxableValue", 400}, {"itemLines", invoiceLines(count, hidden)}};
+    QJsonObject o{{"_id", "s1"},       {"invoiceNo", "INV-1"}, {"gstType", "LGST"},
+                  {"finalTotal", 276}, {"taxableValue", 400},  {"itemLines", invoiceLines(count, hidden)}};
     for (auto it = extra.begin(); it != extra.end(); ++it) o.insert(it.key(), it.value());
     return SaleModel::fromJson(o);
 }
 
 QJsonObject taxBlock(const QString& treatment, QJsonArray entries, double taxable, double tax) {
-    return {{"taxTreatment", treatment}, {"totalTaxableAmount", taxable}, {"totalTaxAmount", tax},
+    return {{"taxTreatment", treatment},
+            {"totalTaxableAmount", taxable},
+            {"totalTaxAmount", tax},
             {"taxIdSummary", entries}};
 }
 
@@ -95,7 +97,8 @@ QStringList wordsLeftOf(const QList<Word>& words, int page, double xMax) {
     QList<Word> picked;
     for (const Word& w : words)
         if (w.page == page && w.box.left() < xMax) picked.append(w);
-    std::stable_sort(picked.begin(), picked.end(), [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
+    std::stable_sort(picked.begin(), picked.end(),
+                     [](const Word& a, const Word& b) { return a.box.top() < b.box.top(); });
     QStringList out;
     for (const Word& w : picked) out << w.text;
     return out;
@@ -127,8 +130,8 @@ private Q_SLOTS:
         QVERIFY2(p.pages[0].contains("Page 1 Total") && p.pages[0].contains("55.00") && p.pages[0].contains("10.00"),
                  qPrintable(p.pages[0]));
         QVERIFY2(p.pages[1].contains("Page 2 Total") && p.pages[1].contains("155.00"), qPrintable(p.pages[1]));
-        QVERIFY2(!p.pages[2].contains("Page 3 Total") && p.pages[2].contains("Total") && p.pages[2].contains("276.00") &&
-                     p.pages[2].contains("23.00"),
+        QVERIFY2(!p.pages[2].contains("Page 3 Total") && p.pages[2].contains("Total") &&
+                     p.pages[2].contains("276.00") && p.pages[2].contains("23.00"),
                  qPrintable(p.pages[2]));
         QVERIFY(p.pages[0].contains("Item10") && !p.pages[0].contains("Item11"));
         QVERIFY(p.pages[2].contains("Item21") && p.pages[2].contains("Item23"));
@@ -136,8 +139,8 @@ private Q_SLOTS:
 
     // A hidden line leaves its row out, but not its number nor its share of the totals.
     void hiddenLineKeepsNumbering() {
-        TemplateWidgetModel t = table({column("No", "$sNo"), column("Item", "$itemName", 4),
-                                       column("Amount", "$totalAmount", 2)});
+        TemplateWidgetModel t =
+            table({column("No", "$sNo"), column("Item", "$itemName", 4), column("Amount", "$totalAmount", 2)});
         TemplateModel tm = templ("Invoice", "A4", {t});
         tm.margin = 20;
         Probe probe;
@@ -146,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(!p.pages[0].contains("Item03") && p.pages[0].contains("Item10"));
         // The "No" column is the first seventh of 555 points.
         // (The page footer "Page 1 of 3" stands under the table.)
-        QCOMPARE(wordsLeftOf(p.words, 1, 90).mid(0, 10), QStringList({"No", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
+        QCOMPARE(wordsLeftOf(p.words, 1, 90).mid(0, 10),
+                 QStringList({"No", "1", "2", "3", "4", "5", "6", "7", "8", "9"}));
         QCOMPARE(wordsLeftOf(p.words, 2, 90).mid(0, 2), QStringList({"No", "11"}));
         QVERIFY2(p.pages[0].contains("55.00"), qPrintable(p.pages[0]));  // page 1 still totals line 3
     }
@@ -154,16 +158,20 @@ private Q_SLOTS:
     void rowColourPatterns_data() {
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<QString>("colours");  // of rows 1 to 4: A or B
-        QTest::newRow("All Row") << "All Row" << "AAAA";
-        QTest::newRow("Odd Row") << "Odd Row" << "ABAB";
-        QTest::newRow("Even Row") << "Even Row" << "BABA";
-        QTest::newRow("letter case differs: all rows") << "odd row" << "AAAA";
+        QTest::newRow("All Row") << "All Row"
+                                 << "AAAA";
+        QTest::newRow("Odd Row") << "Odd Row"
+                                 << "ABAB";
+        QTest::newRow("Even Row") << "Even Row"
+                                  << "BABA";
+        QTest::newRow("letter case differs: all rows") << "odd row"
+                                                       << "AAAA";
     }
     void rowColourPatterns() {
         QFETCH(QString, pattern);
         QFETCH(QString, colours);
         TemplateWidgetModel item = style("itemStyle");
-        item.fillColor = QStringLiteral("0xFFFF0000");  // A: red
+        item.fillColor = QStringLiteral("0xFFFF0000");   // A: red
         item.xAlignment = QStringLiteral("0xFF0000FF");  // B: blue
         item.yAlignment = pattern;
         TemplateWidgetModel t = table({column("Item", "$itemName", 1, "Right")}, {item});
@@ -188,9 +196,9 @@ private Q_SLOTS:
         item.fixed = true;
         item.isArabic = true;
         item.fillColor = QStringLiteral("0xFF00FF00");
-        TemplateWidgetModel t = table({column("No", "$sNo"), column("Item", "$itemName", 3, "Left"),
-                                       column("Qty", "$quantity", 1, "Right")},
-                                      {item});
+        TemplateWidgetModel t = table(
+            {column("No", "$sNo"), column("Item", "$itemName", 3, "Left"), column("Qty", "$quantity", 1, "Right")},
+            {item});
         t.fullHeight = false;
         TemplateModel tm = templ("Invoice", "A4", {t});
         tm.margin = 20;
@@ -253,8 +261,10 @@ private Q_SLOTS:
     void summaryTaxLineRates_data() {
         QTest::addColumn<QJsonObject>("cgst");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("with its rate") << QJsonObject{{"title", "CGST"}, {"percentage", 9}, {"amount", 71.91}} << "CGST @9.0%";
-        QTest::newRow("half a rate") << QJsonObject{{"title", "CGST"}, {"percentage", 2.5}, {"amount", 71.91}} << "CGST @2.5%";
+        QTest::newRow("with its rate") << QJsonObject{{"title", "CGST"}, {"percentage", 9}, {"amount", 71.91}}
+                                       << "CGST @9.0%";
+        QTest::newRow("half a rate") << QJsonObject{{"title", "CGST"}, {"percentage", 2.5}, {"amount", 71.91}}
+                                     << "CGST @2.5%";
         QTest::newRow("without a rate") << QJsonObject{{"title", "CGST"}, {"amount", 71.91}} << "CGST";
     }
     void summaryTaxLineRates() {
@@ -269,7 +279,8 @@ private Q_SLOTS:
         const QStringList l = lines(p.pages.value(0));
         bool found = false;
         for (const QString& line : l)
-            if (line.startsWith(shown + QLatin1Char(' ')) || line == shown || line.contains(QLatin1Char(' ') + shown + QLatin1Char(' ')))
+            if (line.startsWith(shown + QLatin1Char(' ')) || line == shown ||
+                line.contains(QLatin1Char(' ') + shown + QLatin1Char(' ')))
                 found = true;
         QVERIFY2(found, qPrintable(p.pages.value(0)));
         QVERIFY2(p.pages[0].contains("71.91"), qPrintable(p.pages.value(0)));
@@ -303,9 +314,8 @@ private Q_SLOTS:
         const auto kot = order_model::KotModel::fromJson(QJsonObject{{"kotNo", "K1"}, {"orderItems", items}});
         TemplateWidgetModel item = style("itemStyle");
         item.size = 12;
-        TemplateWidgetModel t = table({column("No", "$sNo"), column("Dish", "$itemName", 3, "Left"),
-                                       column("Qty", "$qty")},
-                                      {item});
+        TemplateWidgetModel t =
+            table({column("No", "$sNo"), column("Dish", "$itemName", 3, "Left"), column("Qty", "$qty")}, {item});
         TemplateModel tm = templ("KOT", "A4", {t});
         tm.itemLinePerPage = 10;
         Probe probe;
@@ -326,7 +336,10 @@ private Q_SLOTS:
         QVERIFY(variation->box.top() > name->box.bottom() - 1 && note->box.top() > variation->box.bottom() - 1);
         // 12-point name, 10-point variation, 11-point note.
         QVERIFY2(variation->box.height() < note->box.height() && note->box.height() < name->box.height(),
-                 qPrintable(QStringLiteral("%1 %2 %3").arg(name->box.height()).arg(variation->box.height()).arg(note->box.height())));
+                 qPrintable(QStringLiteral("%1 %2 %3")
+                                .arg(name->box.height())
+                                .arg(variation->box.height())
+                                .arg(note->box.height())));
         // Numbering restarts: page 3's first row is number 1.
         QCOMPARE(wordsLeftOf(p.words, 3, 40).mid(0, 2), QStringList({"No", "1"}));
     }
@@ -335,16 +348,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("voucherType");
         QTest::addColumn<QString>("lineType");
         QTest::addColumn<QString>("expected");  // the texts in table order
-        QTest::newRow("payment")
-            << "payment" << "payment"
+        QTest::newRow("payment") << "payment"
+                                 << "payment"
+                                 << "1|Rent|100.00||n1 2|Power|200.00||n2 3|Water|300.00||n3 1|Bank||600.00|n1";
+        QTest::newRow("payment with a capital")
+            << "Payment"
+            << "payment"
             << "1|Rent|100.00||n1 2|Power|200.00||n2 3|Water|300.00||n3 1|Bank||600.00|n1";
-        QTest::newRow("payment with a capital") << "Payment" << "payment"
-                                                << "1|Rent|100.00||n1 2|Power|200.00||n2 3|Water|300.00||n3 1|Bank||600.00|n1";
         QTest::newRow("receipt mirrors it")
-            << "receipt" << "receipt"
+            << "receipt"
+            << "receipt"
             << "1|Bank||100.00|n1 2|Bank||200.00|n2 3|Bank||300.00|n3 1|Cash|600.00||n1";
-        QTest::newRow("journal has no closing row")
-            << "journal" << "journalDebit" << "1|Bank|100.00||n1 2|Bank|200.00||n2 3|Bank|300.00||n3";
+        QTest::newRow("journal has no closing row") << "journal"
+                                                    << "journalDebit"
+                                                    << "1|Bank|100.00||n1 2|Bank|200.00||n2 3|Bank|300.00||n3";
     }
     void voucherTable() {
         QFETCH(QString, voucherType);
@@ -354,13 +371,17 @@ private Q_SLOTS:
         const QStringList payees{"Rent", "Power", "Water"};
         QJsonArray txs;
         for (int i = 0; i < 3; ++i)
-            txs.append(QJsonObject{{"type", lineType}, {"amount", 100 * (i + 1)}, {"narration", QStringLiteral("n%1").arg(i + 1)},
-                                   {"from", bank}, {"to", QJsonObject{{"_id", QStringLiteral("a%1").arg(i)}, {"name", payees[i]}}}});
+            txs.append(QJsonObject{{"type", lineType},
+                                   {"amount", 100 * (i + 1)},
+                                   {"narration", QStringLiteral("n%1").arg(i + 1)},
+                                   {"from", bank},
+                                   {"to", QJsonObject{{"_id", QStringLiteral("a%1").arg(i)}, {"name", payees[i]}}}});
         // A receipt's cash side is its first line's "to" account, which is no bank.
         const auto voucher = voucher_model::VoucherModel::fromJson(
             {{"type", voucherType}, {"finalTotal", 600}, {"transactionLines", txs}});
-        TemplateWidgetModel t = table({column("No", "$sNo"), column("Payee", "$payee", 3), column("Dr", "$debitAmount", 2),
-                                       column("Cr", "$creditAmount", 2), column("Note", "$narration", 2)});
+        TemplateWidgetModel t =
+            table({column("No", "$sNo"), column("Payee", "$payee", 3), column("Dr", "$debitAmount", 2),
+                   column("Cr", "$creditAmount", 2), column("Note", "$narration", 2)});
         t.fullWidth = true;
         Probe probe;
         const Printed p = printed(probe, templ("Voucher", "A4", {t}), voucher);
@@ -395,23 +416,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QStringList>("want");
         QTest::addColumn<QStringList>("never");
-        QTest::newRow("local on A4") << "LGST" << "A4"
-                                     << QStringList{"Central Tax", "State Tax", "9.0%", "90.00", "9.00%", "180.00", "1,000.00"}
+        QTest::newRow("local on A4") << "LGST"
+                                     << "A4" << QStringList{"Central Tax", "State Tax", "9.0%",    "90.00",
+                                                            "9.00%",       "180.00",    "1,000.00"}
                                      << QStringList{"Integrated Tax", "IGST"};
-        QTest::newRow("integrated on A4") << "IGST" << "A4" << QStringList{"Integrated Tax", "18.0%", "180.00"}
-                                          << QStringList{"Central Tax", "CGST", "9.0%"};
-        QTest::newRow("local on a roll") << "LGST" << "Roll80" << QStringList{"SGST", "CGST", "998", "@18.0%", "90.00", "180.00"}
+        QTest::newRow("integrated on A4")
+            << "IGST"
+            << "A4" << QStringList{"Integrated Tax", "18.0%", "180.00"} << QStringList{"Central Tax", "CGST", "9.0%"};
+        QTest::newRow("local on a roll") << "LGST"
+                                         << "Roll80" << QStringList{"SGST", "CGST", "998", "@18.0%", "90.00", "180.00"}
                                          << QStringList{"IGST"};
-        QTest::newRow("integrated on a roll") << "IGST" << "Roll80" << QStringList{"IGST", "998", "@18.0%", "180.00"}
-                                              << QStringList{"CGST", "SGST", "Central Tax"};
+        QTest::newRow("integrated on a roll")
+            << "IGST"
+            << "Roll80" << QStringList{"IGST", "998", "@18.0%", "180.00"} << QStringList{"CGST", "SGST", "Central Tax"};
     }
     void invoiceTaxTables() {
         QFETCH(QString, treatment);
         QFETCH(QString, format);
         QFETCH(QStringList, want);
         QFETCH(QStringList, never);
-        const SaleModel sale =
-            invoice({{"gstType", treatment}, {"taxData", taxBlock(treatment, {hsn("998", 18, 1000, 180)}, 1000, 180)}}, 1);
+        const SaleModel sale = invoice(
+            {{"gstType", treatment}, {"taxData", taxBlock(treatment, {hsn("998", 18, 1000, 180)}, 1000, 180)}}, 1);
         Probe probe;
         const Printed p = printed(probe, templ("Invoice", format, {node("taxTable")}), sale);
         const QString text = p.pages.value(0);
@@ -424,9 +449,12 @@ private Q_SLOTS:
     void localTaxHalvesAddUp_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("format");
-        QTest::newRow("HSN table on A4") << "taxTable" << "A4";
-        QTest::newRow("HSN table on a roll") << "taxTable" << "Roll80";
-        QTest::newRow("GST breakup on A4") << "gstPercentageBreakup" << "A4";
+        QTest::newRow("HSN table on A4") << "taxTable"
+                                         << "A4";
+        QTest::newRow("HSN table on a roll") << "taxTable"
+                                             << "Roll80";
+        QTest::newRow("GST breakup on A4") << "gstPercentageBreakup"
+                                           << "A4";
     }
     void localTaxHalvesAddUp() {
         QFETCH(QString, kind);
@@ -488,11 +516,10 @@ private Q_SLOTS:
     void taxTableLookStaysInItsDocument() {
         TemplateWidgetModel head = style("headerStyle");
         head.size = 24;
-        const SaleModel sale =
-            invoice({{"taxData", taxBlock("LGST", {hsn("998", 18, 1000, 180)}, 1000, 180)}}, 1);
+        const SaleModel sale = invoice({{"taxData", taxBlock("LGST", {hsn("998", 18, 1000, 180)}, 1000, 180)}}, 1);
         Probe probe;
-        const Printed styled = printed(probe, templ("Invoice", "A4", {table({column("Item", "$itemName")}, {head}),
-                                                                        node("taxTable")}), sale);
+        const Printed styled = printed(
+            probe, templ("Invoice", "A4", {table({column("Item", "$itemName")}, {head}), node("taxTable")}), sale);
         const Printed plain = printed(probe, templ("Invoice", "A4", {node("taxTable")}), sale);
         const auto big = Probe::find(styled.words, "HSN/SAC", 1);
         const auto small = Probe::find(plain.words, "HSN/SAC", 1);
@@ -505,9 +532,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QStringList>("expected");
         QTest::newRow("local: four lines in first-seen order")
-            << "LGST" << QStringList{"SGST @9.0% Tax 60.00 Rs", "CGST @9.0% Tax 60.00 Rs", "SGST @2.5% Tax 5.00 Rs",
-                                     "CGST @2.5% Tax 5.00 Rs"};
-        QTest::newRow("integrated: one line a rate") << "IGST" << QStringList{"IGST @18.0% 120.00 Rs", "IGST @5.0% 10.00 Rs"};
+            << "LGST"
+            << QStringList{"SGST @9.0% Tax 60.00 Rs", "CGST @9.0% Tax 60.00 Rs", "SGST @2.5% Tax 5.00 Rs",
+                           "CGST @2.5% Tax 5.00 Rs"};
+        QTest::newRow("integrated: one line a rate")
+            << "IGST" << QStringList{"IGST @18.0% 120.00 Rs", "IGST @5.0% 10.00 Rs"};
         QTest::newRow("domestic: nothing") << "Domestic" << QStringList{};
     }
     void gstBlock() {
@@ -520,11 +549,11 @@ private Q_SLOTS:
         value.value = QStringLiteral(" Rs");
         value.xAlignment = QStringLiteral("SpaceBetween");
         block.tableStyles = {title, value};
-        const SaleModel sale = invoice({{"gstType", treatment},
-                                        {"taxData", taxBlock(treatment,
-                                                             {hsn("A", 18, 500, 90), hsn("B", 5, 200, 10), hsn("C", 18, 100, 30)},
-                                                             800, 130)}},
-                                       1);
+        const SaleModel sale = invoice(
+            {{"gstType", treatment},
+             {"taxData",
+              taxBlock(treatment, {hsn("A", 18, 500, 90), hsn("B", 5, 200, 10), hsn("C", 18, 100, 30)}, 800, 130)}},
+            1);
         TemplateModel tm = templ("Invoice", "A4", {text("START"), block, text("END")});
         Probe probe;
         const Printed p = printed(probe, tm, sale);
@@ -538,13 +567,21 @@ private Q_SLOTS:
     void purchaseTable() {
         QJsonArray items;
         for (int i = 1; i <= 13; ++i)
-            items.append(QJsonObject{{"product", QJsonObject{{"name", QStringLiteral("Part%1").arg(i, 2, 10, QLatin1Char('0'))},
-                                                             {"taxScheme", QJsonObject{{"value", 18}}}}},
-                                     {"qty", 2}, {"unit_price", 12}, {"unit_price_inc_tax", 11.8}, {"unit_price_exc_tax", 10},
-                                     {"item_tax", 0.9}});
+            items.append(
+                QJsonObject{{"product", QJsonObject{{"name", QStringLiteral("Part%1").arg(i, 2, 10, QLatin1Char('0'))},
+                                                    {"taxScheme", QJsonObject{{"value", 18}}}}},
+                            {"qty", 2},
+                            {"unit_price", 12},
+                            {"unit_price_inc_tax", 11.8},
+                            {"unit_price_exc_tax", 10},
+                            {"item_tax", 0.9}});
         const auto purchase = purchase_model::PurchaseModel::fromJson(
-            {{"gstType", "LGST"}, {"finalTotal", 306.8}, {"isPurchaseReturn", false}, {"isPaid", true},
-             {"taxData", taxBlock("LGST", {hsn("8471", 18, 260, 46.8)}, 260, 46.8)}, {"itemLines", items}});
+            {{"gstType", "LGST"},
+             {"finalTotal", 306.8},
+             {"isPurchaseReturn", false},
+             {"isPaid", true},
+             {"taxData", taxBlock("LGST", {hsn("8471", 18, 260, 46.8)}, 260, 46.8)},
+             {"itemLines", items}});
         TemplateWidgetModel t = table({column("Item", "$itemName", 3), column("Qty", "$quantity"),
                                        column("Net", "$totalAmount_exc", 2), column("Gross", "$totalAmount", 2)});
         t.bottomBorder = true;

@@ -1,5 +1,5 @@
-#include "app/helpers/template_helper/template_values.h"
 #include "app/helpers/template_helper/document_values.h"
+#include "app/helpers/template_helper/template_values.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/support/test_main.h"
 
@@ -28,7 +28,9 @@ private Q_SLOTS:
         same("$eWayBillNumber", "EWB1");
         same("$invoiceNeram", "05-03-2024 3:07 PM");
         same("$invoiceTime", "3:07 PM");
-        QTest::newRow("$dueAllTime") << "$dueAllTime" << "1,234.50" << "1234.50";
+        QTest::newRow("$dueAllTime") << "$dueAllTime"
+                                     << "1,234.50"
+                                     << "1234.50";
         same("$paymentMethod", "Cash, UPI");
         same("$paymentStatus", "PAID");
         same("$printType", "Duplicate");
@@ -63,7 +65,9 @@ private Q_SLOTS:
         same("$orderTable", "T1,T2");
         same("$customerPhoneNumber", "9847011111");
         same("$hiddenItems", "Service");
-        QTest::newRow("$totalQty") << "$totalQty" << "1,002.00" << "1002.00";
+        QTest::newRow("$totalQty") << "$totalQty"
+                                   << "1,002.00"
+                                   << "1002.00";
         same("$customerAddress2", "Line Two");
         same("$customerAddress", "Line One");
         same("$customerGstInUin", "32CUST");
@@ -79,14 +83,20 @@ private Q_SLOTS:
         same("$changeAmount", "0.00");
         same("$totalRoundOff", "0.40");
         // The first generation sums the lines' tax, the second prints the sale's tax value.
-        QTest::newRow("$totalTaxAmount") << "$totalTaxAmount" << "36.65" << "72.50";
+        QTest::newRow("$totalTaxAmount") << "$totalTaxAmount"
+                                         << "36.65"
+                                         << "72.50";
         same("$amountInWords", "ONE THOUSAND TWO HUNDRED AND FIFTY RUPEES AND FIVE PAISA");
         same("$taxAmountInWords", "SEVENTY TWO RUPEES AND FIFTY PAISA");
         same("$totalDiscountAmount", "15.00");
         same("$billDiscountAmount", "10.00");
-        QTest::newRow("$totalAmount") << "$totalAmount" << "1,250.05" << "1250.05";
+        QTest::newRow("$totalAmount") << "$totalAmount"
+                                      << "1,250.05"
+                                      << "1250.05";
         same("$savedAmount", "15.00");
-        QTest::newRow("$subTotal") << "$subTotal" << "1,200.00" << "1200.00";
+        QTest::newRow("$subTotal") << "$subTotal"
+                                   << "1,200.00"
+                                   << "1200.00";
         same("$shippingAddress1", "S1");
         same("$shippingAddress2", "S2");
         same("$shippingCity", "Kochi");
@@ -145,7 +155,9 @@ private Q_SLOTS:
         same("$totalQty", "0.00");
         same("$totalDiscountAmount", "0.00");
         same("$invoiceTitle", "Invoice");
-        QTest::newRow("$dueAllTime") << "$dueAllTime" << "0.00" << "";
+        QTest::newRow("$dueAllTime") << "$dueAllTime"
+                                     << "0.00"
+                                     << "";
         same("$customerName", "");
         same("$amountInWords", "");
         same("$hiddenItems", "");

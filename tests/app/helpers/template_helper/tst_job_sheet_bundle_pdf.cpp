@@ -102,8 +102,8 @@ private Q_SLOTS:
         QTest::newRow("no lines: the header row alone") << 0 << 1 << QStringList{};
         QTest::newRow("20 lines: one table, no spares") << 20 << 1 << QStringList{};
         QTest::newRow("21 lines: a second table from 21") << 21 << 2 << QStringList{"Part7", "Part14", "Part21"};
-        QTest::newRow("46 lines: 1-20, 21-45, 46") << 46 << 3
-                                                     << QStringList{"Part7", "Part14", "Part21", "Part28", "Part35", "Part42"};
+        QTest::newRow("46 lines: 1-20, 21-45, 46")
+            << 46 << 3 << QStringList{"Part7", "Part14", "Part21", "Part28", "Part35", "Part42"};
     }
     void tablesAndSpares() {
         QFETCH(int, lines);

@@ -133,7 +133,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");
         QTest::newRow("Roll58 is no label format") << "Roll58" << 2 << "Nothing to print";
         QTest::newRow("no labels") << "A4" << 0 << "Nothing to print";
-        QTest::newRow("custom without a size") << "CustomNoSize" << 2 << "A custom label page needs its width and height";
+        QTest::newRow("custom without a size")
+            << "CustomNoSize" << 2 << "A custom label page needs its width and height";
     }
     void sheetsWithoutPages() {
         QFETCH(QString, format);

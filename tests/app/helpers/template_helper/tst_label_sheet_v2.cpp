@@ -36,7 +36,9 @@ BarcodeItemModel line(const QString& sku, qint64 count, double salePrice = 120, 
 }
 
 SheetSession session(const QString& word = {}, bool arabic = false) {
-    return {.businessName = QStringLiteral("Kemora Mart"), .currency = QStringLiteral("INR"), .arabic = arabic,
+    return {.businessName = QStringLiteral("Kemora Mart"),
+            .currency = QStringLiteral("INR"),
+            .arabic = arabic,
             .priceCodeWord = word};
 }
 
@@ -63,7 +65,9 @@ private Q_SLOTS:
     void defaultGrid() {
         SheetSession one = session();
         one.businessName = QStringLiteral("KEMORA");
-        const SheetResult r = build({line(QStringLiteral("AAA1"), 2), line(QStringLiteral("BBB2"), 0), line(QStringLiteral("CCC3"), 1)}, {}, one);
+        const SheetResult r =
+            build({line(QStringLiteral("AAA1"), 2), line(QStringLiteral("BBB2"), 0), line(QStringLiteral("CCC3"), 1)},
+                  {}, one);
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.pageCount, 1);
         QCOMPARE(r.labelCount, qint64(3));
@@ -81,7 +85,8 @@ private Q_SLOTS:
         const double w = 566.929 / 5;
         // Each label is centred in its cell: the cells' centres lie one column apart, from 5 mm in.
         const Word name = codeWords(words, QStringLiteral("KEMORA")).value(0);
-        QVERIFY2(qAbs(name.box.center().x() - (14.173 + w / 2)) < 0.5, qPrintable(QString::number(name.box.center().x())));
+        QVERIFY2(qAbs(name.box.center().x() - (14.173 + w / 2)) < 0.5,
+                 qPrintable(QString::number(name.box.center().x())));
         const QList<Word> names = codeWords(words, QStringLiteral("KEMORA"));
         QCOMPARE(names.size(), 3);
         QVERIFY(qAbs(names[1].box.center().x() - names[0].box.center().x() - w) < 0.05);
@@ -100,12 +105,15 @@ private Q_SLOTS:
         QCOMPARE(r.pageCount, 2);
         Probe probe;
         const QList<Word> words = Probe::words(probe.write(r.bytes));
-        const auto at = [&](int i) { return codeWords(words, QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'))).value(0); };
+        const auto at = [&](int i) {
+            return codeWords(words, QStringLiteral("L%1").arg(i, 2, 10, QLatin1Char('0'))).value(0);
+        };
         QCOMPARE(at(0).page, 1);
         QCOMPARE(at(64).page, 1);
         QCOMPARE(at(65).page, 2);
         const double h = 785.197 / 13;
-        QVERIFY2(qAbs(at(5).box.top() - at(0).box.top() - h) < 0.05, qPrintable(QString::number(at(5).box.top() - at(0).box.top())));
+        QVERIFY2(qAbs(at(5).box.top() - at(0).box.top() - h) < 0.05,
+                 qPrintable(QString::number(at(5).box.top() - at(0).box.top())));
         QVERIFY(qAbs(at(60).box.top() - at(0).box.top() - 12 * h) < 0.05);
         QVERIFY(qAbs(at(65).box.top() - at(0).box.top()) < 0.01);
         QVERIFY(qAbs(at(65).box.left() - at(0).box.left()) < 0.01);
@@ -127,7 +135,8 @@ private Q_SLOTS:
         const Word second = codeWords(words, QStringLiteral("R1")).value(0);
         const double w = 566.929 / 3;
         QVERIFY(qAbs(second.box.center().x() - first.box.center().x() - w) < 0.05);
-        QVERIFY2(qAbs(last.box.top() - first.box.top() - 3 * w) < 0.05, qPrintable(QString::number(last.box.top() - first.box.top())));
+        QVERIFY2(qAbs(last.box.top() - first.box.top() - 3 * w) < 0.05,
+                 qPrintable(QString::number(last.box.top() - first.box.top())));
         QVERIFY(qAbs(last.box.center().x() - first.box.center().x()) < 0.05);
     }
 
@@ -151,14 +160,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("per page -1") << "itemPerPage" << "-1" << "The labels per page must be at least 1";
-        QTest::newRow("per page 0") << "itemPerPage" << "0" << "The labels per page must be at least 1";
-        QTest::newRow("per row 0") << "itemPerRow" << "0" << "The labels per row must be at least 1";
-        QTest::newRow("per row text") << "itemPerRow" << "five" << "The labels per row are not a whole number";
-        QTest::newRow("negative margin") << "horizontalPadding" << "-2" << "The paddings cannot be negative";
-        QTest::newRow("negative text size") << "fontSize" << "-7" << "The text size must be above 0";
-        QTest::newRow("negative barcode") << "barcodeHeight" << "-1" << "The barcode height must be above 0";
-        QTest::newRow("negative filler") << "labelWidth" << "-38" << "The label sizes cannot be negative";
+        QTest::newRow("per page -1") << "itemPerPage"
+                                     << "-1"
+                                     << "The labels per page must be at least 1";
+        QTest::newRow("per page 0") << "itemPerPage"
+                                    << "0"
+                                    << "The labels per page must be at least 1";
+        QTest::newRow("per row 0") << "itemPerRow"
+                                   << "0"
+                                   << "The labels per row must be at least 1";
+        QTest::newRow("per row text") << "itemPerRow"
+                                      << "five"
+                                      << "The labels per row are not a whole number";
+        QTest::newRow("negative margin") << "horizontalPadding"
+                                         << "-2"
+                                         << "The paddings cannot be negative";
+        QTest::newRow("negative text size") << "fontSize"
+                                            << "-7"
+                                            << "The text size must be above 0";
+        QTest::newRow("negative barcode") << "barcodeHeight"
+                                          << "-1"
+                                          << "The barcode height must be above 0";
+        QTest::newRow("negative filler") << "labelWidth"
+                                         << "-38"
+                                         << "The label sizes cannot be negative";
     }
     void refusedSettings() {
         QFETCH(QString, field);
@@ -208,12 +233,16 @@ private Q_SLOTS:
     void priceCodes_data() {
         QTest::addColumn<QString>("word");
         QTest::addColumn<double>("price");
-        QTest::addColumn<QString>("code");   // empty: the row holds the barcode data alone
+        QTest::addColumn<QString>("code");     // empty: the row holds the barcode data alone
         QTest::addColumn<QString>("failure");  // part of the message that names the cause
-        QTest::newRow("ten letters, halves up") << "ABCDEFGHIJ" << 1249.5 << "BCFA" << "";
-        QTest::newRow("no word") << "" << 1249.5 << "" << "";
-        QTest::newRow("five letters, a 9") << "ABCDE" << 1290.0 << "" << "no letter for the digit 9";
-        QTest::newRow("negative price") << "ABCDEFGHIJ" << -5.0 << "" << "negative price";
+        QTest::newRow("ten letters, halves up") << "ABCDEFGHIJ" << 1249.5 << "BCFA"
+                                                << "";
+        QTest::newRow("no word") << "" << 1249.5 << ""
+                                 << "";
+        QTest::newRow("five letters, a 9") << "ABCDE" << 1290.0 << ""
+                                           << "no letter for the digit 9";
+        QTest::newRow("negative price") << "ABCDEFGHIJ" << -5.0 << ""
+                                        << "negative price";
     }
     void priceCodes() {
         QFETCH(QString, word);
@@ -255,11 +284,13 @@ private Q_SLOTS:
         item.itemSecondName = QStringLiteral("شاي ماسالا");
         item.variation1Key = QStringLiteral("Pack");
         item.variation1Value = QStringLiteral("250g");
-        const SheetResult r = build({item, line(QStringLiteral("SKU-1001"), 3)}, {}, session(QStringLiteral("ABCDEFGHIJ"), true));
+        const SheetResult r =
+            build({item, line(QStringLiteral("SKU-1001"), 3)}, {}, session(QStringLiteral("ABCDEFGHIJ"), true));
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QImage page = probe.render(probe.write(r.bytes), 1, 200, true);
-        QVERIFY(page.copy(0, 0, page.width(), page.height() / 4).save(test::screenshotDir() + QStringLiteral("/labels_sheet_top.png")));
+        QVERIFY(page.copy(0, 0, page.width(), page.height() / 4)
+                    .save(test::screenshotDir() + QStringLiteral("/labels_sheet_top.png")));
     }
 
     void priceLines_data() {

@@ -32,27 +32,52 @@ private Q_SLOTS:
         const struct {
             const char* kind;
             std::optional<bool> side;
-        } fixed[] = {{"debit", kDebit},      {"expensePurchaseReturn", kDebit}, {"purchaseReturn", kDebit},
-                     {"sale", kDebit},       {"journalDebit", kDebit},          {"credit", kCredit},
-                     {"expensePurchase", kCredit}, {"saleReturn", kCredit},      {"purchase", kCredit},
+        } fixed[] = {{"debit", kDebit},
+                     {"expensePurchaseReturn", kDebit},
+                     {"purchaseReturn", kDebit},
+                     {"sale", kDebit},
+                     {"journalDebit", kDebit},
+                     {"credit", kCredit},
+                     {"expensePurchase", kCredit},
+                     {"saleReturn", kCredit},
+                     {"purchase", kCredit},
                      {"journalCredit", kCredit}};
         // The fixed kinds have one side for every account: the to, the from and a third account.
         for (const auto& row : fixed) {
             for (const char* account : {"P", "C", "X"}) {
-                QTest::addRow("%s for %s", row.kind, account)
-                    << row.kind << "C" << "P" << account << row.side << row.side;
+                QTest::addRow("%s for %s", row.kind, account) << row.kind << "C"
+                                                              << "P" << account << row.side << row.side;
             }
         }
         for (const char* kind : {"payment", "receipt"}) {
-            QTest::addRow("%s, to side", kind) << kind << "C" << "P" << "P" << kDebit << kDebit;
-            QTest::addRow("%s, from side", kind) << kind << "C" << "P" << "C" << kCredit << kCredit;
-            QTest::addRow("%s, third account", kind) << kind << "C" << "P" << "X" << kNone << kNone;
-            QTest::addRow("%s, both sides", kind) << kind << "X" << "X" << "X" << kNone << kDebit;
-            QTest::addRow("%s, no account", kind) << kind << "" << "" << "" << kNone << kNone;
+            QTest::addRow("%s, to side", kind) << kind << "C"
+                                               << "P"
+                                               << "P" << kDebit << kDebit;
+            QTest::addRow("%s, from side", kind) << kind << "C"
+                                                 << "P"
+                                                 << "C" << kCredit << kCredit;
+            QTest::addRow("%s, third account", kind) << kind << "C"
+                                                     << "P"
+                                                     << "X" << kNone << kNone;
+            QTest::addRow("%s, both sides", kind) << kind << "X"
+                                                  << "X"
+                                                  << "X" << kNone << kDebit;
+            QTest::addRow("%s, no account", kind) << kind << ""
+                                                  << ""
+                                                  << "" << kNone << kNone;
         }
-        QTest::newRow("letter case counts") << "Sale" << "C" << "P" << "P" << kNone << kNone;
-        QTest::newRow("unknown kind") << "stockjournal" << "C" << "P" << "P" << kNone << kNone;
-        QTest::newRow("no kind") << "" << "C" << "P" << "P" << kNone << kNone;
+        QTest::newRow("letter case counts") << "Sale"
+                                            << "C"
+                                            << "P"
+                                            << "P" << kNone << kNone;
+        QTest::newRow("unknown kind") << "stockjournal"
+                                      << "C"
+                                      << "P"
+                                      << "P" << kNone << kNone;
+        QTest::newRow("no kind") << ""
+                                 << "C"
+                                 << "P"
+                                 << "P" << kNone << kNone;
     }
     void sides() {
         QFETCH(QString, kind);

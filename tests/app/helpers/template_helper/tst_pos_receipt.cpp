@@ -18,7 +18,9 @@ using escpos::PaperSize;
 
 namespace {
 
-QByteArray hx(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+QByteArray hx(const char* hex) {
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
 
 TemplateWidgetModel node(const char* type) {
     TemplateWidgetModel n(QStringLiteral("n"));
@@ -118,13 +120,13 @@ void TestPosReceipt::saleReceiptReadsBack() {
     qr.textHeight = QStringLiteral("Size4");
     qr.textWidth = QStringLiteral("QRCorrection M");
     qr.color = QStringLiteral("Center");
-    const TemplateModel t = receiptTemplate(
-        "InvoicePos",
-        {title, text(nullptr, "$customerName"), row, node("horizontalLine"),
-         table({column(1, "$sNo", "#"), column(7, "$itemName", "Item"), column(2, "$quantity", "Qty", "Right"),
-                column(2, "$totalAmount", "Amt", "Right")}),
-         node("taxTable"), node("taxSummary"), qr},
-        "Roll57");
+    const TemplateModel t =
+        receiptTemplate("InvoicePos",
+                        {title, text(nullptr, "$customerName"), row, node("horizontalLine"),
+                         table({column(1, "$sNo", "#"), column(7, "$itemName", "Item"),
+                                column(2, "$quantity", "Qty", "Right"), column(2, "$totalAmount", "Amt", "Right")}),
+                         node("taxTable"), node("taxSummary"), qr},
+                        "Roll57");
     const SaleModel sale = test::receiptSale();
     const EscPosResult r = print(t, &sale);
     QVERIFY2(r.ok(), qPrintable(r.error));
@@ -169,7 +171,8 @@ void TestPosReceipt::saleReceiptReadsBack() {
 void TestPosReceipt::taxSummaryTitles_data() {
     QTest::addColumn<QString>("gstType");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("local: CGST and SGST halves") << "LGST" << QStringList{"B 143:CGST 9.0%|526:18.00", "B 143:SGST 9.0%|526:18.00"};
+    QTest::newRow("local: CGST and SGST halves")
+        << "LGST" << QStringList{"B 143:CGST 9.0%|526:18.00", "B 143:SGST 9.0%|526:18.00"};
     QTest::newRow("inter-state: IGST") << "IGST" << QStringList{"B 143:IGST 18.0%|526:36.00"};
 }
 
@@ -250,7 +253,9 @@ void TestPosReceipt::paperByFormat() {
     QCOMPARE(test::placed(p.lines.at(0)), QStringLiteral("0:a|%1:b").arg(rightX));
 }
 
-void TestPosReceipt::kitchenTicketLayouts_data() { test::kitchenTicketRows(); }
+void TestPosReceipt::kitchenTicketLayouts_data() {
+    test::kitchenTicketRows();
+}
 
 void TestPosReceipt::kitchenTicketLayouts() {
     QFETCH(bool, nameOnOwnLine);
@@ -299,16 +304,16 @@ void TestPosReceipt::failuresEndTheJob_data() {
     TemplateWidgetModel kotQr = node("qrcode");
     kotQr.value = QStringLiteral("$kotNumber");
     const QString sum = QStringLiteral("Total columns width must be equal to 12");
-    QTest::newRow("text without value and title") << "InvoicePos" << text(nullptr)
-                                                  << InvoicePosHelper::textWithoutContentMessage();
+    QTest::newRow("text without value and title")
+        << "InvoicePos" << text(nullptr) << InvoicePosHelper::textWithoutContentMessage();
     QTest::newRow("row of 11") << "InvoicePos" << eleven << sum;
     QTest::newRow("column of 13") << "InvoicePos" << wide << QStringLiteral("Column width must be between 1..12");
     QTest::newRow("row without children") << "InvoicePos" << node("row") << sum;
     QTest::newRow("table without children") << "InvoicePos" << table({}) << sum;
     QTest::newRow("table without styles") << "InvoicePos" << noStyles << pos_receipt::tableStylesMissingMessage();
     QTest::newRow("table without item style") << "KotPos" << noItemStyle << pos_receipt::tableStylesMissingMessage();
-    QTest::newRow("rule without character") << "InvoicePos" << emptyRule
-                                            << InvoicePosHelper::ruleWithoutCharacterMessage();
+    QTest::newRow("rule without character")
+        << "InvoicePos" << emptyRule << InvoicePosHelper::ruleWithoutCharacterMessage();
     QTest::newRow("GST lines on a ticket") << "KotPos" << node("taxSummary") << pos_receipt::kotWithoutGstMessage();
     QTest::newRow("QR value on a ticket") << "KotPos" << kotQr << pos_receipt::kotQrValueMessage();
 }
@@ -353,8 +358,7 @@ void TestPosReceipt::paymentLinkWithoutUpiWarnsAndPrints() {
     pos_receipt::ReceiptContext c = context();
     c.session.upiId.reset();
     test::ToastRecorder toasts;
-    const EscPosResult r =
-        InvoicePosHelper::getInvoicePosTemplate(receiptTemplate("InvoicePos", {qr, qr}), &sale, c);
+    const EscPosResult r = InvoicePosHelper::getInvoicePosTemplate(receiptTemplate("InvoicePos", {qr, qr}), &sale, c);
     QVERIFY(r.ok());
     QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please add upi id in settings")});
     // No link, so no code: both nodes are skipped and the job still prints.
@@ -417,8 +421,7 @@ void TestPosReceipt::refusedTemplates() {
 void TestPosReceipt::defaultTemplate() {
     const SaleModel sale = test::receiptSale();
     pos_receipt::ReceiptContext c = context();
-    const EscPosResult none =
-        InvoicePosHelper::getDefaultPosTemplateBytes(nullptr, QStringLiteral("KotPos"), &sale, c);
+    const EscPosResult none = InvoicePosHelper::getDefaultPosTemplateBytes(nullptr, QStringLiteral("KotPos"), &sale, c);
     QCOMPARE(none.error, InvoicePosHelper::noDefaultTemplateMessage(QStringLiteral("KotPos")));
     QVERIFY(none.bytes.isEmpty());
 
@@ -483,8 +486,9 @@ void TestPosReceipt::narrowPaperKeepsCodesAndNumbers() {
     QVERIFY(p.barcodes[0].moduleWidth * (35 + 11 * code.characters) <= 384);
 
     QVERIFY(p.qrs.isEmpty());
-    QCOMPARE(toasts.messages(),
-             QStringList{QStringLiteral("QR code content is too long for error correction H: 1300 bytes, at most 1273")});
+    QCOMPARE(
+        toasts.messages(),
+        QStringList{QStringLiteral("QR code content is too long for error correction H: 1300 bytes, at most 1273")});
 
     QStringList segments;
     for (const escpos_test::PrintedLine& line : p.lines)
@@ -496,7 +500,9 @@ void TestPosReceipt::narrowPaperKeepsCodesAndNumbers() {
     QCOMPARE(test::placedLines(p).value(p.lines.size() - 6), QStringLiteral("0:after"));
 }
 
-void TestPosReceipt::itemAmountsStayWhole_data() { test::rollWidthRows(); }
+void TestPosReceipt::itemAmountsStayWhole_data() {
+    test::rollWidthRows();
+}
 
 // A 3-unit amount column and a "₹ 12,345.50" in a row: each number prints whole on 58 and 80 mm.
 void TestPosReceipt::itemAmountsStayWhole() {

@@ -49,11 +49,23 @@ struct Piece {
     const char* title = nullptr;
 };
 const Piece kPieces[] = {
-    {"text", "$businessName"}, {"text", "$locationName"}, {"text", "$locationPhoneNumber"},
-    {"text", "$invoiceTitle"}, {"row"}, {"row"}, {"horizontalLine"}, {"table"}, {"horizontalLine"},
-    {"text", "$subTotal", "Sub Total "}, {"text", "$billDiscountAmount", "Discount "},
-    {"text", "$totalAmount", "Total "}, {"taxTable"}, {"taxSummary"}, {"text", "$amountInWords"},
-    {"text", "$paymentMethod", "Paid by "}, {"text", nullptr, "Thank you"},
+    {"text", "$businessName"},
+    {"text", "$locationName"},
+    {"text", "$locationPhoneNumber"},
+    {"text", "$invoiceTitle"},
+    {"row"},
+    {"row"},
+    {"horizontalLine"},
+    {"table"},
+    {"horizontalLine"},
+    {"text", "$subTotal", "Sub Total "},
+    {"text", "$billDiscountAmount", "Discount "},
+    {"text", "$totalAmount", "Total "},
+    {"taxTable"},
+    {"taxSummary"},
+    {"text", "$amountInWords"},
+    {"text", "$paymentMethod", "Paid by "},
+    {"text", nullptr, "Thank you"},
 };
 struct Cell {
     qint64 flex;
@@ -62,8 +74,8 @@ struct Cell {
 };
 const Cell kRows[2][2] = {{{6, "$invoiceNumber", "Bill "}, {6, "$invoiceDate", nullptr}},
                           {{6, "$customerName", nullptr}, {6, "$invoiceTime", nullptr}}};
-const Cell kColumns[] = {{6, "$itemName", "Item"}, {2, "$quantity", "Qty"}, {2, "$unitPrice", "Rate"},
-                         {2, "$totalAmount", "Amount"}};
+const Cell kColumns[] = {
+    {6, "$itemName", "Item"}, {2, "$quantity", "Qty"}, {2, "$unitPrice", "Rate"}, {2, "$totalAmount", "Amount"}};
 
 template <class Node>
 Node makeNode(const char* type) {
@@ -116,8 +128,8 @@ TemplateModel secondGeneration() {
             for (const Cell& c : kRows[row++]) children << cellNode<TemplateWidgetModelV2>(c);
         if (n.type == QLatin1String("table")) {
             for (const Cell& c : kColumns) children << cellNode<TemplateWidgetModelV2>(c);
-            n.tableStyles = QList{makeNode<TemplateWidgetModelV2>("headerStyle"),
-                                  makeNode<TemplateWidgetModelV2>("itemStyle")};
+            n.tableStyles =
+                QList{makeNode<TemplateWidgetModelV2>("headerStyle"), makeNode<TemplateWidgetModelV2>("itemStyle")};
         }
         if (!children.isEmpty()) n.children = children;
         nodes << n;

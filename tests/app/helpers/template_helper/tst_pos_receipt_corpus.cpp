@@ -21,7 +21,8 @@ private Q_SLOTS:
         // Those with a tax summary print its lines: the sale's 18 % split in halves.
         if (row.contains(QLatin1String("tax_summary"))) {
             const QString text = kemora::test::placedLines(escpos_test::decode(result.bytes)).join(u'\n');
-            QVERIFY2(text.contains(QLatin1String("CGST 9.0%")) && text.contains(QLatin1String("SGST 9.0%")), qPrintable(text));
+            QVERIFY2(text.contains(QLatin1String("CGST 9.0%")) && text.contains(QLatin1String("SGST 9.0%")),
+                     qPrintable(text));
         }
     }
 };

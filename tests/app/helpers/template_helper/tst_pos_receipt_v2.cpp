@@ -99,7 +99,9 @@ private Q_SLOTS:
     void tableCells();
 };
 
-void TestPosReceiptV2::itemAmountsStayWhole_data() { test::rollWidthRows(); }
+void TestPosReceiptV2::itemAmountsStayWhole_data() {
+    test::rollWidthRows();
+}
 
 // A 3-unit amount column and a "₹ 12,345.50" in a row: each number prints whole on 58 and 80 mm.
 void TestPosReceiptV2::itemAmountsStayWhole() {
@@ -119,7 +121,8 @@ void TestPosReceiptV2::itemAmountsStayWhole() {
     QVERIFY2(r.ok(), qPrintable(r.error));
     const escpos_test::Printout p = decoded(r);
     QVERIFY2(p.errors.isEmpty(), qPrintable(p.errors.join(u'\n')));
-    const QString split = test::numbersSplit(p, dots, {"14400.00", "Rs. 12,345.50"});  // this generation writes no thousands separator
+    const QString split =
+        test::numbersSplit(p, dots, {"14400.00", "Rs. 12,345.50"});  // this generation writes no thousands separator
     QVERIFY2(split.isEmpty(), qPrintable(split));
 }
 
@@ -132,13 +135,12 @@ void TestPosReceiptV2::saleReceiptReadsBack() {
     TemplateWidgetModelV2 valueOnly = column(12, "$customerName", nullptr, "Right");
     valueOnly.type = QStringLiteral("posColumn");
     row.children = QList{valueOnly};
-    const TemplateModel t = receiptTemplate(
-        "InvoicePos",
-        {text("Bill No", "$invoiceNumber"), text("(copy)", "$invoiceNumber", true), text(nullptr, "$invoiceNumber"),
-         joined, row,
-         table({column(8, "$itemName", "Item"), column(2, "$quantity", "Qty", "Right"),
-                column(2, "$totalAmount", "Amt", "Right")}),
-         node("taxTable"), node("taxSummary")});
+    const TemplateModel t =
+        receiptTemplate("InvoicePos", {text("Bill No", "$invoiceNumber"), text("(copy)", "$invoiceNumber", true),
+                                       text(nullptr, "$invoiceNumber"), joined, row,
+                                       table({column(8, "$itemName", "Item"), column(2, "$quantity", "Qty", "Right"),
+                                              column(2, "$totalAmount", "Amt", "Right")}),
+                                       node("taxTable"), node("taxSummary")});
     const SaleModel sale = test::receiptSale("IGST");
     const EscPosResult r = print(t, &sale);
     QVERIFY2(r.ok(), qPrintable(r.error));
@@ -167,7 +169,9 @@ void TestPosReceiptV2::saleReceiptReadsBack() {
     QCOMPARE(p.cuts, 1);
 }
 
-void TestPosReceiptV2::kitchenTicketLayouts_data() { test::kitchenTicketRows(); }
+void TestPosReceiptV2::kitchenTicketLayouts_data() {
+    test::kitchenTicketRows();
+}
 
 void TestPosReceiptV2::kitchenTicketLayouts() {
     QFETCH(bool, nameOnOwnLine);
@@ -329,7 +333,8 @@ void TestPosReceiptV2::tableCells_data() {
 
 void TestPosReceiptV2::tableCells() {
     QFETCH(bool, secondGeneration);
-    const TableCells cells = secondGeneration ? tableCellsOf<TemplateWidgetModelV2>() : tableCellsOf<TemplateWidgetModel>();
+    const TableCells cells =
+        secondGeneration ? tableCellsOf<TemplateWidgetModelV2>() : tableCellsOf<TemplateWidgetModel>();
     escpos::PosStyles bold;
     bold.bold = true;
     bold.align = escpos::PosAlign::right;

@@ -67,7 +67,8 @@ class TestPrintedDocuments : public QObject {
         const QJsonObject answer =
             call(QStringLiteral("design-studio/template/designs?private=1&type=%1&version=%2").arg(type).arg(version));
         for (const QJsonValue& v : answer.value("data").toArray())
-            if (v.toObject().value("isDefault").toBool()) return template_model::templateModelFromServerJson(v.toObject());
+            if (v.toObject().value("isDefault").toBool())
+                return template_model::templateModelFromServerJson(v.toObject());
         return std::nullopt;
     }
 
@@ -83,19 +84,22 @@ class TestPrintedDocuments : public QObject {
     }
 
     // The document's lines as the paper shows them: a PDF's text or a receipt's printed lines.
-    static QStringList printedLines(const TemplateModel& t, const TemplateHelper::TemplateData& data, const QString& saveAs) {
+    static QStringList printedLines(const TemplateModel& t, const TemplateHelper::TemplateData& data,
+                                    const QString& saveAs) {
         QStringList out;
         const QString type = t.type.value_or(QString());
         if (type == QLatin1String("InvoicePos") || type == QLatin1String("KotPos")) {
             pos_receipt::ReceiptContext context;
             context.session = test::fixtureSession();
-            const template_values::TemplateDocument document =
-                std::visit([](const auto& d) -> template_values::TemplateDocument {
+            const template_values::TemplateDocument document = std::visit(
+                [](const auto& d) -> template_values::TemplateDocument {
                     using D = std::decay_t<decltype(d)>;
-                    if constexpr (std::is_same_v<D, sale_model::SaleModel> || std::is_same_v<D, order_model::KotModel>) return &d;
-                    else return std::monostate{};
+                    if constexpr (std::is_same_v<D, sale_model::SaleModel> || std::is_same_v<D, order_model::KotModel>)
+                        return &d;
+                    else
+                        return std::monostate{};
                 },
-                           data);
+                data);
             const escpos::EscPosResult r = InvoicePosHelper::getInvoicePosTemplate(t, document, context);
             if (!r.ok()) return {QStringLiteral("error: ") + r.error};
             for (const escpos_test::PrintedLine& line : test::decoded(r).lines)
@@ -121,7 +125,8 @@ private Q_SLOTS:
     void initTestCase() {
         design_studio::installSecondGenerationEngine();
         QVERIFY(m_standin.start());
-        const QJsonObject signedIn = call(QStringLiteral("auth/otp/get/919000000001"), QJsonObject{{"password", "123456"}});
+        const QJsonObject signedIn =
+            call(QStringLiteral("auth/otp/get/919000000001"), QJsonObject{{"password", "123456"}});
         m_token = signedIn.value("token").toString().toUtf8();
         QVERIFY2(!m_token.isEmpty(), QJsonDocument(signedIn).toJson().constData());
 
@@ -143,7 +148,8 @@ private Q_SLOTS:
         sale.insert("finalTotal", sale.value("finalTotal").toDouble() - 10);
         sale.insert("paymentLines", QJsonArray{});
         sale.insert("amoundPaid", 0);
-        keep<sale_model::SaleModel>(QStringLiteral("discounted sale"), call(QStringLiteral("sale"), sale).value("data").toObject());
+        keep<sale_model::SaleModel>(QStringLiteral("discounted sale"),
+                                    call(QStringLiteral("sale"), sale).value("data").toObject());
         keep<sale_model::SaleModel>(QStringLiteral("sale return"), firstOf(QStringLiteral("sale?type=Return")));
         {
             const QJsonObject q = firstOf(QStringLiteral("quotation/get/all"));
@@ -155,11 +161,14 @@ private Q_SLOTS:
             p.data = std::move(s);
             m_documents.insert(QStringLiteral("quotation"), std::move(p));
         }
-        keep<purchase_model::PurchaseModel>(QStringLiteral("purchase"), firstOf(QStringLiteral("purchase/search?type=Purchase")));
-        keep<purchase_model::PurchaseModel>(QStringLiteral("purchase return"), firstOf(QStringLiteral("purchase/search?type=Return")));
+        keep<purchase_model::PurchaseModel>(QStringLiteral("purchase"),
+                                            firstOf(QStringLiteral("purchase/search?type=Purchase")));
+        keep<purchase_model::PurchaseModel>(QStringLiteral("purchase return"),
+                                            firstOf(QStringLiteral("purchase/search?type=Return")));
         keep<purchase_model::PurchaseModel>(QStringLiteral("expense purchase"),
                                             firstOf(QStringLiteral("expense-purchase/search?type=Purchase")));
-        keep<voucher_model::VoucherModel>(QStringLiteral("payment"), firstOf(QStringLiteral("payment/search?voucherType=payment")));
+        keep<voucher_model::VoucherModel>(QStringLiteral("payment"),
+                                          firstOf(QStringLiteral("payment/search?voucherType=payment")));
         // A receipt and a journal, saved as their forms send them.
         const QJsonObject cash{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
         const QJsonObject asha{{"_id", "c-asha"}, {"name", "Asha Traders"}, {"type", "Sundry Debtors"}};
@@ -167,16 +176,24 @@ private Q_SLOTS:
         const QString today = QDateTime::currentDateTimeUtc().toString(Qt::ISODate);
         keep<voucher_model::VoucherModel>(
             QStringLiteral("receipt"),
-            call(QStringLiteral("receipt"), QJsonObject{{"date", today}, {"location", "l-kochi"}, {"finalTotal", 500}, {"description", ""},
-                                                       {"transactionLines", QJsonArray{QJsonObject{{"amount", 500}, {"from", asha}, {"to", cash}}}}})
+            call(QStringLiteral("receipt"),
+                 QJsonObject{
+                     {"date", today},
+                     {"location", "l-kochi"},
+                     {"finalTotal", 500},
+                     {"description", ""},
+                     {"transactionLines", QJsonArray{QJsonObject{{"amount", 500}, {"from", asha}, {"to", cash}}}}})
                 .value("data")
                 .toObject());
         keep<voucher_model::VoucherModel>(
             QStringLiteral("journal"),
             call(QStringLiteral("journal"),
-                 QJsonObject{{"date", today}, {"location", "l-kochi"}, {"finalTotal", 750},
-                             {"transactionLines", QJsonArray{QJsonObject{{"type", "journalDebit"}, {"amount", 750}, {"to", rent}},
-                                                             QJsonObject{{"type", "journalCredit"}, {"amount", 750}, {"to", cash}}}}})
+                 QJsonObject{{"date", today},
+                             {"location", "l-kochi"},
+                             {"finalTotal", 750},
+                             {"transactionLines",
+                              QJsonArray{QJsonObject{{"type", "journalDebit"}, {"amount", 750}, {"to", rent}},
+                                         QJsonObject{{"type", "journalCredit"}, {"amount", 750}, {"to", cash}}}}})
                 .value("data")
                 .toObject());
         keep<job_sheet_model::JobSheetModel>(QStringLiteral("job sheet"), firstOf(QStringLiteral("repair/jobsheet")));
@@ -200,7 +217,8 @@ private Q_SLOTS:
         for (const auto& [type, documents] : kinds)
             for (int version : {1, 2})
                 for (const QString& document : documents)
-                    QTest::addRow("%s v%d: %s", qPrintable(type), version, qPrintable(document)) << type << version << document;
+                    QTest::addRow("%s v%d: %s", qPrintable(type), version, qPrintable(document))
+                        << type << version << document;
     }
     void nothingUnfilledAndTheTotalIsTheDocuments() {
         QFETCH(QString, type);
@@ -210,7 +228,8 @@ private Q_SLOTS:
         QVERIFY(t);
         QVERIFY(m_documents.contains(document));
         const Printable& p = m_documents.value(document);
-        const QString saveAs = QStringLiteral("%1-v%2-%3").arg(type).arg(version).arg(QString(document).replace(u' ', u'-'));
+        const QString saveAs =
+            QStringLiteral("%1-v%2-%3").arg(type).arg(version).arg(QString(document).replace(u' ', u'-'));
         const QStringList printed = printedLines(*t, p.data, saveAs);
         const QString all = printed.join(QStringLiteral(" / "));
         QVERIFY2(!printed.isEmpty() && !printed.first().startsWith(QStringLiteral("error:")), qPrintable(all));
@@ -226,7 +245,8 @@ private Q_SLOTS:
             const QRegularExpression totalLine(QStringLiteral("^Total: (-?[0-9,]+\\.[0-9]{2})$"));
             QStringList totals;
             for (const QString& line : printed)
-                if (const QRegularExpressionMatch m = totalLine.match(line); m.hasMatch()) totals << m.captured(1).remove(u',');
+                if (const QRegularExpressionMatch m = totalLine.match(line); m.hasMatch())
+                    totals << m.captured(1).remove(u',');
             QVERIFY2(totals.size() == 1, qPrintable(all));
             QCOMPARE(totals.first(), QString::number(*p.finalTotal, 'f', 2));
         }
@@ -234,7 +254,8 @@ private Q_SLOTS:
         // template, only where that template asks).
         if (p.discount != 0 && type != QLatin1String("InvoicePos")) {
             const QString discount = QString::number(-p.discount, 'f', 2);
-            const QRegularExpression line(QStringLiteral("Discount ") + QRegularExpression::escape(discount) + QStringLiteral("$"));
+            const QRegularExpression line(QStringLiteral("Discount ") + QRegularExpression::escape(discount) +
+                                          QStringLiteral("$"));
             QVERIFY2(std::any_of(printed.cbegin(), printed.cend(), [&](const QString& l) { return l.contains(line); }),
                      qPrintable(discount + QStringLiteral(" in ") + all));
         }
@@ -303,9 +324,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QStringList>("lines");  // printed lines, whole, or the words in one line
         for (int version : {1, 2}) {
-            QTest::addRow("payment v%d", version) << version << "payment" << QStringList{"Payment Voucher", "Cash/Bank: Cash", "Shop Rent|1500.00"};
-            QTest::addRow("receipt v%d", version) << version << "receipt" << QStringList{"Receipt Voucher", "Cash/Bank: Cash", "Asha Traders|500.00"};
-            QTest::addRow("journal v%d", version) << version << "journal" << QStringList{"Journal Voucher", "Shop Rent|750.00", "Cash|750.00"};
+            QTest::addRow("payment v%d", version)
+                << version << "payment" << QStringList{"Payment Voucher", "Cash/Bank: Cash", "Shop Rent|1500.00"};
+            QTest::addRow("receipt v%d", version)
+                << version << "receipt" << QStringList{"Receipt Voucher", "Cash/Bank: Cash", "Asha Traders|500.00"};
+            QTest::addRow("journal v%d", version)
+                << version << "journal" << QStringList{"Journal Voucher", "Shop Rent|750.00", "Cash|750.00"};
         }
     }
     void vouchersNameTheirAccounts() {
@@ -320,7 +344,8 @@ private Q_SLOTS:
             const QStringList words = wanted.split(u'|');
             bool found = false;
             for (const QString& line : printed)
-                found = found || std::all_of(words.cbegin(), words.cend(), [&](const QString& w) { return line.contains(w); });
+                found = found ||
+                        std::all_of(words.cbegin(), words.cend(), [&](const QString& w) { return line.contains(w); });
             QVERIFY2(found, qPrintable(wanted + QStringLiteral(" in ") + all));
         }
     }

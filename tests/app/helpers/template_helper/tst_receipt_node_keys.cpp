@@ -108,17 +108,21 @@ void TestReceiptNodeKeys::rowSeparator_data() {
     QTest::addColumn<int>("generation");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("line");
-    QTest::newRow("1 title2") << 1 << R"("title2":" | ")" << "Tea | Bun";
-    QTest::newRow("2 titleArabic") << 2 << R"("titleArabic":" | ")" << "Tea | Bun";
-    QTest::newRow("1 titleArabic") << 1 << R"("titleArabic":" | ")" << "TeaBun";
-    QTest::newRow("2 title2") << 2 << R"("title2":" | ")" << "TeaBun";
+    QTest::newRow("1 title2") << 1 << R"("title2":" | ")"
+                              << "Tea | Bun";
+    QTest::newRow("2 titleArabic") << 2 << R"("titleArabic":" | ")"
+                                   << "Tea | Bun";
+    QTest::newRow("1 titleArabic") << 1 << R"("titleArabic":" | ")"
+                                   << "TeaBun";
+    QTest::newRow("2 title2") << 2 << R"("title2":" | ")"
+                              << "TeaBun";
 }
 
 void TestReceiptNodeKeys::rowSeparator() {
     QFETCH(int, generation);
     QFETCH(QString, separator);
-    const TemplateModel t = receiptWith(
-        generation, QStringLiteral(R"({"type":"rowV2","valuesList":["Tea","Bun"],%1})").arg(separator));
+    const TemplateModel t =
+        receiptWith(generation, QStringLiteral(R"({"type":"rowV2","valuesList":["Tea","Bun"],%1})").arg(separator));
     const escpos_test::Printout p = printed(t);
     QStringList lines;
     for (const escpos_test::PrintedLine& l : p.lines)

@@ -1,5 +1,5 @@
-#include "app/helpers/template_helper/template_values.h"
 #include "app/helpers/template_helper/document_values.h"
+#include "app/helpers/template_helper/template_values.h"
 #include "tests/app/helpers/template_helper/template_fixtures.h"
 #include "tests/support/test_main.h"
 
@@ -57,8 +57,10 @@ private Q_SLOTS:
                               << "-|36.5(18.0%)|36.50|18.0%";
         QTest::newRow("Domestic is not split") << std::optional<QString>("Domestic") << "-|-|36.50|-"
                                                << "-|-|36.50|18.0%";
-        QTest::newRow("empty") << std::optional<QString>("") << "-|-|36.50|-" << "-|-|-|-";
-        QTest::newRow("none") << std::optional<QString>() << "-|-|-|18.0%" << "-|-|-|-";
+        QTest::newRow("empty") << std::optional<QString>("") << "-|-|36.50|-"
+                               << "-|-|-|-";
+        QTest::newRow("none") << std::optional<QString>() << "-|-|-|18.0%"
+                              << "-|-|-|-";
     }
     void taxCells() {
         QFETCH(std::optional<QString>, gstType);
@@ -73,16 +75,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("quantity") << "$quantity" << "2.00" << "2.0";
+        QTest::newRow("quantity") << "$quantity"
+                                  << "2.00"
+                                  << "2.0";
         QTest::newRow("prices") << "$unitPrice_exc|$unitPriceBeforeDiscount|$unitPrice_inc_wo_footer|$unitPrice"
-                                << "84.75|105.00|100.00|100.00" << "84.75|105.00|100.00|100.00";
-        QTest::newRow("discounts") << "$discountAmountPerUnit|$discountAmount" << "2.50|5.00" << "2.50|5.00";
-        QTest::newRow("amounts") << "$totalAmount_exc|$totalAmount|$unitMrp" << "169.50|200.00|120.00"
+                                << "84.75|105.00|100.00|100.00"
+                                << "84.75|105.00|100.00|100.00";
+        QTest::newRow("discounts") << "$discountAmountPerUnit|$discountAmount"
+                                   << "2.50|5.00"
+                                   << "2.50|5.00";
+        QTest::newRow("amounts") << "$totalAmount_exc|$totalAmount|$unitMrp"
+                                 << "169.50|200.00|120.00"
                                  << "169.50|200.00|120.00";
         QTest::newRow("product") << "$sNo. $itemName ($itemSku/$itemSubSku) $hsnSac $unitShortName"
-                                 << "1. Widget (W-1/W-1-R) 8471 Nos" << "1. Widget (W-1/W-1-R) 8471 Nos";
-        QTest::newRow("literal") << "each" << "each" << "each";
-        QTest::newRow("empty") << "" << "" << "";
+                                 << "1. Widget (W-1/W-1-R) 8471 Nos"
+                                 << "1. Widget (W-1/W-1-R) 8471 Nos";
+        QTest::newRow("literal") << "each"
+                                 << "each"
+                                 << "each";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
     void lineCells() {
         QFETCH(QString, cell);
@@ -100,8 +113,10 @@ private Q_SLOTS:
         QCOMPARE(TemplateHelper::getTableValue("$itemName", sale, 0, page, 0, 0, true), "ودجت");
         sale_model::ItemLine bare;
         QCOMPARE(TemplateHelper::getTableValue("[$itemName][$sGst]", sale, 0, {bare}), "[][0.00(0.0%)]");
-        const QList<order_model::OrderItem> items = test::fromJsonText<KotModel>(
-            R"({"orderItems":[{"name":"Tea","quantity":2},{"name":"Cake"},{"name":"Bun","quantity":1.5}]})").orderItems;
+        const QList<order_model::OrderItem> items =
+            test::fromJsonText<KotModel>(
+                R"({"orderItems":[{"name":"Tea","quantity":2},{"name":"Cake"},{"name":"Bun","quantity":1.5}]})")
+                .orderItems;
         QCOMPARE(TemplateHelper::getKotTableValue("$sNo.$itemName x$qty", 2, items), "3.Bun x1.5");
         QCOMPARE(TemplateHelper::getKotTableValue("$qty", 0, items), "2.0");
         QCOMPARE(TemplateHelper::getKotTableValue("[$qty]", 1, items), "[]");
@@ -113,22 +128,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        QTest::newRow("last: name and quantity") << true << false << "$sNo$itemName $quantity" << "Total 1,002.00"
+        QTest::newRow("last: name and quantity") << true << false << "$sNo$itemName $quantity"
+                                                 << "Total 1,002.00"
                                                  << "Total 1002.00";
-        QTest::newRow("last: unit sums") << true << false << "$unitPrice_exc|$unitPriceBeforeDiscount|$unitPrice|$unitMrp"
-                                         << "85.60|105.00|101.00|121.00" << "85.60|105.00|101.00|121.00";
-        QTest::newRow("last: discount with the bill's")
-            << true << false << "$discountAmount|$discountAmountPerUnit" << "15.00|2.50" << "15.00|2.50";
+        QTest::newRow("last: unit sums") << true << false
+                                         << "$unitPrice_exc|$unitPriceBeforeDiscount|$unitPrice|$unitMrp"
+                                         << "85.60|105.00|101.00|121.00"
+                                         << "85.60|105.00|101.00|121.00";
+        QTest::newRow("last: discount with the bill's") << true << false << "$discountAmount|$discountAmountPerUnit"
+                                                        << "15.00|2.50"
+                                                        << "15.00|2.50";
         QTest::newRow("last: amounts") << true << false << "$totalAmount_exc|$taxableValue|$totalAmount"
-                                       << "400.00|400.00|1,250.05" << "400.00|400.00|1250.05";
-        QTest::newRow("last: with tax rows") << true << true << "$totalAmount_exc" << "1,250.05" << "1250.05";
+                                       << "400.00|400.00|1,250.05"
+                                       << "400.00|400.00|1250.05";
+        QTest::newRow("last: with tax rows") << true << true << "$totalAmount_exc"
+                                             << "1,250.05"
+                                             << "1250.05";
         QTest::newRow("last: tax") << true << false << "$taxAmount|$sGst|$cGst|$taxPercentage"
-                                   << "180.00|90.00|90.00|" << "180.00|90.00|90.00|";
-        QTest::newRow("page: name") << false << false << "$itemName" << "Page 1 Total" << "Page 1 Total";
+                                   << "180.00|90.00|90.00|"
+                                   << "180.00|90.00|90.00|";
+        QTest::newRow("page: name") << false << false << "$itemName"
+                                    << "Page 1 Total"
+                                    << "Page 1 Total";
         QTest::newRow("page: own lines") << false << false << "$quantity|$discountAmount|$totalAmount_exc|$totalAmount"
-                                         << "2.00|5.00|169.50|200.00" << "2.00|5.00|169.50|200.00";
+                                         << "2.00|5.00|169.50|200.00"
+                                         << "2.00|5.00|169.50|200.00";
         QTest::newRow("page: tax of its lines") << false << false << "$taxAmount|$sGst|$cGst"
-                                                << "36.50|18.25|18.25" << "36.50|18.25|18.25";
+                                                << "36.50|18.25|18.25"
+                                                << "36.50|18.25|18.25";
     }
     void totals() {
         QFETCH(bool, lastPage);
@@ -162,19 +189,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QString>("cell");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LGST halves of the row's tax") << "LGST" << "$sGst|$cGst|$taxAmount|$taxPercentage"
+        QTest::newRow("LGST halves of the row's tax") << "LGST"
+                                                      << "$sGst|$cGst|$taxAmount|$taxPercentage"
                                                       << "2.25(9.0%)|2.25(9.0%)|4.50|18.0%";
-        QTest::newRow("IGST") << "IGST" << "$sGst|$cGst|$taxAmount" << "-|4.5(18.0%)|4.50";
-        QTest::newRow("Domestic") << "Domestic" << "$sGst|$cGst|$taxAmount" << "-|-|4.50";
-        QTest::newRow("none") << "" << "$sGst|$cGst|$taxAmount|$taxPercentage" << "-|-|-|-";
-        QTest::newRow("line") << "LGST" << "$sNo $itemName $itemSku $itemSubSku $hsnSac $unitShortName"
+        QTest::newRow("IGST") << "IGST"
+                              << "$sGst|$cGst|$taxAmount"
+                              << "-|4.5(18.0%)|4.50";
+        QTest::newRow("Domestic") << "Domestic"
+                                  << "$sGst|$cGst|$taxAmount"
+                                  << "-|-|4.50";
+        QTest::newRow("none") << ""
+                              << "$sGst|$cGst|$taxAmount|$taxPercentage"
+                              << "-|-|-|-";
+        QTest::newRow("line") << "LGST"
+                              << "$sNo $itemName $itemSku $itemSubSku $hsnSac $unitShortName"
                               << "1 Bolt B B-1,B-2 7318 Pcs";
-        QTest::newRow("amounts") << "LGST" << "$quantity|$unitPrice_exc|$unitPrice|$unitMrp|$totalAmount_exc|$totalAmount"
+        QTest::newRow("amounts") << "LGST"
+                                 << "$quantity|$unitPrice_exc|$unitPrice|$unitMrp|$totalAmount_exc|$totalAmount"
                                  << "3.0|8.50|10.00|12.00|25.50|30.00";
         // The line's "unit_price" is the selling price it sets (here 60, and none on an expense's line):
         // the row prints what was paid, 3 × 10.
-        QTest::newRow("amounts at the price paid") << "LGST*60" << "$unitPrice|$totalAmount" << "10.00|30.00";
-        QTest::newRow("amounts without a selling price") << "LGST*" << "$unitPrice|$totalAmount" << "10.00|30.00";
+        QTest::newRow("amounts at the price paid") << "LGST*60"
+                                                   << "$unitPrice|$totalAmount"
+                                                   << "10.00|30.00";
+        QTest::newRow("amounts without a selling price") << "LGST*"
+                                                         << "$unitPrice|$totalAmount"
+                                                         << "10.00|30.00";
     }
     void purchaseCells() {
         QFETCH(QString, gstType);
@@ -198,12 +238,15 @@ private Q_SLOTS:
                               << "Total|7.00|59.50|70.00|24.00";
         QTest::newRow("last: document totals") << true << "$totalAmount_exc|$totalAmount|$taxableValue|$taxAmount"
                                                << "70.00|70.00|59.50|10.50";
-        QTest::newRow("last: halves") << true << "$sGst|$cGst" << "5.25|5.25";
+        QTest::newRow("last: halves") << true << "$sGst|$cGst"
+                                      << "5.25|5.25";
         QTest::newRow("page") << false << "$itemName|$quantity|$unitPrice_exc|$unitPrice"
                               << "Page 1 Total|3.00|25.50|30.00";
-        QTest::newRow("page: exclusive from the exclusive price") << false << "$totalAmount_exc|$taxableValue|$totalAmount"
-                                                                  << "25.50|25.50|30.00";
-        QTest::newRow("page: tax") << false << "$taxAmount|$sGst|$cGst|$taxPercentage" << "4.50|2.25|2.25|";
+        QTest::newRow("page: exclusive from the exclusive price")
+            << false << "$totalAmount_exc|$taxableValue|$totalAmount"
+            << "25.50|25.50|30.00";
+        QTest::newRow("page: tax") << false << "$taxAmount|$sGst|$cGst|$taxPercentage"
+                                   << "4.50|2.25|2.25|";
     }
     void purchaseTotals() {
         QFETCH(bool, lastPage);
@@ -218,12 +261,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("line");
         QTest::addColumn<QString>("closing");
         const QString cell = "$sNo|$payee|$debitAmount|$creditAmount|$narration";
-        QTest::newRow("payment") << "payment" << "payment" << "|Payee|600.00||rent" << "1|Bank||600.00|rent";
-        QTest::newRow("payment, capital P") << "Payment" << "payment" << "|Payee|600.00||rent" << "1|Bank||600.00|rent";
-        QTest::newRow("receipt") << "receipt" << "receipt" << "|Payer||600.00|rent" << "1|Bank|600.00||rent";
-        QTest::newRow("journal debit") << "journal" << "journalDebit" << "|Payer|600.00||rent" << "1||||rent";
-        QTest::newRow("journal credit") << "journal" << "journalCredit" << "|Payer||600.00|rent" << "1||||rent";
-        QTest::newRow("neither side") << "journal" << "transfer" << "|Payer|||rent" << "1||||rent";
+        QTest::newRow("payment") << "payment"
+                                 << "payment"
+                                 << "|Payee|600.00||rent"
+                                 << "1|Bank||600.00|rent";
+        QTest::newRow("payment, capital P") << "Payment"
+                                            << "payment"
+                                            << "|Payee|600.00||rent"
+                                            << "1|Bank||600.00|rent";
+        QTest::newRow("receipt") << "receipt"
+                                 << "receipt"
+                                 << "|Payer||600.00|rent"
+                                 << "1|Bank|600.00||rent";
+        QTest::newRow("journal debit") << "journal"
+                                       << "journalDebit"
+                                       << "|Payer|600.00||rent"
+                                       << "1||||rent";
+        QTest::newRow("journal credit") << "journal"
+                                        << "journalCredit"
+                                        << "|Payer||600.00|rent"
+                                        << "1||||rent";
+        QTest::newRow("neither side") << "journal"
+                                      << "transfer"
+                                      << "|Payer|||rent"
+                                      << "1||||rent";
     }
     void voucherCells() {
         QFETCH(QString, type);
@@ -236,7 +297,8 @@ private Q_SLOTS:
         QCOMPARE(TableValueHelper::getVoucherTableValue(cell, voucher, 2, lines, 1, 10), "13" + line);
         QTEST(TemplateHelper::getVoucherTableValue(cell, voucher, 0, lines, false), "closing");
         QCOMPARE(TemplateHelper::isTypeDebit(lines.first(), type), line.contains("|600.00||"));
-        QCOMPARE(TemplateHelper::isTypeCredit(lines.first(), type), line.endsWith("|600.00|rent") && !line.contains("|600.00||"));
+        QCOMPARE(TemplateHelper::isTypeCredit(lines.first(), type),
+                 line.endsWith("|600.00|rent") && !line.contains("|600.00||"));
     }
 };
 

@@ -1,7 +1,7 @@
 // The tables of second-generation documents, printed end to end and read back with poppler: invoice
 // pages and rolls, the HSN tax tables, the purchase tax rows, voucher, job-sheet and kitchen-ticket tables.
-#include "app/templates/pdf/template_node_renderer.h"
 #include "app/templates/pdf/pdf_product_table_helper.h"
+#include "app/templates/pdf/template_node_renderer.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/test_main.h"
 
@@ -215,7 +215,8 @@ private Q_SLOTS:
         Node t = table({column(QStringLiteral("$itemName"), 3), column(QStringLiteral("$quantity"))},
                        {node(QStringLiteral("headerStyle")), item, node(QStringLiteral("footerStyle"))});
         t.showTableBorder = false;
-        const auto r = print(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {t}), saleWithTax(1, QStringLiteral("LGST")));
+        const auto r =
+            print(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {t}), saleWithTax(1, QStringLiteral("LGST")));
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QString path = probe.write(r.bytes);
@@ -245,20 +246,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("label");
         QTest::addColumn<bool>("purchase");
-        QTest::newRow("purchase local") << "LGST" << "A4" << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
-                                        << "Total, 1000.00, 90.00, 90.00, 180.00" << "Central" << true;
-        QTest::newRow("purchase integrated") << "IGST" << "A4" << "8471, 1000.00, 18.0%, 180.00, 180.00"
-                                             << "Total, 1000.00, 180.00, 180.00" << "Integrated" << true;
-        QTest::newRow("local") << "LGST" << "A4" << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
-                               << "Total, 1000.00, 90.00, 90.00, 180.00" << "Central" << false;
-        QTest::newRow("integrated") << "IGST" << "A4" << "8471, 1000.00, 18.0%, 180.00, 180.00"
-                                    << "Total, 1000.00, 180.00, 180.00" << "Integrated" << false;
-        QTest::newRow("domestic") << "Domestic" << "A5" << "8471, 1000.00, 18.0%, 180.00, 180.00"
-                                  << "Total, 1000.00, 180.00, 180.00" << "Integrated" << false;
-        QTest::newRow("roll local") << "LGST" << "Roll80" << "8471, @18.0%, 90.00, 90.00, 180.00"
-                                    << "Total, 90.00, 90.00, 180.00" << "SGST" << false;
-        QTest::newRow("roll integrated") << "IGST" << "Roll80" << "8471, @18.0%, 180.00, 180.00"
-                                         << "Total, 180.00" << "IGST" << false;
+        QTest::newRow("purchase local") << "LGST"
+                                        << "A4"
+                                        << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
+                                        << "Total, 1000.00, 90.00, 90.00, 180.00"
+                                        << "Central" << true;
+        QTest::newRow("purchase integrated") << "IGST"
+                                             << "A4"
+                                             << "8471, 1000.00, 18.0%, 180.00, 180.00"
+                                             << "Total, 1000.00, 180.00, 180.00"
+                                             << "Integrated" << true;
+        QTest::newRow("local") << "LGST"
+                               << "A4"
+                               << "8471, 1000.00, 9.0%, 90.00, 9.00%, 90.00, 180.00"
+                               << "Total, 1000.00, 90.00, 90.00, 180.00"
+                               << "Central" << false;
+        QTest::newRow("integrated") << "IGST"
+                                    << "A4"
+                                    << "8471, 1000.00, 18.0%, 180.00, 180.00"
+                                    << "Total, 1000.00, 180.00, 180.00"
+                                    << "Integrated" << false;
+        QTest::newRow("domestic") << "Domestic"
+                                  << "A5"
+                                  << "8471, 1000.00, 18.0%, 180.00, 180.00"
+                                  << "Total, 1000.00, 180.00, 180.00"
+                                  << "Integrated" << false;
+        QTest::newRow("roll local") << "LGST"
+                                    << "Roll80"
+                                    << "8471, @18.0%, 90.00, 90.00, 180.00"
+                                    << "Total, 90.00, 90.00, 180.00"
+                                    << "SGST" << false;
+        QTest::newRow("roll integrated") << "IGST"
+                                         << "Roll80"
+                                         << "8471, @18.0%, 180.00, 180.00"
+                                         << "Total, 180.00"
+                                         << "IGST" << false;
     }
     void taxTableRows() {
         QFETCH(QString, gstType);
@@ -345,7 +367,8 @@ private Q_SLOTS:
         QCOMPARE(r.pageCount, 1);
         Probe probe;
         const QList<Word> words = printed(probe, r);
-        for (int n = 1; n <= 12; ++n) QVERIFY2(hasWord(words, QStringLiteral("HSN%1").arg(n)), qPrintable(QString::number(n)));
+        for (int n = 1; n <= 12; ++n)
+            QVERIFY2(hasWord(words, QStringLiteral("HSN%1").arg(n)), qPrintable(QString::number(n)));
     }
 
     // The purchase's tax rows: the sub-total, the tax lines, then freight, discount and round-off, each
@@ -357,8 +380,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("roundOff");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("discount only") << 500.0 << 0.0 << 25.0 << 0.0
-                                       << QStringList{"Sub", "(Exc.", "CGST", "Discount"}
+        QTest::newRow("discount only") << 500.0 << 0.0 << 25.0 << 0.0 << QStringList{"Sub", "(Exc.", "CGST", "Discount"}
                                        << QStringList{"Freight", "Round"};
         QTest::newRow("everything") << 500.0 << 30.0 << 25.0 << -0.5
                                     << QStringList{"Sub", "CGST", "Freight", "Discount", "Round", "-0.50"}
@@ -408,17 +430,20 @@ private Q_SLOTS:
         QFETCH(int, narrations);
         QStringList lines;
         for (int i = 1; i <= 13; ++i)
-            lines << QStringLiteral(R"({"type":"payment","amount":%2,"narration":"Memo%1","from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"Payee%1"}})")
-                         .arg(i)
-                         .arg(i * 100);
+            lines
+                << QStringLiteral(
+                       R"({"type":"payment","amount":%2,"narration":"Memo%1","from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"Payee%1"}})")
+                       .arg(i)
+                       .arg(i * 100);
         const QByteArray json = QStringLiteral(R"({"voucherNo":"PV-1","type":"payment","transactionLines":[%1]})")
                                     .arg(lines.join(u','))
                                     .toUtf8();
         const auto voucher = test::fromJsonText<voucher_model::VoucherModel>(json.constData());
         Node item = node(QStringLiteral("itemStyle"));
         item.showNarration = true;
-        Node t = table({column(QStringLiteral("$sNo")), column(payeeColumn, 3), column(QStringLiteral("$debitAmount"), 2)},
-                       {node(QStringLiteral("headerStyle")), item, node(QStringLiteral("footerStyle"))});
+        Node t =
+            table({column(QStringLiteral("$sNo")), column(payeeColumn, 3), column(QStringLiteral("$debitAmount"), 2)},
+                  {node(QStringLiteral("headerStyle")), item, node(QStringLiteral("footerStyle"))});
         TemplateModel templ_ = templ(QStringLiteral("Voucher"), QStringLiteral("A4"), {t});
         templ_.itemLinePerPage = 10;
         const auto r = print(templ_, voucher);
@@ -461,7 +486,10 @@ private Q_SLOTS:
         QFETCH(QColor, secondRow);
         QStringList lines;
         for (int i = 1; i <= 12; ++i)
-            lines << QStringLiteral(R"({"type":"payment","amount":%1,"from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"P%1"}})").arg(i);
+            lines
+                << QStringLiteral(
+                       R"({"type":"payment","amount":%1,"from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"P%1"}})")
+                       .arg(i);
         const QByteArray json = QStringLiteral(R"({"voucherNo":"PV-2","type":"payment","transactionLines":[%1]})")
                                     .arg(lines.join(u','))
                                     .toUtf8();
@@ -474,8 +502,9 @@ private Q_SLOTS:
         item.tableItemBgColor = QStringLiteral("0xFF00FF00");
         item.tableItemBgColor2 = QStringLiteral("0xFFFFFF00");
         item.yAlignment = QStringLiteral("Even Row");  // the kitchen ticket's field: not read here
-        Node t = table({column(QStringLiteral("$payee"), 3, QStringLiteral("Payee")), column(QStringLiteral("$debitAmount"))},
-                       {header, item, node(QStringLiteral("footerStyle"))});
+        Node t = table(
+            {column(QStringLiteral("$payee"), 3, QStringLiteral("Payee")), column(QStringLiteral("$debitAmount"))},
+            {header, item, node(QStringLiteral("footerStyle"))});
         t.showTableBorder = false;
         TemplateModel templ_ = templ(QStringLiteral("Voucher"), QStringLiteral("A4"), {t});
         templ_.itemLinePerPage = 10;
@@ -527,7 +556,8 @@ private Q_SLOTS:
         QVERIFY(std::abs(firstProblem.box.left() - third->box.left()) < 0.5);
         QVERIFY(std::abs(second->box.left() - third->box.left()) < 0.5);
         // The footer keeps the column's words without the number; it stands the free room below the rows.
-        const auto footerFixed = std::find_if(words.rbegin(), words.rend(), [](const Word& w) { return w.text == "Fixed"; });
+        const auto footerFixed =
+            std::find_if(words.rbegin(), words.rend(), [](const Word& w) { return w.text == "Fixed"; });
         QVERIFY(footerFixed->box.top() > third->box.bottom());
         QCOMPARE(rowOf(words, *footerFixed), QStringLiteral("#, Fixed"));
         const double room = footerFixed->box.top() - third->box.bottom();
@@ -554,8 +584,8 @@ private Q_SLOTS:
         QStringList problems;
         for (int i = 1; i <= 12; ++i) problems << QStringLiteral("Fault%1").arg(i);
         sheet.problemReportedByTheCustomer = problems.join(u',');
-        const Node t = table({column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 4),
-                              column(QStringLiteral("-"))});
+        const Node t = table(
+            {column(QStringLiteral("$sNo")), column(QStringLiteral("$itemName"), 4), column(QStringLiteral("-"))});
         TemplateHelper::RenderSession render(test::engine::resources());
         design_studio::PdfContext c;
         c.render = &render;
@@ -673,7 +703,8 @@ private Q_SLOTS:
         QCOMPARE(colourRight(QStringLiteral("2.0")), QColor(0, 255, 0));
         QCOMPARE(colourRight(QStringLiteral("Tea")), QColor(255, 255, 0));
         QCOMPARE(colourRight(QStringLiteral("1.0")), QColor(255, 255, 0));
-        QVERIFY(Probe::find(words, QStringLiteral("2.0"))->box.top() >= Probe::find(words, QStringLiteral("Soup"))->box.bottom());
+        QVERIFY(Probe::find(words, QStringLiteral("2.0"))->box.top() >=
+                Probe::find(words, QStringLiteral("Soup"))->box.bottom());
         // Bold headings: the document carries a bold face.
         const QString fonts = QString::fromUtf8(Probe::run(QStringLiteral("pdffonts"), {path}));
         QVERIFY2(fonts.contains(QLatin1String("Bold")), qPrintable(fonts));
@@ -681,7 +712,8 @@ private Q_SLOTS:
         const auto soup = Probe::find(words, QStringLiteral("Soup"));
         const auto two = Probe::find(words, QStringLiteral("2.0"));
         for (int x = int(soup->box.right()) + 4; x < int(two->box.left()) - 4; ++x)
-            QVERIFY2(page.pixelColor(x, int(soup->box.center().y())) == QColor(0, 255, 0), qPrintable(QString::number(x)));
+            QVERIFY2(page.pixelColor(x, int(soup->box.center().y())) == QColor(0, 255, 0),
+                     qPrintable(QString::number(x)));
     }
 };
 

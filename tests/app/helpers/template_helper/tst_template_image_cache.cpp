@@ -1,18 +1,18 @@
 // The picture cache of second-generation templates against a real loopback server: one download, then
 // the copy; failures that skip a picture; names by URL; stored paths ignored; pictures on the page.
 #include "app/data/api/base_api.h"
-#include "app/templates/image_helper.h"
 #include "app/platform/timing.h"
+#include "app/templates/image_helper.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/support/images.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QCoro/QCoroTask>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QCoro/QCoroTask>
-#include <QElapsedTimer>
 #include <QTest>
 #include <optional>
 
@@ -28,7 +28,9 @@ using kemora::test::pdfprobe::Probe;
 
 namespace {
 
-QByteArray redPng() { return test::pngBytes(Qt::red, {8, 8}, QImage::Format_RGB32); }
+QByteArray redPng() {
+    return test::pngBytes(Qt::red, {8, 8}, QImage::Format_RGB32);
+}
 
 ExternalImage picture(const QUrl& url, const QString& name = QStringLiteral("pic")) {
     ExternalImage e;
@@ -56,7 +58,8 @@ private Q_SLOTS:
         m_server.on(QStringLiteral("/b/logo.png"), ScriptedAnswer::raw(redPng(), 200, "image/png"));
         m_server.on(QStringLiteral("/missing.png"), ScriptedAnswer::raw("gone", 404));
         m_server.on(QStringLiteral("/hung.png"), ScriptedAnswer::silence());
-        m_server.on(QStringLiteral("/huge.png"), ScriptedAnswer::raw(redPng() + QByteArray(20 * 1024 * 1024, 0), 200, "image/png"));
+        m_server.on(QStringLiteral("/huge.png"),
+                    ScriptedAnswer::raw(redPng() + QByteArray(20 * 1024 * 1024, 0), 200, "image/png"));
         m_server.on(QStringLiteral("/text.png"), ScriptedAnswer::raw("not a picture", 200, "image/png"));
     }
     void init() { m_server.requests.clear(); }
@@ -136,8 +139,8 @@ private Q_SLOTS:
     // Two URLs whose last segment is the same keep two copies.
     void sameFileNameTwoCopies() {
         QTemporaryDir dir;
-        const auto cached = cache({picture(at(QStringLiteral("/a/logo.png"))), picture(at(QStringLiteral("/b/logo.png")))},
-                                  dir.path());
+        const auto cached =
+            cache({picture(at(QStringLiteral("/a/logo.png"))), picture(at(QStringLiteral("/b/logo.png")))}, dir.path());
         QCOMPARE(cached.size(), 2);
         QVERIFY(*cached[0].devicePath != *cached[1].devicePath);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 2);
@@ -169,7 +172,8 @@ private Q_SLOTS:
         Node lost = shown;
         lost.id = QStringLiteral("lost");
         lost.value = at(QStringLiteral("/missing.png")).toString();
-        TemplateModel t = templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {shown, lost, text(QStringLiteral("End"))});
+        TemplateModel t =
+            templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {shown, lost, text(QStringLiteral("End"))});
         t.externalImages = {picture(at(QStringLiteral("/a/logo.png"))), picture(at(QStringLiteral("/missing.png")))};
         auto res = kemora::test::engine::resources();
         res.imageCacheFolder = dir.path();

@@ -168,7 +168,8 @@ private Q_SLOTS:
         QTest::newRow("invoice, short summary on the last page")
             << "Invoice" << 15 << 3 << "CLAST:2; CTAX:; FLAST:2; PRODUCT:1,2; HSNAT2:2";
         QTest::newRow("voucher: flexibles always show")
-            << "Voucher" << 15 << 0 << "CFIXED:1,2; CLAST:2; CTAX:; CNONE:; FFIXED:1,2; FLAST:1,2; FNONE:1,2; VOUCHER:1,2";
+            << "Voucher" << 15 << 0
+            << "CFIXED:1,2; CLAST:2; CTAX:; CNONE:; FFIXED:1,2; FLAST:1,2; FNONE:1,2; VOUCHER:1,2";
     }
     void pageRules() {
         QFETCH(QString, type);
@@ -178,9 +179,8 @@ private Q_SLOTS:
         TemplateHelper::setTableBuilder(TableKind::Product, [](const TableRequest& r) {
             return pdf::make<pdf::Text>(QStringLiteral("PRODUCT ") + QString::number(r.sale->itemLines->size()));
         });
-        TemplateHelper::setTableBuilder(TableKind::Voucher, [](const TableRequest&) {
-            return pdf::make<pdf::Text>(QStringLiteral("VOUCHER"));
-        });
+        TemplateHelper::setTableBuilder(
+            TableKind::Voucher, [](const TableRequest&) { return pdf::make<pdf::Text>(QStringLiteral("VOUCHER")); });
         TemplateHelper::setTableBuilder(TableKind::Tax, [](const TableRequest& r) {
             return pdf::make<pdf::Text>(QStringLiteral("HSNAT%1").arg(r.taxPosition));
         });
@@ -188,7 +188,9 @@ private Q_SLOTS:
         const struct {
             const char* word;
             bool fixed, last, tax;
-        } marks[] = {{"FIXED", true, false, false}, {"LAST", false, true, false}, {"TAX", false, false, true},
+        } marks[] = {{"FIXED", true, false, false},
+                     {"LAST", false, true, false},
+                     {"TAX", false, false, true},
                      {"NONE", false, false, false}};
         for (const auto& m : marks) {
             column.children.append(marked("container", text(QStringLiteral("C") + m.word), m.fixed, m.last, m.tax));
@@ -221,9 +223,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("value then title") << "$invoiceNumber" << "-COPY" << "INV-7-COPY";
-        QTest::newRow("title alone") << "" << "Thanks" << "Thanks";
-        QTest::newRow("print type") << "$printType" << "" << "customer";
+        QTest::newRow("value then title") << "$invoiceNumber"
+                                          << "-COPY"
+                                          << "INV-7-COPY";
+        QTest::newRow("title alone") << ""
+                                     << "Thanks"
+                                     << "Thanks";
+        QTest::newRow("print type") << "$printType"
+                                    << ""
+                                    << "customer";
     }
     void nodeTexts() {
         QFETCH(QString, value);
@@ -337,7 +345,8 @@ private Q_SLOTS:
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.warnings.size(), warnings.size());
         for (const QString& w : warnings)
-            QVERIFY2(std::any_of(r.warnings.begin(), r.warnings.end(), [&](const QString& got) { return got.startsWith(w); }),
+            QVERIFY2(std::any_of(r.warnings.begin(), r.warnings.end(),
+                                 [&](const QString& got) { return got.startsWith(w); }),
                      qPrintable(r.warnings.join(" | ")));
         Probe probe;
         QVERIFY(Probe::text(probe.write(r.bytes)).contains("STILL"));
@@ -361,13 +370,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("documentKind");
         QTest::addColumn<QString>("error");
-        QTest::newRow("voucher without lines is one page") << "Voucher" << "A4" << "voucher" << "";
-        QTest::newRow("invoice given a ticket") << "Invoice" << "A4" << "kot"
+        QTest::newRow("voucher without lines is one page") << "Voucher"
+                                                           << "A4"
+                                                           << "voucher"
+                                                           << "";
+        QTest::newRow("invoice given a ticket") << "Invoice"
+                                                << "A4"
+                                                << "kot"
                                                 << "The document does not match the template type \"Invoice\"";
-        QTest::newRow("KOT given a sale") << "KOT" << "A4" << "sale"
+        QTest::newRow("KOT given a sale") << "KOT"
+                                          << "A4"
+                                          << "sale"
                                           << "The document does not match the template type \"KOT\"";
-        QTest::newRow("InvoicePos prints as an invoice") << "InvoicePos" << "A4" << "sale" << "";
-        QTest::newRow("no type prints as an invoice") << "" << "Letter" << "sale" << "";
+        QTest::newRow("InvoicePos prints as an invoice") << "InvoicePos"
+                                                         << "A4"
+                                                         << "sale"
+                                                         << "";
+        QTest::newRow("no type prints as an invoice") << ""
+                                                      << "Letter"
+                                                      << "sale"
+                                                      << "";
     }
     void dispatchFailures() {
         QFETCH(QString, type);
@@ -407,18 +429,19 @@ private Q_SLOTS:
         QVERIFY(missing.bytes.isEmpty());
 
         // A stand-in for the second-generation engine: it prints the ticket number it was handed.
-        TemplateHelper::setSecondGenerationBuilder(
-            [](const TemplateModel& templ, const TemplateHelper::TemplateData& data, const TemplateHelper::TemplateResources&,
-               const QString&) -> QCoro::Task<TemplateHelper::DocumentResult> {
-                const auto* kot = std::get_if<order_model::KotModel>(&data);
-                const QString shown = templ.type.value_or(QString()) + " " + (kot ? *kot->kotNo : QString("none"));
-                pdf::Document doc;
-                doc.addPage(pdf::PageFormat::a6(), pdf::EdgeInsets::all(20),
-                            [shown](const pdf::PageContext&) { return pdf::make<pdf::Text>(shown); });
-                TemplateHelper::DocumentResult r;
-                r.bytes = doc.save().bytes;
-                co_return r;
-            });
+        TemplateHelper::setSecondGenerationBuilder([](const TemplateModel& templ,
+                                                      const TemplateHelper::TemplateData& data,
+                                                      const TemplateHelper::TemplateResources&,
+                                                      const QString&) -> QCoro::Task<TemplateHelper::DocumentResult> {
+            const auto* kot = std::get_if<order_model::KotModel>(&data);
+            const QString shown = templ.type.value_or(QString()) + " " + (kot ? *kot->kotNo : QString("none"));
+            pdf::Document doc;
+            doc.addPage(pdf::PageFormat::a6(), pdf::EdgeInsets::all(20),
+                        [shown](const pdf::PageContext&) { return pdf::make<pdf::Text>(shown); });
+            TemplateHelper::DocumentResult r;
+            r.bytes = doc.save().bytes;
+            co_return r;
+        });
         const auto r = print(t, kotWithItems(3));
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;

@@ -51,8 +51,8 @@ private Q_SLOTS:
         t.itemLinePerPage = 10;
         t.hsnLinePerPage = 10;
         t.isHsnSummary = true;
-        const auto r = test::await(
-            TemplateHelper::getTemplate(t, test::engine::saleWithLines(23, 12), test::engine::resources()));
+        const auto r =
+            test::await(TemplateHelper::getTemplate(t, test::engine::saleWithLines(23, 12), test::engine::resources()));
         QVERIFY2(r.ok(), qPrintable(r.error));
         QCOMPARE(r.pageCount, 5);
         Probe probe;
@@ -65,7 +65,8 @@ private Q_SLOTS:
     }
 
     void purchasePagesCarryNoNumbers() {
-        TemplateModel t = templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A5"), {text(QStringLiteral("Bill"))});
+        TemplateModel t =
+            templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A5"), {text(QStringLiteral("Bill"))});
         t.itemLinePerPage = 5;
         const auto r = print(t, purchaseWithLines(12));
         QVERIFY2(r.ok(), qPrintable(r.error));
@@ -149,7 +150,8 @@ private Q_SLOTS:
     void rotationTakesRotatedBounds() {
         Node turn = holding(QStringLiteral("rotation"), {box(100, 40, QStringLiteral("0xFF000000"))});
         turn.angle = 30;
-        TemplateModel t = templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {turn, text(QStringLiteral("Below"))});
+        TemplateModel t =
+            templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {turn, text(QStringLiteral("Below"))});
         const auto r = print(t, job_sheet_model::JobSheetModel{});
         QVERIFY2(r.ok(), qPrintable(r.error));
         QVERIFY(r.warnings.isEmpty());
@@ -167,8 +169,8 @@ private Q_SLOTS:
     void opacityHalvesTheInk() {
         Node faded = holding(QStringLiteral("opacity"), {box(100, 100, QStringLiteral("0xFF000000"))});
         faded.value = QStringLiteral("0.5");
-        const auto r = print(templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {faded}),
-                             job_sheet_model::JobSheetModel{});
+        const auto r =
+            print(templ(QStringLiteral("JobSheet"), QStringLiteral("A6"), {faded}), job_sheet_model::JobSheetModel{});
         QVERIFY2(r.ok(), qPrintable(r.error));
         Probe probe;
         const QImage page = probe.render(probe.write(r.bytes));
@@ -215,10 +217,12 @@ private Q_SLOTS:
         TemplateHelper::setTableBuilder(TableKind::Product, {}, TableGeneration::Second);
         table.width = 100;
         table.height = 300;
-        const auto empty = print(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {table, text(QStringLiteral("After"))}),
-                                 test::engine::saleWithLines(3));
+        const auto empty =
+            print(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {table, text(QStringLiteral("After"))}),
+                  test::engine::saleWithLines(3));
         QVERIFY2(empty.ok(), qPrintable(empty.error));
-        const auto after = Probe::find(Probe::words(probe.write(empty.bytes, QStringLiteral("e.pdf"))), QStringLiteral("After"));
+        const auto after =
+            Probe::find(Probe::words(probe.write(empty.bytes, QStringLiteral("e.pdf"))), QStringLiteral("After"));
         QVERIFY(after);
         QVERIFY2(after->box.top() > 300, qPrintable(QString::number(after->box.top())));
     }
@@ -347,7 +351,8 @@ private Q_SLOTS:
             column.children = {container, e::text(QStringLiteral("NEIGHBOUR"))};
             t = e::templ(QStringLiteral("JobSheet"), QStringLiteral("A4"), {column});
         } else {
-            const Node column = holding(QStringLiteral("column"), {box(200, 14, {}, {text(held)}), text(QStringLiteral("NEIGHBOUR"))});
+            const Node column =
+                holding(QStringLiteral("column"), {box(200, 14, {}, {text(held)}), text(QStringLiteral("NEIGHBOUR"))});
             t = templ(QStringLiteral("JobSheet"), QStringLiteral("A4"), {column});
         }
         const auto r = generation == 1 ? test::engine::print(t, job_sheet_model::JobSheetModel{})
@@ -377,9 +382,11 @@ private Q_SLOTS:
                                        int(firstBox.height() * 2))) > 0.05);
         // (The container's 14 points start at its first line's top; a sliver of the second line shows inside.)
         const double below = std::max(neighbour->box.top(), firstBox.top() + 14 + 1);
-        const QRect beside(int(firstBox.left() * 2), int(below * 2), int((neighbour->box.left() - firstBox.left() - 3) * 2),
+        const QRect beside(int(firstBox.left() * 2), int(below * 2),
+                           int((neighbour->box.left() - firstBox.left() - 3) * 2),
                            int((neighbour->box.bottom() - below) * 2));
-        QVERIFY2(beside.width() > 10 && beside.height() > 10, qPrintable(QStringLiteral("%1 x %2").arg(beside.width()).arg(beside.height())));
+        QVERIFY2(beside.width() > 10 && beside.height() > 10,
+                 qPrintable(QStringLiteral("%1 x %2").arg(beside.width()).arg(beside.height())));
         QCOMPARE(Probe::ink(page, beside), 0.0);
     }
 
@@ -433,7 +440,8 @@ private Q_SLOTS:
 
     // 3 + 2 labels at 4 a page: the second page holds one label and three blank cells.
     void labelsFillPagesWithBlanks() {
-        TemplateModel t = templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {text(QStringLiteral("n"), QStringLiteral("$itemName"))});
+        TemplateModel t = templ(QStringLiteral("Barcode"), QStringLiteral("A4"),
+                                {text(QStringLiteral("n"), QStringLiteral("$itemName"))});
         t.noOfItemPerPage = 4;
         t.noOfItemPerRow = 2;
         t.horizontalPadding = 10;

@@ -27,23 +27,54 @@ private Q_SLOTS:
         QTest::addColumn<QString>("grouped");
         QTest::addColumn<QString>("fixed");
         QTest::addColumn<QString>("shortest");
-        QTest::newRow("1234.5") << 1234.5 << "1,234.50" << "1234.50" << "1234.5";
-        QTest::newRow("zero") << 0.0 << "0.00" << "0.00" << "0.0";
-        QTest::newRow("minus five") << -5.0 << "-5.00" << "-5.00" << "-5.0";
-        QTest::newRow("millions") << 1234567.891 << "1,234,567.89" << "1234567.89" << "1234567.891";
-        QTest::newRow("minus thousands") << -1234.5 << "-1,234.50" << "-1234.50" << "-1234.5";
-        QTest::newRow("exact half up") << 0.125 << "0.13" << "0.13" << "0.125";
-        QTest::newRow("exact half, negative") << -0.375 << "-0.38" << "-0.38" << "-0.375";
-        QTest::newRow("binary below half") << 2.675 << "2.67" << "2.67" << "2.675";
-        QTest::newRow("tiny negative") << -0.001 << "0.00" << "0.00" << "-0.001";
-        QTest::newRow("whole") << 150.0 << "150.00" << "150.00" << "150.0";
-        QTest::newRow("half") << 99.5 << "99.50" << "99.50" << "99.5";
-        QTest::newRow("noise") << 0.30000000000000004 << "0.30" << "0.30" << "0.30000000000000004";
-        QTest::newRow("1e21") << 1e21 << "1e+21" << "1e+21" << "1e+21";
-        QTest::newRow("below 1e21") << 1e20 << "100,000,000,000,000,000,000.00" << "100000000000000000000.00"
+        QTest::newRow("1234.5") << 1234.5 << "1,234.50"
+                                << "1234.50"
+                                << "1234.5";
+        QTest::newRow("zero") << 0.0 << "0.00"
+                              << "0.00"
+                              << "0.0";
+        QTest::newRow("minus five") << -5.0 << "-5.00"
+                                    << "-5.00"
+                                    << "-5.0";
+        QTest::newRow("millions") << 1234567.891 << "1,234,567.89"
+                                  << "1234567.89"
+                                  << "1234567.891";
+        QTest::newRow("minus thousands") << -1234.5 << "-1,234.50"
+                                         << "-1234.50"
+                                         << "-1234.5";
+        QTest::newRow("exact half up") << 0.125 << "0.13"
+                                       << "0.13"
+                                       << "0.125";
+        QTest::newRow("exact half, negative") << -0.375 << "-0.38"
+                                              << "-0.38"
+                                              << "-0.375";
+        QTest::newRow("binary below half") << 2.675 << "2.67"
+                                           << "2.67"
+                                           << "2.675";
+        QTest::newRow("tiny negative") << -0.001 << "0.00"
+                                       << "0.00"
+                                       << "-0.001";
+        QTest::newRow("whole") << 150.0 << "150.00"
+                               << "150.00"
+                               << "150.0";
+        QTest::newRow("half") << 99.5 << "99.50"
+                              << "99.50"
+                              << "99.5";
+        QTest::newRow("noise") << 0.30000000000000004 << "0.30"
+                               << "0.30"
+                               << "0.30000000000000004";
+        QTest::newRow("1e21") << 1e21 << "1e+21"
+                              << "1e+21"
+                              << "1e+21";
+        QTest::newRow("below 1e21") << 1e20 << "100,000,000,000,000,000,000.00"
+                                    << "100000000000000000000.00"
                                     << "100000000000000000000.0";
-        QTest::newRow("tiny") << 1.5e-7 << "0.00" << "0.00" << "1.5e-7";
-        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "NaN" << "NaN" << "NaN";
+        QTest::newRow("tiny") << 1.5e-7 << "0.00"
+                              << "0.00"
+                              << "1.5e-7";
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << "NaN"
+                             << "NaN"
+                             << "NaN";
     }
     void numberForms() {
         QFETCH(double, value);
@@ -59,22 +90,31 @@ private Q_SLOTS:
     void substitution_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("no dollar") << "Thank you" << "Thank you";
-        QTest::newRow("words around") << "No. $invoiceNumber dated $invoiceDate." << "No. INV-7 dated 05-03-2024.";
-        QTest::newRow("twice, no blank") << "$invoiceNumber$invoiceNumber" << "INV-7INV-7";
-        QTest::newRow("longest key wins") << "$customerAddress2|$customerAddress" << "Line Two|Line One";
-        QTest::newRow("longer unknown word") << "$invoiceNumberX" << "INV-7X";
-        QTest::newRow("unknown key stays") << "$kotDate $ 5$" << "$kotDate $ 5$";
-        QTest::newRow("value holding a key") << "$customerName / $refNo" << "$refNo / R-9";
-        QTest::newRow("value holding a dollar") << "$price" << "$5 $invoiceNumber";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no dollar") << "Thank you"
+                                   << "Thank you";
+        QTest::newRow("words around") << "No. $invoiceNumber dated $invoiceDate."
+                                      << "No. INV-7 dated 05-03-2024.";
+        QTest::newRow("twice, no blank") << "$invoiceNumber$invoiceNumber"
+                                         << "INV-7INV-7";
+        QTest::newRow("longest key wins") << "$customerAddress2|$customerAddress"
+                                          << "Line Two|Line One";
+        QTest::newRow("longer unknown word") << "$invoiceNumberX"
+                                             << "INV-7X";
+        QTest::newRow("unknown key stays") << "$kotDate $ 5$"
+                                           << "$kotDate $ 5$";
+        QTest::newRow("value holding a key") << "$customerName / $refNo"
+                                             << "$refNo / R-9";
+        QTest::newRow("value holding a dollar") << "$price"
+                                                << "$5 $invoiceNumber";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void substitution() {
         QFETCH(QString, text);
         QFETCH(QString, expected);
         const ValueTable values{
-            {"$invoiceNumber", "INV-7"},     {"$invoiceDate", "05-03-2024"},    {"$customerAddress", "Line One"},
-            {"$customerAddress2", "Line Two"}, {"$customerName", "$refNo"},     {"$refNo", "R-9"},
+            {"$invoiceNumber", "INV-7"},       {"$invoiceDate", "05-03-2024"}, {"$customerAddress", "Line One"},
+            {"$customerAddress2", "Line Two"}, {"$customerName", "$refNo"},    {"$refNo", "R-9"},
             {"$price", "$5 $invoiceNumber"},
         };
         QCOMPARE(substitute(text, values), expected);
@@ -102,19 +142,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("given");
         for (const int g : {1, 2}) {
             const char* gen = g == 1 ? " (first)" : " (second)";
-            QTest::addRow("invoice%s", gen) << "Invoice" << "sale" << g << true;
-            QTest::addRow("receipt%s", gen) << "InvoicePos" << "sale" << g << true;
-            QTest::addRow("job sheet%s", gen) << "JobSheet" << "jobSheet" << g << true;
-            QTest::addRow("barcode%s", gen) << "Barcode" << "item" << g << true;
-            QTest::addRow("purchase%s", gen) << "PurchaseVoucher" << "purchase" << g << true;
-            QTest::addRow("voucher%s", gen) << "Voucher" << "voucher" << g << true;
-            QTest::addRow("kot%s", gen) << "KOT" << "kot" << g << true;
-            QTest::addRow("kot receipt%s", gen) << "KotPos" << "kot" << g << true;
-            QTest::addRow("label%s", gen) << "JobSheetLabel" << "label" << g << (g == 2);
-            QTest::addRow("invoice of a voucher%s", gen) << "Invoice" << "voucher" << g << false;
-            QTest::addRow("kot of a sale%s", gen) << "KOT" << "sale" << g << false;
-            QTest::addRow("no document%s", gen) << "Invoice" << "none" << g << false;
-            QTest::addRow("unknown type%s", gen) << "Quotation" << "sale" << g << false;
+            QTest::addRow("invoice%s", gen) << "Invoice"
+                                            << "sale" << g << true;
+            QTest::addRow("receipt%s", gen) << "InvoicePos"
+                                            << "sale" << g << true;
+            QTest::addRow("job sheet%s", gen) << "JobSheet"
+                                              << "jobSheet" << g << true;
+            QTest::addRow("barcode%s", gen) << "Barcode"
+                                            << "item" << g << true;
+            QTest::addRow("purchase%s", gen) << "PurchaseVoucher"
+                                             << "purchase" << g << true;
+            QTest::addRow("voucher%s", gen) << "Voucher"
+                                            << "voucher" << g << true;
+            QTest::addRow("kot%s", gen) << "KOT"
+                                        << "kot" << g << true;
+            QTest::addRow("kot receipt%s", gen) << "KotPos"
+                                                << "kot" << g << true;
+            QTest::addRow("label%s", gen) << "JobSheetLabel"
+                                          << "label" << g << (g == 2);
+            QTest::addRow("invoice of a voucher%s", gen) << "Invoice"
+                                                         << "voucher" << g << false;
+            QTest::addRow("kot of a sale%s", gen) << "KOT"
+                                                  << "sale" << g << false;
+            QTest::addRow("no document%s", gen) << "Invoice"
+                                                << "none" << g << false;
+            QTest::addRow("unknown type%s", gen) << "Quotation"
+                                                 << "sale" << g << false;
         }
     }
     void documentByType() {
@@ -193,20 +246,26 @@ private Q_SLOTS:
         QTest::addColumn<double>("amount");
         QTest::addColumn<QString>("comma");
         QTest::addColumn<QString>("currency");
-        QTest::newRow("1500") << 1500.0 << "one thousand five hundred" << "one thousand five hundred Rupees";
+        QTest::newRow("1500") << 1500.0 << "one thousand five hundred"
+                              << "one thousand five hundred Rupees";
         QTest::newRow("1500.5") << 1500.5 << "one thousand five hundred comma fifty"
                                 << "one thousand five hundred Rupees and fifty Paisa";
         QTest::newRow("1250.05") << 1250.05 << "one thousand two hundred fifty comma zero five"
                                  << "one thousand two hundred and fifty Rupees and five Paisa";
         QTest::newRow("1250.25") << 1250.25 << "one thousand two hundred fifty comma twenty five"
                                  << "one thousand two hundred and fifty Rupees and twenty five Paisa";
-        QTest::newRow("noise") << 0.30000000000000004 << "zero comma thirty" << "thirty Paisa";
-        QTest::newRow("rounds up to a unit") << 0.999 << "one" << "one Rupee";
-        QTest::newRow("one paisa") << 0.01 << "zero comma zero one" << "one Paisa";
-        QTest::newRow("zero") << 0.0 << "" << "";
+        QTest::newRow("noise") << 0.30000000000000004 << "zero comma thirty"
+                               << "thirty Paisa";
+        QTest::newRow("rounds up to a unit") << 0.999 << "one"
+                                             << "one Rupee";
+        QTest::newRow("one paisa") << 0.01 << "zero comma zero one"
+                                   << "one Paisa";
+        QTest::newRow("zero") << 0.0 << ""
+                              << "";
         QTest::newRow("scales") << 2001013.0 << "two million one thousand thirteen"
                                 << "two million one thousand thirteen Rupees";
-        QTest::newRow("negative") << -12.0 << "minus twelve" << "minus twelve Rupees";
+        QTest::newRow("negative") << -12.0 << "minus twelve"
+                                  << "minus twelve Rupees";
     }
     void words() {
         QFETCH(double, amount);
@@ -230,10 +289,12 @@ private Q_SLOTS:
     }
 
     void paymentLink() {
-        const auto link = upiPaymentLink(QStringLiteral("shop@okbank"), QStringLiteral("Tom & Jerry = #1"), 150.0,
-                                         QStringLiteral("INV 7&8"), QStringLiteral(" Payment against Invoice No. INV 7&8"));
-        QCOMPARE(*link, "upi://pay?pa=shop@okbank&pn=Tom%20%26%20Jerry%20%3D%20%231&am=150.0&tr=INV%207%268"
-                        "&tn=%20Payment%20against%20Invoice%20No.%20INV%207%268&cu=INR");
+        const auto link =
+            upiPaymentLink(QStringLiteral("shop@okbank"), QStringLiteral("Tom & Jerry = #1"), 150.0,
+                           QStringLiteral("INV 7&8"), QStringLiteral(" Payment against Invoice No. INV 7&8"));
+        QCOMPARE(*link,
+                 "upi://pay?pa=shop@okbank&pn=Tom%20%26%20Jerry%20%3D%20%231&am=150.0&tr=INV%207%268"
+                 "&tn=%20Payment%20against%20Invoice%20No.%20INV%207%268&cu=INR");
         // Every parameter reads back as it was given.
         const QUrlQuery query(QUrl(*link).query());
         QCOMPARE(query.queryItemValue("pn", QUrl::FullyDecoded), "Tom & Jerry = #1");
@@ -271,10 +332,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("dateTime");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("jobSheet");
-        QTest::newRow("afternoon") << "2024-03-05T09:37:00Z" << "05-03-2024" << "05-03-2024 3:07 PM" << "3:07 PM"
+        QTest::newRow("afternoon") << "2024-03-05T09:37:00Z"
+                                   << "05-03-2024"
+                                   << "05-03-2024 3:07 PM"
+                                   << "3:07 PM"
                                    << "05-03-2024  03:07 PM";
-        QTest::newRow("after midnight") << "2023-07-04T18:35:00Z" << "05-07-2023" << "05-07-2023 12:05 AM"
-                                        << "12:05 AM" << "05-07-2023  12:05 AM";
+        QTest::newRow("after midnight") << "2023-07-04T18:35:00Z"
+                                        << "05-07-2023"
+                                        << "05-07-2023 12:05 AM"
+                                        << "12:05 AM"
+                                        << "05-07-2023  12:05 AM";
     }
     void dates() {
         QFETCH(QString, utc);
@@ -303,9 +370,10 @@ private Q_SLOTS:
 
         QCOMPARE(inGerman, inIndia);
         QCOMPARE(cellInGerman, cellInIndia);
-        QCOMPARE(inIndia, "05-03-2024 3:07 PM 1,250.05 1,234.50 25.00 ONE THOUSAND TWO HUNDRED AND FIFTY RUPEES AND "
-                          "FIVE PAISA upi://pay?pa=kemora@okbank&pn=Kochi%20Branch&am=150.0&tr=INV-7"
-                          "&tn=%20Payment%20against%20Invoice%20No.%20INV-7&cu=INR");
+        QCOMPARE(inIndia,
+                 "05-03-2024 3:07 PM 1,250.05 1,234.50 25.00 ONE THOUSAND TWO HUNDRED AND FIFTY RUPEES AND "
+                 "FIVE PAISA upi://pay?pa=kemora@okbank&pn=Kochi%20Branch&am=150.0&tr=INV-7"
+                 "&tn=%20Payment%20against%20Invoice%20No.%20INV-7&cu=INR");
         QCOMPARE(cellInIndia, "2.00|18.25(9.0%)|100.00");
     }
 };

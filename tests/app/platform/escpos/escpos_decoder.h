@@ -327,9 +327,12 @@ inline Printout decode(const QByteArray& data) {
                 const int length = u(i + 3) + 256 * u(i + 4);
                 if (!need(i + 5, length)) break;
                 const int cn = u(i + 5), fn = u(i + 6);
-                if (cn == 49 && fn == 67) qrSize = u(i + 7);
-                else if (cn == 49 && fn == 69) qrLevel = u(i + 7);
-                else if (cn == 49 && fn == 80) qrStore = data.mid(i + 8, length - 3);
+                if (cn == 49 && fn == 67)
+                    qrSize = u(i + 7);
+                else if (cn == 49 && fn == 69)
+                    qrLevel = u(i + 7);
+                else if (cn == 49 && fn == 80)
+                    qrStore = data.mid(i + 8, length - 3);
                 else if (cn == 49 && fn == 81) {
                     p.qrs << QrSymbol{qrSize, qrLevel, qrStore, justification};
                     p.order << Item::qr;

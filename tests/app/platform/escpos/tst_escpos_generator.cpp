@@ -15,10 +15,16 @@ using namespace kemora::escpos;
 namespace {
 
 // Hex with spaces ("1B 24 00 00") to bytes.
-QByteArray hx(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
-QByteArray lat(const char* text) { return QByteArray(text); }
+QByteArray hx(const char* hex) {
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
+QByteArray lat(const char* text) {
+    return QByteArray(text);
+}
 // ESC $ to a dot, low byte first.
-QByteArray at(int dots) { return hx("1B 24") + QByteArray(1, char(dots & 0xFF)) + QByteArray(1, char(dots >> 8)); }
+QByteArray at(int dots) {
+    return hx("1B 24") + QByteArray(1, char(dots & 0xFF)) + QByteArray(1, char(dots >> 8));
+}
 
 EscPosGenerator gen(PaperSize paper = PaperSize::mm80, EscPosDialect dialect = EscPosDialect::firstGeneration) {
     return EscPosGenerator(paper, *CapabilityProfile::load(QStringLiteral("default")), dialect);
@@ -32,9 +38,8 @@ PosStyles style(PosAlign align = PosAlign::left, std::optional<PosFontType> font
 }
 
 // Compared as spaced hex, so a failure shows where the bytes part.
-#define COMPARE_BYTES(actual, expected)                          \
-    QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), \
-             QString::fromLatin1(QByteArray(expected).toHex(' ')))
+#define COMPARE_BYTES(actual, expected) \
+    QCOMPARE(QString::fromLatin1(QByteArray(actual).toHex(' ')), QString::fromLatin1(QByteArray(expected).toHex(' ')))
 
 }  // namespace
 
@@ -100,8 +105,8 @@ void TestEscposGenerator::firstAndRepeatedText_data() {
     QTest::addColumn<EscPosDialect>("dialect");
     QTest::addColumn<QByteArray>("first");
     QTest::addColumn<QByteArray>("second");
-    QTest::newRow("first generation") << EscPosDialect::firstGeneration
-                                      << hx("1B 24 00 00 1B 4D 00 1C 2E 48 69 0A") << hx("1B 24 00 00 1C 2E 48 69 0A");
+    QTest::newRow("first generation") << EscPosDialect::firstGeneration << hx("1B 24 00 00 1B 4D 00 1C 2E 48 69 0A")
+                                      << hx("1B 24 00 00 1C 2E 48 69 0A");
     QTest::newRow("second generation") << EscPosDialect::secondGeneration << hx("1B 24 00 00 1C 2E 48 69 0A")
                                        << hx("1B 24 00 00 1C 2E 48 69 0A");
 }
@@ -125,10 +130,10 @@ void TestEscposGenerator::styleCommands_data() {
     centredBold.bold = true;
     centredBold.height = 3;
     centredBold.width = 2;
-    QTest::newRow("centred bold 3x2, first") << EscPosDialect::firstGeneration << centredBold
-                                             << hx("1B 61 31 1B 45 01 1D 21 12 1C 2E");
-    QTest::newRow("centred bold 3x2, second") << EscPosDialect::secondGeneration << centredBold
-                                              << hx("1B 61 01 1B 45 01 1D 21 12 1C 2E");
+    QTest::newRow("centred bold 3x2, first")
+        << EscPosDialect::firstGeneration << centredBold << hx("1B 61 31 1B 45 01 1D 21 12 1C 2E");
+    QTest::newRow("centred bold 3x2, second")
+        << EscPosDialect::secondGeneration << centredBold << hx("1B 61 01 1B 45 01 1D 21 12 1C 2E");
     PosStyles centredBoldA = centredBold;
     centredBoldA.fontType = PosFontType::fontA;
     QTest::newRow("centred bold 3x2 font A, first")
@@ -323,8 +328,8 @@ void TestEscposGenerator::rowPositions() {
     QVERIFY2(result.ok(), qPrintable(result.error));
     // Narrow columns are placed by ESC $ and keep the printer's justification at left.
     const QByteArray t = text.toLatin1();
-    const QByteArray expected = at(positions[0]) + fontCommand + hx("1C 2E") + t + at(positions[1]) + hx("1C 2E") +
-                                t + at(positions[2]) + hx("1C 2E") + t + lat("\n");
+    const QByteArray expected = at(positions[0]) + fontCommand + hx("1C 2E") + t + at(positions[1]) + hx("1C 2E") + t +
+                                at(positions[2]) + hx("1C 2E") + t + lat("\n");
     COMPARE_BYTES(result.bytes, expected);
 }
 
@@ -360,18 +365,18 @@ void TestEscposGenerator::numbersStayWhole_data() {
                                 << QStringList{"Grand total", "                   Rs. 12,345.50"};
     QTest::newRow("80, rupees") << PaperSize::mm80 << nameAmount << QStringList{"Grand total", "\u20B9 12,345.50"} << lr
                                 << QStringList{"Grand total", "                                   Rs. 12,345.50"};
-    QTest::newRow("58, negative, column to its right") << PaperSize::mm58 << QList<int>{6, 3, 3}
-                                                       << QStringList{"Tea", "-1,440.00", "2"} << QStringList{"L", "R", "R"}
-                                                       << QStringList{"Tea                            2",
-                                                                      "               -1,440.00"};
-    QTest::newRow("58, first column takes the row") << PaperSize::mm58 << QList<int>{3, 9}
-                                                    << QStringList{"12,345,678.90", ""} << lr
-                                                    << QStringList{"12,345,678.90"};
-    QTest::newRow("58, a number after words") << PaperSize::mm58 << QList<int>{6, 6}
-                                              << QStringList{"Round off", "Total Rs. 1,23,456.00"} << lr
-                                              << QStringList{"Round off                  Total", "                 Rs. 1,23,456.00"};
-    QTest::newRow("58, a long word still breaks") << PaperSize::mm58 << nameAmount << QStringList{"Tea", "abcdefghij"} << lr
-                                                  << QStringList{"Tea                      abcdefg", "                             hij"};
+    QTest::newRow("58, negative, column to its right")
+        << PaperSize::mm58 << QList<int>{6, 3, 3} << QStringList{"Tea", "-1,440.00", "2"} << QStringList{"L", "R", "R"}
+        << QStringList{"Tea                            2", "               -1,440.00"};
+    QTest::newRow("58, first column takes the row")
+        << PaperSize::mm58 << QList<int>{3, 9} << QStringList{"12,345,678.90", ""} << lr
+        << QStringList{"12,345,678.90"};
+    QTest::newRow("58, a number after words")
+        << PaperSize::mm58 << QList<int>{6, 6} << QStringList{"Round off", "Total Rs. 1,23,456.00"} << lr
+        << QStringList{"Round off                  Total", "                 Rs. 1,23,456.00"};
+    QTest::newRow("58, a long word still breaks")
+        << PaperSize::mm58 << nameAmount << QStringList{"Tea", "abcdefghij"} << lr
+        << QStringList{"Tea                      abcdefg", "                             hij"};
     QTest::newRow("58, wider than the paper") << PaperSize::mm58 << QList<int>{12} << QStringList{QString(40, '9')}
                                               << QStringList{"L"} << QStringList{QString(31, '9'), QString(9, '9')};
 }
@@ -409,20 +414,24 @@ void TestEscposGenerator::amountShapesStayWhole_data() {
         const char* name;
         QString amount;
         QString printed;
-    } shapes[] = {{"suffix /-", QStringLiteral("1,440.00/-"), QStringLiteral("1,440.00/-")},
-                  {"rupee, space, suffix /-", QStringLiteral("\u20B9 1,440/-"), QStringLiteral("Rs. 1,440/-")},
-                  {"rupee on it, suffix /-", QStringLiteral("\u20B91,440.00/-"), QStringLiteral("Rs.1,440.00/-")},
-                  {"sign before the rupee", QStringLiteral("-\u20B9 250.00"), QStringLiteral("-Rs. 250.00")},
-                  {"sign before the rupee on it", QStringLiteral("-\u20B9250.00"), QStringLiteral("-Rs.250.00")},
-                  {"suffix *", QStringLiteral("1,440.00*"), QStringLiteral("1,440.00*")},
-                  {"minus sign U+2212", QStringLiteral("\u2212250.00"), QStringLiteral("-250.00")},
-                  {"minus sign before the rupee", QStringLiteral("\u2212\u20B9 1,440.00/-"), QStringLiteral("-Rs. 1,440.00/-")},
-                  {"full-width minus", QStringLiteral("\uFF0D250.00"), QStringLiteral("-250.00")},
-                  {"bracketed", QStringLiteral("(1,440.00)"), QStringLiteral("(1,440.00)")}};
+    } shapes[] = {
+        {"suffix /-", QStringLiteral("1,440.00/-"), QStringLiteral("1,440.00/-")},
+        {"rupee, space, suffix /-", QStringLiteral("\u20B9 1,440/-"), QStringLiteral("Rs. 1,440/-")},
+        {"rupee on it, suffix /-", QStringLiteral("\u20B91,440.00/-"), QStringLiteral("Rs.1,440.00/-")},
+        {"sign before the rupee", QStringLiteral("-\u20B9 250.00"), QStringLiteral("-Rs. 250.00")},
+        {"sign before the rupee on it", QStringLiteral("-\u20B9250.00"), QStringLiteral("-Rs.250.00")},
+        {"suffix *", QStringLiteral("1,440.00*"), QStringLiteral("1,440.00*")},
+        {"minus sign U+2212", QStringLiteral("\u2212250.00"), QStringLiteral("-250.00")},
+        {"minus sign before the rupee", QStringLiteral("\u2212\u20B9 1,440.00/-"), QStringLiteral("-Rs. 1,440.00/-")},
+        {"full-width minus", QStringLiteral("\uFF0D250.00"), QStringLiteral("-250.00")},
+        {"bracketed", QStringLiteral("(1,440.00)"), QStringLiteral("(1,440.00)")}};
     const struct {
         const char* name;
         QList<int> widths;
-    } layouts[] = {{"3 units, last", {9, 3}}, {"3 units, between", {6, 3, 3}}, {"2 units, between", {6, 2, 4}}, {"4 units", {8, 4}}};
+    } layouts[] = {{"3 units, last", {9, 3}},
+                   {"3 units, between", {6, 3, 3}},
+                   {"2 units, between", {6, 2, 4}},
+                   {"4 units", {8, 4}}};
     for (const PaperSize paper : {PaperSize::mm58, PaperSize::mm80})
         for (const auto& layout : layouts)
             for (const auto& shape : shapes)
@@ -438,7 +447,8 @@ void TestEscposGenerator::amountShapesStayWhole() {
     QList<PosColumn> columns;
     const QStringList texts{QStringLiteral("Amount"), amount, QStringLiteral("2")};
     for (int i = 0; i < widths.size(); ++i)
-        columns.append({widths[i], texts.value(i), style(i == 0 ? PosAlign::left : PosAlign::right, PosFontType::fontA)});
+        columns.append(
+            {widths[i], texts.value(i), style(i == 0 ? PosAlign::left : PosAlign::right, PosFontType::fontA)});
     EscPosGenerator g = gen(paper);
     const EscPosResult result = g.row(columns);
     QVERIFY2(result.ok(), qPrintable(result.error));
@@ -474,21 +484,21 @@ void TestEscposGenerator::rowCapacity_data() {
     QTest::newRow("58 A 2 units at 4") << PaperSize::mm58 << QList<int>{4, 2, 6} << 1 << a << 7 << QList<int>{5, 2}
                                        << 127;
     // 31..58 is 28 dots: 3 characters of 9.14 dots (27 would give 2).
-    QTest::newRow("58 B 1 unit at 1") << PaperSize::mm58 << QList<int>{1, 1, 10} << 1 << b << 7
-                                      << QList<int>{3, 3, 1} << 31;
-    QTest::newRow("58 B 4 units at 0") << PaperSize::mm58 << QList<int>{4, 4, 4} << 0 << b << 20
-                                       << QList<int>{13, 7} << 0;  // 123 dots
+    QTest::newRow("58 B 1 unit at 1") << PaperSize::mm58 << QList<int>{1, 1, 10} << 1 << b << 7 << QList<int>{3, 3, 1}
+                                      << 31;
+    QTest::newRow("58 B 4 units at 0") << PaperSize::mm58 << QList<int>{4, 4, 4} << 0 << b << 20 << QList<int>{13, 7}
+                                       << 0;  // 123 dots
     QTest::newRow("58 A full line") << PaperSize::mm58 << QList<int>{12} << 0 << a << 40 << QList<int>{31, 9} << 0;
     QTest::newRow("58 B full line") << PaperSize::mm58 << QList<int>{12} << 0 << b << 50 << QList<int>{41, 9} << 0;
     QTest::newRow("80 A full line") << PaperSize::mm80 << QList<int>{12} << 0 << a << 50 << QList<int>{47, 3} << 0;
     QTest::newRow("80 B full line") << PaperSize::mm80 << QList<int>{12} << 0 << b << 70 << QList<int>{63, 7} << 0;
-    QTest::newRow("80 A double width") << PaperSize::mm80 << QList<int>{4, 4, 4} << 0 << a2 << 10
-                                       << QList<int>{7, 3} << 0;  // 187 dots / 24
+    QTest::newRow("80 A double width") << PaperSize::mm80 << QList<int>{4, 4, 4} << 0 << a2 << 10 << QList<int>{7, 3}
+                                       << 0;  // 187 dots / 24
     // A character wider than its column still prints, one a line.
     PosStyles huge = a;
     huge.width = 8;
-    QTest::newRow("too wide for the column") << PaperSize::mm58 << QList<int>{1, 11} << 0 << huge << 3
-                                             << QList<int>{1, 1, 1} << 0;
+    QTest::newRow("too wide for the column")
+        << PaperSize::mm58 << QList<int>{1, 11} << 0 << huge << 3 << QList<int>{1, 1, 1} << 0;
 }
 
 void TestEscposGenerator::rowCapacity() {
@@ -671,36 +681,66 @@ void TestEscposGenerator::optionWords_data() {
         QTest::addRow("size Size%d", i) << "size" << QStringLiteral("Size%1").arg(i) << i;
         QTest::addRow("qr size Size%d", i) << "qrSize" << QStringLiteral("Size%1").arg(i) << i;
     }
-    QTest::newRow("size small letters") << "size" << "size3" << 1;
-    QTest::newRow("size Size9") << "size" << "Size9" << 1;
-    QTest::newRow("size empty") << "size" << "" << 1;
-    QTest::newRow("qr size other") << "qrSize" << "Big" << 1;
-    QTest::newRow("qr L") << "qrType" << "QRCorrection L" << 48;
-    QTest::newRow("qr M") << "qrType" << "QRCorrection M" << 49;
-    QTest::newRow("qr Q") << "qrType" << "QRCorrection Q" << 50;
-    QTest::newRow("qr H") << "qrType" << "QRCorrection H" << 51;
-    QTest::newRow("qr other") << "qrType" << "QRCorrection m" << 51;
-    QTest::newRow("qr empty") << "qrType" << "" << 51;
-    QTest::newRow("pos None") << "textPos" << "None" << 0;
-    QTest::newRow("pos Above") << "textPos" << "Above" << 1;
-    QTest::newRow("pos Below") << "textPos" << "Below" << 2;
-    QTest::newRow("pos Both") << "textPos" << "Both" << 3;
-    QTest::newRow("pos other") << "textPos" << "above" << 2;
-    QTest::newRow("font FontA") << "font" << "FontA" << 0;
-    QTest::newRow("font FontB") << "font" << "FontB" << 1;
-    QTest::newRow("font FontC") << "font" << "FontC" << 2;
-    QTest::newRow("font FontD") << "font" << "FontD" << 3;
-    QTest::newRow("font FontE") << "font" << "FontE" << 4;
-    QTest::newRow("font SpecialA") << "font" << "SpecialA" << 97;
-    QTest::newRow("font SpecialB") << "font" << "SpecialB" << 98;
-    QTest::newRow("font Center") << "font" << "Center" << 0;
-    QTest::newRow("align Right") << "align" << "Right" << int(PosAlign::right);
-    QTest::newRow("align Center") << "align" << "Center" << int(PosAlign::center);
-    QTest::newRow("align Left") << "align" << "Left" << int(PosAlign::left);
-    QTest::newRow("align center") << "align" << "center" << int(PosAlign::left);
-    QTest::newRow("text font FontB") << "textFont" << "FontB" << int(PosFontType::fontB);
-    QTest::newRow("text font FontA") << "textFont" << "FontA" << int(PosFontType::fontA);
-    QTest::newRow("text font other") << "textFont" << "fontB" << int(PosFontType::fontA);
+    QTest::newRow("size small letters") << "size"
+                                        << "size3" << 1;
+    QTest::newRow("size Size9") << "size"
+                                << "Size9" << 1;
+    QTest::newRow("size empty") << "size"
+                                << "" << 1;
+    QTest::newRow("qr size other") << "qrSize"
+                                   << "Big" << 1;
+    QTest::newRow("qr L") << "qrType"
+                          << "QRCorrection L" << 48;
+    QTest::newRow("qr M") << "qrType"
+                          << "QRCorrection M" << 49;
+    QTest::newRow("qr Q") << "qrType"
+                          << "QRCorrection Q" << 50;
+    QTest::newRow("qr H") << "qrType"
+                          << "QRCorrection H" << 51;
+    QTest::newRow("qr other") << "qrType"
+                              << "QRCorrection m" << 51;
+    QTest::newRow("qr empty") << "qrType"
+                              << "" << 51;
+    QTest::newRow("pos None") << "textPos"
+                              << "None" << 0;
+    QTest::newRow("pos Above") << "textPos"
+                               << "Above" << 1;
+    QTest::newRow("pos Below") << "textPos"
+                               << "Below" << 2;
+    QTest::newRow("pos Both") << "textPos"
+                              << "Both" << 3;
+    QTest::newRow("pos other") << "textPos"
+                               << "above" << 2;
+    QTest::newRow("font FontA") << "font"
+                                << "FontA" << 0;
+    QTest::newRow("font FontB") << "font"
+                                << "FontB" << 1;
+    QTest::newRow("font FontC") << "font"
+                                << "FontC" << 2;
+    QTest::newRow("font FontD") << "font"
+                                << "FontD" << 3;
+    QTest::newRow("font FontE") << "font"
+                                << "FontE" << 4;
+    QTest::newRow("font SpecialA") << "font"
+                                   << "SpecialA" << 97;
+    QTest::newRow("font SpecialB") << "font"
+                                   << "SpecialB" << 98;
+    QTest::newRow("font Center") << "font"
+                                 << "Center" << 0;
+    QTest::newRow("align Right") << "align"
+                                 << "Right" << int(PosAlign::right);
+    QTest::newRow("align Center") << "align"
+                                  << "Center" << int(PosAlign::center);
+    QTest::newRow("align Left") << "align"
+                                << "Left" << int(PosAlign::left);
+    QTest::newRow("align center") << "align"
+                                  << "center" << int(PosAlign::left);
+    QTest::newRow("text font FontB") << "textFont"
+                                     << "FontB" << int(PosFontType::fontB);
+    QTest::newRow("text font FontA") << "textFont"
+                                     << "FontA" << int(PosFontType::fontA);
+    QTest::newRow("text font other") << "textFont"
+                                     << "fontB" << int(PosFontType::fontA);
 }
 
 void TestEscposGenerator::optionWords() {
@@ -708,13 +748,20 @@ void TestEscposGenerator::optionWords() {
     QFETCH(QString, word);
     QFETCH(int, value);
     int actual = -1;
-    if (kind == u"size") actual = getPosTextSize(word);
-    else if (kind == u"qrSize") actual = getQrSize(word);
-    else if (kind == u"qrType") actual = getQrType(word);
-    else if (kind == u"textPos") actual = getPosBarcodeTextPos(word);
-    else if (kind == u"font") actual = getPosBarcodeFont(word);
-    else if (kind == u"align") actual = int(getPosAlign(word));
-    else if (kind == u"textFont") actual = int(getPosFontType(word));
+    if (kind == u"size")
+        actual = getPosTextSize(word);
+    else if (kind == u"qrSize")
+        actual = getQrSize(word);
+    else if (kind == u"qrType")
+        actual = getQrType(word);
+    else if (kind == u"textPos")
+        actual = getPosBarcodeTextPos(word);
+    else if (kind == u"font")
+        actual = getPosBarcodeFont(word);
+    else if (kind == u"align")
+        actual = int(getPosAlign(word));
+    else if (kind == u"textFont")
+        actual = int(getPosFontType(word));
     QCOMPARE(actual, value);
 }
 
@@ -804,7 +851,11 @@ void TestEscposGenerator::textEncoding_data() {
     QTest::newRow("not in the table") << QStringLiteral("\u0398\u0100") << lat("??");
     QTest::newRow("C1 controls are controls") << QStringLiteral("a\u0085b\u0090") << lat("a b ");
     QTest::newRow("emoji is one character") << QStringLiteral("a\U0001F600b") << lat("a?b");
-    QTest::newRow("printer commands cannot ride in text") << QStringLiteral("a\x1B" "p0b\x1D" "V") << lat("a p0b V");
+    QTest::newRow("printer commands cannot ride in text") << QStringLiteral(
+                                                                 "a\x1B"
+                                                                 "p0b\x1D"
+                                                                 "V")
+                                                          << lat("a p0b V");
 }
 
 void TestEscposGenerator::textEncoding() {

@@ -173,8 +173,7 @@ void TestEscposLimits::barcodeCodeSetBytes() {
     QVERIFY2(result.ok(), qPrintable(result.error));
     const QByteArray payload = QByteArray("{BINV-2024-{C") + QByteArray::fromHex("000117");
     const QByteArray command = QByteArray::fromHex("1d6b49") + QByteArray(1, char(payload.size())) + payload;
-    QVERIFY2(result.bytes.endsWith(command),
-             result.bytes.toHex(' ').constData());
+    QVERIFY2(result.bytes.endsWith(command), result.bytes.toHex(' ').constData());
 }
 
 void TestEscposLimits::rowWrapsAtSpaces_data() {
@@ -194,7 +193,8 @@ void TestEscposLimits::rowWrapsAtSpaces() {
     QFETCH(QString, text);
     QFETCH(QStringList, lines);
     EscPosGenerator g = gen(PaperSize::mm58);
-    const EscPosResult row = g.row({{6, text, aligned(PosAlign::left)}, {6, QStringLiteral("1444.00 Rs"), aligned(PosAlign::right)}});
+    const EscPosResult row =
+        g.row({{6, text, aligned(PosAlign::left)}, {6, QStringLiteral("1444.00 Rs"), aligned(PosAlign::right)}});
     QVERIFY2(row.ok(), qPrintable(row.error));
     const escpos_test::Printout out = escpos_test::decode(row.bytes);
     QVERIFY2(out.errors.isEmpty(), qPrintable(out.errors.join(u'\n')));

@@ -14,7 +14,9 @@ using escpos_test::Item;
 
 namespace {
 
-QByteArray hx(const char* hex) { return QByteArray::fromHex(QByteArray(hex).replace(' ', "")); }
+QByteArray hx(const char* hex) {
+    return QByteArray::fromHex(QByteArray(hex).replace(' ', ""));
+}
 
 // A line of `width` cells with texts starting at the given cells (worked out by hand).
 QString cells(std::initializer_list<std::pair<int, const char*>> parts) {
@@ -204,7 +206,11 @@ void TestEscposReceipt::saleReceiptReadsBack() {
         cells({{0, "Total"}, {38, "Rs. 420.00"}}),
         QString(),  // feed 1
         centred(QStringLiteral("Thank you, visit again!")),
-        QString(), QString(), QString(), QString(), QString(),  // the five LF before the cut
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+        QString(),  // the five LF before the cut
     };
     QCOMPARE(p.grid(48).mid(1), expected);
 

@@ -106,12 +106,11 @@ public:
             const auto m = it.next();
             const QStringList v = m.captured(1).split(QLatin1Char(' '), Qt::SkipEmptyParts);
             if (v.size() != 4) return {};
-            widened += pdf.mid(from, m.capturedStart() - from) +
-                       QStringLiteral("/MediaBox [%1 %2 %3 %4]")
-                           .arg(v[0].toDouble() - reach)
-                           .arg(v[1].toDouble() - reach)
-                           .arg(v[2].toDouble() + reach)
-                           .arg(v[3].toDouble() + reach);
+            widened += pdf.mid(from, m.capturedStart() - from) + QStringLiteral("/MediaBox [%1 %2 %3 %4]")
+                                                                     .arg(v[0].toDouble() - reach)
+                                                                     .arg(v[1].toDouble() - reach)
+                                                                     .arg(v[2].toDouble() + reach)
+                                                                     .arg(v[3].toDouble() + reach);
             from = m.capturedEnd();
         }
         widened += pdf.mid(from);
@@ -129,9 +128,13 @@ public:
     // Page `page` (from 1) rasterised by pdftoppm; at 72 dpi one pixel is one point.
     QImage render(const QString& path, int page = 1, int dpi = 72, bool antialias = false) {
         const QString prefix = m_dir.filePath(QStringLiteral("page%1").arg(m_renders++));
-        QStringList args{"-r", QString::number(dpi), "-f", QString::number(page), "-l", QString::number(page),
-                         "-png", "-singlefile"};
-        if (!antialias) args << "-aa" << "no" << "-aaVector" << "no";
+        QStringList args{"-r", QString::number(dpi),  "-f",   QString::number(page),
+                         "-l", QString::number(page), "-png", "-singlefile"};
+        if (!antialias)
+            args << "-aa"
+                 << "no"
+                 << "-aaVector"
+                 << "no";
         run("pdftoppm", args << path << prefix);
         return QImage(prefix + ".png").convertToFormat(QImage::Format_RGB32);
     }
@@ -201,8 +204,9 @@ inline int logoError(const QImage& page, const QImage& logo, QRect within = {}) 
             const double a = qAlpha(want) / 255.0;
             auto onPaper = [a](int channel) { return int(std::lround(channel * a + 255 * (1 - a))); };
             const QColor got = page.pixelColor(box.left() + int((x + 0.5) * sx), box.top() + int((y + 0.5) * sy));
-            worst = std::max({worst, std::abs(got.red() - onPaper(qRed(want))),
-                              std::abs(got.green() - onPaper(qGreen(want))), std::abs(got.blue() - onPaper(qBlue(want)))});
+            worst =
+                std::max({worst, std::abs(got.red() - onPaper(qRed(want))),
+                          std::abs(got.green() - onPaper(qGreen(want))), std::abs(got.blue() - onPaper(qBlue(want)))});
         }
     return worst;
 }

@@ -10,6 +10,7 @@
 #include "tests/support/sanitizer.h"
 #include "tests/support/test_main.h"
 
+#include <sys/resource.h>
 #include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <sys/resource.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_benchmark {
@@ -42,7 +42,9 @@ private:
     qint64 m_start = 0;
 };
 
-QString cellText(int r, int c) { return QStringLiteral("Cell %1.%2").arg(r + 1).arg(c + 1); }
+QString cellText(int r, int c) {
+    return QStringLiteral("Cell %1.%2").arg(r + 1).arg(c + 1);
+}
 
 ElementPtr text(const QString& s, double size = 9, bool bold = false, TextAlign a = TextAlign::Left) {
     TextStyle st;
@@ -117,7 +119,8 @@ void drawRawTable(QPainter& p, double y, double rowH, int rows, int firstRow, co
     for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + 11), QStringLiteral("Head %1").arg(c + 1));
     p.setFont(regular);
     for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < kCols; ++c) p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(firstRow + r, c));
+        for (int c = 0; c < kCols; ++c)
+            p.drawText(QPointF(colX[c] + 2, y + (r + 1) * rowH + 11), cellText(firstRow + r, c));
     p.setPen(QPen(Qt::black, 0.5));
     for (int r = 0; r <= rows + 1; ++r) p.drawLine(QPointF(20, y + r * rowH), QPointF(20 + width, y + r * rowH));
     for (double x : colX) p.drawLine(QPointF(x, y), QPointF(x, y + (rows + 1) * rowH));
@@ -196,11 +199,12 @@ qint64 flow(int pages, int* pageCount, bool rowSource = false) {
     Document doc;
     std::vector<ElementPtr> content;
     content.push_back(invoiceTable(pages * 51 - 1, rowSource));  // about 51 rows of 15.6 points fit a page
-    doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content),
-                [](const PageContext& pc) {
-                    return text(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
-                },
-                pages + 10);
+    doc.setFlow(
+        PageFormat::a4(), EdgeInsets::all(20), std::move(content),
+        [](const PageContext& pc) {
+            return text(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
+        },
+        pages + 10);
     const PdfResult r = doc.save();
     const qint64 ns = t.nsecsElapsed();
     if (!r.ok()) qFatal("flow failed: %s", qPrintable(r.message));
@@ -283,9 +287,11 @@ private Q_SLOTS:
         }
         QVERIFY2(pages >= 380 && pages <= 410, qPrintable(QString::number(pages)));
         const double ratio = kemora::test::medianOfPairRatios(layer, raw);
-        qInfo("400-page flow: best %.2f ms a page (%d pages), raw QPainter best %.2f ms a page, median of %lld pairs %.3f",
-              *std::min_element(layer.begin(), layer.end()) / 1e6, pages,
-              *std::min_element(raw.begin(), raw.end()) / 1e6, static_cast<long long>(layer.size()), ratio);
+        qInfo(
+            "400-page flow: best %.2f ms a page (%d pages), raw QPainter best %.2f ms a page, median of %lld pairs "
+            "%.3f",
+            *std::min_element(layer.begin(), layer.end()) / 1e6, pages, *std::min_element(raw.begin(), raw.end()) / 1e6,
+            static_cast<long long>(layer.size()), ratio);
         KEMORA_BENCH_ROW("400-page flow from a row source, per page, against raw QPainter", ratio, 1.2, "x");
     }
 
@@ -304,9 +310,10 @@ private Q_SLOTS:
         if (kemora::test::kAddressSanitizer) QSKIP("the sanitizer's quarantine of freed blocks grows with the flow");
         const long one = childPeakKb(1, true), many = childPeakKb(400, true), stored = childPeakKb(400, false);
         QVERIFY2(one > 0 && many > 0 && stored > 0, "a child run failed");
-        qInfo("peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
-              "%.1f MB with all rows stored",
-              one / 1024.0, many / 1024.0, double(many) / double(one), stored / 1024.0);
+        qInfo(
+            "peak memory: 1-page flow %.1f MB; 400-page flow %.1f MB (%.2fx) with rows built on demand, "
+            "%.1f MB with all rows stored",
+            one / 1024.0, many / 1024.0, double(many) / double(one), stored / 1024.0);
         // Memory does not depend on the machine's speed: the bound holds in every build.
         const double ratio = double(many) / double(one);
         kemora::test::printBenchRow("peak memory of a 400-page flow, against a 1-page flow", ratio, 1.2, "x");
@@ -329,9 +336,10 @@ private Q_SLOTS:
             }
             // per-page costs, so that a page more or less does not skew the comparison
             p1 = double(t1), p50 = double(t50) / fifty, p400 = double(t400) / fourHundred;
-            qInfo("flow: 1 page %.2f ms; %d pages %.1f ms (%.2f ms a page); %d pages %.1f ms (%.2f ms a page); "
-                  "400-page flow / (400 x 1 page) = %.2f; per page 400 vs 50 = %.3f",
-                  t1 / 1e6, fifty, t50 / 1e6, p50 / 1e6, fourHundred, t400 / 1e6, p400 / 1e6, p400 / p1, p400 / p50);
+            qInfo(
+                "flow: 1 page %.2f ms; %d pages %.1f ms (%.2f ms a page); %d pages %.1f ms (%.2f ms a page); "
+                "400-page flow / (400 x 1 page) = %.2f; per page 400 vs 50 = %.3f",
+                t1 / 1e6, fifty, t50 / 1e6, p50 / 1e6, fourHundred, t400 / 1e6, p400 / 1e6, p400 / p1, p400 / p50);
             if (qAbs(p400 / p50 - 1) <= 0.10) break;
         }
         QCOMPARE(one, 1);

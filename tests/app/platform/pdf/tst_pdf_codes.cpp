@@ -2,12 +2,11 @@
 #define ZX_USE_UTF8 1
 #include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/pdf/pdf_document.h"
+#include "pdf_probe.h"
 #include "tests/support/barcode_read.h"
 #include "tests/support/test_main.h"
-#include "pdf_probe.h"
 
 #include <QElapsedTimer>
-
 
 Q_DECLARE_METATYPE(kemora::pdf::Symbology)
 
@@ -19,11 +18,15 @@ using kemora::test::pdfprobe::Probe;
 namespace {
 ZXing::BarcodeFormat formatOf(Symbology s) {
     switch (s) {
-    case Symbology::Code128:
-    case Symbology::Gs1_128: return ZXing::BarcodeFormat::Code128;
-    case Symbology::Code39: return ZXing::BarcodeFormat::Code39;
-    case Symbology::DataMatrix: return ZXing::BarcodeFormat::DataMatrix;
-    case Symbology::QrCode: return ZXing::BarcodeFormat::QRCode;
+        case Symbology::Code128:
+        case Symbology::Gs1_128:
+            return ZXing::BarcodeFormat::Code128;
+        case Symbology::Code39:
+            return ZXing::BarcodeFormat::Code39;
+        case Symbology::DataMatrix:
+            return ZXing::BarcodeFormat::DataMatrix;
+        case Symbology::QrCode:
+            return ZXing::BarcodeFormat::QRCode;
     }
     return ZXing::BarcodeFormat::None;
 }
@@ -39,8 +42,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");  // digits/characters the decoder must return
         QTest::newRow("Code 128") << Symbology::Code128 << "KEM-12345" << QSizeF(200, 60) << "KEM-12345";
         QTest::newRow("Code 39") << Symbology::Code39 << "ABC-123" << QSizeF(220, 60) << "ABC-123";
-        QTest::newRow("GS1-128") << Symbology::Gs1_128 << "[01]09501101530003" << QSizeF(240, 60)
-                                 << "0109501101530003";
+        QTest::newRow("GS1-128") << Symbology::Gs1_128 << "[01]09501101530003" << QSizeF(240, 60) << "0109501101530003";
         QTest::newRow("Data Matrix") << Symbology::DataMatrix << "Kemora DM 42" << QSizeF(80, 80) << "Kemora DM 42";
         QTest::newRow("QR") << Symbology::QrCode << QString::fromUtf8("upi://pay?pa=shop@bank&am=10&tn=₹")
                             << QSizeF(120, 120) << QString::fromUtf8("upi://pay?pa=shop@bank&am=10&tn=₹");
@@ -97,7 +99,8 @@ private Q_SLOTS:
         doc.addPage({280, 100}, EdgeInsets::all(20), [shared](const PageContext&) { return std::move(*shared); });
         Probe probe;
         const QString path = probe.write(doc.save().bytes);
-        const ZXing::Result result = kemora::test::readBarcode(probe.render(path, 1, 300, true), ZXing::BarcodeFormat::Code128);
+        const ZXing::Result result =
+            kemora::test::readBarcode(probe.render(path, 1, 300, true), ZXing::BarcodeFormat::Code128);
         QVERIFY(result.isValid());
         QCOMPARE(QString::fromStdString(result.symbologyIdentifier()), QStringLiteral("]C1"));
         QCOMPARE(QString::fromStdString(result.text()), text);

@@ -34,8 +34,8 @@ private Q_SLOTS:
         auto buffer = std::make_unique<char[]>(size_t(font.size()));
         std::memcpy(buffer.get(), font.constData(), size_t(font.size()));
         const QString name = QStringLiteral("Caller's buffer");
-        QVERIFY(kemora::pdf::FontRegistry::instance().registerFont(
-            name, QByteArray::fromRawData(buffer.get(), font.size())));
+        QVERIFY(kemora::pdf::FontRegistry::instance().registerFont(name,
+                                                                   QByteArray::fromRawData(buffer.get(), font.size())));
         std::memset(buffer.get(), 0xff, size_t(font.size()));
         buffer.reset();
 

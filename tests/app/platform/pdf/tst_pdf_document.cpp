@@ -6,9 +6,9 @@
 #include "app/platform/pdf/pdf_file_fixup.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
-#include "pdf_probe.h"
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_document {
@@ -119,14 +119,15 @@ private Q_SLOTS:
         QTest::newRow("1 x 1 point page") << 1.0 << 1.0 << 0.0 << 0.0 << 0.0 << 0.0 << none;
         QTest::newRow("roll 2 points wide") << 2.0 << kUnbounded << 0.0 << 0.0 << 0.0 << 0.0 << none;
         QTest::newRow("3 x 3 point page") << 3.0 << 3.0 << 0.0 << 0.0 << 0.0 << 0.0 << "";
-        QTest::newRow("margins leaving a point") << 300.0 << 300.0 << 149.5 << 10.0 << 149.5 << 10.0
-                                                 << sliver.arg("1.0", "width");
-        QTest::newRow("margins leaving a point of height") << 300.0 << 300.0 << 10.0 << 149.5 << 10.0 << 149.5
-                                                           << sliver.arg("1.0", "height");
-        QTest::newRow("margins leaving 35 points of a roll") << roll << kUnbounded << 100.0 << 0.0 << roll - 135 << 0.0
-                                                             << sliver.arg("35.0", "width");
+        QTest::newRow("margins leaving a point")
+            << 300.0 << 300.0 << 149.5 << 10.0 << 149.5 << 10.0 << sliver.arg("1.0", "width");
+        QTest::newRow("margins leaving a point of height")
+            << 300.0 << 300.0 << 10.0 << 149.5 << 10.0 << 149.5 << sliver.arg("1.0", "height");
+        QTest::newRow("margins leaving 35 points of a roll")
+            << roll << kUnbounded << 100.0 << 0.0 << roll - 135 << 0.0 << sliver.arg("35.0", "width");
         QTest::newRow("margins leaving 36 points") << 300.0 << 300.0 << 132.0 << 132.0 << 132.0 << 132.0 << "";
-        QTest::newRow("20-point page, a margin") << 20.0 << 300.0 << 1.0 << 0.0 << 0.0 << 0.0 << sliver.arg("19.0", "width");
+        QTest::newRow("20-point page, a margin")
+            << 20.0 << 300.0 << 1.0 << 0.0 << 0.0 << 0.0 << sliver.arg("19.0", "width");
         QTest::newRow("20-point page, no margins") << 20.0 << 20.0 << 0.0 << 0.0 << 0.0 << 0.0 << "";
     }
     void pagesWithoutContentRoomAreRefused() {
@@ -175,8 +176,8 @@ private Q_SLOTS:
             }
             const PdfResult r = doc.save();
             QCOMPARE(r.error, PdfError::InvalidPage);
-            QCOMPARE(r.message, QStringLiteral("The roll would be %1 points long; a page can be at most 14400")
-                                    .arg(15020));
+            QCOMPARE(r.message,
+                     QStringLiteral("The roll would be %1 points long; a page can be at most 14400").arg(15020));
             QVERIFY(r.bytes.isEmpty());
         }
         Document unbounded;
@@ -330,8 +331,8 @@ private Q_SLOTS:
                                         << int(TextAlign::Unset) << "bottom";
         QTest::newRow("unwrapped line") << a6.width << a6.height << 20.0 << longLine << false << int(TextAlign::Unset)
                                         << "right";
-        QTest::newRow("unwrapped line aligned right") << a6.width << a6.height << 20.0 << longLine << false
-                                                      << int(TextAlign::Right) << "left";
+        QTest::newRow("unwrapped line aligned right")
+            << a6.width << a6.height << 20.0 << longLine << false << int(TextAlign::Right) << "left";
         QTest::newRow("a word on a 10 x 10 point page") << 10.0 << 10.0 << 0.0 << "Overflowing" << true
                                                         << int(TextAlign::Unset) << "bottom";  // broken inside the word
     }
@@ -360,15 +361,17 @@ private Q_SLOTS:
         QVERIFY(!words.isEmpty());
         QRectF ink;
         for (const auto& word : words) ink |= word.box;
-        const double past[] = {std::max(0.0, -ink.left()), std::max(0.0, -ink.top()),
-                               std::max(0.0, ink.right() - w), std::max(0.0, ink.bottom() - h)};
+        const double past[] = {std::max(0.0, -ink.left()), std::max(0.0, -ink.top()), std::max(0.0, ink.right() - w),
+                               std::max(0.0, ink.bottom() - h)};
         const double reported[] = {o.left, o.top, o.right, o.bottom};
         const char* names[] = {"left", "top", "right", "bottom"};
         for (int side = 0; side < 4; ++side) {
             const bool expected = edges.contains(QLatin1String(names[side]));
             QVERIFY2((past[side] > 1) == expected && (reported[side] > 0) == expected &&
                          qAbs(past[side] - reported[side]) < 4,
-                     qPrintable(QStringLiteral("%1: reported %2, poppler %3").arg(names[side]).arg(reported[side])
+                     qPrintable(QStringLiteral("%1: reported %2, poppler %3")
+                                    .arg(names[side])
+                                    .arg(reported[side])
                                     .arg(past[side])));
         }
         QVERIFY(r.overflowMessage().startsWith(QStringLiteral("Page 1: ")));
@@ -388,12 +391,18 @@ private Q_SLOTS:
         QStringList thirty;
         for (int i = 1; i <= 30; ++i) thirty << QStringLiteral("Line %1").arg(i);
         const QString name = QStringLiteral("Basmati Rice Premium Long Grain 25 kg");
-        QTest::newRow("unwrapped name in 60 pt") << name << false << 60.0 << 14.0 << int(TextAlign::Unset) << false << 1;
-        QTest::newRow("30 lines in 40 pt") << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << false << 1;
-        QTest::newRow("30 lines in 40 pt, clipped") << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << true << 1;
-        QTest::newRow("wrapped name in 60 pt, room enough") << name << true << 60.0 << 200.0 << int(TextAlign::Unset) << false << 0;
-        QTest::newRow("centred word that fits") << "Total" << true << 120.0 << 30.0 << int(TextAlign::Center) << false << 0;
-        QTest::newRow("right-aligned amount that fits") << "1,440.00" << false << 120.0 << 30.0 << int(TextAlign::Right) << false << 0;
+        QTest::newRow("unwrapped name in 60 pt")
+            << name << false << 60.0 << 14.0 << int(TextAlign::Unset) << false << 1;
+        QTest::newRow("30 lines in 40 pt")
+            << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << false << 1;
+        QTest::newRow("30 lines in 40 pt, clipped")
+            << thirty.join(u'\n') << true << 120.0 << 40.0 << int(TextAlign::Unset) << true << 1;
+        QTest::newRow("wrapped name in 60 pt, room enough")
+            << name << true << 60.0 << 200.0 << int(TextAlign::Unset) << false << 0;
+        QTest::newRow("centred word that fits")
+            << "Total" << true << 120.0 << 30.0 << int(TextAlign::Center) << false << 0;
+        QTest::newRow("right-aligned amount that fits")
+            << "1,440.00" << false << 120.0 << 30.0 << int(TextAlign::Right) << false << 0;
     }
     void textPastItsBoxIsOverflow() {
         QFETCH(QString, text);
@@ -434,7 +443,8 @@ private Q_SLOTS:
         QCOMPARE(o.pastBoxes, pastBoxes);
         QVERIFY(o.pastBoxBy > 1);
         QCOMPARE(o.left + o.top + o.right + o.bottom, 0.0);  // on the page
-        QCOMPARE(r.overflowMessage(), QStringLiteral("Page 1: 1 text past its box, by %1 pt").arg(o.pastBoxBy, 0, 'f', 1));
+        QCOMPARE(r.overflowMessage(),
+                 QStringLiteral("Page 1: 1 text past its box, by %1 pt").arg(o.pastBoxBy, 0, 'f', 1));
 
         // Read back: the neighbours print; past the box, ink only where nothing clips it.
         Probe probe;
@@ -561,11 +571,11 @@ private Q_SLOTS:
         QTest::newRow("taller than the page") << 300 << 900.0 << 0.0 << 0.0 << int(PdfError::FooterTooTall)
                                               << "The footer of page 1 is 900.0 points tall; a page has 801.9 "
                                                  "points for content";
-        QTest::newRow("grows past the page") << 300 << 40.0 << 60.0 << 0.0 << int(PdfError::FooterTooTall)
-                                             << "The footer of page 1 is ";
+        QTest::newRow("grows past the page")
+            << 300 << 40.0 << 60.0 << 0.0 << int(PdfError::FooterTooTall) << "The footer of page 1 is ";
         // no page count leaves room for footers as tall as that count makes them
-        QTest::newRow("170 + 12 a page, 700 rows") << 700 << 170.0 << 12.0 << 0.0 << int(PdfError::FooterTooTall)
-                                                   << "The footer of page 1 is ";
+        QTest::newRow("170 + 12 a page, 700 rows")
+            << 700 << 170.0 << 12.0 << 0.0 << int(PdfError::FooterTooTall) << "The footer of page 1 is ";
         QTest::newRow("never the same twice") << 1 << 20.0 << 0.0 << 0.01 << int(PdfError::FootersUnsettled)
                                               << "The page footers keep changing; the pages cannot be laid out";
     }
@@ -652,11 +662,12 @@ private Q_SLOTS:
                 row.add(label(QStringLiteral("R%1").arg(i))).add(label(QStringLiteral("Item %1").arg(i)));
             }
             content.push_back(std::move(table));
-            doc.setFlow(PageFormat::a4(), EdgeInsets::all(20), std::move(content),
-                        [](const PageContext& pc) {
-                            return label(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
-                        },
-                        maxPages);
+            doc.setFlow(
+                PageFormat::a4(), EdgeInsets::all(20), std::move(content),
+                [](const PageContext& pc) {
+                    return label(QStringLiteral("Page No: %1 of %2").arg(pc.index + 1).arg(pc.count), 8);
+                },
+                maxPages);
             return doc.save();
         };
         const PdfResult r = build(20);
@@ -672,12 +683,10 @@ private Q_SLOTS:
             // footer text on every page, at the bottom margin
             bool footer = false;
             for (const auto& w : words)
-                if (w.page == page && w.text == "No:" && w.box.bottom() > 800 && w.box.bottom() <= 821.9)
-                    footer = true;
+                if (w.page == page && w.text == "No:" && w.box.bottom() > 800 && w.box.bottom() <= 821.9) footer = true;
             QVERIFY2(footer, qPrintable(QStringLiteral("footer on page %1").arg(page)));
             for (const auto& w : words) {
-                if (w.page != page || !w.text.startsWith('R') || w.text.size() < 2 || !w.text[1].isDigit())
-                    continue;
+                if (w.page != page || !w.text.startsWith('R') || w.text.size() < 2 || !w.text[1].isDigit()) continue;
                 QVERIFY2(w.box.bottom() < 841.89 - 20, "a row crosses into the footer");
                 rowsSeen.append(w.text.mid(1).toInt());
             }

@@ -3,10 +3,9 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "pdf_probe.h"
 #include "tests/support/images.h"
 #include "tests/support/test_main.h"
-#include "pdf_probe.h"
-
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_pdf_layout {
@@ -21,7 +20,9 @@ std::unique_ptr<Text> text(const QString& s, double size = 10, TextAlign align =
     st.size = size;
     return make<Text>(s, st, align);
 }
-QSizeF natural(const QString& s, double size = 10) { return text(s, size)->layout({}); }
+QSizeF natural(const QString& s, double size = 10) {
+    return text(s, size)->layout({});
+}
 std::unique_ptr<Box> sized(ElementPtr child, double w, double h) {
     auto b = make<Box>(std::move(child));
     b->width = Dimension::fixed(w);
@@ -50,8 +51,8 @@ struct Readback {
     QImage image() { return probe.render(path); }
 };
 
-#define NEAR(actual, expected, tol)                                                                      \
-    QVERIFY2(qAbs(double(actual) - double(expected)) <= (tol),                                           \
+#define NEAR(actual, expected, tol)                            \
+    QVERIFY2(qAbs(double(actual) - double(expected)) <= (tol), \
              qPrintable(QStringLiteral("%1 = %2, expected %3").arg(#actual).arg(actual).arg(expected)))
 }  // namespace
 
@@ -152,11 +153,11 @@ private Q_SLOTS:
         col->add(std::move(box)).add(std::move(hair));
         Readback r(std::move(col), {300, 300}, false);
         const QImage img = r.image();
-        QVERIFY(Probe::dark(img, 51, 100));   // left
-        QVERIFY(Probe::dark(img, 100, 148));  // bottom
-        QVERIFY(!Probe::dark(img, 100, 51));  // no top
-        QVERIFY(!Probe::dark(img, 148, 100)); // no right
-        QVERIFY(!Probe::dark(img, 100, 100)); // no fill
+        QVERIFY(Probe::dark(img, 51, 100));    // left
+        QVERIFY(Probe::dark(img, 100, 148));   // bottom
+        QVERIFY(!Probe::dark(img, 100, 51));   // no top
+        QVERIFY(!Probe::dark(img, 148, 100));  // no right
+        QVERIFY(!Probe::dark(img, 100, 100));  // no fill
         // width 0 reaches the file as a PDF hairline and still shows
         const QByteArray bytes = [&] {
             QFile f(r.path);
@@ -224,7 +225,7 @@ private Q_SLOTS:
             NEAR(r.word("NEXT").box.left(), angle == 0 ? 80 : 20, 0.5);
             const QImage img = r.image();
             if (angle == 90) {
-                QVERIFY(Probe::dark(img, 10, 70));   // the block now stands upright
+                QVERIFY(Probe::dark(img, 10, 70));  // the block now stands upright
                 QVERIFY(!Probe::dark(img, 40, 10));
             }
         }
@@ -346,11 +347,11 @@ private Q_SLOTS:
             boxed.add(make<Spacer>());
             Readback r(sized(std::move(t), 200, 200), {200, 200});
             const QImage img = r.image();
-            QVERIFY(Probe::dark(img, 50, 39));   // row line
+            QVERIFY(Probe::dark(img, 50, 39));  // row line
             QVERIFY(Probe::dark(img, 50, 79));
             QCOMPARE(Probe::dark(img, 100, 20), grid);  // column line only with the grid
             QCOMPARE(Probe::dark(img, 1, 20), grid);    // outer edge likewise
-            QVERIFY(Probe::dark(img, 98, 100));  // each cell of the last row boxed
+            QVERIFY(Probe::dark(img, 98, 100));         // each cell of the last row boxed
             QVERIFY(Probe::dark(img, 101, 100));
         }
     }

@@ -4,8 +4,8 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/pdf/ui/pdf_preview_widget.h"
-#include "tests/support/test_main.h"
 #include "pdf_probe.h"
+#include "tests/support/test_main.h"
 
 #include <QSignalSpy>
 
@@ -65,7 +65,7 @@ private Q_SLOTS:
         widget.setDocument(tree);
         QCOMPARE(widget.sizeHint(), QSize(400, 300));
         widget.resize(widget.sizeHint());
-        const QImage shot = widget.grab().toImage();  // paints, recording the rectangles
+        const QImage shot = widget.grab().toImage();              // paints, recording the rectangles
         QCOMPARE(QColor(shot.pixel(40, 40)), QColor(Qt::black));  // logo at (10,10) points, scale 2
 
         QVERIFY(widget.elementAt(QPoint(40, 40)));
@@ -103,8 +103,14 @@ private Q_SLOTS:
         QVERIFY2(qAbs(a.left() - b.left()) <= 1 && qAbs(a.top() - b.top()) <= 1 && qAbs(a.right() - b.right()) <= 1 &&
                      qAbs(a.bottom() - b.bottom()) <= 1,
                  qPrintable(QStringLiteral("paper %1,%2 %3x%4 screen %5,%6 %7x%8")
-                                .arg(a.x()).arg(a.y()).arg(a.width()).arg(a.height())
-                                .arg(b.x()).arg(b.y()).arg(b.width()).arg(b.height())));
+                                .arg(a.x())
+                                .arg(a.y())
+                                .arg(a.width())
+                                .arg(a.height())
+                                .arg(b.x())
+                                .arg(b.y())
+                                .arg(b.width())
+                                .arg(b.height())));
         // the text of the "Total" box lands in the same place on both
         const QRect textArea(2 * 10 + 6, 2 * 70 + 6, 60, 20);
         QVERIFY(qAbs(Probe::ink(paper, textArea) - Probe::ink(screen, textArea)) < 0.05);

@@ -5,9 +5,9 @@
 #include "app/platform/pdf/pdf_elements.h"
 #include "app/platform/pdf/pdf_table.h"
 #include "app/platform/pdf/pdf_text.h"
+#include "pdf_probe.h"
 #include "tests/support/file_write.h"
 #include "tests/support/test_main.h"
-#include "pdf_probe.h"
 
 #include <QFontDatabase>
 #include <QProcess>
@@ -19,8 +19,8 @@
 namespace tst_pdf_text {
 using namespace kemora::pdf;
 using kemora::test::pdfprobe::Probe;
-using kemora::test::pdfprobe::Word;
 using kemora::test::pdfprobe::singlePage;
+using kemora::test::pdfprobe::Word;
 
 namespace {
 QByteArray fontBytes(const char* path) {
@@ -49,8 +49,11 @@ public:
     // paragraph sets it (Qt sets fonts at whole pixels).
     ReferenceText(const QString& text, const TextStyle& st, TextAlign align, bool rtl)
         : m_k(std::floor(st.size) == st.size ? 1.0 : 16.0),
-          m_layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), FontRegistry::instance().font(scaled(st, m_k))),
-          m_color(st.color), m_align(align), m_rtl(rtl) {}
+          m_layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator),
+                   FontRegistry::instance().font(scaled(st, m_k))),
+          m_color(st.color),
+          m_align(align),
+          m_rtl(rtl) {}
 
 protected:
     QSizeF doLayout(const Constraints& c) override {
@@ -127,8 +130,7 @@ struct MeasuredTwice {
     bool measuredWithoutShaping = false;  // the quick measure kept no lines
     Text measuredText;
 
-    MeasuredTwice(const QString& text, const TextStyle& st, double width)
-        : measuredText(text, st) {
+    MeasuredTwice(const QString& text, const TextStyle& st, double width) : measuredText(text, st) {
         const Constraints tight{width, width, 0, kUnbounded};
         Text fullText(text, st);
         full = fullText.layout(tight);
@@ -159,8 +161,8 @@ private Q_SLOTS:
             "MonoFromBytes", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf")));
         QVERIFY(FontRegistry::instance().registerFont(
             "Arabic Iran Sans Web", fontBytes("/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf")));
-        QVERIFY(FontRegistry::instance().registerFont(
-            "Single", fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
+        QVERIFY(FontRegistry::instance().registerFont("Single",
+                                                      fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
         QVERIFY(!FontRegistry::instance().registerFont("Broken", QByteArray("not a font")));
         QVERIFY(!FontRegistry::instance().contains("Broken"));
     }
@@ -246,8 +248,10 @@ private Q_SLOTS:
         QList<QRectF> lines;  // the two "TAX INVOICE" lines, top to bottom
         for (const auto& w : words) {
             if (w.text != "TAX" && w.text != "INVOICE") continue;
-            if (lines.isEmpty() || qAbs(lines.last().top() - w.box.top()) > 5) lines.append(w.box);
-            else lines.last() |= w.box;
+            if (lines.isEmpty() || qAbs(lines.last().top() - w.box.top()) > 5)
+                lines.append(w.box);
+            else
+                lines.last() |= w.box;
         }
         QCOMPARE(lines.size(), 2);
         auto darkPixels = [&](const QRectF& r) {
@@ -293,7 +297,8 @@ private Q_SLOTS:
         QVERIFY2(m.hasMatch(), qPrintable(out + QString::fromUtf8(child.readAllStandardError())));
         QVERIFY2(qAbs(m.captured(1).toDouble() - measure()) < 0.01, qPrintable(out));
         const QString fonts = QString::fromUtf8(Probe::run("pdffonts", {probe.path("child.pdf")}));
-        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans\\s+CID TrueType\\s+Identity-H\\s+yes")), qPrintable(fonts));
+        QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans\\s+CID TrueType\\s+Identity-H\\s+yes")),
+                 qPrintable(fonts));
         QVERIFY2(fonts.contains(QRegularExpression("DejaVuSans-Bold\\s+CID TrueType\\s+Identity-H\\s+yes")),
                  qPrintable(fonts));
         QVERIFY(Probe::text(probe.path("child.pdf")).contains("Bundled"));
@@ -398,8 +403,10 @@ private Q_SLOTS:
         QTest::newRow("from the right in a row") << arabic << ar << 10.3 << int(TextAlign::Unset) << true << 0.0;
         QTest::newRow("centred from the right") << arabic << ar << 10.3 << int(TextAlign::Center) << true << 0.0;
         QTest::newRow("justified from the right") << arabic << ar << 9.9 << int(TextAlign::Justify) << true << 0.0;
-        QTest::newRow("from the right, wrapped in a box") << arabic << ar << 12.7 << int(TextAlign::Unset) << true << 90.0;
-        QTest::newRow("right, from the right, in a box") << arabic << ar << 9.1 << int(TextAlign::Right) << true << 250.0;
+        QTest::newRow("from the right, wrapped in a box")
+            << arabic << ar << 12.7 << int(TextAlign::Unset) << true << 90.0;
+        QTest::newRow("right, from the right, in a box")
+            << arabic << ar << 9.1 << int(TextAlign::Right) << true << 250.0;
         QTest::newRow("centred in a box") << lines << QString() << 9.7 << int(TextAlign::Center) << false << 77.7;
     }
     void movedLinesLandWhereASecondLayoutPutsThem() {
@@ -525,8 +532,7 @@ private Q_SLOTS:
             const double width = naturalWidth + offset;
             const MeasuredTwice twice(text, st, width);
             if (twice.measuredWithoutShaping) ++measuredAlone;
-            QVERIFY2(twice.same(),
-                     qPrintable(QStringLiteral("%1 wide: ").arg(width, 0, 'f', 3) + twice.difference()));
+            QVERIFY2(twice.same(), qPrintable(QStringLiteral("%1 wide: ").arg(width, 0, 'f', 3) + twice.difference()));
         }
         QVERIFY(measuredAlone > 0);  // the quick measure was used near the edge
     }
@@ -545,11 +551,13 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("color");
         const QColor black(Qt::black);
         QTest::newRow("table cell") << QStringLiteral("Cell 12.3") << 9.0 << false << false << 0.0 << black;
-        QTest::newRow("kerned pairs") << QStringLiteral("AVAWAY To Ty LT P. 7/4") << 9.0 << false << false << 0.0 << black;
-        QTest::newRow("ligatures") << QStringLiteral("office affluent fjord ffi") << 11.0 << false << false << 0.0 << black;
+        QTest::newRow("kerned pairs") << QStringLiteral("AVAWAY To Ty LT P. 7/4") << 9.0 << false << false << 0.0
+                                      << black;
+        QTest::newRow("ligatures") << QStringLiteral("office affluent fjord ffi") << 11.0 << false << false << 0.0
+                                   << black;
         QTest::newRow("blanks around") << QStringLiteral("  lead and trail  ") << 9.0 << false << false << 0.0 << black;
-        QTest::newRow("bold italic, coloured") << QStringLiteral("Cell 20399.6") << 9.7 << true << true << 0.0
-                                               << QColor(200, 30, 30);
+        QTest::newRow("bold italic, coloured")
+            << QStringLiteral("Cell 20399.6") << 9.7 << true << true << 0.0 << QColor(200, 30, 30);
         QTest::newRow("small") << QStringLiteral("p. 12 of 400") << 5.1 << false << false << 0.0 << black;
         QTest::newRow("large bold") << QStringLiteral("Grand total") << 23.9 << true << false << 0.0 << black;
         QTest::newRow("letter spacing") << QStringLiteral("WAVE 1.5") << 8.0 << false << false << 1.2 << black;
@@ -566,8 +574,8 @@ private Q_SLOTS:
         st.letterSpacing = spacing;
         st.color = color;
         const double natural = Text(text, st).layout({0, kUnbounded, 0, kUnbounded}).width();
-        const auto paragraph = [](bool reference, const QString& t, const TextStyle& s, TextAlign align = TextAlign::Unset,
-                                  bool rtl = false) -> ElementPtr {
+        const auto paragraph = [](bool reference, const QString& t, const TextStyle& s,
+                                  TextAlign align = TextAlign::Unset, bool rtl = false) -> ElementPtr {
             if (reference) return make<ReferenceText>(t, s, align, rtl);
             return make<Text>(t, s, align, rtl);
         };
@@ -590,12 +598,13 @@ private Q_SLOTS:
                 row.add(cell(paragraph(reference, text, st)));
                 row.add(cell(paragraph(reference, QStringLiteral("Cell %1.2").arg(r + 1), plain)));
                 if (r % 3 == 0)
-                    row.add(cell(paragraph(reference, QString::fromUtf8("المجموع الكلي %1").arg(r), style(10.3, "Arabic Iran Sans Web"),
-                                           TextAlign::Unset, true)));
+                    row.add(cell(paragraph(reference, QString::fromUtf8("المجموع الكلي %1").arg(r),
+                                           style(10.3, "Arabic Iran Sans Web"), TextAlign::Unset, true)));
                 else if (r % 3 == 1)
                     row.add(cell(paragraph(reference, QString::fromUtf8("Total ₹ %1 المجموع").arg(r * 7), plain)));
                 else
-                    row.add(cell(paragraph(reference, QStringLiteral("Cell %1.3 with words that wrap").arg(r + 1), plain)));
+                    row.add(
+                        cell(paragraph(reference, QStringLiteral("Cell %1.3 with words that wrap").arg(r + 1), plain)));
                 return row;
             });
             content.push_back(std::move(table));
@@ -609,7 +618,8 @@ private Q_SLOTS:
         QVERIFY(ours.ok() && theirs.ok());
         QCOMPARE(ours.pageCount, theirs.pageCount);
         Probe probe;
-        const QString oursPath = probe.write(ours.bytes, "ours.pdf"), theirsPath = probe.write(theirs.bytes, "theirs.pdf");
+        const QString oursPath = probe.write(ours.bytes, "ours.pdf"),
+                      theirsPath = probe.write(theirs.bytes, "theirs.pdf");
         const QList<Word> a = Probe::words(oursPath), b = Probe::words(theirsPath);
         QVERIFY(a.size() > 50);
         QCOMPARE(a.size(), b.size());
@@ -661,11 +671,13 @@ private Q_SLOTS:
                 TableRow row;
                 row.add(cell(make<Text>(QStringLiteral("Item %1 AVAW To").arg(r + 1), style(9, QString(), true))));
                 row.add(cell(make<Text>(QStringLiteral("%1.50").arg(r * 37), style(9))));
-                auto third = make<Text>(r % 5 == 0 ? QStringLiteral("Unwrapped%1Words here").arg(r) : QStringLiteral("fi %1").arg(r),
-                                        coloured);
+                auto third = make<Text>(
+                    r % 5 == 0 ? QStringLiteral("Unwrapped%1Words here").arg(r) : QStringLiteral("fi %1").arg(r),
+                    coloured);
                 third->wrap = r % 5 != 0;
                 row.add(cell(std::move(third)));
-                row.add(cell(make<Rotated>(make<Text>(QStringLiteral("T%1").arg(r % 10), style(7)), r % 3 == 0 ? 90 : 0)));
+                row.add(
+                    cell(make<Rotated>(make<Text>(QStringLiteral("T%1").arg(r % 10), style(7)), r % 3 == 0 ? 90 : 0)));
                 return row;
             });
             std::vector<ElementPtr> content;
@@ -683,14 +695,18 @@ private Q_SLOTS:
         QVERIFY(!first.overflows.empty());  // the unwrapped lines run past their cells
         QCOMPARE(again.overflowMessage(), first.overflowMessage());
         Probe probe;
-        const QString firstPath = probe.write(first.bytes, "first.pdf"), againPath = probe.write(again.bytes, "again.pdf");
+        const QString firstPath = probe.write(first.bytes, "first.pdf"),
+                      againPath = probe.write(again.bytes, "again.pdf");
         const QList<Word> a = Probe::words(firstPath), b = Probe::words(againPath);
         QVERIFY(a.size() > 400);
         QCOMPARE(b.size(), a.size());
         for (int i = 0; i < a.size(); ++i)
             QVERIFY2(a[i].page == b[i].page && a[i].text == b[i].text && a[i].box == b[i].box,
                      qPrintable(QStringLiteral("%1 on page %2 against %3 on page %4")
-                                    .arg(a[i].text).arg(a[i].page).arg(b[i].text).arg(b[i].page)));
+                                    .arg(a[i].text)
+                                    .arg(a[i].page)
+                                    .arg(b[i].text)
+                                    .arg(b[i].page)));
         for (int page = 1; page <= first.pageCount; ++page)
             QVERIFY2(probe.render(firstPath, page, 144) == probe.render(againPath, page, 144),
                      qPrintable(QStringLiteral("page %1 differs").arg(page)));
@@ -759,8 +775,7 @@ private Q_SLOTS:
     // face once it is, the default again after it leaves, however often the same style was used.
     void styleFollowsRegistration() {
         FontRegistry& registry = FontRegistry::instance();
-        const QByteArray mono =
-            fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") + QByteArray("late");
+        const QByteArray mono = fontBytes("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf") + QByteArray("late");
         auto fontsOf = [](const char* name) {
             Probe probe;
             const QString path = probe.write(singlePage(make<Text>("Late face", style(12, name))));

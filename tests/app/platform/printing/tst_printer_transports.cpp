@@ -29,9 +29,9 @@ namespace {
 // One IPP request as the printer read it.
 struct IppRequest {
     int operation = 0;
-    QByteArray path;  // of the HTTP request
+    QByteArray path;                          // of the HTTP request
     QMap<QByteArray, QByteArray> attributes;  // the first value of each
-    QByteArray document;  // what follows the attributes (Send-Document)
+    QByteArray document;                      // what follows the attributes (Send-Document)
 };
 
 // Enough of an IPP printer for a raw job: Get-Printer-Attributes, Create-Job and Send-Document, over
@@ -46,7 +46,8 @@ public:
                 auto state = std::make_shared<Connection>();
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket, state] {
                     state->buffer += socket->readAll();
-                    while (take(socket, *state)) {}
+                    while (take(socket, *state)) {
+                    }
                 });
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
@@ -86,7 +87,8 @@ private:
             }
         } else {
             const qsizetype at = head.indexOf("content-length:");
-            const qsizetype length = at < 0 ? 0 : head.mid(at + 15, head.indexOf('\n', at) - at - 15).trimmed().toLongLong();
+            const qsizetype length =
+                at < 0 ? 0 : head.mid(at + 15, head.indexOf('\n', at) - at - 15).trimmed().toLongLong();
             if (c.buffer.size() < end + length) return false;
             body = c.buffer.mid(end, length);
             end += length;
@@ -111,7 +113,7 @@ private:
         QByteArray name;
         while (at < body.size()) {
             const auto tag = quint8(body.at(at++));
-            if (tag == 0x03) break;  // end of the attributes
+            if (tag == 0x03) break;    // end of the attributes
             if (tag < 0x10) continue;  // a group
             if (at + 2 > body.size()) break;
             const int nameLength = qFromBigEndian<quint16>(body.constData() + at);
@@ -141,7 +143,8 @@ private:
     }
 
     QByteArray answer(const IppRequest& request, const QByteArray& requestId) const {
-        const bool ours = request.attributes.value("printer-uri").endsWith(QByteArray(QByteArray("/printers/") + m_name));
+        const bool ours =
+            request.attributes.value("printer-uri").endsWith(QByteArray(QByteArray("/printers/") + m_name));
         const bool known = request.operation == kGetPrinterAttributes || request.operation == kCreateJob ||
                            request.operation == kSendDocument;
         QByteArray out = QByteArray::fromHex(ours && known ? "02000000" : "02000406") + requestId;
@@ -202,16 +205,19 @@ private Q_SLOTS:
         QList<int> operations;
         for (const IppRequest& r : std::as_const(m_printer.requests)) {
             operations << r.operation;
-            QVERIFY2(r.attributes.value("printer-uri").endsWith("/printers/Thermal-80"), r.attributes.value("printer-uri").constData());
+            QVERIFY2(r.attributes.value("printer-uri").endsWith("/printers/Thermal-80"),
+                     r.attributes.value("printer-uri").constData());
         }
         QVERIFY(operations.size() >= 3);
-        QCOMPARE(operations.mid(operations.size() - 2), (QList<int>{IppPrinter::kCreateJob, IppPrinter::kSendDocument}));
+        QCOMPARE(operations.mid(operations.size() - 2),
+                 (QList<int>{IppPrinter::kCreateJob, IppPrinter::kSendDocument}));
         QCOMPARE(operations.count(IppPrinter::kGetPrinterAttributes), operations.size() - 2);
         const IppRequest& document = m_printer.requests.last();
         QCOMPARE(document.document, receipt);
         QCOMPARE(document.attributes.value("document-format"), QByteArray("application/vnd.cups-raw"));
         QCOMPARE(qFromBigEndian<qint32>(document.attributes.value("job-id").constData()), 7);
-        QCOMPARE(m_printer.requests.at(m_printer.requests.size() - 2).attributes.value("job-name"), QByteArray("Receipt"));
+        QCOMPARE(m_printer.requests.at(m_printer.requests.size() - 2).attributes.value("job-name"),
+                 QByteArray("Receipt"));
     }
 
     // The print server's own reason reaches the user.
@@ -234,7 +240,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("error");  // empty: any reason the machine gives
         QTest::addColumn<bool>("triedToConnect");
         QTest::newRow("no address") << true << QString() << QStringLiteral("No Bluetooth address") << false;
-        QTest::newRow("not an address") << true << QStringLiteral("Kitchen") << QStringLiteral("No Bluetooth address") << false;
+        QTest::newRow("not an address") << true << QStringLiteral("Kitchen") << QStringLiteral("No Bluetooth address")
+                                        << false;
         QTest::newRow("a device") << true << QStringLiteral("86:67:7A:12:34:56") << QString() << true;
         QTest::newRow("no plugin") << false << QStringLiteral("86:67:7A:12:34:56")
                                    << QStringLiteral("Bluetooth is not available on this machine") << false;
@@ -244,7 +251,8 @@ private Q_SLOTS:
         QFETCH(QString, address);
         QFETCH(QString, error);
         QFETCH(bool, triedToConnect);
-        if (withPlugin && !QFile::exists(QDir(plugins::folder()).filePath(plugins::fileName(QStringLiteral("bluetooth")))))
+        if (withPlugin &&
+            !QFile::exists(QDir(plugins::folder()).filePath(plugins::fileName(QStringLiteral("bluetooth")))))
             QSKIP("built without QtBluetooth: no Bluetooth plugin");
         std::optional<test::WithoutPlugins> installation;
         if (!withPlugin) QVERIFY(installation.emplace().isValid());

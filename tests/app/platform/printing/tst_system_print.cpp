@@ -77,8 +77,8 @@ private Q_SLOTS:
             printer->setOutputFileName(out);
             return printer;
         };
-        const TransportResult r =
-            test::await(service.printPdf(QStringLiteral("Office Laser"), blackPages(2), QStringLiteral("My Shop INV-1")));
+        const TransportResult r = test::await(
+            service.printPdf(QStringLiteral("Office Laser"), blackPages(2), QStringLiteral("My Shop INV-1")));
         QVERIFY2(r.ok, qPrintable(r.error));
         QCOMPARE(askedFor, QStringLiteral("Office Laser"));
         const QString info = QString::fromUtf8(pdfprobe::Probe::run(QStringLiteral("pdfinfo"), {out}));
@@ -103,15 +103,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("plugins");  // of the installation
         QTest::addColumn<QString>("error");
         const QStringList all{QStringLiteral("pdf"), QStringLiteral("print")};
-        QTest::newRow("not a pdf") << QByteArray("hello") << true << all << QStringLiteral("The document could not be read");
-        QTest::newRow("no such system printer") << blackPages(1) << false << all
-                                                << QStringLiteral("No system printer named Nobody's printer");
+        QTest::newRow("not a pdf") << QByteArray("hello") << true << all
+                                   << QStringLiteral("The document could not be read");
+        QTest::newRow("no such system printer")
+            << blackPages(1) << false << all << QStringLiteral("No system printer named Nobody's printer");
         QTest::newRow("no PDF plugin") << blackPages(1) << true << QStringList()
                                        << QStringLiteral("Printing PDF documents is not available on this machine");
         QTest::newRow("no print plugin") << blackPages(1) << true << QStringList{QStringLiteral("pdf")}
                                          << QStringLiteral("Printing is not available on this machine");
-        QTest::newRow("no print plugin, a system printer") << blackPages(1) << false << QStringList{QStringLiteral("pdf")}
-                                                           << QStringLiteral("Printing is not available on this machine");
+        QTest::newRow("no print plugin, a system printer")
+            << blackPages(1) << false << QStringList{QStringLiteral("pdf")}
+            << QStringLiteral("Printing is not available on this machine");
     }
     void failures() {
         QFETCH(QByteArray, pdf);
@@ -131,7 +133,8 @@ private Q_SLOTS:
         }
         std::optional<PartialInstallation> installation;
         if (plugins.size() < 2) QVERIFY(installation.emplace(plugins).isValid());
-        const TransportResult r = test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
+        const TransportResult r =
+            test::await(service.printPdf(QStringLiteral("Nobody's printer"), pdf, QStringLiteral("x")));
         QVERIFY(!r.ok);
         QCOMPARE(r.error, error);
     }

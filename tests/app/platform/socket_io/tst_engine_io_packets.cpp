@@ -61,27 +61,39 @@ private Q_SLOTS:
     void payload() {
         // Items separated by 0x1e; the malformed ones are counted and left out, the rest kept in order.
         int rejected = -1;
-        const auto packets = decodePayload(QByteArray("42[\"a\"]\x1e" "2\x1e" "9zz\x1e\x1e" "bAQ=="), &rejected);
+        const auto packets = decodePayload(QByteArray("42[\"a\"]\x1e"
+                                                      "2\x1e"
+                                                      "9zz\x1e\x1e"
+                                                      "bAQ=="),
+                                           &rejected);
         QCOMPARE(rejected, 2);
         QCOMPARE(packets.size(), 3);
         QCOMPARE(packets.at(0), EnginePacket::text(EnginePacketType::Message, "2[\"a\"]"));
         QCOMPARE(packets.at(1), EnginePacket::text(EnginePacketType::Ping));
         QCOMPARE(packets.at(2), EnginePacket::binaryMessage("\x01"));
-        QCOMPARE(encodePayload(packets), QByteArray("42[\"a\"]\x1e" "2\x1e" "bAQ=="));
+        QCOMPARE(encodePayload(packets), QByteArray("42[\"a\"]\x1e"
+                                                    "2\x1e"
+                                                    "bAQ=="));
         QCOMPARE(decodePayload(QByteArray("6")).size(), 1);
     }
 
     void openHandshake_data() {
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("full") << QByteArray(R"({"sid":"s1","upgrades":["websocket"],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})") << true;
-        QTest::newRow("no upgrades, no maxPayload") << QByteArray(R"({"sid":"s1","pingInterval":1,"pingTimeout":1})") << true;
+        QTest::newRow("full")
+            << QByteArray(
+                   R"({"sid":"s1","upgrades":["websocket"],"pingInterval":25000,"pingTimeout":20000,"maxPayload":1000000})")
+            << true;
+        QTest::newRow("no upgrades, no maxPayload")
+            << QByteArray(R"({"sid":"s1","pingInterval":1,"pingTimeout":1})") << true;
         QTest::newRow("no sid") << QByteArray(R"({"pingInterval":25000,"pingTimeout":20000})") << false;
         QTest::newRow("empty sid") << QByteArray(R"({"sid":"","pingInterval":25000,"pingTimeout":20000})") << false;
         QTest::newRow("sid not text") << QByteArray(R"({"sid":12,"pingInterval":25000,"pingTimeout":20000})") << false;
-        QTest::newRow("ping as text") << QByteArray(R"({"sid":"s","pingInterval":"25000","pingTimeout":20000})") << false;
+        QTest::newRow("ping as text") << QByteArray(R"({"sid":"s","pingInterval":"25000","pingTimeout":20000})")
+                                      << false;
         QTest::newRow("negative ping") << QByteArray(R"({"sid":"s","pingInterval":-1,"pingTimeout":20000})") << false;
-        QTest::newRow("fractional ping") << QByteArray(R"({"sid":"s","pingInterval":1.5,"pingTimeout":20000})") << false;
+        QTest::newRow("fractional ping") << QByteArray(R"({"sid":"s","pingInterval":1.5,"pingTimeout":20000})")
+                                         << false;
         QTest::newRow("ping of days") << QByteArray(R"({"sid":"s","pingInterval":1e12,"pingTimeout":20000})") << false;
         QTest::newRow("not json") << QByteArray("{sid") << false;
         QTest::newRow("array") << QByteArray("[]") << false;
@@ -97,7 +109,8 @@ private Q_SLOTS:
         }
     }
     void openHandshakeValues() {
-        const auto h = parseOpenHandshake(R"({"sid":"s1","upgrades":["websocket",3],"pingInterval":300,"pingTimeout":200,"maxPayload":5})");
+        const auto h = parseOpenHandshake(
+            R"({"sid":"s1","upgrades":["websocket",3],"pingInterval":300,"pingTimeout":200,"maxPayload":5})");
         QVERIFY(h);
         QCOMPARE(h->upgrades, QStringList{QStringLiteral("websocket")});
         QCOMPARE(h->pingInterval, 300);
@@ -180,8 +193,10 @@ private Q_SLOTS:
     }
 
     void encodeForms() {
-        SocketPacket event = SocketPacket::make(SocketPacketType::Event, QJsonArray{QStringLiteral("onStageItemIndexUpdated"),
-                                                QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")}}}, 3);
+        SocketPacket event = SocketPacket::make(SocketPacketType::Event,
+                                                QJsonArray{QStringLiteral("onStageItemIndexUpdated"),
+                                                           QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")}}},
+                                                3);
         QCOMPARE(encodeSocketPacket(event), QByteArray("23[\"onStageItemIndexUpdated\",{\"id\":\"L1\"}]"));
         QCOMPARE(encodeSocketPacket(SocketPacket::make(SocketPacketType::Connect)), QByteArray("0"));
         QCOMPARE(encodeSocketPacket(SocketPacket::make(SocketPacketType::Disconnect)), QByteArray("1"));
@@ -200,14 +215,16 @@ private Q_SLOTS:
         QVERIFY(!a.waiting());
 
         // A text packet while attachments are awaited: the half packet is dropped, the new one wins.
-        QCOMPARE(a.addText("51-[\"f\",{\"_placeholder\":true,\"num\":0}]").status, SocketPacketAssembler::Status::NeedMore);
+        QCOMPARE(a.addText("51-[\"f\",{\"_placeholder\":true,\"num\":0}]").status,
+                 SocketPacketAssembler::Status::NeedMore);
         r = a.addText("2[\"next\"]");
         QCOMPARE(r.status, SocketPacketAssembler::Status::Complete);
         QCOMPARE(r.packet->data, json("[\"next\"]"));
 
         // Binary data that belongs to no packet, and a placeholder that points past the attachments.
         QCOMPARE(a.addBinary("zz").status, SocketPacketAssembler::Status::Rejected);
-        QCOMPARE(a.addText("51-[\"f\",{\"_placeholder\":true,\"num\":4}]").status, SocketPacketAssembler::Status::NeedMore);
+        QCOMPARE(a.addText("51-[\"f\",{\"_placeholder\":true,\"num\":4}]").status,
+                 SocketPacketAssembler::Status::NeedMore);
         QCOMPARE(a.addBinary("zz").status, SocketPacketAssembler::Status::Rejected);
         QVERIFY(!a.waiting());
         // A binary event announcing no attachment is complete at once.
@@ -239,7 +256,8 @@ private Q_SLOTS:
             QVERIFY(file.open(QIODevice::ReadOnly));
             const auto outcome = kemora::fuzz::runEngineIoInput(file.readAll());
             if (name.startsWith(QLatin1String("bad_"))) {
-                QVERIFY2(outcome.engineRejected + outcome.socketRejected > 0 && outcome.socketPackets == 0, qPrintable(name));
+                QVERIFY2(outcome.engineRejected + outcome.socketRejected > 0 && outcome.socketPackets == 0,
+                         qPrintable(name));
             } else if (name.startsWith(QLatin1String("ok_"))) {
                 QVERIFY2(outcome.engineRejected == 0 && outcome.socketRejected == 0, qPrintable(name));
             }

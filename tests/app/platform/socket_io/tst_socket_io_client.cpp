@@ -11,6 +11,7 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,7 +21,6 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
-#include <QElapsedTimer>
 #include <csignal>
 #include <memory>
 #include <numeric>
@@ -63,13 +63,16 @@ struct Recorder {
         QObject::connect(c, &SocketIoClient::connected, c, [this] { ++connects; });
         QObject::connect(c, &SocketIoClient::disconnected, c, [this](DisconnectReason r) { disconnects.append(r); });
         QObject::connect(c, &SocketIoClient::eventReceived, c,
-                         [this](const QString& n, const QJsonArray& a, qint64 id) { events.append({n, a, id}); });
+                         [this](const QString& n, const QJsonArray& a, qint64 id) {
+                             events.append({n, a, id});
+                         });
         QObject::connect(c, &SocketIoClient::errorOccurred, c, [this](SocketIoError e, const QString& m) {
             errors.append(e);
             errorTexts.append(m);
         });
-        QObject::connect(c, &SocketIoClient::reconnectScheduled, c,
-                         [this](int attempt, int delay) { scheduled.append({attempt, delay}); });
+        QObject::connect(c, &SocketIoClient::reconnectScheduled, c, [this](int attempt, int delay) {
+            scheduled.append({attempt, delay});
+        });
         QObject::connect(c, &SocketIoClient::reconnected, c, [this](int n) { reconnects.append(n); });
         QObject::connect(c, &SocketIoClient::reconnectFailed, c, [this] { ++gaveUp; });
         QObject::connect(c, &SocketIoClient::transportChanged, c, [this](const QString& t) { transports.append(t); });
@@ -96,7 +99,8 @@ struct Recorder {
     QStringList transports;
 };
 
-SocketIoOptions optionsFor(const PeerServer& server, QList<Transport> transports = {Transport::WebSocket, Transport::Polling}) {
+SocketIoOptions optionsFor(const PeerServer& server,
+                           QList<Transport> transports = {Transport::WebSocket, Transport::Polling}) {
     SocketIoOptions o;
     o.url = server.url();
     o.query = {{QStringLiteral("token"), kToken}};
@@ -116,13 +120,17 @@ bool settled(const SocketIoClient& client) {
     return !timers.isEmpty() && std::none_of(timers.begin(), timers.end(), [](QTimer* t) { return t->isActive(); });
 }
 
-QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+QJsonValue parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
 
 // A server, a client of it and what the client signals, for the tests that begin connected.
 // Made in this order: the client is made once the server has its port.
 struct Live {
     Live(QStringList serverArgs, QList<Transport> transports = {Transport::WebSocket, Transport::Polling})
-        : server(std::move(serverArgs)), started(server.start()), client(optionsFor(server, std::move(transports))),
+        : server(std::move(serverArgs)),
+          started(server.start()),
+          client(optionsFor(server, std::move(transports))),
           rec(&client) {}
     // Connects the client and waits until it is; false, with the reason in failure(), otherwise.
     bool connect() {
@@ -144,8 +152,8 @@ struct Live {
 Q_DECLARE_METATYPE(QList<kemora::socketio::Transport>)
 namespace tst_socket_io_client {
 
-#define START(server)                                           \
-    do {                                                        \
+#define START(server)                                               \
+    do {                                                            \
         if (!(server).start()) QFAIL(qPrintable((server).error())); \
     } while (false)
 
@@ -202,9 +210,11 @@ private Q_SLOTS:
         QTest::addColumn<QList<Transport>>("clientTransports");
         QTest::addColumn<QString>("expected");
         QTest::newRow("websocket") << QStringLiteral("websocket,polling")
-                                   << QList<Transport>{Transport::WebSocket, Transport::Polling} << QStringLiteral("websocket");
+                                   << QList<Transport>{Transport::WebSocket, Transport::Polling}
+                                   << QStringLiteral("websocket");
         QTest::newRow("websocket refused, falls back to polling")
-            << QStringLiteral("polling") << QList<Transport>{Transport::WebSocket, Transport::Polling} << QStringLiteral("polling");
+            << QStringLiteral("polling") << QList<Transport>{Transport::WebSocket, Transport::Polling}
+            << QStringLiteral("polling");
         QTest::newRow("polling only") << QStringLiteral("polling") << QList<Transport>{Transport::Polling}
                                       << QStringLiteral("polling");
     }
@@ -222,7 +232,8 @@ private Q_SLOTS:
         // object, an array, a string and several arguments.
         QVERIFY(live.rec.waitEvent(QStringLiteral("several")));
         QCOMPARE(live.rec.event(QStringLiteral("welcome"))->args,
-                 (QJsonArray{QJsonObject{{QStringLiteral("token"), kToken}, {QStringLiteral("n"), 1},
+                 (QJsonArray{QJsonObject{{QStringLiteral("token"), kToken},
+                                         {QStringLiteral("n"), 1},
                                          {QStringLiteral("nested"), parse("{\"list\":[1,2]}")}}}));
         QCOMPARE(live.rec.event(QStringLiteral("list"))->args, QJsonArray{parse("[1,\"two\",{\"three\":3}]")});
         QCOMPARE(live.rec.event(QStringLiteral("text"))->args, QJsonArray{QStringLiteral("plain text ✓")});
@@ -230,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(live.rec.event(QStringLiteral("welcome"))->ackId, -1);
 
         // Emit without acknowledgement: the server gets the arguments and no ack callback.
-        const QJsonArray payload{QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")}, {QStringLiteral("oldIndex"), 0},
+        const QJsonArray payload{QJsonObject{{QStringLiteral("id"), QStringLiteral("L1")},
+                                             {QStringLiteral("oldIndex"), 0},
                                              {QStringLiteral("newIndex"), 3}},
                                  QJsonArray{1, 2}, QStringLiteral("s")};
         live.client.emitEvent(QStringLiteral("echo"), payload);
@@ -246,7 +258,8 @@ private Q_SLOTS:
         QCOMPARE(*answer, (QJsonArray{QStringLiteral("ok"), 1, QStringLiteral("x")}));
         // With an acknowledgement request and no handler, as the boards send: the server sees the request.
         live.client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {payload.first()});
-        QVERIFY(live.server.waitFor(QStringLiteral("EVENT onStageItemIndexUpdated ack [{\"id\":\"L1\",\"newIndex\":3,\"oldIndex\":0}]")));
+        QVERIFY(live.server.waitFor(
+            QStringLiteral("EVENT onStageItemIndexUpdated ack [{\"id\":\"L1\",\"newIndex\":3,\"oldIndex\":0}]")));
 
         // The server asks the client with an acknowledgement, and gets the answer.
         live.client.emitEvent(QStringLiteral("askClient"), {QStringLiteral("ready?")});
@@ -402,9 +415,7 @@ private Q_SLOTS:
         QCOMPARE(live.client.state(), SocketIoClient::State::Disconnected);
     }
 
-    void pingTimeout_data() {
-        eachTransportAlone();
-    }
+    void pingTimeout_data() { eachTransportAlone(); }
     void pingTimeout() {
         QFETCH(QList<Transport>, transports);
         // The first connection is never pinged again; the client notices within interval + timeout.
@@ -446,8 +457,8 @@ private Q_SLOTS:
         live.server.freeze(true);
         QVERIFY(waitUntil([&] { return !live.rec.disconnects.isEmpty(); }, 5000));
         QCOMPARE(live.rec.disconnects.first(), DisconnectReason::PingTimeout);
-        QVERIFY(waitUntil([&] { return live.rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; },
-                          5000));
+        QVERIFY(
+            waitUntil([&] { return live.rec.errorTexts.count(QStringLiteral("connection timed out")) >= 2; }, 5000));
         QCOMPARE(live.rec.connects, 1);
         live.server.freeze(false);
         QVERIFY(waitUntil([&] { return live.rec.connects == 2; }, 10000));
@@ -458,12 +469,11 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return live.rec.lastArgs() == QJsonArray{QStringLiteral("thawed")}; }));
     }
 
-    void hostilePackets_data() {
-        eachTransportAlone();
-    }
+    void hostilePackets_data() { eachTransportAlone(); }
     void hostilePackets() {
         QFETCH(QList<Transport>, transports);
-        const QString corpus = qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/engine_io");
+        const QString corpus =
+            qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/engine_io");
         PeerServer server({QStringLiteral("--garbage-dir=") + corpus});
         START(server);
         SocketIoOptions options = optionsFor(server, transports);
@@ -484,7 +494,8 @@ private Q_SLOTS:
             rec.events.append({QStringLiteral("ack"), a, -1});
         });
         QVERIFY(rec.waitEvent(QStringLiteral("ack")));
-        QCOMPARE(rec.event(QStringLiteral("ack"))->args, (QJsonArray{QStringLiteral("ok"), QStringLiteral("still here")}));
+        QCOMPARE(rec.event(QStringLiteral("ack"))->args,
+                 (QJsonArray{QStringLiteral("ok"), QStringLiteral("still here")}));
         QCOMPARE(server.count(QStringLiteral("CONNECT ")), 1);
     }
 

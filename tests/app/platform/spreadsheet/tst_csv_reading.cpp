@@ -46,8 +46,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, encoding);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("items.csv"));
-        QVERIFY(test::writeFile(path, encoded(QStringLiteral("name,price\r\nChai \u20B9,12.5\r\n\"Dal, \"\"red\"\"\",40\r\n"),
-                                              encoding)));
+        QVERIFY(test::writeFile(
+            path, encoded(QStringLiteral("name,price\r\nChai \u20B9,12.5\r\n\"Dal, \"\"red\"\"\",40\r\n"), encoding)));
         const Workbook book = readCsv(path);
         QVERIFY2(book.ok(), qPrintable(book.error));
         QCOMPARE(cellsText(book), QStringLiteral("name|price\nChai \u20B9|12.5\nDal, \"red\"|40"));
@@ -59,14 +59,16 @@ private Q_SLOTS:
     void unclosedQuote_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("result");  // the cells, or the error
-        const QString unclosed = QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %1");
+        const QString unclosed =
+            QStringLiteral("The file has a quoted field that is never closed: its quote opens on line %1");
         QTest::newRow("on the last line") << QByteArray("a,b\n1,\"open\n") << unclosed.arg(2);
         QTest::newRow("a megabyte after it")
             << "a,b\n1,2\n3,\"x\n" + QByteArray("4,5\n").repeated(250'000) << unclosed.arg(3);
         QTest::newRow("after a closed one over lines")
             << QByteArray("a,b\n\"one\r\ntwo\",1\n2,\"x,3\n") << unclosed.arg(4);
         QTest::newRow("closed over lines") << QByteArray("a,b\n\"one\ntwo\",1\n") << QStringLiteral("a|b\none\ntwo|1");
-        QTest::newRow("a quote inside a plain field") << QByteArray("a,b\n5\" pipe,1\n") << QStringLiteral("a|b\n5\" pipe|1");
+        QTest::newRow("a quote inside a plain field")
+            << QByteArray("a,b\n5\" pipe,1\n") << QStringLiteral("a|b\n5\" pipe|1");
     }
     void unclosedQuote() {
         QFETCH(QByteArray, bytes);

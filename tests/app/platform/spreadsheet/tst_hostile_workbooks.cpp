@@ -85,7 +85,8 @@ QByteArray zipPackage(const QList<QPair<QString, QByteArray>>& parts, const QHas
 // A workbook of `sheets` sheets that all point to one sheet part, and the shared strings given.
 QByteArray xlsxWorkbook(int sheets, const QByteArray& sheetXml, const QByteArray& sharedStrings = {},
                         const QHash<QString, quint32>& declared = {}) {
-    QByteArray workbook = "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
+    QByteArray workbook =
+        "<workbook xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets>";
     for (int i = 0; i < sheets; ++i)
         workbook += "<sheet name=\"S" + QByteArray::number(i) + "\" sheetId=\"" + QByteArray::number(i + 1) +
                     "\" r:id=\"rId" + QByteArray::number(i + 1) + "\"/>";
@@ -94,9 +95,8 @@ QByteArray xlsxWorkbook(int sheets, const QByteArray& sheetXml, const QByteArray
     for (int i = 0; i < sheets; ++i)
         rels += "<Relationship Id=\"rId" + QByteArray::number(i + 1) + "\" Target=\"worksheets/sheet1.xml\"/>";
     rels += "</Relationships>";
-    QList<QPair<QString, QByteArray>> parts{{"xl/workbook.xml", workbook},
-                                            {"xl/_rels/workbook.xml.rels", rels},
-                                            {"xl/worksheets/sheet1.xml", sheetXml}};
+    QList<QPair<QString, QByteArray>> parts{
+        {"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", sheetXml}};
     if (!sharedStrings.isEmpty()) parts.append({"xl/sharedStrings.xml", sharedStrings});
     return zipPackage(parts, declared);
 }
@@ -225,7 +225,9 @@ QByteArray compoundFile(const QList<QPair<QString, QByteArray>>& named) {
     Q_ASSERT(directory.size() == 512);
     return header + fat + directory + data;
 }
-QByteArray compoundFile(const QByteArray& stream) { return compoundFile({{QStringLiteral("Workbook"), stream}}); }
+QByteArray compoundFile(const QByteArray& stream) {
+    return compoundFile({{QStringLiteral("Workbook"), stream}});
+}
 
 constexpr int kBoundMb = 1536;
 constexpr int kGoalMb = 256;
@@ -241,7 +243,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");  // the start of the error; empty: read
         // 3,906 rows up to column 1,024: 3,999,744 cells, just under one sheet's cap of 4,000,000.
         const QByteArray nearCap = farRightSheet(3906, 1023);
-        const QString workbookCells = QStringLiteral("This workbook has more cells than can be read: 4,000,000 at most");
+        const QString workbookCells =
+            QStringLiteral("This workbook has more cells than can be read: 4,000,000 at most");
         QTest::newRow("xlsx, 16 sheets on one big sheet") << "xlsx" << xlsxWorkbook(16, nearCap) << workbookCells;
         QTest::newRow("xlsx, 64 sheets on one big sheet") << "xlsx" << xlsxWorkbook(64, nearCap) << workbookCells;
         QTest::newRow("xlsx, one big sheet") << "xlsx" << xlsxWorkbook(1, nearCap) << QString();
@@ -259,10 +262,11 @@ private Q_SLOTS:
             << cellText;
         QByteArray cdata = "<t><![CDATA[";
         for (int i = 0; i < 2000; ++i) cdata += QByteArray(1000, 'x') + '<';
-        QTest::newRow("xlsx, a CDATA text of 2 M characters") << "xlsx" << xlsxWorkbook(1, inlineSheet({cdata + "]]></t>"}))
-                                                             << cellText;
+        QTest::newRow("xlsx, a CDATA text of 2 M characters")
+            << "xlsx" << xlsxWorkbook(1, inlineSheet({cdata + "]]></t>"})) << cellText;
         QTest::newRow("xlsx, a cell of ten rich-text runs of 30,000")
-            << "xlsx" << xlsxWorkbook(1, inlineSheet({QByteArray("<r><t>" + QByteArray(30'000, 'x') + "</t></r>").repeated(10)}))
+            << "xlsx"
+            << xlsxWorkbook(1, inlineSheet({QByteArray("<r><t>" + QByteArray(30'000, 'x') + "</t></r>").repeated(10)}))
             << cellText;
         QTest::newRow("xlsx, a formula of 1 M characters")
             << "xlsx"
@@ -281,30 +285,35 @@ private Q_SLOTS:
             << "xlsx" << xlsxWorkbook(1, inlineSheet(QList<QByteArray>(1000, "<t>" + QByteArray(32'000, 'x') + "</t>")))
             << QString();
         QTest::newRow("csv, a quote never closed before a megabyte")
-            << "csv" << "a,b\n1,\"x\n" + QByteArray("4,5\n").repeated(250'000)
+            << "csv"
+            << "a,b\n1,\"x\n" + QByteArray("4,5\n").repeated(250'000)
             << QStringLiteral("The file has a quoted field that is never closed: its quote opens on line 2");
         // A part held to the size its headers declare.
         QTest::newRow("xlsx, a part of 300 bytes that inflates to 50 MB")
             << "xlsx"
             << xlsxWorkbook(1, farRightSheet(1, 0) + QByteArray(50'000'000, ' '), {},
                             {{QStringLiteral("xl/worksheets/sheet1.xml"), 300}})
-            << QStringLiteral("The workbook is damaged (xl/worksheets/sheet1.xml unpacks to more than the 300 bytes it declares)");
+            << QStringLiteral(
+                   "The workbook is damaged (xl/worksheets/sheet1.xml unpacks to more than the 300 bytes it declares)");
         const QString sheetCells = QStringLiteral("This sheet has more cells than can be read: 4,000,000 at most");
-        QTest::newRow("xls, 16 sheets of 65,536 x 256") << "xls" << compoundFile(xlsStream(16, 65536, 256)) << sheetCells;
+        QTest::newRow("xls, 16 sheets of 65,536 x 256")
+            << "xls" << compoundFile(xlsStream(16, 65536, 256)) << sheetCells;
         QTest::newRow("xls, 2 sheets of 3,500 x 1,000")
-            << "xls" << compoundFile(xlsStream(2, 3500, 1000))
-            << workbookCells;
-        QTest::newRow("xls, too many columns") << "xls" << compoundFile(xlsStream(1, 10, 2000))
-                                               << QStringLiteral("The sheet has more than 1,024 columns");
+            << "xls" << compoundFile(xlsStream(2, 3500, 1000)) << workbookCells;
+        QTest::newRow("xls, too many columns")
+            << "xls" << compoundFile(xlsStream(1, 10, 2000)) << QStringLiteral("The sheet has more than 1,024 columns");
         QTest::newRow("xls, small sheets") << "xls" << compoundFile(xlsStream(3, 20, 5)) << QString();
         // A file may hold both workbook streams, and the library may open either: each is checked.
         const QByteArray small = xlsStream(1, 20, 5), large = xlsStream(4, 65536, 256);
         QTest::newRow("xls, small Workbook and large Book")
-            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("Book"), large}}) << sheetCells;
+            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("Book"), large}})
+            << sheetCells;
         QTest::newRow("xls, large Book and small Workbook")
-            << "xls" << compoundFile({{QStringLiteral("Book"), large}, {QStringLiteral("Workbook"), small}}) << sheetCells;
+            << "xls" << compoundFile({{QStringLiteral("Book"), large}, {QStringLiteral("Workbook"), small}})
+            << sheetCells;
         QTest::newRow("xls, large workbook named twice")
-            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("WORKBOOK"), large}}) << sheetCells;
+            << "xls" << compoundFile({{QStringLiteral("Workbook"), small}, {QStringLiteral("WORKBOOK"), large}})
+            << sheetCells;
     }
     void refusedWithinTheBound() {
         QFETCH(QString, suffix);
@@ -337,8 +346,10 @@ private Q_SLOTS:
         const QStringList lines = out.split(u'\n');
         QVERIFY2(lines.size() >= 2, qPrintable(out));
         const QString error = lines.at(0).mid(int(qstrlen("error: ")));
-        if (message.isEmpty()) QVERIFY2(error.isEmpty(), qPrintable(error));
-        else QVERIFY2(error.startsWith(message), qPrintable(error));
+        if (message.isEmpty())
+            QVERIFY2(error.isEmpty(), qPrintable(error));
+        else
+            QVERIFY2(error.startsWith(message), qPrintable(error));
         const qint64 peakKib = lines.at(1).mid(int(qstrlen("peak: "))).toLongLong();
         qInfo("%s: %lld bytes, peak %lld MiB, %lld ms", QTest::currentDataTag(), qint64(bytes.size()), peakKib / 1024,
               took.elapsed());

@@ -1,12 +1,12 @@
 // The stored settings, decimals and template lists that the initial services load after sign-in,
 // and the module controllers a back-office sign-in registers.
-#include "tests/support/auth_fixture.h"
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
+#include "app/session/ui/userstate_controller.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -29,7 +29,8 @@ class TestInitialServices : public QObject {
 
     static QString templates(const QList<std::pair<QString, bool>>& ids) {
         QJsonArray list;
-        for (const auto& [id, isDefault] : ids) list.append(QJsonObject{{"_id", id}, {"isDefault", isDefault}, {"title", id}});
+        for (const auto& [id, isDefault] : ids)
+            list.append(QJsonObject{{"_id", id}, {"isDefault", isDefault}, {"title", id}});
         return QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact));
     }
     static QStringList ids(const QList<TemplateModel>& list) {
@@ -77,9 +78,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("defaultId");
         QTest::addColumn<QStringList>("order");
         QTest::newRow("none marked: the first, order kept")
-            << QList<std::pair<QString, bool>>{{"a", false}, {"b", false}, {"c", false}} << "a" << QStringList{"a", "b", "c"};
+            << QList<std::pair<QString, bool>>{{"a", false}, {"b", false}, {"c", false}} << "a"
+            << QStringList{"a", "b", "c"};
         QTest::newRow("third marked: moved to the front")
-            << QList<std::pair<QString, bool>>{{"a", false}, {"b", false}, {"c", true}} << "c" << QStringList{"c", "a", "b"};
+            << QList<std::pair<QString, bool>>{{"a", false}, {"b", false}, {"c", true}} << "c"
+            << QStringList{"c", "a", "b"};
     }
     void invoiceDefault() {
         QFETCH(TemplateIds, stored);
@@ -92,8 +95,10 @@ private Q_SLOTS:
     }
 
     void otherKindsAndUnreadableLists() {
-        QVERIFY(SharedPref::writeString(QStringLiteral("purchaseTemplateList"), templates({{"p1", false}, {"p2", false}})));
-        QVERIFY(SharedPref::writeString(QStringLiteral("barcodeTemplateList"), templates({{"b1", false}, {"b2", true}})));
+        QVERIFY(
+            SharedPref::writeString(QStringLiteral("purchaseTemplateList"), templates({{"p1", false}, {"p2", false}})));
+        QVERIFY(
+            SharedPref::writeString(QStringLiteral("barcodeTemplateList"), templates({{"b1", false}, {"b2", true}})));
         QVERIFY(SharedPref::writeString(QStringLiteral("jobsheetLabelTemplateList"), templates({{"l1", true}})));
         // One broken list is skipped; the lists after it still load.
         QVERIFY(SharedPref::writeString(QStringLiteral("kotTemplateList"), QStringLiteral("{not json")));
@@ -141,11 +146,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cloudBot");
         QTest::addColumn<QStringList>("registered");
         // The projects area's start registers the session's four project lists.
-        const QStringList modules{"ProjectLandingController", "ProjectGroupsController", "ProjectsViewController", "ProjectStagesController",
-                                  "ProjectStageGroupsController", "HrmDepartmentsController", "HrmTeamsController",
-                                  "RepairsController", "HrmLandingController"};
+        const QStringList modules{"ProjectLandingController",     "ProjectGroupsController",
+                                  "ProjectsViewController",       "ProjectStagesController",
+                                  "ProjectStageGroupsController", "HrmDepartmentsController",
+                                  "HrmTeamsController",           "RepairsController",
+                                  "HrmLandingController"};
         QTest::newRow("back office") << "kemora_user" << false << modules;
-        QTest::newRow("back office, cloud bot on") << "kemora_user" << true << modules + QStringList{"WhatsappBotController"};
+        QTest::newRow("back office, cloud bot on")
+            << "kemora_user" << true << modules + QStringList{"WhatsappBotController"};
         QTest::newRow("HRM portal, cloud bot on") << "kemora_hrm_user" << true << QStringList{};
     }
     void moduleControllers() {
@@ -156,13 +164,16 @@ private Q_SLOTS:
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:9/api/v1"));
         state->userType.set(type);
         state->settingsModel.set(settingsModelFromJson(
-            QJsonDocument(QJsonObject{{"notification", QJsonObject{{"whatsApp", QJsonObject{{"isBotActive", cloudBot}}}}}})
+            QJsonDocument(
+                QJsonObject{{"notification", QJsonObject{{"whatsApp", QJsonObject{{"isBotActive", cloudBot}}}}}})
                 .toJson()));
         state->handleModuleControllers(false);
-        for (const char* name : {"ProjectLandingController", "ProjectGroupsController", "ProjectsViewController", "ProjectStagesController",
-                                 "ProjectStageGroupsController", "HrmDepartmentsController", "HrmTeamsController",
-                                 "RepairsController", "HrmLandingController", "WhatsappBotController"})
-            QVERIFY2(Registry::instance().isRegistered(QByteArray(name)) == registered.contains(QLatin1String(name)), name);
+        for (const char* name :
+             {"ProjectLandingController", "ProjectGroupsController", "ProjectsViewController",
+              "ProjectStagesController", "ProjectStageGroupsController", "HrmDepartmentsController",
+              "HrmTeamsController", "RepairsController", "HrmLandingController", "WhatsappBotController"})
+            QVERIFY2(Registry::instance().isRegistered(QByteArray(name)) == registered.contains(QLatin1String(name)),
+                     name);
         // A sign-out removes every one of them, the bot and the repair masters with the rest; the
         // session state stays.
         state->handleModuleControllers(true);

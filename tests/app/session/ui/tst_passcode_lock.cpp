@@ -3,9 +3,9 @@
 // a check that ends after its controller or its dialog is gone does nothing.
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"
@@ -90,8 +90,10 @@ private Q_SLOTS:
     void unreadableStoreKeepsTheLockClosed_data() {
         QTest::addColumn<QString>("secure");  // the passcode kept in the secure store ("" = none)
         QTest::addColumn<QString>("plain");   // an old plain copy in the preferences ("" = none)
-        QTest::newRow("digest in the store") << "4321" << "";
-        QTest::newRow("old plain copy in the preferences") << "" << "4321";
+        QTest::newRow("digest in the store") << "4321"
+                                             << "";
+        QTest::newRow("old plain copy in the preferences") << ""
+                                                           << "4321";
     }
     void unreadableStoreKeepsTheLockClosed() {
         QFETCH(QString, secure);

@@ -2,14 +2,14 @@
 // pass at once and each poll is seen.
 #include "tests/support/auth_fixture.h"
 
-#include "app/session/ui/startup_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/test_server.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
+#include "tests/support/test_server.h"
 
 #include <QCoro/QCoroSignal>
 #include <QJsonArray>
@@ -55,7 +55,8 @@ class TestStartupChecklist : public QObject {
 
     const StartupControllerModel& model() const { return state->startupControllerModel.value(); }
     void completeAll() {
-        for (const QString& name : StartupHelper::itemNames()) StartupHelper::setStatusHandler(name, QStringLiteral("completed"));
+        for (const QString& name : StartupHelper::itemNames())
+            StartupHelper::setStatusHandler(name, QStringLiteral("completed"));
     }
     QString statusOf(const QString& name) const {
         for (const auto& line : model().itemLines)
@@ -190,7 +191,8 @@ private Q_SLOTS:
         StartupHelper::handleLoading(QStringLiteral("kemora_user"));
         const QJsonObject json = model().toJson();
         QCOMPARE(json.value("itemLines").toArray().size(), 8);
-        QCOMPARE(json.value("itemLines").toArray().at(0).toObject().value("name").toString(), QStringLiteral("Categories"));
+        QCOMPARE(json.value("itemLines").toArray().at(0).toObject().value("name").toString(),
+                 QStringLiteral("Categories"));
         QCOMPARE(json.value("isLoading").toBool(), true);
     }
 };

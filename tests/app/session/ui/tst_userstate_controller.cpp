@@ -2,10 +2,10 @@
 // the session that the REST client and the services read (checked against a loopback server).
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/services_common.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -51,25 +51,31 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("asked");
         QTest::addColumn<bool>("granted");
         const std::optional<QStringList> noRole;
-        QTest::newRow("administrator, no role") << std::optional<bool>(true) << noRole << QStringList{"View Dashboard"} << true;
+        QTest::newRow("administrator, no role")
+            << std::optional<bool>(true) << noRole << QStringList{"View Dashboard"} << true;
         QTest::newRow("administrator, empty list") << std::optional<bool>(true) << noRole << QStringList{} << true;
-        QTest::newRow("administrator, unknown name") << std::optional<bool>(true) << noRole << QStringList{"Fly"} << true;
+        QTest::newRow("administrator, unknown name")
+            << std::optional<bool>(true) << noRole << QStringList{"Fly"} << true;
         QTest::newRow("no role") << std::optional<bool>(false) << noRole << QStringList{"View Dashboard"} << false;
-        QTest::newRow("admin unset, no role") << std::optional<bool>() << noRole << QStringList{"View Dashboard"} << false;
-        QTest::newRow("role without permissions") << std::optional<bool>(false) << std::optional<QStringList>(QStringList{})
-                                                  << QStringList{"View Dashboard"} << false;
-        QTest::newRow("empty list asked") << std::optional<bool>(false)
-                                          << std::optional<QStringList>(QStringList{"View Dashboard"}) << QStringList{} << false;
+        QTest::newRow("admin unset, no role")
+            << std::optional<bool>() << noRole << QStringList{"View Dashboard"} << false;
+        QTest::newRow("role without permissions")
+            << std::optional<bool>(false) << std::optional<QStringList>(QStringList{}) << QStringList{"View Dashboard"}
+            << false;
+        QTest::newRow("empty list asked")
+            << std::optional<bool>(false) << std::optional<QStringList>(QStringList{"View Dashboard"}) << QStringList{}
+            << false;
         QTest::newRow("exact case") << std::optional<bool>(false) << std::optional<QStringList>(QStringList{"View Kot"})
                                     << QStringList{"View KOT", "view kot"} << false;
-        QTest::newRow("exact match") << std::optional<bool>(false) << std::optional<QStringList>(QStringList{"View Kot"})
-                                     << QStringList{"View Kot"} << true;
+        QTest::newRow("exact match") << std::optional<bool>(false)
+                                     << std::optional<QStringList>(QStringList{"View Kot"}) << QStringList{"View Kot"}
+                                     << true;
         QTest::newRow("ampersand") << std::optional<bool>(false)
                                    << std::optional<QStringList>(QStringList{"Add Sale", "View Dr & Cr Accounts"})
                                    << QStringList{"View All Accounts", "View Dr & Cr Accounts"} << true;
-        QTest::newRow("no blank tolerance") << std::optional<bool>(false)
-                                            << std::optional<QStringList>(QStringList{"View Dr & Cr Accounts"})
-                                            << QStringList{"View Dr &amp; Cr Accounts", " View Dr & Cr Accounts"} << false;
+        QTest::newRow("no blank tolerance")
+            << std::optional<bool>(false) << std::optional<QStringList>(QStringList{"View Dr & Cr Accounts"})
+            << QStringList{"View Dr &amp; Cr Accounts", " View Dr & Cr Accounts"} << false;
     }
     void permissionCheck() {
         QFETCH(std::optional<bool>, admin);
@@ -179,7 +185,8 @@ private Q_SLOTS:
 
         server.on("api/v1/me", ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QVERIFY(test::await(ApiReq::get("me")));
-        QCOMPARE(server.requests.last().header("Authorization"), QByteArray("Bearer"));  // "Bearer " trimmed by the parser
+        QCOMPARE(server.requests.last().header("Authorization"),
+                 QByteArray("Bearer"));  // "Bearer " trimmed by the parser
 
         // Sign-in: the next request carries the token and the chosen location.
         session->token.set("tok-1");

@@ -13,27 +13,51 @@ namespace kemora::test {
 
 inline QList<GridColumn> salesColumns() {
     QList<GridColumn> c{
-        GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number, .format = QStringLiteral("#,###"),
-                   .frozen = GridFrozen::start, .width = {60}},
+        GridColumn{.key = QStringLiteral("sn"),
+                   .title = QStringLiteral("S/n"),
+                   .kind = GridColumnKind::number,
+                   .format = QStringLiteral("#,###"),
+                   .frozen = GridFrozen::start,
+                   .width = {60}},
         GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true},
-        GridColumn{.key = QStringLiteral("customer"), .title = QStringLiteral("Customer"), .width = {220}, .footer = GridFooter::text,
+        GridColumn{.key = QStringLiteral("customer"),
+                   .title = QStringLiteral("Customer"),
+                   .width = {220},
+                   .footer = GridFooter::text,
                    .footerText = QStringLiteral("Total")},
-        GridColumn{.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {130}},
+        GridColumn{.key = QStringLiteral("date"),
+                   .title = QStringLiteral("Date"),
+                   .kind = GridColumnKind::date,
+                   .width = {130}},
         GridColumn{.key = QStringLiteral("invoice"), .title = QStringLiteral("Invoice No"), .width = {160}},
-        GridColumn{.key = QStringLiteral("qty"), .title = QStringLiteral("Qty"), .kind = GridColumnKind::number, .format = QStringLiteral("#,###"),
-                   .width = {110}, .alignment = Qt::AlignRight | Qt::AlignVCenter, .footer = GridFooter::sum},
-        GridColumn{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number,
-                   .format = QStringLiteral("#,###.##"), .width = {150}, .alignment = Qt::AlignRight | Qt::AlignVCenter, .footer = GridFooter::sum},
+        GridColumn{.key = QStringLiteral("qty"),
+                   .title = QStringLiteral("Qty"),
+                   .kind = GridColumnKind::number,
+                   .format = QStringLiteral("#,###"),
+                   .width = {110},
+                   .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                   .footer = GridFooter::sum},
+        GridColumn{.key = QStringLiteral("amount"),
+                   .title = QStringLiteral("Amount"),
+                   .kind = GridColumnKind::number,
+                   .format = QStringLiteral("#,###.##"),
+                   .width = {150},
+                   .alignment = Qt::AlignRight | Qt::AlignVCenter,
+                   .footer = GridFooter::sum},
         GridColumn{.key = QStringLiteral("status"), .title = QStringLiteral("Status"), .width = {140}},
         GridColumn{.key = QStringLiteral("location"), .title = QStringLiteral("Location"), .width = {180}},
-        GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("Action"), .frozen = GridFrozen::end, .width = {90}},
+        GridColumn{.key = QStringLiteral("action"),
+                   .title = QStringLiteral("Action"),
+                   .frozen = GridFrozen::end,
+                   .width = {90}},
     };
     return c;
 }
 
 inline QList<GridRow> salesRows(int n) {
     const auto c = salesColumns();
-    static const char* names[] = {"Ravi Kumar", "Anitha Stores", "Zaid Traders", "Meera", "Kochi Mart", "Bharat Agencies"};
+    static const char* names[] = {"Ravi Kumar", "Anitha Stores", "Zaid Traders",
+                                  "Meera",      "Kochi Mart",    "Bharat Agencies"};
     static const char* status[] = {"Paid", "Due", "Partial"};
     QList<GridRow> rows;
     for (int i = 0; i < n; ++i) {

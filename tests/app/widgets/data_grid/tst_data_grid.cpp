@@ -23,8 +23,8 @@
 #include <QAbstractItemModelTester>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QHBoxLayout>
 #include <QCoro/QCoroTimer>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMap>
 #include <QPainter>
@@ -111,7 +111,9 @@ private Q_SLOTS:
         shown.setView({{"customer", GridFilterType::contains, "ravi"}}, GridSort{"amount", SortDirection::descending});
         QCOMPARE(shown.rowCount(), 5);
         model.setChecked(shown.shownRow(0).id, true);
-        QCOMPARE(shown.data(shown.index(0, shown.columnCount() > 0 ? model.checkColumn() : 0), Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(
+            shown.data(shown.index(0, shown.columnCount() > 0 ? model.checkColumn() : 0), Qt::CheckStateRole).toInt(),
+            int(Qt::Checked));
         model.insertRowsAt(0, test::salesRows(1));
         shown.setView({}, std::nullopt);
         model.removeRowsAt(0, 2);
@@ -210,7 +212,8 @@ private Q_SLOTS:
         QList<GridColumn> noFooter = cols;
         noFooter[6].footer = GridFooter::none;
         QStringList tapped;
-        DataGrid grid(noFooter, {.filterRow = true, .checkable = true, .onRowTap = [&](const GridRow& r) { tapped << r.id; }});
+        DataGrid grid(noFooter,
+                      {.filterRow = true, .checkable = true, .onRowTap = [&](const GridRow& r) { tapped << r.id; }});
         grid.setRows(test::salesRows(12));
         grid.resize(1200, 600);
         grid.show();
@@ -260,12 +263,14 @@ private Q_SLOTS:
     // alone; a column of flags may count the rows reading "true".
     void columnSwitchesAndCountFooter() {
         QList<GridColumn> cols = test::salesColumns();
-        const int status = columnIndex(cols, "status"), location = columnIndex(cols, "location"), invoice = columnIndex(cols, "invoice");
+        const int status = columnIndex(cols, "status"), location = columnIndex(cols, "location"),
+                  invoice = columnIndex(cols, "invoice");
         cols[status].columnMenu = false;
         cols[location].filterItem = false;
         cols[invoice].footer = GridFooter::countTrue;
         QList<GridRow> rows = test::salesRows(5);
-        for (int r = 0; r < rows.size(); ++r) rows[r].cells[invoice] = r % 2 == 0 ? QStringLiteral("true") : QStringLiteral("false");
+        for (int r = 0; r < rows.size(); ++r)
+            rows[r].cells[invoice] = r % 2 == 0 ? QStringLiteral("true") : QStringLiteral("false");
         DataGrid grid(cols, {.filterRow = true});
         grid.setRows(rows);
         grid.resize(1600, 500);
@@ -377,7 +382,8 @@ private Q_SLOTS:
         state.tableRows.clear();
         test::await(state.choosePageSize(QStringLiteral("All")));
         QCOMPARE(state.pageSize(), 1);
-        QVERIFY(test::waitUntil([&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
+        QVERIFY(test::waitUntil(
+            [&] { return list.grid() && !list.grid()->isFetching() && list.grid()->shown()->rowCount() == 0; }));
         QCOMPARE(list.grid()->totalPages(), 0);
         timing::setScale(1);
     }
@@ -403,7 +409,8 @@ private Q_SLOTS:
         }
         for (int c = 0; c < cols.size(); ++c) {
             const bool filtered = !cols[c].hidden && c != status && c != location;
-            QVERIFY2(shownBoxes.value(c) == (filtered ? 1 : 0), qPrintable(cols[c].key + QLatin1Char(' ') + QString::number(shownBoxes.value(c))));
+            QVERIFY2(shownBoxes.value(c) == (filtered ? 1 : 0),
+                     qPrintable(cols[c].key + QLatin1Char(' ') + QString::number(shownBoxes.value(c))));
         }
         // No pane makes boxes for the columns it does not show.
         QCOMPARE(grid.findChildren<QLineEdit*>(QStringLiteral("gridFilter")).size(), boxes.size());
@@ -414,7 +421,8 @@ private Q_SLOTS:
         const QColor border = grid.style().border, ground = grid.style().background;
         const double a = border.alphaF();
         const auto over = [a](int top, int under) { return int(top * a + under * (1 - a) + 0.5); };
-        const QColor expected(over(border.red(), ground.red()), over(border.green(), ground.green()), over(border.blue(), ground.blue()));
+        const QColor expected(over(border.red(), ground.red()), over(border.green(), ground.green()),
+                              over(border.blue(), ground.blue()));
         QVERIFY2(std::abs(edge.red() - expected.red()) < 16 && std::abs(edge.green() - expected.green()) < 16 &&
                      std::abs(edge.blue() - expected.blue()) < 16,
                  qPrintable(edge.name() + QLatin1Char(' ') + expected.name()));
@@ -458,7 +466,8 @@ private Q_SLOTS:
         QCOMPARE(built.count(), 1);
         int boxes = 0, filterable = 0;
         for (const GridColumn& c : cols) filterable += c.hidden ? 0 : 1;
-        for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter"))) boxes += box->isVisibleTo(grid) ? 1 : 0;
+        for (QLineEdit* box : grid->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
+            boxes += box->isVisibleTo(grid) ? 1 : 0;
         QCOMPARE(boxes, filterable);
     }
 
@@ -521,7 +530,8 @@ private Q_SLOTS:
     void cellTextsDrawnAsDrawTextDrawsThem_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("alignment");
-        const int left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter, centre = Qt::AlignCenter;
+        const int left = Qt::AlignLeft | Qt::AlignVCenter, right = Qt::AlignRight | Qt::AlignVCenter,
+                  centre = Qt::AlignCenter;
         const QString longText = QStringLiteral("Bharat Agencies and Sons Wholesale Distributors of Kerala");
         for (const auto& [name, a] : {std::pair{"left", left}, std::pair{"right", right}, std::pair{"centre", centre},
                                       std::pair{"top left", int(Qt::AlignLeft | Qt::AlignTop)}}) {
@@ -540,13 +550,17 @@ private Q_SLOTS:
     void cellTextsDrawnAsDrawTextDrawsThem() {
         QFETCH(QString, text);
         QFETCH(int, alignment);
-        QList<GridColumn> columns{GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {150}},
-                                  GridColumn{.key = QStringLiteral("other"), .title = QStringLiteral("Other"), .width = {90},
-                                             .alignment = Qt::Alignment(alignment)}};
+        QList<GridColumn> columns{
+            GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {150}},
+            GridColumn{.key = QStringLiteral("other"),
+                       .title = QStringLiteral("Other"),
+                       .width = {90},
+                       .alignment = Qt::Alignment(alignment)}};
         columns[0].alignment = Qt::Alignment(alignment);
         DataGrid grid(columns);
         QList<GridRow> rows;
-        for (int i = 0; i < 4; ++i) rows.append(makeRow(columns, QString::number(i), {{"name", text}, {"other", text}}));
+        for (int i = 0; i < 4; ++i)
+            rows.append(makeRow(columns, QString::number(i), {{"name", text}, {"other", text}}));
         grid.setRows(rows);
         grid.resize(600, 300);
         grid.show();
@@ -636,12 +650,14 @@ private Q_SLOTS:
         const QList<GridColumn> columns = test::salesColumns();
         const auto build = [&](ListGridState& state, RxList<GridRow>& list, bool inSteps, QWidget& window) {
             state.tableColumns = columns;
-            auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+            auto* rows = new RecordTableModel<GridRow>(
+                columns, [](const GridRow& r) { return r; }, &window);
             if (inSteps) rows->buildLargeListsInSteps();
             rows->bind(list);
             auto* l = new QVBoxLayout(&window);
             l->setContentsMargins(15, 15, 15, 15);
-            auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+            auto* frame =
+                new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
             l->addWidget(frame);
             window.resize(size);
             window.show();
@@ -685,28 +701,34 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<double>("radius");
         QTest::addColumn<bool>("dark");
-        QTest::addColumn<QRegion>("part");  // empty: the whole grid
+        QTest::addColumn<QRegion>("part");    // empty: the whole grid
         QTest::addColumn<bool>("patterned");  // drawn over a ground of many colours, not one
         for (const bool dark : {false, true}) {
             const char* theme = dark ? "dark" : "light";
             QTest::addRow("whole, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion() << false;
             QTest::addRow("square corners, %s", theme) << QSize(300, 200) << 0.0 << dark << QRegion() << false;
             QTest::addRow("half-pixel radius, %s", theme) << QSize(301, 203) << 7.5 << dark << QRegion() << false;
-            QTest::addRow("a pane's rows, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220) << false;
-            QTest::addRow("across a corner, %s", theme) << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40) << false;
+            QTest::addRow("a pane's rows, %s", theme)
+                << QSize(640, 360) << 10.0 << dark << QRegion(1, 91, 400, 220) << false;
+            QTest::addRow("across a corner, %s", theme)
+                << QSize(640, 360) << 10.0 << dark << QRegion(600, 320, 40, 40) << false;
             QTest::addRow("an edge and the inside, %s", theme)
                 << QSize(640, 360) << 12.0 << dark << (QRegion(0, 100, 30, 50) | QRegion(200, 0, 100, 360)) << false;
             // The sizes the list screens give their grids, over a ground that shows every blend.
             QTest::addRow("a large window's list, %s", theme) << QSize(1074, 592) << 10.0 << dark << QRegion() << true;
             QTest::addRow("a small window's list, %s", theme) << QSize(708, 756) << 10.0 << dark << QRegion() << true;
-            QTest::addRow("half-pixel radius over colours, %s", theme) << QSize(333, 217) << 7.5 << dark << QRegion() << true;
-            QTest::addRow("square corners over colours, %s", theme) << QSize(297, 141) << 0.0 << dark << QRegion() << true;
+            QTest::addRow("half-pixel radius over colours, %s", theme)
+                << QSize(333, 217) << 7.5 << dark << QRegion() << true;
+            QTest::addRow("square corners over colours, %s", theme)
+                << QSize(297, 141) << 0.0 << dark << QRegion() << true;
             // Short grids under a wide radius, where the border's bands above and below come close.
-            QTest::addRow("short under a wide radius, %s", theme) << QSize(244, 88) << 20.0 << dark << QRegion() << true;
+            QTest::addRow("short under a wide radius, %s", theme)
+                << QSize(244, 88) << 20.0 << dark << QRegion() << true;
             QTest::addRow("a pixel shorter, %s", theme) << QSize(244, 87) << 20.0 << dark << QRegion() << true;
-            QTest::addRow("parts of every side, %s", theme)
-                << QSize(500, 300) << 10.0 << dark
-                << (QRegion(5, 0, 3, 300) | QRegion(0, 7, 500, 5) | QRegion(480, 250, 20, 50) | QRegion(100, 290, 300, 10)) << true;
+            QTest::addRow("parts of every side, %s", theme) << QSize(500, 300) << 10.0 << dark
+                                                            << (QRegion(5, 0, 3, 300) | QRegion(0, 7, 500, 5) |
+                                                                QRegion(480, 250, 20, 50) | QRegion(100, 290, 300, 10))
+                                                            << true;
         }
     }
     void groundIsTheRoundedPathsPixels() {
@@ -729,7 +751,8 @@ private Q_SLOTS:
             // Stripes of colours, some of them see-through, under the border and its corners.
             QPainter p(&under);
             for (int i = 0; i * 3 < size.width(); ++i)
-                p.fillRect(QRect(i * 3, 0, 3, size.height()), QColor::fromHsv((i * 37) % 360, 200, 80 + (i * 53) % 170, 120 + (i * 29) % 136));
+                p.fillRect(QRect(i * 3, 0, 3, size.height()),
+                           QColor::fromHsv((i * 37) % 360, 200, 80 + (i * 53) % 170, 120 + (i * 29) % 136));
             for (int i = 0; i * 5 < size.height(); ++i)
                 p.fillRect(QRect(0, i * 5, size.width(), 2), QColor::fromHsv((i * 71) % 360, 150, 200, 90));
         }
@@ -766,10 +789,12 @@ private Q_SLOTS:
         ListGridState state;
         state.tableColumns = columns;
         QWidget window;
-        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+        auto* rows = new RecordTableModel<GridRow>(
+            columns, [](const GridRow& r) { return r; }, &window);
         rows->bind(list);
         auto* l = new QVBoxLayout(&window);
-        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .buildInTurns = true});
+        auto* frame =
+            new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .buildInTurns = true});
         l->addWidget(frame);
         struct Painted : QObject {
             QMap<QObject*, int> paints;
@@ -791,7 +816,8 @@ private Q_SLOTS:
             builtBehindTheStandIn = !g->isVisible() && standIns.size() == 1 && frame->isBuilding();
             for (QScrollBar* b : g->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly))
                 if (b->orientation() == Qt::Horizontal) painted.bar = b;
-            for (QWidget* w : {static_cast<QWidget*>(g), g->view(DataGrid::middlePane)->viewport(), static_cast<QWidget*>(painted.bar)})
+            for (QWidget* w : {static_cast<QWidget*>(g), g->view(DataGrid::middlePane)->viewport(),
+                               static_cast<QWidget*>(painted.bar)})
                 if (w) w->installEventFilter(&painted);
         });
         window.resize(700, 640);
@@ -828,11 +854,13 @@ private Q_SLOTS:
         ListGridState state;
         state.tableColumns = columns;
         QWidget window;
-        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &window);
+        auto* rows = new RecordTableModel<GridRow>(
+            columns, [](const GridRow& r) { return r; }, &window);
         rows->buildLargeListsInSteps();
         rows->bind(list);
         auto* l = new QVBoxLayout(&window);
-        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        auto* frame =
+            new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
         l->addWidget(frame);
         window.resize(1200, 640);
         window.show();
@@ -863,7 +891,9 @@ private Q_SLOTS:
         for (QWidget* w : panes + titles) w->installEventFilter(&painted);
         const auto widths = [&] {
             QList<int> out;
-            for (int c = 0; c < columns.size(); ++c) out.append(grid->header(DataGrid::middlePane)->sectionSize(c) + grid->header(DataGrid::startPane)->sectionSize(c));
+            for (int c = 0; c < columns.size(); ++c)
+                out.append(grid->header(DataGrid::middlePane)->sectionSize(c) +
+                           grid->header(DataGrid::startPane)->sectionSize(c));
             return out;
         };
         const QList<int> widthsBefore = widths();
@@ -872,10 +902,14 @@ private Q_SLOTS:
         QVERIFY(settled.wait(5000));
         QCOMPARE(widths(), widthsBefore);  // else the titles would have moved
         for (QWidget* w : panes)
-            if (w->isVisible()) QVERIFY2(painted.paints.value(w) <= 1, qPrintable(QStringLiteral("%1 painted %2 times").arg(w->metaObject()->className()).arg(painted.paints.value(w))));
+            if (w->isVisible())
+                QVERIFY2(painted.paints.value(w) <= 1, qPrintable(QStringLiteral("%1 painted %2 times")
+                                                                      .arg(w->metaObject()->className())
+                                                                      .arg(painted.paints.value(w))));
         QCOMPARE(painted.paints.value(grid->view(DataGrid::middlePane)->viewport()), 1);
         for (QWidget* w : titles)
-            QVERIFY2(!painted.paints.value(w), qPrintable(QStringLiteral("%1 %2 painted").arg(w->metaObject()->className(), w->objectName())));
+            QVERIFY2(!painted.paints.value(w),
+                     qPrintable(QStringLiteral("%1 %2 painted").arg(w->metaObject()->className(), w->objectName())));
     }
 
     // New columns under the same number of titles are painted again, as a grid built with them shows
@@ -936,11 +970,13 @@ private Q_SLOTS:
         records.assign(test::salesRows(3000));
         Rx<bool> loading(false);
         QWidget owner;
-        auto* rows = new RecordTableModel<GridRow>(columns, [](const GridRow& r) { return r; }, &owner);
+        auto* rows = new RecordTableModel<GridRow>(
+            columns, [](const GridRow& r) { return r; }, &owner);
         rows->buildLargeListsInSteps();
         rows->bind(records);
         auto* column = new QVBoxLayout(&owner);
-        auto* frame = new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
+        auto* frame =
+            new ListGrid(state, {.variant = ListGridVariant::serverPaging, .rows = rows, .returnInTurns = true});
         QPointer<DataGrid> grid;
         addListTable(column, frame, &owner, grid, loading, [] { return new QWidget; });
         owner.resize(1200, 640);
@@ -1057,20 +1093,40 @@ private Q_SLOTS:
             bool paid = false;
         };
         const QList<GridColumn> columns{
-            GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("Invoice"), .width = {60}, .minWidth = {40}},
-            GridColumn{.key = QStringLiteral("date"), .title = QStringLiteral("Date"), .kind = GridColumnKind::date, .width = {50}, .minWidth = {40}},
-            GridColumn{.key = QStringLiteral("status"), .title = QStringLiteral("Status"), .width = {50}, .minWidth = {40},
+            GridColumn{
+                .key = QStringLiteral("id"), .title = QStringLiteral("Invoice"), .width = {60}, .minWidth = {40}},
+            GridColumn{.key = QStringLiteral("date"),
+                       .title = QStringLiteral("Date"),
+                       .kind = GridColumnKind::date,
+                       .width = {50},
+                       .minWidth = {40}},
+            GridColumn{.key = QStringLiteral("status"),
+                       .title = QStringLiteral("Status"),
+                       .width = {50},
+                       .minWidth = {40},
                        .footer = GridFooter::countYes},
-            GridColumn{.key = QStringLiteral("note"), .title = QStringLiteral("Note"), .width = {300}, .minWidth = {80}},
-            GridColumn{.key = QStringLiteral("amount"), .title = QStringLiteral("Amount"), .kind = GridColumnKind::number, .width = {50},
-                       .minWidth = {40}, .footer = GridFooter::sum,
+            GridColumn{
+                .key = QStringLiteral("note"), .title = QStringLiteral("Note"), .width = {300}, .minWidth = {80}},
+            GridColumn{.key = QStringLiteral("amount"),
+                       .title = QStringLiteral("Amount"),
+                       .kind = GridColumnKind::number,
+                       .width = {50},
+                       .minWidth = {40},
+                       .footer = GridFooter::sum,
                        .countsInTotal = [](const GridRow& r) { return !r.id.endsWith(u'7'); }},
-            GridColumn{.key = QStringLiteral("paid"), .title = QStringLiteral("Paid"), .width = {50}, .minWidth = {40},
+            GridColumn{.key = QStringLiteral("paid"),
+                       .title = QStringLiteral("Paid"),
+                       .width = {50},
+                       .minWidth = {40},
                        .footer = GridFooter::countTrue},
         };
         const auto build = [columns](const Sale& s) {
             return makeRow(columns, s.id,
-                           {{"id", s.id}, {"date", s.date}, {"status", s.status}, {"note", s.note}, {"amount", s.amount},
+                           {{"id", s.id},
+                            {"date", s.date},
+                            {"status", s.status},
+                            {"note", s.note},
+                            {"amount", s.amount},
                             {"paid", s.paid ? QStringLiteral("true") : QStringLiteral("false")}});
         };
         const auto sales = [](int n, int seed) {
@@ -1078,9 +1134,12 @@ private Q_SLOTS:
             for (int i = 0; i < n; ++i) {
                 // The widest short values come late among the measured rows, and wider ones past them.
                 const int digits = i == 480 ? 9 : i == 900 ? 14 : 1 + (i * 7 + seed) % 6;
-                out.append({QStringLiteral("INV%1").arg(i * (seed + 1)), QStringLiteral("%1-11-2026").arg(1 + (i + seed) % 28),
-                            (i + seed) % 3 ? QStringLiteral("Yes") : QStringLiteral("No"), QStringLiteral("note of sale %1").arg(i),
-                            QString(digits, QChar(u'1' + (i + seed) % 9)).toDouble() / 100.0 + 0.1 * seed, (i + seed) % 4 == 0});
+                out.append({QStringLiteral("INV%1").arg(i * (seed + 1)),
+                            QStringLiteral("%1-11-2026").arg(1 + (i + seed) % 28),
+                            (i + seed) % 3 ? QStringLiteral("Yes") : QStringLiteral("No"),
+                            QStringLiteral("note of sale %1").arg(i),
+                            QString(digits, QChar(u'1' + (i + seed) % 9)).toDouble() / 100.0 + 0.1 * seed,
+                            (i + seed) % 4 == 0});
             }
             return out;
         };
@@ -1126,7 +1185,8 @@ private Q_SLOTS:
         QCOMPARE(grid->shown()->rowCount(), reference->shown()->rowCount());
         QCOMPARE(grid->shown()->shownRow(0).id, reference->shown()->shownRow(0).id);
         for (const GridColumn& c : columns) QCOMPARE(grid->columnWidth(c.key), reference->columnWidth(c.key));
-        for (const char* key : {"status", "amount", "paid"}) QCOMPARE(grid->footerText(key), reference->footerText(key));
+        for (const char* key : {"status", "amount", "paid"})
+            QCOMPARE(grid->footerText(key), reference->footerText(key));
         // The widest of the first 500 dates and numbers widen their columns beyond what they were given.
         if (change.isEmpty()) QVERIFY(grid->columnWidth(QStringLiteral("amount")) > 50);
     }
@@ -1236,13 +1296,15 @@ private Q_SLOTS:
     void escapeRunsTheHookAndTapSelectsTheRow() {
         int escapes = 0;
         QString tapped;
-        DataGrid grid(test::salesColumns(), {.onEscape = [&] { ++escapes; }, .onRowTap = [&](const GridRow& r) { tapped = r.id; }});
+        DataGrid grid(test::salesColumns(),
+                      {.onEscape = [&] { ++escapes; }, .onRowTap = [&](const GridRow& r) { tapped = r.id; }});
         grid.setRows(test::salesRows(5));
         grid.resize(1200, 400);
         grid.show();
         QVERIFY(QTest::qWaitForWindowExposed(&grid));
         QTableView* middle = grid.view(DataGrid::middlePane);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid.shown()->index(2, 4)).center());
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {},
+                          middle->visualRect(grid.shown()->index(2, 4)).center());
         QCOMPARE(tapped, QStringLiteral("s2"));
         QVERIFY(middle->selectionModel()->isRowSelected(2, {}));
         middle->setFocus();
@@ -1307,10 +1369,13 @@ private Q_SLOTS:
     void frozenPanesLetTheWindowShrink() {
         QFETCH(bool, gridHidden);
         QList<GridColumn> columns{
-            GridColumn{.key = QStringLiteral("date"), .frozen = GridFrozen::start, .width = {20, true}, .minWidth = {90}},
+            GridColumn{
+                .key = QStringLiteral("date"), .frozen = GridFrozen::start, .width = {20, true}, .minWidth = {90}},
             GridColumn{.key = QStringLiteral("name"), .width = {20, true}, .minWidth = {120}},
-            GridColumn{.key = QStringLiteral("total"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {40, true}},
-            GridColumn{.key = QStringLiteral("action"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {100}},
+            GridColumn{
+                .key = QStringLiteral("total"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {40, true}},
+            GridColumn{
+                .key = QStringLiteral("action"), .frozen = GridFrozen::end, .width = {20, true}, .minWidth = {100}},
         };
         QWidget window;
         auto* stack = new QStackedLayout(&window);
@@ -1334,10 +1399,14 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("shares");
         QTest::addColumn<QList<bool>>("hidden");
         QTest::addColumn<QList<double>>("expected");
-        QTest::newRow("over: scaled to 92") << QList<double>{10, 35, 20, 25, 20, 25} << QList<bool>{false, false, false, false, false, false}
-                                            << QList<double>{10 * 92.0 / 135, 35 * 92.0 / 135, 20 * 92.0 / 135, 25 * 92.0 / 135, 20 * 92.0 / 135, 25 * 92.0 / 135};
-        QTest::newRow("within: kept") << QList<double>{10, 35, 25} << QList<bool>{false, false, false} << QList<double>{10, 35, 25};
-        QTest::newRow("hidden share not counted") << QList<double>{60, 30, 40} << QList<bool>{true, false, false} << QList<double>{60, 30, 40};
+        QTest::newRow("over: scaled to 92")
+            << QList<double>{10, 35, 20, 25, 20, 25} << QList<bool>{false, false, false, false, false, false}
+            << QList<double>{10 * 92.0 / 135, 35 * 92.0 / 135, 20 * 92.0 / 135,
+                             25 * 92.0 / 135, 20 * 92.0 / 135, 25 * 92.0 / 135};
+        QTest::newRow("within: kept") << QList<double>{10, 35, 25} << QList<bool>{false, false, false}
+                                      << QList<double>{10, 35, 25};
+        QTest::newRow("hidden share not counted")
+            << QList<double>{60, 30, 40} << QList<bool>{true, false, false} << QList<double>{60, 30, 40};
     }
     void fitPercentWidths() {
         QFETCH(QList<double>, shares);
@@ -1345,7 +1414,10 @@ private Q_SLOTS:
         QFETCH(QList<double>, expected);
         QList<GridColumn> columns;
         for (int i = 0; i < shares.size(); ++i)
-            columns.append(GridColumn{.key = QString::number(i), .hidden = hidden.at(i), .width = {shares.at(i), true}, .minWidth = {shares.at(i), true}});
+            columns.append(GridColumn{.key = QString::number(i),
+                                      .hidden = hidden.at(i),
+                                      .width = {shares.at(i), true},
+                                      .minWidth = {shares.at(i), true}});
         columns.append(GridColumn{.key = QStringLiteral("pixels"), .width = {150, false}});
         kemora::fitPercentWidths(columns);
         for (int i = 0; i < expected.size(); ++i) {

@@ -10,11 +10,11 @@
 #include "tests/support/test_main.h"
 
 #include <QDir>
-#include <cmath>
-#include <cstdlib>
 #include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <cmath>
+#include <cstdlib>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_grid_screenshot {
@@ -41,8 +41,9 @@ private Q_SLOTS:
         auto* grid = new DataGrid(test::salesColumns(), {.filterRow = true, .checkable = true});
         grid->setRows(test::salesRows(40));
         l->addWidget(grid, 1);
-        auto* pager = new PaginationWidgetV2({.from = 1, .to = 25, .totalDocs = 480, .pageNo = 0, .limit = "25", .totalPages = 20},
-                                             [](int, int) {}, true);
+        auto* pager = new PaginationWidgetV2(
+            {.from = 1, .to = 25, .totalDocs = 480, .pageNo = 0, .limit = "25", .totalPages = 20}, [](int, int) {},
+            true);
         l->addWidget(pager);
         window.resize(size);
         window.show();
@@ -135,10 +136,12 @@ private Q_SLOTS:
         const QColor over = grid->style().border, under = grid->style().background;
         const double a = over.alphaF();
         const auto blended = [&](double o, double u) { return o * a + u * (1 - a); };
-        const QColor line = QColor::fromRgbF(float(blended(over.redF(), under.redF())), float(blended(over.greenF(), under.greenF())),
-                                             float(blended(over.blueF(), under.blueF())));
+        const QColor line =
+            QColor::fromRgbF(float(blended(over.redF(), under.redF())), float(blended(over.greenF(), under.greenF())),
+                             float(blended(over.blueF(), under.blueF())));
         const auto near = [](QColor x, QColor y) {
-            return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 && std::abs(x.blue() - y.blue()) <= 2;
+            return std::abs(x.red() - y.red()) <= 2 && std::abs(x.green() - y.green()) <= 2 &&
+                   std::abs(x.blue() - y.blue()) <= 2;
         };
         int checked = 0;
         for (DataGrid::Pane pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
@@ -154,9 +157,12 @@ private Q_SLOTS:
                     const int top = view->rowViewportPosition(r), bottom = top + view->rowHeight(r) - 1;
                     if (bottom >= shot.height()) break;
                     const QString where = QStringLiteral("pane %1, column %2, row %3").arg(pane).arg(c).arg(r);
-                    QVERIFY2(near(shot.pixelColor(x, top + 2), line), qPrintable(where + QStringLiteral(": right line")));
-                    QVERIFY2(near(shot.pixelColor(x - 3, bottom), line), qPrintable(where + QStringLiteral(": bottom line")));
-                    QVERIFY2(!near(shot.pixelColor(x - 3, bottom - 1), line), qPrintable(where + QStringLiteral(": inside the cell")));
+                    QVERIFY2(near(shot.pixelColor(x, top + 2), line),
+                             qPrintable(where + QStringLiteral(": right line")));
+                    QVERIFY2(near(shot.pixelColor(x - 3, bottom), line),
+                             qPrintable(where + QStringLiteral(": bottom line")));
+                    QVERIFY2(!near(shot.pixelColor(x - 3, bottom - 1), line),
+                             qPrintable(where + QStringLiteral(": inside the cell")));
                     ++checked;
                 }
                 if (rowsEnd + 4 < shot.height()) QVERIFY(!near(shot.pixelColor(x, rowsEnd + 4), line));

@@ -25,7 +25,8 @@ const char* const kNames[] = {"apple", "Banana", "cherry", "Date", "ELDER", "fig
 QList<GridColumn> tenColumns() {
     QList<GridColumn> c;
     for (int i = 0; i < 10; ++i)
-        c.append(GridColumn{.key = QStringLiteral("c%1").arg(i), .title = QStringLiteral("C%1").arg(i),
+        c.append(GridColumn{.key = QStringLiteral("c%1").arg(i),
+                            .title = QStringLiteral("C%1").arg(i),
                             .kind = i % 2 ? GridColumnKind::number : GridColumnKind::text});
     return c;
 }
@@ -72,14 +73,18 @@ private Q_SLOTS:
             numbers.reserve(kRows);
             texts.reserve(kRows);
             for (const GridRow& r : rows) {
-                if (text) texts.push_back(r.cells[column].toString());
-                else numbers.push_back(r.cells[column].toDouble());
+                if (text)
+                    texts.push_back(r.cells[column].toString());
+                else
+                    numbers.push_back(r.cells[column].toDouble());
             }
 
             QElapsedTimer plain;
             plain.start();
-            if (text) std::sort(texts.begin(), texts.end());
-            else std::sort(numbers.begin(), numbers.end());
+            if (text)
+                std::sort(texts.begin(), texts.end());
+            else
+                std::sort(numbers.begin(), numbers.end());
             bestPlain = std::min(bestPlain, plain.nsecsElapsed());
 
             GridModel held(tenColumns());
@@ -142,7 +147,8 @@ private Q_SLOTS:
             if (view.shownRow(r).id != fresh.shownRow(r).id) QFAIL(qPrintable(QStringLiteral("row %1 differs").arg(r)));
         const double ratio = double(bestRow) / double(std::max<qint64>(1, bestFull));
         qInfo("one row %.3f ms, sorting again %.2f ms, ratio %.4f", bestRow / 1e6, bestFull / 1e6, ratio);
-        KEMORA_BENCH_ROW("grid 100,000 x 10 sorted by a text column, one row changed, against sorting again", ratio, 0.05, "x");
+        KEMORA_BENCH_ROW("grid 100,000 x 10 sorted by a text column, one row changed, against sorting again", ratio,
+                         0.05, "x");
     }
 
     void dataIsConstantTime() {

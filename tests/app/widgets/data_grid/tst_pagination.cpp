@@ -70,7 +70,8 @@ private Q_SLOTS:
     void arrowsAndNumbers() {
         test::ToastRecorder toasts;
         Calls calls;
-        PaginationWidgetV2 last({.from = 101, .to = 120, .totalDocs = 120, .pageNo = 4, .limit = "25", .totalPages = 5}, calls.fn());
+        PaginationWidgetV2 last({.from = 101, .to = 120, .totalDocs = 120, .pageNo = 4, .limit = "25", .totalPages = 5},
+                                calls.fn());
         last.tapNext();
         QCOMPARE(toasts.messages(), QStringList{"Maximum page limit reached"});
         QCOMPARE(toasts.toasts.first().type, AlertType::warning);
@@ -166,7 +167,12 @@ private Q_SLOTS:
             [&] {
                 ++builds;
                 latest = new PaginationWidgetV2(
-                    {.from = 1, .to = to(), .totalDocs = totalDocs(), .pageNo = 0, .limit = "25", .totalPages = totalPages()},
+                    {.from = 1,
+                     .to = to(),
+                     .totalDocs = totalDocs(),
+                     .pageNo = 0,
+                     .limit = "25",
+                     .totalPages = totalPages()},
                     [](int, int) {}, true);
                 return latest.data();
             },
@@ -186,7 +192,12 @@ private Q_SLOTS:
         QCOMPARE(latest->findChild<QLabel*>(QStringLiteral("pageLine"))->text(), QStringLiteral("Page 1 of 12"));
         // The fields' owner gone before that turn (its page closed): nothing is built from it.
         auto owned = std::make_unique<Rx<qint64>>(1);
-        column->addWidget(pagerSlot([&]() -> QWidget* { ++builds; return new QWidget; }, {owned.get()}, &window));
+        column->addWidget(pagerSlot(
+            [&]() -> QWidget* {
+                ++builds;
+                return new QWidget;
+            },
+            {owned.get()}, &window));
         QCOMPARE(builds, 3);
         owned->set(2);
         owned.reset();
@@ -211,12 +222,13 @@ private Q_SLOTS:
                                        << "Page 1 of 0" << QStringList{} << -1;
         QTest::newRow("negative page") << qint64(120) << qint64(5) << qint64(-2) << "Showing 0 to 0 of 0 results"
                                        << "Page 1 of 0" << QStringList{} << -1;
-        QTest::newRow("200 million pages") << qint64(5'000'000'000) << qint64(200'000'000) << qint64(0)
-                                           << "Showing 1 to 25 of 5000000000 results" << "Page 1 of 200000000"
-                                           << QStringList{"1", "2", "3", "•••", "199999998", "199999999", "200000000"} << 1;
+        QTest::newRow("200 million pages")
+            << qint64(5'000'000'000) << qint64(200'000'000) << qint64(0) << "Showing 1 to 25 of 5000000000 results"
+            << "Page 1 of 200000000" << QStringList{"1", "2", "3", "•••", "199999998", "199999999", "200000000"} << 1;
         QTest::newRow("largest 64-bit counts, last page")
             << top << top << top - 1 << QString("Showing 1 to 25 of %1 results").arg(top)
-            << QString("Page %1 of %1").arg(top) << QStringList{"•••", QString::number(top - 2), QString::number(top - 1), QString::number(top)} << -1;
+            << QString("Page %1 of %1").arg(top)
+            << QStringList{"•••", QString::number(top - 2), QString::number(top - 1), QString::number(top)} << -1;
     }
     void serverFigures() {
         QFETCH(qint64, totalDocs);
@@ -230,16 +242,19 @@ private Q_SLOTS:
         auto* l = new QVBoxLayout(&window);
         window.resize(1366, 300);
         auto* pager = new PaginationWidgetV2(
-            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages}, calls.fn());
+            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages},
+            calls.fn());
         l->addWidget(pager);
         auto* older = new PaginationWidget(
-            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages}, calls.fn());
+            {.from = 1, .to = 25, .totalDocs = totalDocs, .pageNo = pageNo, .limit = "25", .totalPages = totalPages},
+            calls.fn());
         l->addWidget(older);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTEST(QTextDocumentFragment::fromHtml(pager->findChild<QLabel*>("details")->text()).toPlainText(), "details");
         QTEST(pager->findChild<QLabel*>("pageLine")->text(), "pageLine");
-        for (PaginationWidgetV2* p : {static_cast<PaginationWidgetV2*>(pager), static_cast<PaginationWidgetV2*>(older)}) {
+        for (PaginationWidgetV2* p :
+             {static_cast<PaginationWidgetV2*>(pager), static_cast<PaginationWidgetV2*>(older)}) {
             QStringList shown;
             for (auto* b : p->findChild<QWidget*>("pageButtons")->findChildren<QAbstractButton*>())
                 if (b->objectName() != "previous" && b->objectName() != "next") shown << b->text();
@@ -269,14 +284,15 @@ private Q_SLOTS:
         QWidget window;
         auto* l = new QVBoxLayout(&window);
         window.resize(windowWidth, 300);
-        auto* pager = new PaginationWidgetV2({.from = 26, .to = 50, .totalDocs = 120, .pageNo = 7, .limit = "25", .totalPages = 20},
-                                             calls.fn(), true);
+        auto* pager = new PaginationWidgetV2(
+            {.from = 26, .to = 50, .totalDocs = 120, .pageNo = 7, .limit = "25", .totalPages = 20}, calls.fn(), true);
         l->addWidget(pager);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_COMPARE(pager->isSmallLayout(), small);
         auto* details = pager->findChild<QLabel*>("details");
-        QCOMPARE(QTextDocumentFragment::fromHtml(details->text()).toPlainText(), QStringLiteral("Showing 26 to 50 of 120 results"));
+        QCOMPARE(QTextDocumentFragment::fromHtml(details->text()).toPlainText(),
+                 QStringLiteral("Showing 26 to 50 of 120 results"));
         QCOMPARE(pager->findChild<QLabel*>("pageLine")->text(), QStringLiteral("Page 8 of 20"));
         QStringList shown;
         for (auto* b : pager->findChild<QWidget*>("pageButtons")->findChildren<QAbstractButton*>())

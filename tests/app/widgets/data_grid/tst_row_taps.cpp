@@ -26,7 +26,8 @@ QList<GridColumn> columns() {
 
 QList<GridRow> rows(const QStringList& ids) {
     QList<GridRow> out;
-    for (const QString& id : ids) out.append(makeRow(columns(), id, {{QStringLiteral("name"), QVariant(QStringLiteral("Name ") + id)}}));
+    for (const QString& id : ids)
+        out.append(makeRow(columns(), id, {{QStringLiteral("name"), QVariant(QStringLiteral("Name ") + id)}}));
     return out;
 }
 
@@ -38,7 +39,8 @@ void tapCell(DataGrid* grid, int row, const QString& key, double share) {
         if (!view || view->isColumnHidden(column)) continue;
         const QRect cell = view->visualRect(view->model()->index(row, column));
         if (cell.isEmpty()) continue;
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + int(cell.width() * share), cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + int(cell.width() * share), cell.center().y()));
         return;
     }
     QFAIL("cell not shown");
@@ -59,11 +61,15 @@ struct Fixture {
         list = new ListGrid(state, {.variant = ListGridVariant::allRows,
                                     .grid = {.onRowTap = [this](const GridRow& r) { rowTaps << r.id; }}});
         l->addWidget(list);
-        new RowTaps(list, owner, [this] { return state.tableColumns; }, {QStringLiteral("edit"), QStringLiteral("action")},
-                    [this](const RowTap& tap) {
-                        taps << QStringLiteral("%1:%2:%3").arg(tap.key).arg(tap.key == u"action" ? tap.slot(3) : 0).arg(tap.row.id);
-                        return true;
-                    });
+        new RowTaps(
+            list, owner, [this] { return state.tableColumns; }, {QStringLiteral("edit"), QStringLiteral("action")},
+            [this](const RowTap& tap) {
+                taps << QStringLiteral("%1:%2:%3")
+                            .arg(tap.key)
+                            .arg(tap.key == u"action" ? tap.slot(3) : 0)
+                            .arg(tap.row.id);
+                return true;
+            });
         window.resize(700, 400);
         window.show();
     }
@@ -81,16 +87,24 @@ private Q_SLOTS:
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("key");
         QTest::addColumn<double>("share");
-        QTest::addColumn<QString>("taken");    // the tap recorded, empty when it passed on
-        QTest::addColumn<QString>("rowTap");   // the row whose own tap followed, if any
-        QTest::newRow("edit button") << "" << 1 << "edit" << 0.5 << "edit:0:b" << "";
-        QTest::newRow("first of three") << "" << 2 << "action" << 0.1 << "action:0:c" << "";
-        QTest::newRow("second of three") << "" << 2 << "action" << 0.5 << "action:1:c" << "";
-        QTest::newRow("third of three") << "" << 0 << "action" << 0.95 << "action:2:a" << "";
-        QTest::newRow("a cell without buttons") << "" << 3 << "name" << 0.5 << "" << "d";
-        QTest::newRow("after the rows were reset") << "reset" << 1 << "edit" << 0.5 << "edit:0:y" << "";
-        QTest::newRow("a row removed") << "remove" << 1 << "action" << 0.5 << "action:1:c" << "";
-        QTest::newRow("the owner gone") << "owner" << 1 << "edit" << 0.5 << "" << "b";
+        QTest::addColumn<QString>("taken");   // the tap recorded, empty when it passed on
+        QTest::addColumn<QString>("rowTap");  // the row whose own tap followed, if any
+        QTest::newRow("edit button") << "" << 1 << "edit" << 0.5 << "edit:0:b"
+                                     << "";
+        QTest::newRow("first of three") << "" << 2 << "action" << 0.1 << "action:0:c"
+                                        << "";
+        QTest::newRow("second of three") << "" << 2 << "action" << 0.5 << "action:1:c"
+                                         << "";
+        QTest::newRow("third of three") << "" << 0 << "action" << 0.95 << "action:2:a"
+                                        << "";
+        QTest::newRow("a cell without buttons") << "" << 3 << "name" << 0.5 << ""
+                                                << "d";
+        QTest::newRow("after the rows were reset") << "reset" << 1 << "edit" << 0.5 << "edit:0:y"
+                                                   << "";
+        QTest::newRow("a row removed") << "remove" << 1 << "action" << 0.5 << "action:1:c"
+                                       << "";
+        QTest::newRow("the owner gone") << "owner" << 1 << "edit" << 0.5 << ""
+                                        << "b";
     }
     void tapMapsToRowAndButton() {
         QFETCH(QString, change);
@@ -123,10 +137,12 @@ private Q_SLOTS:
         auto* list = new ListGrid(state, {.variant = ListGridVariant::localPaging});
         l->addWidget(list);
         QStringList taps;
-        auto* watcher = new RowTaps(list, nullptr, [&state] { return state.tableColumns; }, {QStringLiteral("edit")}, [&taps](const RowTap& tap) {
-            taps << tap.row.id;
-            return true;
-        });
+        auto* watcher = new RowTaps(
+            list, nullptr, [&state] { return state.tableColumns; }, {QStringLiteral("edit")},
+            [&taps](const RowTap& tap) {
+                taps << tap.row.id;
+                return true;
+            });
         window.resize(700, 400);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

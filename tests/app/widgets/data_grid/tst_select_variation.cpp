@@ -56,7 +56,8 @@ private Q_SLOTS:
 
     void tapOnARowReturnsThatVariation() {
         QString chosen;
-        SelectVariationView view(ProductModel{}, offer(), [&](const ProductModel&, const ProductVariationModel& v) { chosen = *v.id; });
+        SelectVariationView view(ProductModel{}, offer(),
+                                 [&](const ProductModel&, const ProductVariationModel& v) { chosen = *v.id; });
         view.resize(1000, 600);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -73,12 +74,14 @@ private Q_SLOTS:
         QCOMPARE(s.displayText(s.rows[3], *s.column("batch")), QStringLiteral("N/A"));
         QCOMPARE(s.displayText(s.rows[0], *s.column("salePrice")), QStringLiteral("449.5"));
         QTableView* middle = grid->view(DataGrid::middlePane);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->shown()->index(2, 2)).center());
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {},
+                          middle->visualRect(grid->shown()->index(2, 2)).center());
         QCOMPARE(chosen, QStringLiteral("v3"));
         // Filtering the grid keeps the tap on the right variation.
         grid->setFilter("sku", "blu");
         QCOMPARE(grid->shown()->rowCount(), 1);
-        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {}, middle->visualRect(grid->shown()->index(0, 2)).center());
+        QTest::mouseClick(middle->viewport(), Qt::LeftButton, {},
+                          middle->visualRect(grid->shown()->index(0, 2)).center());
         QCOMPARE(chosen, QStringLiteral("v2"));
     }
 
@@ -108,8 +111,8 @@ private Q_SLOTS:
         const int depth = nav->depth();
         bool finished = false;
         std::optional<ProductVariationModel> result = variation("none", "", nullptr, nullptr, 0);
-        QCoro::connect(selectVariationHandlerView(ProductModel{}, stock ? offer() : QList<ProductVariationModel>{}), nav,
-                       [&](std::optional<ProductVariationModel> v) {
+        QCoro::connect(selectVariationHandlerView(ProductModel{}, stock ? offer() : QList<ProductVariationModel>{}),
+                       nav, [&](std::optional<ProductVariationModel> v) {
                            result = v;
                            finished = true;
                        });
@@ -119,9 +122,10 @@ private Q_SLOTS:
         QTRY_VERIFY(view->isVisible());
         if (stock) QVERIFY(view->grid());
         QCoreApplication::processEvents();
-        QVERIFY(window.host()->grab().save(QDir(test::screenshotDir())
-                                               .filePath(QStringLiteral("select_variation_%1_1366x768.png")
-                                                             .arg(stock ? QStringLiteral("batches") : QStringLiteral("no_stock")))));
+        QVERIFY(window.host()->grab().save(
+            QDir(test::screenshotDir())
+                .filePath(QStringLiteral("select_variation_%1_1366x768.png")
+                              .arg(stock ? QStringLiteral("batches") : QStringLiteral("no_stock")))));
         if (escape) {
             // Escape where the keyboard is, as the user presses it.
             QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : view;
@@ -153,7 +157,8 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(QStringList, expected);
         QString chosen;
-        SelectVariationMobileView view(ProductModel{}, offer(), [&](const ProductModel&, const ProductVariationModel& v) { chosen = *v.id; });
+        SelectVariationMobileView view(ProductModel{}, offer(),
+                                       [&](const ProductModel&, const ProductVariationModel& v) { chosen = *v.id; });
         view.resize(400, 800);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));

@@ -47,15 +47,18 @@ AccountGroupsController* groups() {
 
 QCoro::Task<> exportExcel(GridSnapshot grid) {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Account Groups"), std::move(grid), {}, s ? s->business.value().name.value_or(QString()) : QString());
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Account Groups"), std::move(grid), {},
+                                         s ? s->business.value().name.value_or(QString()) : QString());
 }
 
 // The edit icon of a row's "•••" cell opens the form for that group.
 void watchEditTaps(ListGrid* list, AccountGroupsController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [](const RowTap& tap) {
-        openGroupForm(tap.row.id);
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [](const RowTap& tap) {
+            openGroupForm(tap.row.id);
+            return true;
+        });
 }
 
 QWidget* largeView() {
@@ -68,14 +71,26 @@ QWidget* largeView() {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Account Groups"), {.size = 16, .weight = 500}));
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getData()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) fire(self->getData());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [] { openGroupForm({}); },
-                                  .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4});
+    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                  .onTap = [] { openGroupForm({}); },
+                                  .title = QStringLiteral("New"),
+                                  .icon = IconKind::add,
+                                  .gap = 4});
     add->setObjectName(QStringLiteral("newGroupButton"));
-    auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(QStringLiteral("Account Groups"), self->grid.gridState())); });
-    auto* excel = new ExcelButton([self] { if (self) fire(exportExcel(self->grid.gridState())); });
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(add), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)})
+    auto* pdf = new PdfButton([self] {
+        if (self) fire(plutoToPdf(QStringLiteral("Account Groups"), self->grid.gridState()));
+    });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(exportExcel(self->grid.gridState()));
+    });
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(add), static_cast<QWidget*>(pdf),
+                       static_cast<QWidget*>(excel)})
         bar->addWidget(w);
     column->addLayout(bar);
     for (GridColumn& col : c->grid.tableColumns)
@@ -85,7 +100,8 @@ QWidget* largeView() {
             };
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = new RecordTableModel<AccountGroupModel>(
-        columns, [columns](const AccountGroupModel& g, qsizetype i) { return accountGroupRow(columns, g, int(i + 1)); }, view);
+        columns, [columns](const AccountGroupModel& g, qsizetype i) { return accountGroupRow(columns, g, int(i + 1)); },
+        view);
     rows->bind(c->accountGroups);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .rows = rows});
     list->setObjectName(QStringLiteral("AccountGroupTable"));
@@ -103,7 +119,9 @@ QWidget* mobileView() {
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Account Groups"), {.size = 16, .weight = 500}), 1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getData()); });
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) fire(self->getData());
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     auto* add = new AppBarButtonMobile(IconKind::add, [] { openGroupForm({}); });
     add->setToolTip(QStringLiteral("Add Group"));
@@ -123,16 +141,23 @@ QWidget* mobileView() {
         for (const AccountGroupModel& g : self->accountGroups.value()) {
             auto* card = new QFrame;
             card->setObjectName(QStringLiteral("groupCard"));
-            card->setStyleSheet(QStringLiteral("#groupCard{border:1px solid rgba(128,128,128,50);border-radius:10px;}"));
+            card->setStyleSheet(
+                QStringLiteral("#groupCard{border:1px solid rgba(128,128,128,50);border-radius:10px;}"));
             auto* row = new QHBoxLayout(card);
             auto* texts = new QVBoxLayout;
-            texts->addWidget(new CustomText(QStringLiteral("Name: ") + g.name.value_or(QString()), {.size = 14, .weight = 600}));
-            if (g.parant) texts->addWidget(new CustomText(QStringLiteral("Parant: ") + g.parant->name.value_or(QString()), {.size = 12}));
-            texts->addWidget(new CustomText(QStringLiteral("Description: ") + g.description.value_or(QString()), {.size = 12}));
+            texts->addWidget(
+                new CustomText(QStringLiteral("Name: ") + g.name.value_or(QString()), {.size = 14, .weight = 600}));
+            if (g.parant)
+                texts->addWidget(
+                    new CustomText(QStringLiteral("Parant: ") + g.parant->name.value_or(QString()), {.size = 12}));
+            texts->addWidget(
+                new CustomText(QStringLiteral("Description: ") + g.description.value_or(QString()), {.size = 12}));
             row->addLayout(texts, 1);
             const QString id = g.id.value_or(QString());
-            auto* edit = new IconButtonV2({.bgColor = withOpacity(QColor::fromRgba(0xFFF6761A), 0.1), .iconColor = QColor::fromRgba(0xFFF6761A),
-                                           .onTap = [id] { openGroupForm(id); }, .icon = IconKind::edit});
+            auto* edit = new IconButtonV2({.bgColor = withOpacity(QColor::fromRgba(0xFFF6761A), 0.1),
+                                           .iconColor = QColor::fromRgba(0xFFF6761A),
+                                           .onTap = [id] { openGroupForm(id); },
+                                           .icon = IconKind::edit});
             row->addWidget(edit);
             cards->addWidget(card);
         }
@@ -151,7 +176,8 @@ QWidget* mobileView() {
 void openGroupForm(const QString& id) {
     AccountGroupsController* c = groups();
     AccountGroupModel group;
-    if (id.isEmpty()) c->resetHandler();
+    if (id.isEmpty())
+        c->resetHandler();
     else {
         c->isEditMode.set(true);
         for (const AccountGroupModel& g : c->accountGroups.value())
@@ -177,21 +203,25 @@ AddNewGroup::AddNewGroup(const AccountGroupModel& group, QWidget* parent) : QWid
     const QString id = c->isEditMode() ? group.id.value_or(QString()) : QString();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    PageScaffold frame = makePageScaffold(c->isEditMode() ? QStringLiteral("Edit Group") : QStringLiteral("Add New Group"));
+    PageScaffold frame =
+        makePageScaffold(c->isEditMode() ? QStringLiteral("Edit Group") : QStringLiteral("Add New Group"));
     auto form = [self, id](bool compact) -> QWidget* {
         auto* box = new QWidget;
         auto* grid = new QGridLayout(box);
-        auto* name = new CustomInputFormField({.controller = &self->groupName, .hintText = QStringLiteral("Name"), .autofocus = true, .required = false});
+        auto* name = new CustomInputFormField(
+            {.controller = &self->groupName, .hintText = QStringLiteral("Name"), .autofocus = true, .required = false});
         name->setObjectName(QStringLiteral("groupNameField"));
         auto* parantSwitch = new QCheckBox(QStringLiteral("Parant"));
         parantSwitch->setObjectName(QStringLiteral("parantSwitch"));
         parantSwitch->setChecked(!self->childFlag());
         QList<DropDownItem> items;
-        for (const AccountGroupModel& g : self->parentOptions()) items.append({g.id.value_or(QString()), g.name.value_or(QString())});
-        auto* parent = new CustomDropDownList(self->parentName().isEmpty() ? QStringLiteral("Parent Group") : self->parentName(), items,
-                                              [self](const QString& value, FocusNode*) {
-                                                  if (self) self->chooseParent(value);
-                                              });
+        for (const AccountGroupModel& g : self->parentOptions())
+            items.append({g.id.value_or(QString()), g.name.value_or(QString())});
+        auto* parent =
+            new CustomDropDownList(self->parentName().isEmpty() ? QStringLiteral("Parent Group") : self->parentName(),
+                                   items, [self](const QString& value, FocusNode*) {
+                                       if (self) self->chooseParent(value);
+                                   });
         parent->setObjectName(QStringLiteral("parentGroupField"));
         auto* parentField = new FormChildWithTitle(QStringLiteral("Parent Group"), parent);
         parentField->setVisible(parantSwitch->isChecked());
@@ -199,7 +229,8 @@ AddNewGroup::AddNewGroup(const AccountGroupModel& group, QWidget* parent) : QWid
             if (self) self->childFlag.set(!on);
             parentField->setVisible(on);
         });
-        auto* description = new CustomInputFormField({.controller = &self->groupDescription, .hintText = QStringLiteral("Description"), .required = false});
+        auto* description = new CustomInputFormField(
+            {.controller = &self->groupDescription, .hintText = QStringLiteral("Description"), .required = false});
         description->setObjectName(QStringLiteral("groupDescriptionField"));
         if (compact) {
             grid->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name), 0, 0, 1, 2);
@@ -214,13 +245,15 @@ AddNewGroup::AddNewGroup(const AccountGroupModel& group, QWidget* parent) : QWid
         }
         auto* outer = new QWidget;
         auto* v = new QVBoxLayout(outer);
-        v->addWidget(new ContainerWrapper(box, {.title = QStringLiteral("Account Group Information"),
-                                                .subtitle = QStringLiteral("Please Fill Account Group Information, Required *")}));
+        v->addWidget(new ContainerWrapper(
+            box, {.title = QStringLiteral("Account Group Information"),
+                  .subtitle = QStringLiteral("Please Fill Account Group Information, Required *")}));
         v->addStretch(1);
         auto save = [self, id] {
             if (self) fire(self->saveHandler(id));
         };
-        if (compact) v->addWidget(new ActionButtonsSmallScreen(save, [] { navigatorBack(); }));
+        if (compact)
+            v->addWidget(new ActionButtonsSmallScreen(save, [] { navigatorBack(); }));
         else {
             auto* buttons = new QHBoxLayout;
             buttons->addStretch(1);

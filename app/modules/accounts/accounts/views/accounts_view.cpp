@@ -44,8 +44,10 @@ QCoro::Task<> exportAccountsExcel(GridSnapshot grid) {
 void openNewAccount(const QString& type) {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    if (type.isEmpty()) fire(nav->pushNamed(QStringLiteral("/add-new-account")));
-    else accounts_kit::addAccountDialog(type);
+    if (type.isEmpty())
+        fire(nav->pushNamed(QStringLiteral("/add-new-account")));
+    else
+        accounts_kit::addAccountDialog(type);
 }
 
 // The chosen locations as chips under the "Locations" button, kept in step with the list.
@@ -68,9 +70,13 @@ QWidget* locationChips(RxList<MultiSelectItem>* locations) {
 }
 
 QWidget* locationsButton(RxList<MultiSelectItem>* locations) {
-    auto* b = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [locations] { showMultiLocationFilter(locations, {}); },
-                                .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6,
-                                .showBorder = true, .borderColor = ThemeHelper::primaryColor()});
+    auto* b = new IconButtonV2({.bgColor = Qt::transparent,
+                                .onTap = [locations] { showMultiLocationFilter(locations, {}); },
+                                .title = QStringLiteral("Locations"),
+                                .icon = IconKind::location,
+                                .gap = 6,
+                                .showBorder = true,
+                                .borderColor = ThemeHelper::primaryColor()});
     b->setObjectName(QStringLiteral("locationsButton"));
     b->setMinimumHeight(40);
     return b;
@@ -89,8 +95,10 @@ void openAccountsFilter(AccountsController* c) {
     openFilterSideDialogue([self]() -> QWidget* {
         return listFilterPanel(
             [self](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search..."),
-                                                         .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                auto* search = new CustomInputFormField({.controller = &self->searchController,
+                                                         .hintText = QStringLiteral("Search..."),
+                                                         .required = false,
+                                                         .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
                 column->addWidget(dividerLine());
@@ -101,28 +109,37 @@ void openAccountsFilter(AccountsController* c) {
                 group->setObjectName(QStringLiteral("filterGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
                 column->addWidget(dividerLine());
-                auto* price = accounts_kit::priceGroupField({.controller = &self->priceGroupController}, [self](const PriceGroupModel& g) {
-                    if (self) self->selectedPriceGroup.set(g);
-                });
+                auto* price = accounts_kit::priceGroupField({.controller = &self->priceGroupController},
+                                                            [self](const PriceGroupModel& g) {
+                                                                if (self) self->selectedPriceGroup.set(g);
+                                                            });
                 price->setObjectName(QStringLiteral("filterPriceGroup"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Price Group"), price));
                 column->addWidget(dividerLine());
-                const QString typeHint = self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();
-                auto* type = new CustomDropDownList(typeHint, [] {
-                    QList<DropDownItem> items;
-                    for (const QString& t : account_model::accountTypes()) items.append({t, t});
-                    return items;
-                }(), [self](const QString& value, FocusNode*) {
-                    if (self) self->typeController.setText(value);
-                });
+                const QString typeHint =
+                    self->typeController.text().isEmpty() ? QStringLiteral("Type") : self->typeController.text();
+                auto* type = new CustomDropDownList(
+                    typeHint,
+                    [] {
+                        QList<DropDownItem> items;
+                        for (const QString& t : account_model::accountTypes()) items.append({t, t});
+                        return items;
+                    }(),
+                    [self](const QString& value, FocusNode*) {
+                        if (self) self->typeController.setText(value);
+                    });
                 type->setObjectName(QStringLiteral("filterType"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
                 column->addWidget(dividerLine());
                 column->addWidget(locationsButton(&self->selectedLocations));
                 column->addWidget(locationChips(&self->selectedLocations));
             },
-            [self] { if (self) self->filterHandler(false); },
-            [self] { if (self) self->filterHandler(true); });
+            [self] {
+                if (self) self->filterHandler(false);
+            },
+            [self] {
+                if (self) self->filterHandler(true);
+            });
     });
 }
 
@@ -133,8 +150,8 @@ void openBatchUpdateDialogue(AccountsController* c) {
             auto* body = new QWidget;
             auto* column = new QVBoxLayout(body);
             column->setSpacing(12);
-            auto* group = AccountGroupDropdown(QStringLiteral("Select Account Group"), self->accountGroups(), std::nullopt,
-                                               [self](const AccountGroupModel& g, FocusNode*) {
+            auto* group = AccountGroupDropdown(QStringLiteral("Select Account Group"), self->accountGroups(),
+                                               std::nullopt, [self](const AccountGroupModel& g, FocusNode*) {
                                                    if (self) self->batchGroup.set(g.id.value_or(QString()));
                                                });
             group->setObjectName(QStringLiteral("batchGroup"));
@@ -155,39 +172,57 @@ AccountsView::AccountsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AccountsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return accountsLargeScreenView(); }, {}, [] { return accountsMobileView(); });
+    auto* switcher =
+        new ResponsiveWidget([] { return accountsLargeScreenView(); }, {}, [] { return accountsMobileView(); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Accounts")}, switcher, false, this));
 }
 
 QWidget* accountsLargeScreenView() {
     AccountsController* c = accountsController();
     QPointer<AccountsController> self(c);
-    auto* view = new AccountListLarge(c, {.title = QStringLiteral("Accounts"), .menu = RowMenu::accounts, .checkable = true,
+    auto* view = new AccountListLarge(c, {.title = QStringLiteral("Accounts"),
+                                          .menu = RowMenu::accounts,
+                                          .checkable = true,
                                           .favouriteColumn = true,
                                           .onChecks = [self](const QList<QPair<QString, bool>>& marks) {
                                               if (self) self->syncSelection(marks);
                                           }});
     view->setObjectName(QStringLiteral("AccountsLargeScreenView"));
     QHBoxLayout* bar = view->bar();
-    auto* refresh = new RefreshButton([self] { if (self) self->getAccounts(); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) self->getAccounts();
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* filter = new FilterButton([self] { if (self) self->openFilterMenuHandler(); });
+    auto* filter = new FilterButton([self] {
+        if (self) self->openFilterMenuHandler();
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* batch = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->showBatchUpdateDialogue(); },
+    auto* batch = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                    .onTap =
+                                        [self] {
+                                            if (self) self->showBatchUpdateDialogue();
+                                        },
                                     .title = QStringLiteral("Batch Update")});
     batch->setObjectName(QStringLiteral("batchUpdateButton"));
-    auto* add = new CustomButtonWithDropDown(QStringLiteral("New"), ThemeHelper::primaryColor(), [] { openNewAccount({}); },
-                                             {QStringLiteral("Customer"), QStringLiteral("Supplier"), QStringLiteral("Expense")},
-                                             {[] { openNewAccount(QStringLiteral("sundry-debtors")); },
-                                              [] { openNewAccount(QStringLiteral("sundry-creditors")); },
-                                              [] { openNewAccount(QStringLiteral("Indirect Expenses")); }});
+    auto* add = new CustomButtonWithDropDown(
+        QStringLiteral("New"), ThemeHelper::primaryColor(), [] { openNewAccount({}); },
+        {QStringLiteral("Customer"), QStringLiteral("Supplier"), QStringLiteral("Expense")},
+        {[] { openNewAccount(QStringLiteral("sundry-debtors")); },
+         [] { openNewAccount(QStringLiteral("sundry-creditors")); },
+         [] { openNewAccount(QStringLiteral("Indirect Expenses")); }});
     add->setObjectName(QStringLiteral("newAccountButton"));
-    auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(QStringLiteral("Accounts"), self->grid.gridState())); });
+    auto* pdf = new PdfButton([self] {
+        if (self) fire(plutoToPdf(QStringLiteral("Accounts"), self->grid.gridState()));
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* excel = new ExcelButton([self] { if (self) fire(exportAccountsExcel(self->grid.gridState())); });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(exportAccountsExcel(self->grid.gridState()));
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(batch), static_cast<QWidget*>(add),
-                       static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)})
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(batch),
+                       static_cast<QWidget*>(add), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)})
         bar->addWidget(w);
     return view;
 }
@@ -197,9 +232,13 @@ QWidget* accountsMobileView() {
     QPointer<AccountsController> self(c);
     auto* view = new AccountListMobile(c, {.title = QStringLiteral("Accounts"), .menu = RowMenu::accounts});
     view->setObjectName(QStringLiteral("AccountsMobileView"));
-    auto* refresh = new RefreshButtonMobile([self] { if (self) self->getAccounts(); });
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) self->getAccounts();
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* filter = new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); });
+    auto* filter = new FilterButtonMobile([self] {
+        if (self) self->openFilterMenuHandler();
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     auto* add = new AppBarButtonMobile(IconKind::add, [] { openNewAccount({}); });
     add->setToolTip(QStringLiteral("Add Account"));

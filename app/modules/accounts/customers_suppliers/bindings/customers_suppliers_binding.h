@@ -7,9 +7,7 @@ namespace kemora {
 
 // The list's controller lives with its route; in the shell one already there is kept.
 struct CustomersSuppliersBinding {
-    static void dependencies() {
-        Registry::instance().lazyPut<CustomersSuppliersController>();
-    }
+    static void dependencies() { Registry::instance().lazyPut<CustomersSuppliersController>(); }
 };
 
 }  // namespace kemora

@@ -1,8 +1,8 @@
 #include "app/modules/accounts/edit_contact/views/edit_contact_view.h"
 
 #include "app/data/constant.h"
-#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -23,24 +23,30 @@ namespace {
 
 QWidget* form(QPointer<EditContactController> c, bool compact) {
     auto* box = new QWidget;
-    box->setObjectName(compact ? QStringLiteral("EditContactMobileView") : QStringLiteral("EditContactLargescreenView"));
+    box->setObjectName(compact ? QStringLiteral("EditContactMobileView")
+                               : QStringLiteral("EditContactLargescreenView"));
     auto* grid = new QGridLayout(box);
     auto input = [](TextController* t, const QString& hint, const char* name, bool autofocus = false) {
-        auto* f = new CustomInputFormField({.controller = t, .hintText = hint, .autofocus = autofocus, .required = false});
+        auto* f =
+            new CustomInputFormField({.controller = t, .hintText = hint, .autofocus = autofocus, .required = false});
         f->setObjectName(QString::fromLatin1(name));
         return f;
     };
     QStringList states;
     for (const auto& [code, name] : indianStateList()) states << name;
-    auto* code = new CustomInputFormField({.controller = &c->contactStateCodeController, .isStatic = true, .required = false});
+    auto* code =
+        new CustomInputFormField({.controller = &c->contactStateCodeController, .isStatic = true, .required = false});
     code->setFocusPolicy(Qt::NoFocus);
     code->setObjectName(QStringLiteral("stateCodeField"));
     const QList<QPair<QString, QWidget*>> fields{
         {QStringLiteral("Name:   "), input(&c->contactNameController, QStringLiteral("Name"), "nameField", true)},
         {QStringLiteral("Phone:   "), input(&c->contactPhoneController, QStringLiteral("Phone"), "phoneField")},
         {QStringLiteral("Address:   "), input(&c->contactAddressController, QStringLiteral("Address"), "addressField")},
-        {QStringLiteral("Country:   "), accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->contactCountryController)},
-        {QStringLiteral("State:   "), accounts_kit::StateDropdownSearch(states, indianStateList(), &c->contactStateCodeController, &c->contactStateController, nullptr, nullptr)},
+        {QStringLiteral("Country:   "), accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr,
+                                                                            nullptr, &c->contactCountryController)},
+        {QStringLiteral("State:   "),
+         accounts_kit::StateDropdownSearch(states, indianStateList(), &c->contactStateCodeController,
+                                           &c->contactStateController, nullptr, nullptr)},
         {QStringLiteral("State code:   "), code},
         {QStringLiteral("GSTNo:   "), input(&c->contactGstController, QStringLiteral("GSTNumber"), "gstField")}};
     // Large: name and phone, address, country and state, code and GST; small: one a row.
@@ -51,13 +57,17 @@ QWidget* form(QPointer<EditContactController> c, bool compact) {
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(new CustomText(fields[i].first, {.size = compact ? 16.0 : 13.0, .weight = 500}));
         v->addWidget(fields[i].second);
-        if (compact) grid->addWidget(cell, i, 0);
-        else grid->addWidget(cell, large[i].first, large[i].second, 1, i == 2 ? 2 : 1);
+        if (compact)
+            grid->addWidget(cell, i, 0);
+        else
+            grid->addWidget(cell, large[i].first, large[i].second, 1, i == 2 ? 2 : 1);
     }
     auto* buttons = new QHBoxLayout;
     auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"));
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* update = new SaveButton(QStringLiteral("Update"), [c] { if (c) fire(c->updateCustomerHandler()); });
+    auto* update = new SaveButton(QStringLiteral("Update"), [c] {
+        if (c) fire(c->updateCustomerHandler());
+    });
     update->setObjectName(QStringLiteral("updateButton"));
     if (!compact) buttons->addStretch(1);
     buttons->addWidget(cancel);

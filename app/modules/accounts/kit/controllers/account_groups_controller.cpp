@@ -1,10 +1,10 @@
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 
 #include "app/data/api/services/master_services.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/json_text.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 #include <QSet>
@@ -52,10 +52,10 @@ QCoro::Task<> AccountGroupsController::getData() {
     const quint64 number = ++m_load;
     grid.tableLoading.set(true);
     co_await StartupHelper::track(QStringLiteral("Account Groups"), MasterServices::getAccountGroup(), this,
-                                             [this, number](const QList<AccountGroupModel>& list) {
-                                                 // Only the latest load is applied.
-                                                 if (number == m_load) accountGroups.assign(list);
-                                             });
+                                  [this, number](const QList<AccountGroupModel>& list) {
+                                      // Only the latest load is applied.
+                                      if (number == m_load) accountGroups.assign(list);
+                                  });
     if (!self || number != m_load) co_return;
     grid.tableLoading.set(false);
 }
@@ -63,7 +63,8 @@ QCoro::Task<> AccountGroupsController::getData() {
 GridPage AccountGroupsController::fetch(const GridPageRequest& request) const {
     const QList<GridColumn> columns = grid.tableColumns.isEmpty() ? accountGroupColumns() : grid.tableColumns;
     QList<GridRow> rows;
-    for (qsizetype i = 0; i < accountGroups.size(); ++i) rows.append(accountGroupRow(columns, accountGroups.at(i), int(i + 1)));
+    for (qsizetype i = 0; i < accountGroups.size(); ++i)
+        rows.append(accountGroupRow(columns, accountGroups.at(i), int(i + 1)));
     return localPage(columns, rows, request, std::max(1, grid.pageSize.value()));
 }
 
@@ -136,12 +137,14 @@ QCoro::Task<> AccountGroupsController::saveHandler(QString id) {
     QPointer<AccountGroupsController> self(this);
     const MasterServices::AccountGroupWrite body = saveBody(id);
     const bool edit = isEditMode.value();
-    const std::optional<bool> done = edit ? co_await MasterServices::updateAccountGroup(body) : co_await MasterServices::createAccountGroup(body);
+    const std::optional<bool> done =
+        edit ? co_await MasterServices::updateAccountGroup(body) : co_await MasterServices::createAccountGroup(body);
     if (!self) co_return;
     if (done) {
         if (!edit) resetHandler();
         if (closeForm) closeForm();
-        snackbarV2(AlertType::success, edit ? QStringLiteral("Account Group Updated successfully") : QStringLiteral("Account Group Created successfully"));
+        snackbarV2(AlertType::success, edit ? QStringLiteral("Account Group Updated successfully")
+                                            : QStringLiteral("Account Group Created successfully"));
     }
     auto reload = getData();
     Q_UNUSED(reload);

@@ -1,14 +1,14 @@
 #include "app/modules/accounts/kit/controllers/account_list_base.h"
 
+#include "app/data/api/services/master_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/services_common.h"
-#include "app/data/api/services/master_services.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -24,7 +24,9 @@ std::optional<QRgb> balanceColour(const QString& type, double balance) {
     return balance >= 0 ? QRgb(0xFF3BCF88) : QRgb(0xFFEB6363);
 }
 
-QString balanceText(double balance) { return QString::number(balance, 'f', 2); }
+QString balanceText(double balance) {
+    return QString::number(balance, 'f', 2);
+}
 
 GridRow accountGridRow(const QList<GridColumn>& columns, const AccountModel& a, int position) {
     const QString id = a.id.value_or(QString());
@@ -67,7 +69,9 @@ AccountListBase::AccountListBase(QObject* parent) : Controller(parent), m_timer(
     });
 }
 
-QString AccountListBase::locationList() const { return SessionAccess::currentLocationId(); }
+QString AccountListBase::locationList() const {
+    return SessionAccess::currentLocationId();
+}
 
 QueryParams AccountListBase::getPayLoad() {
     QueryParams q;
@@ -86,7 +90,9 @@ void AccountListBase::getAccounts() {
     m_timer->start(timing::scaled(kReloadDelayMs));
 }
 
-bool AccountListBase::isWaiting() const { return m_timer->isActive(); }
+bool AccountListBase::isWaiting() const {
+    return m_timer->isActive();
+}
 
 void AccountListBase::getData(int page, int pageSize) {
     pageNo.set(page);
@@ -155,8 +161,10 @@ void AccountListBase::deleteHandler(const QString& id) {
         auto task = self->deleteAsked(id);
         Q_UNUSED(task);
     };
-    if (auto* session = Registry::instance().findIfRegistered<UserstateController>()) session->passcodeAuth(run);
-    else run();
+    if (auto* session = Registry::instance().findIfRegistered<UserstateController>())
+        session->passcodeAuth(run);
+    else
+        run();
 }
 
 QCoro::Task<> AccountListBase::deleteAsked(QString id) {

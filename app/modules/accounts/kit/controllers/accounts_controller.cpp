@@ -70,7 +70,9 @@ QList<GridColumn> accountsColumns() {
     return {id, sn, customId, name, phone, type, balance, opening, gstin, fav, action};
 }
 
-AccountsController::AccountsController(QObject* parent) : AccountListBase(parent) { grid.tableColumns = accountsColumns(); }
+AccountsController::AccountsController(QObject* parent) : AccountListBase(parent) {
+    grid.tableColumns = accountsColumns();
+}
 
 void AccountsController::onInit() {
     auto task = getPaymentAccountsHandler();
@@ -90,7 +92,8 @@ void AccountsController::onInit() {
 void AccountsController::resetLocations() {
     const SessionState* s = SessionState::current();
     const LocationModel location = s ? s->selectedLocation.value() : LocationModel();
-    selectedLocations.assign({MultiSelectItem{QJsonValue(location.name.value_or(QString())), QJsonValue(location.id.value_or(QString()))}});
+    selectedLocations.assign(
+        {MultiSelectItem{QJsonValue(location.name.value_or(QString())), QJsonValue(location.id.value_or(QString()))}});
 }
 
 QString AccountsController::locationList() const {
@@ -178,7 +181,8 @@ void AccountsController::showBatchUpdateDialogue() {
 
 QCoro::Task<> AccountsController::batchUpdateHandler() {
     QPointer<AccountsController> self(this);
-    MasterServices::AccountBatch batch{.accountIds = selectedIds.value(), .locationIds = {}, .groupId = batchGroup.value()};
+    MasterServices::AccountBatch batch{
+        .accountIds = selectedIds.value(), .locationIds = {}, .groupId = batchGroup.value()};
     for (const MultiSelectItem& item : batchLocations.value()) batch.locationIds << item.value.toString();
     const bool done = co_await MasterServices::accountBatchUpdate(batch);
     if (!self || !done) co_return;

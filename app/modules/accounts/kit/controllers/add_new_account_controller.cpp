@@ -37,8 +37,10 @@ std::optional<qint64> readInt(const QString& text, bool& ok) {
 }  // namespace
 
 void AddNewAccountController::onInit() {
-    if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
-    else setArguments({});
+    if (Navigator* nav = Navigator::instance())
+        setArguments(nav->currentArguments());
+    else
+        setArguments({});
 }
 
 void AddNewAccountController::setArguments(const QVariant& arguments) {
@@ -129,7 +131,8 @@ std::optional<MasterServices::AccountWrite> AddNewAccountController::requestBody
     a.inventoryPriceGroup = accountModel.value().inventoryPriceGroup;
     a.isCostCentreEnabled = accountModel.value().isCostCentreEnabled;
     // The phone goes as a number (the record keeps a phone as text).
-    return MasterServices::AccountWrite{.account = a, .phone = phone ? QJsonValue(double(*phone)) : QJsonValue(QJsonValue::Null)};
+    return MasterServices::AccountWrite{.account = a,
+                                        .phone = phone ? QJsonValue(double(*phone)) : QJsonValue(QJsonValue::Null)};
 }
 
 QCoro::Task<> AddNewAccountController::saveHandler() {
@@ -140,7 +143,8 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
         co_return;
     }
     const QString type = typeController.text();
-    if ((type == QLatin1String("sundry-debtors") || type == QLatin1String("sundry-creditors")) && phoneController.text().isEmpty()) {
+    if ((type == QLatin1String("sundry-debtors") || type == QLatin1String("sundry-creditors")) &&
+        phoneController.text().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please enter the phone number"));
         co_return;
     }
@@ -150,12 +154,14 @@ QCoro::Task<> AddNewAccountController::saveHandler() {
     isLoading.set(true);
     const bool edit = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the page shown
-    std::optional<AccountModel> saved = edit ? co_await MasterServices::updateAccount(*body) : co_await MasterServices::createAccount(*body);
+    std::optional<AccountModel> saved =
+        edit ? co_await MasterServices::updateAccount(*body) : co_await MasterServices::createAccount(*body);
     if (self) isLoading.set(false);
     if (!saved) co_return;
     if (AddNewAccountController::saved) AddNewAccountController::saved();
     if (self && page.stillShown() && close) close(*saved);
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Account Updated successfully") : QStringLiteral("Account created successfully"));
 }
 
 }  // namespace kemora

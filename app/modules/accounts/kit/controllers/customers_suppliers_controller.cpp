@@ -36,7 +36,9 @@ CustomersSuppliersController::CustomersSuppliersController(QObject* parent) : Ac
     grid.tableColumns = partyAccountColumns();
 }
 
-void CustomersSuppliersController::onInit() { getAccounts(); }
+void CustomersSuppliersController::onInit() {
+    getAccounts();
+}
 
 void CustomersSuppliersController::changeTabIndex(int index) {
     tabIndex.set(index);
@@ -50,7 +52,8 @@ QString CustomersSuppliersController::exportTitle(int tab) {
 }
 
 void CustomersSuppliersController::addOwnKeys(QueryParams& q) const {
-    q.add(QStringLiteral("type"), tabIndex.value() == 0 ? QStringLiteral("sundry-debtors") : QStringLiteral("sundry-creditors"));
+    q.add(QStringLiteral("type"),
+          tabIndex.value() == 0 ? QStringLiteral("sundry-debtors") : QStringLiteral("sundry-creditors"));
 }
 
 }  // namespace kemora

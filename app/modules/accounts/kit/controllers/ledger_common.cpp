@@ -18,7 +18,8 @@ std::optional<AccountModel> accountFromArguments(const QVariant& arguments) {
     for (const QVariant& v : list) {
         if (v.metaType() == QMetaType::fromType<AccountModel>()) return v.value<AccountModel>();
         if (v.metaType() == QMetaType::fromType<QJsonObject>()) return AccountModel::fromJson(v.toJsonObject());
-        if (v.metaType() == QMetaType::fromType<QVariantMap>()) return AccountModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
+        if (v.metaType() == QMetaType::fromType<QVariantMap>())
+            return AccountModel::fromJson(QJsonObject::fromVariantMap(v.toMap()));
     }
     return std::nullopt;
 }
@@ -35,7 +36,8 @@ ExportLetterhead ledgerLetterhead() {
 }
 
 QList<GridColumn> ledgerAioItemColumns() {
-    auto col = [](const QString& key, const QString& title, GridColumnKind kind, double percent, bool pinned, bool centredCells) {
+    auto col = [](const QString& key, const QString& title, GridColumnKind kind, double percent, bool pinned,
+                  bool centredCells) {
         GridColumn c{.key = key, .title = title, .kind = kind};
         c.width = {percent, true};
         c.minWidth = {percent, true};
@@ -54,7 +56,8 @@ QList<GridColumn> ledgerAioItemColumns() {
             col(QStringLiteral("subTotal"), QStringLiteral("Subtotal"), GridColumnKind::number, 18, false, false)};
 }
 
-QList<GridRow> ledgerAioItemRows(const QList<GridColumn>& columns, const QList<ledger_aio_item_model::ItemLine>& lines) {
+QList<GridRow> ledgerAioItemRows(const QList<GridColumn>& columns,
+                                 const QList<ledger_aio_item_model::ItemLine>& lines) {
     QList<GridRow> rows;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const auto& l = lines.at(i);

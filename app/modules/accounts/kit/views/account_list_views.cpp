@@ -8,8 +8,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
@@ -33,7 +33,9 @@ namespace kemora::accounts_kit {
 
 namespace {
 
-bool isParty(const QString& type) { return type == QLatin1String("sundry-debtors") || type == QLatin1String("sundry-creditors"); }
+bool isParty(const QString& type) {
+    return type == QLatin1String("sundry-debtors") || type == QLatin1String("sundry-creditors");
+}
 
 void open(const QString& route, const QVariant& arguments) {
     if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(route, arguments));
@@ -45,9 +47,14 @@ QJsonObject newSaleFor(const AccountModel& a) {
             {QStringLiteral("paymentStatus"), QStringLiteral("due")},
             {QStringLiteral("saleDate"), QDateTime::currentDateTime().toString(Qt::ISODateWithMs)},
             {QStringLiteral("taxData"), QJsonObject{{QStringLiteral("customerTreatment"), QStringLiteral("B2C")}}},
-            {QStringLiteral("grandTotal"), 0}, {QStringLiteral("subTotal"), 0}, {QStringLiteral("totalTax"), 0},
-            {QStringLiteral("status"), QString()}, {QStringLiteral("saleType"), QString()},
-            {QStringLiteral("isPaid"), false}, {QStringLiteral("isQuotation"), false}, {QStringLiteral("isReturn"), false}};
+            {QStringLiteral("grandTotal"), 0},
+            {QStringLiteral("subTotal"), 0},
+            {QStringLiteral("totalTax"), 0},
+            {QStringLiteral("status"), QString()},
+            {QStringLiteral("saleType"), QString()},
+            {QStringLiteral("isPaid"), false},
+            {QStringLiteral("isQuotation"), false},
+            {QStringLiteral("isReturn"), false}};
 }
 
 void paintStar(QPainter& p, const QRectF& box, bool filled, const QColor& color) {
@@ -86,8 +93,10 @@ QStringList rowMenuEntries(RowMenu menu, const QString& type) {
 
 void runRowMenuEntry(AccountListBase* list, RowMenu menu, const QString& entry, const AccountModel& account) {
     const QVariant record = account.toJson();
-    if (entry == QLatin1String("Ledger")) open(QStringLiteral("/ledger"), QVariantList{record});
-    else if (entry == QLatin1String("Ledger (AIO)")) open(QStringLiteral("/ledger-aio"), QVariantList{record});
+    if (entry == QLatin1String("Ledger"))
+        open(QStringLiteral("/ledger"), QVariantList{record});
+    else if (entry == QLatin1String("Ledger (AIO)"))
+        open(QStringLiteral("/ledger-aio"), QVariantList{record});
     else if (entry == QLatin1String("Add Sale")) {
         const QString route = menu == RowMenu::card ? QStringLiteral("/pos-v2") : QStringLiteral("/pos");
         open(route, QVariantList{route, false, newSaleFor(account)});
@@ -143,21 +152,25 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
                 p.setPen(inkColor());
                 p.setFont(appFont(13));
                 const QRect text = cell.adjusted(8 + d + 10, 0, -6, 0);
-                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
+                p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                           p.fontMetrics().elidedText(name, Qt::ElideRight, text.width()));
                 p.restore();
             };
-        } else if (col.key == QLatin1String("isFavourite") || (col.key == QLatin1String("action") && !m_options.favouriteColumn)) {
+        } else if (col.key == QLatin1String("isFavourite") ||
+                   (col.key == QLatin1String("action") && !m_options.favouriteColumn)) {
             const bool withMenu = col.key == QLatin1String("action");
             col.painter = [c, withMenu](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
                 const AccountModel* a = c ? c->accountById(row.id) : nullptr;
                 if (!a) return;
                 const int s = 18;
                 const double x = withMenu ? cell.left() + cell.width() / 4.0 : cell.center().x();
-                paintStar(p, QRectF(x - s / 2.0, cell.center().y() - s / 2.0, s, s), a->isFavourite.value_or(true), ThemeHelper::primaryColor());
+                paintStar(p, QRectF(x - s / 2.0, cell.center().y() - s / 2.0, s, s), a->isFavourite.value_or(true),
+                          ThemeHelper::primaryColor());
                 if (!withMenu) return;
                 p.setPen(ThemeHelper::primaryColor());
                 p.setFont(appFont(12, 500));
-                p.drawText(QRect(cell.center().x(), cell.top(), cell.width() / 2, cell.height()), Qt::AlignCenter, QStringLiteral("Actions ▾"));
+                p.drawText(QRect(cell.center().x(), cell.top(), cell.width() / 2, cell.height()), Qt::AlignCenter,
+                           QStringLiteral("Actions ▾"));
             };
         } else if (col.key == QLatin1String("action")) {
             col.painter = [c](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
@@ -204,8 +217,10 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
         }
         syncFooter();
     };
-    new RowTaps(grid, list, [list] { return list->grid.tableColumns; }, {QStringLiteral("action"), QStringLiteral("isFavourite")},
-                [this](const RowTap& tap) { return rowTapped(tap); });
+    new RowTaps(
+        grid, list, [list] { return list->grid.tableColumns; },
+        {QStringLiteral("action"), QStringLiteral("isFavourite")},
+        [this](const RowTap& tap) { return rowTapped(tap); });
     connect(grid, &ListGrid::gridBuilt, this, attach);
     attach(grid->grid());
     column->addWidget(grid, 1);
@@ -214,7 +229,9 @@ AccountListLarge::AccountListLarge(AccountListBase* list, AccountListOptions opt
     column->addWidget(listPagerSlot(list, QStringLiteral("accountPager"), this));
 }
 
-DataGrid* AccountListLarge::grid() const { return m_grid; }
+DataGrid* AccountListLarge::grid() const {
+    return m_grid;
+}
 
 void AccountListLarge::syncFooter() {
     // The totals show for a filtered page only (or, in the chart of accounts, once a row is checked).
@@ -227,7 +244,8 @@ bool AccountListLarge::rowTapped(const RowTap& tap) {
     const AccountModel* account = m_list->accountById(id);
     if (!account) return true;
     const QRect cell = tap.rect();
-    const bool favourite = tap.key == QLatin1String("isFavourite") || (!m_options.favouriteColumn && tap.pos().x() < cell.center().x());
+    const bool favourite =
+        tap.key == QLatin1String("isFavourite") || (!m_options.favouriteColumn && tap.pos().x() < cell.center().x());
     if (favourite) {
         fire(m_list->favouriteHandler(id));
         return true;
@@ -253,7 +271,8 @@ AccountListMobile::AccountListMobile(AccountListBase* list, AccountListOptions o
     m_column->setContentsMargins(12, 8, 12, 8);
     m_column->setSpacing(8);
     m_bar = new QHBoxLayout;
-    if (!m_options.title.isEmpty()) m_bar->addWidget(new CustomText(m_options.title, {.size = 16, .weight = 500}, this));
+    if (!m_options.title.isEmpty())
+        m_bar->addWidget(new CustomText(m_options.title, {.size = 16, .weight = 500}, this));
     m_bar->addStretch(1);
     m_column->addLayout(m_bar);
     m_body = new QVBoxLayout;
@@ -275,8 +294,11 @@ void AccountListMobile::addSearch(const QString& hint) {
     clear->setCursor(Qt::PointingHandCursor);
     clear->setToolTip(QStringLiteral("Clear"));
     clear->setIcon(makeIcon(IconKind::clear, inkColor(), 16));
-    auto* search = new CustomInputFormField({.controller = &m_list->searchController, .hintText = hint, .required = false,
-                                             .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .prefixIcon = IconKind::search,
+    auto* search = new CustomInputFormField({.controller = &m_list->searchController,
+                                             .hintText = hint,
+                                             .required = false,
+                                             .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                                             .prefixIcon = IconKind::search,
                                              .suffix = clear,
                                              .onChanged = [c](const QString&) {
                                                  if (c) c->getAccounts();
@@ -308,9 +330,12 @@ void AccountListMobile::showPage() {
     QPointer<AccountListBase> c(m_list);
     for (const AccountModel& a : m_list->accounts.value()) {
         const QString id = a.id.value_or(QString());
-        cards->addWidget(new AccountCard(a, [c, id] {
-            if (c) c->deleteHandler(id);
-        }, c));
+        cards->addWidget(new AccountCard(
+            a,
+            [c, id] {
+                if (c) c->deleteHandler(id);
+            },
+            c));
     }
     cards->addSpacing(20);
     cards->addWidget(listPager(m_list.data(), QStringLiteral("accountPager")));

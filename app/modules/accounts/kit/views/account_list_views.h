@@ -5,10 +5,10 @@
 
 #include "app/data/models/account_model.h"
 
-#include <QPointer>
-#include <QWidget>
 #include <QList>
 #include <QPair>
+#include <QPointer>
+#include <QWidget>
 #include <functional>
 
 class QHBoxLayout;
@@ -27,7 +27,8 @@ enum class RowMenu { accounts, parties, card };
 // The entries each menu offers for an account of `type`, in order.
 QStringList rowMenuEntries(RowMenu menu, const QString& type);
 // Runs entry `entry` of the menu for an account.
-void runRowMenuEntry(AccountListBase* list, RowMenu menu, const QString& entry, const account_model::AccountModel& account);
+void runRowMenuEntry(AccountListBase* list, RowMenu menu, const QString& entry,
+                     const account_model::AccountModel& account);
 
 // A page opened over the window: a bar with the back button above `view`.
 QWidget* pageWithBack(QWidget* view);
@@ -35,7 +36,7 @@ QWidget* pageWithBack(QWidget* view);
 struct AccountListOptions {
     QString title;
     RowMenu menu = RowMenu::parties;
-    bool checkable = false;    // the chart of accounts: rows carry check boxes
+    bool checkable = false;        // the chart of accounts: rows carry check boxes
     bool favouriteColumn = false;  // the chart of accounts: the "SL" column holds the mark
     // The check marks of the rows shown (id, checked), after every change of a mark.
     std::function<void(const QList<QPair<QString, bool>>&)> onChecks;

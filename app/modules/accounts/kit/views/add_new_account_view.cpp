@@ -38,11 +38,14 @@ namespace kemora::accounts_kit {
 
 namespace {
 
-QWidget* field(const QString& title, QWidget* child) { return new FormChildWithTitle(title, child); }
+QWidget* field(const QString& title, QWidget* child) {
+    return new FormChildWithTitle(title, child);
+}
 
 CustomInputFormField* input(TextController* c, const QString& hint, const char* name, InputKind kind = InputKind::text,
                             bool autofocus = false) {
-    auto* f = new CustomInputFormField({.controller = c, .hintText = hint, .autofocus = autofocus, .required = false, .keyboardType = kind});
+    auto* f = new CustomInputFormField(
+        {.controller = c, .hintText = hint, .autofocus = autofocus, .required = false, .keyboardType = kind});
     f->setObjectName(QString::fromLatin1(name));
     return f;
 }
@@ -80,32 +83,53 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         if (self) self->typeController.setText(v);
     });
     type->setObjectName(QStringLiteral("typeField"));
-    auto* locations = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) showMultiLocationFilter(&self->selectedLocations, {}); },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6, .showBorder = true});
+    auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
+                                        .onTap =
+                                            [self] {
+                                                if (self) showMultiLocationFilter(&self->selectedLocations, {});
+                                            },
+                                        .title = QStringLiteral("Locations"),
+                                        .icon = IconKind::location,
+                                        .gap = 6,
+                                        .showBorder = true});
     locations->setObjectName(QStringLiteral("locationsButton"));
     const QList<QWidget*> infoFields{field(QStringLiteral("Name *"), name), field(QStringLiteral("Type *"), type),
                                      field(QStringLiteral("Available Locations *"), locations)};
-    for (int i = 0; i < infoFields.size(); ++i) compact ? infoGrid->addWidget(infoFields[i], i, 0) : infoGrid->addWidget(infoFields[i], 0, i);
-    column->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Account Information"),
-                                                  .subtitle = QStringLiteral("Please Fill Account Information, Required *")}));
+    for (int i = 0; i < infoFields.size(); ++i)
+        compact ? infoGrid->addWidget(infoFields[i], i, 0) : infoGrid->addWidget(infoFields[i], 0, i);
+    column->addWidget(
+        new ContainerWrapper(info, {.title = QStringLiteral("Account Information"),
+                                    .subtitle = QStringLiteral("Please Fill Account Information, Required *")}));
 
     // Additional information.
     auto* more = new QWidget;
     auto* moreGrid = new QGridLayout(more);
     QList<QWidget*> fields;
-    fields << field(QStringLiteral("Phone"), input(&c->phoneController, QStringLiteral("Phone"), "phoneField", InputKind::phone));
-    if (compact) fields << field(QStringLiteral("UID"), input(&c->customIdController, QStringLiteral("Enter Unique Id"), "customIdField"));
-    if (compact) fields << field(QStringLiteral("Sort Index"), input(&c->sortIndexController, QStringLiteral("Sort Position"), "sortIndexField", InputKind::number));
+    fields << field(QStringLiteral("Phone"),
+                    input(&c->phoneController, QStringLiteral("Phone"), "phoneField", InputKind::phone));
+    if (compact)
+        fields << field(QStringLiteral("UID"),
+                        input(&c->customIdController, QStringLiteral("Enter Unique Id"), "customIdField"));
+    if (compact)
+        fields << field(QStringLiteral("Sort Index"), input(&c->sortIndexController, QStringLiteral("Sort Position"),
+                                                            "sortIndexField", InputKind::number));
     fields << field(QStringLiteral("Address"), input(&c->addressController, QStringLiteral("Address"), "addressField"));
-    if (!compact) fields << field(QStringLiteral("Address 2"), input(&c->address2Controller, QStringLiteral("Address"), "address2Field"));
-    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &c->countryController,
-                                                    compact ? std::function<void(const QString&)>() : [self](const QString& n) {
-                                                        if (self && n == QLatin1String("India")) self->isIndia.set(true);
-                                                    });
+    if (!compact)
+        fields << field(QStringLiteral("Address 2"),
+                        input(&c->address2Controller, QStringLiteral("Address"), "address2Field"));
+    auto* country = accounts_kit::CountryDropDownSearch(
+        accounts_kit::countryList(), nullptr, nullptr, &c->countryController,
+        compact ? std::function<void(const QString&)>() : [self](const QString& n) {
+            if (self && n == QLatin1String("India")) self->isIndia.set(true);
+        });
     fields << field(QStringLiteral("Country"), country);
-    if (!compact) fields << field(QStringLiteral("Account ID"), input(&c->customIdController, QStringLiteral("Enter Unique Id"), "customIdField"));
-    auto* state = accounts_kit::StateDropdownSearch(stateNames(), indianStateList(), &c->stateCodeController, &c->stateController, nullptr, nullptr);
-    auto* code = new CustomInputFormField({.controller = &c->stateCodeController, .hintText = QString(), .isStatic = true, .required = false});
+    if (!compact)
+        fields << field(QStringLiteral("Account ID"),
+                        input(&c->customIdController, QStringLiteral("Enter Unique Id"), "customIdField"));
+    auto* state = accounts_kit::StateDropdownSearch(stateNames(), indianStateList(), &c->stateCodeController,
+                                                    &c->stateController, nullptr, nullptr);
+    auto* code = new CustomInputFormField(
+        {.controller = &c->stateCodeController, .hintText = QString(), .isStatic = true, .required = false});
     code->setObjectName(QStringLiteral("stateCodeField"));
     code->setFocusPolicy(Qt::NoFocus);
     QWidget* stateRow = new QWidget;
@@ -113,44 +137,57 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
     stateLayout->setContentsMargins(0, 0, 0, 0);
     stateLayout->addWidget(field(QStringLiteral("State"), state));
     stateLayout->addWidget(field(compact ? QStringLiteral("State code(auto)") : QStringLiteral("State code"), code));
-    if (!compact) stateLayout->addWidget(field(QStringLiteral("Pin Code"), input(&c->pinCodeController, QStringLiteral("Post Code / Pin Code"), "pinCodeField", InputKind::number)));
+    if (!compact)
+        stateLayout->addWidget(field(
+            QStringLiteral("Pin Code"),
+            input(&c->pinCodeController, QStringLiteral("Post Code / Pin Code"), "pinCodeField", InputKind::number)));
     const bool gst = TaxHelpers::sessionTaxSwitches().gst;
-    fields << field(gst ? QStringLiteral("GSTIN") : QStringLiteral("TIN"), input(&c->gstinController, QStringLiteral("Tax Identification Number"), "gstinField"));
-    if (!compact) fields << field(QStringLiteral("Sort Index"), input(&c->sortIndexController, QStringLiteral("Sort Position"), "sortIndexField", InputKind::number));
-    auto* opening = new CustomInputFormField({.controller = &c->openingBalanceController, .hintText = QStringLiteral("Enter O.B For The Account"),
-                                              .required = false, .keyboardType = InputKind::decimal,
-                                              .inputformatter = {[](const QString&, const QString& next) {
-                                                  QString kept;
-                                                  for (int i = 0; i < next.size(); ++i)
-                                                      if (next[i].isDigit() || next[i] == QLatin1Char('.') ||
-                                                          (next[i] == QLatin1Char('-') && i + 1 < next.size() && (next[i + 1].isDigit() || next[i + 1] == QLatin1Char('.'))) ||
-                                                          (next[i] == QLatin1Char('-') && i + 1 == next.size()))
-                                                          kept += next[i];
-                                                  return kept;
-                                              }}});
+    fields << field(gst ? QStringLiteral("GSTIN") : QStringLiteral("TIN"),
+                    input(&c->gstinController, QStringLiteral("Tax Identification Number"), "gstinField"));
+    if (!compact)
+        fields << field(QStringLiteral("Sort Index"), input(&c->sortIndexController, QStringLiteral("Sort Position"),
+                                                            "sortIndexField", InputKind::number));
+    auto* opening =
+        new CustomInputFormField({.controller = &c->openingBalanceController,
+                                  .hintText = QStringLiteral("Enter O.B For The Account"),
+                                  .required = false,
+                                  .keyboardType = InputKind::decimal,
+                                  .inputformatter = {[](const QString&, const QString& next) {
+                                      QString kept;
+                                      for (int i = 0; i < next.size(); ++i)
+                                          if (next[i].isDigit() || next[i] == QLatin1Char('.') ||
+                                              (next[i] == QLatin1Char('-') && i + 1 < next.size() &&
+                                               (next[i + 1].isDigit() || next[i + 1] == QLatin1Char('.'))) ||
+                                              (next[i] == QLatin1Char('-') && i + 1 == next.size()))
+                                              kept += next[i];
+                                      return kept;
+                                  }}});
     opening->setObjectName(QStringLiteral("openingBalanceField"));
     fields << field(QStringLiteral("Opening Balance"), opening);
     const AccountModel& model = c->accountModel();
     const QString groupHint = model.group && model.group->name ? *model.group->name : QStringLiteral("AcccountGroup");
     auto* groupsController = Registry::instance().findIfRegistered<AccountGroupsController>();
-    auto* group = AccountGroupDropdown(groupHint, groupsController ? groupsController->accountGroups.value() : QList<AccountGroupModel>(), std::nullopt,
-                                       [self](const AccountGroupModel& g, FocusNode*) {
-                                           if (!self) return;
-                                           AccountModel a = self->accountModel();
-                                           a.group = g;
-                                           self->accountModel.set(a);
-                                       });
+    auto* group = AccountGroupDropdown(
+        groupHint, groupsController ? groupsController->accountGroups.value() : QList<AccountGroupModel>(),
+        std::nullopt, [self](const AccountGroupModel& g, FocusNode*) {
+            if (!self) return;
+            AccountModel a = self->accountModel();
+            a.group = g;
+            self->accountModel.set(a);
+        });
     group->setObjectName(QStringLiteral("groupField"));
     fields << field(QStringLiteral("Group"), group);
-    auto* priceGroup = accounts_kit::priceGroupField({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
-        if (!self) return;
-        AccountModel a = self->accountModel();
-        a.inventoryPriceGroup = g;
-        self->accountModel.set(a);
-    });
+    auto* priceGroup =
+        accounts_kit::priceGroupField({.controller = &c->priceGroupController}, [self](const PriceGroupModel& g) {
+            if (!self) return;
+            AccountModel a = self->accountModel();
+            a.inventoryPriceGroup = g;
+            self->accountModel.set(a);
+        });
     priceGroup->setObjectName(QStringLiteral("priceGroupField"));
     fields << field(QStringLiteral("Price Group"), priceGroup);
-    if (!compact && gst) fields << field(QStringLiteral("PAN"), input(&c->panController, QStringLiteral("PAN Number"), "panField"));
+    if (!compact && gst)
+        fields << field(QStringLiteral("PAN"), input(&c->panController, QStringLiteral("PAN Number"), "panField"));
     if (!compact) {
         auto* cost = new QCheckBox(QStringLiteral("Cost Center"));
         cost->setChecked(model.isCostCentreEnabled.value_or(false));
@@ -168,7 +205,9 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
     // The state row of the large layout shows once "India" has been taken.
     if (!compact) {
         stateRow->setVisible(c->isIndia());
-        c->isIndia.subscribe(stateRow, [stateRow, self] { if (self) stateRow->setVisible(self->isIndia()); });
+        c->isIndia.subscribe(stateRow, [stateRow, self] {
+            if (self) stateRow->setVisible(self->isIndia());
+        });
     }
     column->addWidget(new ContainerWrapper(more, {.title = QStringLiteral("Additional Informations"),
                                                   .subtitle = QStringLiteral("Type Specific Optional Informations")}));
@@ -196,7 +235,9 @@ AddNewAccountForm::AddNewAccountForm(AddNewAccountController* c, bool compact, Q
         outer->addLayout(buttons);
         auto* overlay = new CustomLoading(this);
         overlay->hide();
-        c->isLoading.subscribe(overlay, [overlay, self] { if (self) overlay->setVisible(self->isLoading()); });
+        c->isLoading.subscribe(overlay, [overlay, self] {
+            if (self) overlay->setVisible(self->isLoading());
+        });
     }
 }
 
@@ -228,13 +269,16 @@ void addAccountDialog(const QString& type, std::function<void(const AccountModel
     c->setDataHandler(preset);
     c->getPermissions(false);
     QPointer<AddNewAccountController> self(c);
-    fire([](Navigator* nav, QPointer<AddNewAccountController> self, std::function<void(const AccountModel&)> onSaved) -> QCoro::Task<> {
-        const NavResult result = co_await nav->showDialog([self]() -> QWidget* {
-            // On a panel of its own: the form has no background, and the page under it would show through.
-            return makeDialogFrame(new AddNewAccountForm(self, false), dialogBackground(), [](QSize window) {
-                return QSize(std::min(window.width() - 32, 1100), std::min(window.height() - 32, 640));
-            });
-        }, {.dismissible = false});
+    fire([](Navigator* nav, QPointer<AddNewAccountController> self,
+            std::function<void(const AccountModel&)> onSaved) -> QCoro::Task<> {
+        const NavResult result = co_await nav->showDialog(
+            [self]() -> QWidget* {
+                // On a panel of its own: the form has no background, and the page under it would show through.
+                return makeDialogFrame(new AddNewAccountForm(self, false), dialogBackground(), [](QSize window) {
+                    return QSize(std::min(window.width() - 32, 1100), std::min(window.height() - 32, 640));
+                });
+            },
+            {.dismissible = false});
         if (self) Registry::instance().remove<AddNewAccountController>(true);
         if (result && result->isValid() && onSaved) onSaved(AccountModel::fromJson(result->toJsonObject()));
     }(nav, self, std::move(onSaved)));

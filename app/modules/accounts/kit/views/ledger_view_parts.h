@@ -32,8 +32,8 @@ QWidget* ledgerPageStepButton(bool next, std::function<void()> onTap, bool small
 struct LedgerSheetButtons {
     QColor resetColor;
     std::optional<QColor> resetInk;
-    std::function<void()> onReset;  // after the sheet closes; may be empty
-    std::function<void()> onSearch; // after the sheet closes
+    std::function<void()> onReset;   // after the sheet closes; may be empty
+    std::function<void()> onSearch;  // after the sheet closes
 };
 QWidget* ledgerSheetButtons(LedgerSheetButtons options);
 

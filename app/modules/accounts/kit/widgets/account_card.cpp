@@ -18,9 +18,13 @@ AccountCard::AccountCard(AccountModel account, std::function<void()> onDelete, A
     setMinimumHeight(150);
 }
 
-QStringList AccountCard::menuEntries() const { return rowMenuEntries(RowMenu::card, m_account.type.value_or(QString())); }
+QStringList AccountCard::menuEntries() const {
+    return rowMenuEntries(RowMenu::card, m_account.type.value_or(QString()));
+}
 
-QRect AccountCard::menuMark() const { return QRect(width() - 44, 10, 32, 28); }
+QRect AccountCard::menuMark() const {
+    return QRect(width() - 44, 10, 32, 28);
+}
 
 void AccountCard::openMenu() {
     QPointer<AccountCard> self(this);
@@ -74,10 +78,12 @@ void AccountCard::paintEvent(QPaintEvent*) {
     p.drawText(avatar, Qt::AlignCenter, name.left(1).toUpper());
     p.setPen(ink);
     p.setFont(appFont(15, 500));
-    p.drawText(QRect(pad + 40, pad - 2, width() - pad * 2 - 90, 36), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name);
+    p.drawText(QRect(pad + 40, pad - 2, width() - pad * 2 - 90, 36),
+               Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, name);
     const QRect mark = menuMark();
     paintRounded(p, mark, 6, Qt::transparent, QColor::fromRgba(0xFF2DB976), 1);
-    p.drawPixmap(mark.adjusted(7, 5, -7, -5), iconPixmap(IconKind::more, QColor::fromRgba(0xFF2DB976), 18, devicePixelRatioF()));
+    p.drawPixmap(mark.adjusted(7, 5, -7, -5),
+                 iconPixmap(IconKind::more, QColor::fromRgba(0xFF2DB976), 18, devicePixelRatioF()));
     p.setPen(withOpacity(ink, 0.12));
     p.drawLine(pad, 50, width() - pad, 50);
     const QString na = QStringLiteral("N/A");
@@ -91,10 +97,11 @@ void AccountCard::paintEvent(QPaintEvent*) {
         balance = balanceText(*m_account.balance);
         balanceColor = QColor::fromRgba(*m_account.balance >= 0 ? 0xFF2DB976 : 0xFFEB6363);
     }
-    const QList<Line> lines{{QStringLiteral("Phone No"), m_account.phone && !m_account.phone->isEmpty() ? *m_account.phone : na, ink},
-                            {QStringLiteral("Type"), m_account.type.value_or(QString()), ink},
-                            {QStringLiteral("Balance"), balance, balanceColor},
-                            {QStringLiteral("TIN"), m_account.gstin && !m_account.gstin->isEmpty() ? *m_account.gstin : na, ink}};
+    const QList<Line> lines{
+        {QStringLiteral("Phone No"), m_account.phone && !m_account.phone->isEmpty() ? *m_account.phone : na, ink},
+        {QStringLiteral("Type"), m_account.type.value_or(QString()), ink},
+        {QStringLiteral("Balance"), balance, balanceColor},
+        {QStringLiteral("TIN"), m_account.gstin && !m_account.gstin->isEmpty() ? *m_account.gstin : na, ink}};
     int y = 58;
     for (const Line& l : lines) {
         p.setFont(appFont(12));

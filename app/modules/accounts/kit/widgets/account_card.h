@@ -17,7 +17,8 @@ namespace kemora::accounts_kit {
 class AccountCard : public QWidget {
     Q_OBJECT
 public:
-    AccountCard(AccountModel account, std::function<void()> onDelete, AccountListBase* list = nullptr, QWidget* parent = nullptr);
+    AccountCard(AccountModel account, std::function<void()> onDelete, AccountListBase* list = nullptr,
+                QWidget* parent = nullptr);
     const AccountModel& account() const { return m_account; }
     // The sheet's entries for this account, in order.
     QStringList menuEntries() const;

@@ -51,7 +51,8 @@ private:
 };
 
 DropDownSearchField* CountryDropDownSearch(const QStringList& names, FocusNode* focusNode, FocusNode* nextFocus,
-                                           TextController* controller, std::function<void(const QString&)> onChanged = {});
+                                           TextController* controller,
+                                           std::function<void(const QString&)> onChanged = {});
 DropDownSearchField* StateDropdownSearch(const QStringList& names, const QList<QPair<QString, QString>>& codeToName,
                                          TextController* stateCodeController, TextController* controller,
                                          FocusNode* focusNode, FocusNode* nextFocus);

@@ -13,13 +13,17 @@ namespace kemora::accounts_kit {
 
 namespace {
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString dateText(const LedgerAioItemModel& m) {
     return m.date ? m.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString partyName(const Box<ledger_aio_item_model::From>& party) { return party ? party->name.value_or(QString()) : QString(); }
+QString partyName(const Box<ledger_aio_item_model::From>& party) {
+    return party ? party->name.value_or(QString()) : QString();
+}
 
 QLabel* text(const QString& t, QWidget* parent, const QString& style = {}) {
     auto* l = new QLabel(t, parent);
@@ -32,29 +36,34 @@ QLabel* text(const QString& t, QWidget* parent, const QString& style = {}) {
 void cardFrame(QFrame* card, const char* name, const QColor& color = QColor(128, 128, 128), int bar = 1) {
     card->setObjectName(QLatin1String(name));
     card->setFrameShape(QFrame::StyledPanel);
-    card->setStyleSheet(QStringLiteral("#%1 { border: 1px solid rgba(128,128,128,90); border-left: %2px solid %3; border-radius: 8px; }")
-                            .arg(QLatin1String(name))
-                            .arg(bar)
-                            .arg(color.name()));
+    card->setStyleSheet(
+        QStringLiteral(
+            "#%1 { border: 1px solid rgba(128,128,128,90); border-left: %2px solid %3; border-radius: 8px; }")
+            .arg(QLatin1String(name))
+            .arg(bar)
+            .arg(color.name()));
 }
 
 const QColor kCardOrange = QColor::fromRgba(0xFFF6761A);
 const QColor kCardGreen = QColor::fromRgba(0xFF3BCF88);
 
 QLabel* heading(const LedgerAioItemModel& m, const QString& label, const QColor& color, QWidget* parent) {
-    auto* h = text(documentHeading(m, label), parent, QStringLiteral("color: %1; font-weight: 600; font-size: 15px;").arg(color.name()));
+    auto* h = text(documentHeading(m, label), parent,
+                   QStringLiteral("color: %1; font-weight: 600; font-size: 15px;").arg(color.name()));
     h->setObjectName(QStringLiteral("heading"));
     return h;
 }
 
 // The item lines as rows of cells; `full`: with SKU and tax.
 void addItemTable(QGridLayout* grid, const LedgerAioItemModel& m, QWidget* parent, bool full) {
-    const QStringList titles = full ? QStringList{QStringLiteral("S/n"), QStringLiteral("SKU"), QStringLiteral("Item"),
-                                                  QStringLiteral("Qty"), QStringLiteral("Price"), QStringLiteral("Tax"),
-                                                  QStringLiteral("Subtotal")}
-                                    : QStringList{QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Price"),
-                                                  QStringLiteral("Subtotal")};
-    for (int c = 0; c < titles.size(); ++c) grid->addWidget(text(titles.at(c), parent, QStringLiteral("font-weight: 600;")), 0, c);
+    const QStringList titles =
+        full ? QStringList{QStringLiteral("S/n"),     QStringLiteral("SKU"),   QStringLiteral("Item"),
+                           QStringLiteral("Qty"),     QStringLiteral("Price"), QStringLiteral("Tax"),
+                           QStringLiteral("Subtotal")}
+             : QStringList{QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Price"),
+                           QStringLiteral("Subtotal")};
+    for (int c = 0; c < titles.size(); ++c)
+        grid->addWidget(text(titles.at(c), parent, QStringLiteral("font-weight: 600;")), 0, c);
     int row = 1;
     for (const ledger_aio_item_model::ItemLine& line : m.itemLines) {
         const double qty = line.quantity.value_or(0);
@@ -65,10 +74,13 @@ void addItemTable(QGridLayout* grid, const LedgerAioItemModel& m, QWidget* paren
         QString sku = line.sku.value_or(QString()).toHtmlEscaped();
         if (full && line.subSku && !line.subSku->isEmpty()) sku += grey.arg(line.subSku->toHtmlEscaped());
         QString item = line.name.value_or(QString()).toHtmlEscaped();
-        if (full && line.sellLineNote && !line.sellLineNote->isEmpty()) item += grey.arg(line.sellLineNote->toHtmlEscaped());
+        if (full && line.sellLineNote && !line.sellLineNote->isEmpty())
+            item += grey.arg(line.sellLineNote->toHtmlEscaped());
         if (full)
             for (const auto& v : line.variationData)
-                item += grey.arg(QString(v.name.value_or(QString()) + QStringLiteral(": ") + v.value.value_or(QString())).toHtmlEscaped());
+                item +=
+                    grey.arg(QString(v.name.value_or(QString()) + QStringLiteral(": ") + v.value.value_or(QString()))
+                                 .toHtmlEscaped());
         if (full) cells << QString::number(row) << sku;
         cells << item << (full ? money(qty) : QString::number(qty));
         cells << money(price);
@@ -85,7 +97,8 @@ void addItemTable(QGridLayout* grid, const LedgerAioItemModel& m, QWidget* paren
 }
 
 QLabel* total(const LedgerAioItemModel& m, QWidget* parent) {
-    auto* t = text(QStringLiteral("Total: ") + money(m.amount.value_or(0)), parent, QStringLiteral("font-weight: 600;"));
+    auto* t =
+        text(QStringLiteral("Total: ") + money(m.amount.value_or(0)), parent, QStringLiteral("font-weight: 600;"));
     t->setObjectName(QStringLiteral("total"));
     t->setAlignment(Qt::AlignRight);
     return t;
@@ -106,21 +119,27 @@ void fillVoucher(QFrame* card, const LedgerAioItemModel& m, bool small) {
     const bool credit = m.isCredit.value_or(false);
     const QString sign = credit ? QStringLiteral("-") : QStringLiteral("+");
     auto* grid = new QGridLayout;
-    const QStringList labels{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Amount"), QStringLiteral("Type")};
+    const QStringList labels{QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Amount"),
+                             QStringLiteral("Type")};
     // The same party on both sides reads "-" as the receiver.
     const QString to = partyName(m.to) == partyName(m.from) ? QStringLiteral("-") : partyName(m.to);
-    const QStringList values{partyName(m.from), to, sign + money(m.amount.value_or(0)), m.refType.value_or(QString()).toUpper()};
+    const QStringList values{partyName(m.from), to, sign + money(m.amount.value_or(0)),
+                             m.refType.value_or(QString()).toUpper()};
     for (int i = 0; i < labels.size(); ++i) {
         const int r = small ? i : 0;
         const int c = small ? 0 : i;
         if (small) {
             grid->addWidget(text(labels.at(i) + QStringLiteral(": "), card, QStringLiteral("font-weight: 600;")), r, 0);
-            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
+            QLabel* v =
+                text(values.at(i), card,
+                     i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
             v->setObjectName(QStringLiteral("value_") + labels.at(i));
             grid->addWidget(v, r, 1);
         } else {
             grid->addWidget(text(labels.at(i), card, QStringLiteral("font-weight: 600;")), 0, c);
-            QLabel* v = text(values.at(i), card, i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
+            QLabel* v =
+                text(values.at(i), card,
+                     i == 2 ? QStringLiteral("color: %1;").arg((credit ? kCardOrange : kCardGreen).name()) : QString());
             v->setObjectName(QStringLiteral("value_") + labels.at(i));
             grid->addWidget(v, 1, c);
         }
@@ -137,7 +156,9 @@ QString documentHeading(const LedgerAioItemModel& model, const QString& label) {
 }
 
 SaleWidget::SaleWidget(const LedgerAioItemModel& m, const QString& label, const QColor& color, QWidget* parent)
-    : QFrame(parent), m_id(m.id.value_or(QString())), m_purchase(m.type.value_or(QString()) == QStringLiteral("purchase")) {
+    : QFrame(parent),
+      m_id(m.id.value_or(QString())),
+      m_purchase(m.type.value_or(QString()) == QStringLiteral("purchase")) {
     cardFrame(this, "saleCard", color, 5);
     setCursor(Qt::PointingHandCursor);
     auto* column = new QVBoxLayout(this);
@@ -165,7 +186,8 @@ void SaleWidget::mouseReleaseEvent(QMouseEvent* event) {
     }
 }
 
-SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& m, const QString& label, const QColor& color, QWidget* parent)
+SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& m, const QString& label, const QColor& color,
+                                   QWidget* parent)
     : QFrame(parent) {
     cardFrame(this, "saleCardMobile", color, 4);
     auto* column = new QVBoxLayout(this);
@@ -198,7 +220,8 @@ TransactionWidgetMobile::TransactionWidgetMobile(const LedgerAioItemModel& m, QW
     fillVoucher(this, m, true);
 }
 
-StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor& color, QWidget* parent) : QFrame(parent) {
+StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor& color, QWidget* parent)
+    : QFrame(parent) {
     const QColor purple = QColor::fromRgba(0xFF6C63FF);
     cardFrame(this, "stockJournalCard", purple, 5);
     auto* column = new QVBoxLayout(this);
@@ -206,24 +229,29 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
     column->addWidget(heading(m, QStringLiteral("STOCK JOURNAL"), color.isValid() ? color : purple, this));
     auto* parties = new QHBoxLayout;
     parties->addStretch(1);
-    parties->addWidget(text(QStringLiteral("<span style='color:grey'>From: </span><b>%1</b>").arg(partyName(m.from).toHtmlEscaped()), this));
+    parties->addWidget(
+        text(QStringLiteral("<span style='color:grey'>From: </span><b>%1</b>").arg(partyName(m.from).toHtmlEscaped()),
+             this));
     auto* bar = new QFrame(this);
     bar->setFrameShape(QFrame::VLine);
     parties->addWidget(bar);
-    parties->addWidget(text(QStringLiteral("<span style='color:grey'>To: </span><b>%1</b>").arg(partyName(m.to).toHtmlEscaped()), this));
+    parties->addWidget(text(
+        QStringLiteral("<span style='color:grey'>To: </span><b>%1</b>").arg(partyName(m.to).toHtmlEscaped()), this));
     parties->addStretch(1);
     column->addLayout(parties);
     auto* grid = new QGridLayout;
-    const QStringList titles{QStringLiteral("S/n"), QStringLiteral("SKU"), QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Price"),
-                             QStringLiteral("Subtotal")};
-    for (int c = 0; c < titles.size(); ++c) grid->addWidget(text(titles.at(c), this, QStringLiteral("font-weight: 600;")), 0, c);
+    const QStringList titles{QStringLiteral("S/n"), QStringLiteral("SKU"),   QStringLiteral("Item"),
+                             QStringLiteral("Qty"), QStringLiteral("Price"), QStringLiteral("Subtotal")};
+    for (int c = 0; c < titles.size(); ++c)
+        grid->addWidget(text(titles.at(c), this, QStringLiteral("font-weight: 600;")), 0, c);
     int row = 1;
     for (const ledger_aio_item_model::ItemLine& line : m.itemLines) {
         const double qty = line.quantity.value_or(0), price = line.price.value_or(0);
         // The line's kind as a tag: red for consumed lines, green otherwise.
         QString item;
         if (const QString kind = line.type.value_or(QString()); !kind.isEmpty()) {
-            const QColor tag = kind.toLower().contains(QStringLiteral("consumed")) ? QColor::fromRgba(0xFFEB6363) : kCardGreen;
+            const QColor tag =
+                kind.toLower().contains(QStringLiteral("consumed")) ? QColor::fromRgba(0xFFEB6363) : kCardGreen;
             item += QStringLiteral("<span style='color:%1;background:rgba(%2,%3,%4,51)'>&nbsp;%5&nbsp;</span> ")
                         .arg(tag.name())
                         .arg(tag.red())
@@ -232,10 +260,13 @@ StockJournalWidget::StockJournalWidget(const LedgerAioItemModel& m, const QColor
                         .arg(kind.toHtmlEscaped());
         }
         item += line.name.value_or(QString()).toHtmlEscaped();
-        if (line.sellLineNote && !line.sellLineNote->isEmpty()) item += QStringLiteral("<br><span style='color:grey'>%1</span>").arg(line.sellLineNote->toHtmlEscaped());
+        if (line.sellLineNote && !line.sellLineNote->isEmpty())
+            item += QStringLiteral("<br><span style='color:grey'>%1</span>").arg(line.sellLineNote->toHtmlEscaped());
         for (const auto& v : line.variationData)
-            item += QStringLiteral("<br><span style='color:grey'>%1: %2</span>").arg(v.name.value_or(QString()).toHtmlEscaped(), v.value.value_or(QString()).toHtmlEscaped());
-        const QStringList cells{QString::number(row), line.sku.value_or(QString()), item, money(qty), money(price), money(qty * price)};
+            item += QStringLiteral("<br><span style='color:grey'>%1: %2</span>")
+                        .arg(v.name.value_or(QString()).toHtmlEscaped(), v.value.value_or(QString()).toHtmlEscaped());
+        const QStringList cells{QString::number(row), line.sku.value_or(QString()), item, money(qty), money(price),
+                                money(qty * price)};
         for (int c = 0; c < cells.size(); ++c) grid->addWidget(text(cells.at(c), this), row, c);
         ++row;
     }

@@ -32,7 +32,8 @@ private:
 class SaleWidgetMobile : public QFrame {
     Q_OBJECT
 public:
-    SaleWidgetMobile(const LedgerAioItemModel& model, const QString& label, const QColor& color, QWidget* parent = nullptr);
+    SaleWidgetMobile(const LedgerAioItemModel& model, const QString& label, const QColor& color,
+                     QWidget* parent = nullptr);
 };
 
 // The voucher card: date, balance, "VOUCHER #", description, from, to, signed amount and type.

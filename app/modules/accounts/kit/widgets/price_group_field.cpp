@@ -12,7 +12,10 @@ PriceGroupPicker& priceGroupPicker() {
 QWidget* priceGroupField(PickerBinding binding, std::function<void(const PriceGroupModel&)> onSelected) {
     if (const PriceGroupPicker& picker = priceGroupPicker()) return picker(binding, std::move(onSelected));
     // Without the catalogue there are no groups to offer.
-    auto* none = new CustomInputFormField({.controller = binding.controller, .hintText = QStringLiteral("Select Price Group"), .isStatic = true, .required = false});
+    auto* none = new CustomInputFormField({.controller = binding.controller,
+                                           .hintText = QStringLiteral("Select Price Group"),
+                                           .isStatic = true,
+                                           .required = false});
     return none;
 }
 

@@ -11,7 +11,8 @@
 
 namespace kemora::accounts_kit {
 
-using PriceGroupPicker = std::function<QWidget*(PickerBinding binding, std::function<void(const PriceGroupModel&)> onSelected)>;
+using PriceGroupPicker =
+    std::function<QWidget*(PickerBinding binding, std::function<void(const PriceGroupModel&)> onSelected)>;
 PriceGroupPicker& priceGroupPicker();
 
 // The picker over the session's price groups (loaded when first needed); a choice calls `onSelected`.

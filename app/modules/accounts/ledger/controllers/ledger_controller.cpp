@@ -25,26 +25,34 @@ namespace kemora {
 
 namespace ledger_tables {
 
-QString twoDecimals(double value) { return QString::number(value, 'f', 2); }
+QString twoDecimals(double value) {
+    return QString::number(value, 'f', 2);
+}
 
-QList<TransactionModel> withOpeningBalance(QList<TransactionModel> entries, const QString& accountId, const QDate& from) {
+QList<TransactionModel> withOpeningBalance(QList<TransactionModel> entries, const QString& accountId,
+                                           const QDate& from) {
     if (entries.isEmpty()) return entries;
     const TransactionModel& oldest = entries.last();
     if (!oldest.balance) return entries;
-    const double opening = std::round((*oldest.balance - transaction_model::signedAmount(oldest, accountId)) * 100) / 100;
+    const double opening =
+        std::round((*oldest.balance - transaction_model::signedAmount(oldest, accountId)) * 100) / 100;
     if (std::abs(opening) < 0.005) return entries;
     TransactionModel row;
     row.type = opening > 0 ? QStringLiteral("debit") : QStringLiteral("credit");
     row.description = QStringLiteral("Opening Balance");
     row.amount = std::abs(opening);
     row.balance = opening;
-    if (from.isValid()) row.date = QDateTime(from, QTime(0, 0));
-    else if (oldest.date) row.date = QDateTime(oldest.date->toLocalTime().date(), QTime(0, 0));
+    if (from.isValid())
+        row.date = QDateTime(from, QTime(0, 0));
+    else if (oldest.date)
+        row.date = QDateTime(oldest.date->toLocalTime().date(), QTime(0, 0));
     entries.append(std::move(row));
     return entries;
 }
 
-QColor balanceFooterColor(double balance) { return QColor::fromRgba(balance >= 0 ? 0xFF3BCF88 : 0xFFF6761A); }
+QColor balanceFooterColor(double balance) {
+    return QColor::fromRgba(balance >= 0 ? 0xFF3BCF88 : 0xFFF6761A);
+}
 
 namespace {
 
@@ -75,7 +83,9 @@ GridColumn sum(GridColumn c) {
     return c;
 }
 
-QVariant dateCell(const TransactionModel& t) { return t.date ? QVariant(t.date->toLocalTime()) : QVariant(QString()); }
+QVariant dateCell(const TransactionModel& t) {
+    return t.date ? QVariant(t.date->toLocalTime()) : QVariant(QString());
+}
 
 }  // namespace
 
@@ -100,15 +110,15 @@ QList<GridColumn> columnsF1(std::function<double()> accountBalance) {
         balance.footerColorOf = [accountBalance] { return balanceFooterColor(accountBalance()).rgba(); };
     }
     QList<GridColumn> out{hiddenKey(QStringLiteral("refId")),
-            hiddenKey(QStringLiteral("refType")),
-            date,
-            id,
-            column(QStringLiteral("description"), QStringLiteral("Description"), GridColumnKind::text, 40, Qt::AlignCenter,
-                   Qt::AlignLeft | Qt::AlignVCenter),
-            sum(column(QStringLiteral("credit"), QStringLiteral("Credit"), GridColumnKind::number, 15)),
-            sum(column(QStringLiteral("debit"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
-            balance,
-            column(QStringLiteral("narration"), QStringLiteral("Narration"), GridColumnKind::text, 20)};
+                          hiddenKey(QStringLiteral("refType")),
+                          date,
+                          id,
+                          column(QStringLiteral("description"), QStringLiteral("Description"), GridColumnKind::text, 40,
+                                 Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter),
+                          sum(column(QStringLiteral("credit"), QStringLiteral("Credit"), GridColumnKind::number, 15)),
+                          sum(column(QStringLiteral("debit"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
+                          balance,
+                          column(QStringLiteral("narration"), QStringLiteral("Narration"), GridColumnKind::text, 20)};
     // The shares add up to more than the window: scaled to fit, as the proportions they are.
     fitPercentWidths(out);
     return out;
@@ -122,13 +132,14 @@ QList<GridColumn> columnsF2() {
     GridColumn type = column(QStringLiteral("typeF2"), QStringLiteral("Type"), GridColumnKind::text, 10);
     type.frozen = GridFrozen::start;
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    QList<GridColumn> out{date,
-            type,
-            column(QStringLiteral("descriptionF2"), QStringLiteral("Particulars"), GridColumnKind::text, 40, left, left),
-            column(QStringLiteral("vchTypeF2"), QStringLiteral("Voucher Type"), GridColumnKind::text, 15),
-            column(QStringLiteral("vchNoF2"), QStringLiteral("Voucher No"), GridColumnKind::text, 15),
-            sum(column(QStringLiteral("debitF2"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
-            sum(column(QStringLiteral("creditF2"), QStringLiteral("Credit"), GridColumnKind::number, 15))};
+    QList<GridColumn> out{
+        date,
+        type,
+        column(QStringLiteral("descriptionF2"), QStringLiteral("Particulars"), GridColumnKind::text, 40, left, left),
+        column(QStringLiteral("vchTypeF2"), QStringLiteral("Voucher Type"), GridColumnKind::text, 15),
+        column(QStringLiteral("vchNoF2"), QStringLiteral("Voucher No"), GridColumnKind::text, 15),
+        sum(column(QStringLiteral("debitF2"), QStringLiteral("Debit"), GridColumnKind::number, 15)),
+        sum(column(QStringLiteral("creditF2"), QStringLiteral("Credit"), GridColumnKind::number, 15))};
     fitPercentWidths(out);
     return out;
 }
@@ -169,7 +180,6 @@ GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& t, qsize
 
 }  // namespace ledger_tables
 
-
 namespace {
 QString taxNumber() {
     const SessionState* s = SessionState::current();
@@ -201,9 +211,13 @@ void LedgerController::onInit() {
     });
 }
 
-void LedgerController::setAccount(const AccountModel& account) { accountModel.set(account); }
+void LedgerController::setAccount(const AccountModel& account) {
+    accountModel.set(account);
+}
 
-QString LedgerController::accountId() const { return accountModel.value().id.value_or(QString()); }
+QString LedgerController::accountId() const {
+    return accountModel.value().id.value_or(QString());
+}
 
 void LedgerController::getData() {
     fire(getDetails());
@@ -221,7 +235,8 @@ QCoro::Task<> LedgerController::getDetails() {
     setLoading(true);
     // The balance of the location the entries are read at, so the footer closes the running balance.
     const SessionState* s = SessionState::current();
-    const std::optional<AccountModel> account = co_await MasterServices::getAccountDetails(accountId(), s ? s->sessionLocationId() : QString());
+    const std::optional<AccountModel> account =
+        co_await MasterServices::getAccountDetails(accountId(), s ? s->sessionLocationId() : QString());
     if (!self || !account) co_return;
     accountModel.set(*account);
 }
@@ -247,8 +262,10 @@ QCoro::Task<> LedgerController::getTransactions() {
         mobilePage.set(0);
         const QJsonArray docs = data->toObject().value(QStringLiteral("docs")).toArray();
         const QList<TransactionModel> entries =
-            docs.isEmpty() ? QList<TransactionModel>() : transactionModelsFromJson(QJsonDocument(docs).toJson(QJsonDocument::Compact));
-        transactions.assign(ledger_tables::withOpeningBalance(entries, accountId(), QDate::fromString(fromDateController.text.value(), QStringLiteral("dd-MM-yyyy"))));
+            docs.isEmpty() ? QList<TransactionModel>()
+                           : transactionModelsFromJson(QJsonDocument(docs).toJson(QJsonDocument::Compact));
+        transactions.assign(ledger_tables::withOpeningBalance(
+            entries, accountId(), QDate::fromString(fromDateController.text.value(), QStringLiteral("dd-MM-yyyy"))));
     }
     setLoading(false);
 }
@@ -264,10 +281,13 @@ QCoro::Task<> LedgerController::searchHandler(bool reset) {
 
 void LedgerController::getTableHead() {
     QPointer<LedgerController> self(this);
-    grid.tableColumns = ledger_tables::columnsF1([self] { return self ? self->accountModel.value().balance.value_or(0) : 0.0; });
+    grid.tableColumns =
+        ledger_tables::columnsF1([self] { return self ? self->accountModel.value().balance.value_or(0) : 0.0; });
 }
 
-void LedgerController::getTableHeadF2() { gridF2.tableColumns = ledger_tables::columnsF2(); }
+void LedgerController::getTableHeadF2() {
+    gridF2.tableColumns = ledger_tables::columnsF2();
+}
 
 void LedgerController::setFormat(int format) {
     // The chosen table is built anew, from page 1.
@@ -283,8 +303,12 @@ std::optional<bool> LedgerController::sideOf(const TransactionModel& entry) cons
     return LedgerHelpers::getTransactionTypeWithTransaction(entry, accountId());
 }
 
-bool LedgerController::isTypeCredit(const TransactionModel& entry) const { return sideOf(entry) == true; }
-bool LedgerController::isTypeDebit(const TransactionModel& entry) const { return sideOf(entry) == false; }
+bool LedgerController::isTypeCredit(const TransactionModel& entry) const {
+    return sideOf(entry) == true;
+}
+bool LedgerController::isTypeDebit(const TransactionModel& entry) const {
+    return sideOf(entry) == false;
+}
 
 double LedgerController::totalDebititValue() const {
     double sum = 0;
@@ -304,7 +328,9 @@ QList<TransactionModel> LedgerController::pagintedList() const {
     return transactions.value().mid(qsizetype(mobilePage()) * mobilePageSize, mobilePageSize);
 }
 
-int LedgerController::allPages() const { return lastCardPage(transactions.size(), mobilePageSize); }
+int LedgerController::allPages() const {
+    return lastCardPage(transactions.size(), mobilePageSize);
+}
 
 void LedgerController::nextPageHandler() {
     if (tableLoading() || mobilePage() >= allPages()) return;
@@ -316,7 +342,9 @@ void LedgerController::prevPageHandler() {
     mobilePage.set(mobilePage() - 1);
 }
 
-QString LedgerController::excelTitle() const { return accountModel.value().name.value_or(QString()) + QStringLiteral(" Ledger"); }
+QString LedgerController::excelTitle() const {
+    return accountModel.value().name.value_or(QString()) + QStringLiteral(" Ledger");
+}
 
 QString LedgerController::pdfTitle() const {
     const QString custom = accountModel.value().customId.value_or(QString());
@@ -363,14 +391,18 @@ QCoro::Task<> LedgerController::printHandler() {
     if (openPreview) openPreview(bytes, previewName());
 }
 
-std::optional<std::pair<QString, QVariant>> LedgerController::sourceRoute(const QString& refType, const QString& refId) {
+std::optional<std::pair<QString, QVariant>> LedgerController::sourceRoute(const QString& refType,
+                                                                          const QString& refId) {
     if (refType.isEmpty() || refId.isEmpty()) return std::nullopt;
-    if (refType == u"purchase" || refType == u"purchaseReturn") return std::pair{QStringLiteral("/purchase-detail"), QVariant(QVariantList{refId})};
-    if (refType == u"sale" || refType == u"saleReturn") return std::pair{QStringLiteral("/sale-detail"), QVariant(QVariantList{refId})};
+    if (refType == u"purchase" || refType == u"purchaseReturn")
+        return std::pair{QStringLiteral("/purchase-detail"), QVariant(QVariantList{refId})};
+    if (refType == u"sale" || refType == u"saleReturn")
+        return std::pair{QStringLiteral("/sale-detail"), QVariant(QVariantList{refId})};
     if (refType == u"expensePurchase" || refType == u"expensePurchaseReturn")
         return std::pair{QStringLiteral("/expense-purchase-detail"), QVariant(QVariantList{refId})};
     if (refType == u"voucher")
-        return std::pair{QStringLiteral("/voucher-details"), QVariant(QVariantList{QJsonObject{{QStringLiteral("_id"), refId}}})};
+        return std::pair{QStringLiteral("/voucher-details"),
+                         QVariant(QVariantList{QJsonObject{{QStringLiteral("_id"), refId}}})};
     return std::nullopt;
 }
 

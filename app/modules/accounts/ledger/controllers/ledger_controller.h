@@ -31,19 +31,21 @@ namespace ledger_tables {
 QList<GridColumn> columnsF1(std::function<double()> accountBalance = {});
 QList<GridColumn> columnsF2();
 // An entry's row (`index`: its place among the entries), put on its side for the account.
-GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index, const QString& accountId);
-GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index, const QString& accountId);
+GridRow rowF1(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index,
+              const QString& accountId);
+GridRow rowF2(const QList<GridColumn>& columns, const TransactionModel& entry, qsizetype index,
+              const QString& accountId);
 // The entries (newest first, each with the account's balance after it) led by an "Opening Balance"
 // entry: the balance before the oldest, on its side, dated at the period's start (`from`, else the
 // oldest's day). None when that balance is nothing or there are no entries. So the rows add up to
 // the balance they end with.
-QList<TransactionModel> withOpeningBalance(QList<TransactionModel> entries, const QString& accountId, const QDate& from);
+QList<TransactionModel> withOpeningBalance(QList<TransactionModel> entries, const QString& accountId,
+                                           const QDate& from);
 // "-250.50"; no grouping.
 QString twoDecimals(double value);
 // The F1 balance footer: green from 0 up, orange below.
 QColor balanceFooterColor(double balance);
 }  // namespace ledger_tables
-
 
 class LedgerController : public Controller {
     Q_OBJECT

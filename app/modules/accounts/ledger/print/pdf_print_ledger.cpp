@@ -17,9 +17,13 @@ using namespace kemora::pdf;
 
 const BorderSide kRule{true, 0.5, Qt::black};
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
 
-TextStyle q(double size, bool bold = false) { return {.font = questrialFont(), .size = size, .bold = bold}; }
+TextStyle q(double size, bool bold = false) {
+    return {.font = questrialFont(), .size = size, .bold = bold};
+}
 
 pdf::ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Left) {
     return std::make_unique<Text>(s, style, align);
@@ -35,7 +39,9 @@ pdf::ElementPtr cell(const QString& s, const TextStyle& style, TextAlign align, 
     return padded(text(s, style, align), EdgeInsets::all(padding));
 }
 
-pdf::ElementPtr rightAligned(const QString& s, const TextStyle& style) { return text(s, style, TextAlign::Right); }
+pdf::ElementPtr rightAligned(const QString& s, const TextStyle& style) {
+    return text(s, style, TextAlign::Right);
+}
 
 pdf::ElementPtr rule() {
     auto box = std::make_unique<pdf::Box>();
@@ -44,7 +50,9 @@ pdf::ElementPtr rule() {
     return box;
 }
 
-pdf::ElementPtr hyphenLine() { return text(QString(112, QLatin1Char('-')) + QLatin1Char(' '), {.size = 12}, TextAlign::Center); }
+pdf::ElementPtr hyphenLine() {
+    return text(QString(112, QLatin1Char('-')) + QLatin1Char(' '), {.size = 12}, TextAlign::Center);
+}
 
 QString dateText(const std::optional<QDateTime>& d) {
     return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
@@ -76,7 +84,6 @@ std::unique_ptr<Table> summaryTable(const LedgerPrintInput& in, std::vector<doub
 }
 
 }  // namespace ledger_print
-
 
 int PdfPrintLedger::pageCount(int rowsPerPage) const {
     using namespace kemora::pdf;
@@ -133,13 +140,15 @@ QString PdfPrintLedger::periodText() const {
 A4Report PdfPrintLedger::buildF1() const {
     using namespace kemora::pdf;
     using namespace ledger_print;
-    A4ReportFrame frame{.margin = 25, .letterhead = m_in.letterhead, .header = {.nameSize = 14, .textSize = 10}, .footer = false};
+    A4ReportFrame frame{
+        .margin = 25, .letterhead = m_in.letterhead, .header = {.nameSize = 14, .textSize = 10}, .footer = false};
     const PdfPrintLedger self = *this;
     return a4PagedReport(frame, pageCount(rowsF1), [self, frame](int k, int count) {
         const LedgerPrintInput& in = self.m_in;
         std::vector<ElementPtr> parts = a4Header(frame);
         parts.push_back(hyphenLine());
-        auto name = std::make_unique<pdf::Box>(text(in.account.name.value_or(QString()), {.font = questrialFont(), .size = 12}));
+        auto name = std::make_unique<pdf::Box>(
+            text(in.account.name.value_or(QString()), {.font = questrialFont(), .size = 12}));
         name->borders.bottom = kRule;
         // Centred on the page, the rule as wide as the name.
         auto nameLine = std::make_unique<Row>();
@@ -199,7 +208,10 @@ A4Report PdfPrintLedger::buildF1() const {
 A4Report PdfPrintLedger::buildF2() const {
     using namespace kemora::pdf;
     using namespace ledger_print;
-    A4ReportFrame frame{.margin = 25, .letterhead = m_in.letterhead, .header = {.nameSize = 16, .textSize = 10, .gstLine = true}, .footer = false};
+    A4ReportFrame frame{.margin = 25,
+                        .letterhead = m_in.letterhead,
+                        .header = {.nameSize = 16, .textSize = 10, .gstLine = true},
+                        .footer = false};
     const PdfPrintLedger self = *this;
     return a4PagedReport(frame, pageCount(rowsF2), [self, frame](int k, int count) {
         const LedgerPrintInput& in = self.m_in;
@@ -273,7 +285,11 @@ QCoro::Task<QByteArray> bytesOf(A4Report report) {
 }
 }  // namespace
 
-QCoro::Task<QByteArray> PdfPrintLedger::generatePdf() const { return bytesOf(buildF1()); }
-QCoro::Task<QByteArray> PdfPrintLedger::generatePdfF2() const { return bytesOf(buildF2()); }
+QCoro::Task<QByteArray> PdfPrintLedger::generatePdf() const {
+    return bytesOf(buildF1());
+}
+QCoro::Task<QByteArray> PdfPrintLedger::generatePdfF2() const {
+    return bytesOf(buildF2());
+}
 
 }  // namespace kemora::ledger

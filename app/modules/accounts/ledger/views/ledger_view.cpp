@@ -35,11 +35,17 @@ constexpr QRgb kGreen = 0xFF3BCF88;
 constexpr QRgb kOrange = 0xFFF6761A;
 constexpr QRgb kRed = 0xFFEB6363;
 
-LedgerController* controller() { return Registry::instance().find<LedgerController>(); }
+LedgerController* controller() {
+    return Registry::instance().find<LedgerController>();
+}
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
 
-QString orEmpty(const std::optional<QString>& s) { return s.value_or(QString()); }
+QString orEmpty(const std::optional<QString>& s) {
+    return s.value_or(QString());
+}
 
 QString groupText(const AccountModel& a) {
     const QString name = a.group ? a.group->name.value_or(QString()) : QString();
@@ -61,22 +67,27 @@ QString periodLine(const LedgerController* c) {
 }
 
 QWidget* chip(const QString& text, QRgb color, const QString& name) {
-    auto* label = new CustomText(text, {.size = 12, .color = QColor(Qt::white), .weight = 500, .align = Qt::AlignCenter});
+    auto* label =
+        new CustomText(text, {.size = 12, .color = QColor(Qt::white), .weight = 500, .align = Qt::AlignCenter});
     label->setObjectName(name);
-    label->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;padding:2px 8px;").arg(QColor::fromRgba(color).name()));
+    label->setStyleSheet(
+        QStringLiteral("background:%1;border-radius:6px;padding:2px 8px;").arg(QColor::fromRgba(color).name()));
     return label;
 }
 
-QRgb balanceChipColor(double balance) { return balance > 0 ? kGreen : kOrange; }
+QRgb balanceChipColor(double balance) {
+    return balance > 0 ? kGreen : kOrange;
+}
 
 QWidget* periodPicker(LedgerController* c) {
     QPointer<LedgerController> self(c);
-    return accounts_kit::ledgerPeriodPicker(QStringLiteral("ledgerPeriod"), [self](const QString& start, const QString& end) {
-        if (!self) return;
-        self->fromDateController.setText(start);
-        self->toDateController.setText(end);
-        self->periodSignal.refresh();
-    });
+    return accounts_kit::ledgerPeriodPicker(QStringLiteral("ledgerPeriod"),
+                                            [self](const QString& start, const QString& end) {
+                                                if (!self) return;
+                                                self->fromDateController.setText(start);
+                                                self->toDateController.setText(end);
+                                                self->periodSignal.refresh();
+                                            });
 }
 
 QWidget* periodLabel(LedgerController* c, double size) {
@@ -92,7 +103,8 @@ QWidget* periodLabel(LedgerController* c, double size) {
 
 // An expandable panel: a header (icon and title) over its content; the ledger keeps both panels
 // open or closed together through `panelsExpanded`.
-QWidget* expandablePanel(const QString& title, IconKind icon, QWidget* content, LedgerController* c, const QString& name) {
+QWidget* expandablePanel(const QString& title, IconKind icon, QWidget* content, LedgerController* c,
+                         const QString& name) {
     auto* panel = new QFrame;
     panel->setObjectName(name);
     panel->setFrameShape(QFrame::StyledPanel);
@@ -140,7 +152,9 @@ QWidget* profileContent(LedgerController* c) {
         grid->addWidget(whoBox, 0, 0);
         auto* balances = new QGridLayout;
         balances->addWidget(new CustomText(QStringLiteral("Current Balance : ")), 0, 0);
-        balances->addWidget(chip(money(a.balance.value_or(0)), balanceChipColor(a.balance.value_or(0)), QStringLiteral("balanceChip")), 0, 1);
+        balances->addWidget(
+            chip(money(a.balance.value_or(0)), balanceChipColor(a.balance.value_or(0)), QStringLiteral("balanceChip")),
+            0, 1);
         balances->addWidget(new CustomText(QStringLiteral("Opening Balance : ")), 1, 0);
         balances->addWidget(chip(money(a.openingBalance.value_or(0)), kOrange, QStringLiteral("openingChip")), 1, 1);
         auto* balBox = new QWidget;
@@ -156,10 +170,13 @@ QWidget* profileContent(LedgerController* c) {
         whereBox->setLayout(where);
         grid->addWidget(whereBox, 1, 0);
         auto* contact = new QVBoxLayout;
-        auto* phone = new CustomText(QStringLiteral("\u260E") + (orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : QStringLiteral(" : ") + *a.phone));
+        auto* phone =
+            new CustomText(QStringLiteral("\u260E") +
+                           (orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : QStringLiteral(" : ") + *a.phone));
         phone->setObjectName(QStringLiteral("profilePhone"));
         contact->addWidget(phone);
-        auto* tin = new CustomText(QStringLiteral("TIN No :") + (orEmpty(a.gstin).isEmpty() ? QStringLiteral("N/A") : *a.gstin));
+        auto* tin = new CustomText(QStringLiteral("TIN No :") +
+                                   (orEmpty(a.gstin).isEmpty() ? QStringLiteral("N/A") : *a.gstin));
         tin->setObjectName(QStringLiteral("profileTin"));
         contact->addWidget(tin);
         auto* contactBox = new QWidget;
@@ -191,7 +208,9 @@ QWidget* filterContent(LedgerController* c) {
     });
     expandedLine->addWidget(toggle);
     column->addLayout(expandedLine);
-    column->addWidget(accounts_kit::ledgerSearchButton([self] { if (self) fire(self->getTransactions()); }));
+    column->addWidget(accounts_kit::ledgerSearchButton([self] {
+        if (self) fire(self->getTransactions());
+    }));
     return box;
 }
 
@@ -206,7 +225,8 @@ QWidget* formatTab(LedgerController* c, int format, const QString& label) {
         if (!self || !t) return;
         const bool on = (self->ledgerFormat() == 0) == (format == 0);
         const QColor primary = ThemeHelper::primaryColor();
-        t->setStyleSheet(on ? QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-bottom:2px solid %1;padding:4px;font-weight:500;}")
+        t->setStyleSheet(on ? QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-bottom:2px solid "
+                                             "%1;padding:4px;font-weight:500;}")
                                   .arg(primary.name(), withOpacity(primary, 0.1).name(QColor::HexArgb))
                             : QStringLiteral("QPushButton{border:none;padding:4px;}"));
     };
@@ -222,18 +242,21 @@ QWidget* formatTab(LedgerController* c, int format, const QString& label) {
 GridModel* entryRows(LedgerController* c, const QList<GridColumn>& columns,
                      GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
     QPointer<LedgerController> self(c);
-    return recordRows(columns, c->transactions, [self, row](const QList<GridColumn>& cols, const TransactionModel& t, qsizetype i) {
-        return row(cols, t, i, self ? self->accountId() : QString());
-    });
+    return recordRows(columns, c->transactions,
+                      [self, row](const QList<GridColumn>& cols, const TransactionModel& t, qsizetype i) {
+                          return row(cols, t, i, self ? self->accountId() : QString());
+                      });
 }
 
 ListGrid* ledgerTable(LedgerController* c) {
     QPointer<LedgerController> self(c);
     GridModel* rows = entryRows(c, c->grid.tableColumns, &ledger_tables::rowF1);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
-                                        .grid = {.style = {.borderRadius = 10}, .onRowTap = [self](const GridRow& row) {
-                                                     if (self) self->onTapTableRowHandler(row);
-                                                 }},
+                                        .grid = {.style = {.borderRadius = 10},
+                                                 .onRowTap =
+                                                     [self](const GridRow& row) {
+                                                         if (self) self->onTapTableRowHandler(row);
+                                                     }},
                                         .rows = rows});
     rows->setParent(list);
     list->setObjectName(QStringLiteral("LedgerTable"));
@@ -247,7 +270,8 @@ ListGrid* ledgerTable(LedgerController* c) {
 
 ListGrid* ledgerTableF2(LedgerController* c) {
     GridModel* rows = entryRows(c, c->gridF2.tableColumns, &ledger_tables::rowF2);
-    auto* list = new ListGrid(c->gridF2, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10}}, .rows = rows});
+    auto* list = new ListGrid(
+        c->gridF2, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10}}, .rows = rows});
     rows->setParent(list);
     list->setObjectName(QStringLiteral("LedgerTableF2"));
     return list;
@@ -259,14 +283,17 @@ QWidget* entryCard(LedgerController* c, const TransactionModel& t, int windowWid
     const bool credit = c->isTypeCredit(t), debit = c->isTypeDebit(t);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("ledgerEntryCard"));
-    holder->setProperty("side", credit ? QStringLiteral("credit") : debit ? QStringLiteral("debit") : QStringLiteral("none"));
+    holder->setProperty("side", credit  ? QStringLiteral("credit")
+                                : debit ? QStringLiteral("debit")
+                                        : QStringLiteral("none"));
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     const int indent = windowWidth / 10;
     if (credit) row->addSpacing(indent);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("entryCardFrame"));
-    card->setStyleSheet(QStringLiteral("#entryCardFrame{border:1px solid %1;border-radius:8px;}").arg(QColor::fromRgba(credit ? kRed : kGreen).name()));
+    card->setStyleSheet(QStringLiteral("#entryCardFrame{border:1px solid %1;border-radius:8px;}")
+                            .arg(QColor::fromRgba(credit ? kRed : kGreen).name()));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(10, 8, 10, 8);
     auto* top = new QHBoxLayout;
@@ -278,7 +305,8 @@ QWidget* entryCard(LedgerController* c, const TransactionModel& t, int windowWid
     desc->setWordWrap(true);
     column->addWidget(desc);
     if (!orEmpty(t.narration).isEmpty())
-        column->addWidget(new CustomText(QLatin1Char('(') + *t.narration + QLatin1Char(')'), {.color = ThemeHelper::primaryColor(), .align = Qt::AlignCenter}));
+        column->addWidget(new CustomText(QLatin1Char('(') + *t.narration + QLatin1Char(')'),
+                                         {.color = ThemeHelper::primaryColor(), .align = Qt::AlignCenter}));
     auto line = [column](const QString& label, const QString& value, std::optional<QColor> color) {
         auto* l = new QHBoxLayout;
         l->addWidget(new CustomText(label), 1);
@@ -303,14 +331,17 @@ QWidget* totalsBox(LedgerController* c) {
         grid->addWidget(new CustomText(label, {.align = Qt::AlignCenter}), r, 0);
         grid->addWidget(value, r, 1);
     };
-    add(0, QStringLiteral("Total Credit Value"), new CustomText(money(c->totalCreditValue()), {.align = Qt::AlignCenter}));
-    add(1, QStringLiteral("Total Debit Value"), new CustomText(money(c->totalDebititValue()), {.color = QColor::fromRgba(kOrange), .align = Qt::AlignCenter}));
+    add(0, QStringLiteral("Total Credit Value"),
+        new CustomText(money(c->totalCreditValue()), {.align = Qt::AlignCenter}));
+    add(1, QStringLiteral("Total Debit Value"),
+        new CustomText(money(c->totalDebititValue()), {.color = QColor::fromRgba(kOrange), .align = Qt::AlignCenter}));
     auto* balance = new QWidget;
     auto* bl = new QHBoxLayout(balance);
     bl->setContentsMargins(0, 0, 0, 0);
     bl->addStretch(1);
     bl->addWidget(new CustomText(money(a.balance.value_or(0))));
-    bl->addWidget(new CustomText(QStringLiteral("(Opening:") + money(a.openingBalance.value_or(0)) + QLatin1Char(')'), {.color = QColor::fromRgba(kOrange)}));
+    bl->addWidget(new CustomText(QStringLiteral("(Opening:") + money(a.openingBalance.value_or(0)) + QLatin1Char(')'),
+                                 {.color = QColor::fromRgba(kOrange)}));
     bl->addStretch(1);
     add(2, QStringLiteral("Balance"), balance);
     return box;
@@ -320,10 +351,15 @@ QWidget* pageNavigation(LedgerController* c) {
     QPointer<LedgerController> self(c);
     auto* bar = new QWidget;
     auto* row = new QHBoxLayout(bar);
-    QWidget* prev = accounts_kit::ledgerPageStepButton(false, [self] { if (self) self->prevPageHandler(); });
-    auto* label = new CustomText(QStringLiteral("%1 / %2").arg(c->mobilePage() + 1).arg(c->allPages() + 1), {.weight = 500});
+    QWidget* prev = accounts_kit::ledgerPageStepButton(false, [self] {
+        if (self) self->prevPageHandler();
+    });
+    auto* label =
+        new CustomText(QStringLiteral("%1 / %2").arg(c->mobilePage() + 1).arg(c->allPages() + 1), {.weight = 500});
     label->setObjectName(QStringLiteral("pageLabel"));
-    QWidget* next = accounts_kit::ledgerPageStepButton(true, [self] { if (self) self->nextPageHandler(); });
+    QWidget* next = accounts_kit::ledgerPageStepButton(true, [self] {
+        if (self) self->nextPageHandler();
+    });
     row->addStretch(1);
     row->addWidget(prev);
     row->addWidget(label);
@@ -336,8 +372,8 @@ void openDetailsSheet(LedgerController* c) {
     const AccountModel a = c->accountModel.value();
     customBottomSheetMobile([a] {
         QList<QWidget*> out;
-        out << new CustomText(orEmpty(a.name), {.size = 16, .weight = 600}) << new CustomText(orEmpty(a.type), {.color = QColor(Qt::gray)})
-            << new CustomText(groupText(a));
+        out << new CustomText(orEmpty(a.name), {.size = 16, .weight = 600})
+            << new CustomText(orEmpty(a.type), {.color = QColor(Qt::gray)}) << new CustomText(groupText(a));
         auto pair = [](const QString& label, QWidget* value) {
             auto* w = new QWidget;
             auto* l = new QHBoxLayout(w);
@@ -346,12 +382,17 @@ void openDetailsSheet(LedgerController* c) {
             l->addWidget(value);
             return w;
         };
-        out << pair(QStringLiteral("Current Balance : "), chip(money(a.balance.value_or(0)), balanceChipColor(a.balance.value_or(0)), QStringLiteral("sheetBalanceChip")));
-        out << pair(QStringLiteral("Opening Balance : "), chip(money(a.openingBalance.value_or(0)), kOrange, QStringLiteral("sheetOpeningChip")));
-        out << pair(QStringLiteral("Phone Number : "), new CustomText(orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : *a.phone));
-        out << pair(QStringLiteral("GST No : "), new CustomText(orEmpty(a.gstin).isEmpty() ? QStringLiteral("N/A") : *a.gstin));
-        out << new CustomText(QStringLiteral("Address:"), {.weight = 500}) << new CustomText(a.address ? orEmpty(a.address->address) : QString())
-            << new CustomText(stateLine(a));
+        out << pair(QStringLiteral("Current Balance : "),
+                    chip(money(a.balance.value_or(0)), balanceChipColor(a.balance.value_or(0)),
+                         QStringLiteral("sheetBalanceChip")));
+        out << pair(QStringLiteral("Opening Balance : "),
+                    chip(money(a.openingBalance.value_or(0)), kOrange, QStringLiteral("sheetOpeningChip")));
+        out << pair(QStringLiteral("Phone Number : "),
+                    new CustomText(orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : *a.phone));
+        out << pair(QStringLiteral("GST No : "),
+                    new CustomText(orEmpty(a.gstin).isEmpty() ? QStringLiteral("N/A") : *a.gstin));
+        out << new CustomText(QStringLiteral("Address:"), {.weight = 500})
+            << new CustomText(a.address ? orEmpty(a.address->address) : QString()) << new CustomText(stateLine(a));
         return out;
     });
 }
@@ -361,10 +402,18 @@ void openPeriodSheet(LedgerController* c) {
     customBottomSheetMobile([self] {
         QList<QWidget*> out;
         if (!self) return out;
-        out << new CustomText(QStringLiteral("Select Date"), {.weight = 500}) << periodPicker(self) << periodLabel(self, 13);
-        out << accounts_kit::ledgerSheetButtons({.resetColor = QColor::fromRgba(kOrange), .resetInk = QColor(Qt::white),
-                                                 .onReset = [self] { if (self) fire(self->searchHandler(true)); },
-                                                 .onSearch = [self] { if (self) fire(self->getTransactions()); }});
+        out << new CustomText(QStringLiteral("Select Date"), {.weight = 500}) << periodPicker(self)
+            << periodLabel(self, 13);
+        out << accounts_kit::ledgerSheetButtons({.resetColor = QColor::fromRgba(kOrange),
+                                                 .resetInk = QColor(Qt::white),
+                                                 .onReset =
+                                                     [self] {
+                                                         if (self) fire(self->searchHandler(true));
+                                                     },
+                                                 .onSearch =
+                                                     [self] {
+                                                         if (self) fire(self->getTransactions());
+                                                     }});
         return out;
     });
 }
@@ -379,7 +428,8 @@ QWidget* ledgerLargescreenView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(false));
     auto* bar = new QHBoxLayout;
-    auto* title = new CustomText(orEmpty(c->accountModel.value().name) + QStringLiteral(" Ledger"), {.size = 16, .weight = 600});
+    auto* title =
+        new CustomText(orEmpty(c->accountModel.value().name) + QStringLiteral(" Ledger"), {.size = 16, .weight = 600});
     title->setObjectName(QStringLiteral("ledgerTitle"));
     QPointer<CustomText> t(title);
     c->accountModel.subscribe(title, [self, t] {
@@ -390,18 +440,33 @@ QWidget* ledgerLargescreenView() {
     bar->addWidget(formatTab(c, 0, QStringLiteral("F1")));
     bar->addWidget(formatTab(c, 1, QStringLiteral("F2")));
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) self->getData(); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) self->getData();
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    QWidget* print = accounts_kit::ledgerPrintButton([self] { if (self) fire(self->printHandler()); });
-    auto* pdf = new PdfButton([self] { if (self) fire(self->exportToPdf()); });
+    QWidget* print = accounts_kit::ledgerPrintButton([self] {
+        if (self) fire(self->printHandler());
+    });
+    auto* pdf = new PdfButton([self] {
+        if (self) fire(self->exportToPdf());
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(self->exportToCsv());
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), print, static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    for (QWidget* w : {static_cast<QWidget*>(refresh), print, static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)})
+        bar->addWidget(w);
     column->addLayout(bar);
     auto* panels = new QHBoxLayout;
-    panels->addWidget(expandablePanel(QStringLiteral("Profile"), IconKind::user, profileContent(c), c, QStringLiteral("profilePanel")), 2);
-    panels->addWidget(expandablePanel(QStringLiteral("Filter"), IconKind::filter, filterContent(c), c, QStringLiteral("filterPanel")), 1);
+    panels->addWidget(expandablePanel(QStringLiteral("Profile"), IconKind::user, profileContent(c), c,
+                                      QStringLiteral("profilePanel")),
+                      2);
+    panels->addWidget(
+        expandablePanel(QStringLiteral("Filter"), IconKind::filter, filterContent(c), c, QStringLiteral("filterPanel")),
+        1);
     column->addLayout(panels);
     auto* tables = new QStackedWidget;
     tables->addWidget(ledgerTable(c));
@@ -424,13 +489,23 @@ QWidget* ledgerMobileView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(true));
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new CustomText(orEmpty(c->accountModel.value().name) + QStringLiteral(" Ledger"), {.size = 16, .weight = 600}), 1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getTransactions()); });
+    bar->addWidget(
+        new CustomText(orEmpty(c->accountModel.value().name) + QStringLiteral(" Ledger"), {.size = 16, .weight = 600}),
+        1);
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) fire(self->getTransactions());
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* person = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) openDetailsSheet(self); },
+    auto* person = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap =
+                                         [self] {
+                                             if (self) openDetailsSheet(self);
+                                         },
                                      .icon = IconKind::user});
     person->setObjectName(QStringLiteral("detailsButton"));
-    auto* filter = new FilterButtonMobile([self] { if (self) openPeriodSheet(self); });
+    auto* filter = new FilterButtonMobile([self] {
+        if (self) openPeriodSheet(self);
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(refresh);
     bar->addWidget(person);
@@ -464,7 +539,8 @@ LedgerView::LedgerView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LedgerView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return ledgerLargescreenView(); }, {}, [] { return ledgerMobileView(); });
+    auto* switcher =
+        new ResponsiveWidget([] { return ledgerLargescreenView(); }, {}, [] { return ledgerMobileView(); });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Account Ledgers")}, switcher, true, this));
 }
 

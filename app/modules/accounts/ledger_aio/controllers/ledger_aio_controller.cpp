@@ -16,7 +16,6 @@
 
 namespace kemora {
 
-
 void LedgerAioController::onInit() {
     if (Navigator* nav = Navigator::instance())
         if (auto account = accountFromArguments(nav->currentArguments())) accountModel.set(*account);
@@ -24,7 +23,9 @@ void LedgerAioController::onInit() {
     getTableHead();
 }
 
-QString LedgerAioController::accountId() const { return accountModel.value().id.value_or(QString()); }
+QString LedgerAioController::accountId() const {
+    return accountModel.value().id.value_or(QString());
+}
 
 QCoro::Task<> LedgerAioController::getTransactions() {
     QPointer<LedgerAioController> self(this);
@@ -61,13 +62,17 @@ void LedgerAioController::setBalanceValueHandler(QList<LedgerAioItemModel> list)
     entries.assign(std::move(list));
 }
 
-void LedgerAioController::getTableHead() { tableColumns = ledgerAioItemColumns(); }
+void LedgerAioController::getTableHead() {
+    tableColumns = ledgerAioItemColumns();
+}
 
 QList<LedgerAioItemModel> LedgerAioController::pagintedList() const {
     return entries.value().mid(qsizetype(perPage()) * pageIndex(), perPage());
 }
 
-int LedgerAioController::allPages() const { return lastCardPage(entries.size(), perPage()); }
+int LedgerAioController::allPages() const {
+    return lastCardPage(entries.size(), perPage());
+}
 
 void LedgerAioController::nextPageHandler() {
     if (isLoading() || pageIndex() >= allPages()) return;

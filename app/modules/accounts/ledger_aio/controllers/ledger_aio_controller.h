@@ -18,7 +18,6 @@
 
 namespace kemora {
 
-
 class LedgerAioController : public Controller {
     Q_OBJECT
 public:

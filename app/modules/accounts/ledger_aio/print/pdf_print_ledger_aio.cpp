@@ -14,11 +14,19 @@ using namespace kemora::pdf;
 
 const QColor kBlue(33, 150, 243), kGreen(76, 175, 80), kOrange(255, 152, 0);
 
-QString money(double v) { return QString::number(v, 'f', 2); }
-TextStyle q(double size) { return {.font = questrialFont(), .size = size}; }
-TextStyle plain(double size, bool bold = false, QColor color = Qt::black) { return {.size = size, .bold = bold, .color = color}; }
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
+TextStyle q(double size) {
+    return {.font = questrialFont(), .size = size};
+}
+TextStyle plain(double size, bool bold = false, QColor color = Qt::black) {
+    return {.size = size, .bold = bold, .color = color};
+}
 
-pdf::ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Left) { return std::make_unique<Text>(s, style, align); }
+pdf::ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Left) {
+    return std::make_unique<Text>(s, style, align);
+}
 
 pdf::ElementPtr cell(const QString& s, const TextStyle& style, TextAlign align, double padding) {
     auto box = std::make_unique<pdf::Box>(text(s, style, align));
@@ -26,7 +34,9 @@ pdf::ElementPtr cell(const QString& s, const TextStyle& style, TextAlign align, 
     return box;
 }
 
-pdf::ElementPtr hyphenLine() { return text(QString(112, QLatin1Char('-')) + QLatin1Char(' '), plain(12), TextAlign::Center); }
+pdf::ElementPtr hyphenLine() {
+    return text(QString(112, QLatin1Char('-')) + QLatin1Char(' '), plain(12), TextAlign::Center);
+}
 
 pdf::ElementPtr labelled(const QString& label, double labelSize, const QString& value, const TextStyle& valueStyle) {
     auto row = std::make_unique<Row>();
@@ -36,18 +46,22 @@ pdf::ElementPtr labelled(const QString& label, double labelSize, const QString& 
     return row;
 }
 
-QString dateText(const std::optional<QDateTime>& d) { return d ? d->toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+QString dateText(const std::optional<QDateTime>& d) {
+    return d ? d->toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 // title, "RETURN " for a return, "#" and the number.
 QString heading(const LedgerAioItemModel& e, const QString& title) {
     const bool isReturn = e.refType.value_or(QString()).toLower().contains(QStringLiteral("return"));
-    return title + QLatin1Char(' ') + (isReturn ? QStringLiteral("RETURN ") : QString()) + QLatin1Char('#') + e.voucherNo.value_or(QString());
+    return title + QLatin1Char(' ') + (isReturn ? QStringLiteral("RETURN ") : QString()) + QLatin1Char('#') +
+           e.voucherNo.value_or(QString());
 }
 
-QString partyName(const kemora::Box<ledger_aio_item_model::From>& party) { return party ? party->name.value_or(QString()) : QString(); }
+QString partyName(const kemora::Box<ledger_aio_item_model::From>& party) {
+    return party ? party->name.value_or(QString()) : QString();
+}
 
 }  // namespace ledger_aio_print
-
 
 QString PdfPrintLedgerAio::periodText() const {
     using namespace kemora::pdf;
@@ -60,8 +74,9 @@ QString PdfPrintLedgerAio::periodText() const {
     return full(m_in.fromDate) + QStringLiteral(" -  ") + full(m_in.toDate);
 }
 
-pdf::ElementPtr PdfPrintLedgerAio::getSaleWidget(const LedgerAioItemModel& entry, const QList<ledger_aio_item_model::ItemLine>& lines, int piece,
-                                            int lastPiece, const QColor& color, const QString& title) const {
+pdf::ElementPtr PdfPrintLedgerAio::getSaleWidget(const LedgerAioItemModel& entry,
+                                                 const QList<ledger_aio_item_model::ItemLine>& lines, int piece,
+                                                 int lastPiece, const QColor& color, const QString& title) const {
     using namespace kemora::pdf;
     using namespace ledger_aio_print;
     const bool first = piece == 0, last = piece == lastPiece;
@@ -84,14 +99,16 @@ pdf::ElementPtr PdfPrintLedgerAio::getSaleWidget(const LedgerAioItemModel& entry
         if (first) {
             TableRow& head = table->addRow();
             head.add(cell(QStringLiteral("S/n"), q(smallSize), TextAlign::Center, 3));
-            for (const char* t : {"SKU", "Item", "Qty", "Price", "Tax", "Subtotal"}) head.add(text(QString::fromLatin1(t), q(smallSize), TextAlign::Center));
+            for (const char* t : {"SKU", "Item", "Qty", "Price", "Tax", "Subtotal"})
+                head.add(text(QString::fromLatin1(t), q(smallSize), TextAlign::Center));
         }
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const auto& l = lines.at(i);
             const double qty = l.quantity.value_or(0), price = l.price.value_or(0);
             TableRow& row = table->addRow();
-            for (const QString& s : {QString::number(piece * linesPerPiece + i + 1), l.sku.value_or(QString()), l.name.value_or(QString()), money(qty),
-                                     money(price), money(l.tax.value_or(0)), money(price * qty)})
+            for (const QString& s :
+                 {QString::number(piece * linesPerPiece + i + 1), l.sku.value_or(QString()), l.name.value_or(QString()),
+                  money(qty), money(price), money(l.tax.value_or(0)), money(price * qty)})
                 row.add(cell(s, q(smallSize), TextAlign::Left, 3));
         }
         column->add(std::move(table));
@@ -125,7 +142,8 @@ pdf::ElementPtr PdfPrintLedgerAio::getTransactionWidget(const LedgerAioItemModel
     top->add(labelled(QStringLiteral("Date: "), smallSize, dateText(entry.date), plain(textSize)));
     top->add(labelled(QStringLiteral("Balance: "), smallSize, money(entry.balance.value_or(0)), plain(textSize)));
     column->add(std::move(top));
-    column->add(text(QStringLiteral("VOUCHER #") + entry.voucherNo.value_or(QString()), plain(titleSize, true, kOrange)));
+    column->add(
+        text(QStringLiteral("VOUCHER #") + entry.voucherNo.value_or(QString()), plain(titleSize, true, kOrange)));
     column->add(std::make_unique<Spacer>(0, 5));
     column->add(text(entry.description.value_or(QString()), plain(textSize, true)));
     column->add(std::make_unique<Spacer>(0, 10));
@@ -134,7 +152,8 @@ pdf::ElementPtr PdfPrintLedgerAio::getTransactionWidget(const LedgerAioItemModel
     table->border = TableBorder::all(Qt::black, 0.5);
     TableRow& head = table->addRow();
     head.add(cell(QStringLiteral("From"), q(smallSize), TextAlign::Center, 3));
-    for (const char* t : {"To", "Description", "Credit", "Debit"}) head.add(text(QString::fromLatin1(t), q(smallSize), TextAlign::Center));
+    for (const char* t : {"To", "Description", "Credit", "Debit"})
+        head.add(text(QString::fromLatin1(t), q(smallSize), TextAlign::Center));
     const QString amount = money(entry.amount.value_or(0));
     TableRow& row = table->addRow();
     for (const QString& s : {partyName(entry.from), partyName(entry.to), entry.description.value_or(QString()),
@@ -165,14 +184,19 @@ std::vector<pdf::ElementPtr> PdfPrintLedgerAio::getWidgetWithType(const LedgerAi
     const qsizetype n = entry.itemLines.size();
     // A document without lines still shows its date, title and total.
     const int pieces = std::max<int>(1, int((n + linesPerPiece - 1) / linesPerPiece));
-    for (int i = 0; i < pieces; ++i) out.push_back(getSaleWidget(entry, entry.itemLines.mid(qsizetype(i) * linesPerPiece, linesPerPiece), i, pieces - 1, color, title));
+    for (int i = 0; i < pieces; ++i)
+        out.push_back(getSaleWidget(entry, entry.itemLines.mid(qsizetype(i) * linesPerPiece, linesPerPiece), i,
+                                    pieces - 1, color, title));
     return out;
 }
 
 A4Report PdfPrintLedgerAio::build() const {
     using namespace kemora::pdf;
     using namespace ledger_aio_print;
-    A4ReportFrame frame{.margin = 20, .letterhead = m_in.letterhead, .header = {.nameSize = titleSize, .textSize = textSize}, .printedAt = m_in.printedAt};
+    A4ReportFrame frame{.margin = 20,
+                        .letterhead = m_in.letterhead,
+                        .header = {.nameSize = titleSize, .textSize = textSize},
+                        .printedAt = m_in.printedAt};
     if (!ensureQuestrial()) return {nullptr, QStringLiteral("The PDF font could not be loaded")};
     std::vector<ElementPtr> content = a4Header(frame);
     const AccountModel& a = m_in.account;
@@ -186,8 +210,9 @@ A4Report PdfPrintLedgerAio::build() const {
     content.push_back(std::move(nameLine));
     const auto* ad = a.address.get();
     auto part = [](const std::optional<QString>& s) { return s.value_or(QString()); };
-    const QString accountLine = part(a.phone) + QLatin1Char(' ') + (ad ? part(ad->state) : QString()) + QStringLiteral(" - ") +
-                                (ad ? part(ad->stateCode) : QString()) + QLatin1Char(' ') + (ad ? part(ad->country) : QString());
+    const QString accountLine = part(a.phone) + QLatin1Char(' ') + (ad ? part(ad->state) : QString()) +
+                                QStringLiteral(" - ") + (ad ? part(ad->stateCode) : QString()) + QLatin1Char(' ') +
+                                (ad ? part(ad->country) : QString());
     auto phone = std::make_unique<Row>();
     phone->mainAxis = MainAxisAlignment::Center;
     phone->add(text(QStringLiteral("Phone:  "), plain(textSize)));

@@ -40,8 +40,8 @@ public:
     QCoro::Task<QByteArray> generatePdf() const;
 
 private:
-    pdf::ElementPtr getSaleWidget(const LedgerAioItemModel& entry, const QList<ledger_aio_item_model::ItemLine>& lines, int piece,
-                                  int lastPiece, const QColor& color, const QString& title) const;
+    pdf::ElementPtr getSaleWidget(const LedgerAioItemModel& entry, const QList<ledger_aio_item_model::ItemLine>& lines,
+                                  int piece, int lastPiece, const QColor& color, const QString& title) const;
     pdf::ElementPtr getTransactionWidget(const LedgerAioItemModel& entry) const;
     LedgerAioPrintInput m_in;
 };

@@ -1,9 +1,9 @@
 #include "app/modules/accounts/ledger_aio/views/ledger_aio_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/modules/accounts/kit/views/ledger_view_parts.h"
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
+#include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -25,7 +25,9 @@ namespace {
 
 constexpr QRgb kGreen = 0xFF3BCF88;
 
-LedgerAioController* controller() { return Registry::instance().find<LedgerAioController>(); }
+LedgerAioController* controller() {
+    return Registry::instance().find<LedgerAioController>();
+}
 
 QString periodText(const LedgerAioController* c) {
     return accounts_kit::ledgerPeriodText(c->fromDate.text.value(), c->toDate.text.value());
@@ -33,20 +35,24 @@ QString periodText(const LedgerAioController* c) {
 
 QWidget* periodPicker(LedgerAioController* c) {
     QPointer<LedgerAioController> self(c);
-    return accounts_kit::ledgerPeriodPicker(QStringLiteral("aioPeriod"), [self](const QString& start, const QString& end) {
-        if (!self) return;
-        self->fromDate.setText(start);
-        self->toDate.setText(end);
-        self->periodNote.refresh();
-    });
+    return accounts_kit::ledgerPeriodPicker(QStringLiteral("aioPeriod"),
+                                            [self](const QString& start, const QString& end) {
+                                                if (!self) return;
+                                                self->fromDate.setText(start);
+                                                self->toDate.setText(end);
+                                                self->periodNote.refresh();
+                                            });
 }
 
 QWidget* card(const LedgerAioItemModel& e, bool small) {
-    if (e.type.value_or(QString()) == u"transaction") return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(e)) : new accounts_kit::TransactionWidget(e);
+    if (e.type.value_or(QString()) == u"transaction")
+        return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(e))
+                     : new accounts_kit::TransactionWidget(e);
     const bool purchase = e.type.value_or(QString()) == u"purchase";
     const QString title = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor color = purchase ? ThemeHelper::primaryColor() : QColor::fromRgba(kGreen);
-    return small ? static_cast<QWidget*>(new accounts_kit::SaleWidgetMobile(e, title, color)) : new accounts_kit::SaleWidget(e, title, color);
+    return small ? static_cast<QWidget*>(new accounts_kit::SaleWidgetMobile(e, title, color))
+                 : new accounts_kit::SaleWidget(e, title, color);
 }
 
 QWidget* pageControls(LedgerAioController* c, bool small) {
@@ -56,7 +62,12 @@ QWidget* pageControls(LedgerAioController* c, bool small) {
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 4, 0, 4);
     row->addStretch(1);
-    QWidget* prev = accounts_kit::ledgerPageStepButton(false, [self] { if (self) self->prevPageHandler(); }, small);
+    QWidget* prev = accounts_kit::ledgerPageStepButton(
+        false,
+        [self] {
+            if (self) self->prevPageHandler();
+        },
+        small);
     auto* label = new CustomText(QString(), {.weight = 500});
     label->setObjectName(QStringLiteral("pageLabel"));
     QPointer<CustomText> l(label);
@@ -66,7 +77,12 @@ QWidget* pageControls(LedgerAioController* c, bool small) {
     c->pageIndex.subscribe(label, show);
     c->entries.subscribe(label, show);
     show();
-    QWidget* next = accounts_kit::ledgerPageStepButton(true, [self] { if (self) self->nextPageHandler(); }, small);
+    QWidget* next = accounts_kit::ledgerPageStepButton(
+        true,
+        [self] {
+            if (self) self->nextPageHandler();
+        },
+        small);
     row->addWidget(prev);
     row->addWidget(label);
     row->addWidget(next);
@@ -114,15 +130,21 @@ void openFilterSheet(LedgerAioController* c) {
             if (self && l) l->setText(periodText(self).isEmpty() ? QString() : periodText(self) + self->periodNote());
         });
         out << line;
-        out << accounts_kit::ledgerSheetButtons({.resetColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                                 .onSearch = [self] { if (self) fire(self->getTransactions()); }});
+        out << accounts_kit::ledgerSheetButtons(
+            {.resetColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onSearch = [self] {
+                 if (self) fire(self->getTransactions());
+             }});
         return out;
     });
 }
 
 QWidget* printButton(LedgerAioController* c, bool small) {
     QPointer<LedgerAioController> self(c);
-    return accounts_kit::ledgerPrintButton([self] { if (self) fire(self->printHandler()); }, small);
+    return accounts_kit::ledgerPrintButton(
+        [self] {
+            if (self) fire(self->printHandler());
+        },
+        small);
 }
 
 }  // namespace
@@ -135,15 +157,20 @@ QWidget* ledgerAioLargeScreenView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(false));
     auto* bar = new QHBoxLayout;
-    auto* title = new CustomText(c->accountModel.value().name.value_or(QString()) + QStringLiteral(" Legder"), {.size = 16, .weight = 600});
+    auto* title = new CustomText(c->accountModel.value().name.value_or(QString()) + QStringLiteral(" Legder"),
+                                 {.size = 16, .weight = 600});
     title->setObjectName(QStringLiteral("aioTitle"));
     bar->addWidget(title, 1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getTransactions()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) fire(self->getTransactions());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     bar->addWidget(printButton(c, false));
     column->addLayout(bar);
-        auto* filterBody = new QWidget;
+    auto* filterBody = new QWidget;
     auto* fl = new QVBoxLayout(filterBody);
     fl->setContentsMargins(0, 0, 0, 0);
     auto* dateLine = new QHBoxLayout;
@@ -161,7 +188,9 @@ QWidget* ledgerAioLargeScreenView() {
     fl->addLayout(dateLine);
     auto* pick = new QHBoxLayout;
     pick->addWidget(periodPicker(c), 1);
-    pick->addWidget(accounts_kit::ledgerSearchButton([self] { if (self) fire(self->getTransactions()); }));
+    pick->addWidget(accounts_kit::ledgerSearchButton([self] {
+        if (self) fire(self->getTransactions());
+    }));
     fl->addLayout(pick);
     auto* filter = new CustomFilterBox({filterBody}, false);
     filter->setObjectName(QStringLiteral("aioFilter"));
@@ -179,12 +208,18 @@ QWidget* ledgerAioMobileScreenView() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(true));
     auto* bar = new QHBoxLayout;
-    bar->addWidget(new CustomText(c->accountModel.value().name.value_or(QString()) + QStringLiteral(" Legder"), {.size = 16, .weight = 600}), 1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getTransactions()); });
+    bar->addWidget(new CustomText(c->accountModel.value().name.value_or(QString()) + QStringLiteral(" Legder"),
+                                  {.size = 16, .weight = 600}),
+                   1);
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) fire(self->getTransactions());
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     bar->addWidget(printButton(c, true));
-    auto* filter = new FilterButtonMobile([self] { if (self) openFilterSheet(self); });
+    auto* filter = new FilterButtonMobile([self] {
+        if (self) openFilterSheet(self);
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(filter);
     column->addLayout(bar);
@@ -197,7 +232,8 @@ LedgerAioView::LedgerAioView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LedgerAioView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return ledgerAioLargeScreenView(); }, {}, [] { return ledgerAioMobileScreenView(); }));
+    column->addWidget(new ResponsiveWidget([] { return ledgerAioLargeScreenView(); }, {},
+                                           [] { return ledgerAioMobileScreenView(); }));
 }
 
 }  // namespace kemora::ledger_aio

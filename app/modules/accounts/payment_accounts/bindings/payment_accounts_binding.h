@@ -7,9 +7,7 @@ namespace kemora {
 
 // The list's controller lives with its route; in the shell one already there is kept.
 struct PaymentAccountsBinding {
-    static void dependencies() {
-        Registry::instance().lazyPut<PaymentAccountsController>();
-    }
+    static void dependencies() { Registry::instance().lazyPut<PaymentAccountsController>(); }
 };
 
 }  // namespace kemora

@@ -10,7 +10,9 @@ PaymentAccountsController::PaymentAccountsController(QObject* parent) : AccountL
     grid.tableColumns = partyAccountColumns();
 }
 
-void PaymentAccountsController::onInit() { getAccounts(); }
+void PaymentAccountsController::onInit() {
+    getAccounts();
+}
 
 void PaymentAccountsController::refreshData() {
     getAccounts();

@@ -27,7 +27,8 @@ PaymentAccountsController* controller() {
 
 QCoro::Task<> exportCsv(GridSnapshot grid) {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToCsv(QStringLiteral("Payment Accounts"), std::move(grid), s ? s->business.value().name.value_or(QString()) : QString());
+    co_await ExportHelper().plutoToCsv(QStringLiteral("Payment Accounts"), std::move(grid),
+                                       s ? s->business.value().name.value_or(QString()) : QString());
 }
 
 }  // namespace
@@ -40,12 +41,22 @@ PaymentAccountsView::PaymentAccountsView(QWidget* parent) : QWidget(parent) {
         []() -> QWidget* {
             PaymentAccountsController* c = controller();
             QPointer<PaymentAccountsController> self(c);
-            auto* view = new accounts_kit::AccountListLarge(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
+            auto* view = new accounts_kit::AccountListLarge(
+                c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
             view->setObjectName(QStringLiteral("PaymentAccountsLargeView"));
-            auto* refresh = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->refreshData(); }, .icon = IconKind::refresh});
+            auto* refresh = new IconButtonV2({.bgColor = Qt::transparent,
+                                              .onTap =
+                                                  [self] {
+                                                      if (self) self->refreshData();
+                                                  },
+                                              .icon = IconKind::refresh});
             refresh->setObjectName(QStringLiteral("refreshButton"));
-            auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(QStringLiteral("Payment Accounts"), self->grid.gridState())); });
-            auto* excel = new ExcelButton([self] { if (self) fire(exportCsv(self->grid.gridState())); });
+            auto* pdf = new PdfButton([self] {
+                if (self) fire(plutoToPdf(QStringLiteral("Payment Accounts"), self->grid.gridState()));
+            });
+            auto* excel = new ExcelButton([self] {
+                if (self) fire(exportCsv(self->grid.gridState()));
+            });
             excel->setObjectName(QStringLiteral("excelButton"));
             view->bar()->addWidget(refresh);
             view->bar()->addWidget(pdf);
@@ -57,14 +68,18 @@ PaymentAccountsView::PaymentAccountsView(QWidget* parent) : QWidget(parent) {
         []() -> QWidget* {
             PaymentAccountsController* c = controller();
             QPointer<PaymentAccountsController> self(c);
-            auto* view = new accounts_kit::AccountListMobile(c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
+            auto* view = new accounts_kit::AccountListMobile(
+                c, {.title = QStringLiteral("Payment Accounts"), .menu = accounts_kit::RowMenu::parties});
             view->setObjectName(QStringLiteral("PaymentAccountsMobileView"));
-            auto* refresh = new RefreshButtonMobile([self] { if (self) self->refreshData(); });
+            auto* refresh = new RefreshButtonMobile([self] {
+                if (self) self->refreshData();
+            });
             refresh->setObjectName(QStringLiteral("refreshButton"));
             view->bar()->addWidget(refresh);
             return view;
         });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View Payment Accounts"), QStringLiteral("View All Accounts")}, switcher, false, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View Payment Accounts"), QStringLiteral("View All Accounts")}, switcher, false, this));
 }
 
 }  // namespace kemora::payment_accounts

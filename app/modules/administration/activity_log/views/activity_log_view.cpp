@@ -77,7 +77,8 @@ QVBoxLayout* logPage(QWidget* page, bool small) {
     auto* bar = new QWidget(page);
     bar->setObjectName(QStringLiteral("activityBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    const QColor ground = small && !getThemeStatus() ? ThemeHelper::getDarkThemeColor(1) : page->palette().window().color();
+    const QColor ground =
+        small && !getThemeStatus() ? ThemeHelper::getDarkThemeColor(1) : page->palette().window().color();
     bar->setStyleSheet(QStringLiteral("#activityBar { background: %1; border-bottom: 1px solid %2; }")
                            .arg((small && getThemeStatus() ? QColor(Qt::white) : ground).name(),
                                 ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
@@ -108,7 +109,8 @@ ActivityLogView::ActivityLogView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ActivityLogView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* responsive = new ResponsiveWidget([] { return new ActivityLogLargeView; }, {}, [] { return new ActivityLogMobileView; });
+    auto* responsive =
+        new ResponsiveWidget([] { return new ActivityLogLargeView; }, {}, [] { return new ActivityLogMobileView; });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports")}, responsive, true, this));
 }
 

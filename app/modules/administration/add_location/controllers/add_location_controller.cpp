@@ -63,7 +63,9 @@ const std::array<CounterField, 10>& counterFields() {
     return list;
 }
 
-QString numberText(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
+QString numberText(const std::optional<qint64>& n) {
+    return n ? QString::number(*n) : QString();
+}
 
 std::optional<qint64> wholeNumber(const QString& text) {
     bool ok = false;
@@ -81,7 +83,9 @@ bool isPhoneText(const QString& text) {
 
 }  // namespace
 
-const AddLocationController::FieldInfo& AddLocationController::fieldInfo(Field field) { return locationFieldTable().at(field); }
+const AddLocationController::FieldInfo& AddLocationController::fieldInfo(Field field) {
+    return locationFieldTable().at(field);
+}
 
 void AddLocationController::onInit() {
     if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
@@ -121,7 +125,9 @@ void AddLocationController::fillForm(const LocationModel& r) {
     isIndiaFlag.set(text(country).text.value() == QLatin1String("India"));
 }
 
-void AddLocationController::chooseCountry(const QString& chosen) { isIndiaFlag.set(chosen == QLatin1String("India")); }
+void AddLocationController::chooseCountry(const QString& chosen) {
+    isIndiaFlag.set(chosen == QLatin1String("India"));
+}
 
 AddLocationController::Checked AddLocationController::checkedRecord() const {
     const auto value = [this](Field f) { return fields[f].text.value(); };

@@ -22,15 +22,35 @@ public:
 
     // The form's fields in the order of the large layout.
     enum Field {
-        name, buildingNo, address1, address2, landmark, phone, mailId, taxNo, country, state, stateCode, pincode,
-        skuSeq, invoiceNoSeq, rInvoiceNoSeq, purchaseNoSeq, rPurchaseNoSeq, transactionNoSeq, paymentNoSeq,
-        receiptNoSeq, journalNoSeq, jobSheetSeq, fieldCount
+        name,
+        buildingNo,
+        address1,
+        address2,
+        landmark,
+        phone,
+        mailId,
+        taxNo,
+        country,
+        state,
+        stateCode,
+        pincode,
+        skuSeq,
+        invoiceNoSeq,
+        rInvoiceNoSeq,
+        purchaseNoSeq,
+        rPurchaseNoSeq,
+        transactionNoSeq,
+        paymentNoSeq,
+        receiptNoSeq,
+        journalNoSeq,
+        jobSheetSeq,
+        fieldCount
     };
     struct FieldInfo {
         QString title;
         QString hint;
-        QString key;       // the record's JSON key
-        bool inAddress;    // the key lies in "address"
+        QString key;     // the record's JSON key
+        bool inAddress;  // the key lies in "address"
     };
     static const FieldInfo& fieldInfo(Field field);
 

@@ -1,8 +1,8 @@
 #include "app/modules/administration/add_location/views/add_location_view.h"
 
 #include "app/data/constant.h"
-#include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -34,7 +34,9 @@ C* locationController() {
     return r.isRegistered<C>() ? r.find<C>() : r.put<C>();
 }
 
-QString fieldObjectName(C::Field f) { return C::fieldInfo(f).key + QStringLiteral("Field"); }
+QString fieldObjectName(C::Field f) {
+    return C::fieldInfo(f).key + QStringLiteral("Field");
+}
 
 // The field of `f` with its title above it.
 QWidget* locationField(C* c, C::Field f) {
@@ -42,20 +44,23 @@ QWidget* locationField(C* c, C::Field f) {
     QWidget* input = nullptr;
     if (f == C::country) {
         QPointer<C> self(c);
-        auto* picker = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocus, nullptr, &c->text(C::country),
-                                                       [self](const QString& name) {
-                                                           if (self) self->chooseCountry(name);
-                                                       });
+        auto* picker = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocus, nullptr,
+                                                           &c->text(C::country), [self](const QString& name) {
+                                                               if (self) self->chooseCountry(name);
+                                                           });
         input = picker;
     } else if (f == C::state) {
         QStringList names;
         for (const auto& entry : indianStateList()) names << entry.second;
-        input = accounts_kit::StateDropdownSearch(names, indianStateList(), &c->text(C::stateCode), &c->text(C::state), &c->stateFocus,
-                                              nullptr);
+        input = accounts_kit::StateDropdownSearch(names, indianStateList(), &c->text(C::stateCode), &c->text(C::state),
+                                                  &c->stateFocus, nullptr);
     } else {
         const bool numeric = f == C::phone || f == C::pincode;
-        InputFieldOptions options{.controller = &c->text(f), .hintText = info.hint, .isStatic = f == C::stateCode,
-                                  .required = f == C::name, .keyboardType = numeric ? InputKind::number : InputKind::text,
+        InputFieldOptions options{.controller = &c->text(f),
+                                  .hintText = info.hint,
+                                  .isStatic = f == C::stateCode,
+                                  .required = f == C::name,
+                                  .keyboardType = numeric ? InputKind::number : InputKind::text,
                                   .textAlign = Qt::AlignLeft | Qt::AlignVCenter};
         if (f == C::phone) options.maxLength = 15;
         auto* field = new CustomInputFormField(options);
@@ -134,7 +139,8 @@ AddLocationView::AddLocationView(QWidget* parent) : QWidget(parent) {
     locationController();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new AddLocationsLargeView; }, {}, [] { return new AddLocationsMobileView; }));
+    column->addWidget(
+        new ResponsiveWidget([] { return new AddLocationsLargeView; }, {}, [] { return new AddLocationsMobileView; }));
 }
 
 AddLocationsLargeView::AddLocationsLargeView(QWidget* parent) : QWidget(parent) {
@@ -145,16 +151,19 @@ AddLocationsLargeView::AddLocationsLargeView(QWidget* parent) : QWidget(parent) 
     auto* infoRows = new QVBoxLayout(info);
     infoRows->setContentsMargins(0, 0, 0, 0);
     infoRows->addWidget(fieldRows(c, {C::name}, 3));
-    infoRows->addWidget(fieldRows(c, {C::buildingNo, C::address1, C::address2, C::landmark, C::phone, C::mailId, C::taxNo, C::country,
-                                      std::nullopt},
-                                  3));
+    infoRows->addWidget(fieldRows(
+        c,
+        {C::buildingNo, C::address1, C::address2, C::landmark, C::phone, C::mailId, C::taxNo, C::country, std::nullopt},
+        3));
     infoRows->addWidget(indiaRows(c, 3));
-    rows->addWidget(card(info, QStringLiteral("Location Information"), QStringLiteral("Please Fill Location Information, Required *")));
-    rows->addWidget(card(fieldRows(c,
-                                   {C::skuSeq, C::invoiceNoSeq, C::rInvoiceNoSeq, C::purchaseNoSeq, C::rPurchaseNoSeq, C::transactionNoSeq,
-                                    C::paymentNoSeq, C::receiptNoSeq, C::journalNoSeq, C::jobSheetSeq},
-                                   4),
-                         QStringLiteral("Additional Informations"), QStringLiteral("Type Specific Optional Informations")));
+    rows->addWidget(card(info, QStringLiteral("Location Information"),
+                         QStringLiteral("Please Fill Location Information, Required *")));
+    rows->addWidget(
+        card(fieldRows(c,
+                       {C::skuSeq, C::invoiceNoSeq, C::rInvoiceNoSeq, C::purchaseNoSeq, C::rPurchaseNoSeq,
+                        C::transactionNoSeq, C::paymentNoSeq, C::receiptNoSeq, C::journalNoSeq, C::jobSheetSeq},
+                       4),
+             QStringLiteral("Additional Informations"), QStringLiteral("Type Specific Optional Informations")));
     rows->addStretch(1);
     QPointer<C> self(c);
     auto* buttons = new QHBoxLayout;
@@ -162,9 +171,11 @@ AddLocationsLargeView::AddLocationsLargeView(QWidget* parent) : QWidget(parent) 
     auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel);
-    auto* save = new SaveButton(QStringLiteral("Save"), [self] {
-        if (self) fire(self->saveHandler());
-    }, {.width = 200, .height = 45});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [self] {
+                                    if (self) fire(self->saveHandler());
+                                },
+                                {.width = 200, .height = 45});
     save->setObjectName(QStringLiteral("saveButton"));
     followSaving(save, c);
     buttons->addWidget(save);
@@ -178,14 +189,18 @@ AddLocationsMobileView::AddLocationsMobileView(QWidget* parent) : QWidget(parent
     auto* info = new QWidget;
     auto* infoRows = new QVBoxLayout(info);
     infoRows->setContentsMargins(0, 0, 0, 0);
-    infoRows->addWidget(fieldRows(c, {C::name, C::buildingNo, C::address1, C::address2, C::landmark, C::phone, C::mailId, C::taxNo, C::country}, 1));
+    infoRows->addWidget(fieldRows(
+        c, {C::name, C::buildingNo, C::address1, C::address2, C::landmark, C::phone, C::mailId, C::taxNo, C::country},
+        1));
     infoRows->addWidget(indiaRows(c, 1));
-    rows->addWidget(card(info, QStringLiteral("Location Information"), QStringLiteral("Please Fill Location Information, Required *")));
-    rows->addWidget(card(fieldRows(c,
-                                   {C::skuSeq, C::invoiceNoSeq, C::rInvoiceNoSeq, C::purchaseNoSeq, C::rPurchaseNoSeq, C::transactionNoSeq,
-                                    C::paymentNoSeq, C::receiptNoSeq, C::journalNoSeq, C::jobSheetSeq},
-                                   2),
-                         QStringLiteral("Additional Informations"), QStringLiteral("Type Specific Optional Informations")));
+    rows->addWidget(card(info, QStringLiteral("Location Information"),
+                         QStringLiteral("Please Fill Location Information, Required *")));
+    rows->addWidget(
+        card(fieldRows(c,
+                       {C::skuSeq, C::invoiceNoSeq, C::rInvoiceNoSeq, C::purchaseNoSeq, C::rPurchaseNoSeq,
+                        C::transactionNoSeq, C::paymentNoSeq, C::receiptNoSeq, C::journalNoSeq, C::jobSheetSeq},
+                       2),
+             QStringLiteral("Additional Informations"), QStringLiteral("Type Specific Optional Informations")));
     rows->addStretch(1);
     QPointer<C> self(c);
     auto* actions = new ActionButtonsSmallScreen([self] {

@@ -57,7 +57,9 @@ void AddNewRoleController::setArguments(const QVariant& arguments) {
     if (list.size() > 2 && list.at(2).canConvert<RouteCallback>()) callBack = list.at(2).value<RouteCallback>();
 }
 
-void AddNewRoleController::setSearchQuery(const QString& text) { searchQuery.set(text); }
+void AddNewRoleController::setSearchQuery(const QString& text) {
+    searchQuery.set(text);
+}
 
 void AddNewRoleController::searchHandler() {
     filteredPermissions.set(filterPermissions(groupedPermissions.value(), searchQuery.value()));
@@ -73,7 +75,9 @@ void AddNewRoleController::handleOnTap(const QString& name) {
     });
 }
 
-bool AddNewRoleController::holds(const QString& name) const { return userRole.value().permissions.contains(name); }
+bool AddNewRoleController::holds(const QString& name) const {
+    return userRole.value().permissions.contains(name);
+}
 
 QList<PermissionGroup> AddNewRoleController::groupPermissions(const QList<UserRoleItemModel>& list) {
     QList<PermissionGroup> groups;
@@ -89,7 +93,8 @@ QList<PermissionGroup> AddNewRoleController::groupPermissions(const QList<UserRo
     return groups;
 }
 
-QList<PermissionGroup> AddNewRoleController::filterPermissions(const QList<PermissionGroup>& groups, const QString& query) {
+QList<PermissionGroup> AddNewRoleController::filterPermissions(const QList<PermissionGroup>& groups,
+                                                               const QString& query) {
     if (query.isEmpty()) return groups;
     QList<PermissionGroup> out;
     for (const PermissionGroup& g : groups) {
@@ -123,12 +128,14 @@ QCoro::Task<bool> AddNewRoleController::saveHandler() {
     QPointer<AddNewRoleController> self(this);
     isSaving.set(true);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = edit ? co_await AdminServices::updateUserRole(role) : co_await AdminServices::createUserRole(role);
+    const bool saved =
+        edit ? co_await AdminServices::updateUserRole(role) : co_await AdminServices::createUserRole(role);
     if (self) isSaving.set(false);
     if (!saved) co_return false;
     if (self && page.stillShown())
         if (Navigator* nav = Navigator::instance()) nav->back();
-    snackbarV2(AlertType::success, edit ? QStringLiteral("User Role Has Been Updated") : QStringLiteral("User Role Has Been Added"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("User Role Has Been Updated") : QStringLiteral("User Role Has Been Added"));
     co_return true;
 }
 

@@ -36,8 +36,12 @@ AddNewRoleController* roleController() {
 }
 
 QWidget* pickerButton(const QString& title, const char* name, Action onTap) {
-    auto* b = new IconButtonV2({.bgColor = Qt::transparent, .onTap = std::move(onTap), .title = title, .icon = IconKind::location,
-                                .gap = 6, .showBorder = true});
+    auto* b = new IconButtonV2({.bgColor = Qt::transparent,
+                                .onTap = std::move(onTap),
+                                .title = title,
+                                .icon = IconKind::location,
+                                .gap = 6,
+                                .showBorder = true});
     b->setObjectName(QString::fromLatin1(name));
     b->setFixedWidth(250);
     b->setMinimumHeight(40);
@@ -85,8 +89,9 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack, this);
     back->setObjectName(QStringLiteral("backButton"));
     bar->addWidget(back);
-    auto* title = new CustomText((c->isEdit() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" New Role"),
-                                 {.size = 16, .weight = 600}, this);
+    auto* title =
+        new CustomText((c->isEdit() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" New Role"),
+                       {.size = 16, .weight = 600}, this);
     title->setObjectName(QStringLiteral("formTitle"));
     bar->addWidget(title, 1);
     column->addLayout(bar);
@@ -100,11 +105,13 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     rows->setSpacing(10);
     column->addWidget(scroll, 1);
 
-    auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Enter Role Name"),
+    auto* name = new CustomInputFormField({.controller = &c->nameController,
+                                           .hintText = QStringLiteral("Enter Role Name"),
                                            .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     name->setObjectName(QStringLiteral("nameField"));
     auto* description = new CustomInputFormField({.controller = &c->descriptionController,
-                                                  .hintText = QStringLiteral("Enter Role Description"), .required = false,
+                                                  .hintText = QStringLiteral("Enter Role Description"),
+                                                  .required = false,
                                                   .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     description->setObjectName(QStringLiteral("descriptionField"));
     QWidget* locations = pickerButton(QStringLiteral("Locations"), "locationsButton", [self] {
@@ -124,9 +131,11 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
         line->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description), 1);
         line->addWidget(new FormChildWithTitle(QStringLiteral("Inventory Locations"), locations));
         if (c->isEdit()) {
-            auto* remove = new IconButtonTo(QColor(0xE5, 0x39, 0x35), QColor(Qt::white), QColor(Qt::white), [self] {
-                if (self) deleteHandler(self);
-            }, {.title = QStringLiteral("Delete"), .icon = IconKind::remove, .gap = 6});
+            auto* remove = new IconButtonTo(QColor(0xE5, 0x39, 0x35), QColor(Qt::white), QColor(Qt::white),
+                                            [self] {
+                                                if (self) deleteHandler(self);
+                                            },
+                                            {.title = QStringLiteral("Delete"), .icon = IconKind::remove, .gap = 6});
             remove->setObjectName(QStringLiteral("deleteButton"));
             remove->setMinimumHeight(40);
             line->addWidget(remove, 0, Qt::AlignBottom);
@@ -134,13 +143,16 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     }
     rows->addWidget(head);
     rows->addWidget(pickerButton(QStringLiteral("Voucher Series"), "voucherSeriesButton", [self] {
-        if (self) fire(documents_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
+        if (self)
+            fire(documents_kit::showVoucherSeriesSelectDropdown(&self->selectedVoucherSeries, [](const QVariant&) {}));
     }));
     auto* divider = new QFrame(body);
     divider->setFrameShape(QFrame::HLine);
     rows->addWidget(divider);
-    auto* search = new CustomInputFormField({.hintText = QStringLiteral("Search Permission..."), .required = false,
-                                             .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .prefixIcon = IconKind::search,
+    auto* search = new CustomInputFormField({.hintText = QStringLiteral("Search Permission..."),
+                                             .required = false,
+                                             .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                                             .prefixIcon = IconKind::search,
                                              .onChanged = [self](const QString& text) {
                                                  if (self) self->setSearchQuery(text);
                                              }});
@@ -161,9 +173,12 @@ AddNewRoleLargeScreenView::AddNewRoleLargeScreenView(bool isCompact, QWidget* pa
     auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), size);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel, isCompact ? 1 : 0);
-    auto* save = new SaveButton(QStringLiteral("Save"), [self] {
-        if (self) fire(self->saveHandler());
-    }, size);
+    auto* save = new SaveButton(
+        QStringLiteral("Save"),
+        [self] {
+            if (self) fire(self->saveHandler());
+        },
+        size);
     save->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(save, isCompact ? 1 : 0);
     column->addLayout(buttons);
@@ -191,10 +206,10 @@ void AddNewRoleLargeScreenView::fillGroups() {
         grid->setVerticalSpacing(10);
         int i = 0;
         for (const UserRoleItemModel& e : g.entries) {
-            auto* row = new administration_kit::TooggleSwichCardV2(e.permission, e.description, m_c->holds(e.permission),
-                                                         [self, name = e.permission](bool) {
-                                                             if (self) self->handleOnTap(name);
-                                                         });
+            auto* row = new administration_kit::TooggleSwichCardV2(
+                e.permission, e.description, m_c->holds(e.permission), [self, name = e.permission](bool) {
+                    if (self) self->handleOnTap(name);
+                });
             row->setProperty("permission", e.permission);
             grid->addWidget(row, i / columns, i % columns, Qt::AlignLeft);
             ++i;

@@ -15,7 +15,8 @@ namespace {
 
 QWidget* userGroupForm(bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Add New User Group"));
-    s.page->setObjectName(small ? QStringLiteral("AddNewUserGroupSmall") : QStringLiteral("AddNewUserGroupLargeScreenView"));
+    s.page->setObjectName(small ? QStringLiteral("AddNewUserGroupSmall")
+                                : QStringLiteral("AddNewUserGroupLargeScreenView"));
     auto* form = new QWidget(s.page);
     auto* column = new QVBoxLayout(form);
     const int side = small ? 10 : 50;
@@ -45,7 +46,8 @@ AddNewUserGroupView::AddNewUserGroupView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddNewUserGroupView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return userGroupForm(false); }, {}, [] { return userGroupForm(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return userGroupForm(false); }, {}, [] { return userGroupForm(true); }, this));
 }
 
 }  // namespace kemora::add_new_user_group

@@ -136,18 +136,21 @@ QWidget* kindStrip(CustomFieldSettingsController* c, QWidget* parent) {
 
 // The action cell: "Action ▾", which opens the menu of "Edit" and "Delete".
 void watchFieldActionClicks(DataGrid* grid, QPointer<CustomFieldSettingsController> c) {
-    new RowTaps(grid, c, [c] { return c->columns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->columns, QStringLiteral("id"))).data().toString();
-        const CustomFieldWidgetModel field = c->fieldById(id);
-        QTableView* view = tap.cell.view;
-        auto* menu = new QMenu(view);
-        menu->setObjectName(QStringLiteral("fieldActionMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(QStringLiteral("Edit"), menu, [c, field] { openFieldEditor(c, true, field); });
-        menu->addAction(QStringLiteral("Delete"), menu, [c, field] { askAndDeleteField(c, field); });
-        menu->popup(view->viewport()->mapToGlobal(tap.pos()));
-        return true;
-    });
+    new RowTaps(
+        grid, c, [c] { return c->columns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QString id =
+                tap.cell.index.siblingAtColumn(columnIndex(c->columns, QStringLiteral("id"))).data().toString();
+            const CustomFieldWidgetModel field = c->fieldById(id);
+            QTableView* view = tap.cell.view;
+            auto* menu = new QMenu(view);
+            menu->setObjectName(QStringLiteral("fieldActionMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            menu->addAction(QStringLiteral("Edit"), menu, [c, field] { openFieldEditor(c, true, field); });
+            menu->addAction(QStringLiteral("Delete"), menu, [c, field] { askAndDeleteField(c, field); });
+            menu->popup(view->viewport()->mapToGlobal(tap.pos()));
+            return true;
+        });
 }
 
 QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
@@ -167,7 +170,9 @@ QWidget* fieldGrid(CustomFieldSettingsController* c, QWidget* parent) {
                 p.restore();
             };
     auto* rows = new RecordTableModel<CustomFieldWidgetModel>(
-        columns, [controller](const CustomFieldWidgetModel& f, qsizetype i) { return controller ? controller->rowOf(f, i) : GridRow{}; });
+        columns, [controller](const CustomFieldWidgetModel& f, qsizetype i) {
+            return controller ? controller->rowOf(f, i) : GridRow{};
+        });
     rows->bind(c->customFieldList);
     auto* grid = new DataGrid(rows, {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, parent);
     rows->setParent(grid);  // after the grid's own parts, so it goes last
@@ -195,7 +200,9 @@ QWidget* fieldCard(const CustomFieldWidgetModel& field, QPointer<CustomFieldSett
     texts->addWidget(type);
     row->addLayout(texts, 1);
     auto* edit = new RoundedIconButton(IconKind::edit,
-                                       {.circleColor = QColor(0xFFF6761A), .iconSize = 14, .padding = 6,
+                                       {.circleColor = QColor(0xFFF6761A),
+                                        .iconSize = 14,
+                                        .padding = 6,
                                         .onTap = [c, field] { openFieldEditor(c, true, field); },
                                         .tooltip = QStringLiteral("Edit")},
                                        card);
@@ -207,11 +214,16 @@ QWidget* fieldCard(const CustomFieldWidgetModel& field, QPointer<CustomFieldSett
 QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
     QPointer<CustomFieldSettingsController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("Custom Field Settings"));
-    s.page->setObjectName(small ? QStringLiteral("CustomFieldSettingsSmallView") : QStringLiteral("CustomFieldSettingsLargeView"));
+    s.page->setObjectName(small ? QStringLiteral("CustomFieldSettingsSmallView")
+                                : QStringLiteral("CustomFieldSettingsLargeView"));
     if (!small) {
-        auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                         .iconColor = QColor(Qt::white), .onTap = [controller] { createField(controller); },
-                                         .title = QStringLiteral("Create Custom Field"), .icon = IconKind::add, .gap = 6},
+        auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                         .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white),
+                                         .onTap = [controller] { createField(controller); },
+                                         .title = QStringLiteral("Create Custom Field"),
+                                         .icon = IconKind::add,
+                                         .gap = 6},
                                         s.page);
         create->setObjectName(QStringLiteral("createCustomField"));
         s.actions->addWidget(create);
@@ -241,7 +253,8 @@ QWidget* settingsLayout(CustomFieldSettingsController* c, bool small) {
     const auto fill = [cards, list, controller] {
         retireLayoutRows(cards);
         if (!controller) return;
-        for (const CustomFieldWidgetModel& f : controller->customFieldList) cards->addWidget(fieldCard(f, controller, list));
+        for (const CustomFieldWidgetModel& f : controller->customFieldList)
+            cards->addWidget(fieldCard(f, controller, list));
     };
     fill();
     c->customFieldList.subscribe(list, fill);
@@ -258,7 +271,8 @@ CustomFieldSettingsView::CustomFieldSettingsView(QWidget* parent) : QWidget(pare
     CustomFieldSettingsController* c = r.find<CustomFieldSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([c] { return settingsLayout(c, false); }, {}, [c] { return settingsLayout(c, true); }, this));
+    column->addWidget(new ResponsiveWidget([c] { return settingsLayout(c, false); }, {},
+                                           [c] { return settingsLayout(c, true); }, this));
 }
 
 // ---- the pick-a-field panel ------------------------------------------------------------------
@@ -319,7 +333,8 @@ QWidget* pickFieldContent(QPointer<CustomFieldSettingsController> c) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(panelHeader(QStringLiteral("Select Custom Fields"), content));
     QStringList labels;
-    for (const QString& kind : CustomFieldSettingsController::refTypes()) labels << CustomFieldSettingsController::refLabel(kind);
+    for (const QString& kind : CustomFieldSettingsController::refTypes())
+        labels << CustomFieldSettingsController::refLabel(kind);
     auto* tabs = new SegmentedControlWithActions(labels, c->selectedRefIndex.value(), [c](int index) {
         if (c) c->selectRef(index);
     });
@@ -374,10 +389,13 @@ QCoro::Task<std::optional<CustomFieldWidgetModel>> showSelectCustomFieldDialog(C
     const NavResult result = co_await nav->showDialog(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
-            return makeDialogFrame(pickFieldContent(controller), dialogBackground(), [](QSize window) {
-                const int w = window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 3;
-                return QSize(w, window.height());
-            }, 5);
+            return makeDialogFrame(
+                pickFieldContent(controller), dialogBackground(),
+                [](QSize window) {
+                    const int w = window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 3;
+                    return QSize(w, window.height());
+                },
+                5);
         },
         options);
     if (!result || !result->canConvert<CustomFieldWidgetModel>()) co_return std::nullopt;

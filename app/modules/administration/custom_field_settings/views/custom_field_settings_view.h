@@ -24,6 +24,7 @@ public:
 // The editor of one field in a side panel (dismissed by a click outside).
 void showCreateCustomFieldDialog(CreateCustomFieldController* controller);
 // The pick-a-field panel: the tapped field, or nothing when it was dismissed.
-QCoro::Task<std::optional<CustomFieldWidgetModel>> showSelectCustomFieldDialog(CustomFieldSettingsController* controller);
+QCoro::Task<std::optional<CustomFieldWidgetModel>> showSelectCustomFieldDialog(
+    CustomFieldSettingsController* controller);
 
 }  // namespace kemora::custom_field_settings

@@ -20,9 +20,12 @@ QStringList CreateCustomFieldController::fieldTypes() {
     return {QStringLiteral("text"), QStringLiteral("textarea"), QStringLiteral("number"), kSelect};
 }
 
-QStringList CreateCustomFieldController::templateList() { return {QStringLiteral("Custom"), kLeadSources}; }
+QStringList CreateCustomFieldController::templateList() {
+    return {QStringLiteral("Custom"), kLeadSources};
+}
 
-void CreateCustomFieldController::createCustomFieldDialog(bool edit, const CustomFieldWidgetModel& field, Extras extras) {
+void CreateCustomFieldController::createCustomFieldDialog(bool edit, const CustomFieldWidgetModel& field,
+                                                          Extras extras) {
     isEdit.set(edit);
     customField.set(field);
     labelController.setText(field.title.value_or(QString()));
@@ -77,7 +80,9 @@ bool CreateCustomFieldController::addOption() {
             snackbarV2(AlertType::warning, QStringLiteral("Value Already Exists"));
             return false;
         }
-    customField.update([&](CustomFieldWidgetModel& f) { f.options.append(custom_field_widget_model::OptionModel{title, value}); });
+    customField.update([&](CustomFieldWidgetModel& f) {
+        f.options.append(custom_field_widget_model::OptionModel{title, value});
+    });
     optionTitleController.clear();
     optionValueController.clear();
     return true;

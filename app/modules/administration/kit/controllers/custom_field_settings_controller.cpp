@@ -67,12 +67,16 @@ void CustomFieldSettingsController::selectRef(int index) {
 void CustomFieldSettingsController::getTableHead() {
     columns.clear();
     columns << hiddenIdColumn() << serialNumberColumn();
-    columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Name"), .width = {250, false},
-                          .minWidth = {250, false}, .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("title"),
+                          .title = QStringLiteral("Name"),
+                          .width = {250, false},
+                          .minWidth = {250, false},
+                          .titleAlignment = Qt::AlignCenter};
     columns << GridColumn{.key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("template"), .title = QStringLiteral("Template"), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false},
-                          .enableSorting = false};
+    columns << GridColumn{
+        .key = QStringLiteral("template"), .title = QStringLiteral("Template"), .width = {200, false}};
+    columns << GridColumn{
+        .key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false}, .enableSorting = false};
 }
 
 GridRow CustomFieldSettingsController::rowOf(const CustomFieldWidgetModel& f, qsizetype index) const {

@@ -6,7 +6,6 @@
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -14,8 +13,9 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 
-#include <algorithm>
+#include <QCoro/QCoroFuture>
 #include <QFile>
 #include <QFileInfo>
 #include <QFuture>
@@ -25,7 +25,7 @@
 #include <QRegularExpression>
 #include <QVariant>
 #include <QtConcurrent/QtConcurrentRun>
-#include <QCoro/QCoroFuture>
+#include <algorithm>
 
 namespace kemora {
 
@@ -39,8 +39,12 @@ SettingsModel settingsDocOfSession() {
 
 }  // namespace
 
-QString SettingsController::savedText() { return QStringLiteral("Please restart the app before continue"); }
-QString SettingsController::failedText() { return QStringLiteral("Settings could not be saved"); }
+QString SettingsController::savedText() {
+    return QStringLiteral("Please restart the app before continue");
+}
+QString SettingsController::failedText() {
+    return QStringLiteral("Settings could not be saved");
+}
 
 SettingsController::SettingsController(QObject* parent) : Controller(parent) {
     whatsappTemplateValues = {
@@ -69,8 +73,12 @@ SettingsController::SettingsController(QObject* parent) : Controller(parent) {
 
 SettingsController::~SettingsController() = default;
 
-SessionState* SettingsController::session() const { return SessionState::current(); }
-UserstateController* SettingsController::userstate() const { return Registry::instance().find<UserstateController>(); }
+SessionState* SettingsController::session() const {
+    return SessionState::current();
+}
+UserstateController* SettingsController::userstate() const {
+    return Registry::instance().find<UserstateController>();
+}
 
 void SettingsController::onInit() {
     drawerItems.insert(1, {QStringLiteral("Company"), QStringLiteral("company"), QStringLiteral("Modify Settings"),
@@ -97,8 +105,10 @@ void SettingsController::selectItem(int index) {
 }
 
 void SettingsController::tell(bool stored, const QString& message) {
-    if (stored) snackbarV2(AlertType::success, message);
-    else snackbarV2(AlertType::error, failedText());
+    if (stored)
+        snackbarV2(AlertType::success, message);
+    else
+        snackbarV2(AlertType::error, failedText());
 }
 
 bool SettingsController::changeDocument(const std::function<void(SettingsModel&)>& change, bool readBack) {
@@ -119,24 +129,37 @@ QCoro::Task<bool> SettingsController::writeFlag(QString key, bool value) {
         auto reload = u->loadSettings();
         co_await std::move(reload);
     }
-    co_return self && ok;
+    co_return self&& ok;
 }
 
 // ---- General ------------------------------------------------------------------------------------
 
-bool SettingsController::isArabicEnabled() const { return session() && session()->isArabicEnabled.value(); }
-bool SettingsController::billByBillManagement() const { return session() && session()->billByBillManagement.value(); }
-bool SettingsController::isPasscodeAuthEnabled() const { return session() && session()->isPasscodeAuthEnabled.value(); }
-bool SettingsController::isDashboardLoacked() const { return session() && session()->isDashboardLoacked.value(); }
-bool SettingsController::isPrivateModeEnabled() const { return session() && session()->isPrivateModeEnabled.value(); }
+bool SettingsController::isArabicEnabled() const {
+    return session() && session()->isArabicEnabled.value();
+}
+bool SettingsController::billByBillManagement() const {
+    return session() && session()->billByBillManagement.value();
+}
+bool SettingsController::isPasscodeAuthEnabled() const {
+    return session() && session()->isPasscodeAuthEnabled.value();
+}
+bool SettingsController::isDashboardLoacked() const {
+    return session() && session()->isDashboardLoacked.value();
+}
+bool SettingsController::isPrivateModeEnabled() const {
+    return session() && session()->isPrivateModeEnabled.value();
+}
 
-
-bool SettingsController::isMrpDisabled() const { return settingsDocOfSession().isMrpDisabled.value_or(false); }
+bool SettingsController::isMrpDisabled() const {
+    return settingsDocOfSession().isMrpDisabled.value_or(false);
+}
 bool SettingsController::isTaxFirst() const {
     const SettingsModel d = settingsDocOfSession();
     return d.tax && d.tax->isTaxFirst.value_or(false);
 }
-bool SettingsController::enableProductImage() const { return settingsDocOfSession().showProductImage.value_or(false); }
+bool SettingsController::enableProductImage() const {
+    return settingsDocOfSession().showProductImage.value_or(false);
+}
 bool SettingsController::isStrictBatchWiseInventoryEnabled() const {
     return settingsDocOfSession().isStrictBatchWiseInventoryEnabled.value_or(false);
 }
@@ -148,7 +171,9 @@ bool SettingsController::enableVat() const {
     const SettingsModel d = settingsDocOfSession();
     return d.tax && d.tax->isVatEnable.value_or(false);
 }
-bool SettingsController::enablePriceGroup() const { return settingsDocOfSession().isPriceGroupActive.value_or(false); }
+bool SettingsController::enablePriceGroup() const {
+    return settingsDocOfSession().isPriceGroupActive.value_or(false);
+}
 QString SettingsController::currentThemeId() const {
     const SettingsModel d = settingsDocOfSession();
     return d.theme ? d.theme->id.value_or(QString()) : QString();
@@ -248,7 +273,8 @@ void SettingsController::setTheme(const QString& id) {
             chosen = t;
             break;
         }
-    tell(changeDocument([&](SettingsModel& d) { d.theme = chosen; }, false), QStringLiteral("Theme Changed, Please Restart App"));
+    tell(changeDocument([&](SettingsModel& d) { d.theme = chosen; }, false),
+         QStringLiteral("Theme Changed, Please Restart App"));
 }
 
 // ---- Company ------------------------------------------------------------------------------------
@@ -263,7 +289,7 @@ void SettingsController::initBusinessData() {
     businessEmail.setText(b.mailId.value_or(QString()));
     businessPhone.setText(b.contactNo.value_or(QString()));
     const QJsonValue second = b.contactNo2;
-    businessPhone2.setText(second.isString() ? second.toString()
+    businessPhone2.setText(second.isString()   ? second.toString()
                            : second.isDouble() ? QString::number(qint64(second.toDouble()))
                                                : QString());
     businessWebsite.setText(b.website.value_or(QString()));
@@ -327,7 +353,8 @@ void SettingsController::saveBarcodeHortCodeHandler() {
 }
 
 void SettingsController::saveDecimalHandler() {
-    tell(SharedPref::writeString(QStringLiteral("decimal"), decimalController.text.value()), QStringLiteral("Decimal configured"));
+    tell(SharedPref::writeString(QStringLiteral("decimal"), decimalController.text.value()),
+         QStringLiteral("Decimal configured"));
 }
 
 void SettingsController::setInvoiceDesign(const QString& value) {
@@ -341,9 +368,15 @@ void SettingsController::setInvoiceDesign(const QString& value) {
 
 // ---- POS ----------------------------------------------------------------------------------------
 
-bool SettingsController::mrpAsMainPrice() const { return session() && session()->isMrpAsMainPrice.value(); }
-bool SettingsController::isPOSSalesPersonEnabled() const { return session() && session()->isPOSSalesPersonEnabled.value(); }
-bool SettingsController::showPosImage() const { return settingsDocOfSession().showPosImage.value_or(false); }
+bool SettingsController::mrpAsMainPrice() const {
+    return session() && session()->isMrpAsMainPrice.value();
+}
+bool SettingsController::isPOSSalesPersonEnabled() const {
+    return session() && session()->isPOSSalesPersonEnabled.value();
+}
+bool SettingsController::showPosImage() const {
+    return settingsDocOfSession().showPosImage.value_or(false);
+}
 bool SettingsController::isCustomerDataDialogueActive() const {
     const SettingsModel d = settingsDocOfSession();
     return d.posSettings && d.posSettings->isCustomerDataDialogueActive.value_or(false);
@@ -367,7 +400,8 @@ QCoro::Task<> SettingsController::setSalesPerson(bool value) {
 }
 
 void SettingsController::setShowPosImage(bool value) {
-    if (!changeDocument([&](SettingsModel& d) { d.showPosImage = value; }, false)) snackbarV2(AlertType::error, failedText());
+    if (!changeDocument([&](SettingsModel& d) { d.showPosImage = value; }, false))
+        snackbarV2(AlertType::error, failedText());
 }
 void SettingsController::setCustomerDialogue(bool value) {
     if (!changeDocument([&](SettingsModel& d) { d.posSettings.emplace().isCustomerDataDialogueActive = value; }, false))
@@ -390,17 +424,20 @@ void SettingsController::upiIdHandler() {
 }
 void SettingsController::countryCodeHandler() {
     const QString text = countryCodeController.text.value();
-    tell(changeDocument([&](SettingsModel& d) { d.defaultCountryCode = text; }, false), QStringLiteral("Country Code Updated"));
+    tell(changeDocument([&](SettingsModel& d) { d.defaultCountryCode = text; }, false),
+         QStringLiteral("Country Code Updated"));
 }
 void SettingsController::setDefaultCustomer(const QString& id) {
-    tell(SharedPref::writeString(QStringLiteral("defaultCustomer"), id), QStringLiteral("Default customer has been configured"));
+    tell(SharedPref::writeString(QStringLiteral("defaultCustomer"), id),
+         QStringLiteral("Default customer has been configured"));
 }
 void SettingsController::setDefaultPaymentAccount(const QString& id) {
     tell(SharedPref::writeString(QStringLiteral("defaultPaymentAccount"), id),
          QStringLiteral("Default Payment Account has been configured"));
 }
 void SettingsController::setDefaultBankAccount(const QString& id) {
-    tell(SharedPref::writeString(QStringLiteral("defaultBankAccount"), id), QStringLiteral("Default Bank Account has been configured"));
+    tell(SharedPref::writeString(QStringLiteral("defaultBankAccount"), id),
+         QStringLiteral("Default Bank Account has been configured"));
 }
 
 // ---- Printer ------------------------------------------------------------------------------------
@@ -422,14 +459,16 @@ void SettingsController::printerHandler(const QString& kind, bool value) {
             (v1 ? p.isPosPrinterActive : p.isPdfPrinterActive) = value;
         },
         false);
-    tell(ok, QStringLiteral("Printer %1 is now %2").arg(v1 ? QStringLiteral("V1") : QStringLiteral("V2"),
-                                                        value ? QStringLiteral("Active") : QStringLiteral("Desabled")));
+    tell(ok, QStringLiteral("Printer %1 is now %2")
+                 .arg(v1 ? QStringLiteral("V1") : QStringLiteral("V2"),
+                      value ? QStringLiteral("Active") : QStringLiteral("Desabled")));
 }
 
 void SettingsController::addPrinterHandler(const PrinterModel& printer) {
     if (SessionState* s = session()) s->printers.append(printer);
     if (Navigator* nav = Navigator::instance()) nav->back();
-    snackbarV2(AlertType::success, QStringLiteral("Printer ") + printer.name.value_or(QString()) + QStringLiteral(" Added"));
+    snackbarV2(AlertType::success,
+               QStringLiteral("Printer ") + printer.name.value_or(QString()) + QStringLiteral(" Added"));
 }
 
 void SettingsController::removePrinterHandler(int index) {
@@ -476,9 +515,11 @@ void SettingsController::stepPrinterBillType(int index, int delta) {
 QCoro::Task<> SettingsController::savePrinterHandler() {
     QPointer<SettingsController> self(this);
     SessionState* s = session();
-    const bool ok = s && savePrinterModels([](const QString& key, const QByteArray& text) {
-        return SharedPref::writeString(key, QString::fromUtf8(text));
-    }, s->printers.value());
+    const bool ok = s && savePrinterModels(
+                             [](const QString& key, const QByteArray& text) {
+                                 return SharedPref::writeString(key, QString::fromUtf8(text));
+                             },
+                             s->printers.value());
     if (!ok) {
         snackbarV2(AlertType::error, QStringLiteral("Printers Failed"));
         co_return;
@@ -548,15 +589,23 @@ QCoro::Task<> SettingsController::setIsNegativeStock(bool value) {
 // ---- Notification -------------------------------------------------------------------------------
 
 namespace {
-settings_model::WhatsApp& whatsAppOf(SettingsModel& d) { return d.notification.emplace().whatsApp.emplace(); }
+settings_model::WhatsApp& whatsAppOf(SettingsModel& d) {
+    return d.notification.emplace().whatsApp.emplace();
+}
 bool whatsAppFlag(const SettingsModel& d, std::optional<bool> settings_model::WhatsApp::*flag) {
     return d.notification && d.notification->whatsApp && (d.notification->whatsApp.get()->*flag).value_or(false);
 }
 }  // namespace
 
-bool SettingsController::isLocalWhatsapp() const { return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isLocalActive); }
-bool SettingsController::isCloudWhatsappApi() const { return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isApiActive); }
-bool SettingsController::isCloudWhatsappBot() const { return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isBotActive); }
+bool SettingsController::isLocalWhatsapp() const {
+    return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isLocalActive);
+}
+bool SettingsController::isCloudWhatsappApi() const {
+    return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isApiActive);
+}
+bool SettingsController::isCloudWhatsappBot() const {
+    return whatsAppFlag(settingsDocOfSession(), &settings_model::WhatsApp::isBotActive);
+}
 
 QCoro::Task<> SettingsController::setLocalWhatsApp(bool value) {
     tell(changeDocument([&](SettingsModel& d) { whatsAppOf(d).isLocalActive = value; }, false), savedText());
@@ -580,7 +629,8 @@ void SettingsController::appendTemplateValue(const QString& token) {
 }
 
 QCoro::Task<> SettingsController::setLocalWhatsAppTemplate() {
-    const bool ok = SharedPref::writeString(QStringLiteral("localWhatsappTemplate"), whatsappTemplateController.text.value());
+    const bool ok =
+        SharedPref::writeString(QStringLiteral("localWhatsappTemplate"), whatsappTemplateController.text.value());
     if (UserstateController* u = userstate()) {
         QPointer<SettingsController> self(this);
         auto reload = u->loadSettings();
@@ -649,7 +699,8 @@ QCoro::Task<> SettingsController::salesImport() {
     }
     if (Navigator* nav = Navigator::instance()) {
         const QString route = QStringLiteral("/import-sales-from-excel");
-        const QVariantMap workbook{{QStringLiteral("name"), QFileInfo(file).fileName()}, {QStringLiteral("bytes"), *bytes}};
+        const QVariantMap workbook{{QStringLiteral("name"), QFileInfo(file).fileName()},
+                                   {QStringLiteral("bytes"), *bytes}};
         auto open = nav->pushNamed(route, QVariantList{route, workbook});
         co_await std::move(open);
     }

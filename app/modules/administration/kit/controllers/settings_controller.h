@@ -58,8 +58,8 @@ public:
     static inline std::function<QCoro::Task<bool>(QString question)> confirmHook;
     static inline std::function<QCoro::Task<>(bool value)> passcodeDialogHook;
     static inline std::function<void()> whatsappTemplateDialogHook;
-    static inline std::function<void()> openPrintersHook;      // pushes the printer list
-    static inline std::function<void()> closePrintersHook;     // closes the printer list
+    static inline std::function<void()> openPrintersHook;   // pushes the printer list
+    static inline std::function<void()> closePrintersHook;  // closes the printer list
     static inline std::function<QCoro::Task<std::optional<QString>>(QStringList)> systemPrinterSheetHook;
 
     // -- fields of the pages ---------------------------------------------------------------------

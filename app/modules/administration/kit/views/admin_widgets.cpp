@@ -1,7 +1,7 @@
 #include "app/modules/administration/kit/views/admin_widgets.h"
 
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -28,10 +28,13 @@ OwnerId openSidePanel(std::function<QWidget*()> content, bool dismissible, std::
     options.margins = QMargins();
     auto task = nav->showDialog(
         [content = std::move(content)] {
-            return makeDialogFrame(content(), dialogBackground(), [](QSize window) {
-                const int w = window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 3;
-                return QSize(w, window.height());
-            }, 5);
+            return makeDialogFrame(
+                content(), dialogBackground(),
+                [](QSize window) {
+                    const int w = window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 3;
+                    return QSize(w, window.height());
+                },
+                5);
         },
         options);
     const OwnerId id = nav->topId();
@@ -40,7 +43,9 @@ OwnerId openSidePanel(std::function<QWidget*()> content, bool dismissible, std::
     return id;
 }
 
-void coverWhileLoading(QWidget* body, const Rx<bool>& busy) { new kemora::LoadingOverlay(busy, body); }
+void coverWhileLoading(QWidget* body, const Rx<bool>& busy) {
+    new kemora::LoadingOverlay(busy, body);
+}
 
 QLabel* adminTitle(const QString& text, QWidget* parent) {
     auto* title = new QLabel(text, parent);

@@ -19,7 +19,8 @@ TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& descript
     : QWidget(parent), m_value(value) {
     setObjectName(title);
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("kemora--settings--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
+    setStyleSheet(
+        QStringLiteral("kemora--settings--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
     setFixedSize(350, small ? 100 : 90);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 8, 14, 8);
@@ -64,7 +65,9 @@ TooggleSwichCardV2::TooggleSwichCardV2(const QString& title, const QString& desc
     box->addWidget(responsive);
 }
 
-TooggleSwichCard* TooggleSwichCardV2::card() const { return findChild<TooggleSwichCard*>(); }
+TooggleSwichCard* TooggleSwichCardV2::card() const {
+    return findChild<TooggleSwichCard*>();
+}
 
 void TooggleSwichCardV2::setValue(bool value) {
     m_value = value;

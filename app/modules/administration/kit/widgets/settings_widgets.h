@@ -34,8 +34,8 @@ private:
 class TooggleSwichCardV2 : public QWidget {
     Q_OBJECT
 public:
-    TooggleSwichCardV2(const QString& title, const QString& description, bool value, std::function<void(bool)> onChanged,
-                       QWidget* parent = nullptr);
+    TooggleSwichCardV2(const QString& title, const QString& description, bool value,
+                       std::function<void(bool)> onChanged, QWidget* parent = nullptr);
     void setValue(bool value);
     bool value() const { return m_value; }
     TooggleSwichCard* card() const;
@@ -48,8 +48,8 @@ private:
 class SettingsButton : public QAbstractButton {
     Q_OBJECT
 public:
-    SettingsButton(const QString& title, IconKind icon, const QColor& first, const QColor& second, std::function<void()> onTap,
-                   QWidget* parent = nullptr);
+    SettingsButton(const QString& title, IconKind icon, const QColor& first, const QColor& second,
+                   std::function<void()> onTap, QWidget* parent = nullptr);
     QSize sizeHint() const override;
 
 protected:

@@ -1,8 +1,8 @@
 #include "app/modules/administration/my_locations/views/my_locations_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
+#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
@@ -55,10 +55,14 @@ QWidget* locationCard(const LocationModel& l, QPointer<MyLocationsController> c,
     card->setStyleSheet(QStringLiteral("#locationCard { border: 1px solid %1; border-radius: 10px; }")
                             .arg(ThemeHelper::getCommenBorderColor().name()));
     const auto editButton = [&](IconKind icon, const QString& name) {
-        auto* b = new RoundedIconButton(icon, {.circleColor = icon == IconKind::edit ? QColor(0xFFF6761A) : ThemeHelper::primaryColor(),
-                                               .iconSize = 14, .padding = 6, .onTap = [c, l] { editLocation(c, l); },
-                                               .tooltip = name},
-                                        card);
+        auto* b = new RoundedIconButton(
+            icon,
+            {.circleColor = icon == IconKind::edit ? QColor(0xFFF6761A) : ThemeHelper::primaryColor(),
+             .iconSize = 14,
+             .padding = 6,
+             .onTap = [c, l] { editLocation(c, l); },
+             .tooltip = name},
+            card);
         b->setObjectName(icon == IconKind::edit ? QStringLiteral("editLocation") : QStringLiteral("viewLocation"));
         return b;
     };
@@ -70,7 +74,8 @@ QWidget* locationCard(const LocationModel& l, QPointer<MyLocationsController> c,
         auto* column = new QVBoxLayout(card);
         column->setContentsMargins(12, 8, 8, 10);
         auto* first = new QHBoxLayout;
-        first->addWidget(locationLine(QStringLiteral("Name: "), l.name.value_or(QString()), card, IconKind::location), 1);
+        first->addWidget(locationLine(QStringLiteral("Name: "), l.name.value_or(QString()), card, IconKind::location),
+                         1);
         first->addWidget(editButton(IconKind::edit, QStringLiteral("Edit")));
         column->addLayout(first);
         column->addWidget(locationLine(QStringLiteral("Phone: "), phone, card, IconKind::phone));
@@ -101,7 +106,8 @@ void fillLocationCards(QVBoxLayout* cards, QWidget* host, QPointer<MyLocationsCo
     retireLayoutRows(cards);
     SessionState* session = SessionState::current();
     if (!session || !session->business.value().locations) return;
-    for (const LocationModel& l : *session->business.value().locations) cards->addWidget(locationCard(l, c, small, host));
+    for (const LocationModel& l : *session->business.value().locations)
+        cards->addWidget(locationCard(l, c, small, host));
 }
 
 QWidget* locationsLayout(MyLocationsController* c, bool small) {
@@ -122,7 +128,8 @@ QWidget* locationsLayout(MyLocationsController* c, bool small) {
     fillLocationCards(cards, list, controller, small);
     // Between reloads the cards follow the session's business.
     if (SessionState* session = SessionState::current())
-        session->business.subscribe(list, [cards, list, controller, small] { fillLocationCards(cards, list, controller, small); });
+        session->business.subscribe(
+            list, [cards, list, controller, small] { fillLocationCards(cards, list, controller, small); });
     administration_kit::coverWhileLoading(scroll, c->loading);
     return s.page;
 }

@@ -1,8 +1,8 @@
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 
 #include "app/helpers/print_dispatch.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -47,7 +47,8 @@ QCoro::Task<> AddPrinterController::startDiscovery() {
         const QList<printing::FoundBluetoothDevice> found = co_await manager.discoverBluetooth();
         if (!self || run != m_discovery) co_return;
         // Each device with its address: that is what the transport connects to.
-        for (const printing::FoundBluetoothDevice& d : found) devices.append(BluetoothPrinter{d.name, d.address, {}, type});
+        for (const printing::FoundBluetoothDevice& d : found)
+            devices.append(BluetoothPrinter{d.name, d.address, {}, type});
         co_return;
     }
     const QStringList names = co_await ThermalPrinterManager::instance().discover(type);
@@ -87,7 +88,8 @@ QCoro::Task<> AddPrinterController::onPortTyped(QString text) {
 
 bool AddPrinterController::refuseEmptyAddress() const {
     const std::optional<BluetoothPrinter> printer = selectedPrinter.value();
-    if (printerType.value() != TransportType::network || (printer && !printer->address.trimmed().isEmpty())) return false;
+    if (printerType.value() != TransportType::network || (printer && !printer->address.trimmed().isEmpty()))
+        return false;
     snackbarV2(AlertType::warning, emptyAddressText());
     return true;
 }
@@ -102,7 +104,8 @@ QCoro::Task<> AddPrinterController::connectPrinter() {
     if (!self) co_return;
     // Marked connected only when the printer answered.
     connected.set(r.ok);
-    if (!r.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(endpointOf(*printer).label()));
+    if (!r.ok)
+        snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(endpointOf(*printer).label()));
 }
 
 void AddPrinterController::disconnectPrinter() {
@@ -120,7 +123,8 @@ bool AddPrinterController::isSelected(const BluetoothPrinter& entry) const {
 }
 
 QByteArray AddPrinterController::testTicketBytes(TransportType type) {
-    const std::optional<escpos::CapabilityProfile> profile = escpos::CapabilityProfile::load(QStringLiteral("XP-N160I"));
+    const std::optional<escpos::CapabilityProfile> profile =
+        escpos::CapabilityProfile::load(QStringLiteral("XP-N160I"));
     if (!profile) return {};
     escpos::EscPosGenerator g(escpos::PaperSize::mm80, *profile, escpos::EscPosDialect::firstGeneration);
     QByteArray bytes = g.reset();

@@ -41,7 +41,8 @@ void openLink(const QString& address) {
 }
 
 QPushButton* linkButton(const QString& text, const QString& address) {
-    auto* b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));  // "&" is no shortcut here
+    auto* b =
+        new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));  // "&" is no shortcut here
     b->setObjectName(text);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
@@ -138,9 +139,10 @@ QWidget* partnerCard(const KemoraPartnerModel& p) {
     exclusive->setFont(appFont(12, 600));
     texts->addWidget(exclusive);
     top->addLayout(texts, 1);
-    auto* logo = new NetworkImage(p.logoLight.value_or(QString()), QSize(165, 65), [](QPainter& painter, const QRect& r) {
-        painter.drawPixmap(r.center() - QPoint(12, 12), iconPixmap(IconKind::box, Qt::gray, 24));
-    });
+    auto* logo =
+        new NetworkImage(p.logoLight.value_or(QString()), QSize(165, 65), [](QPainter& painter, const QRect& r) {
+            painter.drawPixmap(r.center() - QPoint(12, 12), iconPixmap(IconKind::box, Qt::gray, 24));
+        });
     top->addWidget(logo);
     column->addLayout(top);
     auto* line = new QFrame;
@@ -209,7 +211,8 @@ QWidget* supportCard(bool small) {
     auto* phoneItem = new QPushButton(makeIcon(IconKind::phone, Qt::darkGray, 16), phone);
     phoneItem->setObjectName(QStringLiteral("supportPhone"));
     phoneItem->setFlat(true);
-    QObject::connect(phoneItem, &QPushButton::clicked, phoneItem, [phone] { openLink(QStringLiteral("tel://") + phone); });
+    QObject::connect(phoneItem, &QPushButton::clicked, phoneItem,
+                     [phone] { openLink(QStringLiteral("tel://") + phone); });
     contact->addWidget(phoneItem);
     // A divider, then the e-mail item: its icon and the address, with no action.
     auto* divider = new QFrame;
@@ -253,13 +256,17 @@ QWidget* buildAboutPage(bool small) {
     const BusinessModel business = s ? s->business.value() : BusinessModel();
     const bool partner = business.parentResellerPartner && business.parentResellerPartner->id &&
                          !business.parentResellerPartner->id->isEmpty();
-    auto second = [&]() -> QWidget* { return partner ? partnerCard(*business.parentResellerPartner) : new ArtworkCard; };
+    auto second = [&]() -> QWidget* {
+        return partner ? partnerCard(*business.parentResellerPartner) : new ArtworkCard;
+    };
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setSpacing(12);
     const QString rights = installation::contactValue(QStringLiteral("rightsNotice"));
-    QPushButton* privacy = linkButton(QStringLiteral("Privacy Policy"), installation::contactValue(QStringLiteral("privacyPolicyUrl")));
-    QPushButton* terms = linkButton(QStringLiteral("Terms & Conditions"), installation::contactValue(QStringLiteral("termsUrl")));
+    QPushButton* privacy =
+        linkButton(QStringLiteral("Privacy Policy"), installation::contactValue(QStringLiteral("privacyPolicyUrl")));
+    QPushButton* terms =
+        linkButton(QStringLiteral("Terms & Conditions"), installation::contactValue(QStringLiteral("termsUrl")));
     if (small) {
         column->addWidget(versionCard());
         column->addWidget(second());

@@ -66,7 +66,8 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
 
     auto* actions = new QHBoxLayout;
     auto* connectButton = filledButton(QStringLiteral("Connect"), QStringLiteral("connect"), primary, columnHost);
-    auto* disconnectButton = filledButton(QStringLiteral("Disconnect"), QStringLiteral("disconnect"), QColor(0xB9, 0x3A, 0x32), columnHost);
+    auto* disconnectButton =
+        filledButton(QStringLiteral("Disconnect"), QStringLiteral("disconnect"), QColor(0xB9, 0x3A, 0x32), columnHost);
     actions->addWidget(connectButton);
     actions->addWidget(disconnectButton);
     column->addLayout(actions);
@@ -106,17 +107,20 @@ AddPrinterView::AddPrinterView(QWidget* parent) : QWidget(parent), m_controller(
     m_address->setObjectName(QStringLiteral("address"));
     m_address->setPlaceholderText(QStringLiteral("Ip Address"));
     // Digits and dots (an IPv4 address) or a host name; no spaces or control characters.
-    m_address->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9.:-]{0,253}")), m_address));
+    m_address->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[A-Za-z0-9.:-]{0,253}")), m_address));
     m_port = new QLineEdit(QStringLiteral("9100"), m_networkBox);
     m_port->setObjectName(QStringLiteral("port"));
     m_port->setPlaceholderText(QStringLiteral("Port"));
     m_port->setValidator(new QIntValidator(0, 65535, m_port));
-    auto* testTicket = filledButton(QStringLiteral("Print test ticket"), QStringLiteral("printTestTicket"), primary, m_networkBox);
+    auto* testTicket =
+        filledButton(QStringLiteral("Print test ticket"), QStringLiteral("printTestTicket"), primary, m_networkBox);
     net->addWidget(new QLabel(QStringLiteral("Ip Address"), m_networkBox));
     net->addWidget(m_address);
     net->addWidget(new QLabel(QStringLiteral("Port"), m_networkBox));
     net->addWidget(m_port);
-    auto* addNetwork = filledButton(QStringLiteral("Add"), QStringLiteral("addNetworkPrinter"), QColor(0x2E, 0x9E, 0x4F), m_networkBox);
+    auto* addNetwork = filledButton(QStringLiteral("Add"), QStringLiteral("addNetworkPrinter"),
+                                    QColor(0x2E, 0x9E, 0x4F), m_networkBox);
     auto* netButtons = new QHBoxLayout;
     netButtons->addWidget(testTicket, 1);
     netButtons->addWidget(addNetwork, 1);
@@ -142,8 +146,10 @@ void AddPrinterView::redrawState() {
     m_networkBox->setVisible(network);
     // The network has no discovery: its list is empty by design, so "No printers found" says nothing there.
     m_empty->setVisible(!network && m_controller->devices.value().isEmpty());
-    const bool noAdapter = m_controller->printerType.value() == TransportType::bluetooth && !m_controller->bluetoothAvailable.value();
-    m_empty->setText(noAdapter ? AddPrinterController::bluetoothUnavailableText() : QStringLiteral("No printers found"));
+    const bool noAdapter =
+        m_controller->printerType.value() == TransportType::bluetooth && !m_controller->bluetoothAvailable.value();
+    m_empty->setText(noAdapter ? AddPrinterController::bluetoothUnavailableText()
+                               : QStringLiteral("No printers found"));
     const bool on = m_controller->connected.value();
     m_state->setText(on ? QStringLiteral("Connected") : QStringLiteral("Not connected"));
     m_state->setStyleSheet(on ? QStringLiteral("color: #2e9e4f; font-weight: 600;") : QStringLiteral("color: #777;"));

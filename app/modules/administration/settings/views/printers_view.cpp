@@ -1,11 +1,11 @@
 // The printers list and the settings dialogs (passcode, WhatsApp placeholders, system printers).
+#include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/helpers/theme_helper.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
@@ -49,8 +49,11 @@ constexpr QRgb kRed = 0xFFD32F2Fu;
 
 // A small round button of the row (the steppers' minus and plus).
 QAbstractButton* stepButton(IconKind icon, const QString& name, const std::function<void()>& onTap) {
-    auto* b = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(), .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                           .iconSize = 14, .padding = 6, .onTap = onTap});
+    auto* b = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(),
+                                           .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                           .iconSize = 14,
+                                           .padding = 6,
+                                           .onTap = onTap});
     b->setObjectName(name);
     return b;
 }
@@ -63,15 +66,17 @@ QWidget* typeIcons(const PrinterModel& p) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
     const QString type = p.type.value_or(QString()).section(QLatin1Char('.'), 1);
-    const std::pair<IconKind, QString> kinds[] = {
-        {IconKind::bluetooth, QStringLiteral("bluetooth")}, {IconKind::network, QStringLiteral("network")}, {IconKind::usb, QStringLiteral("usb")}};
+    const std::pair<IconKind, QString> kinds[] = {{IconKind::bluetooth, QStringLiteral("bluetooth")},
+                                                  {IconKind::network, QStringLiteral("network")},
+                                                  {IconKind::usb, QStringLiteral("usb")}};
     for (const auto& [icon, name] : kinds) {
         const bool own = type == name;
         auto* l = new QLabel;
         l->setObjectName(QStringLiteral("type_") + name);
         l->setProperty("highlighted", own);
         l->setToolTip(name);
-        l->setPixmap(iconPixmap(icon, own ? ThemeHelper::primaryColor() : withOpacity(inkColor(), 0.3), 16, l->devicePixelRatioF()));
+        l->setPixmap(iconPixmap(icon, own ? ThemeHelper::primaryColor() : withOpacity(inkColor(), 0.3), 16,
+                                l->devicePixelRatioF()));
         row->addWidget(l);
     }
     return box;
@@ -80,7 +85,8 @@ QWidget* typeIcons(const PrinterModel& p) {
 QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, bool small) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("printer_%1").arg(index));
-    card->setStyleSheet(QStringLiteral("#printer_%1 { border: 1px solid rgba(128, 128, 128, 90); border-radius: 8px; }").arg(index));
+    card->setStyleSheet(
+        QStringLiteral("#printer_%1 { border: 1px solid rgba(128, 128, 128, 90); border-radius: 8px; }").arg(index));
     auto* box = small ? static_cast<QBoxLayout*>(new QVBoxLayout(card)) : new QHBoxLayout(card);
     box->setContentsMargins(12, 8, 12, 8);
     box->setSpacing(12);
@@ -121,7 +127,8 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
         if (small) row->addStretch(1);  // the stepper kept together at the card's left
         box->addLayout(row);
     };
-    stepper(QStringLiteral("Method"), p.method.value_or(0), QStringLiteral("method"), [c, index](int d) { c->stepPrinterMethod(index, d); });
+    stepper(QStringLiteral("Method"), p.method.value_or(0), QStringLiteral("method"),
+            [c, index](int d) { c->stepPrinterMethod(index, d); });
     if (!small)
         stepper(QStringLiteral("Bill"), p.billType.value_or(0), QStringLiteral("billType"),
                 [c, index](int d) { c->stepPrinterBillType(index, d); });
@@ -141,8 +148,9 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
         roles->addWidget(b, small ? n / 2 : 0, small ? n % 2 : n);
         ++n;
     }
-    auto* remove = new IconButtonTo(QColor::fromRgba(kRed), QColor(Qt::white), QColor(Qt::white), [c, index] { c->removePrinterHandler(index); },
-                                    {.icon = IconKind::remove, .horizontalPadding = 10, .verticalPadding = 6, .showBorder = false});
+    auto* remove = new IconButtonTo(
+        QColor::fromRgba(kRed), QColor(Qt::white), QColor(Qt::white), [c, index] { c->removePrinterHandler(index); },
+        {.icon = IconKind::remove, .horizontalPadding = 10, .verticalPadding = 6, .showBorder = false});
     remove->setObjectName(QStringLiteral("delete"));
     remove->setToolTip(QStringLiteral("Delete"));
     roles->addWidget(remove, small ? 2 : 0, small ? 0 : n);
@@ -153,7 +161,8 @@ QWidget* printerRow(SettingsController* c, int index, const PrinterModel& p, boo
 QWidget* printersLayout(bool small) {
     SettingsController* c = Registry::instance().find<SettingsController>();
     PageScaffold scaffold = makePageScaffold(QStringLiteral("Printers Config"));
-    scaffold.page->setObjectName(small ? QStringLiteral("PrintersViewSmallScreen") : QStringLiteral("PrintersViewLargeScreen"));
+    scaffold.page->setObjectName(small ? QStringLiteral("PrintersViewSmallScreen")
+                                       : QStringLiteral("PrintersViewLargeScreen"));
     if (!c) return scaffold.page;
     auto openAdd = [] {
         if (Navigator* nav = Navigator::instance()) startPrinterTask(nav->push([] { return new AddPrinterView; }));
@@ -161,18 +170,27 @@ QWidget* printersLayout(bool small) {
     // The bar's four buttons: labelled on a large window, icons alone on a small one; the large
     // "Add Printer" offers the system's printers on a long press.
     auto barButton = [small](const QString& label, IconKind icon, Action onTap, Action onLongPress = {}) {
-        IconButtonOptions more{.onTap2 = std::move(onLongPress), .title = small ? QString() : label, .icon = icon,
-                               .gap = small ? 0 : 6, .horizontalPadding = small ? 8.0 : 12.0, .verticalPadding = 7, .showBorder = true};
-        auto* b = new IconButtonTo(Qt::transparent, ThemeHelper::primaryColor(), ThemeHelper::primaryColor(), std::move(onTap), more);
+        IconButtonOptions more{.onTap2 = std::move(onLongPress),
+                               .title = small ? QString() : label,
+                               .icon = icon,
+                               .gap = small ? 0 : 6,
+                               .horizontalPadding = small ? 8.0 : 12.0,
+                               .verticalPadding = 7,
+                               .showBorder = true};
+        auto* b = new IconButtonTo(Qt::transparent, ThemeHelper::primaryColor(), ThemeHelper::primaryColor(),
+                                   std::move(onTap), more);
         b->setObjectName(label);
         b->setToolTip(label);
         return b;
     };
     scaffold.actions->addWidget(barButton(QStringLiteral("Add Printer"), IconKind::add, openAdd,
                                           small ? Action{} : Action([c] { startPrinterTask(c->setPrinter()); })));
-    scaffold.actions->addWidget(barButton(QStringLiteral("Disconnect All"), IconKind::close, [c] { c->disconnectAll(); }));
-    scaffold.actions->addWidget(barButton(QStringLiteral("Connect All"), IconKind::swap, [c] { startPrinterTask(c->connectAll()); }));
-    scaffold.actions->addWidget(barButton(QStringLiteral("Save Changes"), IconKind::check, [c] { startPrinterTask(c->savePrinterHandler()); }));
+    scaffold.actions->addWidget(
+        barButton(QStringLiteral("Disconnect All"), IconKind::close, [c] { c->disconnectAll(); }));
+    scaffold.actions->addWidget(
+        barButton(QStringLiteral("Connect All"), IconKind::swap, [c] { startPrinterTask(c->connectAll()); }));
+    scaffold.actions->addWidget(
+        barButton(QStringLiteral("Save Changes"), IconKind::check, [c] { startPrinterTask(c->savePrinterHandler()); }));
     auto* content = new QWidget;
     auto* rows = new QVBoxLayout(content);
     auto* scroll = new QScrollArea;
@@ -268,7 +286,8 @@ QCoro::Task<std::optional<QString>> systemPrinterSheet(QStringList ids) {
             auto* list = new QListWidget;
             list->setObjectName(QStringLiteral("systemPrinters"));
             list->setMinimumSize(360, 200);
-            for (const QString& id : ids) list->addItem(new QListWidgetItem(makeIcon(IconKind::print, Qt::darkGray, 18), id));
+            for (const QString& id : ids)
+                list->addItem(new QListWidgetItem(makeIcon(IconKind::print, Qt::darkGray, 18), id));
             QObject::connect(list, &QListWidget::itemClicked, list, [](QListWidgetItem* item) {
                 if (Navigator* n = Navigator::instance()) n->back(item->text());
             });

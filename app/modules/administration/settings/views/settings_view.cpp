@@ -4,12 +4,12 @@
 #include "app/helpers/settings_helper.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
-#include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/administration/settings/views/add_printer_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/alert_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
@@ -38,7 +38,9 @@ namespace kemora::settings {
 
 namespace {
 
-SettingsController* settingsController() { return Registry::instance().find<SettingsController>(); }
+SettingsController* settingsController() {
+    return Registry::instance().find<SettingsController>();
+}
 
 // Runs `fn` whenever the settings document, the session's switches or the controller's redraw mark
 // change, while `context` lives.
@@ -140,33 +142,47 @@ void start(Task&& task) {
 QWidget* generalPage(SettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("General"), small, QStringLiteral("GeneralSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
-    addSwitch(grid, c, "Enable Arabic", "Enable Arabic Language Accross The App", [c] { return c->isArabicEnabled(); },
-              [c](bool v) { start(c->handleArabic(v)); });
-    addSwitch(grid, c, "Bill By Bill Management (Beta)", "The Bill by Bill feature simplifies the management of voucher-based transactions",
-              [c] { return c->billByBillManagement(); }, [c](bool v) { start(c->setbillByBillManagement(v)); });
-    addSwitch(grid, c, "Enable Passcode", "Delete and edit functions are password-protected",
-              [c] { return c->isPasscodeAuthEnabled(); }, [c](bool v) { start(c->setPasscodeAuth(v)); });
-    addSwitch(grid, c, "Dashboard Passcode", "A passcode is required at launch to secure the app",
-              [c] { return c->isDashboardLoacked(); }, [c](bool v) { start(c->setDashboardPasscode(v)); });
-    addSwitch(grid, c, "Disable M.R.P", "Disable M.R.P for Sales, Purchases & Stock", [c] { return c->isMrpDisabled(); },
-              [c](bool v) { c->setMrp(v); });
-    addSwitch(grid, c, "Tax First", "For Sales & Purchases, set Local Tax as the tax type", [c] { return c->isTaxFirst(); },
-              [c](bool v) { c->setTaxFirst(v); });
-    addSwitch(grid, c, "Private Mode (Beta)", "Maintain a private space for your data", [c] { return c->isPrivateModeEnabled(); },
-              [c](bool v) { start(c->setPrivateMode(v)); });
-    addSwitch(grid, c, "Enable Product Image", "Show Product Image", [c] { return c->enableProductImage(); },
-              [c](bool v) { c->enableProductImageHandler(v); });
-    addSwitch(grid, c, "Strict Inventory Batching", "Force Inventory Batching For All Products",
-              [c] { return c->isStrictBatchWiseInventoryEnabled(); }, [c](bool v) { c->enableStrictBatchWiseInventory(v); });
-    addSwitch(grid, c, "Enable GST", "GST Enabled", [c] { return c->enableGst(); }, [c](bool v) { c->enableGstHandler(v); });
-    addSwitch(grid, c, "Enable VAT", "VAT Enabled", [c] { return c->enableVat(); }, [c](bool v) { c->enableVatHandler(v); });
-    addSwitch(grid, c, "Enable Price Group", "Multiple Price Groups", [c] { return c->enablePriceGroup(); },
-              [c](bool v) { c->enablePriceGroupHandler(v); });
+    addSwitch(
+        grid, c, "Enable Arabic", "Enable Arabic Language Accross The App", [c] { return c->isArabicEnabled(); },
+        [c](bool v) { start(c->handleArabic(v)); });
+    addSwitch(
+        grid, c, "Bill By Bill Management (Beta)",
+        "The Bill by Bill feature simplifies the management of voucher-based transactions",
+        [c] { return c->billByBillManagement(); }, [c](bool v) { start(c->setbillByBillManagement(v)); });
+    addSwitch(
+        grid, c, "Enable Passcode", "Delete and edit functions are password-protected",
+        [c] { return c->isPasscodeAuthEnabled(); }, [c](bool v) { start(c->setPasscodeAuth(v)); });
+    addSwitch(
+        grid, c, "Dashboard Passcode", "A passcode is required at launch to secure the app",
+        [c] { return c->isDashboardLoacked(); }, [c](bool v) { start(c->setDashboardPasscode(v)); });
+    addSwitch(
+        grid, c, "Disable M.R.P", "Disable M.R.P for Sales, Purchases & Stock", [c] { return c->isMrpDisabled(); },
+        [c](bool v) { c->setMrp(v); });
+    addSwitch(
+        grid, c, "Tax First", "For Sales & Purchases, set Local Tax as the tax type", [c] { return c->isTaxFirst(); },
+        [c](bool v) { c->setTaxFirst(v); });
+    addSwitch(
+        grid, c, "Private Mode (Beta)", "Maintain a private space for your data",
+        [c] { return c->isPrivateModeEnabled(); }, [c](bool v) { start(c->setPrivateMode(v)); });
+    addSwitch(
+        grid, c, "Enable Product Image", "Show Product Image", [c] { return c->enableProductImage(); },
+        [c](bool v) { c->enableProductImageHandler(v); });
+    addSwitch(
+        grid, c, "Strict Inventory Batching", "Force Inventory Batching For All Products",
+        [c] { return c->isStrictBatchWiseInventoryEnabled(); }, [c](bool v) { c->enableStrictBatchWiseInventory(v); });
+    addSwitch(
+        grid, c, "Enable GST", "GST Enabled", [c] { return c->enableGst(); }, [c](bool v) { c->enableGstHandler(v); });
+    addSwitch(
+        grid, c, "Enable VAT", "VAT Enabled", [c] { return c->enableVat(); }, [c](bool v) { c->enableVatHandler(v); });
+    addSwitch(
+        grid, c, "Enable Price Group", "Multiple Price Groups", [c] { return c->enablePriceGroup(); },
+        [c](bool v) { c->enablePriceGroupHandler(v); });
     auto* theme = new QComboBox;
     theme->setObjectName(QStringLiteral("Theme"));
     for (const ThemeModel& t : themeList()) theme->addItem(t.name.value_or(QString()), t.id.value_or(QString()));
     theme->setCurrentIndex(theme->findData(c->currentThemeId()));
-    QObject::connect(theme, &QComboBox::activated, theme, [c, theme](int i) { c->setTheme(theme->itemData(i).toString()); });
+    QObject::connect(theme, &QComboBox::activated, theme,
+                     [c, theme](int i) { c->setTheme(theme->itemData(i).toString()); });
     auto* row = new QHBoxLayout;
     row->addWidget(new QLabel(QStringLiteral("Theme:")));
     row->addWidget(theme);
@@ -219,7 +235,8 @@ QComboBox* accountPicker(const QString& name, const std::function<void(const QSt
     combo->setObjectName(name);
     combo->addItem(QString(), QString());
     if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>())
-        for (const AccountModel& a : accounts->paymentAccounts) combo->addItem(a.name.value_or(QString()), a.id.value_or(QString()));
+        for (const AccountModel& a : accounts->paymentAccounts)
+            combo->addItem(a.name.value_or(QString()), a.id.value_or(QString()));
     QObject::connect(combo, &QComboBox::activated, combo, [combo, onPick](int i) {
         const QString id = combo->itemData(i).toString();
         if (!id.isEmpty()) onPick(id);
@@ -230,30 +247,38 @@ QComboBox* accountPicker(const QString& name, const std::function<void(const QSt
 QWidget* posPage(SettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("POS Settings"), small, QStringLiteral("PosSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
-    addSwitch(grid, c, "MRP as Main Price", "MRP First Method", [c] { return c->mrpAsMainPrice(); },
-              [c](bool v) { start(c->setMrpAsMainPrice(v)); });
-    addSwitch(grid, c, "Enable Sales Person", "Enable Selection Of Sales Person", [c] { return c->isPOSSalesPersonEnabled(); },
-              [c](bool v) { start(c->setSalesPerson(v)); });
-    addSwitch(grid, c, "Show Image", "Show Product Image", [c] { return c->showPosImage(); }, [c](bool v) { c->setShowPosImage(v); });
-    addSwitch(grid, c, "Customer Dialogue", "Show Dedicated Customer Dialogue Upon Save",
-              [c] { return c->isCustomerDataDialogueActive(); }, [c](bool v) { c->setCustomerDialogue(v); });
+    addSwitch(
+        grid, c, "MRP as Main Price", "MRP First Method", [c] { return c->mrpAsMainPrice(); },
+        [c](bool v) { start(c->setMrpAsMainPrice(v)); });
+    addSwitch(
+        grid, c, "Enable Sales Person", "Enable Selection Of Sales Person",
+        [c] { return c->isPOSSalesPersonEnabled(); }, [c](bool v) { start(c->setSalesPerson(v)); });
+    addSwitch(
+        grid, c, "Show Image", "Show Product Image", [c] { return c->showPosImage(); },
+        [c](bool v) { c->setShowPosImage(v); });
+    addSwitch(
+        grid, c, "Customer Dialogue", "Show Dedicated Customer Dialogue Upon Save",
+        [c] { return c->isCustomerDataDialogueActive(); }, [c](bool v) { c->setCustomerDialogue(v); });
     auto* heading = new QLabel(QStringLiteral("Default Settings"));
     heading->setFont(appFont(13, 600));
     p.body->addWidget(heading);
     p.body->addWidget(new QLabel(QStringLiteral("To enhance your experience")));
     // Customers and suppliers, searched on the server: the same accounts every point of sale looks up.
-    auto* customer = CustomerDropDownSearch({.controller = &c->defaultCustomerController, .focusNode = &c->defaultCustomerFocus},
-                                            [c](const AccountModel& a) {
-                                                const QString id = a.id.value_or(QString());
-                                                if (!id.isEmpty()) c->setDefaultCustomer(id);
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    auto* customer =
+        CustomerDropDownSearch({.controller = &c->defaultCustomerController, .focusNode = &c->defaultCustomerFocus},
+                               [c](const AccountModel& a) {
+                                   const QString id = a.id.value_or(QString());
+                                   if (!id.isEmpty()) c->setDefaultCustomer(id);
+                               },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("defaultCustomer"));
     addRow(p.body, small, QStringLiteral("Default Customer"), customer);
     addRow(p.body, small, QStringLiteral("Default Cash Account"),
-           accountPicker(QStringLiteral("defaultCashAccount"), [c](const QString& id) { c->setDefaultPaymentAccount(id); }));
-    addRow(p.body, small, QStringLiteral("Default Bank Account"),
-           accountPicker(QStringLiteral("defaultBankAccount"), [c](const QString& id) { c->setDefaultBankAccount(id); }));
+           accountPicker(QStringLiteral("defaultCashAccount"),
+                         [c](const QString& id) { c->setDefaultPaymentAccount(id); }));
+    addRow(
+        p.body, small, QStringLiteral("Default Bank Account"),
+        accountPicker(QStringLiteral("defaultBankAccount"), [c](const QString& id) { c->setDefaultBankAccount(id); }));
     const QRegularExpression digits(QStringLiteral("[0-9]*"));
     QLineEdit* decimal = boundEdit(&c->decimalController, "Decimal", QStringLiteral("Decimal"));
     decimal->setValidator(new QRegularExpressionValidator(digits, decimal));
@@ -277,7 +302,8 @@ QWidget* posPage(SettingsController* c, bool small) {
     for (const QString& v : {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")})
         layout->addItem(QStringLiteral("Layout ") + v, v);
     layout->setCurrentIndex(layout->findData(QString::number(c->posLayout())));
-    QObject::connect(layout, &QComboBox::activated, layout, [c, layout](int i) { c->setPosLayout(layout->itemData(i).toString()); });
+    QObject::connect(layout, &QComboBox::activated, layout,
+                     [c, layout](int i) { c->setPosLayout(layout->itemData(i).toString()); });
     addRow(p.body, small, QStringLiteral("Default Pos Layout"), layout);
     if (!small) {
         auto* treatment = new QComboBox;
@@ -285,7 +311,8 @@ QWidget* posPage(SettingsController* c, bool small) {
         treatment->setPlaceholderText(QStringLiteral("Tax Treatment"));
         treatment->addItems({QStringLiteral("Inclusive"), QStringLiteral("Exclusive")});
         treatment->setCurrentIndex(treatment->findText(c->defaultProductTaxTreatment()));
-        QObject::connect(treatment, &QComboBox::activated, treatment, [c, treatment](int i) { c->setTaxTreatment(treatment->itemText(i)); });
+        QObject::connect(treatment, &QComboBox::activated, treatment,
+                         [c, treatment](int i) { c->setTaxTreatment(treatment->itemText(i)); });
         addRow(p.body, small, QStringLiteral("Default Product Tax Treatment"), treatment);
     }
     p.body->addStretch();
@@ -300,10 +327,12 @@ QWidget* printerPage(SettingsController* c, bool small) {
     printers->setObjectName(QStringLiteral("Printers"));
     p.body->addWidget(printers, 0, Qt::AlignLeft);
     QGridLayout* grid = switchGrid(p.body, small);
-    addSwitch(grid, c, "Printer V1", "Native Printer Inbuilt Driver", [c] { return c->isPosPrinterActive(); },
-              [c](bool v) { c->printerHandler(QStringLiteral("v1"), v); });
-    addSwitch(grid, c, "Printer V2", "External Printer With Driver", [c] { return c->isPdfPrinterActive(); },
-              [c](bool v) { c->printerHandler(QStringLiteral("v2"), v); });
+    addSwitch(
+        grid, c, "Printer V1", "Native Printer Inbuilt Driver", [c] { return c->isPosPrinterActive(); },
+        [c](bool v) { c->printerHandler(QStringLiteral("v1"), v); });
+    addSwitch(
+        grid, c, "Printer V2", "External Printer With Driver", [c] { return c->isPdfPrinterActive(); },
+        [c](bool v) { c->printerHandler(QStringLiteral("v2"), v); });
     p.body->addStretch();
     return p.widget;
 }
@@ -314,27 +343,32 @@ QWidget* voucherPage(SettingsController* c, bool small) {
     auto open = [](const QString& route, QVariant args) {
         if (Navigator* nav = Navigator::instance()) start(nav->pushNamed(route, args));
     };
-    auto* studio = new SettingsButtonV2(QStringLiteral("Design Studio"), IconKind::document, QColor(0x00, 0x96, 0x88),
-                                        [open, small] { open(QStringLiteral("/invoice-gallery"), small ? QVariant() : QVariant(QVariantList{})); });
+    auto* studio = new SettingsButtonV2(
+        QStringLiteral("Design Studio"), IconKind::document, QColor(0x00, 0x96, 0x88),
+        [open, small] { open(QStringLiteral("/invoice-gallery"), small ? QVariant() : QVariant(QVariantList{})); });
     studio->setObjectName(QStringLiteral("designStudio"));
     tiles->addWidget(studio);
-    auto* studioV2 = new SettingsButtonV2(QStringLiteral("Design Studio V2"), IconKind::document, QColor(0x67, 0x3a, 0xb7),
-                                          [open] { open(QStringLiteral("/invoice-gallery"), QVariantList{true}); });
+    auto* studioV2 =
+        new SettingsButtonV2(QStringLiteral("Design Studio V2"), IconKind::document, QColor(0x67, 0x3a, 0xb7),
+                             [open] { open(QStringLiteral("/invoice-gallery"), QVariantList{true}); });
     studioV2->setObjectName(QStringLiteral("designStudioV2"));
     tiles->addWidget(studioV2);
     SessionState* s = SessionState::current();
     if (!small && s && s->handlePermissionCheck({QStringLiteral("Modify Settings")}))
-        tiles->addWidget(new SettingsButtonV2(QStringLiteral("Voucher Series"), IconKind::grid, QColor(0xff, 0x98, 0x00),
+        tiles->addWidget(new SettingsButtonV2(QStringLiteral("Voucher Series"), IconKind::grid,
+                                              QColor(0xff, 0x98, 0x00),
                                               [open] { open(QStringLiteral("/voucher-series"), {}); }));
     tiles->addStretch();
     p.body->addLayout(tiles);
     auto* design = new QComboBox;
     design->setObjectName(QStringLiteral("Invoice Template"));
     design->setPlaceholderText(QStringLiteral("Invoice Template"));
-    const QStringList names{"NORMAL 80MM (MRP)", "ARABIC 80MM", "SMALL BILL POS 80MM", "A4 TAX", "A4 ESTIMATE", "A5 TAX", "NORMAL 58MM"};
+    const QStringList names{"NORMAL 80MM (MRP)", "ARABIC 80MM", "SMALL BILL POS 80MM", "A4 TAX",
+                            "A4 ESTIMATE",       "A5 TAX",      "NORMAL 58MM"};
     for (int i = 0; i < names.size(); ++i) design->addItem(names.at(i), QString::number(i));
     design->setCurrentIndex(design->findData(QString::number(s ? s->invoiceDesign.value() : 0)));
-    QObject::connect(design, &QComboBox::activated, design, [c, design](int i) { c->setInvoiceDesign(design->itemData(i).toString()); });
+    QObject::connect(design, &QComboBox::activated, design,
+                     [c, design](int i) { c->setInvoiceDesign(design->itemData(i).toString()); });
     addRow(p.body, small, small ? QStringLiteral("Invoice Template") : QStringLiteral("Invoice Design"), design);
     p.body->addStretch();
     return p.widget;
@@ -355,8 +389,9 @@ QWidget* barcodePage(SettingsController* c, bool small) {
 QWidget* productionPage(SettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Production Settings"), small, QStringLiteral("ProductionSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
-    addSwitch(grid, c, "Enable Negative Stock", QString(), [c] { return c->isNegativeStock(); },
-              [c](bool v) { start(c->setIsNegativeStock(v)); });
+    addSwitch(
+        grid, c, "Enable Negative Stock", QString(), [c] { return c->isNegativeStock(); },
+        [c](bool v) { start(c->setIsNegativeStock(v)); });
     p.body->addStretch();
     return p.widget;
 }
@@ -365,12 +400,15 @@ QWidget* notificationPage(SettingsController* c, bool small) {
     Page p = makePage(QStringLiteral("Notification Settings"), small, QStringLiteral("NotificationSettingsView"));
     QGridLayout* grid = switchGrid(p.body, small);
     const QString description = QStringLiteral("Automated invoice notifications via Whatsapp on sale");
-    addSwitch(grid, c, "Enable Local WhatsApp", description, [c] { return c->isLocalWhatsapp(); },
-              [c](bool v) { start(c->setLocalWhatsApp(v)); });
-    addSwitch(grid, c, "Enable Cloud WhatsApp Api", description, [c] { return c->isCloudWhatsappApi(); },
-              [c](bool v) { start(c->setCloudWhatsAppApi(v)); });
-    addSwitch(grid, c, "Enable Cloud WhatsApp Bot", description, [c] { return c->isCloudWhatsappBot(); },
-              [c](bool v) { start(c->setCloudWhatsAppBot(v)); });
+    addSwitch(
+        grid, c, "Enable Local WhatsApp", description, [c] { return c->isLocalWhatsapp(); },
+        [c](bool v) { start(c->setLocalWhatsApp(v)); });
+    addSwitch(
+        grid, c, "Enable Cloud WhatsApp Api", description, [c] { return c->isCloudWhatsappApi(); },
+        [c](bool v) { start(c->setCloudWhatsAppApi(v)); });
+    addSwitch(
+        grid, c, "Enable Cloud WhatsApp Bot", description, [c] { return c->isCloudWhatsappBot(); },
+        [c](bool v) { start(c->setCloudWhatsAppBot(v)); });
     auto* editor = new QPlainTextEdit;
     editor->setObjectName(QStringLiteral("Whatsapp Template"));
     editor->setPlaceholderText(QStringLiteral("Hello Name!"));
@@ -419,8 +457,9 @@ QWidget* importPage(SettingsController* c, bool small) {
 }
 
 QIcon menuIcon(int index, const QColor& color) {
-    static const IconKind kinds[] = {IconKind::settings, IconKind::idCard, IconKind::cart, IconKind::document, IconKind::edit,
-                                     IconKind::qrCode, IconKind::factory, IconKind::bell, IconKind::excel, IconKind::user};
+    static const IconKind kinds[] = {IconKind::settings, IconKind::idCard, IconKind::cart,    IconKind::document,
+                                     IconKind::edit,     IconKind::qrCode, IconKind::factory, IconKind::bell,
+                                     IconKind::excel,    IconKind::user};
     return makeIcon(kinds[qBound(0, index, 9)], color, 18);
 }
 
@@ -430,16 +469,26 @@ QWidget* buildSettingsPage(SettingsController* c, int index, bool small) {
     if (!c || index < 0 || index >= c->drawerItems.size()) return new QWidget;
     const QString title = c->drawerItems.at(index).title;
     QWidget* page = nullptr;
-    if (title == QLatin1String("General")) page = generalPage(c, small);
-    else if (title == QLatin1String("Company")) page = companyPage(c, small);
-    else if (title == QLatin1String("POS")) page = posPage(c, small);
-    else if (title == QLatin1String("Printer")) page = printerPage(c, small);
-    else if (title == QLatin1String("Voucher")) page = voucherPage(c, small);
-    else if (title == QLatin1String("Barcode")) page = barcodePage(c, small);
-    else if (title == QLatin1String("Production")) page = productionPage(c, small);
-    else if (title == QLatin1String("Notification")) page = notificationPage(c, small);
-    else if (title == QLatin1String("Import")) page = importPage(c, small);
-    else page = buildAboutPage(small);
+    if (title == QLatin1String("General"))
+        page = generalPage(c, small);
+    else if (title == QLatin1String("Company"))
+        page = companyPage(c, small);
+    else if (title == QLatin1String("POS"))
+        page = posPage(c, small);
+    else if (title == QLatin1String("Printer"))
+        page = printerPage(c, small);
+    else if (title == QLatin1String("Voucher"))
+        page = voucherPage(c, small);
+    else if (title == QLatin1String("Barcode"))
+        page = barcodePage(c, small);
+    else if (title == QLatin1String("Production"))
+        page = productionPage(c, small);
+    else if (title == QLatin1String("Notification"))
+        page = notificationPage(c, small);
+    else if (title == QLatin1String("Import"))
+        page = importPage(c, small);
+    else
+        page = buildAboutPage(small);
     const QString permission = c->drawerItems.at(index).permission;
     if (permission.isEmpty()) return page;
     auto* gate = new PermissionCheckerView({permission}, page, true);
@@ -507,13 +556,15 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         if (!c) return scaffold.page;
         const QColor primary = scaffold.page->palette().color(QPalette::Highlight);
         for (int i = 0; i < c->drawerItems.size(); ++i)
-            menu->addItem(new QListWidgetItem(menuIcon(i, primary), c->drawerItems.at(i).title + QStringLiteral("  ›")));
+            menu->addItem(
+                new QListWidgetItem(menuIcon(i, primary), c->drawerItems.at(i).title + QStringLiteral("  ›")));
         QObject::connect(menu, &QListWidget::itemClicked, menu, [c, menu](QListWidgetItem* item) {
             const int i = menu->row(item);
             c->selectItem(i);
             QPointer<SettingsController> guard(c);
             if (Navigator* nav = Navigator::instance())
-                start(nav->push([guard, i]() -> QWidget* { return guard ? buildSettingsPage(guard, i, true) : new QWidget; }));
+                start(nav->push(
+                    [guard, i]() -> QWidget* { return guard ? buildSettingsPage(guard, i, true) : new QWidget; }));
         });
         return scaffold.page;
     };

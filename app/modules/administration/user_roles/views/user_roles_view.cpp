@@ -1,8 +1,8 @@
 #include "app/modules/administration/user_roles/views/user_roles_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
+#include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/page_scaffold.h"
@@ -55,13 +55,15 @@ public:
         badge->setFixedSize(32, 32);
         badge->setAlignment(Qt::AlignCenter);
         badge->setPixmap(iconPixmap(IconKind::idCard, Qt::white, 16));
-        badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 16px;").arg(ThemeHelper::primaryColor().name()));
+        badge->setStyleSheet(
+            QStringLiteral("background: %1; border-radius: 16px;").arg(ThemeHelper::primaryColor().name()));
         row->addWidget(badge);
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) openEditor(m_c, true, m_role);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+            openEditor(m_c, true, m_role);
     }
 
 private:
@@ -91,9 +93,13 @@ UserRolesView::UserRolesView(QWidget* parent) : QWidget(parent) {
         }
     };
     s.actions->addWidget(new RefreshButton(refresh, false, s.page));
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                  .iconColor = QColor(Qt::white), .onTap = [controller] { openEditor(controller, false, std::nullopt); },
-                                  .title = QStringLiteral("New Role"), .icon = IconKind::add, .gap = 6},
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = [controller] { openEditor(controller, false, std::nullopt); },
+                                  .title = QStringLiteral("New Role"),
+                                  .icon = IconKind::add,
+                                  .gap = 6},
                                  s.page);
     add->setObjectName(QStringLiteral("newRole"));
     s.actions->addWidget(add);

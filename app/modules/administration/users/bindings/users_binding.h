@@ -2,8 +2,8 @@
 // only when none exists, in the session scope too.
 #pragma once
 
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/users_controller.h"
 
 namespace kemora {
 

@@ -1,10 +1,10 @@
 // The user form: photo box, fields, role, locations and the three switches, over the long-lived
 // controller's state (so a failed save leaves everything in place).
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/users_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/modules/administration/users/views/business_users_view.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -66,11 +66,14 @@ private:
         QString label;
         std::function<void()> action;
         if (c->hasPhoto()) {
-            auto* image = new NetworkImage(c->photo.value().path.value_or(QString()), QSize(100, 100), &paintImagePlaceholder, this);
+            auto* image = new NetworkImage(c->photo.value().path.value_or(QString()), QSize(100, 100),
+                                           &paintImagePlaceholder, this);
             image->setRadius(50);
             picture = image;
             label = QStringLiteral("Clear");
-            action = [c] { if (c) c->clearImage(); };
+            action = [c] {
+                if (c) c->clearImage();
+            };
         } else if (!c->pickedPhotoPath.value().isEmpty()) {
             auto* local = new QLabel(this);
             local->setObjectName(QStringLiteral("pickedPhoto"));
@@ -95,8 +98,11 @@ private:
         }
         picture->setObjectName(picture->objectName().isEmpty() ? QStringLiteral("userPhoto") : picture->objectName());
         m_column->addWidget(picture, 0, Qt::AlignHCenter);
-        auto* button = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                         .onTap = action, .title = label, .size = 12},
+        auto* button = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                         .titleColor = QColor(Qt::white),
+                                         .onTap = action,
+                                         .title = label,
+                                         .size = 12},
                                         this);
         button->setObjectName(QStringLiteral("photoButton"));
         m_column->addWidget(button, 0, Qt::AlignHCenter);
@@ -112,8 +118,8 @@ private:
 QWidget* addUserBody(UsersController* c) {
     QPointer<UsersController> controller(c);
     // The first form shown creates the role list, which loads the roles.
-    const UsersController::RoleChoice choice = UsersController::roleChoice ? UsersController::roleChoice()
-                                                                           : UsersController::RoleChoice{};
+    const UsersController::RoleChoice choice =
+        UsersController::roleChoice ? UsersController::roleChoice() : UsersController::RoleChoice{};
     RxList<UserRoleModel>* roles = choice.roles;
     const auto shownText = choice.shownText;
 
@@ -126,22 +132,25 @@ QWidget* addUserBody(UsersController* c) {
     column->setSpacing(12);
     column->addWidget(new PhotoBox(c, body), 0, Qt::AlignHCenter);
 
-    auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Name"), .autofocus = true});
+    auto* name = new CustomInputFormField(
+        {.controller = &c->nameController, .hintText = QStringLiteral("Name"), .autofocus = true});
     name->setObjectName(QStringLiteral("userName"));
-    auto* phone = new CustomInputFormField({.controller = &c->phoneController, .hintText = QStringLiteral("Phone"),
+    auto* phone = new CustomInputFormField({.controller = &c->phoneController,
+                                            .hintText = QStringLiteral("Phone"),
                                             .keyboardType = InputKind::phone,
                                             .inputformatter = {&UsersController::phoneInput}});
     phone->setObjectName(QStringLiteral("userPhone"));
-    auto* mail = new CustomInputFormField({.controller = &c->mailController, .hintText = QStringLiteral("Mail Id"),
-                                           .keyboardType = InputKind::email});
+    auto* mail = new CustomInputFormField(
+        {.controller = &c->mailController, .hintText = QStringLiteral("Mail Id"), .keyboardType = InputKind::email});
     mail->setObjectName(QStringLiteral("userMail"));
-    auto* password = new CustomInputFormField({.controller = &c->passwordController, .hintText = QStringLiteral("Password"),
-                                               .isPassword = true});
+    auto* password = new CustomInputFormField(
+        {.controller = &c->passwordController, .hintText = QStringLiteral("Password"), .isPassword = true});
     password->setObjectName(QStringLiteral("userPassword"));
 
     QList<DropDownItem> roleItems;
     if (roles)
-        for (const UserRoleModel& role : *roles) roleItems << DropDownItem{role.id.value_or(QString()), shownText(role.name)};
+        for (const UserRoleModel& role : *roles)
+            roleItems << DropDownItem{role.id.value_or(QString()), shownText(role.name)};
     auto* role = new CustomDropDownList(QStringLiteral("Select User Role"), roleItems,
                                         [controller](const QString& value, FocusNode*) {
                                             if (controller) controller->selectedRoleId.set(value);
@@ -151,25 +160,32 @@ QWidget* addUserBody(UsersController* c) {
     role->setValue(c->selectedRoleId.value());
     // The roles may arrive after the form opened: the choice is rebuilt with them.
     QPointer<CustomDropDownList> roleChoice(role);
-    if (roles) roles->subscribe(role, [roleChoice, controller, roles, shownText] {
-        if (!roleChoice || !controller) return;
-        QList<DropDownItem> items;
-        for (const UserRoleModel& r : *roles) items << DropDownItem{r.id.value_or(QString()), shownText(r.name)};
-        auto* parent = roleChoice->parentWidget();
-        auto* fresh = new CustomDropDownList(QStringLiteral("Select User Role"), items,
-                                             [controller](const QString& value, FocusNode*) {
-                                                 if (controller) controller->selectedRoleId.set(value);
-                                             },
-                                             {}, parent);
-        fresh->setObjectName(QStringLiteral("userRole"));
-        fresh->setValue(controller->selectedRoleId.value());
-        if (QLayout* l = parent ? parent->layout() : nullptr) l->replaceWidget(roleChoice, fresh);
-        retireWidget(roleChoice);
-    });
-    auto* locations = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [controller] {
-                                            if (controller) showMultiLocationFilter(&controller->selectedLocations, {});
-                                        },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6,
+    if (roles)
+        roles->subscribe(role, [roleChoice, controller, roles, shownText] {
+            if (!roleChoice || !controller) return;
+            QList<DropDownItem> items;
+            for (const UserRoleModel& r : *roles) items << DropDownItem{r.id.value_or(QString()), shownText(r.name)};
+            auto* parent = roleChoice->parentWidget();
+            auto* fresh = new CustomDropDownList(
+                QStringLiteral("Select User Role"), items,
+                [controller](const QString& value, FocusNode*) {
+                    if (controller) controller->selectedRoleId.set(value);
+                },
+                {}, parent);
+            fresh->setObjectName(QStringLiteral("userRole"));
+            fresh->setValue(controller->selectedRoleId.value());
+            if (QLayout* l = parent ? parent->layout() : nullptr) l->replaceWidget(roleChoice, fresh);
+            retireWidget(roleChoice);
+        });
+    auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
+                                        .onTap =
+                                            [controller] {
+                                                if (controller)
+                                                    showMultiLocationFilter(&controller->selectedLocations, {});
+                                            },
+                                        .title = QStringLiteral("Locations"),
+                                        .icon = IconKind::location,
+                                        .gap = 6,
                                         .showBorder = true});
     locations->setMinimumHeight(40);
     locations->setObjectName(QStringLiteral("userLocations"));
@@ -197,10 +213,14 @@ QWidget* addUserBody(UsersController* c) {
                                                         {QStringLiteral("Service Advisor:"), &c->serviceAdvisor}};
     for (const auto& [label, flag] : switches) {
         Rx<bool>* target = flag;
-        auto* toggle = new CustomToggleButtonV2(flag->value(), [controller, target](bool on) {
-            if (controller) target->set(on);
-        }, {.label = label}, body);
-        toggle->setObjectName(label == QStringLiteral("Allow Login:") ? QStringLiteral("allowLogin") : QStringLiteral("userSwitch"));
+        auto* toggle = new CustomToggleButtonV2(
+            flag->value(),
+            [controller, target](bool on) {
+                if (controller) target->set(on);
+            },
+            {.label = label}, body);
+        toggle->setObjectName(label == QStringLiteral("Allow Login:") ? QStringLiteral("allowLogin")
+                                                                      : QStringLiteral("userSwitch"));
         column->addWidget(toggle);
     }
     column->addStretch(1);
@@ -217,23 +237,23 @@ void showAddUserDialog(UsersController* c) {
     const OwnerId id = openSidePanel(
         [controller, title]() -> QWidget* {
             if (!controller) return new QWidget;
-            auto* frame = new SideDialogueWrapper(
-                title, addUserBody(controller),
-                [controller] {
-                    if (!controller) return;
-                    auto t = controller->addUserHandler();
-                    Q_UNUSED(t);
-                },
-                {.onCancel = [controller] {
-                    if (Navigator* nav = Navigator::instance()) nav->back();
-                    if (controller) controller->resetForm();
-                }});
+            auto* frame = new SideDialogueWrapper(title, addUserBody(controller),
+                                                  [controller] {
+                                                      if (!controller) return;
+                                                      auto t = controller->addUserHandler();
+                                                      Q_UNUSED(t);
+                                                  },
+                                                  {.onCancel = [controller] {
+                                                      if (Navigator* nav = Navigator::instance()) nav->back();
+                                                      if (controller) controller->resetForm();
+                                                  }});
             frame->setObjectName(QStringLiteral("addUserDialog"));
             coverWhileLoading(frame, controller->loading);
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },
-        false, [controller] {
+        false,
+        [controller] {
             if (controller) controller->closeDialog = nullptr;
         });
     c->closeDialog = [id] {

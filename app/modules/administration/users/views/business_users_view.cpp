@@ -1,10 +1,10 @@
 #include "app/modules/administration/users/views/business_users_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/users_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
@@ -68,10 +68,13 @@ QWidget* userTableRow(const QList<QWidget*>& cells, QWidget* parent, bool header
     row->setObjectName(header ? QStringLiteral("userHeaderRow") : QStringLiteral("userRow"));
     row->setMinimumHeight(header ? 44 : 48);
     if (header)
-        row->setStyleSheet(QStringLiteral("#userHeaderRow { background: %1; border-top-left-radius: 8px; border-top-right-radius: 8px; }")
-                               .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+        row->setStyleSheet(
+            QStringLiteral(
+                "#userHeaderRow { background: %1; border-top-left-radius: 8px; border-top-right-radius: 8px; }")
+                .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     else
-        row->setStyleSheet(QStringLiteral("#userRow { border-top: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+        row->setStyleSheet(
+            QStringLiteral("#userRow { border-top: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(8, 4, 8, 4);
     for (int i = 0; i < cells.size(); ++i) line->addWidget(cells.at(i), kUserColumnStretch[i], Qt::AlignVCenter);
@@ -88,14 +91,16 @@ void fillUserTable(QVBoxLayout* rows, QWidget* host, QPointer<UsersController> c
         if (!u.isLoginAllowed.value_or(false))
             login->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::primaryColor().name()));
         auto* edit = new RoundedIconButton(IconKind::more,
-                                           {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
-                                            .onTap = [c, u] { editUser(c, u); }, .tooltip = QStringLiteral("Edit")},
+                                           {.iconColor = ThemeHelper::primaryColor(),
+                                            .circleColor = Qt::transparent,
+                                            .onTap = [c, u] { editUser(c, u); },
+                                            .tooltip = QStringLiteral("Edit")},
                                            host);
         edit->setObjectName(QStringLiteral("editUser"));
-        rows->addWidget(userTableRow({userCell(QString::number(i + 1), host), userCell(u.name.value_or(QString()), host),
-                                      userCell(u.phone.value_or(QString()), host), userCell(u.mailId.value_or(QString()), host),
-                                      login, edit},
-                                     host, false));
+        rows->addWidget(userTableRow(
+            {userCell(QString::number(i + 1), host), userCell(u.name.value_or(QString()), host),
+             userCell(u.phone.value_or(QString()), host), userCell(u.mailId.value_or(QString()), host), login, edit},
+            host, false));
     }
 }
 
@@ -112,8 +117,11 @@ QWidget* userCard(const UserModel& u, QPointer<UsersController> c, QWidget* pare
     first->addWidget(icon);
     first->addWidget(new QLabel(QStringLiteral("Name: ") + u.name.value_or(QString()), card), 1);
     auto* edit = new RoundedIconButton(IconKind::edit,
-                                       {.circleColor = QColor(0xFFF6761A), .iconSize = 14, .padding = 6,
-                                        .onTap = [c, u] { editUser(c, u); }, .tooltip = QStringLiteral("Edit")},
+                                       {.circleColor = QColor(0xFFF6761A),
+                                        .iconSize = 14,
+                                        .padding = 6,
+                                        .onTap = [c, u] { editUser(c, u); },
+                                        .tooltip = QStringLiteral("Edit")},
                                        card);
     edit->setObjectName(QStringLiteral("editUser"));
     first->addWidget(edit);
@@ -124,8 +132,9 @@ QWidget* userCard(const UserModel& u, QPointer<UsersController> c, QWidget* pare
     loginRow->addWidget(new QLabel(QStringLiteral("Login Allowed: "), card));
     auto* badge = new QLabel(loginText(u), card);
     badge->setObjectName(QStringLiteral("loginBadge"));
-    badge->setStyleSheet(QStringLiteral("color: white; border-radius: 6px; padding: 2px 8px; background: %1;")
-                             .arg(u.isLoginAllowed.value_or(false) ? QStringLiteral("#2E9E5B") : QStringLiteral("#D64545")));
+    badge->setStyleSheet(
+        QStringLiteral("color: white; border-radius: 6px; padding: 2px 8px; background: %1;")
+            .arg(u.isLoginAllowed.value_or(false) ? QStringLiteral("#2E9E5B") : QStringLiteral("#D64545")));
     loginRow->addWidget(badge);
     loginRow->addStretch(1);
     column->addLayout(loginRow);
@@ -158,9 +167,11 @@ void openSearchSheet(QPointer<UsersController> c) {
             if (c) c->resetHandler();
         });
         reset->setObjectName(QStringLiteral("resetUserSearch"));
-        auto* search = new SaveButton(QStringLiteral("Search"), [] {
-            if (Navigator* nav = Navigator::instance()) nav->back();
-        }, {.expand = true});
+        auto* search = new SaveButton(QStringLiteral("Search"),
+                                      [] {
+                                          if (Navigator* nav = Navigator::instance()) nav->back();
+                                      },
+                                      {.expand = true});
         search->setObjectName(QStringLiteral("applyUserSearch"));
         row->addWidget(reset, 1);
         row->addWidget(search, 1);
@@ -203,15 +214,25 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
         boxRow->addWidget(icon);
         box->setMinimumWidth(320);
         s.actions->addWidget(box, 1);
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .titleColor = QColor(Qt::white),
                                       .iconColor = QColor(Qt::white),
-                                      .onTap = [controller] { if (controller) controller->addUserDialog(); },
-                                      .title = QStringLiteral("New User"), .icon = IconKind::add, .gap = 6},
+                                      .onTap =
+                                          [controller] {
+                                              if (controller) controller->addUserDialog();
+                                          },
+                                      .title = QStringLiteral("New User"),
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      s.page);
         add->setObjectName(QStringLiteral("newUser"));
         s.actions->addWidget(add);
-        auto* roles = new IconButtonV2({.bgColor = Qt::transparent, .onTap = &openRoles, .title = QStringLiteral("Roles"), .icon = IconKind::idCard,
-                                        .gap = 6, .showBorder = true},
+        auto* roles = new IconButtonV2({.bgColor = Qt::transparent,
+                                        .onTap = &openRoles,
+                                        .title = QStringLiteral("Roles"),
+                                        .icon = IconKind::idCard,
+                                        .gap = 6,
+                                        .showBorder = true},
                                        s.page);
         roles->setObjectName(QStringLiteral("userRoles"));
         s.actions->addWidget(roles);
@@ -240,7 +261,8 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
         tableColumn->setContentsMargins(0, 0, 0, 0);
         tableColumn->setSpacing(0);
         QList<QWidget*> head;
-        for (const char* title : {"S.no", "Name", "Mobile", "Mail Id", "Login Allowed"}) head << userCell(QString::fromUtf8(title), table, true);
+        for (const char* title : {"S.no", "Name", "Mobile", "Mail Id", "Login Allowed"})
+            head << userCell(QString::fromUtf8(title), table, true);
         auto* more = new QLabel(table);
         more->setAlignment(Qt::AlignCenter);
         more->setPixmap(iconPixmap(IconKind::more, table->palette().text().color(), 16));
@@ -258,8 +280,13 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
     s.body->addWidget(scroll, 1);
     if (small) {
         auto* fab = new RoundedIconButton(IconKind::add,
-                                          {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                           .onTap = [controller] { if (controller) controller->addUserDialog(); },
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
+                                           .onTap =
+                                               [controller] {
+                                                   if (controller) controller->addUserDialog();
+                                               },
                                            .tooltip = QStringLiteral("New User")},
                                           s.page);
         fab->setObjectName(QStringLiteral("addUserFab"));
@@ -280,7 +307,7 @@ UsersView::UsersView(bool inShell, QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<UsersController>(Scope::Session);
     UsersController* c = r.find<UsersController>();
     auto* responsive = new ResponsiveWidget([c, inShell] { return usersLayout(c, false, inShell); }, {},
-                                           [c, inShell] { return usersLayout(c, true, inShell); });
+                                            [c, inShell] { return usersLayout(c, true, inShell); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Manage All Users")}, responsive, true, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

@@ -7,8 +7,8 @@
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
-#include "app/session/session_state.h"
 #include "app/platform/ui/page_watch.h"
+#include "app/session/session_state.h"
 
 #include <QPointer>
 #include <QSet>
@@ -24,8 +24,10 @@ void AddCategoryController::onInit() {
         if (!business.isEmpty()) fresh.business = business;
     }
     category.set(fresh);
-    if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
-    else isLoading.set(false);
+    if (Navigator* nav = Navigator::instance())
+        setArguments(nav->currentArguments());
+    else
+        isLoading.set(false);
 }
 
 void AddCategoryController::setArguments(const QVariant& arguments) {
@@ -108,7 +110,8 @@ void AddCategoryController::setParentCategory(const QString& id) {
 
 QCoro::Task<> AddCategoryController::pickProductImages() {
     QPointer<AddCategoryController> self(this);
-    const PictureResult picked = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
+    const PictureResult picked =
+        co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
     if (!self) co_return;
     tellPickFailure(picked);
     if (!picked.picked() || picked.pictures.isEmpty()) co_return;
@@ -151,7 +154,8 @@ QCoro::Task<bool> AddCategoryController::saveHandler() {
     if (isEdit.value() && (!c.id || c.id->isEmpty())) co_return false;
     isLoading.set(true);
     const PageWatch page;  // the form closes only while it is still the page shown
-    const bool saved = isEdit.value() ? co_await CategoryServices::updateCategory(c) : co_await CategoryServices::postNewCategory(c);
+    const bool saved =
+        isEdit.value() ? co_await CategoryServices::updateCategory(c) : co_await CategoryServices::postNewCategory(c);
     if (self) isLoading.set(false);
     if (!saved) co_return false;
     if (self && page.stillShown())

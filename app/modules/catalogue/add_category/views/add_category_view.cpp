@@ -56,7 +56,8 @@ protected:
         const QRect at(width() / 2 - icon / 2, height() / 2 - icon / 2, icon, icon);
         paintImagePlaceholder(p, at);
         const QColor ink = withOpacity(inkColor(), 0.8);
-        p.drawPixmap(QRect(at.right() - 6, at.top() - 8, 16, 16), iconPixmap(IconKind::add, ink, 16, devicePixelRatioF()));
+        p.drawPixmap(QRect(at.right() - 6, at.top() - 8, 16, 16),
+                     iconPixmap(IconKind::add, ink, 16, devicePixelRatioF()));
     }
 };
 
@@ -66,7 +67,8 @@ AddCategoryView::AddCategoryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddCategoryView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PermissionCheckerView({QStringLiteral("Inventory Management")}, new AddCategoryFormView, true, this));
+    column->addWidget(
+        new PermissionCheckerView({QStringLiteral("Inventory Management")}, new AddCategoryFormView, true, this));
 }
 
 AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
@@ -110,16 +112,20 @@ void AddCategoryFormView::showBody() {
     auto* info = new QWidget;
     auto* infoRow = new QHBoxLayout(info);
     infoRow->setContentsMargins(0, 0, 0, 0);
-    auto* name = new CustomInputFormField({.controller = &m_c->nameController, .hintText = QStringLiteral("Name"),
+    auto* name = new CustomInputFormField({.controller = &m_c->nameController,
+                                           .hintText = QStringLiteral("Name"),
                                            .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     name->setObjectName(QStringLiteral("nameField"));
     infoRow->addWidget(new FormChildWithTitle(QStringLiteral("Name *"), name), 1);
-    auto* code = new CustomInputFormField({.controller = &m_c->codeController, .isStatic = true, .required = false,
+    auto* code = new CustomInputFormField({.controller = &m_c->codeController,
+                                           .isStatic = true,
+                                           .required = false,
                                            .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     code->setObjectName(QStringLiteral("codeField"));
     infoRow->addWidget(new FormChildWithTitle(QStringLiteral("Category Code"), code), 1);
-    rows->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Category Information"),
-                                                 .subtitle = QStringLiteral("Please Fill Category Information, Required *")}));
+    rows->addWidget(
+        new ContainerWrapper(info, {.title = QStringLiteral("Category Information"),
+                                    .subtitle = QStringLiteral("Please Fill Category Information, Required *")}));
 
     auto* extra = new QWidget;
     auto* extraRows = new QVBoxLayout(extra);
@@ -130,7 +136,8 @@ void AddCategoryFormView::showBody() {
     extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Add Category Image"), tile), 0, Qt::AlignLeft);
     auto* line = new QHBoxLayout;
     auto* description = new CustomInputFormField({.controller = &m_c->descriptionController,
-                                                  .hintText = QStringLiteral("Enter the Category descripton"), .required = false,
+                                                  .hintText = QStringLiteral("Enter the Category descripton"),
+                                                  .required = false,
                                                   .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     description->setObjectName(QStringLiteral("descriptionField"));
     line->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description), 2);
@@ -139,9 +146,10 @@ void AddCategoryFormView::showBody() {
     });
     child->setObjectName(QStringLiteral("isChildSwitch"));
     line->addWidget(child);
-    auto* menu = new CustomToggleButton(QStringLiteral("Digital Menu"), category.isDigitalMenu.value_or(false), [c](bool on) {
-        if (c) c->setDigitalMenu(on);
-    });
+    auto* menu =
+        new CustomToggleButton(QStringLiteral("Digital Menu"), category.isDigitalMenu.value_or(false), [c](bool on) {
+            if (c) c->setDigitalMenu(on);
+        });
     menu->setObjectName(QStringLiteral("digitalMenuSwitch"));
     line->addWidget(menu);
     extraRows->addLayout(line);
@@ -153,16 +161,17 @@ void AddCategoryFormView::showBody() {
         DropDownOptions options;
         for (const DropDownItem& item : items)
             if (!chosen.isEmpty() && item.value == chosen) options.initialvalue = chosen;
-        auto* parent = new CustomDropDownList(QStringLiteral("Parent Category"), items,
-                                              [c](const QString& id, FocusNode*) {
-                                                  if (c) c->setParentCategory(id);
-                                              },
-                                              options);
+        auto* parent = new CustomDropDownList(
+            QStringLiteral("Parent Category"), items,
+            [c](const QString& id, FocusNode*) {
+                if (c) c->setParentCategory(id);
+            },
+            options);
         parent->setObjectName(QStringLiteral("parentField"));
         extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Parent Category"), parent));
     }
     rows->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
-                                                  .subtitle = QStringLiteral("Type Specific Optional Informations")}));
+                                                 .subtitle = QStringLiteral("Type Specific Optional Informations")}));
     rows->addStretch(1);
 
     auto* buttons = new QHBoxLayout;

@@ -41,7 +41,8 @@ public:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || (key != Qt::Key_Up && key != Qt::Key_Down)) return false;
         QWidget* next = key == Qt::Key_Down ? w->nextInFocusChain() : w->previousInFocusChain();
-        while (next && next != w && !(next->focusPolicy() & Qt::TabFocus)) next = key == Qt::Key_Down ? next->nextInFocusChain() : next->previousInFocusChain();
+        while (next && next != w && !(next->focusPolicy() & Qt::TabFocus))
+            next = key == Qt::Key_Down ? next->nextInFocusChain() : next->previousInFocusChain();
         if (next) next->setFocus(key == Qt::Key_Down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         return true;
     }
@@ -52,8 +53,9 @@ QWidget* layoutFor(AddNewBrandController* c, bool small) {
     QPointer<AddNewBrandController> controller(c);
     auto* panel = new QWidget(s.page);
     panel->setObjectName(QStringLiteral("brandPanel"));
-    panel->setStyleSheet(QStringLiteral("#brandPanel { background: rgba(20, 36, 56, 235); border-radius: 10px; } "
-                                        "#brandPanel QLabel { color: white; }"));
+    panel->setStyleSheet(
+        QStringLiteral("#brandPanel { background: rgba(20, 36, 56, 235); border-radius: 10px; } "
+                       "#brandPanel QLabel { color: white; }"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(small ? 5 : 24, 20, small ? 5 : 24, 20);
     column->setSpacing(14);
@@ -72,14 +74,22 @@ QWidget* layoutFor(AddNewBrandController* c, bool small) {
     description->setPlaceholderText(small ? QStringLiteral("Enter The  Description") : QStringLiteral("Description"));
     bindLineEdit(description, &c->descriptionController, &c->descriptionFocusNode);
     QObject::connect(name, &QLineEdit::returnPressed, description, [description] { description->setFocus(); });
-    auto* cancel = new IconButtonV2({.bgColor = QColor(0xFFB93A32), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+    auto* cancel = new IconButtonV2({.bgColor = QColor(0xFFB93A32),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
                                      .onTap = [] { guardedBack(); },
-                                     .title = QStringLiteral("Cancel"), .icon = IconKind::close, .gap = 6,
+                                     .title = QStringLiteral("Cancel"),
+                                     .icon = IconKind::close,
+                                     .gap = 6,
                                      .focusNode = &c->cancelFocusNode},
                                     panel);
-    auto* saveButton = new IconButtonV2({.bgColor = QColor(0xFF3BCF88), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
+    auto* saveButton = new IconButtonV2({.bgColor = QColor(0xFF3BCF88),
+                                         .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white),
                                          .onTap = [controller] { save(controller); },
-                                         .title = QStringLiteral("Save"), .icon = IconKind::check, .gap = 6,
+                                         .title = QStringLiteral("Save"),
+                                         .icon = IconKind::check,
+                                         .gap = 6,
                                          .focusNode = &c->saveFocusNode},
                                         panel);
     saveButton->setObjectName(QStringLiteral("saveBrand"));
@@ -131,7 +141,8 @@ AddNewBrandView::AddNewBrandView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<AddNewBrandController>();
     AddNewBrandController* c = r.find<AddNewBrandController>();
-    auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
+    auto* responsive =
+        new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(responsive);

@@ -4,7 +4,6 @@
 #include "app/data/api/services/tax_services.h"
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/form_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
 #include "app/platform/picture_picker.h"
@@ -16,6 +15,7 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonObject>
 #include <QLocale>
@@ -31,13 +31,21 @@ QString formNumberText(double v) {
     return QString::number(v, 'g', QLocale::FloatingPointShortest);
 }
 
-QString formNumberText(const std::optional<double>& v) { return v ? formNumberText(*v) : QString(); }
+QString formNumberText(const std::optional<double>& v) {
+    return v ? formNumberText(*v) : QString();
+}
 
-bool hasId(const std::optional<QString>& id) { return id && !id->isEmpty(); }
+bool hasId(const std::optional<QString>& id) {
+    return id && !id->isEmpty();
+}
 
-UserstateController* sessionController() { return dynamic_cast<UserstateController*>(SessionState::current()); }
+UserstateController* sessionController() {
+    return dynamic_cast<UserstateController*>(SessionState::current());
+}
 
-QString notANumber(const QString& field) { return field + QStringLiteral(" must be a number"); }
+QString notANumber(const QString& field) {
+    return field + QStringLiteral(" must be a number");
+}
 
 }  // namespace
 
@@ -60,8 +68,10 @@ void AddProductController::onInit() {
             if (hasId(l.id)) locations << *l.id;
     }
     product.set(product_model::newProductModel(business, location, locations));
-    if (openingArguments) setArguments(*openingArguments);
-    else setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    if (openingArguments)
+        setArguments(*openingArguments);
+    else
+        setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
 }
 
 void AddProductController::setArguments(const QVariant& arguments) {
@@ -69,8 +79,10 @@ void AddProductController::setArguments(const QVariant& arguments) {
     QJsonObject record;
     if (list.size() >= 2) {
         const QVariant& given = list.at(1);
-        if (given.metaType().id() == QMetaType::QJsonObject) record = given.toJsonObject();
-        else if (given.metaType().id() == QMetaType::QVariantMap) record = QJsonObject::fromVariantMap(given.toMap());
+        if (given.metaType().id() == QMetaType::QJsonObject)
+            record = given.toJsonObject();
+        else if (given.metaType().id() == QMetaType::QVariantMap)
+            record = QJsonObject::fromVariantMap(given.toMap());
     }
     if (!record.isEmpty()) {
         // A copy: what the form changes reaches the caller only through a successful save.
@@ -196,11 +208,15 @@ void AddProductController::onSkuEdited(const QString& text) {
     const_cast<ProductModel&>(product.value()).sku = text;
 }
 
-void AddProductController::comboSwitchHandler() { snackbarV2(AlertType::info, QStringLiteral("Coming Soon")); }
+void AddProductController::comboSwitchHandler() {
+    snackbarV2(AlertType::info, QStringLiteral("Coming Soon"));
+}
 
 // ---- variation types -----------------------------------------------------------------------------
 
-void AddProductController::selectVariationItem(const VariationModel& type) { selectedVariation.set(type); }
+void AddProductController::selectVariationItem(const VariationModel& type) {
+    selectedVariation.set(type);
+}
 
 void AddProductController::addVariationItem() {
     if (hasId(selectedVariation().id)) {
@@ -232,8 +248,9 @@ void AddProductController::selectProductHandler(const ProductModel& component, d
         return;
     }
     if (component.isVariable.value_or(false)) {
-        snackbarV2(AlertType::info, QStringLiteral("Please Select a variation for ") + component.name.value_or(QString()) +
-                                        QStringLiteral(" ") + QString::number(component.variationLines->size()));
+        snackbarV2(AlertType::info, QStringLiteral("Please Select a variation for ") +
+                                        component.name.value_or(QString()) + QStringLiteral(" ") +
+                                        QString::number(component.variationLines->size()));
         return;
     }
     staticProductLine.productName.setText(component.name.value_or(QString()));
@@ -304,11 +321,14 @@ QCoro::Task<> AddProductController::translate() {
     const QString text = translationText(nameController.text());
     QPointer<UserstateController> session(sessionController());
     if (session) session->showLoading();
-    const std::optional<QString> translated = co_await translator.translate(text, QStringLiteral("en"), QStringLiteral("ar"));
+    const std::optional<QString> translated =
+        co_await translator.translate(text, QStringLiteral("en"), QStringLiteral("ar"));
     if (session) session->hideLoading();
     if (!self) co_return;
-    if (translated) name2Controller.setText(*translated);
-    else snackbarV2(AlertType::error, translationFailedText());
+    if (translated)
+        name2Controller.setText(*translated);
+    else
+        snackbarV2(AlertType::error, translationFailedText());
 }
 
 QCoro::Task<> AddProductController::scanBarcodeSku() {
@@ -368,10 +388,14 @@ void AddProductController::setOpeningStockLineValue(int index, const QString& fi
     // Written without announcing: the panel's inputs keep their text while typing.
     ProductModel& p = const_cast<ProductModel&>(product.value());
     ProductVariationModel& line = (*p.variationLines)[index];
-    if (field == QLatin1String("openingStock")) line.openingStock = *v;
-    else if (field == QLatin1String("purchasePriceExc")) line.purchasePriceExc = *v;
-    else if (field == QLatin1String("mrpInc")) line.mrpInc = *v;
-    else if (field == QLatin1String("salePriceInc")) line.salePriceInc = *v;
+    if (field == QLatin1String("openingStock"))
+        line.openingStock = *v;
+    else if (field == QLatin1String("purchasePriceExc"))
+        line.purchasePriceExc = *v;
+    else if (field == QLatin1String("mrpInc"))
+        line.mrpInc = *v;
+    else if (field == QLatin1String("salePriceInc"))
+        line.salePriceInc = *v;
 }
 
 void AddProductController::openingStockDataSaveHandler() {
@@ -379,8 +403,8 @@ void AddProductController::openingStockDataSaveHandler() {
     double total = 0;
     for (const ProductVariationModel& line : product().variationLines.value_or(QList<ProductVariationModel>{})) {
         // A line from the server stays whatever its stock; only an unfinished new line goes.
-        const bool finished = line.purchasePriceExc && line.salePriceInc && line.mrpInc && line.openingStock &&
-                              *line.openingStock > 0;
+        const bool finished =
+            line.purchasePriceExc && line.salePriceInc && line.mrpInc && line.openingStock && *line.openingStock > 0;
         if (!hasId(line.id) && !finished) continue;
         kept.append(line);
         total += line.openingStock.value_or(0.0);
@@ -393,7 +417,8 @@ void AddProductController::openingStockDataSaveHandler() {
 
 QCoro::Task<> AddProductController::pickProductImages() {
     QPointer<AddProductController> self(this);
-    const PictureResult picked = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
+    const PictureResult picked =
+        co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
     if (!self) co_return;
     tellPickFailure(picked);
     if (!picked.picked() || picked.pictures.isEmpty()) co_return;
@@ -452,7 +477,8 @@ QString AddProductController::saveError() const {
     // Prices are changed per line in the product detail once a product exists: the edit shows
     // them read-only and neither needs nor reads them.
     if (!isEdit()) {
-        if (purchasePriceController.text().isEmpty() || salePriceController.text().isEmpty() || mrpController.text().isEmpty())
+        if (purchasePriceController.text().isEmpty() || salePriceController.text().isEmpty() ||
+            mrpController.text().isEmpty())
             return QStringLiteral("Purchase Price,Sale Price and MRP are required");
         const QList<std::pair<const TextController*, QString>> prices{
             {&purchasePriceController, QStringLiteral("Purchase Price (Exc)")},
@@ -473,7 +499,8 @@ QString AddProductController::saveError() const {
         const bool hasCode = !taxIdController.text().isEmpty();
         const bool hasScheme = p.taxScheme && hasId(p.taxScheme->id);
         if (hasCode != hasScheme)
-            return QStringLiteral("Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
+            return QStringLiteral(
+                "Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
     }
     return {};
 }
@@ -527,7 +554,8 @@ QCoro::Task<bool> AddProductController::saveHandler() {
     if (self) product.set(sending);
     if (self && page.stillShown())
         if (Navigator* nav = Navigator::instance()) nav->back(QVariant(sending.toJson()));
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Product Updated successfully") : QStringLiteral("Product saved successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Product Updated successfully") : QStringLiteral("Product saved successfully"));
     co_return true;
 }
 

@@ -75,7 +75,8 @@ public:
     // One focus node per control that the keyboard order names.
     FocusNode nameFocus, skuFocus, scanFocus, unitFocus, categoryFocus, translateFocus, name2Focus;
     FocusNode purchasePriceFocus, mrpFocus, salePriceFocus, taxTypeFocus, descriptionFocus, taxIdFocus;
-    FocusNode taxSchemeFocus, vatFocus, brandFocus, manageStockFocus, modeFocus, openingStockFocus, openingStockButtonFocus;
+    FocusNode taxSchemeFocus, vatFocus, brandFocus, manageStockFocus, modeFocus, openingStockFocus,
+        openingStockButtonFocus;
     FocusNode digitalMenuFocus, activeFocus, featuredFocus, expenseOnlyFocus, posHiddenFocus;
     FocusNode variationFocus, variationAddFocus;
     ComboEntryRow staticProductLine;

@@ -29,8 +29,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -101,17 +101,16 @@ CustomInputFormField* field(bool small, InputFieldOptions options, const QString
 
 // A switch that follows the product and writes `set` into it.
 CustomToggleButtonV2* productSwitch(AddProductController* c, const QString& label, const QString& name,
-                                    std::function<bool(const ProductModel&)> get, std::function<void(ProductModel&, bool)> set,
-                                    FocusNode* focus, FocusNode* passTo) {
+                                    std::function<bool(const ProductModel&)> get,
+                                    std::function<void(ProductModel&, bool)> set, FocusNode* focus, FocusNode* passTo) {
     Ctl self(c);
-    auto* s = new CustomToggleButtonV2(
-        get(c->product()),
-        [self, set, passTo](bool on) {
-            if (!self) return;
-            self->updateProduct([&](ProductModel& p) { set(p, on); });
-            if (passTo) passTo->requestFocus();
-        },
-        {.label = label, .focusNode = focus});
+    auto* s = new CustomToggleButtonV2(get(c->product()),
+                                       [self, set, passTo](bool on) {
+                                           if (!self) return;
+                                           self->updateProduct([&](ProductModel& p) { set(p, on); });
+                                           if (passTo) passTo->requestFocus();
+                                       },
+                                       {.label = label, .focusNode = focus});
     s->setObjectName(name);
     c->product.subscribe(s, [s, self, get] {
         if (self) s->setValue(get(self->product()));
@@ -121,7 +120,8 @@ CustomToggleButtonV2* productSwitch(AddProductController* c, const QString& labe
 
 QList<DropDownItem> schemeItems(const AddProductController* c) {
     QList<DropDownItem> items;
-    for (const TaxSchemeModel& t : c->taxSchemes.value()) items.append({t.id.value_or(QString()), t.name.value_or(QString())});
+    for (const TaxSchemeModel& t : c->taxSchemes.value())
+        items.append({t.id.value_or(QString()), t.name.value_or(QString())});
     return items;
 }
 
@@ -138,8 +138,12 @@ DropDownOptions chosenOptions(const QList<DropDownItem>& items, const QString& v
     return options;
 }
 
-QString schemeId(const ProductModel& p) { return p.taxScheme ? p.taxScheme->id.value_or(QString()) : QString(); }
-QString brandId(const ProductModel& p) { return p.brand ? p.brand->id.value_or(QString()) : QString(); }
+QString schemeId(const ProductModel& p) {
+    return p.taxScheme ? p.taxScheme->id.value_or(QString()) : QString();
+}
+QString brandId(const ProductModel& p) {
+    return p.brand ? p.brand->id.value_or(QString()) : QString();
+}
 
 // HSN or SAC code (by the product's type), the tax lists and the brand: redrawn with the product.
 QWidget* taxAndBrand(AddProductController* c, bool small) {
@@ -153,17 +157,26 @@ QWidget* taxAndBrand(AddProductController* c, bool small) {
         auto brand = [&] {
             const QList<DropDownItem> items = brandItems(self);
             DropDownOptions o = chosenOptions(items, brandId(p), {.currentFocus = &self->brandFocus});
-            auto* d = small ? new CustomDropDownListMobile(QStringLiteral("Select Brand"), items,
-                                                           [self](const QString& id, FocusNode*) { if (self) self->setBrand(id); }, o)
-                            : new CustomDropDownList(QStringLiteral("Select Brand"), items,
-                                                     [self](const QString& id, FocusNode*) { if (self) self->setBrand(id); }, o);
+            auto* d = small ? new CustomDropDownListMobile(
+                                  QStringLiteral("Select Brand"), items,
+                                  [self](const QString& id, FocusNode*) {
+                                      if (self) self->setBrand(id);
+                                  },
+                                  o)
+                            : new CustomDropDownList(
+                                  QStringLiteral("Select Brand"), items,
+                                  [self](const QString& id, FocusNode*) {
+                                      if (self) self->setBrand(id);
+                                  },
+                                  o);
             d->setObjectName(QStringLiteral("brandField"));
             bindFocus(d->comboBox(), &self->brandFocus);
             return titled(QStringLiteral("Brand"), d);
         };
         auto scheme = [&](const QString& label, const QString& name, FocusNode* focus) {
             const QList<DropDownItem> items = schemeItems(self);
-            DropDownOptions o = chosenOptions(items, schemeId(p), {.currentFocus = focus, .nextFocus = &self->modeFocus});
+            DropDownOptions o =
+                chosenOptions(items, schemeId(p), {.currentFocus = focus, .nextFocus = &self->modeFocus});
             DropDownChanged onChanged = [self](const QString& id, FocusNode* next) {
                 if (!self) return;
                 self->onSelectTaxScheme(id);
@@ -177,15 +190,19 @@ QWidget* taxAndBrand(AddProductController* c, bool small) {
         };
         if (small) parts << brand();
         if (gstEnabled()) {
-            auto* code = field(small,
-                               {.controller = &self->taxIdController,
-                                .hintText = service ? QStringLiteral("Enter SAC Code") : QStringLiteral("Enter HSN Code"),
-                                .focusNode = &self->taxIdFocus, .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter},
-                               QStringLiteral("taxIdField"));
+            auto* code =
+                field(small,
+                      {.controller = &self->taxIdController,
+                       .hintText = service ? QStringLiteral("Enter SAC Code") : QStringLiteral("Enter HSN Code"),
+                       .focusNode = &self->taxIdFocus,
+                       .required = false,
+                       .textAlign = Qt::AlignLeft | Qt::AlignVCenter},
+                      QStringLiteral("taxIdField"));
             parts << titled(service ? QStringLiteral("SAC Code") : QStringLiteral("HSN Code"), code);
             parts << scheme(QStringLiteral("Tax Percentage"), QStringLiteral("taxSchemeField"), &self->taxSchemeFocus);
         }
-        if (vatEnabled() && !small) parts << scheme(QStringLiteral("VAT Percentage"), QStringLiteral("vatField"), &self->vatFocus);
+        if (vatEnabled() && !small)
+            parts << scheme(QStringLiteral("VAT Percentage"), QStringLiteral("vatField"), &self->vatFocus);
         if (!small) parts << brand();
         if (small) {
             auto* column = new QVBoxLayout(w);
@@ -222,7 +239,9 @@ QWidget* stockBox(AddProductController* c, bool small) {
     const QList<DropDownItem> modes = dropDownItems(c->stockManagementMethods);
     DropDownOptions mo = chosenOptions(modes, c->product().stockManagementMethod.value_or(QStringLiteral("Normal")),
                                        {.currentFocus = &c->modeFocus});
-    DropDownChanged onMode = [self](const QString& m, FocusNode*) { if (self) self->setStockManagementMethod(m); };
+    DropDownChanged onMode = [self](const QString& m, FocusNode*) {
+        if (self) self->setStockManagementMethod(m);
+    };
     CustomDropDownList* mode = small ? new CustomDropDownListMobile(QStringLiteral("Select Mode"), modes, onMode, mo)
                                      : new CustomDropDownList(QStringLiteral("Select Mode"), modes, onMode, mo);
     mode->setObjectName(QStringLiteral("modeField"));
@@ -232,39 +251,53 @@ QWidget* stockBox(AddProductController* c, bool small) {
         return tintedBox(left);
     }
     auto* opening = field(false,
-                          {.controller = &c->openingStockController, .hintText = QStringLiteral("Product Opening Stock"),
-                           .focusNode = &c->openingStockFocus, .required = false, .keyboardType = InputKind::decimal,
+                          {.controller = &c->openingStockController,
+                           .hintText = QStringLiteral("Product Opening Stock"),
+                           .focusNode = &c->openingStockFocus,
+                           .required = false,
+                           .keyboardType = InputKind::decimal,
                            .inputformatter = {numberFilter}},
                           QStringLiteral("openingStockField"));
-    auto* button = new RoundedIconButton(IconKind::box, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                         .iconSize = 18, .padding = 8, .focusNode = &c->openingStockButtonFocus,
-                                                         .onTap = [self] {
-                                                             if (self) self->addOpeningStockButtonHandler(false);
-                                                         },
+    auto* button = new RoundedIconButton(IconKind::box, {.iconColor = Qt::white,
+                                                         .circleColor = ThemeHelper::primaryColor(),
+                                                         .iconSize = 18,
+                                                         .padding = 8,
+                                                         .focusNode = &c->openingStockButtonFocus,
+                                                         .onTap =
+                                                             [self] {
+                                                                 if (self) self->addOpeningStockButtonHandler(false);
+                                                             },
                                                          .tooltip = QStringLiteral("Opening Stock Entry")});
     button->setObjectName(QStringLiteral("openingStockButton"));
     auto* openingRow = rowOf({{opening, 1}, {button, 0}}, 6);
-    return tintedBox(rowOf({{left, 2}, {titled(QStringLiteral("Mangement Mode"), mode), 1},
+    return tintedBox(rowOf({{left, 2},
+                            {titled(QStringLiteral("Mangement Mode"), mode), 1},
                             {titled(QStringLiteral("Opening Stock"), openingRow), 1}}));
 }
 
 QWidget* switchesRow(AddProductController* c, bool small) {
     QList<QWidget*> switches{
-        productSwitch(c, QStringLiteral("Digital Menu"), QStringLiteral("digitalMenuSwitch"),
-                      [](const ProductModel& p) { return p.isDigitalMenu.value_or(false); },
-                      [](ProductModel& p, bool on) { p.isDigitalMenu = on; }, &c->digitalMenuFocus, nullptr),
-        productSwitch(c, QStringLiteral("Active"), QStringLiteral("activeSwitch"),
-                      [](const ProductModel& p) { return p.isEnabled.value_or(false); },
-                      [](ProductModel& p, bool on) { p.isEnabled = on; }, &c->activeFocus, &c->featuredFocus),
-        productSwitch(c, QStringLiteral("Featured"), QStringLiteral("featuredSwitch"),
-                      [](const ProductModel& p) { return p.isFeatured.value_or(false); },
-                      [](ProductModel& p, bool on) { p.isFeatured = on; }, &c->featuredFocus, small ? nullptr : &c->expenseOnlyFocus),
-        productSwitch(c, QStringLiteral("Expense Only"), QStringLiteral("expenseOnlySwitch"),
-                      [](const ProductModel& p) { return p.isForExpenseOnly.value_or(false); },
-                      [](ProductModel& p, bool on) { p.isForExpenseOnly = on; }, &c->expenseOnlyFocus, &c->posHiddenFocus),
-        productSwitch(c, QStringLiteral("POS Hidden"), QStringLiteral("posHiddenSwitch"),
-                      [](const ProductModel& p) { return p.isPosHidden.value_or(false); },
-                      [](ProductModel& p, bool on) { p.isPosHidden = on; }, &c->posHiddenFocus, nullptr)};
+        productSwitch(
+            c, QStringLiteral("Digital Menu"), QStringLiteral("digitalMenuSwitch"),
+            [](const ProductModel& p) { return p.isDigitalMenu.value_or(false); },
+            [](ProductModel& p, bool on) { p.isDigitalMenu = on; }, &c->digitalMenuFocus, nullptr),
+        productSwitch(
+            c, QStringLiteral("Active"), QStringLiteral("activeSwitch"),
+            [](const ProductModel& p) { return p.isEnabled.value_or(false); },
+            [](ProductModel& p, bool on) { p.isEnabled = on; }, &c->activeFocus, &c->featuredFocus),
+        productSwitch(
+            c, QStringLiteral("Featured"), QStringLiteral("featuredSwitch"),
+            [](const ProductModel& p) { return p.isFeatured.value_or(false); },
+            [](ProductModel& p, bool on) { p.isFeatured = on; }, &c->featuredFocus,
+            small ? nullptr : &c->expenseOnlyFocus),
+        productSwitch(
+            c, QStringLiteral("Expense Only"), QStringLiteral("expenseOnlySwitch"),
+            [](const ProductModel& p) { return p.isForExpenseOnly.value_or(false); },
+            [](ProductModel& p, bool on) { p.isForExpenseOnly = on; }, &c->expenseOnlyFocus, &c->posHiddenFocus),
+        productSwitch(
+            c, QStringLiteral("POS Hidden"), QStringLiteral("posHiddenSwitch"),
+            [](const ProductModel& p) { return p.isPosHidden.value_or(false); },
+            [](ProductModel& p, bool on) { p.isPosHidden = on; }, &c->posHiddenFocus, nullptr)};
     auto* w = new QWidget;
     QBoxLayout* layout = small ? static_cast<QBoxLayout*>(new QVBoxLayout(w)) : new QHBoxLayout(w);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -275,8 +308,9 @@ QWidget* switchesRow(AddProductController* c, bool small) {
 
 // A switch under its title over a table shown while the product's flag holds; the switch and the
 // table follow the product whatever changes it.
-QWidget* switchedTable(AddProductController* c, const QString& title, bool (*flag)(const ProductModel&), const QString& switchName,
-                       std::function<void(bool)> toggled, const std::function<QWidget*()>& makeTable) {
+QWidget* switchedTable(AddProductController* c, const QString& title, bool (*flag)(const ProductModel&),
+                       const QString& switchName, std::function<void(bool)> toggled,
+                       const std::function<QWidget*()>& makeTable) {
     Ctl self(c);
     auto* inner = new QWidget;
     auto* column = new QVBoxLayout(inner);
@@ -303,7 +337,8 @@ QWidget* switchedTable(AddProductController* c, const QString& title, bool (*fla
 QWidget* comboBox(AddProductController* c) {
     Ctl self(c);
     return borderedBox(switchedTable(
-        c, QStringLiteral("Enable Combo"), [](const ProductModel& p) { return p.isCombo.value_or(false); }, QStringLiteral("comboSwitch"),
+        c, QStringLiteral("Enable Combo"), [](const ProductModel& p) { return p.isCombo.value_or(false); },
+        QStringLiteral("comboSwitch"),
         [self](bool) {
             if (!self) return;
             self->comboSwitchHandler();
@@ -316,7 +351,8 @@ QWidget* comboBox(AddProductController* c) {
 QWidget* variationsBox(AddProductController* c) {
     Ctl self(c);
     auto* box = borderedBox(switchedTable(
-        c, QStringLiteral("Enable Variations"), [](const ProductModel& p) { return p.isVariable.value_or(false); }, QStringLiteral("variationsSwitch"),
+        c, QStringLiteral("Enable Variations"), [](const ProductModel& p) { return p.isVariable.value_or(false); },
+        QStringLiteral("variationsSwitch"),
         [self](bool on) {
             if (self) self->updateProduct([on](ProductModel& p) { p.isVariable = on; });
         },
@@ -329,16 +365,26 @@ QWidget* variationsBox(AddProductController* c) {
 // The second name with its translate button (only while the session's Arabic switch is on).
 QWidget* secondName(AddProductController* c, bool small) {
     Ctl self(c);
-    auto* translate = new RoundedIconButton(IconKind::swap, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                             .iconSize = 16, .padding = 7, .focusNode = &c->translateFocus,
-                                                             .onTap = [self] { if (self) fire(self->translate()); },
+    auto* translate = new RoundedIconButton(IconKind::swap, {.iconColor = Qt::white,
+                                                             .circleColor = ThemeHelper::primaryColor(),
+                                                             .iconSize = 16,
+                                                             .padding = 7,
+                                                             .focusNode = &c->translateFocus,
+                                                             .onTap =
+                                                                 [self] {
+                                                                     if (self) fire(self->translate());
+                                                                 },
                                                              .disabled = !Translator::instance().isAvailable(),
                                                              .tooltip = QStringLiteral("Translate")});
     translate->setObjectName(QStringLiteral("translateButton"));
     translate->setEnabled(Translator::instance().isAvailable());
-    auto* name2 = field(small, {.controller = &c->name2Controller, .focusNode = &c->name2Focus,
-                                .nextfocusNode = small ? nullptr : &c->purchasePriceFocus, .autofocus = small, .required = false,
-                                .textAlign = Qt::AlignRight | Qt::AlignVCenter},
+    auto* name2 = field(small,
+                        {.controller = &c->name2Controller,
+                         .focusNode = &c->name2Focus,
+                         .nextfocusNode = small ? nullptr : &c->purchasePriceFocus,
+                         .autofocus = small,
+                         .required = false,
+                         .textAlign = Qt::AlignRight | Qt::AlignVCenter},
                         QStringLiteral("name2Field"));
     auto* label = new CustomText(QStringLiteral("  :اسم العنصر "), {.size = 13, .weight = 500});
     return rowOf({{translate, 0}, {name2, 1}, {label, 0}}, 6);
@@ -348,17 +394,27 @@ QWidget* secondName(AddProductController* c, bool small) {
 QWidget* prices(AddProductController* c, bool small) {
     Ctl self(c);
     const bool edit = c->isEdit();
-    auto price = [&](TextController* text, const QString& label, FocusNode* focus, FocusNode* next, const QString& name) {
-        auto* f = field(small, {.controller = text, .hintText = label, .focusNode = focus, .nextfocusNode = next,
-                                .isStatic = edit, .required = !edit, .keyboardType = InputKind::decimal,
-                                .inputformatter = {numberFilter}, .labelText = label},
+    auto price = [&](TextController* text, const QString& label, FocusNode* focus, FocusNode* next,
+                     const QString& name) {
+        auto* f = field(small,
+                        {.controller = text,
+                         .hintText = label,
+                         .focusNode = focus,
+                         .nextfocusNode = next,
+                         .isStatic = edit,
+                         .required = !edit,
+                         .keyboardType = InputKind::decimal,
+                         .inputformatter = {numberFilter},
+                         .labelText = label},
                         name);
         return f;
     };
-    const QString purchaseLabel = small ? QStringLiteral("Purchase Price (Exc)*") : QStringLiteral("Purchase Price (Exc)");
+    const QString purchaseLabel =
+        small ? QStringLiteral("Purchase Price (Exc)*") : QStringLiteral("Purchase Price (Exc)");
     const QString mrpLabel = small ? QStringLiteral("MRP (Inc)*") : QStringLiteral("MRP (Inc)");
     const QString saleLabel = small ? QStringLiteral("Sale Price (Inc)*") : QStringLiteral("Sale Price");
-    auto* purchase = price(&c->purchasePriceController, purchaseLabel, &c->purchasePriceFocus, &c->mrpFocus, QStringLiteral("purchasePriceField"));
+    auto* purchase = price(&c->purchasePriceController, purchaseLabel, &c->purchasePriceFocus, &c->mrpFocus,
+                           QStringLiteral("purchasePriceField"));
     auto* mrp = price(&c->mrpController, mrpLabel, &c->mrpFocus, &c->salePriceFocus, QStringLiteral("mrpField"));
     auto* sale = price(&c->salePriceController, saleLabel, &c->salePriceFocus, small ? &c->unitFocus : &c->taxTypeFocus,
                        QStringLiteral("salePriceField"));
@@ -372,13 +428,14 @@ QWidget* prices(AddProductController* c, bool small) {
         const QList<DropDownItem> types = dropDownItems({QStringLiteral("Inclusive"), QStringLiteral("Exclusive")});
         DropDownOptions to = chosenOptions(types, c->product().salePriceTaxType.value_or(QString()),
                                            {.currentFocus = &c->taxTypeFocus, .nextFocus = &c->descriptionFocus});
-        auto* taxType = new CustomDropDownList(QStringLiteral("Sale Price"), types,
-                                               [self](const QString& t, FocusNode* next) {
-                                                   if (!self) return;
-                                                   self->setSalePriceTaxType(t);
-                                                   if (next) next->requestFocus();
-                                               },
-                                               to);
+        auto* taxType = new CustomDropDownList(
+            QStringLiteral("Sale Price"), types,
+            [self](const QString& t, FocusNode* next) {
+                if (!self) return;
+                self->setSalePriceTaxType(t);
+                if (next) next->requestFocus();
+            },
+            to);
         taxType->setObjectName(QStringLiteral("taxTypeField"));
         bindFocus(taxType->comboBox(), &c->taxTypeFocus);
         column->addWidget(rowOf({{titled(QStringLiteral("Purchase Price (Exc)"), purchase, !edit), 1},
@@ -387,8 +444,9 @@ QWidget* prices(AddProductController* c, bool small) {
                                  {titled(QStringLiteral("S.Price Tax Type"), taxType, true), 1}}));
     }
     if (edit) {
-        auto* note = new CustomText(QStringLiteral("Prices are changed per line in the product detail (variation price editor)"),
-                                    {.size = 12, .color = QColor::fromRgba(palette::kAccent)});
+        auto* note =
+            new CustomText(QStringLiteral("Prices are changed per line in the product detail (variation price editor)"),
+                           {.size = 12, .color = QColor::fromRgba(palette::kAccent)});
         note->setObjectName(QStringLiteral("pricesNote"));
         column->addWidget(note);
     }
@@ -399,10 +457,12 @@ QWidget* productTypeSwitch(AddProductController* c, bool small) {
     Ctl self(c);
     QWidget* window = QApplication::activeWindow();
     const int windowWidth = window ? window->width() : 1366;
-    auto* types = new CustomToggleButtons({QStringLiteral("Product"), QStringLiteral("Service")},
-                                          c->product().type.value_or(QStringLiteral("Product")),
-                                          [self](const QString& t) { if (self) self->setType(t); },
-                                          int(windowWidth * (small ? 0.9 : 0.3)));
+    auto* types = new CustomToggleButtons(
+        {QStringLiteral("Product"), QStringLiteral("Service")}, c->product().type.value_or(QStringLiteral("Product")),
+        [self](const QString& t) {
+            if (self) self->setType(t);
+        },
+        int(windowWidth * (small ? 0.9 : 0.3)));
     types->setObjectName(QStringLiteral("productTypeSwitch"));
     c->product.subscribe(types, [types, self] {
         if (self) types->setChosen(self->product().type.value_or(QStringLiteral("Product")));
@@ -412,8 +472,9 @@ QWidget* productTypeSwitch(AddProductController* c, bool small) {
 
 QWidget* unitPicker(AddProductController* c) {
     Ctl self(c);
-    auto* unit = UnitDropDownSearch({&c->unitController, &c->unitFocus, &c->categoryFocus},
-                                    [self](const UnitModel& u) { if (self) self->setUnit(u); });
+    auto* unit = UnitDropDownSearch({&c->unitController, &c->unitFocus, &c->categoryFocus}, [self](const UnitModel& u) {
+        if (self) self->setUnit(u);
+    });
     unit->setObjectName(QStringLiteral("unitPicker"));
     return unit;
 }
@@ -423,21 +484,37 @@ QWidget* categoryPicker(AddProductController* c, bool small) {
     FocusNode* next = small ? &c->brandFocus : (arabicEnabled() ? &c->name2Focus : &c->purchasePriceFocus);
     auto* category = CategoryDropDownSearch([self] { return self ? self->categories() : QList<CategoryModel>{}; },
                                             {&c->categoryController, &c->categoryFocus, next},
-                                            [self](const CategoryModel& cat) { if (self) self->setCategory(cat); });
+                                            [self](const CategoryModel& cat) {
+                                                if (self) self->setCategory(cat);
+                                            });
     category->setObjectName(QStringLiteral("categoryPicker"));
     return category;
 }
 
 QWidget* skuRow(AddProductController* c, bool small) {
     Ctl self(c);
-    auto* sku = field(small, {.controller = &c->skuController, .hintText = small ? QString() : QStringLiteral("SKU"),
-                              .focusNode = &c->skuFocus, .nextfocusNode = small ? nullptr : &c->unitFocus, .autofocus = small,
-                              .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
-                              .onChanged = [self](const QString& t) { if (self) self->onSkuEdited(t); }, .labelText = QStringLiteral("SKU")},
+    auto* sku = field(small,
+                      {.controller = &c->skuController,
+                       .hintText = small ? QString() : QStringLiteral("SKU"),
+                       .focusNode = &c->skuFocus,
+                       .nextfocusNode = small ? nullptr : &c->unitFocus,
+                       .autofocus = small,
+                       .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                       .onChanged =
+                           [self](const QString& t) {
+                               if (self) self->onSkuEdited(t);
+                           },
+                       .labelText = QStringLiteral("SKU")},
                       QStringLiteral("skuField"));
-    auto* scan = new RoundedIconButton(IconKind::qrCode, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                          .iconSize = 16, .padding = 7, .focusNode = &c->scanFocus,
-                                                          .onTap = [self] { if (self) fire(self->scanBarcodeSku()); },
+    auto* scan = new RoundedIconButton(IconKind::qrCode, {.iconColor = Qt::white,
+                                                          .circleColor = ThemeHelper::primaryColor(),
+                                                          .iconSize = 16,
+                                                          .padding = 7,
+                                                          .focusNode = &c->scanFocus,
+                                                          .onTap =
+                                                              [self] {
+                                                                  if (self) fire(self->scanBarcodeSku());
+                                                              },
                                                           .tooltip = QStringLiteral("Scan")});
     scan->setObjectName(QStringLiteral("scanButton"));
     QWidget* row = rowOf({{sku, 1}, {scan, 0}}, 6);
@@ -445,19 +522,28 @@ QWidget* skuRow(AddProductController* c, bool small) {
 }
 
 QWidget* nameField(AddProductController* c, bool small) {
-    return field(small, {.controller = &c->nameController, .hintText = QStringLiteral("Name"), .focusNode = &c->nameFocus,
-                         .nextfocusNode = small ? nullptr : &c->unitFocus, .autofocus = true,
-                         .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .labelText = QStringLiteral("Name")},
+    return field(small,
+                 {.controller = &c->nameController,
+                  .hintText = QStringLiteral("Name"),
+                  .focusNode = &c->nameFocus,
+                  .nextfocusNode = small ? nullptr : &c->unitFocus,
+                  .autofocus = true,
+                  .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                  .labelText = QStringLiteral("Name")},
                  QStringLiteral("nameField"));
 }
 
 QWidget* descriptionField(AddProductController* c, bool small) {
-    return titled(QStringLiteral("Description"),
-                  field(small, {.controller = &c->descriptionController, .hintText = QStringLiteral("Description"),
-                                .focusNode = &c->descriptionFocus, .nextfocusNode = small ? &c->unitFocus : &c->taxIdFocus,
-                                .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .verticalPadding = small ? 18.0 : 30.0,
-                                .labelText = QStringLiteral("Description")},
-                        QStringLiteral("descriptionField")));
+    return titled(QStringLiteral("Description"), field(small,
+                                                       {.controller = &c->descriptionController,
+                                                        .hintText = QStringLiteral("Description"),
+                                                        .focusNode = &c->descriptionFocus,
+                                                        .nextfocusNode = small ? &c->unitFocus : &c->taxIdFocus,
+                                                        .required = false,
+                                                        .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                                                        .verticalPadding = small ? 18.0 : 30.0,
+                                                        .labelText = QStringLiteral("Description")},
+                                                       QStringLiteral("descriptionField")));
 }
 
 void installValidator(AddProductController* c, QWidget* form) {
@@ -503,14 +589,16 @@ AddProductView::AddProductView(QWidget* parent) : QWidget(parent) {
     askBeforeLeaving(this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PermissionCheckerView({QStringLiteral("Inventory Management"), QStringLiteral("Add New Product")},
-                                                new AddProductFormPage, true, this));
+    column->addWidget(
+        new PermissionCheckerView({QStringLiteral("Inventory Management"), QStringLiteral("Add New Product")},
+                                  new AddProductFormPage, true, this));
 }
 
 AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddProductFormPage"));
     Registry& r = Registry::instance();
-    AddProductController* c = r.isRegistered<AddProductController>() ? r.find<AddProductController>() : r.put<AddProductController>();
+    AddProductController* c =
+        r.isRegistered<AddProductController>() ? r.find<AddProductController>() : r.put<AddProductController>();
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -531,7 +619,8 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
             Navigator* nav = Navigator::instance();
             if (!nav) co_return;
             co_await nav->pushNamed(QStringLiteral("/add-category"), QVariantList{QVariant(), false});
-            if (Registry::instance().isRegistered<InventryController>()) fire(Registry::instance().find<InventryController>()->getCategories());
+            if (Registry::instance().isRegistered<InventryController>())
+                fire(Registry::instance().find<InventryController>()->getCategories());
         }());
     };
     auto* addCategoryLarge = new AppBarButton(QStringLiteral("Add Category"), IconKind::add, addCategory);
@@ -542,9 +631,10 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
     barRow->addWidget(addCategorySmall);
     column->addWidget(bar);
     QPointer<AddProductController> self(c);
-    auto* body = new ResponsiveWidget([self]() -> QWidget* { return self ? new AddProductLargeScreenView(self, true) : new QWidget; },
-                                      [self]() -> QWidget* { return self ? new AddProductLargeScreenView(self, false) : new QWidget; },
-                                      [self]() -> QWidget* { return self ? new AddProductMobileView(self) : new QWidget; });
+    auto* body = new ResponsiveWidget(
+        [self]() -> QWidget* { return self ? new AddProductLargeScreenView(self, true) : new QWidget; },
+        [self]() -> QWidget* { return self ? new AddProductLargeScreenView(self, false) : new QWidget; },
+        [self]() -> QWidget* { return self ? new AddProductMobileView(self) : new QWidget; });
     body->setObjectName(QStringLiteral("addProductBody"));
     auto placeButtons = [body, addCategoryLarge, addCategorySmall] {
         const bool small = body->shownLayout() == ScreenClass::small;
@@ -563,7 +653,8 @@ AddProductFormPage::AddProductFormPage(QWidget* parent) : QWidget(parent) {
 
 AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bool rightColumn, QWidget* parent)
     : QWidget(parent) {
-    setObjectName(rightColumn ? QStringLiteral("AddProductLargeScreenView") : QStringLiteral("AddProductMediumScreenView"));
+    setObjectName(rightColumn ? QStringLiteral("AddProductLargeScreenView")
+                              : QStringLiteral("AddProductMediumScreenView"));
     Ctl self(c);
     auto* outer = new QHBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -580,7 +671,8 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     auto* info = new QWidget;
     auto* infoColumn = sectionColumn(info);
     infoColumn->addWidget(productTypeSwitch(c, false), 0, Qt::AlignLeft);
-    infoColumn->addWidget(rowOf({{titled(QStringLiteral("Name"), nameField(c, false), true), 2}, {skuRow(c, false), 1}}));
+    infoColumn->addWidget(
+        rowOf({{titled(QStringLiteral("Name"), nameField(c, false), true), 2}, {skuRow(c, false), 1}}));
     QList<std::pair<QWidget*, int>> second{{titled(QStringLiteral("Unit"), unitPicker(c), true), 1},
                                            {titled(QStringLiteral("Category"), categoryPicker(c, false), true), 1}};
     if (arabicEnabled()) second.append({titled(QString(), secondName(c, false)), 1});
@@ -596,7 +688,9 @@ AddProductLargeScreenView::AddProductLargeScreenView(AddProductController* c, bo
     auto* cancel = new CancelButton(guardedBack);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     buttons->addWidget(cancel);
-    auto* save = new SaveButton(QStringLiteral("Save"), [self] { if (self) fire(self->saveHandler()); });
+    auto* save = new SaveButton(QStringLiteral("Save"), [self] {
+        if (self) fire(self->saveHandler());
+    });
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isSaving);
     buttons->addWidget(save);
@@ -708,7 +802,9 @@ AddProductMobileView::AddProductMobileView(AddProductController* c, QWidget* par
     scroll->setWidget(form);
     outer->addWidget(scroll, 1);
     installValidator(c, form);
-    auto* bar = new ActionButtonsSmallScreen([self] { if (self) fire(self->saveHandler()); });
+    auto* bar = new ActionButtonsSmallScreen([self] {
+        if (self) fire(self->saveHandler());
+    });
     bar->setObjectName(QStringLiteral("smallActionBar"));
     if (auto* barSave = bar->findChild<QWidget*>(QStringLiteral("save"))) disableWhile(barSave, c->isSaving);
     outer->addWidget(bar);

@@ -46,13 +46,16 @@ QWidget* tableFrame(QGridLayout*& grid, const QList<int>& stretches, const QStri
     for (int i = 0; i < stretches.size(); ++i) grid->setColumnStretch(i, stretches.at(i));
     auto* tint = new QWidget;
     tint->setAutoFillBackground(true);
-    tint->setStyleSheet(QStringLiteral("background:") + withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb) + ";");
+    tint->setStyleSheet(QStringLiteral("background:") +
+                        withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb) + ";");
     grid->addWidget(tint, 0, 0, 1, int(stretches.size()));
     for (int i = 0; i < headers.size(); ++i) grid->addWidget(tableCell(headers.at(i), true), 0, i);
     return frame;
 }
 
-QString twoPlaces(const std::optional<double>& v) { return QString::number(v.value_or(0.0), 'f', 2); }
+QString twoPlaces(const std::optional<double>& v) {
+    return QString::number(v.value_or(0.0), 'f', 2);
+}
 
 QWidget* removeButton(std::function<void()> onTap, const QString& name) {
     auto* b = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor::fromRgba(palette::kAccent),
@@ -89,8 +92,11 @@ QWidget* chip(const QString& text, std::function<void()> onDelete, const QString
     row->setContentsMargins(10, 2, 4, 2);
     row->setSpacing(4);
     row->addWidget(new CustomText(text, {.size = 12}));
-    auto* del = new RoundedIconButton(IconKind::close, {.iconColor = Qt::white, .circleColor = QColor::fromRgba(palette::kError),
-                                                        .iconSize = 10, .padding = 3, .onTap = std::move(onDelete)});
+    auto* del = new RoundedIconButton(IconKind::close, {.iconColor = Qt::white,
+                                                        .circleColor = QColor::fromRgba(palette::kError),
+                                                        .iconSize = 10,
+                                                        .padding = 3,
+                                                        .onTap = std::move(onDelete)});
     del->setObjectName(name + QStringLiteral("Delete"));
     row->addWidget(del);
     return w;
@@ -104,7 +110,9 @@ QWidget* chipRows(const QStringList& texts, const std::function<void(int)>& onDe
     grid->setSpacing(10);
     constexpr int perLine = 3;
     for (int i = 0; i < texts.size(); ++i)
-        grid->addWidget(chip(texts.at(i), [onDelete, i] { onDelete(i); }, name), i / perLine, i % perLine, Qt::AlignLeft);
+        grid->addWidget(chip(
+                            texts.at(i), [onDelete, i] { onDelete(i); }, name),
+                        i / perLine, i % perLine, Qt::AlignLeft);
     grid->setColumnStretch(perLine, 1);
     return w;
 }
@@ -148,8 +156,11 @@ QWidget* imageTile(AddProductController* c, const QString& address, QSize size) 
     auto* layout = new QGridLayout(tile);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(image, 0, 0);
-    auto* remove = new RoundedIconButton(IconKind::close, {.iconColor = Qt::white, .circleColor = QColor::fromRgba(palette::kError),
-                                                           .iconSize = 10, .padding = 3, .onTap = [self, address] {
+    auto* remove = new RoundedIconButton(IconKind::close, {.iconColor = Qt::white,
+                                                           .circleColor = QColor::fromRgba(palette::kError),
+                                                           .iconSize = 10,
+                                                           .padding = 3,
+                                                           .onTap = [self, address] {
                                                                if (self) self->productImageRemoveHandler(address);
                                                            }});
     remove->setObjectName(QStringLiteral("removeImage"));
@@ -161,12 +172,15 @@ QWidget* entryLine(TextController* text, const QString& hint, const QString& nam
     auto* w = new QWidget;
     auto* row = new QHBoxLayout(w);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* field = new CustomInputFormField({.controller = text, .hintText = hint, .required = false,
-                                            .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+    auto* field = new CustomInputFormField(
+        {.controller = text, .hintText = hint, .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     field->setObjectName(name + QStringLiteral("Input"));
     row->addWidget(field, 1);
-    auto* add = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                      .iconSize = 16, .padding = 6, .onTap = std::move(onAdd)});
+    auto* add = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white,
+                                                      .circleColor = ThemeHelper::primaryColor(),
+                                                      .iconSize = 16,
+                                                      .padding = 6,
+                                                      .onTap = std::move(onAdd)});
     add->setObjectName(name + QStringLiteral("Add"));
     row->addWidget(add);
     return w;
@@ -206,8 +220,9 @@ VariationsTable::VariationsTable(AddProductController* c, QWidget* parent) : QWi
     column->setSpacing(0);
     auto* rows = new LiveBox([self]() -> QWidget* {
         QGridLayout* grid = nullptr;
-        QWidget* frame = tableFrame(grid, {1, 2, 2, 2, 1}, {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Item Lines"),
-                                                           QStringLiteral("Fixed"), QString()});
+        QWidget* frame = tableFrame(grid, {1, 2, 2, 2, 1},
+                                    {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Item Lines"),
+                                     QStringLiteral("Fixed"), QString()});
         if (!self) return frame;
         const QList<VariationModel> types = self->product().variations.value_or(QList<VariationModel>{});
         for (int i = 0; i < types.size(); ++i) {
@@ -216,7 +231,11 @@ VariationsTable::VariationsTable(AddProductController* c, QWidget* parent) : QWi
             grid->addWidget(tableCell(t.name.value_or(QString())), i + 1, 1);
             grid->addWidget(tableCell(t.itemLines.join(QLatin1Char(','))), i + 1, 2);
             grid->addWidget(tableCell(fixedText(t.isFixed)), i + 1, 3);
-            grid->addWidget(removeButton([self, i] { if (self) self->removeVariationLine(i); }, QStringLiteral("removeVariation")),
+            grid->addWidget(removeButton(
+                                [self, i] {
+                                    if (self) self->removeVariationLine(i);
+                                },
+                                QStringLiteral("removeVariation")),
                             i + 1, 4, Qt::AlignCenter);
         }
         return frame;
@@ -233,7 +252,9 @@ VariationsTable::VariationsTable(AddProductController* c, QWidget* parent) : QWi
     grid->addWidget(tableCell(QStringLiteral("#")), 0, 0);
     auto* picker = VariationDropDownSearch([self] { return self ? self->variationTypes() : QList<VariationModel>{}; },
                                            {&c->variationController, &c->variationFocus, &c->variationAddFocus},
-                                           [self](const VariationModel& t) { if (self) self->selectVariationItem(t); },
+                                           [self](const VariationModel& t) {
+                                               if (self) self->selectVariationItem(t);
+                                           },
                                            Qt::transparent);
     picker->setObjectName(QStringLiteral("variationPicker"));
     grid->addWidget(picker, 0, 1);
@@ -243,8 +264,12 @@ VariationsTable::VariationsTable(AddProductController* c, QWidget* parent) : QWi
     auto* fixed = new CustomText(QString(), {.align = Qt::AlignCenter});
     fixed->setObjectName(QStringLiteral("variationEntryFixed"));
     grid->addWidget(fixed, 0, 3);
-    grid->addWidget(tickButton([self] { if (self) self->addVariationItem(); }, &c->variationAddFocus, QStringLiteral("addVariation")), 0, 4,
-                    Qt::AlignCenter);
+    grid->addWidget(tickButton(
+                        [self] {
+                            if (self) self->addVariationItem();
+                        },
+                        &c->variationAddFocus, QStringLiteral("addVariation")),
+                    0, 4, Qt::AlignCenter);
     auto show = [self, name, fixed] {
         if (!self) return;
         const VariationModel& t = self->selectedVariation();
@@ -267,8 +292,10 @@ ComboTable::ComboTable(AddProductController* c, QWidget* parent) : QWidget(paren
     const QList<int> stretches{1, 4, 2, 2, 2, 2, 1};
     auto* rows = new LiveBox([self, stretches]() -> QWidget* {
         QGridLayout* grid = nullptr;
-        QWidget* frame = tableFrame(grid, stretches, {QStringLiteral("S/n"), QStringLiteral("Item"), QStringLiteral("Qty"),
-                                                      QStringLiteral("Purchase"), QStringLiteral("MRP"), QStringLiteral("Sale"), QString()});
+        QWidget* frame =
+            tableFrame(grid, stretches,
+                       {QStringLiteral("S/n"), QStringLiteral("Item"), QStringLiteral("Qty"),
+                        QStringLiteral("Purchase"), QStringLiteral("MRP"), QStringLiteral("Sale"), QString()});
         if (!self) return frame;
         const QList<ComboLine>& lines = self->comboLines.value();
         for (int i = 0; i < lines.size(); ++i) {
@@ -279,8 +306,12 @@ ComboTable::ComboTable(AddProductController* c, QWidget* parent) : QWidget(paren
             grid->addWidget(tableCell(twoPlaces(l.purchasePriceExc)), i + 1, 3);
             grid->addWidget(tableCell(twoPlaces(l.unitMrp)), i + 1, 4);
             grid->addWidget(tableCell(twoPlaces(l.unitPrice)), i + 1, 5);
-            grid->addWidget(removeButton([self, i] { if (self) self->removeProduct(i); }, QStringLiteral("removeComboLine")), i + 1, 6,
-                            Qt::AlignCenter);
+            grid->addWidget(removeButton(
+                                [self, i] {
+                                    if (self) self->removeProduct(i);
+                                },
+                                QStringLiteral("removeComboLine")),
+                            i + 1, 6, Qt::AlignCenter);
         }
         return frame;
     });
@@ -295,16 +326,25 @@ ComboTable::ComboTable(AddProductController* c, QWidget* parent) : QWidget(paren
     grid->addWidget(tableCell(QStringLiteral("#")), 0, 0);
     ComboEntryRow& row = c->staticProductLine;
     auto* picker = ProductDropDownSearch({&row.productName, &row.productFocusNode, &row.qtyFocusNode},
-                                         [self](const ProductModel& p) { if (self) self->selectProductHandler(p, 1); });
+                                         [self](const ProductModel& p) {
+                                             if (self) self->selectProductHandler(p, 1);
+                                         });
     picker->setObjectName(QStringLiteral("comboProductPicker"));
     grid->addWidget(picker, 0, 1);
-    auto* qty = new CustomInputFormField({.controller = &row.quantity, .hintText = QStringLiteral("1"), .focusNode = &row.qtyFocusNode,
-                                          .nextfocusNode = &row.addFocusNode, .keyboardType = InputKind::decimal,
+    auto* qty = new CustomInputFormField({.controller = &row.quantity,
+                                          .hintText = QStringLiteral("1"),
+                                          .focusNode = &row.qtyFocusNode,
+                                          .nextfocusNode = &row.addFocusNode,
+                                          .keyboardType = InputKind::decimal,
                                           .inputformatter = {numberFilter}});
     qty->setObjectName(QStringLiteral("comboQuantity"));
     grid->addWidget(qty, 0, 2);
-    grid->addWidget(tickButton([self] { if (self) self->addProductHandler(); }, &row.addFocusNode, QStringLiteral("addComboLine")), 0, 6,
-                    Qt::AlignCenter);
+    grid->addWidget(tickButton(
+                        [self] {
+                            if (self) self->addProductHandler();
+                        },
+                        &row.addFocusNode, QStringLiteral("addComboLine")),
+                    0, 6, Qt::AlignCenter);
     column->addWidget(entry);
 }
 
@@ -316,7 +356,9 @@ ImagesAndTags::ImagesAndTags(AddProductController* c, bool smallLayout, QWidget*
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
-    auto pick = [self] { if (self) fire(self->pickProductImages()); };
+    auto pick = [self] {
+        if (self) fire(self->pickProductImages());
+    };
 
     auto* images = new LiveBox([self, pick, smallLayout]() -> QWidget* {
         auto* w = new QWidget;
@@ -349,11 +391,21 @@ ImagesAndTags::ImagesAndTags(AddProductController* c, bool smallLayout, QWidget*
     });
     auto* badgeChips = new LiveBox([self]() -> QWidget* {
         if (!self) return new QWidget;
-        return chipRows(self->product().badges, [self](int i) { if (self) self->removeBadgesHandler(i); }, QStringLiteral("badgeChip"));
+        return chipRows(
+            self->product().badges,
+            [self](int i) {
+                if (self) self->removeBadgesHandler(i);
+            },
+            QStringLiteral("badgeChip"));
     });
     auto* tagChips = new LiveBox([self]() -> QWidget* {
         if (!self) return new QWidget;
-        return chipRows(self->product().tags, [self](int i) { if (self) self->removeTagsHandler(i); }, QStringLiteral("tagChip"));
+        return chipRows(
+            self->product().tags,
+            [self](int i) {
+                if (self) self->removeTagsHandler(i);
+            },
+            QStringLiteral("tagChip"));
     });
     c->product.subscribe(this, [images, badgeChips, tagChips] {
         images->rebuild();
@@ -363,14 +415,16 @@ ImagesAndTags::ImagesAndTags(AddProductController* c, bool smallLayout, QWidget*
     auto* badges = new QWidget;
     auto* badgeColumn = new QVBoxLayout(badges);
     badgeColumn->setContentsMargins(0, 0, 0, 0);
-    badgeColumn->addWidget(entryLine(&c->badgeController, QStringLiteral("Badges"), QStringLiteral("badge"),
-                                     [self] { if (self) self->addBadgesHandler(); }));
+    badgeColumn->addWidget(entryLine(&c->badgeController, QStringLiteral("Badges"), QStringLiteral("badge"), [self] {
+        if (self) self->addBadgesHandler();
+    }));
     badgeColumn->addWidget(badgeChips);
     auto* tags = new QWidget;
     auto* tagColumn = new QVBoxLayout(tags);
     tagColumn->setContentsMargins(0, 0, 0, 0);
-    tagColumn->addWidget(entryLine(&c->tagController, QStringLiteral("Tags"), QStringLiteral("tag"),
-                                   [self] { if (self) self->addTagHandler(); }));
+    tagColumn->addWidget(entryLine(&c->tagController, QStringLiteral("Tags"), QStringLiteral("tag"), [self] {
+        if (self) self->addTagHandler();
+    }));
     tagColumn->addWidget(tagChips);
 
     if (smallLayout) {
@@ -411,7 +465,8 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
         rows->setContentsMargins(0, 0, 8, 0);
         rows->setSpacing(10);
         if (self) {
-            const QList<ProductVariationModel> lines = self->product().variationLines.value_or(QList<ProductVariationModel>{});
+            const QList<ProductVariationModel> lines =
+                self->product().variationLines.value_or(QList<ProductVariationModel>{});
             const SessionState* s = SessionState::current();
             for (int i = 0; i < lines.size(); ++i) {
                 const ProductVariationModel& line = lines.at(i);
@@ -430,7 +485,8 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
                 card->setObjectName(QStringLiteral("openingStockLine"));
                 auto* grid = new QGridLayout(card);
                 grid->setContentsMargins(0, 0, 0, 0);
-                auto* title = new CustomText(QStringLiteral("Item: %1 - %2").arg(i + 1).arg(place), {.size = 14, .weight = 600});
+                auto* title =
+                    new CustomText(QStringLiteral("Item: %1 - %2").arg(i + 1).arg(place), {.size = 14, .weight = 600});
                 title->setObjectName(QStringLiteral("openingStockLineTitle"));
                 grid->addWidget(title, 0, 0, 1, 2);
                 struct Input {
@@ -446,10 +502,11 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
                 int at = 0;
                 for (const Input& in : inputs) {
                     const QString field = QString::fromLatin1(in.field);
-                    InputFieldOptions options{.initialValue = in.value ? QString::number(*in.value, 'g', 15) : QString(),
-                                              .required = false,
-                                              .keyboardType = in.filtered ? InputKind::decimal : InputKind::text,
-                                              .textAlign = Qt::AlignLeft | Qt::AlignVCenter};
+                    InputFieldOptions options{
+                        .initialValue = in.value ? QString::number(*in.value, 'g', 15) : QString(),
+                        .required = false,
+                        .keyboardType = in.filtered ? InputKind::decimal : InputKind::text,
+                        .textAlign = Qt::AlignLeft | Qt::AlignVCenter};
                     if (in.filtered)
                         options.inputformatter = {[](const QString&, const QString& typed) {
                             QString out;
@@ -471,8 +528,11 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
                     });
                     location->setObjectName(QStringLiteral("lineLocation"));
                     grid->addWidget(new FormChildWithTitle(QStringLiteral("Location"), location), 3, 0);
-                    auto* remove = new CancelButton([self, i] { if (self) self->removeOpeningStockLine(i); }, QStringLiteral("Remove"),
-                                                    {.width = 120, .height = 36});
+                    auto* remove = new CancelButton(
+                        [self, i] {
+                            if (self) self->removeOpeningStockLine(i);
+                        },
+                        QStringLiteral("Remove"), {.width = 120, .height = 36});
                     remove->setObjectName(QStringLiteral("removeLine"));
                     grid->addWidget(remove, 3, 1, Qt::AlignRight | Qt::AlignBottom);
                 }
@@ -486,9 +546,13 @@ OpeningStockEntryView::OpeningStockEntryView(AddProductController* c, QWidget* p
     // Only the count of lines or a location changes the cards; typed values are written quietly.
     c->product.subscribe(cards, [cards] { cards->rebuild(); });
     bodyColumn->addWidget(cards, 1);
-    auto* add = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                      .iconSize = 22, .padding = 10,
-                                                      .onTap = [self] { if (self) self->addOpeningStockLine(); }});
+    auto* add = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white,
+                                                      .circleColor = ThemeHelper::primaryColor(),
+                                                      .iconSize = 22,
+                                                      .padding = 10,
+                                                      .onTap = [self] {
+                                                          if (self) self->addOpeningStockLine();
+                                                      }});
     add->setObjectName(QStringLiteral("addOpeningStockLine"));
     bodyColumn->addWidget(add, 0, Qt::AlignRight);
     auto close = [self] {

@@ -27,7 +27,9 @@ namespace {
 
 const QColor kAccentOrange = QColor(0xFFF6761A);
 
-void openAddDialog(BrandsController* c) { showBrandDialog(c, QStringLiteral("Add New Brand")); }
+void openAddDialog(BrandsController* c) {
+    showBrandDialog(c, QStringLiteral("Add New Brand"));
+}
 
 // The tiles, rebuilt whenever the list changes.
 void fillTiles(QVBoxLayout* tiles, QWidget* host, BrandsController* c) {
@@ -43,8 +45,13 @@ void fillTiles(QVBoxLayout* tiles, QWidget* host, BrandsController* c) {
         const int index = static_cast<int>(i);
         QPointer<BrandsController> controller(c);
         auto* edit = new RoundedIconButton(IconKind::edit,
-                                           {.circleColor = kAccentOrange, .iconSize = 14, .padding = 6,
-                                            .onTap = [controller, index] { if (controller) controller->editButtonHandler(index); },
+                                           {.circleColor = kAccentOrange,
+                                            .iconSize = 14,
+                                            .padding = 6,
+                                            .onTap =
+                                                [controller, index] {
+                                                    if (controller) controller->editButtonHandler(index);
+                                                },
                                             .tooltip = QStringLiteral("Edit")},
                                            tile);
         edit->setObjectName(QStringLiteral("editBrand"));
@@ -59,16 +66,25 @@ QWidget* layoutFor(BrandsController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Brands"));
     QPointer<BrandsController> controller(c);
     auto refresh = [controller] {
-        if (controller) { auto t = controller->getBarndsHandler(); Q_UNUSED(t); }
+        if (controller) {
+            auto t = controller->getBarndsHandler();
+            Q_UNUSED(t);
+        }
     };
     if (small) {
         s.actions->addWidget(new RefreshButtonMobile(refresh, s.page));
     } else {
         s.actions->addWidget(new RefreshButton(refresh, true, s.page));
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .titleColor = QColor(Qt::white),
                                       .iconColor = QColor(Qt::white),
-                                      .onTap = [controller] { if (controller) openAddDialog(controller); },
-                                      .title = QStringLiteral("New Brand"), .icon = IconKind::add, .gap = 6},
+                                      .onTap =
+                                          [controller] {
+                                              if (controller) openAddDialog(controller);
+                                          },
+                                      .title = QStringLiteral("New Brand"),
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      s.page);
         add->setObjectName(QStringLiteral("newBrand"));
         s.actions->addWidget(add);
@@ -89,8 +105,13 @@ QWidget* layoutFor(BrandsController* c, bool small) {
     c->brands.subscribe(list, [tiles, list, c] { fillTiles(tiles, list, c); });
     if (small) {
         auto* fab = new RoundedIconButton(IconKind::add,
-                                          {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                           .onTap = [controller] { if (controller) openAddDialog(controller); },
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
+                                           .onTap =
+                                               [controller] {
+                                                   if (controller) openAddDialog(controller);
+                                               },
                                            .tooltip = QStringLiteral("New Brand")},
                                           s.page);
         fab->setObjectName(QStringLiteral("addBrandFab"));
@@ -104,7 +125,8 @@ QWidget* layoutFor(BrandsController* c, bool small) {
 
 QSize dialogSize(QSize window) {
     const int w = window.width();
-    const double width = w < ResponsiveWidget::mediumFrom ? w * 0.9 : (w < ResponsiveWidget::largeFrom ? w * 0.5 : w / 3.5);
+    const double width =
+        w < ResponsiveWidget::mediumFrom ? w * 0.9 : (w < ResponsiveWidget::largeFrom ? w * 0.5 : w / 3.5);
     const double height = window.height() * (w < ResponsiveWidget::largeFrom ? 0.4 : 0.3);
     return {static_cast<int>(width), static_cast<int>(height)};
 }
@@ -116,7 +138,8 @@ BrandsView::BrandsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<BrandsController>(Scope::Session);
     BrandsController* c = r.find<BrandsController>();
-    auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
+    auto* responsive =
+        new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, true, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -141,7 +164,8 @@ void showBrandDialog(BrandsController* c, const QString& title) {
             header->setFixedHeight(55);
             QColor tint = ThemeHelper::primaryColor();
             tint.setAlphaF(0.15);
-            header->setStyleSheet(QStringLiteral("background: %1; font-size: 16px; font-weight: 600;").arg(tint.name(QColor::HexArgb)));
+            header->setStyleSheet(
+                QStringLiteral("background: %1; font-size: 16px; font-weight: 600;").arg(tint.name(QColor::HexArgb)));
             column->addWidget(header);
             auto* name = new QLineEdit(content);
             name->setObjectName(QStringLiteral("brandName"));
@@ -172,9 +196,10 @@ void showBrandDialog(BrandsController* c, const QString& title) {
             });
             save->setParent(content);
             save->setObjectName(QStringLiteral("saveBrand"));
-            if (controller) controller->isSaving.subscribe(save, [save, controller] {
-                if (controller) save->setEnabled(!controller->isSaving.value());
-            });
+            if (controller)
+                controller->isSaving.subscribe(save, [save, controller] {
+                    if (controller) save->setEnabled(!controller->isSaving.value());
+                });
             footer->addWidget(cancel);
             footer->addWidget(save);
             column->addLayout(footer);

@@ -74,8 +74,8 @@ CategoryView::CategoryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("CategoryView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher =
-        new ResponsiveWidget([] { return new CategoryLargeScreenView; }, {}, [] { return new CategoryMobileScreenView; });
+    auto* switcher = new ResponsiveWidget([] { return new CategoryLargeScreenView; }, {},
+                                          [] { return new CategoryMobileScreenView; });
     column->addWidget(new PermissionCheckerView({QStringLiteral("Inventory Management")}, switcher, true, this));
 }
 
@@ -100,32 +100,51 @@ CategoryLargeScreenView::CategoryLargeScreenView(QWidget* parent) : QWidget(pare
         b->setObjectName(QString::fromLatin1(name));
         bar->addWidget(b);
     };
-    button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) fire(c->getCategories()); });
-    button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton",
-           [c] { if (c) fire(plutoToPdf(QStringLiteral("Categories"), c->categoryGrid.gridState())); });
-    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportGridToExcel(QStringLiteral("Categories"), c->categoryGrid.gridState())); });
-    button(QStringLiteral("Import"), IconKind::excel, "importButton", [c] { if (c) fire(c->importCategoriesHandler()); });
-    button(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] { if (c) openCategoryForm(c, {}); });
+    button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] {
+        if (c) fire(c->getCategories());
+    });
+    button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton", [c] {
+        if (c) fire(plutoToPdf(QStringLiteral("Categories"), c->categoryGrid.gridState()));
+    });
+    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] {
+        if (c) fire(exportGridToExcel(QStringLiteral("Categories"), c->categoryGrid.gridState()));
+    });
+    button(QStringLiteral("Import"), IconKind::excel, "importButton", [c] {
+        if (c) fire(c->importCategoriesHandler());
+    });
+    button(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] {
+        if (c) openCategoryForm(c, {});
+    });
     column->addLayout(bar);
 
     for (GridColumn& col : m_c->categoryGrid.tableColumns)
         if (col.key == QLatin1String("action") && !col.painter) col.painter = paintCategoryActions;
     const QList<GridColumn> columns = m_c->categoryGrid.tableColumns;
     auto* rows = new RecordTableModel<CategoryModel>(
-        columns, [columns](const CategoryModel& category, qsizetype i) { return categoryGridRow(columns, category, int(i + 1)); }, this);
+        columns,
+        [columns](const CategoryModel& category, qsizetype i) {
+            return categoryGridRow(columns, category, int(i + 1));
+        },
+        this);
     rows->bind(m_c->categories);
     auto* list = new ListGrid(m_c->categoryGrid, {.variant = ListGridVariant::localPaging, .rows = rows}, this);
     list->setObjectName(QStringLiteral("categoryGrid"));
-    m_taps = new RowTaps(list, nullptr, [this] { return m_c->categoryGrid.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
-        const QRect cell = tap.rect();
-        if (tap.pos().x() - cell.left() < cell.width() / 2) openCategoryForm(m_c, tap.row.id);
-        else fire(m_c->deleteCategorys(tap.row.id));
-        return true;
-    });
+    m_taps = new RowTaps(
+        list, nullptr, [this] { return m_c->categoryGrid.tableColumns; }, {QStringLiteral("action")},
+        [this](const RowTap& tap) {
+            const QRect cell = tap.rect();
+            if (tap.pos().x() - cell.left() < cell.width() / 2)
+                openCategoryForm(m_c, tap.row.id);
+            else
+                fire(m_c->deleteCategorys(tap.row.id));
+            return true;
+        });
     column->addWidget(list, 1);
 }
 
-DataGrid* CategoryLargeScreenView::grid() const { return m_taps ? m_taps->grid() : nullptr; }
+DataGrid* CategoryLargeScreenView::grid() const {
+    return m_taps ? m_taps->grid() : nullptr;
+}
 
 // ---- small screen ----------------------------------------------------------------------------------
 
@@ -141,10 +160,20 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
     bar->addWidget(new CustomText(QStringLiteral("Categories"), {.size = 18, .weight = 600}, this), 1);
     QPointer<InventryController> c(m_c);
     // A small window: icon buttons. The page narrow inside a wider window: the labelled buttons.
-    auto* refresh = new AppBarButtonMobile(IconKind::refresh, [c] { if (c) fire(c->getCategories()); }, this);
+    auto* refresh = new AppBarButtonMobile(
+        IconKind::refresh,
+        [c] {
+            if (c) fire(c->getCategories());
+        },
+        this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) openCategoryForm(c, {}); }, this);
+    auto* add = new AppBarButtonMobile(
+        IconKind::add,
+        [c] {
+            if (c) openCategoryForm(c, {});
+        },
+        this);
     add->setObjectName(QStringLiteral("newCategoryButton"));
     bar->addWidget(add);
     m_iconButtons = {refresh, add};
@@ -154,9 +183,15 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
         bar->addWidget(b);
         m_textButtons << b;
     };
-    labelled(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) fire(c->getCategories()); });
-    labelled(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] { if (c) openCategoryForm(c, {}); });
-    labelled(QStringLiteral("Import"), IconKind::excel, "importButton", [c] { if (c) fire(c->importCategoriesHandler()); });
+    labelled(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] {
+        if (c) fire(c->getCategories());
+    });
+    labelled(QStringLiteral("New Category"), IconKind::add, "newCategoryButton", [c] {
+        if (c) openCategoryForm(c, {});
+    });
+    labelled(QStringLiteral("Import"), IconKind::excel, "importButton", [c] {
+        if (c) fire(c->importCategoriesHandler());
+    });
     column->addLayout(bar);
     showBarFor();
     m_swap.place(column);
@@ -202,11 +237,14 @@ void CategoryMobileScreenView::showList() {
         row->addLayout(texts, 1);
         auto* edit = new QPushButton(QStringLiteral("Edit"));
         edit->setObjectName(QStringLiteral("editCategory"));
-        edit->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:6px 14px;}")
-                                .arg(kCategoryOrange.name()));
+        edit->setStyleSheet(
+            QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:6px;padding:6px 14px;}")
+                .arg(kCategoryOrange.name()));
         const QString id = cat.id.value_or(QString());
         // The small screen's form leaves the list as it is when it closes.
-        QObject::connect(edit, &QPushButton::clicked, edit, [c, id] { if (c) openCategoryForm(c, id, false); });
+        QObject::connect(edit, &QPushButton::clicked, edit, [c, id] {
+            if (c) openCategoryForm(c, id, false);
+        });
         row->addWidget(edit);
         list->addWidget(tile);
     }

@@ -3,10 +3,10 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/catalogue/inventry/views/inventry_pages.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -14,11 +14,11 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
-#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/network_image.h"
@@ -67,7 +67,9 @@ QWidget* barTitle(const QString& text, QWidget* parent) {
     return new CustomText(text, {.size = 18, .weight = 600}, parent);
 }
 
-QString money(const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QString(); }
+QString money(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2) : QString();
+}
 
 }  // namespace
 
@@ -86,25 +88,30 @@ void openInventryFilter(InventryController* c) {
     openFilterSideDialogue([self]() -> QWidget* {
         return listFilterPanel(
             [self](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &self->searchController, .hintText = QStringLiteral("Search"),
-                                                         .required = false, .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
+                auto* search = new CustomInputFormField({.controller = &self->searchController,
+                                                         .hintText = QStringLiteral("Search"),
+                                                         .required = false,
+                                                         .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
                 column->addWidget(dividerLine());
                 QList<DropDownItem> items{{QStringLiteral("all"), QStringLiteral("All")}};
                 for (const CategoryModel& cat : self->categories.value())
                     items.append({cat.id.value_or(QString()), cat.name.value_or(QString())});
-                auto* category = new CustomDropDownList(
-                    QStringLiteral("Category"), items,
-                    [self](const QString& value, FocusNode*) {
-                        if (self) self->categoryFilter.set(value);
-                    },
-                    {});
+                auto* category = new CustomDropDownList(QStringLiteral("Category"), items,
+                                                        [self](const QString& value, FocusNode*) {
+                                                            if (self) self->categoryFilter.set(value);
+                                                        },
+                                                        {});
                 category->setObjectName(QStringLiteral("filterCategory"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Category"), category));
             },
-            [self] { if (self) self->filterHandler(); },
-            [self] { if (self) self->filterHandler(true); });
+            [self] {
+                if (self) self->filterHandler();
+            },
+            [self] {
+                if (self) self->filterHandler(true);
+            });
     });
 }
 
@@ -114,7 +121,8 @@ InventryView::InventryView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("InventryView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return new InventryLargescreenView; }, {}, [] { return new InventryMobileView; });
+    auto* switcher =
+        new ResponsiveWidget([] { return new InventryLargescreenView; }, {}, [] { return new InventryMobileView; });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Products")}, switcher, false, this));
 }
 
@@ -136,11 +144,21 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
         b->setObjectName(QString::fromLatin1(name));
         bar->addWidget(b);
     };
-    button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] { if (c) c->getProducts(); });
-    button(QStringLiteral("Filter"), IconKind::filter, "filterButton", [c] { if (c) openInventryFilter(c); });
-    button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton", [c] { if (c) fire(plutoToPdf(QStringLiteral("Inventory"), c->grid.gridState())); });
-    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] { if (c) fire(exportGridToExcel(QStringLiteral("Inventory"), c->grid.gridState())); });
-    button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] { if (c) catalogue_kit::openProductForm(c, {}); });
+    button(QStringLiteral("Refresh"), IconKind::refresh, "refreshButton", [c] {
+        if (c) c->getProducts();
+    });
+    button(QStringLiteral("Filter"), IconKind::filter, "filterButton", [c] {
+        if (c) openInventryFilter(c);
+    });
+    button(QStringLiteral("PDF"), IconKind::pdf, "pdfButton", [c] {
+        if (c) fire(plutoToPdf(QStringLiteral("Inventory"), c->grid.gridState()));
+    });
+    button(QStringLiteral("Excel"), IconKind::excel, "excelButton", [c] {
+        if (c) fire(exportGridToExcel(QStringLiteral("Inventory"), c->grid.gridState()));
+    });
+    button(QStringLiteral("New Product"), IconKind::add, "newProductButton", [c] {
+        if (c) catalogue_kit::openProductForm(c, {});
+    });
     column->addLayout(bar);
 
     // The setting may have changed since sign-in: each new grid starts with MRP as it says now.
@@ -149,7 +167,8 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
         if (col.key == QLatin1String("unitMrp")) col.hidden = SettingsHelper::isMrpDisabled();
     }
     const QList<GridColumn> columns = m_c->grid.tableColumns;
-    auto* rows = new RecordTableModel<ProductModel>(columns, [columns](const ProductModel& p) { return productGridRow(columns, p); }, this);
+    auto* rows = new RecordTableModel<ProductModel>(
+        columns, [columns](const ProductModel& p) { return productGridRow(columns, p); }, this);
     rows->buildLargeListsInSteps();
     rows->bind(m_c->productList);
     auto* list = new ListGrid(m_c->grid,
@@ -161,22 +180,32 @@ InventryLargescreenView::InventryLargescreenView(QWidget* parent) : QWidget(pare
                                .returnInTurns = true},
                               this);
     list->setObjectName(QStringLiteral("productGrid"));
-    m_taps = new RowTaps(list, nullptr, [this] { return m_c->grid.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
-        const QRect cell = tap.rect();
-        const QString& id = tap.row.id;
-        switch (actionAt(tap.pos().x() - cell.left(), cell.width())) {
-        case 0: openProductDetail(id); break;
-        case 1: catalogue_kit::openProductForm(m_c, id); break;
-        default: fire(m_c->deleteHandler(id)); break;
-        }
-        return true;  // the row's own tap does not follow
-    });
+    m_taps = new RowTaps(
+        list, nullptr, [this] { return m_c->grid.tableColumns; }, {QStringLiteral("action")},
+        [this](const RowTap& tap) {
+            const QRect cell = tap.rect();
+            const QString& id = tap.row.id;
+            switch (actionAt(tap.pos().x() - cell.left(), cell.width())) {
+                case 0:
+                    openProductDetail(id);
+                    break;
+                case 1:
+                    catalogue_kit::openProductForm(m_c, id);
+                    break;
+                default:
+                    fire(m_c->deleteHandler(id));
+                    break;
+            }
+            return true;  // the row's own tap does not follow
+        });
     column->addWidget(list, 1);
 
     column->addWidget(listPagerSlot(m_c, QStringLiteral("productPager"), this));
 }
 
-DataGrid* InventryLargescreenView::grid() const { return m_taps ? m_taps->grid() : nullptr; }
+DataGrid* InventryLargescreenView::grid() const {
+    return m_taps ? m_taps->grid() : nullptr;
+}
 
 // ---- small screen ----------------------------------------------------------------------------------
 
@@ -188,16 +217,32 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
     auto* bar = new QHBoxLayout;
     bar->addWidget(barTitle(QStringLiteral("Inventory"), this), 1);
     QPointer<InventryController> c(m_c);
-    auto* refreshButton = new AppBarButtonMobile(IconKind::refresh, [c] { if (c) c->getProducts(); }, this);
+    auto* refreshButton = new AppBarButtonMobile(
+        IconKind::refresh,
+        [c] {
+            if (c) c->getProducts();
+        },
+        this);
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    auto* categoriesButton = new AppBarButtonMobile(IconKind::folder, [] { openCategoryPage(); }, this);
+    auto* categoriesButton = new AppBarButtonMobile(
+        IconKind::folder, [] { openCategoryPage(); }, this);
     categoriesButton->setObjectName(QStringLiteral("categoriesButton"));
-    auto* filter = new AppBarButtonMobile(IconKind::filter, [c] { if (c) openInventryFilter(c); }, this);
+    auto* filter = new AppBarButtonMobile(
+        IconKind::filter,
+        [c] {
+            if (c) openInventryFilter(c);
+        },
+        this);
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* add = new AppBarButtonMobile(IconKind::add, [c] { if (c) catalogue_kit::openProductForm(c, {}); }, this);
+    auto* add = new AppBarButtonMobile(
+        IconKind::add,
+        [c] {
+            if (c) catalogue_kit::openProductForm(c, {});
+        },
+        this);
     add->setObjectName(QStringLiteral("newProductButton"));
-    for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton), static_cast<QWidget*>(filter),
-                       static_cast<QWidget*>(add)})
+    for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton),
+                       static_cast<QWidget*>(filter), static_cast<QWidget*>(add)})
         bar->addWidget(b);
     column->addLayout(bar);
     m_swap.place(column);
@@ -217,9 +262,13 @@ void InventryMobileView::showPage() {
     auto* pager = new QHBoxLayout;
     pager->addStretch(1);
     QPointer<InventryController> c(m_c);
-    auto* prev = new AppBarButtonMobile(IconKind::chevronLeft, [c] { if (c) c->prevPageHandler(); });
+    auto* prev = new AppBarButtonMobile(IconKind::chevronLeft, [c] {
+        if (c) c->prevPageHandler();
+    });
     prev->setObjectName(QStringLiteral("prevPage"));
-    auto* next = new AppBarButtonMobile(IconKind::arrowRight, [c] { if (c) c->nextPageHandler(); });
+    auto* next = new AppBarButtonMobile(IconKind::arrowRight, [c] {
+        if (c) c->nextPageHandler();
+    });
     next->setObjectName(QStringLiteral("nextPage"));
     auto* label = new CustomText(QStringLiteral("%1 / %2").arg(m_c->mobilePageIndex() + 1).arg(m_c->mobilePageCount()),
                                  {.size = 13, .weight = 500, .align = Qt::AlignCenter});
@@ -275,8 +324,8 @@ void InventryCard::paintEvent(QPaintEvent*) {
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
     const QColor ink = inkColor();
-    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
-                 withOpacity(ink, 0.12), 1);
+    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10,
+                 light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), withOpacity(ink, 0.12), 1);
     const int pad = 10;
     int x = pad;
     if (SettingsHelper::showProductImage()) x += 85;  // the picture child sits there
@@ -291,7 +340,8 @@ void InventryCard::paintEvent(QPaintEvent*) {
     p.drawText(pill, Qt::AlignCenter, qty);
     p.setFont(appFont(13, 600));
     p.setPen(ink);
-    p.drawText(QRect(x, pad + 20, w, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, product->name.value_or(QString()));
+    p.drawText(QRect(x, pad + 20, w, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+               product->name.value_or(QString()));
     QStringList chips;
     if (product->isVariable.value_or(false)) chips << QStringLiteral("Variation");
     if (product->brand && product->brand->name) chips << *product->brand->name;
@@ -300,7 +350,8 @@ void InventryCard::paintEvent(QPaintEvent*) {
     p.setFont(appFont(10, 500));
     for (const QString& chip : chips) {
         const int cw = p.fontMetrics().horizontalAdvance(chip) + 14;
-        paintRounded(p, QRectF(cx, pad + 56, cw, 16), 8, withOpacity(ThemeHelper::primaryColor(), 0.12), Qt::transparent, 0);
+        paintRounded(p, QRectF(cx, pad + 56, cw, 16), 8, withOpacity(ThemeHelper::primaryColor(), 0.12),
+                     Qt::transparent, 0);
         p.setPen(ThemeHelper::primaryColor());
         p.drawText(QRect(cx, pad + 56, cw, 16), Qt::AlignCenter, chip);
         cx += cw + 6;
@@ -314,7 +365,8 @@ void InventryCard::paintEvent(QPaintEvent*) {
     const QString mrp = QStringLiteral("MRP : ") + (line ? money(line->mrpInc) : QString());
     const QString cost = QStringLiteral("Cost : ") + (line ? money(line->purchasePriceExc) : QString());
     const QString sale = QStringLiteral("Sale Price : ") + (line ? money(line->salePriceInc) : QString());
-    p.drawText(QRect(pad, height() - 32, width() / 2 - pad, 15), Qt::AlignLeft | Qt::AlignVCenter, mrp + QStringLiteral("    ") + cost);
+    p.drawText(QRect(pad, height() - 32, width() / 2 - pad, 15), Qt::AlignLeft | Qt::AlignVCenter,
+               mrp + QStringLiteral("    ") + cost);
     p.drawText(QRect(pad, height() - 17, width() - 2 * pad, 15), Qt::AlignLeft | Qt::AlignVCenter, sale);
 }
 

@@ -1,8 +1,8 @@
 #include "app/modules/catalogue/kit/controllers/brands_controller.h"
 
 #include "app/data/api/services/product_services.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 #include <algorithm>
@@ -17,17 +17,16 @@ void BrandsController::onInit() {
 QCoro::Task<> BrandsController::getBarndsHandler() {
     QPointer<BrandsController> self(this);
     ++m_loadsRunning;
-    co_await StartupHelper::track(QStringLiteral("Brands"), ProductServices::getBrands(), this,
-                                             [this](const QList<BrandModel>& list) {
-                                                 QList<BrandModel> all = list;
-                                                 for (const BrandModel& added : m_addedDuringLoad) {
-                                                     const bool listed = std::any_of(all.begin(), all.end(), [&](const BrandModel& b) {
-                                                         return b.id && b.id == added.id;
-                                                     });
-                                                     if (!listed) all.append(added);
-                                                 }
-                                                 brands.assign(all);
-                                             });
+    co_await StartupHelper::track(
+        QStringLiteral("Brands"), ProductServices::getBrands(), this, [this](const QList<BrandModel>& list) {
+            QList<BrandModel> all = list;
+            for (const BrandModel& added : m_addedDuringLoad) {
+                const bool listed =
+                    std::any_of(all.begin(), all.end(), [&](const BrandModel& b) { return b.id && b.id == added.id; });
+                if (!listed) all.append(added);
+            }
+            brands.assign(all);
+        });
     if (!self) co_return;
     if (--m_loadsRunning == 0) m_addedDuringLoad.clear();
 }
@@ -42,7 +41,8 @@ QCoro::Task<bool> BrandsController::brandAddHandler() {
     QPointer<BrandsController> self(this);
     isSaving.set(true);
     const bool editing = isEdit.value();
-    const BrandEntry brand{.name = nameController.text.value(), .id = editing ? std::optional<QString>(brandId) : std::nullopt};
+    const BrandEntry brand{.name = nameController.text.value(),
+                           .id = editing ? std::optional<QString>(brandId) : std::nullopt};
     auto call = editing ? ProductServices::editBrand(brand) : ProductServices::postBrand(brand);
     const std::optional<BrandModel> saved = co_await std::move(call);
     if (!self) co_return false;

@@ -16,7 +16,8 @@ namespace kemora {
 
 struct CartHooks {
     // Whether the cart may sell the line of the product at the location (the cart's own rule).
-    std::function<bool(const ProductModel& product, const ProductVariationModel& line, const QString& locationId)> canSell;
+    std::function<bool(const ProductModel& product, const ProductVariationModel& line, const QString& locationId)>
+        canSell;
     // Adds one line of the product to the session's cart; false when no cart is registered.
     std::function<bool(const ProductModel& product, const ProductVariationModel& line)> add;
     // Calls `changed` with the cart's number of lines now and at each change while `context` lives;

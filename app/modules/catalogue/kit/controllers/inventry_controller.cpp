@@ -1,15 +1,15 @@
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 
-#include "app/data/api/services/page_in_background.h"
-#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/category_services.h"
+#include "app/data/api/services/page_in_background.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/helpers/settings_helper.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/release_off_window.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -46,7 +46,9 @@ const ProductVariationModel* firstLine(const ProductModel& p) {
 
 }  // namespace
 
-QString productFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
+QString productFilterTypeTitle(GridFilterType type) {
+    return serverFilterTypeTitle(type);
+}
 
 QList<GridColumn> productColumns(bool mrpDisabled) {
     using K = GridColumnKind;
@@ -99,7 +101,8 @@ GridRow productGridRow(const QList<GridColumn>& columns, const ProductModel& p) 
     const bool managed = p.isStockManaged.value_or(false);
     const ProductVariationModel* line = firstLine(p);
     QVariant inStock = managed ? QVariant(p.inStock.value_or(0)) : QVariant(QStringLiteral("Unlimited"));
-    QVariant cost = line ? QVariant(line->purchasePriceExc.value_or(0) + line->purchasePriceTax.value_or(0)) : QVariant(0.0);
+    QVariant cost =
+        line ? QVariant(line->purchasePriceExc.value_or(0) + line->purchasePriceTax.value_or(0)) : QVariant(0.0);
     QVariant mrp = line ? (line->mrpInc ? QVariant(*line->mrpInc) : QVariant()) : QVariant(0.0);
     QVariant sale = line ? (line->salePriceInc ? QVariant(*line->salePriceInc) : QVariant()) : QVariant(0.0);
     const QString id = p.id.value_or(QString());
@@ -123,8 +126,10 @@ QString productFooter(const QList<GridColumn>& columns, const QList<GridRow>& sh
     double total = 0;
     for (const GridRow& r : shown) {
         const QVariant& v = r.cells.value(i);
-        if (columns[i].footer == GridFooter::countTrue) total += v.toString() == QLatin1String("true") ? 1 : 0;
-        else total += cellNumber(v);
+        if (columns[i].footer == GridFooter::countTrue)
+            total += v.toString() == QLatin1String("true") ? 1 : 0;
+        else
+            total += cellNumber(v);
     }
     return QString::number(total, 'f', 2);
 }
@@ -206,7 +211,9 @@ void InventryController::getProducts() {
     m_reloadTimer->start(timing::scaled(kReloadDelayMs));
 }
 
-bool InventryController::isWaiting() const { return m_reloadTimer->isActive(); }
+bool InventryController::isWaiting() const {
+    return m_reloadTimer->isActive();
+}
 
 QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number) {
     QPointer<InventryController> self(this);
@@ -222,7 +229,8 @@ QCoro::Task<> InventryController::loadProducts(QueryParams query, quint64 number
         Page<ProductModel>& typed = page->page;
         limit.set(perPage);
         setPageCounts(*this, typed);
-        if (mobilePageIndex.value() > 0 && mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
+        if (mobilePageIndex.value() > 0 &&
+            mobilePageIndex.value() >= pageCount(typed.docs.size(), mobilePageSize.value()))
             mobilePageIndex.set(0);
         // The page shown before (thousands of products after "All") is freed off the window thread.
         QList<ProductModel> old = productList.value();
@@ -270,7 +278,9 @@ QList<ProductModel> InventryController::pagintedList() const {
     return productList.value().mid(size * mobilePageIndex.value(), size);
 }
 
-int InventryController::mobilePageCount() const { return std::max(1, pageCount(productList.size(), mobilePageSize.value())); }
+int InventryController::mobilePageCount() const {
+    return std::max(1, pageCount(productList.size(), mobilePageSize.value()));
+}
 
 void InventryController::nextPageHandler() {
     if (!isLoading.value() && mobilePageIndex.value() < allPages()) mobilePageIndex.set(mobilePageIndex.value() + 1);
@@ -299,7 +309,8 @@ QCoro::Task<> InventryController::deleteHandler(QString id) {
 
 // ---- searches ---------------------------------------------------------------------------------
 
-QCoro::Task<QList<ProductModel>> InventryController::searchProductWithCategoryHandler(QString query, QString categoryId) {
+QCoro::Task<QList<ProductModel>> InventryController::searchProductWithCategoryHandler(QString query,
+                                                                                      QString categoryId) {
     auto found = co_await ProductServices::searchProducts(std::move(query), std::move(categoryId));
     co_return found.value_or(QList<ProductModel>());
 }
@@ -336,9 +347,9 @@ QCoro::Task<> InventryController::getCategories() {
     isLoading.set(true);
     categoryGrid.tableLoading.set(true);
     co_await StartupHelper::track(QStringLiteral("Categories"), CategoryServices::getCategory(), this,
-                                             [this, number](const QList<CategoryModel>& list) {
-                                                 if (number == m_categoryNumber) categories.assign(list);
-                                             });
+                                  [this, number](const QList<CategoryModel>& list) {
+                                      if (number == m_categoryNumber) categories.assign(list);
+                                  });
     if (!self || number != m_categoryNumber) co_return;
     categoryGrid.tableLoading.set(false);
     isLoading.set(false);

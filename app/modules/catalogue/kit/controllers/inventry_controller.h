@@ -54,9 +54,9 @@ public:
     Rx<QString> categoryFilter{QStringLiteral("all")};
     Rx<int> mobilePageSize{20};
     Rx<int> mobilePageIndex{0};
-    ListGridState grid;                 // the product grid's columns and handle
-    QList<GridFilter> gridFilters;      // the grid's filter rows, in entry order
-    std::optional<GridSort> gridSort;   // the grid's sorted column
+    ListGridState grid;                // the product grid's columns and handle
+    QList<GridFilter> gridFilters;     // the grid's filter rows, in entry order
+    std::optional<GridSort> gridSort;  // the grid's sorted column
     FilterMaps lastFilters;
     bool hadFilter = false;
 
@@ -66,7 +66,8 @@ public:
 
     // ---- categories ----
     RxList<CategoryModel> categories;
-    ListGridState categoryGrid;  // columns and page size; the screen's model shows `categories`, a row each by categoryGridRow
+    ListGridState
+        categoryGrid;  // columns and page size; the screen's model shows `categories`, a row each by categoryGridRow
 
     // Hooks the module's routes file fills with its dialogs; tests put recorders in them.
     // Asks "Are you sure want to delete?"-like questions: true for "Yes".

@@ -71,7 +71,8 @@ QCoro::Task<bool> AddPriceGroupController::addPriceGroupHandler() {
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Price Group Updated") : QStringLiteral("Price Group Added"));
+        snackbarV2(AlertType::success,
+                   editing ? QStringLiteral("Price Group Updated") : QStringLiteral("Price Group Added"));
         if (auto* list = Registry::instance().findIfRegistered<PriceGroupsController>()) {
             auto reload = list->getPriceGroups();
             Q_UNUSED(reload);

@@ -19,7 +19,8 @@ namespace {
 
 const QString kProductDetailRoute = QStringLiteral("/product-detail");
 
-GridColumn productDetailColumn(const char* key, const char* title, GridColumnKind kind, const char* format, double minWidth) {
+GridColumn productDetailColumn(const char* key, const char* title, GridColumnKind kind, const char* format,
+                               double minWidth) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromUtf8(title);
@@ -30,19 +31,24 @@ GridColumn productDetailColumn(const char* key, const char* title, GridColumnKin
     return c;
 }
 
-bool detailLineHasVariation(const Box<product_variation_model::Variation>& v) { return v && v->id; }
+bool detailLineHasVariation(const Box<product_variation_model::Variation>& v) {
+    return v && v->id;
+}
 
 QString detailLineVariationPart(const Box<product_variation_model::Variation>& v) {
     return v->id->name.value_or(QString()) + QLatin1Char(':') + v->value.value_or(QString());
 }
 
-QString detailTwoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString detailTwoDecimals(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 }  // namespace
 
 QString shortestDecimalText(double value) {
     QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
-    if (text.contains(QLatin1Char('e')) || text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan"))) return text;
+    if (text.contains(QLatin1Char('e')) || text.contains(QLatin1String("inf")) || text.contains(QLatin1String("nan")))
+        return text;
     if (!text.contains(QLatin1Char('.'))) text += QStringLiteral(".0");
     return text;
 }
@@ -66,7 +72,8 @@ ProductInfo productPriceTexts(const ProductModel& product, const ProductInfo& pr
     }
     if (!lines.isEmpty()) {
         const ProductVariationModel& l = lines.first();
-        return {detailTwoDecimals(l.salePriceInc.value_or(0)), detailTwoDecimals(l.purchasePriceExc.value_or(0)), detailTwoDecimals(l.mrpInc.value_or(0))};
+        return {detailTwoDecimals(l.salePriceInc.value_or(0)), detailTwoDecimals(l.purchasePriceExc.value_or(0)),
+                detailTwoDecimals(l.mrpInc.value_or(0))};
     }
     return previous;
 }
@@ -97,14 +104,21 @@ StockPanelTexts stockPanelTexts(const ProductModel& product) {
     StockPanelTexts out;
     out.inStock = !managed || product.inStock.value_or(0) > 0;
     out.status = out.inStock ? QStringLiteral("In Stock") : QStringLiteral("Out Of Stock");
-    out.quantity = managed ? QString(shortestDecimalText(product.inStock.value_or(0)) + QLatin1Char(' ') + unit) : QString(QStringLiteral("Unlimited ") + unit);
+    out.quantity = managed ? QString(shortestDecimalText(product.inStock.value_or(0)) + QLatin1Char(' ') + unit)
+                           : QString(QStringLiteral("Unlimited ") + unit);
     return out;
 }
 
 QString variationInfoText(const ProductVariationModel& line) {
-    const QString one = detailLineHasVariation(line.variation1) ? QLatin1Char(' ') + detailLineVariationPart(line.variation1) : QString();
-    const QString two = detailLineHasVariation(line.variation2) ? QLatin1Char('\n') + detailLineVariationPart(line.variation2) : QString();
-    const QString three = detailLineHasVariation(line.variation3) ? QStringLiteral(", ") + detailLineVariationPart(line.variation3) : QString();
+    const QString one = detailLineHasVariation(line.variation1)
+                            ? QLatin1Char(' ') + detailLineVariationPart(line.variation1)
+                            : QString();
+    const QString two = detailLineHasVariation(line.variation2)
+                            ? QLatin1Char('\n') + detailLineVariationPart(line.variation2)
+                            : QString();
+    const QString three = detailLineHasVariation(line.variation3)
+                              ? QStringLiteral(", ") + detailLineVariationPart(line.variation3)
+                              : QString();
     return one + QLatin1Char(' ') + two + QLatin1Char(' ') + three;
 }
 
@@ -123,8 +137,11 @@ QList<GridColumn> productDetailColumns(bool mrpDisabled) {
     GridColumn qty = productDetailColumn("qty", "Stock Qty", K::number, "#,##0.00", 150);
     qty.footer = GridFooter::sum;
     QList<GridColumn> out{id, sn, sku, info, qty};
-    for (const auto& [key, title] : {std::pair{"unitCostB", "Unit Cost (Before Tax)"}, {"unitCostI", "Unit Cost (Inc Tax)"},
-                                     {"landedCost", "Landed Cost"}, {"mrp", "MRP"}, {"sellingPrice", "Selling Price"},
+    for (const auto& [key, title] : {std::pair{"unitCostB", "Unit Cost (Before Tax)"},
+                                     {"unitCostI", "Unit Cost (Inc Tax)"},
+                                     {"landedCost", "Landed Cost"},
+                                     {"mrp", "MRP"},
+                                     {"sellingPrice", "Selling Price"},
                                      {"openingStock", "Openig Stock"}}) {
         GridColumn c = productDetailColumn(key, title, K::number, "#,##0.00", 150);
         c.titleAlignment = Qt::AlignCenter;
@@ -133,7 +150,8 @@ QList<GridColumn> productDetailColumns(bool mrpDisabled) {
     }
     out[columnIndex(out, QStringLiteral("mrp"))].hidden = mrpDisabled;
     out[columnIndex(out, QStringLiteral("openingStock"))].hidden = true;
-    out << productDetailColumn("location", "Location", K::text, "", 200) << productDetailColumn("batch", "Batch", K::text, "", 250);
+    out << productDetailColumn("location", "Location", K::text, "", 200)
+        << productDetailColumn("batch", "Batch", K::text, "", 250);
     GridColumn action = productDetailColumn("action", "•••", K::text, "", 150);
     action.titleAlignment = Qt::AlignCenter;
     action.enableSorting = false;
@@ -150,8 +168,10 @@ QList<GridColumn> productDetailMobileColumns() {
         if (c.key == QLatin1String("sn")) c.width = c.minWidth = {30, false};
         if (c.key == QLatin1String("info")) c.minWidth = {200, false}, c.alignment = c.titleAlignment = Qt::AlignCenter;
         if (c.key == QLatin1String("qty")) c.format = QStringLiteral("#,###.##"), c.width = c.minWidth = {50, false};
-        if (c.key.startsWith(QLatin1String("unitCost")) || c.key == QLatin1String("mrp")) c.minWidth = c.width = {120, false};
-        if (c.key == QLatin1String("sellingPrice") || c.key == QLatin1String("location") || c.key == QLatin1String("batch"))
+        if (c.key.startsWith(QLatin1String("unitCost")) || c.key == QLatin1String("mrp"))
+            c.minWidth = c.width = {120, false};
+        if (c.key == QLatin1String("sellingPrice") || c.key == QLatin1String("location") ||
+            c.key == QLatin1String("batch"))
             c.minWidth = c.width = {100, false};
         if (c.key == QLatin1String("action")) c.minWidth = c.width = {20, true};
         out << c;
@@ -163,12 +183,18 @@ QString productDetailFooter(const ProductModel& product, const QString& key) {
     double sum = 0;
     for (const ProductVariationModel& l : product.variationLines.value_or(QList<ProductVariationModel>())) {
         const double stock = l.inStock.value_or(0);
-        if (key == QLatin1String("unitCostB")) sum += l.purchasePriceExc.value_or(0) * stock;
-        else if (key == QLatin1String("unitCostI")) sum += (l.purchasePriceTax.value_or(0) + l.purchasePriceExc.value_or(0)) * stock;
-        else if (key == QLatin1String("landedCost")) sum += l.landedCost.value_or(0) * stock;
-        else if (key == QLatin1String("mrp")) sum += l.mrpInc.value_or(0) * stock;
-        else if (key == QLatin1String("sellingPrice")) sum += l.salePriceInc.value_or(0) * stock;
-        else if (key == QLatin1String("openingStock")) sum += l.openingStock.value_or(0);
+        if (key == QLatin1String("unitCostB"))
+            sum += l.purchasePriceExc.value_or(0) * stock;
+        else if (key == QLatin1String("unitCostI"))
+            sum += (l.purchasePriceTax.value_or(0) + l.purchasePriceExc.value_or(0)) * stock;
+        else if (key == QLatin1String("landedCost"))
+            sum += l.landedCost.value_or(0) * stock;
+        else if (key == QLatin1String("mrp"))
+            sum += l.mrpInc.value_or(0) * stock;
+        else if (key == QLatin1String("sellingPrice"))
+            sum += l.salePriceInc.value_or(0) * stock;
+        else if (key == QLatin1String("openingStock"))
+            sum += l.openingStock.value_or(0);
     }
     return detailTwoDecimals(sum);
 }
@@ -207,10 +233,17 @@ void ProductDetailController::setArguments(const QVariant& arguments) {
 QueryParams ProductDetailController::getPayLoad() const {
     QueryParams q;
     switch (stockType.value()) {
-    case kInStock: q.add(QStringLiteral("stockType"), QStringLiteral("inStock")); break;
-    case kOutStock: q.add(QStringLiteral("stockType"), QStringLiteral("outOfStock")); break;
-    case kAll: q.add(QStringLiteral("stockType"), QStringLiteral("all")); break;
-    default: break;
+        case kInStock:
+            q.add(QStringLiteral("stockType"), QStringLiteral("inStock"));
+            break;
+        case kOutStock:
+            q.add(QStringLiteral("stockType"), QStringLiteral("outOfStock"));
+            break;
+        case kAll:
+            q.add(QStringLiteral("stockType"), QStringLiteral("all"));
+            break;
+        default:
+            break;
     }
     if (!selectedLocations.isEmpty()) {
         QStringList ids;
@@ -235,11 +268,16 @@ QCoro::Task<> ProductDetailController::getProductData() {
     isLoading.set(false);
 }
 
-void ProductDetailController::getTableHead() { columns = productDetailColumns(SettingsHelper::isMrpDisabled()); }
+void ProductDetailController::getTableHead() {
+    columns = productDetailColumns(SettingsHelper::isMrpDisabled());
+}
 
-void ProductDetailController::getTableHeadMobile() { mobileColumns = productDetailMobileColumns(); }
+void ProductDetailController::getTableHeadMobile() {
+    mobileColumns = productDetailMobileColumns();
+}
 
-GridRow ProductDetailController::rowOf(const QList<GridColumn>& set, const ProductVariationModel& l, qsizetype index) const {
+GridRow ProductDetailController::rowOf(const QList<GridColumn>& set, const ProductVariationModel& l,
+                                       qsizetype index) const {
     const QString id = l.id.value_or(QString());
     return makeRow(set, id,
                    {{QStringLiteral("id"), id},
@@ -263,14 +301,16 @@ void ProductDetailController::getTableRow() {
     // The price footers sum every line, whatever the grid filters.
     for (QList<GridColumn>* set : {&columns, &mobileColumns})
         for (GridColumn& c : *set)
-            if (c.footer == GridFooter::text && c.key != QLatin1String("info")) c.footerText = productDetailFooter(p, c.key);
+            if (c.footer == GridFooter::text && c.key != QLatin1String("info"))
+                c.footerText = productDetailFooter(p, c.key);
     lines.assign(p.variationLines.value_or(QList<ProductVariationModel>()));
 }
 
 QString ProductDetailController::getLocationName(const QString& locationId) const {
     if (const SessionState* s = SessionState::current())
         for (const LocationModel& l : s->allLocations)
-            if (l.id.value_or(QString()) == locationId) return l.name && !l.name->isEmpty() ? *l.name : QStringLiteral("N/A");
+            if (l.id.value_or(QString()) == locationId)
+                return l.name && !l.name->isEmpty() ? *l.name : QStringLiteral("N/A");
     return QStringLiteral("N/A");
 }
 
@@ -332,6 +372,8 @@ QCoro::Task<> ProductDetailController::deleteHandler(QString id) {
     snackbarV2(AlertType::success, QStringLiteral("Product Has Been Deleted Successfully"));
 }
 
-void ProductDetailController::labelPrintHandler() { snackbarV2(AlertType::info, QStringLiteral("Coming Soon")); }
+void ProductDetailController::labelPrintHandler() {
+    snackbarV2(AlertType::info, QStringLiteral("Coming Soon"));
+}
 
 }  // namespace kemora

@@ -23,7 +23,9 @@ QCoro::Task<> runProductFormFor(QVariant product) {
 }
 }  // namespace
 
-void openProductFormFor(const QVariant& product) { fire(runProductFormFor(product)); }
+void openProductFormFor(const QVariant& product) {
+    fire(runProductFormFor(product));
+}
 
 void openProductForm(InventryController* c, const QString& productId) {
     QVariant product;

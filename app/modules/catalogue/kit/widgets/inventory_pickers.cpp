@@ -55,11 +55,11 @@ SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
     return picker;
 }
 
-
 QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
     TickDialogSpec spec;
     if (auto* inventory = Registry::instance().find<InventryController>())
-        for (const CategoryModel& c : inventory->categories.value()) spec.choices.append({textOrEmpty(c.name), textOrEmpty(c.id)});
+        for (const CategoryModel& c : inventory->categories.value())
+            spec.choices.append({textOrEmpty(c.name), textOrEmpty(c.id)});
     spec.frame = TickDialogFrame::inset;
     spec.closesOnOutsideClick = true;
     const QVariant closed = co_await openTickDialog(std::move(spec), list);

@@ -15,7 +15,6 @@ SearchPicker<ProductModel>* ExpenseCategoryDropDownSearch(PickerBinding binding,
                                                           QString hintText = {}, QWidget* parent = nullptr);
 PickerRow expenseCategoryRow(const ProductModel& product);
 
-
 // The product categories of InventryController; on a large window a click outside closes it.
 QCoro::Task<> showMultiCategoryFilter(RxList<MultiSelectItem>* list, TickDialogClosed onClose = {});
 

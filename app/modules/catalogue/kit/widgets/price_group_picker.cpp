@@ -38,7 +38,8 @@ namespace {
 
 // The accounts' price-group choice is this picker, over the session's groups (loaded when first needed).
 [[maybe_unused]] const bool kAccountsPickerFilled = [] {
-    accounts_kit::priceGroupPicker() = [](PickerBinding binding, std::function<void(const PriceGroupModel&)> onSelected) -> QWidget* {
+    accounts_kit::priceGroupPicker() = [](PickerBinding binding,
+                                          std::function<void(const PriceGroupModel&)> onSelected) -> QWidget* {
         Registry::instance().lazyPutIfMissing<PriceGroupsController>(Scope::Session);
         Registry::instance().find<PriceGroupsController>();
         return PriceGroupDropdownSearch(binding, std::move(onSelected));

@@ -10,12 +10,13 @@ struct PriceGroupPickerOptions {
     std::optional<QColor> fillColor;
     std::optional<double> verticalPadding;  // default 10.1
     std::optional<bool> borderEnabled;
-    QString hintText;                       // default "Select Price Group"
-    std::function<void()> onClear;          // given: a clear button that only reports
+    QString hintText;               // default "Select Price Group"
+    std::function<void()> onClear;  // given: a clear button that only reports
 };
 // The price groups of PriceGroupsController; only active ones are ever offered.
 SearchPicker<PriceGroupModel>* PriceGroupDropdownSearch(PickerBinding binding,
                                                         std::function<void(const PriceGroupModel&)> onSelected,
-                                                        PriceGroupPickerOptions options = {}, QWidget* parent = nullptr);
+                                                        PriceGroupPickerOptions options = {},
+                                                        QWidget* parent = nullptr);
 
 }  // namespace kemora::catalogue_kit

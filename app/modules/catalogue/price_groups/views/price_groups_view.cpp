@@ -54,15 +54,29 @@ QRect actionCircle(const QRect& cell, bool left) {
 
 QList<GridColumn> tableHead(const PriceGroupsController* c) {
     QList<GridColumn> columns;
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true,
-                          .frozen = GridFrozen::start, .width = {0, true}, .minWidth = {0, true}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S.No"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true}};
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {25, true}};
-    columns << GridColumn{.key = QStringLiteral("description"), .title = QStringLiteral("Description"),
-                          .width = {30, true}, .minWidth = {30, true}};
-    GridColumn enable{.key = QStringLiteral("isActive"), .title = QStringLiteral("Enable"), .width = {15, true},
-                      .minWidth = {15, true}, .enableSorting = false};
+    columns << GridColumn{.key = QStringLiteral("id"),
+                          .title = QStringLiteral("ID"),
+                          .hidden = true,
+                          .frozen = GridFrozen::start,
+                          .width = {0, true},
+                          .minWidth = {0, true}};
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S.No"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .width = {10, true},
+                          .minWidth = {10, true}};
+    columns << GridColumn{
+        .key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {25, true}};
+    columns << GridColumn{.key = QStringLiteral("description"),
+                          .title = QStringLiteral("Description"),
+                          .width = {30, true},
+                          .minWidth = {30, true}};
+    GridColumn enable{.key = QStringLiteral("isActive"),
+                      .title = QStringLiteral("Enable"),
+                      .width = {15, true},
+                      .minWidth = {15, true},
+                      .enableSorting = false};
     QPointer<const PriceGroupsController> controller(c);
     enable.painter = [controller](QPainter& p, const QRect& cell, const QVariant&, const GridRow& row) {
         const PriceGroupModel* g = controller ? groupOf(controller, row.id) : nullptr;
@@ -70,9 +84,15 @@ QList<GridColumn> tableHead(const PriceGroupsController* c) {
         paintCellSwitch(p, QRect(cell.left() + 10, cell.center().y() - 9, 36, 18), on);
     };
     columns << enable;
-    GridColumn action{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .kind = GridColumnKind::number,
-                      .format = QStringLiteral("#,###.##"), .width = {20, true}, .minWidth = {20, true},
-                      .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter, .enableSorting = false};
+    GridColumn action{.key = QStringLiteral("action"),
+                      .title = QStringLiteral("•••"),
+                      .kind = GridColumnKind::number,
+                      .format = QStringLiteral("#,###.##"),
+                      .width = {20, true},
+                      .minWidth = {20, true},
+                      .alignment = Qt::AlignCenter,
+                      .titleAlignment = Qt::AlignCenter,
+                      .enableSorting = false};
     action.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
         p.save();
         p.setRenderHint(QPainter::Antialiasing);
@@ -114,7 +134,10 @@ void askAndDelete(QPointer<PriceGroupsController> c, const QString& id) {
         QStringLiteral("Are you sure you want to delete this item?"),
         [c, id] {
             if (Navigator* nav = Navigator::instance()) nav->back(true);
-            if (c) { auto t = c->deleteHandler(id); Q_UNUSED(t); }
+            if (c) {
+                auto t = c->deleteHandler(id);
+                Q_UNUSED(t);
+            }
         },
         [] {
             if (Navigator* nav = Navigator::instance()) nav->back(false);
@@ -124,34 +147,44 @@ void askAndDelete(QPointer<PriceGroupsController> c, const QString& id) {
 
 // Clicks on the action cell's buttons.
 void watchActionClicks(DataGrid* grid, QPointer<PriceGroupsController> c) {
-    new RowTaps(grid, c, [c] { return tableHead(c); }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QString id = tap.cell.index.siblingAtColumn(columnIndex(tableHead(c), QStringLiteral("id"))).data().toString();
-        const QRect cell = tap.rect();
-        if (actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
-            if (const PriceGroupModel* g = groupOf(c, id)) showAddPriceGroupDialog(true, *g);
-            return true;
-        }
-        if (actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
-            askAndDelete(c, id);
-            return true;
-        }
-        return false;
-    });
+    new RowTaps(
+        grid, c, [c] { return tableHead(c); }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QString id =
+                tap.cell.index.siblingAtColumn(columnIndex(tableHead(c), QStringLiteral("id"))).data().toString();
+            const QRect cell = tap.rect();
+            if (actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
+                if (const PriceGroupModel* g = groupOf(c, id)) showAddPriceGroupDialog(true, *g);
+                return true;
+            }
+            if (actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos())) {
+                askAndDelete(c, id);
+                return true;
+            }
+            return false;
+        });
 }
 
 QWidget* layoutFor(PriceGroupsController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Price Groups"), nullptr, false, false);
     QPointer<PriceGroupsController> controller(c);
     auto refresh = [controller] {
-        if (controller) { auto t = controller->getPriceGroups(); Q_UNUSED(t); }
+        if (controller) {
+            auto t = controller->getPriceGroups();
+            Q_UNUSED(t);
+        }
     };
     if (small) {
         s.actions->addWidget(new RefreshButtonMobile(refresh, s.page));
     } else {
         s.actions->addWidget(new RefreshButton(refresh, true, s.page));
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                      .iconColor = QColor(Qt::white), .onTap = [] { showAddPriceGroupDialog(false); },
-                                      .title = QStringLiteral("New Price Group"), .icon = IconKind::add, .gap = 6},
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap = [] { showAddPriceGroupDialog(false); },
+                                      .title = QStringLiteral("New Price Group"),
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      s.page);
         add->setObjectName(QStringLiteral("newPriceGroup"));
         s.actions->addWidget(add);
@@ -172,14 +205,17 @@ QWidget* layoutFor(PriceGroupsController* c, bool small) {
     stack->addWidget(grid);
     stack->addWidget(loadingHost);
     auto show = [stack, grid, loadingHost, controller] {
-        if (controller) stack->setCurrentWidget(controller->isLoading.value() ? loadingHost : static_cast<QWidget*>(grid));
+        if (controller)
+            stack->setCurrentWidget(controller->isLoading.value() ? loadingHost : static_cast<QWidget*>(grid));
     };
     show();
     c->isLoading.subscribe(loadingHost, show);
     s.body->addLayout(stack, 1);
     if (small) {
         auto* fab = new RoundedIconButton(IconKind::add,
-                                          {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
                                            .onTap = [] { showAddPriceGroupDialog(false); },
                                            .tooltip = QStringLiteral("New Price Group")},
                                           s.page);
@@ -274,7 +310,8 @@ PriceGroupsView::PriceGroupsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<PriceGroupsController>(Scope::Session);
     PriceGroupsController* c = r.find<PriceGroupsController>();
-    auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
+    auto* responsive =
+        new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, false, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);

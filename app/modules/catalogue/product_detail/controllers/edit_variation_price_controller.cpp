@@ -33,7 +33,9 @@ QString getPriceGroupNameFromId(const QString& id) {
     return QStringLiteral("N/A");
 }
 
-bool isPriceText(const QString& text) { return text.isEmpty() || readVariationPrice(text).has_value(); }
+bool isPriceText(const QString& text) {
+    return text.isEmpty() || readVariationPrice(text).has_value();
+}
 
 EditVariationPriceController::EditVariationPriceController(QObject* parent) : Controller(parent) {}
 
@@ -80,7 +82,9 @@ void EditVariationPriceController::removePriceGroupLine(int index) {
 }
 
 VariationPriceUpdate EditVariationPriceController::prices() const {
-    return {.mrpInc = mrpController.text.value(), .salePriceInc = salePriceController.text.value(), .priceGroupLines = priceGroupLines.value()};
+    return {.mrpInc = mrpController.text.value(),
+            .salePriceInc = salePriceController.text.value(),
+            .priceGroupLines = priceGroupLines.value()};
 }
 
 QCoro::Task<> EditVariationPriceController::saveHandler() {
@@ -98,7 +102,8 @@ QCoro::Task<> EditVariationPriceController::saveHandler() {
         }
     QPointer<EditVariationPriceController> self(this);
     isSaving.set(true);
-    const std::optional<bool> saved = co_await ProductServices::updateVariationItem(variation.id.value_or(QString()), prices());
+    const std::optional<bool> saved =
+        co_await ProductServices::updateVariationItem(variation.id.value_or(QString()), prices());
     if (!self) co_return;
     isSaving.set(false);
     if (!saved.value_or(false)) co_return;

@@ -6,12 +6,11 @@
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/kit/views/product_form_opening.h"
 #include "app/modules/catalogue/product_detail/widgets/product_detail_panels.h"
-#include "app/widgets/multi_location_helper.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -19,6 +18,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/multi_location_helper.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -26,9 +26,9 @@
 #include "app/widgets/top_bars.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QLabel>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -45,11 +45,14 @@ ProductDetailController* productDetail() {
     return r.find<ProductDetailController>();
 }
 
-CustomText* detailText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt) {
+CustomText* detailText(const QString& t, double size = 12, int weight = 400,
+                       std::optional<QColor> color = std::nullopt) {
     return new CustomText(t, {.size = size, .color = color, .weight = weight});
 }
 
-QString orZero(const std::optional<QString>& t) { return t ? *t : QStringLiteral("0.00"); }
+QString orZero(const std::optional<QString>& t) {
+    return t ? *t : QStringLiteral("0.00");
+}
 
 QString symbol() {
     const SessionState* s = SessionState::current();
@@ -57,8 +60,12 @@ QString symbol() {
 }
 
 IconButtonV2* toolButton(const QString& name, const QString& title, IconKind icon, Action onTap) {
-    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .onTap = std::move(onTap), .title = title,
-                                .icon = icon, .gap = 6, .showBorder = true});
+    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                .onTap = std::move(onTap),
+                                .title = title,
+                                .icon = icon,
+                                .gap = 6,
+                                .showBorder = true});
     b->setObjectName(name);
     return b;
 }
@@ -74,7 +81,8 @@ QWidget* stockPanel(const ProductModel& p) {
     auto* tile = new QFrame;
     tile->setObjectName(QStringLiteral("stockPanel"));
     tile->setProperty("tone", tone.name(QColor::HexArgb));
-    tile->setStyleSheet(QStringLiteral("#stockPanel{background:%1;border-radius:6px;}").arg(tone.name(QColor::HexArgb)));
+    tile->setStyleSheet(
+        QStringLiteral("#stockPanel{background:%1;border-radius:6px;}").arg(tone.name(QColor::HexArgb)));
     tile->setFixedHeight(66);
     auto* row = new QHBoxLayout(tile);
     row->setContentsMargins(6, 6, 12, 6);
@@ -82,7 +90,8 @@ QWidget* stockPanel(const ProductModel& p) {
     mark->setFixedSize(59, 54);
     mark->setAlignment(Qt::AlignCenter);
     mark->setPixmap(iconPixmap(IconKind::box, QColor::fromRgba(0xFF071524), 24, mark->devicePixelRatioF()));
-    mark->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;").arg(QColor::fromRgba(texts.inStock ? 0xFFEFFFF4 : 0xFFFADCDC).name()));
+    mark->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;")
+                            .arg(QColor::fromRgba(texts.inStock ? 0xFFEFFFF4 : 0xFFFADCDC).name()));
     row->addWidget(mark);
     auto* status = detailText(texts.status, 13, 600, QColor(Qt::white));
     status->setObjectName(QStringLiteral("stockStatus"));
@@ -108,8 +117,14 @@ QWidget* skuLine(const QString& sku, bool copies) {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->addWidget(detailText(QStringLiteral("Sku: "), 12, 500));
-    auto* value = new IconButtonV2({.bgColor = Qt::transparent, .onTap2 = [sku] { copyToClipboard(sku); }, .title = sku, .size = 12,
-                                    .titleWeight = 500, .radius = 0, .horizontalPadding = 0, .verticalPadding = 0});
+    auto* value = new IconButtonV2({.bgColor = Qt::transparent,
+                                    .onTap2 = [sku] { copyToClipboard(sku); },
+                                    .title = sku,
+                                    .size = 12,
+                                    .titleWeight = 500,
+                                    .radius = 0,
+                                    .horizontalPadding = 0,
+                                    .verticalPadding = 0});
     value->setObjectName(QStringLiteral("skuValue"));
     row->addWidget(value);
     row->addStretch(1);
@@ -128,7 +143,8 @@ QWidget* productHeader(ProductDetailController* c, bool copiesSku) {
     pillRow->addStretch(1);
     auto* pill = new QFrame;
     pill->setObjectName(QStringLiteral("discountPill"));
-    pill->setStyleSheet(QStringLiteral("#discountPill{background:%1;border-radius:12px;}").arg(withOpacity(kDiscountGreen, 0.12).name(QColor::HexArgb)));
+    pill->setStyleSheet(QStringLiteral("#discountPill{background:%1;border-radius:12px;}")
+                            .arg(withOpacity(kDiscountGreen, 0.12).name(QColor::HexArgb)));
     auto* pillLine = new QHBoxLayout(pill);
     pillLine->setContentsMargins(10, 3, 10, 3);
     pillLine->setSpacing(5);
@@ -205,16 +221,20 @@ QWidget* stockFilter(ProductDetailController* c) {
     const QStringList titles{QStringLiteral("In Stock"), QStringLiteral("Out Stock"), QStringLiteral("All")};
     for (int i = 0; i < titles.size(); ++i) {
         const bool on = c->stockType.value() == i;
-        auto* b = new IconButtonV2({.bgColor = on ? ThemeHelper::primaryColor() : withOpacity(ThemeHelper::primaryColor(), 0.08),
-                                    .titleColor = on ? QColor(Qt::white) : inkColor(),
-                                    .onTap = [self, i] {
-                                        if (!self) return;
-                                        // The segment already chosen reloads too.
-                                        self->isLoading.set(true);
-                                        self->stockType.set(i);
-                                        reload(self);
-                                    },
-                                    .title = titles.at(i), .radius = 0, .horizontalPadding = 14});
+        auto* b = new IconButtonV2(
+            {.bgColor = on ? ThemeHelper::primaryColor() : withOpacity(ThemeHelper::primaryColor(), 0.08),
+             .titleColor = on ? QColor(Qt::white) : inkColor(),
+             .onTap =
+                 [self, i] {
+                     if (!self) return;
+                     // The segment already chosen reloads too.
+                     self->isLoading.set(true);
+                     self->stockType.set(i);
+                     reload(self);
+                 },
+             .title = titles.at(i),
+             .radius = 0,
+             .horizontalPadding = 14});
         b->setObjectName(QStringLiteral("stockFilter:") + titles.at(i));
         row->addWidget(b);
     }
@@ -294,7 +314,10 @@ DataGrid* linesGrid(ProductDetailController* c, bool small) {
     QList<GridColumn> columns = small ? c->mobileColumns : c->columns;
     const int action = columnIndex(columns, QStringLiteral("action"));
     QPointer<ProductDetailController> owner(c);
-    if (action >= 0) columns[action].painter = [](QPainter& painter, const QRect& cell, const QVariant&, const GridRow&) { paintLineActions(painter, cell); };
+    if (action >= 0)
+        columns[action].painter = [](QPainter& painter, const QRect& cell, const QVariant&, const GridRow&) {
+            paintLineActions(painter, cell);
+        };
     const int info = columnIndex(columns, QStringLiteral("info"));
     if (info >= 0)
         columns[info].painter = [owner](QPainter& painter, const QRect& cell, const QVariant&, const GridRow& row) {
@@ -306,8 +329,7 @@ DataGrid* linesGrid(ProductDetailController* c, bool small) {
         };
     // The list path: one model bound to the controller's lines for the grid's life.
     auto* rows = new RecordTableModel<ProductVariationModel>(
-        columns,
-        [owner, columns](const ProductVariationModel& line, qsizetype index) {
+        columns, [owner, columns](const ProductVariationModel& line, qsizetype index) {
             return owner ? owner->rowOf(columns, line, index) : GridRow{};
         });
     rows->bind(c->lines);
@@ -355,7 +377,9 @@ QPixmap barcodeGlyph(const QColor& color, int size, qreal ratio) {
     return pm;
 }
 
-QString twoDecimalsOrNa(const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QStringLiteral("N/A"); }
+QString twoDecimalsOrNa(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2) : QStringLiteral("N/A");
+}
 
 // The stock figure of a line's badge: a plain decimal, a whole quantity with one decimal (5.0).
 QString badgeStock(const std::optional<double>& v) {
@@ -372,7 +396,8 @@ public:
     LineCard(ProductDetailController* c, const ProductVariationModel& l) {
         setObjectName(QStringLiteral("lineCard"));
         setProperty("expanded", false);
-        setStyleSheet(QStringLiteral("#lineCard{background:%1;border-radius:8px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb)));
+        setStyleSheet(QStringLiteral("#lineCard{background:%1;border-radius:8px;}")
+                          .arg(withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb)));
         auto* col = new QVBoxLayout(this);
         col->setContentsMargins(12, 10, 12, 10);
         col->setSpacing(6);
@@ -384,11 +409,13 @@ public:
         headRow->setContentsMargins(0, 0, 0, 0);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(3);
-        for (const ::kemora::Box<product_variation_model::Variation>* v : {&l.variation1, &l.variation2, &l.variation3}) {
+        for (const ::kemora::Box<product_variation_model::Variation>* v :
+             {&l.variation1, &l.variation2, &l.variation3}) {
             if (!*v || !(*v)->id) continue;
             auto* line = new QHBoxLayout;
             line->setSpacing(0);
-            line->addWidget(detailText((*v)->id->name.value_or(QString()) + QStringLiteral(": "), 12, 400, QColor::fromRgba(0xFF8A8F98)));
+            line->addWidget(detailText((*v)->id->name.value_or(QString()) + QStringLiteral(": "), 12, 400,
+                                       QColor::fromRgba(0xFF8A8F98)));
             auto* value = detailText((*v)->value.value_or(QString()), 12, 500);
             value->setObjectName(QStringLiteral("lineVariation"));
             line->addWidget(value);
@@ -405,9 +432,12 @@ public:
         sub->setObjectName(QStringLiteral("lineSubSku"));
         skuRow->addWidget(sub);
         QPointer<ProductDetailController> self(c);
-        auto* edit = new RoundedIconButtonMobile(IconKind::edit, ThemeHelper::primaryColor(), Qt::white, [self, l] {
-            if (self) self->itemEditHandler(l);
-        }, {}, 12, nullptr, 5);
+        auto* edit = new RoundedIconButtonMobile(
+            IconKind::edit, ThemeHelper::primaryColor(), Qt::white,
+            [self, l] {
+                if (self) self->itemEditHandler(l);
+            },
+            {}, 12, nullptr, 5);
         edit->setObjectName(QStringLiteral("editLineButton"));
         skuRow->addWidget(edit);
         skuRow->addStretch(1);
@@ -444,7 +474,8 @@ public:
             if (i > 0) {
                 auto* rule = new QFrame;
                 rule->setFixedHeight(1);
-                rule->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.1).name(QColor::HexArgb)));
+                rule->setStyleSheet(
+                    QStringLiteral("background:%1;").arg(withOpacity(inkColor(), 0.1).name(QColor::HexArgb)));
                 rows->addWidget(rule);
             }
             auto* row = new QHBoxLayout;
@@ -467,7 +498,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == m_head && event->type() == QEvent::MouseButtonRelease) setExpanded(!property("expanded").toBool());
+        if (watched == m_head && event->type() == QEvent::MouseButtonRelease)
+            setExpanded(!property("expanded").toBool());
         return QFrame::eventFilter(watched, event);
     }
 
@@ -489,7 +521,8 @@ ProductDetailView::ProductDetailView(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(new ResponsiveWidget([] { return new ProductDetailLayout(ProductDetailLayout::Kind::large); },
                                            [] { return new ProductDetailLayout(ProductDetailLayout::Kind::medium); },
-                                           [] { return new ProductDetailLayout(ProductDetailLayout::Kind::small); }, this));
+                                           [] { return new ProductDetailLayout(ProductDetailLayout::Kind::small); },
+                                           this));
     // A deleted product never stays on screen with its actions.
     QPointer<ProductDetailView> self(this);
     productDetail()->isDeleted.subscribe(this, [self] {
@@ -497,7 +530,8 @@ ProductDetailView::ProductDetailView(QWidget* parent) : QWidget(parent) {
     });
 }
 
-ProductDetailLayout::ProductDetailLayout(Kind kind, QWidget* parent) : QWidget(parent), m_kind(kind), m_c(productDetail()) {
+ProductDetailLayout::ProductDetailLayout(Kind kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind), m_c(productDetail()) {
     static const char* const names[] = {"ProductDetailLargeView", "ProductDetailMediumView", "ProductDetailMobileView"};
     setObjectName(QString::fromLatin1(names[int(kind)]));
     m_body = new QVBoxLayout(this);
@@ -540,7 +574,8 @@ void ProductDetailLayout::rebuild() {
     };
     if (!small) {
         bar->addWidget(toolButton(QStringLiteral("editProductButton"), QStringLiteral("Edit"), IconKind::edit, edit));
-        bar->addWidget(toolButton(QStringLiteral("deleteProductButton"), QStringLiteral("Delete"), IconKind::remove, remove));
+        bar->addWidget(
+            toolButton(QStringLiteral("deleteProductButton"), QStringLiteral("Delete"), IconKind::remove, remove));
         auto* pdfButton = new PdfButton(pdf);
         pdfButton->setObjectName(QStringLiteral("pdfButton"));
         bar->addWidget(pdfButton);
@@ -559,7 +594,8 @@ void ProductDetailLayout::rebuild() {
             customBottomSheetMobile([pdf, excel] {
                 auto* toPdf = new MobileBottomSheetOptionTile(QStringLiteral("Export to PDF"), IconKind::pdf, pdf);
                 toPdf->setObjectName(QStringLiteral("exportPdfEntry"));
-                auto* toExcel = new MobileBottomSheetOptionTile(QStringLiteral("Export to Excel"), IconKind::excel, excel);
+                auto* toExcel =
+                    new MobileBottomSheetOptionTile(QStringLiteral("Export to Excel"), IconKind::excel, excel);
                 toExcel->setObjectName(QStringLiteral("exportExcelEntry"));
                 return QList<QWidget*>{toPdf, dividerLine(), toExcel};
             });
@@ -576,13 +612,17 @@ void ProductDetailLayout::rebuild() {
         const QStringList names{QStringLiteral("Info"), QStringLiteral("Variation"), QStringLiteral("Additional Info")};
         for (int i = 0; i < names.size(); ++i) {
             const bool on = m_tab == i;
-            auto* tab = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = on ? kDiscountGreen : inkColor(),
-                                         .onTap = [this, i] {
-                                             if (m_tab == i) return;
-                                             m_tab = i;
-                                             rebuild();
-                                         },
-                                         .title = names.at(i), .titleWeight = on ? 600 : 400, .radius = 0});
+            auto* tab = new IconButtonV2({.bgColor = Qt::transparent,
+                                          .titleColor = on ? kDiscountGreen : inkColor(),
+                                          .onTap =
+                                              [this, i] {
+                                                  if (m_tab == i) return;
+                                                  m_tab = i;
+                                                  rebuild();
+                                              },
+                                          .title = names.at(i),
+                                          .titleWeight = on ? 600 : 400,
+                                          .radius = 0});
             tab->setObjectName(QStringLiteral("tab:") + names.at(i));
             tab->setProperty("selected", on);
             if (on) tab->setStyleSheet(QStringLiteral("border-bottom:2px solid %1;").arg(kDiscountGreen.name()));
@@ -604,7 +644,8 @@ void ProductDetailLayout::rebuild() {
     sectionCol->addWidget(heading);
     auto* tag = detailText(QStringLiteral("Batch / Variations Details"), 11, 500, kDiscountGreen);
     tag->setObjectName(QStringLiteral("variationsTag"));
-    tag->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;padding:2px 8px;").arg(withOpacity(kDiscountGreen, 0.12).name(QColor::HexArgb)));
+    tag->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;padding:2px 8px;")
+                           .arg(withOpacity(kDiscountGreen, 0.12).name(QColor::HexArgb)));
     sectionCol->addWidget(tag, 0, Qt::AlignLeft);
     auto* sectionRule = new QFrame;
     sectionRule->setFrameShape(QFrame::HLine);
@@ -612,14 +653,17 @@ void ProductDetailLayout::rebuild() {
     auto* linesBar = new QHBoxLayout;
     linesBar->addWidget(stockFilter(m_c));
     linesBar->addStretch(1);
-    linesBar->addWidget(toolButton(QStringLiteral("locationsButton"), small ? QString() : QStringLiteral("Locations"), IconKind::location, [c] {
-        if (!c) return;
-        showMultiLocationFilter(&c->selectedLocations, [c](const QVariant&) { reload(c); }, c->inventoryLocations.value());
-    }));
-    if (small)
-        linesBar->addWidget(toolButton(QStringLiteral("viewToggle"), QString(), m_c->showTable() ? IconKind::grid : IconKind::table, [c] {
-            if (c) c->showTable.set(!c->showTable.value());
+    linesBar->addWidget(toolButton(
+        QStringLiteral("locationsButton"), small ? QString() : QStringLiteral("Locations"), IconKind::location, [c] {
+            if (!c) return;
+            showMultiLocationFilter(
+                &c->selectedLocations, [c](const QVariant&) { reload(c); }, c->inventoryLocations.value());
         }));
+    if (small)
+        linesBar->addWidget(toolButton(QStringLiteral("viewToggle"), QString(),
+                                       m_c->showTable() ? IconKind::grid : IconKind::table, [c] {
+                                           if (c) c->showTable.set(!c->showTable.value());
+                                       }));
     sectionCol->addLayout(linesBar);
     if (small) {
         auto* rule = new QFrame;
@@ -632,7 +676,8 @@ void ProductDetailLayout::rebuild() {
         grid->setMinimumHeight(std::min(tall, 2000));
         sectionCol->addWidget(grid, 1);
     } else {
-        for (const ProductVariationModel& l : p.variationLines.value_or(QList<ProductVariationModel>())) sectionCol->addWidget(new LineCard(m_c, l));
+        for (const ProductVariationModel& l : p.variationLines.value_or(QList<ProductVariationModel>()))
+            sectionCol->addWidget(new LineCard(m_c, l));
     }
 
     auto* scrolled = new QWidget;

@@ -1,9 +1,9 @@
 #include "app/modules/catalogue/product_detail/widgets/edit_variation_dialog.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
 #include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
-#include "app/modules/administration/kit/views/admin_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -74,8 +74,10 @@ private:
             row->setFixedHeight(75);
             auto* h = new QHBoxLayout(row);
             auto* texts = new QVBoxLayout;
-            texts->addWidget(new CustomText(getPriceGroupNameFromId(line.group.value_or(QString())), {.size = 13, .weight = 500}));
-            texts->addWidget(new CustomText(QStringLiteral("Price: ") + QString::number(line.price.value_or(0), 'f', 2), {.size = 12}));
+            texts->addWidget(
+                new CustomText(getPriceGroupNameFromId(line.group.value_or(QString())), {.size = 13, .weight = 500}));
+            texts->addWidget(new CustomText(QStringLiteral("Price: ") + QString::number(line.price.value_or(0), 'f', 2),
+                                            {.size = 12}));
             h->addLayout(texts, 1);
             QPointer<EditVariationPriceController> c(m_c);
             auto* remove = new FormIconButton(IconKind::remove, [c, index] {
@@ -100,24 +102,31 @@ QWidget* editorBody(EditVariationPriceController* c) {
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     auto* first = new QHBoxLayout;
-    first->addWidget(priceTitled(QStringLiteral("Sub Sku"), readOnlyText(v.subSku.value_or(QString())), QStringLiteral("subSkuField")));
-    first->addWidget(priceTitled(QStringLiteral("Batch"), readOnlyText(v.batchId.value_or(QString())), QStringLiteral("batchField")));
+    first->addWidget(priceTitled(QStringLiteral("Sub Sku"), readOnlyText(v.subSku.value_or(QString())),
+                                 QStringLiteral("subSkuField")));
+    first->addWidget(priceTitled(QStringLiteral("Batch"), readOnlyText(v.batchId.value_or(QString())),
+                                 QStringLiteral("batchField")));
     column->addLayout(first);
     const double purchase = v.purchasePriceExc.value_or(0) + v.purchasePriceTax.value_or(0);
-    column->addWidget(priceTitled(QStringLiteral("Purchase Price"), readOnlyText(QString::number(purchase, 'f', 2)), QStringLiteral("purchasePriceField")));
+    column->addWidget(priceTitled(QStringLiteral("Purchase Price"), readOnlyText(QString::number(purchase, 'f', 2)),
+                                  QStringLiteral("purchasePriceField")));
     auto* prices = new QHBoxLayout;
-    prices->addWidget(priceTitled(QStringLiteral("MRP"), new CustomInputFormField(priceField(&c->mrpController, QString())), QStringLiteral("mrpField")));
-    prices->addWidget(priceTitled(QStringLiteral("Sale Price"), new CustomInputFormField(priceField(&c->salePriceController, QString())),
+    prices->addWidget(priceTitled(QStringLiteral("MRP"),
+                                  new CustomInputFormField(priceField(&c->mrpController, QString())),
+                                  QStringLiteral("mrpField")));
+    prices->addWidget(priceTitled(QStringLiteral("Sale Price"),
+                                  new CustomInputFormField(priceField(&c->salePriceController, QString())),
                                   QStringLiteral("salePriceField")));
     column->addLayout(prices);
     column->addWidget(new CustomText(QStringLiteral("Price Group Wise"), {.size = 14, .weight = 600}));
     column->addWidget(new CustomText(QStringLiteral("Add Price Group Wise Sale Price For Customers"), {.size = 11}));
     auto* add = new QHBoxLayout;
     QPointer<EditVariationPriceController> self(c);
-    auto* picker = catalogue_kit::PriceGroupDropdownSearch({.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
-                                                          [self](const PriceGroupModel& g) {
-                                                              if (self) self->choosePriceGroup(g);
-                                                          });
+    auto* picker = catalogue_kit::PriceGroupDropdownSearch(
+        {.controller = &c->priceGroupSearchController, .nextFocusNode = &c->amountFocusNode},
+        [self](const PriceGroupModel& g) {
+            if (self) self->choosePriceGroup(g);
+        });
     picker->setObjectName(QStringLiteral("priceGroupPicker"));
     add->addWidget(picker, 2);
     InputFieldOptions amount = priceField(&c->amountController, QStringLiteral("Amount"));
@@ -161,17 +170,16 @@ void editVariationDialog(const ProductVariationModel& variation, std::function<v
     const OwnerId id = administration_kit::openSidePanel(
         [controller, release]() -> QWidget* {
             if (!controller) return new QWidget;
-            auto* frame = new SideDialogueWrapper(
-                QStringLiteral("Update Variation / Batch"), editorBody(controller),
-                [controller] {
-                    if (!controller) return;
-                    auto t = controller->saveHandler();
-                    Q_UNUSED(t);
-                },
-                {.onCancel = [release] {
-                    if (Navigator* nav = Navigator::instance()) nav->back();
-                    release();
-                }});
+            auto* frame = new SideDialogueWrapper(QStringLiteral("Update Variation / Batch"), editorBody(controller),
+                                                  [controller] {
+                                                      if (!controller) return;
+                                                      auto t = controller->saveHandler();
+                                                      Q_UNUSED(t);
+                                                  },
+                                                  {.onCancel = [release] {
+                                                      if (Navigator* nav = Navigator::instance()) nav->back();
+                                                      release();
+                                                  }});
             frame->setObjectName(QStringLiteral("editVariationDialog"));
             // Save waits for its request; a second tap meanwhile would send it again.
             if (auto* save = frame->findChild<SaveButton*>()) {
@@ -183,7 +191,8 @@ void editVariationDialog(const ProductVariationModel& variation, std::function<v
             }
             return frame;
         },
-        true, [onClosed = std::move(onClosed)] {
+        true,
+        [onClosed = std::move(onClosed)] {
             if (onClosed) onClosed();
         });
     c->closeDialog = [id, release] {

@@ -25,12 +25,15 @@ namespace {
 const QColor kPanelGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kPanelRed = QColor::fromRgba(0xFFEB6363);
 
-CustomText* panelText(const QString& t, double size = 12, int weight = 400, std::optional<QColor> color = std::nullopt) {
+CustomText* panelText(const QString& t, double size = 12, int weight = 400,
+                      std::optional<QColor> color = std::nullopt) {
     auto* label = new CustomText(t, {.size = size, .color = color, .weight = weight});
     return label;
 }
 
-QString naIfEmpty(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
+QString naIfEmpty(const std::optional<QString>& v) {
+    return v && !v->isEmpty() ? *v : QStringLiteral("N/A");
+}
 
 QFrame* rule() {
     auto* line = new QFrame;
@@ -59,9 +62,12 @@ QLabel* panelChip(const QString& text, const QColor& ground, const QColor& ink, 
     auto* l = new QLabel(text);
     l->setObjectName(QStringLiteral("panelChip"));
     l->setFont(appFont(11, 500));
-    l->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:4px;padding:3px 8px;%3")
-                         .arg(ground.name(QColor::HexArgb), ink.name(QColor::HexArgb),
-                              bordered ? QStringLiteral("border:1px solid %1;").arg(withOpacity(inkColor(), 0.25).name(QColor::HexArgb)) : QString()));
+    l->setStyleSheet(
+        QStringLiteral("background:%1;color:%2;border-radius:4px;padding:3px 8px;%3")
+            .arg(ground.name(QColor::HexArgb), ink.name(QColor::HexArgb),
+                 bordered
+                     ? QStringLiteral("border:1px solid %1;").arg(withOpacity(inkColor(), 0.25).name(QColor::HexArgb))
+                     : QString()));
     return l;
 }
 
@@ -145,8 +151,9 @@ void ProductPhotoWidget::rebuild() {
             bar->setObjectName(QStringLiteral("indicator"));
             bar->setProperty("current", i == index);
             bar->setFixedSize(i == index ? 18 : 12, 5);
-            bar->setStyleSheet(QStringLiteral("background:%1;border:none;border-radius:2px;")
-                                   .arg(i == index ? ThemeHelper::primaryColor().name() : QColor::fromRgba(0xFFBAB7B7).name()));
+            bar->setStyleSheet(
+                QStringLiteral("background:%1;border:none;border-radius:2px;")
+                    .arg(i == index ? ThemeHelper::primaryColor().name() : QColor::fromRgba(0xFFBAB7B7).name()));
             QObject::connect(bar, &QPushButton::clicked, bar, [show, i] { show(i); });
             bars->addWidget(bar);
         }
@@ -158,14 +165,17 @@ void ProductPhotoWidget::rebuild() {
     auto* left = new QWidget;
     auto* leftCol = new QVBoxLayout(left);
     leftCol->setContentsMargins(4, 4, 4, 4);
-    leftCol->addWidget(panelChip(QStringLiteral("Active"), withOpacity(kPanelGreen, 0.1), kPanelGreen), 0, Qt::AlignLeft);
+    leftCol->addWidget(panelChip(QStringLiteral("Active"), withOpacity(kPanelGreen, 0.1), kPanelGreen), 0,
+                       Qt::AlignLeft);
     for (int i = 0; i < count; ++i) {
         auto* thumb = new QPushButton;
         thumb->setObjectName(QStringLiteral("photoThumbnail"));
         thumb->setProperty("current", i == index);
         thumb->setFixedSize(41, 41);
-        thumb->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:4px;background:transparent;}")
-                                 .arg(i == index ? ThemeHelper::primaryColor().name() : getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+        thumb->setStyleSheet(
+            QStringLiteral("QPushButton{border:1px solid %1;border-radius:4px;background:transparent;}")
+                .arg(i == index ? ThemeHelper::primaryColor().name()
+                                : getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
         auto* inner = new QVBoxLayout(thumb);
         inner->setContentsMargins(2, 2, 2, 2);
         auto* image = new NetworkImage(images.at(i), QSize(37, 37), &paintImagePlaceholder);
@@ -180,7 +190,8 @@ void ProductPhotoWidget::rebuild() {
     auto* right = new QWidget;
     auto* rightCol = new QVBoxLayout(right);
     rightCol->setContentsMargins(4, 4, 4, 4);
-    const QColor badgeGround = getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : ThemeHelper::getDarkThemeColor(4);
+    const QColor badgeGround =
+        getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : ThemeHelper::getDarkThemeColor(4);
     for (const QString& badge : m_c->product.value().badges) {
         auto* chip = panelChip(badge, badgeGround, inkColor());
         chip->setObjectName(QStringLiteral("badgeChip"));
@@ -216,13 +227,16 @@ QWidget* productInfoWdiget(ProductDetailController* c, bool small) {
     QVBoxLayout* body = nullptr;
     QFrame* card = panelCard(QStringLiteral("productDetailsPanel"), QStringLiteral("Product details"), &body);
     const bool exclusive = p.salePriceTaxType.value_or(QString()) == QLatin1String("Exclusive");
-    const QString saleLabel = QStringLiteral("Sale Price (") + (exclusive ? QStringLiteral("Exc") : QStringLiteral("Inc")) +
+    const QString saleLabel = QStringLiteral("Sale Price (") +
+                              (exclusive ? QStringLiteral("Exc") : QStringLiteral("Inc")) +
                               (small ? QStringLiteral(")") : QStringLiteral(") : "));
     const auto named = [](const auto& box) { return box ? naIfEmpty(box->name) : QStringLiteral("N/A"); };
     const QList<std::pair<QString, QString>> items{
-        {small ? QStringLiteral("Mrp (Inc) ") : QStringLiteral("Mrp (Inc) : "), info.mrpText.value_or(QStringLiteral("0.00"))},
+        {small ? QStringLiteral("Mrp (Inc) ") : QStringLiteral("Mrp (Inc) : "),
+         info.mrpText.value_or(QStringLiteral("0.00"))},
         {saleLabel, info.salePriceText.value_or(QStringLiteral("0.00"))},
-        {small ? QStringLiteral("Purchase Price (Exc)") : QStringLiteral("Purchase Price (Exc) : "), info.purchasePriceText.value_or(QStringLiteral("0.00"))},
+        {small ? QStringLiteral("Purchase Price (Exc)") : QStringLiteral("Purchase Price (Exc) : "),
+         info.purchasePriceText.value_or(QStringLiteral("0.00"))},
         {small ? QStringLiteral("Category") : QStringLiteral("Category : "), named(p.category)},
         {small ? QStringLiteral("Brand") : QStringLiteral("Brand : "), named(p.brand)},
         {small ? QStringLiteral("Unit") : QStringLiteral("Unit : "), named(p.unit)},
@@ -234,7 +248,9 @@ QWidget* productInfoWdiget(ProductDetailController* c, bool small) {
     grid->setVerticalSpacing(6);
     for (int i = 0; i < items.size(); ++i) {
         auto* value = panelText(items.at(i).second, 12, 500);
-        value->setObjectName(QStringLiteral("detail:") + items.at(i).first.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('('), 0, 0).trimmed());
+        value->setObjectName(
+            QStringLiteral("detail:") +
+            items.at(i).first.section(QLatin1Char(':'), 0, 0).section(QLatin1Char('('), 0, 0).trimmed());
         if (small) {
             grid->addWidget(panelText(items.at(i).first, 12), i * 2, 0);
             grid->addWidget(value, i * 2, 1, Qt::AlignRight);
@@ -263,14 +279,18 @@ QWidget* stockBlock(ProductDetailController* c, bool small) {
     auto* method = panelText(p.stockManagementMethod.value_or(QStringLiteral("Normal")), 12, 500);
     method->setObjectName(QStringLiteral("managementMode"));
     pair(QStringLiteral("Management Mode"), method);
-    auto* opening = panelText(p.openingStock ? QString::number(*p.openingStock, 'f', 2) : QStringLiteral("N/A"), 12, 500);
+    auto* opening =
+        panelText(p.openingStock ? QString::number(*p.openingStock, 'f', 2) : QStringLiteral("N/A"), 12, 500);
     opening->setObjectName(QStringLiteral("openStock"));
     pair(QStringLiteral("Open Stock"), opening);
-    if (small) body->addSpacing(12);
-    else body->addStretch(1);
+    if (small)
+        body->addSpacing(12);
+    else
+        body->addStretch(1);
     body->addWidget(rule());
     const bool managed = p.isStockManaged.value_or(false);
-    auto* badge = panelChip(managed ? QStringLiteral("ON") : QStringLiteral("OFF"), managed ? kPanelGreen : kPanelRed, Qt::white);
+    auto* badge =
+        panelChip(managed ? QStringLiteral("ON") : QStringLiteral("OFF"), managed ? kPanelGreen : kPanelRed, Qt::white);
     badge->setObjectName(QStringLiteral("stockManagedBadge"));
     pair(QStringLiteral("Stock Managed"), badge);
     return card;
@@ -296,11 +316,14 @@ QWidget* additionalInfoWidget(ProductDetailController* c) {
     const ProductModel& p = c->product.value();
     QVBoxLayout* body = nullptr;
     QFrame* card = panelCard(QStringLiteral("additionalInfoPanel"), QStringLiteral("Additional Info"), &body);
-    const QList<std::pair<QString, std::optional<bool>>> flags{
-        {QStringLiteral("Stock Managed"), p.isStockManaged}, {QStringLiteral("Fixed Price"), p.isPriceFixed},
-        {QStringLiteral("Digital Menu"), p.isDigitalMenu},   {QStringLiteral("Variation"), p.isVariable},
-        {QStringLiteral("Combo"), p.isCombo},                {QStringLiteral("Active"), p.isEnabled},
-        {QStringLiteral("Featured"), p.isFeatured},          {QStringLiteral("Pos Hidden"), p.isPosHidden}};
+    const QList<std::pair<QString, std::optional<bool>>> flags{{QStringLiteral("Stock Managed"), p.isStockManaged},
+                                                               {QStringLiteral("Fixed Price"), p.isPriceFixed},
+                                                               {QStringLiteral("Digital Menu"), p.isDigitalMenu},
+                                                               {QStringLiteral("Variation"), p.isVariable},
+                                                               {QStringLiteral("Combo"), p.isCombo},
+                                                               {QStringLiteral("Active"), p.isEnabled},
+                                                               {QStringLiteral("Featured"), p.isFeatured},
+                                                               {QStringLiteral("Pos Hidden"), p.isPosHidden}};
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(24);
     for (int i = 0; i < flags.size(); ++i) {
@@ -323,7 +346,8 @@ QWidget* variationInfoWidget(ProductDetailController* c) {
         body->addWidget(panelText(v.name.value_or(QString()) + QStringLiteral(" :"), 12, 600));
         QString values;
         const QStringList items = v.itemLines;
-        for (const QString& item : items) values += (item.isEmpty() ? QStringLiteral("Dynamic") : item) + QStringLiteral(", ");
+        for (const QString& item : items)
+            values += (item.isEmpty() ? QStringLiteral("Dynamic") : item) + QStringLiteral(", ");
         if (items.isEmpty()) values = QStringLiteral("Dynamic");
         auto* line = new QLabel(values);
         line->setObjectName(QStringLiteral("variationValues"));
@@ -339,8 +363,9 @@ QWidget* comboInfoWidget(ProductDetailController* c) {
     QFrame* card = panelCard(QStringLiteral("comboPanel"), QStringLiteral("Combo"), &body);
     QList<QLabel*> chips;
     for (const product_model::ComboLine& l : c->product.value().comboLines) {
-        auto* chip = panelChip(shortestDecimalText(l.quantity.value_or(0)) + QStringLiteral(" x ") + l.productName.value_or(QString()),
-                               Qt::transparent, inkColor(), true);
+        auto* chip = panelChip(
+            shortestDecimalText(l.quantity.value_or(0)) + QStringLiteral(" x ") + l.productName.value_or(QString()),
+            Qt::transparent, inkColor(), true);
         chip->setObjectName(QStringLiteral("comboChip"));
         chips << chip;
     }
@@ -351,7 +376,8 @@ QWidget* comboInfoWidget(ProductDetailController* c) {
 QWidget* tagInfoWidget(ProductDetailController* c) {
     QVBoxLayout* body = nullptr;
     QFrame* card = panelCard(QStringLiteral("tagsPanel"), QStringLiteral("Tags"), &body);
-    const QColor ground = getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : ThemeHelper::getDarkThemeColor(3);
+    const QColor ground =
+        getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : ThemeHelper::getDarkThemeColor(3);
     QList<QLabel*> chips;
     for (const QString& tag : c->product.value().tags) {
         auto* chip = panelChip(tag, ground, inkColor());

@@ -3,11 +3,11 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/catalogue/kit/controllers/cart_hooks.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
@@ -51,7 +51,8 @@ QString cardStyle(const QString& name, bool bordered) {
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
     return QStringLiteral("#%1{background:%2;border-radius:5px;%3}")
         .arg(name, ground.name(QColor::HexArgb),
-             bordered ? QStringLiteral("border:1px solid %1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb)) : QString());
+             bordered ? QStringLiteral("border:1px solid %1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb))
+                      : QString());
 }
 
 void paintItemIcon(QPainter& p, const QRect& r) {
@@ -67,7 +68,8 @@ QLabel* chip(const QString& name, const QString& text, const QColor& ground, con
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(size);
     l->setFont(appFont(11, 500));
-    l->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:4px;").arg(ground.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
+    l->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:4px;")
+                         .arg(ground.name(QColor::HexArgb), ink.name(QColor::HexArgb)));
     return l;
 }
 
@@ -113,7 +115,8 @@ QWidget* pictureCard(ProductInfoController* c) {
     chips->addWidget(chip(QStringLiteral("statusChip"), enabled ? QStringLiteral("Active") : QStringLiteral("Inactive"),
                           enabled ? kInfoGreen : kInfoRed, Qt::white, {73, 25}));
     if (p.isFeatured.value_or(false))
-        chips->addWidget(chip(QStringLiteral("featuredChip"), QStringLiteral("Featured"), Qt::white, QColor::fromRgba(0xFF071524), {96, 34}));
+        chips->addWidget(chip(QStringLiteral("featuredChip"), QStringLiteral("Featured"), Qt::white,
+                              QColor::fromRgba(0xFF071524), {96, 34}));
     chips->addStretch(1);
     cell->addWidget(chipBox, 0, 0, Qt::AlignTop | Qt::AlignLeft);
     col->addWidget(holder);
@@ -167,7 +170,8 @@ QWidget* pictureCard(ProductInfoController* c) {
         picture = largePicture(now);
         cellGuard->addWidget(picture, 0, 0);
         if (chipGuard) chipGuard->raise();
-        for (QWidget* t : strip->findChildren<QWidget*>(QStringLiteral("thumbnail"))) markThumbnail(t, t->property("position").toInt() == now);
+        for (QWidget* t : strip->findChildren<QWidget*>(QStringLiteral("thumbnail")))
+            markThumbnail(t, t->property("position").toInt() == now);
     });
     return card;
 }
@@ -175,7 +179,9 @@ QWidget* pictureCard(ProductInfoController* c) {
 QWidget* infoRow(const QString& label, const QString& value, const QString& name, bool tinted) {
     auto* row = new QFrame;
     row->setObjectName(QStringLiteral("infoRow"));
-    if (tinted) row->setStyleSheet(QStringLiteral("#infoRow{background:%1;border-radius:3px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
+    if (tinted)
+        row->setStyleSheet(QStringLiteral("#infoRow{background:%1;border-radius:3px;}")
+                               .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(8, 6, 8, 6);
     h->addWidget(infoText(label, 12), 1);
@@ -205,7 +211,8 @@ QWidget* infoCard(ProductInfoController* c) {
     col->addWidget(line);
     auto* prices = new QHBoxLayout;
     prices->setSpacing(10);
-    auto* sale = infoText(infoSymbol() + QLatin1Char(' ') + info.salePriceText.value_or(QStringLiteral("N/A")), 18, 700);
+    auto* sale =
+        infoText(infoSymbol() + QLatin1Char(' ') + info.salePriceText.value_or(QStringLiteral("N/A")), 18, 700);
     sale->setObjectName(QStringLiteral("salePriceText"));
     prices->addWidget(sale);
     auto* mrp = infoText(c->getMaxMrp(), 13, 400, QColor(Qt::gray));
@@ -230,13 +237,17 @@ QWidget* infoCard(ProductInfoController* c) {
     col->addWidget(infoText(QStringLiteral("Inclusive all texes"), 10));
     const auto named = [](const auto& box) { return box && box->name ? *box->name : QStringLiteral("N/A"); };
     col->addWidget(infoRow(QStringLiteral("Unit"), named(p.unit), QStringLiteral("unitText"), true));
-    col->addWidget(infoRow(QStringLiteral("Purchase price (Exc)"), info.purchasePriceText.value_or(QStringLiteral("N/A")), QStringLiteral("purchasePriceText"), false));
+    col->addWidget(infoRow(QStringLiteral("Purchase price (Exc)"),
+                           info.purchasePriceText.value_or(QStringLiteral("N/A")), QStringLiteral("purchasePriceText"),
+                           false));
     col->addWidget(infoRow(QStringLiteral("Category"), named(p.category), QStringLiteral("categoryText"), true));
     col->addWidget(infoRow(QStringLiteral("Brand"), named(p.brand), QStringLiteral("brandText"), false));
     return card;
 }
 
-QString twoDecimalsOrNa(const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QStringLiteral("N/A"); }
+QString twoDecimalsOrNa(const std::optional<double>& v) {
+    return v ? QString::number(*v, 'f', 2) : QStringLiteral("N/A");
+}
 
 QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
     auto* header = new QWidget;
@@ -246,7 +257,8 @@ QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
     for (const auto* axis : {&l.variation1, &l.variation2, &l.variation3}) {
         if (!*axis || !(*axis)->id) continue;
         auto* t = new QLabel(QStringLiteral("<span style='color:gray'>%1: </span>%2")
-                                 .arg((*axis)->id->name.value_or(QString()).toHtmlEscaped(), (*axis)->value.value_or(QString()).toHtmlEscaped()));
+                                 .arg((*axis)->id->name.value_or(QString()).toHtmlEscaped(),
+                                      (*axis)->value.value_or(QString()).toHtmlEscaped()));
         t->setObjectName(QStringLiteral("variationText"));
         t->setTextFormat(Qt::RichText);
         t->setFont(appFont(12));
@@ -263,7 +275,8 @@ QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
     });
     add->setObjectName(QStringLiteral("addToCartButton"));
     add->setEnabled(sellable);
-    add->setToolTip(sellable ? QStringLiteral("Add to cart") : QStringLiteral("Not for sale here: another location, or no stock"));
+    add->setToolTip(sellable ? QStringLiteral("Add to cart")
+                             : QStringLiteral("Not for sale here: another location, or no stock"));
     h->addWidget(add);
     h->addSpacing(5);
     auto* arrow = new QLabel;
@@ -272,7 +285,9 @@ QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
 
     auto* details = new QFrame;
     details->setObjectName(QStringLiteral("stockDetails"));
-    details->setStyleSheet(QStringLiteral("#stockDetails{background:%1;}").arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(3).name()));
+    details->setStyleSheet(
+        QStringLiteral("#stockDetails{background:%1;}")
+            .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(3).name()));
     auto* rows = new QVBoxLayout(details);
     rows->setContentsMargins(10, 4, 10, 4);
     const auto pair = [&](const QString& label, const QString& value) {
@@ -299,9 +314,11 @@ QWidget* stockTile(ProductInfoController* c, const ProductVariationModel& l) {
 
 }  // namespace
 
-StockTile::StockTile(QWidget* header, QWidget* details, QWidget* parent) : QFrame(parent), m_header(header), m_details(details) {
+StockTile::StockTile(QWidget* header, QWidget* details, QWidget* parent)
+    : QFrame(parent), m_header(header), m_details(details) {
     setObjectName(QStringLiteral("stockTile"));
-    const QColor ground = getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.08) : ThemeHelper::getDarkThemeColor(3);
+    const QColor ground =
+        getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.08) : ThemeHelper::getDarkThemeColor(3);
     setStyleSheet(QStringLiteral("#stockTile{background:%1;border-radius:4px;}").arg(ground.name(QColor::HexArgb)));
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -311,12 +328,17 @@ StockTile::StockTile(QWidget* header, QWidget* details, QWidget* parent) : QFram
     details->setVisible(false);
 }
 
-bool StockTile::isExpanded() const { return !m_details->isHidden(); }
+bool StockTile::isExpanded() const {
+    return !m_details->isHidden();
+}
 
-void StockTile::setExpanded(bool expanded) { m_details->setVisible(expanded); }
+void StockTile::setExpanded(bool expanded) {
+    m_details->setVisible(expanded);
+}
 
 void StockTile::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && m_header->geometry().contains(event->position().toPoint())) setExpanded(!isExpanded());
+    if (event->button() == Qt::LeftButton && m_header->geometry().contains(event->position().toPoint()))
+        setExpanded(!isExpanded());
     QFrame::mouseReleaseEvent(event);
 }
 
@@ -327,7 +349,8 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     page->setSpacing(0);
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("infoTopBar"));
-    bar->setStyleSheet(QStringLiteral("#infoTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#infoTopBar{border-bottom:1px solid %1;}")
+                           .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(backControl());
@@ -344,9 +367,12 @@ ProductInfoView::ProductInfoView(QWidget* parent) : QWidget(parent), m_c(product
     row->addSpacing(10);
     auto* cartBox = new QWidget;
     cartBox->setFixedSize(44, 40);
-    auto* cart = new FormIconButton(IconKind::cart, [] {
-        if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/cart")));
-    }, {}, cartBox);
+    auto* cart = new FormIconButton(
+        IconKind::cart,
+        [] {
+            if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/cart")));
+        },
+        {}, cartBox);
     cart->setObjectName(QStringLiteral("cartButton"));
     cart->move(0, 6);
     m_badge = new QLabel(cartBox);
@@ -400,14 +426,19 @@ void ProductInfoView::rebuild() {
     auto* heading = new QHBoxLayout;
     heading->addWidget(infoText(QStringLiteral("In Stock"), 15, 600), 1);
     QPointer<ProductInfoController> c(m_c);
-    auto* locations = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] {
-                                            if (!c) return;
-                                            showMultiLocationFilter(&c->selectedLocations, [c](const QVariant&) {
-                                                if (c) fire(c->reload());
-                                            });
-                                        },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6,
-                                        .showBorder = true, .borderColor = ThemeHelper::primaryColor()});
+    auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
+                                        .onTap =
+                                            [c] {
+                                                if (!c) return;
+                                                showMultiLocationFilter(&c->selectedLocations, [c](const QVariant&) {
+                                                    if (c) fire(c->reload());
+                                                });
+                                            },
+                                        .title = QStringLiteral("Locations"),
+                                        .icon = IconKind::location,
+                                        .gap = 6,
+                                        .showBorder = true,
+                                        .borderColor = ThemeHelper::primaryColor()});
     locations->setObjectName(QStringLiteral("locationsButton"));
     locations->setFixedHeight(30);
     heading->addWidget(locations);

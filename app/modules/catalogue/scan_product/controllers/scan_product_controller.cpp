@@ -13,7 +13,8 @@ ScanProductController::~ScanProductController() = default;
 void ScanProductController::onInit() {
     m_scanner = createBarcodeScanSource();
     if (m_scanner)
-        connect(m_scanner.get(), &BarcodeScanSource::detected, this, [this](const QStringList& codes) { onDetect(codes); });
+        connect(m_scanner.get(), &BarcodeScanSource::detected, this,
+                [this](const QStringList& codes) { onDetect(codes); });
 }
 
 void ScanProductController::onClose() {

@@ -2,9 +2,9 @@
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/back_control.h"
 #include "app/modules/catalogue/scan_product/controllers/scan_product_controller.h"
 #include "app/platform/registry.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/steppers.h"
@@ -23,7 +23,9 @@ ScanProductController* scanController() {
     return r.find<ScanProductController>();
 }
 
-IconKind torchIcon(bool on) { return on ? IconKind::sun : IconKind::moon; }
+IconKind torchIcon(bool on) {
+    return on ? IconKind::sun : IconKind::moon;
+}
 
 }  // namespace
 
@@ -34,7 +36,8 @@ ScanProductView::ScanProductView(QWidget* parent) : QWidget(parent), m_c(scanCon
     page->setSpacing(0);
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("scanTopBar"));
-    bar->setStyleSheet(QStringLiteral("#scanTopBar{border-bottom:1px solid %1;}").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#scanTopBar{border-bottom:1px solid %1;}")
+                           .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(backControl());

@@ -7,7 +7,7 @@
 namespace kemora {
 class ScanProductController;
 class ScannerOverlay;
-}
+}  // namespace kemora
 
 namespace kemora::scan_product {
 

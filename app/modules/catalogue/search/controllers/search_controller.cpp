@@ -33,7 +33,8 @@ QCoro::Task<> SearchAppController::searchHandler() {
     if (!self) co_return;
     if (result) {
         if (Navigator* nav = Navigator::instance()) {
-            auto page = nav->pushNamed(QStringLiteral("/search-result"), QVariant(SearchServices::foundRecords(*result)));
+            auto page =
+                nav->pushNamed(QStringLiteral("/search-result"), QVariant(SearchServices::foundRecords(*result)));
             Q_UNUSED(page);
         }
     }

@@ -1,10 +1,10 @@
 #include "app/modules/catalogue/search/views/search_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/catalogue/search/controllers/search_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -68,9 +68,10 @@ QWidget* categoryCard(const SearchCategoryModel& cat, ScreenClass size, QWidget*
     icon->setObjectName(QStringLiteral("searchTileIcon"));
     icon->setAlignment(Qt::AlignCenter);
     icon->setFixedSize(iconSize + 20, iconSize + 20);
-    icon->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: %3px; font-weight: 700;")
-                            .arg(tinted(cat.color, 0.1).name(QColor::HexArgb), cat.color.name())
-                            .arg(iconSize * 3 / 4));
+    icon->setStyleSheet(
+        QStringLiteral("background: %1; color: %2; border-radius: 8px; font-size: %3px; font-weight: 700;")
+            .arg(tinted(cat.color, 0.1).name(QColor::HexArgb), cat.color.name())
+            .arg(iconSize * 3 / 4));
     const QIcon themed = QIcon::fromTheme(cat.icon);
     if (!themed.isNull()) {
         QPixmap p = themed.pixmap(iconSize, iconSize);
@@ -129,7 +130,8 @@ Inputs inputs(SearchAppController* c, QWidget* parent) {
     go->setObjectName(QStringLiteral("searchButton"));
     go->setFlat(true);
     go->setToolTip(QStringLiteral("Search"));
-    go->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; border: none; padding: 2px 10px;").arg(ThemeHelper::primaryColor().name()));
+    go->setStyleSheet(QStringLiteral("color: %1; font-size: 20px; border: none; padding: 2px 10px;")
+                          .arg(ThemeHelper::primaryColor().name()));
     row->addWidget(query);
     row->addWidget(go);
 
@@ -173,7 +175,8 @@ QWidget* largeLayout(SearchAppController* c, ScreenClass size) {
     column->addStretch(1);
     auto* cards = new QGridLayout;
     cards->setSpacing(14);
-    for (int i = 0; i < 6 && i < c->categories.size(); ++i) cards->addWidget(categoryCard(c->categories.at(i), size, body), i / 3, i % 3);
+    for (int i = 0; i < 6 && i < c->categories.size(); ++i)
+        cards->addWidget(categoryCard(c->categories.at(i), size, body), i / 3, i % 3);
     for (int col = 0; col < 3; ++col) cards->setColumnStretch(col, 1);
     column->addLayout(cards);
     column->addStretch(1);
@@ -181,7 +184,8 @@ QWidget* largeLayout(SearchAppController* c, ScreenClass size) {
     auto* overlay = new QWidget(s.page);
     overlay->setObjectName(QStringLiteral("searchLoading"));
     overlay->setAttribute(Qt::WA_StyledBackground);
-    overlay->setStyleSheet(QStringLiteral("#searchLoading { background: %1; }").arg(tinted(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+    overlay->setStyleSheet(QStringLiteral("#searchLoading { background: %1; }")
+                               .arg(tinted(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
     auto* overlayColumn = new QVBoxLayout(overlay);
     overlayColumn->addWidget(new CustomLoading(overlay), 0, Qt::AlignCenter);
     stack->addWidget(body);
@@ -232,7 +236,8 @@ SearchView::SearchView(QWidget* parent) : QWidget(parent) {
     const QWidget* host = Navigator::instance() ? Navigator::instance()->host() : nullptr;
     if (host) setMinimumSize(host->size() - QSize(32, 32));
     const ScreenClass size = ResponsiveWidget::classOf(host ? host->width() : 1366);
-    auto* responsive = new ResponsiveWidget([c, size] { return largeLayout(c, size); }, {}, [c] { return smallLayout(c); }, this);
+    auto* responsive =
+        new ResponsiveWidget([c, size] { return largeLayout(c, size); }, {}, [c] { return smallLayout(c); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(responsive);

@@ -24,7 +24,8 @@ namespace {
 QWidget* cardFor(const LedgerAioItemModel& m, bool small) {
     const ResultCard card = resultCardOf(m);
     if (card == ResultCard::transaction)
-        return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(m)) : new accounts_kit::TransactionWidget(m);
+        return small ? static_cast<QWidget*>(new accounts_kit::TransactionWidgetMobile(m))
+                     : new accounts_kit::TransactionWidget(m);
     const bool purchase = card == ResultCard::purchase;
     const QString label = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor color = purchase ? ThemeHelper::primaryColor() : QColor(0xFF3BCF88);
@@ -49,7 +50,9 @@ QWidget* layoutFor(SearchResultController* c, bool small) {
     cards->setSpacing(10);
     fillCards(cards, c, small);
     QPointer<SearchResultController> controller(c);
-    c->results.subscribe(list, [cards, controller, small] { if (controller) fillCards(cards, controller, small); });
+    c->results.subscribe(list, [cards, controller, small] {
+        if (controller) fillCards(cards, controller, small);
+    });
     auto* stack = new QStackedLayout;
     stack->addWidget(scroll);
     auto* busy = new QWidget(s.page);
@@ -73,7 +76,8 @@ SearchResultView::SearchResultView(QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<SearchResultController>();
     SearchResultController* c = r.find<SearchResultController>();
     c->setArguments(Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
-    auto* responsive = new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
+    auto* responsive =
+        new ResponsiveWidget([c] { return layoutFor(c, false); }, {}, [c] { return layoutFor(c, true); }, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(responsive);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
+#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -1,8 +1,8 @@
 #include "app/modules/catalogue/variations/views/variations_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
+#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -30,11 +30,15 @@ namespace {
 
 const QColor kAccentOrange = QColor(0xFFF6761A);
 
-QVariant editArguments(const VariationModel& v) { return QVariantList{true, QVariant::fromValue(v)}; }
+QVariant editArguments(const VariationModel& v) {
+    return QVariantList{true, QVariant::fromValue(v)};
+}
 
 RoundedIconButton* editButton(const VariationModel& v, QWidget* parent) {
     auto* b = new RoundedIconButton(IconKind::edit,
-                                    {.circleColor = kAccentOrange, .iconSize = 14, .padding = 6,
+                                    {.circleColor = kAccentOrange,
+                                     .iconSize = 14,
+                                     .padding = 6,
                                      .onTap = [v] { openVariationEditor(editArguments(v)); },
                                      .tooltip = QStringLiteral("Edit")},
                                     parent);
@@ -51,8 +55,8 @@ QLabel* cell(const QString& text, QWidget* parent, bool heading = false) {
 
 void fillTable(QGridLayout* grid, QWidget* host, const VariationsController* c) {
     deleteLayoutContentsLater(grid);
-    const QStringList headings{QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Item Lines"),
-                               QStringLiteral("Id"), QStringLiteral("Fixed"), QString()};
+    const QStringList headings{QStringLiteral("S/n"), QStringLiteral("Name"),  QStringLiteral("Item Lines"),
+                               QStringLiteral("Id"),  QStringLiteral("Fixed"), QString()};
     for (int col = 0; col < headings.size(); ++col) grid->addWidget(cell(headings.at(col), host, true), 0, col);
     for (qsizetype i = 0; i < c->variations.size(); ++i) {
         const VariationModel& v = c->variations.at(i);
@@ -61,7 +65,8 @@ void fillTable(QGridLayout* grid, QWidget* host, const VariationsController* c) 
         grid->addWidget(cell(v.name.value_or(QString()), host), row, 1);
         grid->addWidget(cell(v.itemLines.join(QLatin1Char(',')), host), row, 2);
         grid->addWidget(cell(v.uId.value_or(QString()), host), row, 3);
-        grid->addWidget(cell(v.isFixed.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"), host), row, 4);
+        grid->addWidget(cell(v.isFixed.value_or(false) ? QStringLiteral("true") : QStringLiteral("false"), host), row,
+                        4);
         grid->addWidget(editButton(v, host), row, 5, Qt::AlignLeft);
     }
     for (int col = 0; col < 6; ++col) grid->setColumnStretch(col, (col == 1 || col == 2 || col == 3) ? 2 : 1);
@@ -100,15 +105,22 @@ QWidget* listLayout(VariationsController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Variations"));
     QPointer<VariationsController> controller(c);
     auto refresh = [controller] {
-        if (controller) { auto t = controller->getData(); Q_UNUSED(t); }
+        if (controller) {
+            auto t = controller->getData();
+            Q_UNUSED(t);
+        }
     };
     if (small) {
         s.actions->addWidget(new RefreshButtonMobile(refresh, s.page));
     } else {
         s.actions->addWidget(new RefreshButton(refresh, true, s.page));
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                      .iconColor = QColor(Qt::white), .onTap = [] { openVariationEditor(); },
-                                      .title = QStringLiteral("Add New"), .icon = IconKind::add, .gap = 6},
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap = [] { openVariationEditor(); },
+                                      .title = QStringLiteral("Add New"),
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      s.page);
         add->setObjectName(QStringLiteral("addVariation"));
         s.actions->addWidget(add);
@@ -136,14 +148,20 @@ QWidget* listLayout(VariationsController* c, bool small) {
     busyRow->addWidget(new CustomLoading(busyHost), 0, Qt::AlignCenter);
     stack->addWidget(scroll);
     stack->addWidget(busyHost);
-    auto showBusy = [busyHost, c] { busyHost->setVisible(c->isLoading.value()); if (c->isLoading.value()) busyHost->raise(); };
+    auto showBusy = [busyHost, c] {
+        busyHost->setVisible(c->isLoading.value());
+        if (c->isLoading.value()) busyHost->raise();
+    };
     showBusy();
     c->isLoading.subscribe(busyHost, showBusy);
     s.body->addLayout(stack, 1);
     if (small) {
         auto* fab = new RoundedIconButton(IconKind::add,
-                                          {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                           .onTap = [] { openVariationEditor(); }, .tooltip = QStringLiteral("Add New")},
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
+                                           .onTap = [] { openVariationEditor(); },
+                                           .tooltip = QStringLiteral("Add New")},
                                           s.page);
         fab->setObjectName(QStringLiteral("addVariationFab"));
         auto* fabRow = new QHBoxLayout;
@@ -179,7 +197,8 @@ VariationsView::VariationsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<VariationsController>(Scope::Session);
     VariationsController* c = r.find<VariationsController>();
-    auto* responsive = new ResponsiveWidget([c] { return listLayout(c, false); }, {}, [c] { return listLayout(c, true); });
+    auto* responsive =
+        new ResponsiveWidget([c] { return listLayout(c, false); }, {}, [c] { return listLayout(c, true); });
     auto* gate = new PermissionCheckerView({QStringLiteral("Inventory Management")}, responsive, true, this);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -222,7 +241,9 @@ AddVariationView::AddVariationView(const QVariant& arguments, QWidget* parent)
     auto* fixed = new QCheckBox(QStringLiteral("Fixed"), card);
     fixed->setObjectName(QStringLiteral("fixed"));
     fixed->setChecked(c->isFixed.value());
-    connect(fixed, &QCheckBox::toggled, this, [controller](bool on) { if (controller) controller->isFixed.set(on); });
+    connect(fixed, &QCheckBox::toggled, this, [controller](bool on) {
+        if (controller) controller->isFixed.set(on);
+    });
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}, card), 1);
     nameRow->addWidget(fixed, 0, Qt::AlignBottom);
@@ -247,7 +268,8 @@ AddVariationView::AddVariationView(const QVariant& arguments, QWidget* parent)
         if (controller) valuesField->setVisible(controller->isFixed.value());
     });
     column->addWidget(valuesField);
-    connect(name, &QLineEdit::returnPressed, this, [values, fixed] { (values->isVisible() ? static_cast<QWidget*>(values) : fixed)->setFocus(); });
+    connect(name, &QLineEdit::returnPressed, this,
+            [values, fixed] { (values->isVisible() ? static_cast<QWidget*>(values) : fixed)->setFocus(); });
 
     auto save = [controller, nameError, valuesError] {
         if (!controller) return;

@@ -14,7 +14,8 @@ namespace kemora::add_lead {
 namespace {
 
 const QStringList kStatuses{QStringLiteral("Start"), QStringLiteral("Pending"), QStringLiteral("On Hold")};
-const QStringList kPriorities{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"), QStringLiteral("Urgent")};
+const QStringList kPriorities{QStringLiteral("Low"), QStringLiteral("Medium"), QStringLiteral("High"),
+                              QStringLiteral("Urgent")};
 
 QWidget* screenLayout(bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Add Lead"), nullptr, true);
@@ -23,13 +24,15 @@ QWidget* screenLayout(bool small) {
     auto* grid = new QGridLayout(form);
     grid->setContentsMargins(small ? 12 : 30, 16, small ? 12 : 30, 16);
     grid->setSpacing(14);
-    const QList<QWidget*> fields{crm_kit::fixedField(QStringLiteral("Client Name"), QStringLiteral("Enter Client Name"), small, form),
-                                 crm_kit::fixedField(QStringLiteral("Mail Id"), QStringLiteral("Enter Mail Id"), small, form),
-                                 crm_kit::fixedField(QStringLiteral("Phone Number"), QStringLiteral("Enter Phone Number"), small, form),
-                                 crm_kit::fixedField(QStringLiteral("Address"), QStringLiteral("Enter Address"), small, form),
-                                 crm_kit::fixedField(QStringLiteral("Comments"), QStringLiteral("Enter Comments"), small, form),
-                                 crm_kit::fixedChoice(QStringLiteral("Status"), QStringLiteral("Select Status"), kStatuses, small, form),
-                                 crm_kit::fixedChoice(QStringLiteral("Priyority"), QStringLiteral("Select Priyority"), kPriorities, small, form)};
+    const QList<QWidget*> fields{
+        crm_kit::fixedField(QStringLiteral("Client Name"), QStringLiteral("Enter Client Name"), small, form),
+        crm_kit::fixedField(QStringLiteral("Mail Id"), QStringLiteral("Enter Mail Id"), small, form),
+        crm_kit::fixedField(QStringLiteral("Phone Number"), QStringLiteral("Enter Phone Number"), small, form),
+        crm_kit::fixedField(QStringLiteral("Address"), QStringLiteral("Enter Address"), small, form),
+        crm_kit::fixedField(QStringLiteral("Comments"), QStringLiteral("Enter Comments"), small, form),
+        crm_kit::fixedChoice(QStringLiteral("Status"), QStringLiteral("Select Status"), kStatuses, small, form),
+        crm_kit::fixedChoice(QStringLiteral("Priyority"), QStringLiteral("Select Priyority"), kPriorities, small,
+                             form)};
     const int across = small ? 1 : 3;
     for (int i = 0; i < fields.size(); ++i) grid->addWidget(fields.at(i), i / across, i % across);
     const int next = int(fields.size() + across - 1) / across;
@@ -50,7 +53,8 @@ AddLeadView::AddLeadView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddLeadView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return screenLayout(false); }, {}, [] { return screenLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return screenLayout(false); }, {}, [] { return screenLayout(true); }, this));
 }
 
 }  // namespace kemora::add_lead

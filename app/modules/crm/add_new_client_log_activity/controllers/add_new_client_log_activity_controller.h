@@ -1,4 +1,5 @@
-// "/add-new-client-log-activity": the client log form of fixed content; its "Save" does nothing. The controller holds nothing the screen shows.
+// "/add-new-client-log-activity": the client log form of fixed content; its "Save" does nothing. The controller holds
+// nothing the screen shows.
 #pragma once
 
 #include "app/platform/controller.h"
@@ -11,7 +12,6 @@ class AddNewClientLogActivityController : public Controller {
 public:
     using Controller::Controller;
     TextController dateController;  // the form's "Select date" field
-
 };
 
 }  // namespace kemora

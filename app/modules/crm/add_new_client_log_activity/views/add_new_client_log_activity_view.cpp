@@ -30,24 +30,28 @@ QWidget* screenLayout(AddNewClientLogActivityController* c, bool compact) {
     column->setContentsMargins(compact ? 10 : 50, 16, compact ? 10 : 50, 16);
     column->setSpacing(14);
     auto* first = compact ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
-    auto* client = crm_kit::fixedChoice(QString(), QStringLiteral("Select Client"), {QStringLiteral("sample 1"), QStringLiteral("sample 2")}, false, form);
+    auto* client = crm_kit::fixedChoice(QString(), QStringLiteral("Select Client"),
+                                        {QStringLiteral("sample 1"), QStringLiteral("sample 2")}, false, form);
     first->addWidget(new FormChildWithTitle(QStringLiteral("Client"), client, {.isRequired = true}, form), 1);
-    auto* date = new CustomInputDateFormField({.controller = &c->dateController, .hintText = QStringLiteral("Select date"), .required = false}, form);
+    auto* date = new CustomInputDateFormField(
+        {.controller = &c->dateController, .hintText = QStringLiteral("Select date"), .required = false}, form);
     date->setObjectName(QStringLiteral("clientLogDate"));
     first->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}, form), 1);
     if (!compact) first->addStretch(1);
     column->addLayout(first);
     column->addWidget(dividerLine());
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Title"),
-                                             new CustomInputFormField({.hintText = QStringLiteral("Enter Activity Title"), .required = false,
-                                                                       .textAlign = Qt::AlignLeft},
-                                                                      form),
-                                             {.isRequired = true}, form));
+    column->addWidget(new FormChildWithTitle(
+        QStringLiteral("Title"),
+        new CustomInputFormField(
+            {.hintText = QStringLiteral("Enter Activity Title"), .required = false, .textAlign = Qt::AlignLeft}, form),
+        {.isRequired = true}, form));
     auto* more = new QPlainTextEdit(form);
     more->setPlaceholderText(QStringLiteral("...."));
     more->setFixedHeight(more->fontMetrics().lineSpacing() * 5 + 16);
     column->addWidget(new FormChildWithTitle(QStringLiteral("More info"), more, {}, form));
-    auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .title = QStringLiteral("Save"),
+    auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                   .titleColor = QColor(Qt::white),
+                                   .title = QStringLiteral("Save"),
                                    .showBorder = true},
                                   form);
     save->setObjectName(QStringLiteral("fixedSave"));
@@ -70,7 +74,8 @@ AddNewClientLogActivityView::AddNewClientLogActivityView(QWidget* parent) : QWid
     auto* c = r.find<AddNewClientLogActivityController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([c] { return screenLayout(c, false); }, {}, [c] { return screenLayout(c, true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([c] { return screenLayout(c, false); }, {}, [c] { return screenLayout(c, true); }, this));
 }
 
 }  // namespace kemora::add_new_client_log_activity

@@ -1,4 +1,5 @@
-// "/add-new-lead-group": the lead group form of fixed content; its "Save" does nothing. The controller holds nothing the screen shows.
+// "/add-new-lead-group": the lead group form of fixed content; its "Save" does nothing. The controller holds nothing
+// the screen shows.
 #pragma once
 
 #include "app/platform/controller.h"

@@ -2,8 +2,8 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
-#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/widgets/custom_field_helper.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -60,11 +60,14 @@ QWidget* contactForm(QPointer<AddContactController> c) {
         InputKind kind;
         void (AddContactController::*store)(const QString&);
     };
-    const Fixed fixed[] = {
-        {"First Name", "contactFirstName", contact.firstName.value_or(QString()), false, InputKind::text, &AddContactController::setFirstName},
-        {"Last Name", "contactLastName", contact.lastName.value_or(QString()), true, InputKind::text, &AddContactController::setLastName},
-        {"Phone", "contactPhone", contact.phone.value_or(QString()), true, InputKind::number, &AddContactController::setPhone},
-        {"Email", "contactEmail", contact.email.value_or(QString()), true, InputKind::email, &AddContactController::setEmail}};
+    const Fixed fixed[] = {{"First Name", "contactFirstName", contact.firstName.value_or(QString()), false,
+                            InputKind::text, &AddContactController::setFirstName},
+                           {"Last Name", "contactLastName", contact.lastName.value_or(QString()), true, InputKind::text,
+                            &AddContactController::setLastName},
+                           {"Phone", "contactPhone", contact.phone.value_or(QString()), true, InputKind::number,
+                            &AddContactController::setPhone},
+                           {"Email", "contactEmail", contact.email.value_or(QString()), true, InputKind::email,
+                            &AddContactController::setEmail}};
     for (const Fixed& f : fixed) {
         const auto store = f.store;
         InputFieldOptions o;
@@ -103,15 +106,15 @@ void showContactDialog(AddContactController* controller) {
             if (!c) return new QWidget;
             QWidget* form = contactForm(c);
             QPointer<QWidget> formGuard(form);
-            auto* frame = new SideDialogueWrapper(c->isEditMode.value() ? QStringLiteral("Edit Contact") : QStringLiteral("Create Contact"),
-                                                  form,
-                                                  [c, formGuard] {
-                                                      if (!c || !formGuard || !validateForm(formGuard)) return;
-                                                      fire(c->saveContactHandler());
-                                                  },
-                                                  {.onCancel = [c] {
-                                                       if (c) c->cancel();
-                                                   }});
+            auto* frame = new SideDialogueWrapper(
+                c->isEditMode.value() ? QStringLiteral("Edit Contact") : QStringLiteral("Create Contact"), form,
+                [c, formGuard] {
+                    if (!c || !formGuard || !validateForm(formGuard)) return;
+                    fire(c->saveContactHandler());
+                },
+                {.onCancel = [c] {
+                    if (c) c->cancel();
+                }});
             frame->setObjectName(QStringLiteral("contactDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isSaving);
             return static_cast<QWidget*>(frame);
@@ -129,10 +132,12 @@ void showBatchUpdateDialog(CrmContactsController* controller) {
             auto* column = new QVBoxLayout(body);
             column->setContentsMargins(0, 10, 0, 10);
             column->setSpacing(12);
-            auto* count = new CustomText(QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()), {.size = 13, .weight = 500}, body);
+            auto* count = new CustomText(QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()),
+                                         {.size = 13, .weight = 500}, body);
             count->setObjectName(QStringLiteral("batchCount"));
             column->addWidget(count);
-            column->addWidget(new CustomText(QStringLiteral("Fields left empty stay as they are."), {.size = 12, .color = QColor(Qt::gray)}, body));
+            column->addWidget(new CustomText(QStringLiteral("Fields left empty stay as they are."),
+                                             {.size = 12, .color = QColor(Qt::gray)}, body));
             for (const CustomFieldWidgetModel& field : c->batchFields()) {
                 const QString id = field.id.value_or(QString());
                 const QString type = field.type.value_or(QString());

@@ -10,7 +10,7 @@
 namespace kemora {
 class AddContactController;
 class CrmContactsController;
-}
+}  // namespace kemora
 
 namespace kemora::crm_contacts {
 

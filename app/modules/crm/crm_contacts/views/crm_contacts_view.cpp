@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_contacts/views/crm_contacts_view.h"
 
-#include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/platform/registry.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -27,14 +27,16 @@ CrmContactDetailsView::CrmContactDetailsView(QWidget* parent) : QWidget(parent) 
     const auto layout = [](const QString& name) {
         PageScaffold s = makePageScaffold(name, nullptr, true);
         s.body->addStretch(1);
-        s.body->addWidget(new CustomText(name + QStringLiteral(" is working"), {.size = 20, .align = Qt::AlignCenter}, s.page));
+        s.body->addWidget(
+            new CustomText(name + QStringLiteral(" is working"), {.size = 20, .align = Qt::AlignCenter}, s.page));
         s.body->addStretch(1);
         return s.page;
     };
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([layout] { return layout(QStringLiteral("CrmContactDetailsLargeView")); }, {},
-                                           [layout] { return layout(QStringLiteral("CrmContactDetailsSmallView")); }, this));
+    column->addWidget(
+        new ResponsiveWidget([layout] { return layout(QStringLiteral("CrmContactDetailsLargeView")); }, {},
+                             [layout] { return layout(QStringLiteral("CrmContactDetailsSmallView")); }, this));
 }
 
 }  // namespace kemora::crm_contacts

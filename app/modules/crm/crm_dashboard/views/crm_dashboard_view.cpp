@@ -1,7 +1,7 @@
 #include "app/modules/crm/crm_dashboard/views/crm_dashboard_view.h"
 
-#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
+#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 #include "app/platform/registry.h"
 #include "app/widgets/page_scaffold.h"
 

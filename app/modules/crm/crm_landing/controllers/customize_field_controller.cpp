@@ -26,8 +26,11 @@ QCoro::Task<> CustomizeFieldController::customizeFieldsHandler(QList<CustomField
 }
 
 QList<std::pair<QString, bool>> CustomizeFieldController::fixedRowTitles() const {
-    return {{QStringLiteral("First Name"), true}, {QStringLiteral("Last Name"), true}, {QStringLiteral("Phone"), true},
-            {QStringLiteral("Email"), true}, {QStringLiteral("Company"), true}};
+    return {{QStringLiteral("First Name"), true},
+            {QStringLiteral("Last Name"), true},
+            {QStringLiteral("Phone"), true},
+            {QStringLiteral("Email"), true},
+            {QStringLiteral("Company"), true}};
 }
 
 QString CustomizeFieldController::dialogTitle() const {
@@ -40,8 +43,8 @@ QString CustomizeFieldController::generalHeading() const {
 }
 
 QCoro::Task<bool> CustomizeFieldController::send() {
-    return CrmServices::updateSettingsFormField(
-        CrmServices::SettingsFormFields{.type = ref(), .general = generalFormLines.value(), .additional = additionalFormLines.value()});
+    return CrmServices::updateSettingsFormField(CrmServices::SettingsFormFields{
+        .type = ref(), .general = generalFormLines.value(), .additional = additionalFormLines.value()});
 }
 
 void CustomizeFieldController::unregister() {

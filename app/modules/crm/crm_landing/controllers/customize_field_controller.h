@@ -22,7 +22,8 @@ public:
     static CustomizeFieldController* shared();
 
     // Takes copies of the two lists, loads the "crmContact" fields, then opens the editor.
-    QCoro::Task<> customizeFieldsHandler(QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional);
+    QCoro::Task<> customizeFieldsHandler(QList<CustomFieldWidgetModel> general,
+                                         QList<CustomFieldWidgetModel> additional);
 
     int fixedRows() const override { return kContactFixedRows; }
     QList<std::pair<QString, bool>> fixedRowTitles() const override;

@@ -2,15 +2,15 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
-#include "app/modules/crm/kit/views/crm_contacts_section.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/modules/crm/crm_landing/views/leads_home.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/views/crm_contacts_section.h"
+#include "app/modules/crm/kit/views/crm_dashboard_section.h"
 #include "app/modules/crm/kit/views/reminders_section.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -90,7 +90,6 @@ private:
     bool m_selected;
 };
 
-
 // The business logo in a 100 by 40 box; on medium windows a tap opens the shell's drawer (large
 // windows show the shell's menu beside it).
 class CrmBarLogo : public QLabel {
@@ -102,12 +101,14 @@ public:
         UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
         const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
         const QImage image = SettingsHelper::getBusinessLogo(path);
-        if (!image.isNull()) setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        if (!image.isNull())
+            setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) shellBelowPages()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this))
+            shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -119,10 +120,17 @@ protected:
 void addOnSmallSection(CrmLandingController* c) {
     if (!c) return;
     switch (c->selectedSection.value()) {
-    case 1: c->openLead(std::nullopt, std::nullopt); break;
-    case 2: AddContactController::openContactForm(false, std::nullopt); break;
-    case 3: AddReminderController::showAddReminderDialog(false); break;
-    default: break;
+        case 1:
+            c->openLead(std::nullopt, std::nullopt);
+            break;
+        case 2:
+            AddContactController::openContactForm(false, std::nullopt);
+            break;
+        case 3:
+            AddReminderController::showAddReminderDialog(false);
+            break;
+        default:
+            break;
     }
 }
 
@@ -185,26 +193,37 @@ QWidget* settingsSection(CrmLandingController* c, bool small, QWidget* parent) {
     for (const Tile& t : tiles) {
         const QString route = QString::fromLatin1(t.route);
         const bool pipelines = route == QLatin1String("/crm-pipelines-settings");
-        auto* tile = new IconButtonV2({.bgColor = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
-                                       .iconColor = ThemeHelper::primaryColor(),
-                                       .onTap = [controller, route, pipelines] {
-                                           Navigator* nav = Navigator::instance();
-                                           if (!nav) return;
-                                           auto open = [](QPointer<CrmLandingController> c, QString route, bool reload) -> QCoro::Task<> {
-                                               co_await Navigator::instance()->pushNamed(route);
-                                               // Back from the pipelines: the board shows what changed there.
-                                               if (reload && c) co_await c->getPipelines();
-                                           };
-                                           fire(open(controller, route, pipelines));
-                                       },
-                                       .title = QString::fromLatin1(t.title), .size = 14, .titleWeight = 500, .icon = t.icon,
-                                       .iconsize = 22, .gap = 12, .radius = 10, .horizontalPadding = 18,
-                                       .verticalPadding = 18, .showBorder = true},
-                                      page);
+        auto* tile = new IconButtonV2(
+            {.bgColor = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+             .iconColor = ThemeHelper::primaryColor(),
+             .onTap =
+                 [controller, route, pipelines] {
+                     Navigator* nav = Navigator::instance();
+                     if (!nav) return;
+                     auto open = [](QPointer<CrmLandingController> c, QString route, bool reload) -> QCoro::Task<> {
+                         co_await Navigator::instance()->pushNamed(route);
+                         // Back from the pipelines: the board shows what changed there.
+                         if (reload && c) co_await c->getPipelines();
+                     };
+                     fire(open(controller, route, pipelines));
+                 },
+             .title = QString::fromLatin1(t.title),
+             .size = 14,
+             .titleWeight = 500,
+             .icon = t.icon,
+             .iconsize = 22,
+             .gap = 12,
+             .radius = 10,
+             .horizontalPadding = 18,
+             .verticalPadding = 18,
+             .showBorder = true},
+            page);
         tile->setObjectName(QString::fromLatin1(t.name));
         tile->setMinimumWidth(small ? 120 : 200);
-        if (small) grid->addWidget(tile, i / 2, i % 2);
-        else grid->addWidget(tile, 0, i);
+        if (small)
+            grid->addWidget(tile, i / 2, i % 2);
+        else
+            grid->addWidget(tile, 0, i);
         ++i;
     }
     if (!small) grid->setColumnStretch(3, 1);
@@ -233,19 +252,22 @@ QWidget* remindersSectionOnDemand(CrmLandingController* c, QWidget* parent) {
 
 QWidget* sectionPage(CrmLandingController* c, int index, bool small, QWidget* parent) {
     switch (index) {
-    case 0: {
-        if (auto* dashboard = Registry::instance().findIfRegistered<CrmDashboardController>())
-            return crm_kit::crmDashboardSection(dashboard, parent);
-        return dashboardSection(parent);
-    }
-    case 1: return small ? leadsHomeSmall(c, parent) : leadsHomeLarge(c, parent);
-    case 2: {
-        if (auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>())
-            return crm_kit::crmContactsSection(contacts, parent);
-        return sectionPlaceholder(QStringLiteral("Contacts"), parent);
-    }
-    case 3: return remindersSectionOnDemand(c, parent);
-    default: return settingsSection(c, small, parent);
+        case 0: {
+            if (auto* dashboard = Registry::instance().findIfRegistered<CrmDashboardController>())
+                return crm_kit::crmDashboardSection(dashboard, parent);
+            return dashboardSection(parent);
+        }
+        case 1:
+            return small ? leadsHomeSmall(c, parent) : leadsHomeLarge(c, parent);
+        case 2: {
+            if (auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>())
+                return crm_kit::crmContactsSection(contacts, parent);
+            return sectionPlaceholder(QStringLiteral("Contacts"), parent);
+        }
+        case 3:
+            return remindersSectionOnDemand(c, parent);
+        default:
+            return settingsSection(c, small, parent);
     }
 }
 
@@ -263,8 +285,8 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         };
     };
     if (small) {
-        for (const auto& [icon, route, name] : {std::tuple{IconKind::wrench, "/repairs", "crmRepair"},
-                                                std::tuple{IconKind::cart, "/pos-v2", "crmPos"}}) {
+        for (const auto& [icon, route, name] :
+             {std::tuple{IconKind::wrench, "/repairs", "crmRepair"}, std::tuple{IconKind::cart, "/pos-v2", "crmPos"}}) {
             auto* b = new AppBarButtonMobile(icon, go(route), s.page);
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
@@ -287,24 +309,28 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
             row->insertWidget(at + 4, new InactiveSearchBox(QStringLiteral("crmSearchBox"), bar));
             row->insertStretch(at + 5, 1);
         }
-        for (const auto& [label, icon, route, name] : {std::tuple{"Repair", IconKind::wrench, "/repairs", "crmRepair"},
-                                                       std::tuple{"Sale", IconKind::document, "/pos", "crmSale"},
-                                                       std::tuple{"POS", IconKind::cartCheckout, "/pos-v2", "crmPos"}}) {
+        for (const auto& [label, icon, route, name] :
+             {std::tuple{"Repair", IconKind::wrench, "/repairs", "crmRepair"},
+              std::tuple{"Sale", IconKind::document, "/pos", "crmSale"},
+              std::tuple{"POS", IconKind::cartCheckout, "/pos-v2", "crmPos"}}) {
             auto* b = new AppBarButton(QString::fromLatin1(label), icon, go(route), {}, s.page);
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         }
-        auto* account = new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), s.page);
+        auto* account = new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(),
+                                               AccountMenuActions::session(), s.page);
         account->setObjectName(QStringLiteral("crmAccount"));
         s.actions->addWidget(account);
     }
     auto* body = new QWidget(s.page);
-    auto* row = small ? static_cast<QBoxLayout*>(new QVBoxLayout(body)) : static_cast<QBoxLayout*>(new QHBoxLayout(body));
+    auto* row =
+        small ? static_cast<QBoxLayout*>(new QVBoxLayout(body)) : static_cast<QBoxLayout*>(new QHBoxLayout(body));
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto* menu = new QWidget(body);
     menu->setObjectName(small ? QStringLiteral("crmBottomBar") : QStringLiteral("crmSideMenu"));
-    auto* entries = small ? static_cast<QBoxLayout*>(new QHBoxLayout(menu)) : static_cast<QBoxLayout*>(new QVBoxLayout(menu));
+    auto* entries =
+        small ? static_cast<QBoxLayout*>(new QHBoxLayout(menu)) : static_cast<QBoxLayout*>(new QVBoxLayout(menu));
     entries->setContentsMargins(0, 4, 0, 4);
     entries->setSpacing(2);
     if (!small) menu->setFixedWidth(100);
@@ -317,7 +343,8 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         row->addWidget(menu);
         auto* line = new QWidget(body);
         line->setFixedWidth(1);
-        line->setStyleSheet(QStringLiteral("background: %1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+        line->setStyleSheet(
+            QStringLiteral("background: %1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
         row->addWidget(line);
         row->addWidget(stack, 1);
     }
@@ -325,19 +352,24 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
     // Small windows: the floating "+" of the leads, contacts and reminders sections.
     RoundedIconButton* fab = nullptr;
     if (small) {
-        fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                    .onTap = [controller] { addOnSmallSection(controller); },
-                                                    .tooltip = QStringLiteral("Add")},
+        fab = new RoundedIconButton(IconKind::add,
+                                    {.circleColor = ThemeHelper::primaryColor(),
+                                     .iconSize = 22,
+                                     .padding = 14,
+                                     .onTap = [controller] { addOnSmallSection(controller); },
+                                     .tooltip = QStringLiteral("Add")},
                                     stack);
         fab->setObjectName(QStringLiteral("crmAddFloating"));
         class Corner : public QObject {
         public:
-            Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
+            Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) {
+                page->installEventFilter(this);
+            }
             bool eventFilter(QObject*, QEvent* e) override {
                 if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::LayoutRequest) {
                     const QSize size = m_button->sizeHint();
-                    m_button->setGeometry(m_page->width() - size.width() - 20, m_page->height() - size.height() - 20, size.width(),
-                                          size.height());
+                    m_button->setGeometry(m_page->width() - size.width() - 20, m_page->height() - size.height() - 20,
+                                          size.width(), size.height());
                     m_button->raise();
                 }
                 return false;
@@ -352,8 +384,8 @@ QWidget* landingLayout(CrmLandingController* c, bool small) {
         deleteLayoutRowsLater(entries);
         const int current = controller->selectedSection.value();
         for (int i = 0; i < 5; ++i) {
-            auto* b = new SectionButton(QString::fromLatin1(small ? kSections[i].smallTitle : kSections[i].title), kSections[i].icon,
-                                        i == current, menu);
+            auto* b = new SectionButton(QString::fromLatin1(small ? kSections[i].smallTitle : kSections[i].title),
+                                        kSections[i].icon, i == current, menu);
             b->setObjectName(QStringLiteral("crmSection%1").arg(i));
             QObject::connect(b, &QAbstractButton::clicked, b, [controller, i] {
                 if (controller) controller->selectSection(i);
@@ -383,7 +415,8 @@ CrmLandingView::CrmLandingView(QWidget* parent) : QWidget(parent) {
     CrmLandingController* c = r.find<CrmLandingController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([c] { return landingLayout(c, false); }, {}, [c] { return landingLayout(c, true); }, this));
+    column->addWidget(new ResponsiveWidget([c] { return landingLayout(c, false); }, {},
+                                           [c] { return landingLayout(c, true); }, this));
 }
 
 }  // namespace kemora::crm_landing

@@ -1,14 +1,14 @@
 #include "app/modules/crm/crm_landing/views/lead_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -56,14 +56,16 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
     auto* name = new CustomInputFormField({.initialValue = c->stageItem.value().name.value_or(QString()),
                                            .hintText = singular + QStringLiteral(" Name"),
                                            .textAlign = Qt::AlignLeft,
-                                           .onChanged = [c](const QString& t) {
-                                               if (c) c->setName(t);
-                                           }},
+                                           .onChanged =
+                                               [c](const QString& t) {
+                                                   if (c) c->setName(t);
+                                               }},
                                           body);
     name->setObjectName(QStringLiteral("leadName"));
     column->addWidget(new FormChildWithTitle(singular + QStringLiteral(" Name"), name, {}, body));
 
-    if (const auto& staffUser = c->stageItem.value().staff) c->staffController.setText(staffUser->name.value_or(QString()));
+    if (const auto& staffUser = c->stageItem.value().staff)
+        c->staffController.setText(staffUser->name.value_or(QString()));
     auto* staff = UserDropDownSearch(
         [] {
             auto* users = Registry::instance().findIfRegistered<UsersController>();
@@ -82,18 +84,24 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
     auto* contactColumn = new QVBoxLayout(contactBox);
     contactColumn->setContentsMargins(10, 10, 10, 10);
     auto* contactRow = new QHBoxLayout;
-    auto* autoCreate = new CustomToggleButtonV2(c->isAutoCreateContact.value(), [c](bool on) {
-        if (c) c->setAutoCreateContact(on);
-    }, {.label = QStringLiteral("Auto Create Contact"), .leftInset = 10, .height = 28, .width = 50}, contactBox);
+    auto* autoCreate = new CustomToggleButtonV2(
+        c->isAutoCreateContact.value(),
+        [c](bool on) {
+            if (c) c->setAutoCreateContact(on);
+        },
+        {.label = QStringLiteral("Auto Create Contact"), .leftInset = 10, .height = 28, .width = 50}, contactBox);
     autoCreate->setObjectName(QStringLiteral("leadAutoCreateContact"));
     autoCreate->setMinimumWidth(200);
     contactRow->addWidget(autoCreate);
     contactRow->addStretch(1);
     auto* create = new IconButtonV2({.bgColor = Qt::transparent,
-                                     .onTap = [c] {
-                                         if (c) c->openCreateContact();
-                                     },
-                                     .title = QStringLiteral("Create Contact"), .icon = IconKind::add, .gap = 6,
+                                     .onTap =
+                                         [c] {
+                                             if (c) c->openCreateContact();
+                                         },
+                                     .title = QStringLiteral("Create Contact"),
+                                     .icon = IconKind::add,
+                                     .gap = 6,
                                      .showBorder = true},
                                     contactBox);
     create->setObjectName(QStringLiteral("leadCreateContact"));
@@ -111,9 +119,9 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
         retireLayoutContents(fieldsColumn);
         if (c->isAutoCreateContact.value()) {
             const auto input = [&](TextController* text, const QString& title, const QString& name, InputKind kind) {
-                auto* field = new CustomInputFormField({.controller = text, .hintText = title, .keyboardType = kind,
-                                                        .textAlign = Qt::AlignLeft},
-                                                       contactFields);
+                auto* field = new CustomInputFormField(
+                    {.controller = text, .hintText = title, .keyboardType = kind, .textAlign = Qt::AlignLeft},
+                    contactFields);
                 field->setObjectName(name);
                 fieldsColumn->addWidget(new FormChildWithTitle(title, field, {}, contactFields));
             };
@@ -141,18 +149,23 @@ QWidget* leadForm(QPointer<AddStageItemController> c) {
 
     QList<DropDownItem> stages;
     if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>())
-        for (const StageModel& s : landing->stages) stages.append({s.id.value_or(QString()), s.name.value_or(QString())});
+        for (const StageModel& s : landing->stages)
+            stages.append({s.id.value_or(QString()), s.name.value_or(QString())});
     DropDownOptions stageOptions;
     const QString parent = c->stageItem.value().parent.value_or(QString());
     for (const DropDownItem& s : stages)
         if (s.value == parent) stageOptions.initialvalue = parent;
-    auto* stage = new CustomDropDownList(QStringLiteral("Stage"), stages, [c](const QString& v, FocusNode*) {
-        if (c) c->setStage(v);
-    }, stageOptions, body);
+    auto* stage = new CustomDropDownList(
+        QStringLiteral("Stage"), stages,
+        [c](const QString& v, FocusNode*) {
+            if (c) c->setStage(v);
+        },
+        stageOptions, body);
     stage->setObjectName(QStringLiteral("leadStage"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Stage"), stage, {}, body));
 
-    for (const CustomFieldWidgetModel& f : pipeline.generalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, body));
+    for (const CustomFieldWidgetModel& f : pipeline.generalFormLines)
+        column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, body));
     auto* additional = new CustomText(QStringLiteral("Additional Information"), {.size = 15, .weight = 600}, body);
     additional->setObjectName(QStringLiteral("leadAdditionalHeading"));
     column->addWidget(additional);
@@ -185,8 +198,8 @@ void showLeadDialog(AddStageItemController* controller) {
                                                       fire(c->saveStageItemHandler());
                                                   },
                                                   {.onCancel = [c] {
-                                                       if (c) c->cancel();
-                                                   }});
+                                                      if (c) c->cancel();
+                                                  }});
             frame->setObjectName(QStringLiteral("leadDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isLoading);
             return static_cast<QWidget*>(frame);

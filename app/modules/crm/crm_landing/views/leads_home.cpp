@@ -5,17 +5,17 @@
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
-#include "app/widgets/data_grid/grid_model.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
-#include "app/widgets/form_fields.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -48,8 +48,9 @@ public:
     using IconButtonV2::setOptions;
 };
 
-
-QColor inkColor() { return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u); }
+QColor inkColor() {
+    return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u);
+}
 
 IconKind pipelineIcon(const std::optional<QString>& key) {
     const QString shown = CreatePipelineController::shownIcon(key.value_or(QString()));
@@ -60,7 +61,9 @@ IconKind pipelineIcon(const std::optional<QString>& key) {
 
 QString contactName(const StageItemModel& lead) {
     if (!lead.contact) return {};
-    return QString(lead.contact->firstName.value_or(QString()) + QLatin1Char(' ') + lead.contact->lastName.value_or(QString())).trimmed();
+    return QString(lead.contact->firstName.value_or(QString()) + QLatin1Char(' ') +
+                   lead.contact->lastName.value_or(QString()))
+        .trimmed();
 }
 
 // What a card draws of its lead.
@@ -76,9 +79,9 @@ QVariantMap leadCard(const StageItemModel& lead) {
 // A round button of the primary colour with a glyph, as a child widget.
 RoundedIconButton* roundButton(IconKind icon, const QString& name, std::function<void()> onTap, QWidget* parent,
                                int size = 14) {
-    auto* b = new RoundedIconButton(icon, {.circleColor = ThemeHelper::primaryColor(), .iconSize = size, .padding = 5,
-                                           .onTap = std::move(onTap)},
-                                    parent);
+    auto* b = new RoundedIconButton(
+        icon, {.circleColor = ThemeHelper::primaryColor(), .iconSize = size, .padding = 5, .onTap = std::move(onTap)},
+        parent);
     b->setObjectName(name);
     return b;
 }
@@ -91,8 +94,10 @@ StageHeaderLook headerLook(const StageModel& stage, const QString& singular) {
     const bool dark = (!getThemeStatus());
     QColor sub = dark ? QColor(Qt::white) : QColor::fromRgba(0xFF142438u);
     sub.setAlphaF(0.5);
-    return {.title = stage.name.value_or(QString()), .titleColor = CrmLandingController::getTypeColor(stage, dark),
-            .subtitle = QStringLiteral("%1 %2").arg(stage.stageItemLines.size()).arg(singular), .subtitleColor = sub,
+    return {.title = stage.name.value_or(QString()),
+            .titleColor = CrmLandingController::getTypeColor(stage, dark),
+            .subtitle = QStringLiteral("%1 %2").arg(stage.stageItemLines.size()).arg(singular),
+            .subtitleColor = sub,
             .lineColor = CrmLandingController::getStringToColor(stage.color.value_or(QString()))};
 }
 
@@ -105,11 +110,13 @@ BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
         add.onTap = [controller, stage] {
             if (controller) controller->openLead(std::nullopt, stage);
         };
-    auto* header = new StageHeader(QStringLiteral("stageHeader"), headerLook(stage, c->selectedPipeline().singularName.value_or(QString())),
-                                   std::move(add));
+    auto* header =
+        new StageHeader(QStringLiteral("stageHeader"),
+                        headerLook(stage, c->selectedPipeline().singularName.value_or(QString())), std::move(add));
     QList<BoardCard> cards;
     cards.reserve(stage.stageItemLines.size());
-    for (const StageItemModel& lead : stage.stageItemLines) cards << BoardCard{lead.id.value_or(QString()), leadCard(lead)};
+    for (const StageItemModel& lead : stage.stageItemLines)
+        cards << BoardCard{lead.id.value_or(QString()), leadCard(lead)};
     return stageColumn(header, stage.id.value_or(QString()), std::move(cards),
                        new StageItemDelegate(draggable, bool(CrmLandingController::openLeadDialog)), draggable);
 }
@@ -143,7 +150,8 @@ BoardView* stageBoard(CrmLandingController* c, QWidget* parent) {
     bindStageBoard(board, controllerStageBoard(
                               c, &StageModel::stageItemLines,
                               [controller](int i) {
-                                  return headerLook(controller->stages.at(i), controller->selectedPipeline().singularName.value_or(QString()));
+                                  return headerLook(controller->stages.at(i),
+                                                    controller->selectedPipeline().singularName.value_or(QString()));
                               },
                               [controller](int i) { return stageWidget(controller, i, true); },
                               [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
@@ -163,9 +171,13 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFixedHeight(52);
         if (selected) {
-            m_edit = new RoundedIconButton(IconKind::more, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
-                                                            .iconSize = 18, .padding = 3, .onTap = std::move(onEdit),
-                                                            .tooltip = QStringLiteral("Edit")},
+            m_edit = new RoundedIconButton(IconKind::more,
+                                           {.iconColor = QColor(Qt::gray),
+                                            .circleColor = QColor(Qt::transparent),
+                                            .iconSize = 18,
+                                            .padding = 3,
+                                            .onTap = std::move(onEdit),
+                                            .tooltip = QStringLiteral("Edit")},
                                            this);
             m_edit->setObjectName(QStringLiteral("editPipeline"));
         }
@@ -173,26 +185,32 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent*) override {
-        if (m_edit) m_edit->move(width() - m_edit->sizeHint().width() - 6, (height() - m_edit->sizeHint().height()) / 2);
+        if (m_edit)
+            m_edit->move(width() - m_edit->sizeHint().width() - 6, (height() - m_edit->sizeHint().height()) / 2);
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        if (m_selected) p.fillRect(rect(), (!getThemeStatus()) ? QColor(255, 255, 255, 26) : ThemeHelper::getSelectedTitleBgColor());
+        if (m_selected)
+            p.fillRect(rect(),
+                       (!getThemeStatus()) ? QColor(255, 255, 255, 26) : ThemeHelper::getSelectedTitleBgColor());
         p.setPen(ThemeHelper::getCommenBorderColor());
         p.drawLine(0, height() - 1, width(), height() - 1);
         const QRect badge(kPad, (height() - 32) / 2, 32, 32);
         p.setPen(Qt::NoPen);
         p.setBrush(m_selected ? ThemeHelper::getSelectedIconBgColor() : ThemeHelper::getUnSelectedIconBgColor());
         p.drawEllipse(badge);
-        const QColor iconColor = m_selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor();
-        p.drawPixmap(badge.adjusted(6, 6, -6, -6), iconPixmap(pipelineIcon(m_p.icon), iconColor, 20, devicePixelRatioF()));
+        const QColor iconColor =
+            m_selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor();
+        p.drawPixmap(badge.adjusted(6, 6, -6, -6),
+                     iconPixmap(pipelineIcon(m_p.icon), iconColor, 20, devicePixelRatioF()));
         QFont f = font();
         f.setWeight(m_selected ? QFont::DemiBold : QFont::Normal);
         p.setFont(f);
         p.setPen(m_selected ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor());
         const QRect text(badge.right() + 10, 0, width() - badge.right() - 50, height());
-        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(this->text(), Qt::ElideRight, text.width()));
+        p.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(this->text(), Qt::ElideRight, text.width()));
     }
 
 private:
@@ -211,9 +229,12 @@ QWidget* pipelineList(CrmLandingController* c, QWidget* parent) {
     auto* head = new QHBoxLayout;
     head->setContentsMargins(kPad, 8, kPad, 8);
     head->addWidget(new CustomText(QStringLiteral("Pipelines"), {.size = 15, .weight = 600}, pane), 1);
-    head->addWidget(roundButton(IconKind::add, QStringLiteral("addPipeline"), [controller] {
-        if (controller) controller->addPipeLinePageHander(false);
-    }, pane));
+    head->addWidget(roundButton(
+        IconKind::add, QStringLiteral("addPipeline"),
+        [controller] {
+            if (controller) controller->addPipeLinePageHander(false);
+        },
+        pane));
     column->addLayout(head);
     column->addWidget(dividerLine());
     const ScrollingColumn area = scrollingColumnToFill({.parent = pane, .bodyUnderScroll = true});
@@ -233,9 +254,12 @@ QWidget* pipelineList(CrmLandingController* c, QWidget* parent) {
         if (!controller) return;
         for (int i = 0; i < controller->pipelines.size(); ++i) {
             const bool selected = i == controller->selectedPipelineIndex.value();
-            auto* row = new PipelineRow(controller->pipelines.at(i), selected, [controller] {
-                if (controller) controller->addPipeLinePageHander(true);
-            }, list);
+            auto* row = new PipelineRow(
+                controller->pipelines.at(i), selected,
+                [controller] {
+                    if (controller) controller->addPipeLinePageHander(true);
+                },
+                list);
             QObject::connect(row, &QAbstractButton::clicked, row, [controller, i] {
                 if (controller && i != controller->selectedPipelineIndex.value()) controller->selectPipeline(i);
             });
@@ -293,8 +317,9 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     const int iconsLeft = m_draggable ? (m_editable ? card.right() - 54 : card.right() - 30)
                                       : (m_editable ? card.right() - 60 : card.right() - 34);
     const QRect nameRect(card.left() + kPad, card.top() + 8, iconsLeft - card.left() - kPad - 4, 22);
-    p->drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(m.value(QStringLiteral("name")).toString(), Qt::ElideRight, nameRect.width()));
+    p->drawText(
+        nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+        p->fontMetrics().elidedText(m.value(QStringLiteral("name")).toString(), Qt::ElideRight, nameRect.width()));
     if (m_editable) p->drawPixmap(editRect(card), iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 18, dpr));
     if (m_draggable) {
         QColor grey(Qt::gray);
@@ -312,8 +337,8 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
         f.setWeight(QFont::Normal);
         p->setFont(f);
         p->setPen(ink);
-        p->drawText(QRect(card.left() + kPad + 26, y, card.width() - 2 * kPad - 26, 24), Qt::AlignLeft | Qt::AlignVCenter,
-                    contact.toString());
+        p->drawText(QRect(card.left() + kPad + 26, y, card.width() - 2 * kPad - 26, 24),
+                    Qt::AlignLeft | Qt::AlignVCenter, contact.toString());
         y += 26;
     }
     p->setPen(ThemeHelper::getCommenBorderColor());
@@ -349,7 +374,11 @@ namespace {
 PaginationFigures tableFigures(CrmLandingController* c) {
     const qint64 n = c->stageItems.size();
     // The table holds every lead: one page, with its real counts.
-    return {.from = n ? 1 : 0, .to = n, .totalDocs = n, .pageNo = 0, .limit = QString::number(c->limit.value()),
+    return {.from = n ? 1 : 0,
+            .to = n,
+            .totalDocs = n,
+            .pageNo = 0,
+            .limit = QString::number(c->limit.value()),
             .totalPages = n ? 1 : 0};
 }
 
@@ -363,37 +392,51 @@ QWidget* stagesTableView(CrmLandingController* c, QWidget* parent) {
     column->setContentsMargins(kPad, 0, 0, 0);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Stage Items"), {.size = 16, .weight = 600}, page), 1);
-    auto* refresh = new RefreshButton([controller] {
-        if (controller) fire(controller->getStages());
-    }, false, page);
+    auto* refresh = new RefreshButton(
+        [controller] {
+            if (controller) fire(controller->getStages());
+        },
+        false, page);
     refresh->setObjectName(QStringLiteral("refreshStageItems"));
     head->addWidget(refresh);
-    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white),
-                                  .iconColor = QColor(Qt::white), .onTap = [controller] {
-                                      if (controller) fire(controller->exportToPdf());
-                                  },
-                                  .title = QStringLiteral("PDF"), .icon = IconKind::pdf, .gap = 5},
+    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [controller] {
+                                          if (controller) fire(controller->exportToPdf());
+                                      },
+                                  .title = QStringLiteral("PDF"),
+                                  .icon = IconKind::pdf,
+                                  .gap = 5},
                                  page);
     pdf->setObjectName(QStringLiteral("exportPdf"));
     head->addWidget(pdf);
-    auto* excel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88u), .titleColor = QColor(Qt::white),
-                                    .iconColor = QColor(Qt::white), .onTap = [controller] {
-                                        if (controller) fire(controller->exportToCsv());
-                                    },
-                                    .title = QStringLiteral("Excel"), .icon = IconKind::excel, .gap = 5},
+    auto* excel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88u),
+                                    .titleColor = QColor(Qt::white),
+                                    .iconColor = QColor(Qt::white),
+                                    .onTap =
+                                        [controller] {
+                                            if (controller) fire(controller->exportToCsv());
+                                        },
+                                    .title = QStringLiteral("Excel"),
+                                    .icon = IconKind::excel,
+                                    .gap = 5},
                                    page);
     excel->setObjectName(QStringLiteral("exportExcel"));
     head->addWidget(excel);
     column->addLayout(head);
     auto* rows = new RecordTableModel<StageItemModel>(
         c->grid.tableColumns,
-        [controller](const StageItemModel& lead, qsizetype i) { return controller ? controller->leadRow(lead, int(i) + 1) : GridRow(); },
+        [controller](const StageItemModel& lead, qsizetype i) {
+            return controller ? controller->leadRow(lead, int(i) + 1) : GridRow();
+        },
         page);
     rows->bind(c->stageItems);
-    auto* grid = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 5}, .filterRow = true},
-                                        .rows = rows},
-                              page);
+    auto* grid = new ListGrid(
+        c->grid,
+        {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 5}, .filterRow = true}, .rows = rows},
+        page);
     grid->setObjectName(QStringLiteral("StagesTable"));
     column->addWidget(grid, 1);
     auto* pagerBox = new QVBoxLayout;
@@ -401,9 +444,12 @@ QWidget* stagesTableView(CrmLandingController* c, QWidget* parent) {
     const auto pager = [controller, pagerBox, page] {
         clearLayout(pagerBox);
         if (!controller) return;
-        auto* p = new PaginationWidgetV2(tableFigures(controller), [controller](int pageNo, int limit) {
-            if (controller) controller->getData(pageNo, limit);
-        }, false, page);
+        auto* p = new PaginationWidgetV2(
+            tableFigures(controller),
+            [controller](int pageNo, int limit) {
+                if (controller) controller->getData(pageNo, limit);
+            },
+            false, page);
         p->setObjectName(QStringLiteral("stageItemsPager"));
         pagerBox->addWidget(p);
     };
@@ -427,20 +473,30 @@ QWidget* pipelineDetails(CrmLandingController* c, QWidget* parent) {
     auto* name = new CustomText(QString(), {.size = 20, .weight = 600}, pane);
     name->setObjectName(QStringLiteral("pipelineName"));
     head->addWidget(name, 1);
-    auto* viewSwitch = new RoundedIconButton(c->isBoardView.value() ? IconKind::grid : IconKind::table, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16,
-                                                               .padding = 8, .onTap = [controller] {
-                                                                   if (controller) controller->isBoardView.set(!controller->isBoardView.value());
-                                                               },
-                                                               .tooltip = QStringLiteral("Board or table")},
+    auto* viewSwitch = new RoundedIconButton(c->isBoardView.value() ? IconKind::grid : IconKind::table,
+                                             {.circleColor = ThemeHelper::primaryColor(),
+                                              .iconSize = 16,
+                                              .padding = 8,
+                                              .onTap =
+                                                  [controller] {
+                                                      if (controller)
+                                                          controller->isBoardView.set(!controller->isBoardView.value());
+                                                  },
+                                              .tooltip = QStringLiteral("Board or table")},
                                              pane);
     viewSwitch->setObjectName(QStringLiteral("viewSwitch"));
     head->addWidget(viewSwitch);
-    auto* stagesButton = new ChangingButton({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                           .iconColor = QColor(Qt::white), .onTap = [controller] {
-                                               if (controller) controller->openStageEditor();
-                                           },
-                                           .title = QStringLiteral("Manage Stages"), .icon = IconKind::settings, .gap = 6},
-                                          pane);
+    auto* stagesButton = new ChangingButton({.bgColor = ThemeHelper::primaryColor(),
+                                             .titleColor = QColor(Qt::white),
+                                             .iconColor = QColor(Qt::white),
+                                             .onTap =
+                                                 [controller] {
+                                                     if (controller) controller->openStageEditor();
+                                                 },
+                                             .title = QStringLiteral("Manage Stages"),
+                                             .icon = IconKind::settings,
+                                             .gap = 6},
+                                            pane);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     head->addWidget(stagesButton);
     column->addLayout(head);
@@ -477,7 +533,8 @@ QWidget* leadsHomeLarge(CrmLandingController* c, QWidget* parent) {
     split->setObjectName(QStringLiteral("LeadsHome"));
     split->setChildrenCollapsible(false);
     split->setHandleWidth(2);
-    split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    split->setStyleSheet(QStringLiteral("QSplitter::handle { background: %1; }")
+                             .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     QWidget* list = pipelineList(c, split);
     list->setMinimumWidth(180);
     split->addWidget(list);
@@ -504,23 +561,31 @@ void showPipelineSheet(QPointer<CrmLandingController> c) {
             auto* card = new IconButtonV2({.bgColor = selected ? ThemeHelper::primaryColor() : QColor(Qt::transparent),
                                            .titleColor = selected ? QColor(Qt::white) : inkColor(),
                                            .iconColor = selected ? QColor(Qt::white) : inkColor(),
-                                           .onTap = [c, i] {
-                                               if (Navigator* nav = Navigator::instance()) nav->back();
-                                               if (c) c->selectPipeline(i);
-                                           },
+                                           .onTap =
+                                               [c, i] {
+                                                   if (Navigator* nav = Navigator::instance()) nav->back();
+                                                   if (c) c->selectPipeline(i);
+                                               },
                                            .title = c->pipelines.at(i).name.value_or(QString()),
-                                           .icon = IconKind::arrowRight, .gap = 8, .showBorder = !selected});
+                                           .icon = IconKind::arrowRight,
+                                           .gap = 8,
+                                           .showBorder = !selected});
             card->setObjectName(QStringLiteral("pipelineSheetCard"));
             card->setMinimumHeight(44);
             card->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
             out << card;
         }
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                      .iconColor = QColor(Qt::white), .onTap = [c] {
-                                          if (Navigator* nav = Navigator::instance()) nav->back();
-                                          if (c) c->addPipeLinePageHander(false);
-                                      },
-                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 6});
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap =
+                                          [c] {
+                                              if (Navigator* nav = Navigator::instance()) nav->back();
+                                              if (c) c->addPipeLinePageHander(false);
+                                          },
+                                      .title = QStringLiteral("Add"),
+                                      .icon = IconKind::add,
+                                      .gap = 6});
         add->setObjectName(QStringLiteral("pipelineSheetAdd"));
         out << add;
         return out;
@@ -531,7 +596,8 @@ void showPipelineSheet(QPointer<CrmLandingController> c) {
 
 QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     QPointer<CrmLandingController> controller(c);
-    const auto [page, column, barRow] = stagePage(QStringLiteral("LeadsHomeSmall"), QStringLiteral("leadsBar"), 65, parent);
+    const auto [page, column, barRow] =
+        stagePage(QStringLiteral("LeadsHomeSmall"), QStringLiteral("leadsBar"), 65, parent);
     QWidget* bar = barRow->parentWidget();
     auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22, std::nullopt, bar);
     back->setObjectName(QStringLiteral("back"));
@@ -540,32 +606,46 @@ QWidget* leadsHomeSmall(CrmLandingController* c, QWidget* parent) {
     auto* title = new CustomText(QString(), {.size = 17, .weight = 600}, bar);
     title->setObjectName(QStringLiteral("pipelineName"));
     barRow->addWidget(title);
-    barRow->addWidget(roundButton(IconKind::edit, QStringLiteral("editPipeline"), [controller] {
-        if (controller) controller->addPipeLinePageHander(true);
-    }, bar, 12));
-    barRow->addWidget(roundButton(IconKind::chevronDown, QStringLiteral("pipelineSheet"), [controller] { showPipelineSheet(controller); }, bar, 12));
+    barRow->addWidget(roundButton(
+        IconKind::edit, QStringLiteral("editPipeline"),
+        [controller] {
+            if (controller) controller->addPipeLinePageHander(true);
+        },
+        bar, 12));
+    barRow->addWidget(roundButton(
+        IconKind::chevronDown, QStringLiteral("pipelineSheet"), [controller] { showPipelineSheet(controller); }, bar,
+        12));
     barRow->addStretch(1);
-    auto* refresh = new RefreshButtonMobile([controller] {
-        if (controller) fire(controller->getStages());
-    }, bar);
+    auto* refresh = new RefreshButtonMobile(
+        [controller] {
+            if (controller) fire(controller->getStages());
+        },
+        bar);
     refresh->setObjectName(QStringLiteral("refreshStages"));
     barRow->addWidget(refresh);
-    auto* stagesButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                           .iconColor = QColor(Qt::white), .onTap = [controller] {
-                                               if (controller) controller->openStageEditor();
-                                           },
-                                           .title = QStringLiteral("Stages"), .icon = IconKind::settings, .gap = 6},
+    auto* stagesButton = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                           .titleColor = QColor(Qt::white),
+                                           .iconColor = QColor(Qt::white),
+                                           .onTap =
+                                               [controller] {
+                                                   if (controller) controller->openStageEditor();
+                                               },
+                                           .title = QStringLiteral("Stages"),
+                                           .icon = IconKind::settings,
+                                           .gap = 6},
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
     addStageStrip(page, column,
-                  controllerStageStrip(c, &StageModel::stageItemLines, [controller](int i) { return stageWidget(controller, i, false); },
-                                       {.objectName = QStringLiteral("stageChip"), .height = 36,
-                                        .idleFill = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
-                                        .mediumWhenSelected = true},
-                                       [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                                           tapLead(controller, column, stage, row, inCard, true);
-                                       }));
+                  controllerStageStrip(
+                      c, &StageModel::stageItemLines, [controller](int i) { return stageWidget(controller, i, false); },
+                      {.objectName = QStringLiteral("stageChip"),
+                       .height = 36,
+                       .idleFill = (!getThemeStatus()) ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white),
+                       .mediumWhenSelected = true},
+                      [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                          tapLead(controller, column, stage, row, inCard, true);
+                      }));
     const auto showTitle = [controller, title] {
         if (controller)
             title->setText(controller->pipelines.isEmpty() ? QStringLiteral("Pipelines")
@@ -588,11 +668,15 @@ void openChangeStageSheet(CrmLandingController* c, int stageIndex, int row) {
             QList<StageChoice> out;
             const bool dark = (!getThemeStatus());
             for (const StageModel& stage : controller->stages.value())
-                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()), CrmLandingController::getTypeColor(stage, dark),
-                                   CrmLandingController::getStringToColor(stage.color.value_or(QString())), stage.id == from.id};
+                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()),
+                                   CrmLandingController::getTypeColor(stage, dark),
+                                   CrmLandingController::getStringToColor(stage.color.value_or(QString())),
+                                   stage.id == from.id};
             return out;
         },
-        {.objectName = QStringLiteral("stageChoice"), .currentObjectName = QStringLiteral("currentStage"), .greyIdleRadio = true},
+        {.objectName = QStringLiteral("stageChoice"),
+         .currentObjectName = QStringLiteral("currentStage"),
+         .greyIdleRadio = true},
         [controller, from, row](const QString& to) {
             fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, to, true));
         });

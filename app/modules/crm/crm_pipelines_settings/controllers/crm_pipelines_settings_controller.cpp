@@ -20,14 +20,20 @@ void CrmPipelinesSettingsController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
     columns << hiddenIdColumn() << serialNumberColumn();
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {250, false},
+    columns << GridColumn{.key = QStringLiteral("name"),
+                          .title = QStringLiteral("Name"),
+                          .width = {250, false},
                           .minWidth = {250, false}};
-    columns << GridColumn{.key = QStringLiteral("pluralName"), .title = QStringLiteral("Plural Name"), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("singularName"), .title = QStringLiteral("Singular Name"), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("isActive"), .title = QStringLiteral("Status"), .width = {100, false},
+    columns << GridColumn{
+        .key = QStringLiteral("pluralName"), .title = QStringLiteral("Plural Name"), .width = {200, false}};
+    columns << GridColumn{
+        .key = QStringLiteral("singularName"), .title = QStringLiteral("Singular Name"), .width = {200, false}};
+    columns << GridColumn{.key = QStringLiteral("isActive"),
+                          .title = QStringLiteral("Status"),
+                          .width = {100, false},
                           .enableSorting = false};
-    columns << GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false},
-                          .enableSorting = false};
+    columns << GridColumn{
+        .key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false}, .enableSorting = false};
 }
 
 QCoro::Task<> CrmPipelinesSettingsController::getData() {

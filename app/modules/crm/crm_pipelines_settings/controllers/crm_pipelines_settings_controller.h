@@ -21,7 +21,7 @@ public:
     using Controller::Controller;
 
     Rx<bool> isLoading{false};
-    Rx<bool> isUpdating{false};  // a status change is on its way
+    Rx<bool> isUpdating{false};       // a status change is on its way
     RxList<PipeLineModel> pipelines;  // in the answer's order
     ListGridState grid;
 

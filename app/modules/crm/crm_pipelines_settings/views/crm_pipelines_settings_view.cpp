@@ -1,16 +1,16 @@
 #include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -61,13 +61,18 @@ void actionMenu(QPointer<CrmPipelinesSettingsController> c, const QString& id, Q
 
 // The switch of the "Status" column and the "Action ▾" chip: drawn in their cells, run on a click.
 void watchCellClicks(ListGrid* list, QPointer<CrmPipelinesSettingsController> c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("isActive"), QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QList<GridColumn>& columns = c->grid.tableColumns;
-        const QString id = tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
-        if (tap.key == QLatin1String("isActive")) fire(c->statusChangeHandler(id));
-        else actionMenu(c, id, tap.cell.view->viewport(), tap.pos());
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("isActive"), QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QList<GridColumn>& columns = c->grid.tableColumns;
+            const QString id =
+                tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString();
+            if (tap.key == QLatin1String("isActive"))
+                fire(c->statusChangeHandler(id));
+            else
+                actionMenu(c, id, tap.cell.view->viewport(), tap.pos());
+            return true;
+        });
 }
 
 void drawSwitch(QPainter& p, const QRect& cell, bool on) {
@@ -87,9 +92,13 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
     QList<GridColumn>& columns = c->grid.tableColumns;
     for (GridColumn& col : columns) {
         if (col.key == QLatin1String("isActive"))
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) { drawSwitch(p, cell, value.toBool()); };
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+                drawSwitch(p, cell, value.toBool());
+            };
         if (col.key == QLatin1String("action"))
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintActionChip(p, cell); };
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+                paintActionChip(p, cell);
+            };
         if (col.key == QLatin1String("name"))
             col.painter = [controller](QPainter& p, const QRect& cell, const QVariant& value, const GridRow& row) {
                 if (!controller) return;
@@ -97,19 +106,24 @@ QWidget* pipelineGrid(CrmPipelinesSettingsController* c, QWidget* parent) {
                 if (!pipeline.id) return;
                 p.save();
                 const QRect icon(cell.left() + 8, cell.center().y() - 10, 20, 20);
-                p.drawPixmap(icon, iconPixmap(pipelineIcon(pipeline.icon.value_or(QString())), ThemeHelper::primaryColor(), 20));
+                p.drawPixmap(
+                    icon, iconPixmap(pipelineIcon(pipeline.icon.value_or(QString())), ThemeHelper::primaryColor(), 20));
                 p.setPen((!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u));
                 p.drawText(cell.adjusted(36, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
                 p.restore();
             };
     }
     auto* rows = new RecordTableModel<PipeLineModel>(
-        columns, [controller](const PipeLineModel& p, qsizetype i) { return controller ? controller->rowOf(p, int(i) + 1) : GridRow(); },
+        columns,
+        [controller](const PipeLineModel& p, qsizetype i) {
+            return controller ? controller->rowOf(p, int(i) + 1) : GridRow();
+        },
         parent);
     rows->bind(c->pipelines);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true},
-                                        .rows = rows},
+    auto* list = new ListGrid(c->grid,
+                              {.variant = ListGridVariant::allRows,
+                               .grid = {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true},
+                               .rows = rows},
                               parent);
     list->setObjectName(QStringLiteral("PipelineTable"));
     watchCellClicks(list, controller);
@@ -125,28 +139,39 @@ QWidget* pipelineCard(const PipeLineModel& p, QPointer<CrmPipelinesSettingsContr
     column->setContentsMargins(12, 8, 8, 10);
     auto* head = new QHBoxLayout;
     auto* icon = new QLabel(card);
-    icon->setPixmap(iconPixmap(pipelineIcon(p.icon.value_or(QString())), ThemeHelper::primaryColor(), 20, card->devicePixelRatioF()));
+    icon->setPixmap(iconPixmap(pipelineIcon(p.icon.value_or(QString())), ThemeHelper::primaryColor(), 20,
+                               card->devicePixelRatioF()));
     head->addWidget(icon);
     auto* name = new CustomText(p.name.value_or(QString()), {.size = 14, .weight = 600}, card);
     name->setObjectName(QStringLiteral("pipelineCardName"));
     head->addWidget(name, 1);
     const QString id = p.id.value_or(QString());
-    auto* more = new RoundedIconButton(IconKind::more, {.iconColor = QColor(Qt::gray), .circleColor = QColor(Qt::transparent),
-                                                        .iconSize = 18, .padding = 4, .tooltip = QStringLiteral("Actions")},
+    auto* more = new RoundedIconButton(IconKind::more,
+                                       {.iconColor = QColor(Qt::gray),
+                                        .circleColor = QColor(Qt::transparent),
+                                        .iconSize = 18,
+                                        .padding = 4,
+                                        .tooltip = QStringLiteral("Actions")},
                                        card);
     more->setObjectName(QStringLiteral("pipelineCardMenu"));
-    QObject::connect(more, &QAbstractButton::clicked, more, [c, id, more] { actionMenu(c, id, more, QPoint(0, more->height())); });
+    QObject::connect(more, &QAbstractButton::clicked, more,
+                     [c, id, more] { actionMenu(c, id, more, QPoint(0, more->height())); });
     head->addWidget(more);
     column->addLayout(head);
     column->addWidget(dividerLine());
-    column->addWidget(new CustomText(QStringLiteral("Singular Name: ") + p.singularName.value_or(QString()), {.size = 13}, card));
-    column->addWidget(new CustomText(QStringLiteral("Plural Name: ") + p.pluralName.value_or(QString()), {.size = 13}, card));
+    column->addWidget(
+        new CustomText(QStringLiteral("Singular Name: ") + p.singularName.value_or(QString()), {.size = 13}, card));
+    column->addWidget(
+        new CustomText(QStringLiteral("Plural Name: ") + p.pluralName.value_or(QString()), {.size = 13}, card));
     auto* status = new QHBoxLayout;
     status->addWidget(new CustomText(QStringLiteral("Status"), {.size = 13}, card));
     status->addStretch(1);
-    auto* toggle = new CustomToggleButtonV2(p.isActive.value_or(false), [c, id](bool) {
-        if (c) fire(c->statusChangeHandler(id));
-    }, {}, card);
+    auto* toggle = new CustomToggleButtonV2(
+        p.isActive.value_or(false),
+        [c, id](bool) {
+            if (c) fire(c->statusChangeHandler(id));
+        },
+        {}, card);
     toggle->setObjectName(QStringLiteral("pipelineStatus"));
     status->addWidget(toggle);
     column->addLayout(status);
@@ -156,16 +181,23 @@ QWidget* pipelineCard(const PipeLineModel& p, QPointer<CrmPipelinesSettingsContr
 QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
     QPointer<CrmPipelinesSettingsController> controller(c);
     PageScaffold s = makePageScaffold(QStringLiteral("Pipelines"));
-    s.page->setObjectName(small ? QStringLiteral("CrmPipelinesSettingsSmallView") : QStringLiteral("CrmPipelinesSettingsLargeView"));
-    auto* refresh = new RefreshButtonMobile([controller] {
-        if (controller) fire(controller->getData());
-    }, s.page);
+    s.page->setObjectName(small ? QStringLiteral("CrmPipelinesSettingsSmallView")
+                                : QStringLiteral("CrmPipelinesSettingsLargeView"));
+    auto* refresh = new RefreshButtonMobile(
+        [controller] {
+            if (controller) fire(controller->getData());
+        },
+        s.page);
     refresh->setObjectName(QStringLiteral("refreshPipelines"));
     s.actions->addWidget(refresh);
     if (!small) {
-        auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                         .iconColor = QColor(Qt::white), .onTap = [controller] { createPipeline(controller); },
-                                         .title = QStringLiteral("Create Pipeline"), .icon = IconKind::add, .gap = 6},
+        auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                         .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white),
+                                         .onTap = [controller] { createPipeline(controller); },
+                                         .title = QStringLiteral("Create Pipeline"),
+                                         .icon = IconKind::add,
+                                         .gap = 6},
                                         s.page);
         create->setObjectName(QStringLiteral("createPipeline"));
         s.actions->addWidget(create);
@@ -178,11 +210,12 @@ QWidget* settingsLayout(CrmPipelinesSettingsController* c, bool small) {
         const auto pager = [controller, pagerBox, host] {
             retireLayoutRows(pagerBox);
             if (!controller) return;
-            auto* p = new PaginationWidgetV2(pagingFigures(*controller),
-                                             [controller](int page, int limit) {
-                                                 if (controller) controller->getPageData(page, limit);
-                                             },
-                                             false, host);
+            auto* p = new PaginationWidgetV2(
+                pagingFigures(*controller),
+                [controller](int page, int limit) {
+                    if (controller) controller->getPageData(page, limit);
+                },
+                false, host);
             p->setObjectName(QStringLiteral("pipelinesPager"));
             pagerBox->addWidget(p);
         };
@@ -218,7 +251,8 @@ CrmPipelinesSettingsView::CrmPipelinesSettingsView(QWidget* parent) : QWidget(pa
     CrmPipelinesSettingsController* c = r.find<CrmPipelinesSettingsController>();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([c] { return settingsLayout(c, false); }, {}, [c] { return settingsLayout(c, true); }, this));
+    column->addWidget(new ResponsiveWidget([c] { return settingsLayout(c, false); }, {},
+                                           [c] { return settingsLayout(c, true); }, this));
 }
 
 }  // namespace kemora::crm_pipelines_settings

@@ -1,10 +1,10 @@
 // The pipeline form and the stage manager, as side dialogs that only their own buttons close (a
 // click beside them and Escape do nothing, so no entry is lost by a slip).
-#include "app/helpers/theme_helper.h"
 #include "app/data/theme/color_helper.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
-#include "app/modules/crm/crm_pipelines_settings/views/crm_pipelines_settings_view.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/alert_helper.h"
@@ -59,18 +59,26 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(12);
     auto* nameRow = new QHBoxLayout;
-    auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Pipeline Name"),
-                                           .required = false, .textAlign = Qt::AlignLeft},
+    auto* name = new CustomInputFormField({.controller = &c->nameController,
+                                           .hintText = QStringLiteral("Pipeline Name"),
+                                           .required = false,
+                                           .textAlign = Qt::AlignLeft},
                                           body);
     name->setObjectName(QStringLiteral("pipelineName"));
     nameRow->addWidget(new FormChildWithTitle(QStringLiteral("Pipeline Name"), name, {}, body), 1);
-    auto* iconBox = new ChangingButton({.bgColor = QColor(Qt::transparent), .iconColor = ThemeHelper::primaryColor(),
-                                      .onTap = [c] {
-                                          if (c) c->showIcons.set(!c->showIcons.value());
-                                      },
-                                      .title = QStringLiteral("▾"), .icon = iconOf(c->currentIcon()), .iconsize = 20, .gap = 6,
-                                      .verticalPadding = 9, .showBorder = true},
-                                     body);
+    auto* iconBox = new ChangingButton({.bgColor = QColor(Qt::transparent),
+                                        .iconColor = ThemeHelper::primaryColor(),
+                                        .onTap =
+                                            [c] {
+                                                if (c) c->showIcons.set(!c->showIcons.value());
+                                            },
+                                        .title = QStringLiteral("▾"),
+                                        .icon = iconOf(c->currentIcon()),
+                                        .iconsize = 20,
+                                        .gap = 6,
+                                        .verticalPadding = 9,
+                                        .showBorder = true},
+                                       body);
     iconBox->setObjectName(QStringLiteral("iconBox"));
     nameRow->addWidget(iconBox, 0, Qt::AlignBottom);
     column->addLayout(nameRow);
@@ -79,13 +87,18 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
     auto* iconRow = new QHBoxLayout(icons);
     iconRow->setContentsMargins(0, 0, 0, 0);
     for (const QString& key : CreatePipelineController::iconList()) {
-        auto* cell = new RoundedIconButton(iconOf(key), {.iconColor = ThemeHelper::primaryColor(), .circleColor = QColor(Qt::transparent),
-                                                         .iconSize = 22, .padding = 8, .onTap = [c, key] {
-                                                             if (!c) return;
-                                                             c->selectedIcon.set(key);
-                                                             c->showIcons.set(false);
-                                                         },
-                                                         .tooltip = key},
+        auto* cell = new RoundedIconButton(iconOf(key),
+                                           {.iconColor = ThemeHelper::primaryColor(),
+                                            .circleColor = QColor(Qt::transparent),
+                                            .iconSize = 22,
+                                            .padding = 8,
+                                            .onTap =
+                                                [c, key] {
+                                                    if (!c) return;
+                                                    c->selectedIcon.set(key);
+                                                    c->showIcons.set(false);
+                                                },
+                                            .tooltip = key},
                                            icons);
         cell->setObjectName(QStringLiteral("icon_") + key);
         iconRow->addWidget(cell);
@@ -102,24 +115,28 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
     iconState();
     c->showIcons.subscribe(body, iconState);
     c->selectedIcon.subscribe(body, iconState);
-    auto* plural = new CustomInputFormField({.controller = &c->pluralNameController, .hintText = QStringLiteral("Plural Name"),
-                                             .required = false, .textAlign = Qt::AlignLeft},
+    auto* plural = new CustomInputFormField({.controller = &c->pluralNameController,
+                                             .hintText = QStringLiteral("Plural Name"),
+                                             .required = false,
+                                             .textAlign = Qt::AlignLeft},
                                             body);
     plural->setObjectName(QStringLiteral("pluralName"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Plural Name"), plural, {}, body));
-    auto* singular = new CustomInputFormField({.controller = &c->singularNameController, .hintText = QStringLiteral("Singular Name"),
-                                               .required = false, .textAlign = Qt::AlignLeft},
+    auto* singular = new CustomInputFormField({.controller = &c->singularNameController,
+                                               .hintText = QStringLiteral("Singular Name"),
+                                               .required = false,
+                                               .textAlign = Qt::AlignLeft},
                                               body);
     singular->setObjectName(QStringLiteral("singularName"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Singular Name"), singular, {}, body));
-    auto* picker = PermissionDropDownSearch(
-        [c] { return c ? c->roleOptions.value() : QList<UserRoleModel>{}; }, {.controller = &c->roleSearchController},
-        [c](const UserRoleModel& role) {
-            if (!c) return;
-            c->addPermissionHandler(role);
-            c->roleSearchController.clear();
-        },
-        body);
+    auto* picker = PermissionDropDownSearch([c] { return c ? c->roleOptions.value() : QList<UserRoleModel>{}; },
+                                            {.controller = &c->roleSearchController},
+                                            [c](const UserRoleModel& role) {
+                                                if (!c) return;
+                                                c->addPermissionHandler(role);
+                                                c->roleSearchController.clear();
+                                            },
+                                            body);
     picker->setObjectName(QStringLiteral("rolePicker"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Pipeline Permissions"), picker, {}, body));
     auto* chips = new QWidget(body);
@@ -132,12 +149,18 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
         retireLayoutContents(chipGrid);
         if (!c) return;
         for (int i = 0; i < c->selectedRoles.size(); ++i) {
-            auto* chip = new IconButtonV2({.bgColor = ThemeHelper::getSelectedTitleBgColor(), .titleColor = ThemeHelper::primaryColor(),
-                                           .iconColor = ThemeHelper::primaryColor(), .onTap = [c, i] {
-                                               if (c) c->permissionDeleteHandler(i);
-                                           },
-                                           .title = c->selectedRoles.at(i).name.value_or(QString()), .icon = IconKind::close,
-                                           .iconsize = 12, .gap = 6, .radius = 14},
+            auto* chip = new IconButtonV2({.bgColor = ThemeHelper::getSelectedTitleBgColor(),
+                                           .titleColor = ThemeHelper::primaryColor(),
+                                           .iconColor = ThemeHelper::primaryColor(),
+                                           .onTap =
+                                               [c, i] {
+                                                   if (c) c->permissionDeleteHandler(i);
+                                               },
+                                           .title = c->selectedRoles.at(i).name.value_or(QString()),
+                                           .icon = IconKind::close,
+                                           .iconsize = 12,
+                                           .gap = 6,
+                                           .radius = 14},
                                           chips);
             chip->setObjectName(QStringLiteral("roleChip"));
             chipGrid->addWidget(chip, i / 3, i % 3, Qt::AlignLeft);
@@ -147,9 +170,12 @@ QWidget* pipelineForm(QPointer<CreatePipelineController> c) {
     c->selectedRoles.subscribe(chips, fillChips);
     auto* switchRow = new QHBoxLayout;
     switchRow->addWidget(new CustomText(QStringLiteral("Lead Source Required"), {.size = 13}, body), 1);
-    auto* toggle = new CustomToggleButtonV2(c->isLeadSourceRequired.value(), [c](bool on) {
-        if (c) c->isLeadSourceRequired.set(on);
-    }, {}, body);
+    auto* toggle = new CustomToggleButtonV2(
+        c->isLeadSourceRequired.value(),
+        [c](bool on) {
+            if (c) c->isLeadSourceRequired.set(on);
+        },
+        {}, body);
     toggle->setObjectName(QStringLiteral("leadSourceRequired"));
     switchRow->addWidget(toggle);
     column->addLayout(switchRow);
@@ -176,37 +202,50 @@ QWidget* stageRow(QPointer<PipelineStagesController> c, int index, QWidget* pare
     const crm_pipeline_model::StageModel stage = c->stages.at(index);
     QColor markColor;
     const IconKind mark = kindMark(stage.type.value_or(QString()), &markColor);
-    return stageEditorRow({.name = stage.name.value_or(QString()), .color = stage.color.value_or(QString()),
-                           .pickFrom = stage.color.value_or(QStringLiteral("0xFF7c5ee9")), .mark = mark, .markColor = markColor,
-                           .keepMarkPlace = true, .removeIconColor = QColor::fromRgba(0xFFEB6363u),
-                           .removeCircleColor = QColor(Qt::transparent),
-                           .nameErrorShown = c->showNameErrors.value() && stage.name.value_or(QString()).trimmed().isEmpty(),
-                           .onRename = [c, index](const QString& text) {
-                               if (c) c->setName(index, text);
-                           },
-                           .onColor = [c, index](const QString& color) {
-                               if (c) c->setColor(index, color);
-                           },
-                           .removeAsks = [c, index] { return c && c->deleteAsks(index); },
-                           .onRemove = [c, index] {
-                               if (c) c->removeStage(index);
-                           },
-                           .onMove = [c, index](int gap) {
-                               if (c) c->moveStage(index, gap);
-                           }},
-                          parent);
+    return stageEditorRow(
+        {.name = stage.name.value_or(QString()),
+         .color = stage.color.value_or(QString()),
+         .pickFrom = stage.color.value_or(QStringLiteral("0xFF7c5ee9")),
+         .mark = mark,
+         .markColor = markColor,
+         .keepMarkPlace = true,
+         .removeIconColor = QColor::fromRgba(0xFFEB6363u),
+         .removeCircleColor = QColor(Qt::transparent),
+         .nameErrorShown = c->showNameErrors.value() && stage.name.value_or(QString()).trimmed().isEmpty(),
+         .onRename =
+             [c, index](const QString& text) {
+                 if (c) c->setName(index, text);
+             },
+         .onColor =
+             [c, index](const QString& color) {
+                 if (c) c->setColor(index, color);
+             },
+         .removeAsks = [c, index] { return c && c->deleteAsks(index); },
+         .onRemove =
+             [c, index] {
+                 if (c) c->removeStage(index);
+             },
+         .onMove =
+             [c, index](int gap) {
+                 if (c) c->moveStage(index, gap);
+             }},
+        parent);
 }
 
 QWidget* stageManagerBody(QPointer<PipelineStagesController> c) {
     auto* spinner = new Spinner(25, 2.5);
-    const StageManagerBody manager = kemora::stageManagerBody(
-        {.owner = c.data(), .name = &c->stageNameController, .kinds = PipelineStagesController::stageTypes(), .kind = &c->selectedType,
-         .color = &c->selectedColor,
-         .onColor = [c](const QString& color) {
-             if (c) c->selectedColor.set(color);
-         },
-         .error = &c->addError, .onAdd = [c] { return c && c->createStageHandler(); }},
-        spinner);
+    const StageManagerBody manager = kemora::stageManagerBody({.owner = c.data(),
+                                                               .name = &c->stageNameController,
+                                                               .kinds = PipelineStagesController::stageTypes(),
+                                                               .kind = &c->selectedType,
+                                                               .color = &c->selectedColor,
+                                                               .onColor =
+                                                                   [c](const QString& color) {
+                                                                       if (c) c->selectedColor.set(color);
+                                                                   },
+                                                               .error = &c->addError,
+                                                               .onAdd = [c] { return c && c->createStageHandler(); }},
+                                                              spinner);
     QWidget* body = manager.body;
     QWidget* list = manager.list;
     QVBoxLayout* rows = manager.rows;
@@ -238,25 +277,28 @@ void closeTop() {
 
 void showPipelineDialog(CreatePipelineController* controller) {
     QPointer<CreatePipelineController> c(controller);
-    openStageSideForm(c->isEditMode.value() ? QStringLiteral("Edit Team Pipeline") : QStringLiteral("Create Team Pipeline"),
-                 QStringLiteral("pipelineDialog"), [c] { return c ? pipelineForm(c) : new QWidget; },
-                 [c] {
-                     if (c) fire(c->createPipeLineHandler());
-                 },
-                 [c] {
-                     if (c) c->cancel();
-                 });
+    openStageSideForm(
+        c->isEditMode.value() ? QStringLiteral("Edit Team Pipeline") : QStringLiteral("Create Team Pipeline"),
+        QStringLiteral("pipelineDialog"), [c] { return c ? pipelineForm(c) : new QWidget; },
+        [c] {
+            if (c) fire(c->createPipeLineHandler());
+        },
+        [c] {
+            if (c) c->cancel();
+        });
 }
 
 void showStageManager(PipelineStagesController* controller) {
     QPointer<PipelineStagesController> c(controller);
-    openStageSideForm(QStringLiteral("Manage Stages"), QStringLiteral("stageManagerDialog"), [c] { return c ? stageManagerBody(c) : new QWidget; },
-                 [c] {
-                     if (c) fire(c->save());
-                 },
-                 [c] {
-                     if (c) c->cancel();
-                 });
+    openStageSideForm(
+        QStringLiteral("Manage Stages"), QStringLiteral("stageManagerDialog"),
+        [c] { return c ? stageManagerBody(c) : new QWidget; },
+        [c] {
+            if (c) fire(c->save());
+        },
+        [c] {
+            if (c) c->cancel();
+        });
 }
 
 void installDialogHooks() {

@@ -4,8 +4,8 @@
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -29,7 +29,8 @@ void AddContactController::openContactForm(bool edit, std::optional<CrmContactMo
 }
 
 void AddContactController::createContactDialog(bool edit, std::optional<CrmContactModel> record,
-                                               QList<CustomFieldWidgetModel> general, QList<CustomFieldWidgetModel> additional,
+                                               QList<CustomFieldWidgetModel> general,
+                                               QList<CustomFieldWidgetModel> additional,
                                                std::function<void(std::optional<CrmContactModel>)> callBack) {
     isEditMode.set(edit && record.has_value());
     if (callBack) onCallBack = std::move(callBack);
@@ -96,8 +97,10 @@ void AddContactController::setPhone(const QString& text) {
     for (QChar ch : text)
         if (ch.isDigit() && ch.unicode() < 128) digits.append(ch);
     CrmContactModel c = contact.value();
-    if (digits.isEmpty()) c.phone = std::nullopt;
-    else c.phone = digits;
+    if (digits.isEmpty())
+        c.phone = std::nullopt;
+    else
+        c.phone = digits;
     contact.set(c);
 }
 
@@ -140,7 +143,8 @@ QCoro::Task<bool> AddContactController::saveContactHandler() {
         if (!answer.saved) co_return false;
         stored = answer.record;
     }
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Update Contact Success") : QStringLiteral("Create Contact Success"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Update Contact Success") : QStringLiteral("Create Contact Success"));
     Registry& r = Registry::instance();
     if (self) {
         if (closeDialog && dialog.stillShown()) closeDialog();

@@ -69,7 +69,8 @@ QCoro::Task<bool> AddReminderController::saveHandler() {
         snackbarV2(AlertType::error, QStringLiteral("Please wait while we save data"));
         co_return false;
     }
-    if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || titleController.text.value().isEmpty()) {
+    if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() ||
+        titleController.text.value().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Required Fields"));
         co_return false;
     }
@@ -86,7 +87,8 @@ QCoro::Task<bool> AddReminderController::saveHandler() {
     QPointer<AddReminderController> self(this);
     const PageWatch dialog;
     const bool edit = isEditMode.value();
-    auto call = edit ? CrmServices::updateReminder(reminder.value().id.value_or(QString()), *body) : CrmServices::addReminder(*body);
+    auto call = edit ? CrmServices::updateReminder(reminder.value().id.value_or(QString()), *body)
+                     : CrmServices::addReminder(*body);
     const bool ok = co_await std::move(call);
     if (!self) co_return ok;
     isLoading.set(false);

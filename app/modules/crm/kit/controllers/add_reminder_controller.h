@@ -24,8 +24,8 @@ public:
 
     Rx<bool> isLoading{false};
     Rx<bool> isEditMode{false};
-    const QStringList reminderTypes{QStringLiteral("Lead"), QStringLiteral("Contact"), QStringLiteral("Task"), QStringLiteral("Project"),
-                                    QStringLiteral("Meeting")};
+    const QStringList reminderTypes{QStringLiteral("Lead"), QStringLiteral("Contact"), QStringLiteral("Task"),
+                                    QStringLiteral("Project"), QStringLiteral("Meeting")};
     Rx<ReminderModel> reminder;
     TextController titleController;
     TextController noteController;

@@ -2,12 +2,12 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/users_controller.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -47,9 +47,12 @@ void AddStageItemController::createStageItemDialog(bool edit, std::optional<Stag
         stageItem.set(item);
     } else {
         StageItemModel item;
-        if (stage) item.parent = stage->id.value_or(QString());
-        else if (landing && !landing->stages.isEmpty()) item.parent = landing->stages.at(0).id.value_or(QString());
-        else item.parent = QString();
+        if (stage)
+            item.parent = stage->id.value_or(QString());
+        else if (landing && !landing->stages.isEmpty())
+            item.parent = landing->stages.at(0).id.value_or(QString());
+        else
+            item.parent = QString();
         // The signed-in user, as the users list holds them; none when the list does not.
         if (const SessionState* session = SessionState::current()) {
             const std::optional<QString> me = session->user.value().id;
@@ -87,15 +90,19 @@ void AddStageItemController::setName(const QString& name) {
 
 void AddStageItemController::setStaff(std::optional<UserModel> user) {
     StageItemModel item = stageItem.value();
-    if (user) item.staff = *user;
-    else item.staff = std::nullopt;
+    if (user)
+        item.staff = *user;
+    else
+        item.staff = std::nullopt;
     stageItem.set(item);
 }
 
 void AddStageItemController::setContact(std::optional<CrmContactModel> contact) {
     StageItemModel item = stageItem.value();
-    if (contact) item.contact = *contact;
-    else item.contact = std::nullopt;
+    if (contact)
+        item.contact = *contact;
+    else
+        item.contact = std::nullopt;
     stageItem.set(item);
 }
 
@@ -156,7 +163,9 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
         }
         setContact(created.record);
         const CrmContactModel& made = *created.record;
-        contactController.setText(QString(made.firstName.value_or(QString()) + QStringLiteral("  ") + made.lastName.value_or(QString())).trimmed());
+        contactController.setText(
+            QString(made.firstName.value_or(QString()) + QStringLiteral("  ") + made.lastName.value_or(QString()))
+                .trimmed());
         isAutoCreateContact.set(false);
     }
     const StageItemModel lead = leadRecord();
@@ -176,7 +185,9 @@ QCoro::Task<bool> AddStageItemController::saveStageItemHandler() {
     co_return true;
 }
 
-void AddStageItemController::setAutoCreateContact(bool on) { isAutoCreateContact.set(on); }
+void AddStageItemController::setAutoCreateContact(bool on) {
+    isAutoCreateContact.set(on);
+}
 
 CrmContactModel AddStageItemController::autoContact() const {
     CrmContactModel contact;

@@ -20,7 +20,8 @@ QCoro::Task<> pickAttachment(QObject* owner, Rx<QString>& path) {
     if (picked->isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Select File First"));
 }
 
-QCoro::Task<> uploadAttachment(QObject* owner, Rx<bool>& busy, Rx<QString>& path, RxList<MediaModel>& attachments, QString folder) {
+QCoro::Task<> uploadAttachment(QObject* owner, Rx<bool>& busy, Rx<QString>& path, RxList<MediaModel>& attachments,
+                               QString folder) {
     if (path.value().isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Image First"));
         co_return;
@@ -29,7 +30,8 @@ QCoro::Task<> uploadAttachment(QObject* owner, Rx<bool>& busy, Rx<QString>& path
     if (!uploading) co_return;  // another is on its way
     QPointer<QObject> self(owner);
     const QJsonObject data{{QStringLiteral("folder"), folder}};
-    auto call = MediaFilervices::imageUpload(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)), path.value());
+    auto call = MediaFilervices::imageUpload(QString::fromUtf8(QJsonDocument(data).toJson(QJsonDocument::Compact)),
+                                             path.value());
     const std::optional<MediaModel> stored = co_await std::move(call);
     if (!self || !stored) co_return;
     attachments.append(*stored);

@@ -17,6 +17,7 @@ QCoro::Task<> pickAttachment(QObject* owner, Rx<QString>& path);
 // Uploads the file held in `path` into `folder` and adds it to `attachments`, all of `owner`, with
 // `busy` up meanwhile: refused without a file or while `busy` is up already. A failed upload keeps
 // the file chosen for another try.
-QCoro::Task<> uploadAttachment(QObject* owner, Rx<bool>& busy, Rx<QString>& path, RxList<MediaModel>& attachments, QString folder);
+QCoro::Task<> uploadAttachment(QObject* owner, Rx<bool>& busy, Rx<QString>& path, RxList<MediaModel>& attachments,
+                               QString folder);
 
 }  // namespace kemora::crm_kit

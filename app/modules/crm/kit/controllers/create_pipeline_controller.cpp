@@ -3,8 +3,8 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -84,7 +84,7 @@ QCoro::Task<bool> CreatePipelineController::createPipeLineHandler() {
         co_return false;
     }
     QPointer<CreatePipelineController> self(this);
-    const PageWatch dialog;  // the form: closed after the save only while it is still on top
+    const PageWatch dialog;                      // the form: closed after the save only while it is still on top
     const std::function<void()> after = onDone;  // the opener reloads even when the form was cancelled meanwhile
     const bool edit = isEditMode.value();
     const PipeLineModel p = pipelineRecord();
@@ -96,7 +96,8 @@ QCoro::Task<bool> CreatePipelineController::createPipeLineHandler() {
         Registry& r = Registry::instance();
         if (r.findIfRegistered<CreatePipelineController>() == self) r.remove<CreatePipelineController>(true);
     }
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Pipeline Update Success") : QStringLiteral("Pipeline Create Success"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Pipeline Update Success") : QStringLiteral("Pipeline Create Success"));
     if (after) after();
     co_return true;
 }

@@ -38,7 +38,9 @@ public:
     Rx<PipeLineModel> pipeline;
     std::function<void()> onDone;
 
-    static QStringList iconList() { return {QStringLiteral("folder"), QStringLiteral("coins"), QStringLiteral("chartLine")}; }
+    static QStringList iconList() {
+        return {QStringLiteral("folder"), QStringLiteral("coins"), QStringLiteral("chartLine")};
+    }
     // The icon a key is drawn as: "coins" and "chartLine" their own, the folder for any other or none.
     static QString shownIcon(const QString& key);
 

@@ -29,9 +29,16 @@ void CrmContactsController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
     columns << hiddenIdColumn(false);
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {10, true}, .minWidth = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter, .footer = GridFooter::checkedCount,
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S/n"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .frozen = GridFrozen::start,
+                          .width = {10, true},
+                          .minWidth = {10, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter,
+                          .footer = GridFooter::checkedCount,
                           .footerText = QStringLiteral("Selected : ")};
     // The name after a round badge of its initials.
     const GridCellPainter avatar = [](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
@@ -56,11 +63,17 @@ void CrmContactsController::getTableHead() {
         p.save();
         p.setFont(text);
         const QRect rest = cell.adjusted(36, 0, -4, 0);
-        p.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(name, Qt::ElideRight, rest.width()));
+        p.drawText(rest, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(name, Qt::ElideRight, rest.width()));
         p.restore();
     };
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .frozen = GridFrozen::start,
-                          .width = {250, false}, .minWidth = {250, false}, .titleAlignment = Qt::AlignCenter, .painter = avatar};
+    columns << GridColumn{.key = QStringLiteral("name"),
+                          .title = QStringLiteral("Name"),
+                          .frozen = GridFrozen::start,
+                          .width = {250, false},
+                          .minWidth = {250, false},
+                          .titleAlignment = Qt::AlignCenter,
+                          .painter = avatar};
     columns << GridColumn{.key = QStringLiteral("phone"), .title = QStringLiteral("Phone"), .width = {200, false}};
     columns << GridColumn{.key = QStringLiteral("email"), .title = QStringLiteral("Email"), .width = {200, false}};
     columns << GridColumn{.key = QStringLiteral("addedBy"), .title = QStringLiteral("Added By"), .width = {200, false}};
@@ -74,13 +87,14 @@ GridRow CrmContactsController::contactRow(const CrmContactModel& contact, int po
     const QString id = contact.id.value_or(QString());
     const QString phone = contact.phone.value_or(QString());
     const QString email = contact.email.value_or(QString());
-    return makeRow(grid.tableColumns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("name"), fullName(contact)},
-                    {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("N/A") : phone},
-                    {QStringLiteral("email"), email.isEmpty() ? QStringLiteral("N/A") : email},
-                    {QStringLiteral("addedBy"), contact.addedBy ? contact.addedBy->name.value_or(QString()) : QString()}});
+    return makeRow(
+        grid.tableColumns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("name"), fullName(contact)},
+         {QStringLiteral("phone"), phone.isEmpty() ? QStringLiteral("N/A") : phone},
+         {QStringLiteral("email"), email.isEmpty() ? QStringLiteral("N/A") : email},
+         {QStringLiteral("addedBy"), contact.addedBy ? contact.addedBy->name.value_or(QString()) : QString()}});
 }
 
 QCoro::Task<> CrmContactsController::exportToCsv() {
@@ -135,13 +149,15 @@ void CrmContactsController::batchSelectHandler(bool on) {
 }
 
 QList<CustomFieldWidgetModel> CrmContactsController::batchFields() const {
-    const custom_field_widget_model::FormLines lines =
-        AddContactController::contactFormLines ? AddContactController::contactFormLines() : custom_field_widget_model::FormLines{};
+    const custom_field_widget_model::FormLines lines = AddContactController::contactFormLines
+                                                           ? AddContactController::contactFormLines()
+                                                           : custom_field_widget_model::FormLines{};
     QList<CustomFieldWidgetModel> out;
     for (const QList<CustomFieldWidgetModel>* list : {&lines.general, &lines.additional})
         for (const CustomFieldWidgetModel& f : *list) {
             const QString type = f.type.value_or(QString());
-            if (f.id && (type == QLatin1String("text") || type == QLatin1String("number") || type == QLatin1String("numerical")))
+            if (f.id && (type == QLatin1String("text") || type == QLatin1String("number") ||
+                         type == QLatin1String("numerical")))
                 out << f;
         }
     return out;
@@ -160,11 +176,14 @@ void CrmContactsController::showBatchUpdateDialogue() {
     if (openBatchDialog) openBatchDialog(this);
 }
 
-void CrmContactsController::setBatchValue(const QString& fieldId, const QString& value) { batchValues.insert(fieldId, value); }
+void CrmContactsController::setBatchValue(const QString& fieldId, const QString& value) {
+    batchValues.insert(fieldId, value);
+}
 
 CrmContactModel CrmContactsController::batchRecord(const CrmContactModel& contact) const {
-    custom_field_widget_model::FormLines lines =
-        AddContactController::contactFormLines ? AddContactController::contactFormLines() : custom_field_widget_model::FormLines{};
+    custom_field_widget_model::FormLines lines = AddContactController::contactFormLines
+                                                     ? AddContactController::contactFormLines()
+                                                     : custom_field_widget_model::FormLines{};
     CrmContactModel c = contact;
     custom_field_widget_model::syncDataLines(c.dataLines, lines, custom_field_widget_model::DataLineForm::Contact);
     for (DataLine& line : c.dataLines) {
@@ -182,7 +201,8 @@ QCoro::Task<bool> CrmContactsController::batchUpdateHandler() {
         co_return false;
     }
     bool anyValue = false;
-    for (auto it = batchValues.cbegin(); it != batchValues.cend(); ++it) anyValue = anyValue || !it.value().trimmed().isEmpty();
+    for (auto it = batchValues.cbegin(); it != batchValues.cend(); ++it)
+        anyValue = anyValue || !it.value().trimmed().isEmpty();
     if (!anyValue) {
         snackbarV2(AlertType::warning, QStringLiteral("Please Enter A Value To Update"));
         co_return false;
@@ -208,7 +228,8 @@ QCoro::Task<bool> CrmContactsController::batchUpdateHandler() {
         ++kept;
     }
     if (kept < bodies.size()) {
-        if (kept > 0) snackbarV2(AlertType::warning, QStringLiteral("%1 of %2 contacts updated").arg(kept).arg(bodies.size()));
+        if (kept > 0)
+            snackbarV2(AlertType::warning, QStringLiteral("%1 of %2 contacts updated").arg(kept).arg(bodies.size()));
         auto reload = getAllContact();
         Q_UNUSED(reload);
         co_return false;

@@ -34,11 +34,11 @@ public:
 
     Rx<bool> isLoading{false};
     RxList<CrmContactModel> contacts;
-    Rx<bool> batchSelect{false};      // the toolbar's check box: every row of the page ticked
-    Rx<QStringList> selectedIds;      // the ticked rows, in the page's order
+    Rx<bool> batchSelect{false};  // the toolbar's check box: every row of the page ticked
+    Rx<QStringList> selectedIds;  // the ticked rows, in the page's order
     Rx<bool> isBatchSaving{false};
     QHash<QString, QString> batchValues;  // custom field id → the value to set; empty: unchanged
-    ListGridState grid;  // the columns and the live grid's snapshot (exports)
+    ListGridState grid;                   // the columns and the live grid's snapshot (exports)
 
     // The batch update's side dialog over this controller, and its closing (filled by the routes file).
     static inline std::function<void(CrmContactsController*)> openBatchDialog;

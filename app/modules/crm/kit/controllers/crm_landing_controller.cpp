@@ -62,7 +62,8 @@ QCoro::Task<> CrmLandingController::getPipelines() {
     pipelines.assign(*answer);
     if (pipelines.isEmpty()) co_return;
     // A reload with fewer pipelines than the kept place falls back to the first.
-    if (selectedPipelineIndex.value() < 0 || selectedPipelineIndex.value() >= pipelines.size()) selectedPipelineIndex.set(0);
+    if (selectedPipelineIndex.value() < 0 || selectedPipelineIndex.value() >= pipelines.size())
+        selectedPipelineIndex.set(0);
     selectedPipelineId.set(pipelines.at(selectedPipelineIndex.value()).id.value_or(QString()));
     co_await getStages();
 }
@@ -104,10 +105,14 @@ void CrmLandingController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
     columns << hiddenIdColumn() << serialNumberColumn();
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {250, false},
-                          .minWidth = {250, false}, .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("name"),
+                          .title = QStringLiteral("Name"),
+                          .width = {250, false},
+                          .minWidth = {250, false},
+                          .titleAlignment = Qt::AlignCenter};
     columns << GridColumn{.key = QStringLiteral("stage"), .title = QStringLiteral("Stage"), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("lead_source"), .title = QStringLiteral("Lead Source"), .width = {200, false}};
+    columns << GridColumn{
+        .key = QStringLiteral("lead_source"), .title = QStringLiteral("Lead Source"), .width = {200, false}};
     columns << GridColumn{.key = QStringLiteral("addedBy"), .title = QStringLiteral("Added By"), .width = {200, false}};
 }
 
@@ -163,8 +168,8 @@ QCoro::Task<> CrmLandingController::onDragStageItemHandler(int stageIndex, int o
     const QString stageId = stage.id.value_or(QString());
     const QStringList wanted = leadIds(stage);
     QPointer<CrmLandingController> self(this);
-    const QJsonObject payload{{QStringLiteral("id"), leadId}, {QStringLiteral("oldIndex"), oldIndex},
-                              {QStringLiteral("newIndex"), newIndex}};
+    const QJsonObject payload{
+        {QStringLiteral("id"), leadId}, {QStringLiteral("oldIndex"), oldIndex}, {QStringLiteral("newIndex"), newIndex}};
     // The server answers the event once the new order is kept; the board then shows what it holds
     // (and again if the answer comes only after the wait).
     co_await SocketService::emitWithAckAwaited(QStringLiteral("onStageItemIndexUpdated"), payload, 2000, [self] {

@@ -42,8 +42,8 @@ public:
     Rx<QString> selectedPipelineId;
     RxList<PipeLineModel> pipelines;
     RxList<UserRoleModel> userRoles;
-    RxList<StageModel> stages;        // each with its leads, in board order
-    Rx<int> selectedStageIndex{0};    // the stage the small layout shows
+    RxList<StageModel> stages;      // each with its leads, in board order
+    Rx<int> selectedStageIndex{0};  // the stage the small layout shows
     Rx<CrmSettingsModel> crmSettings;
     RxList<StageItemModel> stageItems;  // every lead of every stage, each with its parentStage set
     Rx<int> pageNo{0};
@@ -52,7 +52,8 @@ public:
 
     // Hooks the module's routes file fills with its views (a controller includes no view).
     // The pipeline dialog: create (no pipeline) or edit, running `onSaved` after a save.
-    static inline std::function<void(std::optional<PipeLineModel> pipeline, std::function<void()> onSaved)> openPipelineDialog;
+    static inline std::function<void(std::optional<PipeLineModel> pipeline, std::function<void()> onSaved)>
+        openPipelineDialog;
     // The stage manager of `pipeline`, running `onSaved` after its save.
     static inline std::function<void(PipeLineModel pipeline, std::function<void()> onSaved)> openStageManager;
     // The lead dialog (create in `stage`, or edit `lead`), which comes with the lead screens; the

@@ -3,8 +3,8 @@
 #include "app/data/api/services/crm_services.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
 #include <QPointer>

@@ -27,12 +27,14 @@ public:
     TextController stageNameController;
     Rx<QString> selectedType;
     Rx<QString> selectedColor{QStringLiteral("0xFF7c5ee9")};
-    Rx<QString> addError;      // the "Add Stage" section's message ("" when none)
+    Rx<QString> addError;            // the "Add Stage" section's message ("" when none)
     Rx<bool> showNameErrors{false};  // a save found a stage without a name
     Rx<PipeLineModel> pipeline;
     std::function<void()> onSaved;
 
-    static QStringList stageTypes() { return {QStringLiteral("Open"), QStringLiteral("Closed Won"), QStringLiteral("Closed Lost")}; }
+    static QStringList stageTypes() {
+        return {QStringLiteral("Open"), QStringLiteral("Closed Won"), QStringLiteral("Closed Lost")};
+    }
 
     static inline std::function<void(PipelineStagesController*)> openDialog;
     static inline std::function<void()> closeDialog;

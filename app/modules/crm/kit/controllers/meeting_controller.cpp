@@ -1,10 +1,10 @@
 #include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/kit/controllers/attachment_upload.h"
 
-#include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_file_services.h"
 #include "app/helpers/date_input_formatters.h"
+#include "app/platform/file_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/session_access.h"
@@ -43,7 +43,8 @@ const QString kMeetingDurationRefused = QStringLiteral("Duration must be more th
 
 }  // namespace
 
-void MeetingController::showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting, std::function<void()> callBack) {
+void MeetingController::showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting,
+                                                std::function<void()> callBack) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<MeetingController>();
     MeetingController* c = r.find<MeetingController>();
@@ -81,9 +82,12 @@ void MeetingController::setData(bool edit, std::function<void()> cb, const Meeti
     QList<AccountModel> customers;
     QList<CrmContactModel> contacts;
     for (const Participants& p : m.participants) {
-        if (p.user) users << *p.user;
-        else if (p.customer) customers << *p.customer;
-        else if (p.crmContact) contacts << *p.crmContact;
+        if (p.user)
+            users << *p.user;
+        else if (p.customer)
+            customers << *p.customer;
+        else if (p.crmContact)
+            contacts << *p.crmContact;
     }
     selectedUsers.assign(users);
     selectedCustomers.assign(customers);
@@ -107,7 +111,8 @@ void MeetingController::calculateEndTime() {
     const std::optional<QTime> start = readMeetingTime(startTimeController.text.value());
     const std::optional<qint64> minutes = readMeetingMinutes(durationController.text.value());
     if (!start || !minutes) {
-        qDebug().noquote() << "Error calculating end time: " + QStringLiteral("the start time or the duration does not read");
+        qDebug().noquote() << "Error calculating end time: " +
+                                  QStringLiteral("the start time or the duration does not read");
         return;
     }
     if (*minutes <= 0) {
@@ -135,8 +140,10 @@ void MeetingController::calculateDuration() {
 }
 
 void MeetingController::onStartTimeChanged() {
-    if (!endTimeController.text.value().isEmpty()) calculateDuration();
-    else if (!durationController.text.value().isEmpty()) calculateEndTime();
+    if (!endTimeController.text.value().isEmpty())
+        calculateDuration();
+    else if (!durationController.text.value().isEmpty())
+        calculateEndTime();
 }
 
 void MeetingController::onEndTimeChanged() {
@@ -197,14 +204,18 @@ void MeetingController::removeAttachment(int index) {
     if (index >= 0 && index < attachments.size()) attachments.removeAt(index);
 }
 
-QCoro::Task<> MeetingController::pickImage() { return crm_kit::pickAttachment(this, selectedFilePath); }
+QCoro::Task<> MeetingController::pickImage() {
+    return crm_kit::pickAttachment(this, selectedFilePath);
+}
 
 QCoro::Task<> MeetingController::uploadImage() {
     // One flag for both: no upload during a save, no save during an upload.
     return crm_kit::uploadAttachment(this, isLoading, selectedFilePath, attachments, QStringLiteral("crm_meet"));
 }
 
-bool MeetingController::meetDetailsRequired() const { return meetingType.value() == meetingTypes.first(); }
+bool MeetingController::meetDetailsRequired() const {
+    return meetingType.value() == meetingTypes.first();
+}
 
 QString MeetingController::missingRequiredField() const {
     if (agendaController.text.value().isEmpty()) return QStringLiteral("Agenda");
@@ -219,7 +230,8 @@ QString MeetingController::missingRequiredField() const {
 }
 
 std::optional<MeetingModel> MeetingController::requestBody() {
-    const std::optional<QDateTime> start = readFormDateTime(dateController.text.value(), startTimeController.text.value());
+    const std::optional<QDateTime> start =
+        readFormDateTime(dateController.text.value(), startTimeController.text.value());
     std::optional<QDateTime> end = readFormDateTime(dateController.text.value(), endTimeController.text.value());
     if (!start || !end) return std::nullopt;
     if (*end <= *start) end = end->addDays(1);  // the meeting runs past midnight
@@ -273,10 +285,12 @@ QCoro::Task<bool> MeetingController::saveHandler() {
     QPointer<MeetingController> self(this);
     const PageWatch dialog;
     const bool edit = isEditMode.value();
-    auto call = edit ? CrmServices::updateMeeting(meeting.value().id.value_or(QString()), *body) : CrmServices::addMeeting(*body);
+    auto call = edit ? CrmServices::updateMeeting(meeting.value().id.value_or(QString()), *body)
+                     : CrmServices::addMeeting(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Meeting Updated Successfully") : QStringLiteral("Meeting Added Successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Meeting Updated Successfully") : QStringLiteral("Meeting Added Successfully"));
     const auto cb = callBack;
     if (self) {
         if (closeDialog && dialog.stillShown()) closeDialog();

@@ -31,7 +31,8 @@ public:
     Rx<bool> isLoading{false};  // a save or an upload is on its way
     Rx<bool> isEditMode{false};
     Rx<QString> selectedFilePath;
-    const QStringList meetingTypes{QStringLiteral("Video Call"), QStringLiteral("Audio Call"), QStringLiteral("Direct Meeting")};
+    const QStringList meetingTypes{QStringLiteral("Video Call"), QStringLiteral("Audio Call"),
+                                   QStringLiteral("Direct Meeting")};
     Rx<MeetingModel> meeting;
     TextController agendaController;
     TextController descriptionController;
@@ -41,7 +42,7 @@ public:
     TextController dateController;       // "dd-MM-yyyy"
     TextController startTimeController;  // "HH:mm"
     TextController endTimeController;
-    TextController durationController;   // whole minutes
+    TextController durationController;  // whole minutes
     TextController tagController;
     TextController organizerController;
     RxList<MediaModel> attachments;
@@ -59,7 +60,8 @@ public:
     static inline std::function<void()> closeDialog;
 
     // Opens the dialog over the registered controller (a new one when none is).
-    static void showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting, std::function<void()> callBack = {});
+    static void showCreateMeetingDialog(bool isEditMode, const MeetingModel& meeting,
+                                        std::function<void()> callBack = {});
 
     void onInit() override;
     void setData(bool isEditMode, std::function<void()> callBack, const MeetingModel& meeting);

@@ -6,8 +6,8 @@
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/page_watch.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,7 +107,8 @@ QCoro::Task<bool> PipelineCustomizeFieldController::send() {
 
 void PipelineCustomizeFieldController::afterSave(bool editorClosed) {
     // A lead dialog beneath shows the old fields: it closes, and the next one opens on the new form.
-    if (auto* lead = Registry::instance().findIfRegistered<AddStageItemController>(); lead && editorClosed) lead->cancel();
+    if (auto* lead = Registry::instance().findIfRegistered<AddStageItemController>(); lead && editorClosed)
+        lead->cancel();
     if (auto* landing = Registry::instance().findIfRegistered<CrmLandingController>()) {
         auto reload = landing->getPipelines();
         Q_UNUSED(reload);
@@ -116,11 +117,13 @@ void PipelineCustomizeFieldController::afterSave(bool editorClosed) {
 
 void PipelineCustomizeFieldController::unregister() {
     Registry& r = Registry::instance();
-    if (r.findIfRegistered<PipelineCustomizeFieldController>() == this) r.remove<PipelineCustomizeFieldController>(true);
+    if (r.findIfRegistered<PipelineCustomizeFieldController>() == this)
+        r.remove<PipelineCustomizeFieldController>(true);
 }
 
 QList<std::pair<QString, bool>> PipelineCustomizeFieldController::fixedRowTitles() const {
-    return {{pipeline.value().singularName.value_or(QString()) + QStringLiteral(" Name"), true}, {QStringLiteral("Stage"), false}};
+    return {{pipeline.value().singularName.value_or(QString()) + QStringLiteral(" Name"), true},
+            {QStringLiteral("Stage"), false}};
 }
 
 QString PipelineCustomizeFieldController::dialogTitle() const {

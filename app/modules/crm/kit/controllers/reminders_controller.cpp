@@ -22,20 +22,27 @@ void RemindersController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
     columns << hiddenIdColumn(false) << serialNumberColumn();
-    columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Title"), .width = {250, false}, .minWidth = {250, false}};
+    columns << GridColumn{.key = QStringLiteral("title"),
+                          .title = QStringLiteral("Title"),
+                          .width = {250, false},
+                          .minWidth = {250, false}};
     for (const auto& [key, title] : {std::pair{"type", "Type"}, std::pair{"date", "Date"}, std::pair{"time", "Time"},
                                      std::pair{"notifyBefore", "Notify Before"}, std::pair{"comments", "Notes"},
                                      std::pair{"toUsers", "Assigned To"}})
-        columns << GridColumn{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title), .width = {200, false}};
-    columns << GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false}, .enableSorting = false};
+        columns << GridColumn{
+            .key = QString::fromLatin1(key), .title = QString::fromLatin1(title), .width = {200, false}};
+    columns << GridColumn{
+        .key = QStringLiteral("action"), .title = QStringLiteral("•••"), .width = {200, false}, .enableSorting = false};
 }
 
 QString RemindersController::dateText(const ReminderModel& r) {
-    return QLocale(QLocale::English).toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("dd MMM, yyyy"));
+    return QLocale(QLocale::English)
+        .toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("dd MMM, yyyy"));
 }
 
 QString RemindersController::timeText(const ReminderModel& r) {
-    return QLocale(QLocale::English).toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("hh:mm AP"));
+    return QLocale(QLocale::English)
+        .toString(r.date ? r.date->toLocalTime() : timing::now(), QStringLiteral("hh:mm AP"));
 }
 
 QString RemindersController::typeText(const ReminderModel& r) {
@@ -129,22 +136,27 @@ QCoro::Task<bool> RemindersController::deleteHandler(ReminderModel reminder) {
 void RemindersController::askDelete(const QString& id) {
     const ReminderModel r = reminderById(id);
     QPointer<RemindersController> self(this);
-    if (confirm) confirm(QStringLiteral("Are you sure you want to remove?"), [self, r] {
-        if (self) {
-            auto t = self->deleteHandler(r);
-            Q_UNUSED(t);
-        }
-    });
+    if (confirm)
+        confirm(QStringLiteral("Are you sure you want to remove?"), [self, r] {
+            if (self) {
+                auto t = self->deleteHandler(r);
+                Q_UNUSED(t);
+            }
+        });
 }
 
 void RemindersController::addReminder() {
     QPointer<RemindersController> self(this);
-    AddReminderController::showAddReminderDialog(false, std::nullopt, [self] { if (self) self->reload(); });
+    AddReminderController::showAddReminderDialog(false, std::nullopt, [self] {
+        if (self) self->reload();
+    });
 }
 
 void RemindersController::editReminder(const QString& id) {
     QPointer<RemindersController> self(this);
-    AddReminderController::showAddReminderDialog(true, reminderById(id), [self] { if (self) self->reload(); });
+    AddReminderController::showAddReminderDialog(true, reminderById(id), [self] {
+        if (self) self->reload();
+    });
 }
 
 QCoro::Task<> RemindersController::exportToCsv() {

@@ -12,10 +12,10 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -43,9 +43,11 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     column->setContentsMargins(20, 16, 20, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Contacts"), {.size = 18, .weight = 600}, page), 1);
-    auto* refresh = new RefreshButton([controller] {
-        if (controller) fire(controller->getAllContact());
-    }, false, page);
+    auto* refresh = new RefreshButton(
+        [controller] {
+            if (controller) fire(controller->getAllContact());
+        },
+        false, page);
     refresh->setObjectName(QStringLiteral("refreshContacts"));
     head->addWidget(refresh);
     // The batch box: the check box ticks the whole page, the button sets fields on the ticked rows.
@@ -63,10 +65,12 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
         if (controller) controller->batchSelectHandler(on);
     });
     batchRow->addWidget(selectAll);
-    auto* batch = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .titleColor = ThemeHelper::primaryColor(),
-                                    .onTap = [controller] {
-                                        if (controller) controller->showBatchUpdateDialogue();
-                                    },
+    auto* batch = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                    .titleColor = ThemeHelper::primaryColor(),
+                                    .onTap =
+                                        [controller] {
+                                            if (controller) controller->showBatchUpdateDialogue();
+                                        },
                                     .title = QStringLiteral("Batch Update")},
                                    batchBox);
     batch->setObjectName(QStringLiteral("batchUpdate"));
@@ -77,15 +81,25 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     showBatchSelect();
     c->batchSelect.subscribe(selectAll, showBatchSelect);
     head->addWidget(batchBox);
-    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [] { AddContactController::openContactForm(false, std::nullopt); },
-                                     .title = QStringLiteral("Create Contact"), .icon = IconKind::add, .gap = 5},
+    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [] { AddContactController::openContactForm(false, std::nullopt); },
+                                     .title = QStringLiteral("Create Contact"),
+                                     .icon = IconKind::add,
+                                     .gap = 5},
                                     page);
     create->setObjectName(QStringLiteral("createContact"));
     head->addWidget(create);
     addExportButtons(
-        head, [controller] { if (controller) fire(controller->exportToPdf()); },
-        [controller] { if (controller) fire(controller->exportToCsv()); }, page);
+        head,
+        [controller] {
+            if (controller) fire(controller->exportToPdf());
+        },
+        [controller] {
+            if (controller) fire(controller->exportToCsv());
+        },
+        page);
     column->addLayout(head);
     auto* rows = new RecordTableModel<CrmContactModel>(
         c->grid.tableColumns,
@@ -94,14 +108,19 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
         },
         page);
     rows->bind(c->contacts);
-    auto* grid = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 10}, .filterRow = true, .checkable = true,
-                                                 .onRowTap = [](const GridRow& row) {
-                                                     if (Navigator* nav = Navigator::instance())
-                                                         fire(nav->pushNamed(QStringLiteral("/crm-contact-details"), QVariantList{row.id}));
-                                                 }},
-                                        .rows = rows},
-                              page);
+    auto* grid = new ListGrid(
+        c->grid,
+        {.variant = ListGridVariant::allRows,
+         .grid = {.style = {.borderRadius = 10},
+                  .filterRow = true,
+                  .checkable = true,
+                  .onRowTap =
+                      [](const GridRow& row) {
+                          if (Navigator* nav = Navigator::instance())
+                              fire(nav->pushNamed(QStringLiteral("/crm-contact-details"), QVariantList{row.id}));
+                      }},
+         .rows = rows},
+        page);
     grid->setObjectName(QStringLiteral("ContactTable"));
     // The grid's ticks and the controller's selection follow each other.
     auto syncing = std::make_shared<bool>(false);
@@ -139,13 +158,17 @@ QWidget* largeList(CrmContactsController* c, QWidget* parent) {
     // The page's counters are set one by one, totalPages last.
     addGridAndPager(column, page, grid, c, c->isLoading,
                     {.loadingName = QStringLiteral("contactsLoading"),
-                     .pager = [controller, page] {
-                         auto* p = new PaginationWidgetV2(pagingFigures(*controller), [controller](int pageNo, int limit) {
-                             if (controller) controller->getData(pageNo, limit);
-                         }, false, page);
-                         p->setObjectName(QStringLiteral("contactsPager"));
-                         return p;
-                     },
+                     .pager =
+                         [controller, page] {
+                             auto* p = new PaginationWidgetV2(
+                                 pagingFigures(*controller),
+                                 [controller](int pageNo, int limit) {
+                                     if (controller) controller->getData(pageNo, limit);
+                                 },
+                                 false, page);
+                             p->setObjectName(QStringLiteral("contactsPager"));
+                             return p;
+                         },
                      .pagerFields = {&c->contacts, &c->totalDocs, &c->totalPages}});
     return page;
 }
@@ -156,7 +179,8 @@ QWidget* detailRow(const QString& label, const QString& value, QWidget* parent) 
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->addWidget(new CustomText(label, {.size = 13, .color = QColor(Qt::gray)}, row), 1);
-    line->addWidget(new CustomText(value, {.size = 13, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, row), 1);
+    line->addWidget(new CustomText(value, {.size = 13, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, row),
+                    1);
     return row;
 }
 
@@ -170,12 +194,16 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
     auto* titles = new QVBoxLayout;
     titles->addWidget(new CustomText(name, {.size = 14, .weight = 500}, card));
     const QString number = contact.uId.value_or(QString());
-    titles->addWidget(new CustomText(number.isEmpty() ? QStringLiteral("N/A") : number, {.size = 12, .color = QColor(Qt::gray)}, card));
+    titles->addWidget(new CustomText(number.isEmpty() ? QStringLiteral("N/A") : number,
+                                     {.size = 12, .color = QColor(Qt::gray)}, card));
     top->addLayout(titles, 1);
     const CrmContactModel copy = contact;
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = QColor(Qt::transparent),
-                                                        .iconSize = 15, .padding = 6,
-                                                        .onTap = [copy] { AddContactController::openContactForm(true, copy); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = ThemeHelper::primaryColor(),
+                                        .circleColor = QColor(Qt::transparent),
+                                        .iconSize = 15,
+                                        .padding = 6,
+                                        .onTap = [copy] { AddContactController::openContactForm(true, copy); }},
                                        card);
     edit->setObjectName(QStringLiteral("editContact"));
     top->addWidget(edit);
@@ -200,18 +228,23 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
         QString link;
     } reach[] = {{IconKind::phone, "callContact", "Call", phone.isEmpty() ? QString() : QStringLiteral("tel:") + phone},
                  {IconKind::mail, "mailContact", "Mail", mail.isEmpty() ? QString() : QStringLiteral("mailto:") + mail},
-                 {IconKind::chat, "whatsappContact", "WhatsApp", phone.isEmpty() ? QString() : whatsapp::clickToChatLink(digits, QString())}};
+                 {IconKind::chat, "whatsappContact", "WhatsApp",
+                  phone.isEmpty() ? QString() : whatsapp::clickToChatLink(digits, QString())}};
     for (const auto& r : reach) {
         const QString link = r.link;
         // An off button is drawn faded.
-        const QColor ink = link.isEmpty() ? withOpacity(ThemeHelper::primaryColor(), 0.35) : ThemeHelper::primaryColor();
-        auto* b = new RoundedIconButton(r.icon, {.iconColor = ink,
-                                                 .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                                 .rippleColor = ThemeHelper::primaryColor(), .iconSize = 15,
-                                                 .onTap = [link] {
-                                                     if (!link.isEmpty()) fire(openUrl(link));
-                                                 },
-                                                 .tooltip = QString::fromLatin1(r.tip)},
+        const QColor ink =
+            link.isEmpty() ? withOpacity(ThemeHelper::primaryColor(), 0.35) : ThemeHelper::primaryColor();
+        auto* b = new RoundedIconButton(r.icon,
+                                        {.iconColor = ink,
+                                         .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                         .rippleColor = ThemeHelper::primaryColor(),
+                                         .iconSize = 15,
+                                         .onTap =
+                                             [link] {
+                                                 if (!link.isEmpty()) fire(openUrl(link));
+                                             },
+                                         .tooltip = QString::fromLatin1(r.tip)},
                                         card);
         b->setObjectName(QLatin1String(r.name));
         b->setEnabled(!link.isEmpty());
@@ -219,7 +252,8 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
     }
     bottom->addStretch(1);
     const QDateTime created = contact.createdAt.value_or(QDateTime::currentDateTime());
-    bottom->addWidget(new CustomText(getDateTimeDuration(created, QDateTime::currentDateTime()), {.size = 12, .color = QColor(Qt::gray)}, card));
+    bottom->addWidget(new CustomText(getDateTimeDuration(created, QDateTime::currentDateTime()),
+                                     {.size = 12, .color = QColor(Qt::gray)}, card));
     const QString adder = contact.addedBy ? contact.addedBy->name.value_or(QString()) : QString();
     bottom->addWidget(getAvatharFillColor(adder + QLatin1Char(' '), 20, 8, std::nullopt, card));
     column->addLayout(bottom);
@@ -227,15 +261,19 @@ QWidget* contactCard(const CrmContactModel& contact, QWidget* parent) {
 }
 
 QWidget* smallList(CrmContactsController* c, QWidget* parent) {
-    return cardList(QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), c, &CrmContactsController::contacts,
-                    [](QPointer<CrmContactsController>, const CrmContactModel& contact, QWidget* body) { return contactCard(contact, body); },
-                    parent);
+    return cardList(
+        QStringLiteral("CrmContactsSmallView"), QStringLiteral("Contacts"), c, &CrmContactsController::contacts,
+        [](QPointer<CrmContactsController>, const CrmContactModel& contact, QWidget* body) {
+            return contactCard(contact, body);
+        },
+        parent);
 }
 
 }  // namespace
 
 QWidget* crmContactsSection(CrmContactsController* c, QWidget* parent) {
-    return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); }, parent);
+    return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); },
+                                parent);
 }
 
 }  // namespace kemora::crm_kit

@@ -4,14 +4,14 @@
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
 #include "app/modules/crm/kit/widgets/pie_chart_stats.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/widgets/dashboard_panel.h"
 #include "app/modules/hrm/kit/widgets/dashboard_card_hrm.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dashboard_panel.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
@@ -51,8 +51,12 @@ QList<Card> cardsOf(const CrmDashboardModel& m) {
             {"Total Lost Leads", m.totalClosedLostLeads.value_or(0), IconKind::chart, 0xFFDC7B7Bu, 0xFFDC7B7Bu}};
 }
 
-QString nameOf(const CrmContactModel& c) { return c.firstName.value_or(QString()) + QLatin1Char(' ') + c.lastName.value_or(QString()); }
-QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
+QString nameOf(const CrmContactModel& c) {
+    return c.firstName.value_or(QString()) + QLatin1Char(' ') + c.lastName.value_or(QString());
+}
+QString orNa(const std::optional<QString>& v) {
+    return v && !v->isEmpty() ? *v : QStringLiteral("N/A");
+}
 
 void viewAll() {
     if (CrmDashboardController::viewAllContacts && CrmDashboardController::viewAllContacts()) return;
@@ -60,8 +64,12 @@ void viewAll() {
 }
 
 QWidget* linkButton(const QString& title, const QString& name, Action onTap, QWidget* parent) {
-    auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(), .onTap = std::move(onTap),
-                                .title = title, .titleWeight = 500, .showBorder = true},
+    auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                .titleColor = ThemeHelper::primaryColor(),
+                                .onTap = std::move(onTap),
+                                .title = title,
+                                .titleWeight = 500,
+                                .showBorder = true},
                                parent);
     b->setObjectName(name);
     return b;
@@ -72,7 +80,8 @@ QWidget* emptyContacts(QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->addStretch(1);
     column->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_activity.svg"), box), 0, Qt::AlignCenter);
-    auto* text = new CustomText(QStringLiteral("No CRM Contacts Found"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, box);
+    auto* text = new CustomText(QStringLiteral("No CRM Contacts Found"),
+                                {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, box);
     text->setObjectName(QStringLiteral("noRecentContacts"));
     column->addWidget(text);
     column->addStretch(1);
@@ -83,7 +92,8 @@ QWidget* emptyContacts(QWidget* parent) {
 QWidget* contactRow(const CrmContactModel* contact, QWidget* parent) {
     auto* row = new QFrame(parent);
     row->setObjectName(contact ? QStringLiteral("recentContact") : QStringLiteral("recentContactsHead"));
-    row->setStyleSheet(QStringLiteral("#%1 { border: none; border-bottom: 1px solid #D5D4D4; }").arg(row->objectName()));
+    row->setStyleSheet(
+        QStringLiteral("#%1 { border: none; border-bottom: 1px solid #D5D4D4; }").arg(row->objectName()));
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(6, 8, 6, 8);
     const CustomTextOptions head{.size = 15, .weight = 500};
@@ -98,8 +108,10 @@ QWidget* contactRow(const CrmContactModel* contact, QWidget* parent) {
     line->addLayout(name, 4);
     CustomTextOptions centred = head;
     centred.align = Qt::AlignCenter;
-    line->addWidget(new CustomText(contact ? orNa(contact->email) : QStringLiteral("Email"), contact ? cell : centred, row), 2);
-    line->addWidget(new CustomText(contact ? orNa(contact->phone) : QStringLiteral("Phone No"), contact ? cell : centred, row), 2);
+    line->addWidget(
+        new CustomText(contact ? orNa(contact->email) : QStringLiteral("Email"), contact ? cell : centred, row), 2);
+    line->addWidget(
+        new CustomText(contact ? orNa(contact->phone) : QStringLiteral("Phone No"), contact ? cell : centred, row), 2);
     return row;
 }
 
@@ -161,7 +173,8 @@ Page dashboardPage(const QString& name, const QMargins& margins, int spacing, QW
 }
 
 // The count cards, perRow to a row, redrawn with the dashboard's data; makeCard draws one card.
-void countCards(CrmDashboardController* c, const Page& page, int perRow, std::function<QWidget*(const Card&, QWidget*)> makeCard) {
+void countCards(CrmDashboardController* c, const Page& page, int perRow,
+                std::function<QWidget*(const Card&, QWidget*)> makeCard) {
     QPointer<CrmDashboardController> controller(c);
     auto* cards = new QGridLayout;
     cards->setSpacing(page.column->spacing());
@@ -178,15 +191,15 @@ void countCards(CrmDashboardController* c, const Page& page, int perRow, std::fu
 }
 
 QWidget* largeCountCard(const Card& k, QWidget* host) {
-    auto* card = new DashboardCardHrm(QString::fromLatin1(k.title), QColor::fromRgba(k.large), k.icon, QString::number(k.value),
-                                      QStringLiteral("For All Time"), host);
+    auto* card = new DashboardCardHrm(QString::fromLatin1(k.title), QColor::fromRgba(k.large), k.icon,
+                                      QString::number(k.value), QStringLiteral("For All Time"), host);
     card->setFixedHeight(150);
     return card;
 }
 
 QWidget* smallCountCard(const Card& k, QWidget* host) {
-    return new DashboardCardHrmMobile(QString::fromLatin1(k.title), QString::number(k.value), QColor::fromRgba(k.small), k.icon,
-                                      QStringLiteral("For All Time"), host);
+    return new DashboardCardHrmMobile(QString::fromLatin1(k.title), QString::number(k.value), QColor::fromRgba(k.small),
+                                      k.icon, QStringLiteral("For All Time"), host);
 }
 
 QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
@@ -198,15 +211,17 @@ QWidget* largeView(CrmDashboardController* c, QWidget* parent) {
     auto* actions = new QWidget(page.body);
     auto* actionRow = new QHBoxLayout(actions);
     actionRow->setContentsMargins(0, 0, 0, 0);
-    actionRow->addWidget(linkButton(QStringLiteral("New Contact"), QStringLiteral("newContact"), [] {
-        AddContactController::openContactForm(false, std::nullopt);
-    }, actions));
-    actionRow->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
+    actionRow->addWidget(linkButton(
+        QStringLiteral("New Contact"), QStringLiteral("newContact"),
+        [] { AddContactController::openContactForm(false, std::nullopt); }, actions));
+    actionRow->addWidget(linkButton(
+        QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, actions));
     const int panelHeight = 420;
-    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions, recentTable(controller, page.body),
-                                                            panelHeight, page.body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Recent Contacts"), actions,
+                                                 recentTable(controller, page.body), panelHeight, page.body),
                       3);
-    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, page.body), panelHeight, page.body),
+    panels->addWidget(new DashboardWidgetWrapper(QStringLiteral("Strength"), nullptr, strength(controller, page.body),
+                                                 panelHeight, page.body),
                       1);
     page.column->addLayout(panels);
     page.column->addStretch(1);
@@ -223,7 +238,8 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
     countCards(c, page, 2, &smallCountCard);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Recent Contacts"), {.size = 15, .weight = 600}, page.body), 1);
-    head->addWidget(linkButton(QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, page.body));
+    head->addWidget(linkButton(
+        QStringLiteral("View All"), QStringLiteral("viewAllContacts"), [] { viewAll(); }, page.body));
     page.column->addLayout(head);
     auto* recent = new QVBoxLayout;
     recent->setSpacing(10);
@@ -249,7 +265,8 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
                                                std::pair{QStringLiteral("Phone No"), orNa(contact.phone)}}) {
                 auto* row = new QHBoxLayout;
                 row->addWidget(new CustomText(label, {.size = 13, .color = QColor(Qt::gray)}, card), 1);
-                row->addWidget(new CustomText(value, {.size = 13, .align = Qt::AlignRight | Qt::AlignVCenter}, card), 1);
+                row->addWidget(new CustomText(value, {.size = 13, .align = Qt::AlignRight | Qt::AlignVCenter}, card),
+                               1);
                 lines->addLayout(row);
             }
             recent->addWidget(card);
@@ -272,7 +289,8 @@ QWidget* smallView(CrmDashboardController* c, QWidget* parent) {
 }  // namespace
 
 QWidget* crmDashboardSection(CrmDashboardController* c, QWidget* parent) {
-    return new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); }, parent);
+    return new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); },
+                                parent);
 }
 
 }  // namespace kemora::crm_kit

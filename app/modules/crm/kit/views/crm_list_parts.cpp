@@ -8,8 +8,13 @@
 namespace kemora::crm_kit {
 
 void addExportButtons(QHBoxLayout* head, std::function<void()> toPdf, std::function<void()> toExcel, QWidget* page) {
-    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = std::move(toPdf), .title = QStringLiteral("PDF"), .icon = IconKind::pdf, .gap = 5},
+    auto* pdf = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363u),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = std::move(toPdf),
+                                  .title = QStringLiteral("PDF"),
+                                  .icon = IconKind::pdf,
+                                  .gap = 5},
                                  page);
     pdf->setObjectName(QStringLiteral("exportPdf"));
     head->addWidget(pdf);
@@ -18,8 +23,8 @@ void addExportButtons(QHBoxLayout* head, std::function<void()> toPdf, std::funct
     head->addWidget(excel);
 }
 
-void addGridAndPager(QVBoxLayout* column, QWidget* page, QWidget* grid, const QObject* controller, const Rx<bool>& isLoading,
-                     GridAndPager parts) {
+void addGridAndPager(QVBoxLayout* column, QWidget* page, QWidget* grid, const QObject* controller,
+                     const Rx<bool>& isLoading, GridAndPager parts) {
     QPointer<const QObject> alive(controller);
     auto* loading = new CustomLoading(page);
     loading->setObjectName(parts.loadingName);

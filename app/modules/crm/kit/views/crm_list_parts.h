@@ -20,20 +20,20 @@ namespace kemora::crm_kit {
 void addExportButtons(QHBoxLayout* head, std::function<void()> toPdf, std::function<void()> toExcel, QWidget* page);
 
 struct GridAndPager {
-    QString loadingName;                // the loading sign's object name
-    std::function<QWidget*()> pager;    // the pager of the controller's figures now
-    QList<const RxBase*> pagerFields;   // the pager is built afresh after a change of any of these
+    QString loadingName;               // the loading sign's object name
+    std::function<QWidget*()> pager;   // the pager of the controller's figures now
+    QList<const RxBase*> pagerFields;  // the pager is built afresh after a change of any of these
 };
 // Adds `grid` and a loading sign to `column`, one shown at a time by `isLoading`, and under them the
 // pager; none of it acts once `controller` is gone.
-void addGridAndPager(QVBoxLayout* column, QWidget* page, QWidget* grid, const QObject* controller, const Rx<bool>& isLoading,
-                     GridAndPager parts);
+void addGridAndPager(QVBoxLayout* column, QWidget* page, QWidget* grid, const QObject* controller,
+                     const Rx<bool>& isLoading, GridAndPager parts);
 
 // The small windows' list: a titled column of one card per record of `records`, built afresh at each
 // change of the list while `controller` lives.
 template <class Controller, class Records, class MakeCard>
-QScrollArea* cardList(const QString& objectName, const QString& title, Controller* c, const Records Controller::*records,
-                      MakeCard makeCard, QWidget* parent) {
+QScrollArea* cardList(const QString& objectName, const QString& title, Controller* c,
+                      const Records Controller::*records, MakeCard makeCard, QWidget* parent) {
     QPointer<Controller> controller(c);
     const CardColumn list = makeCardColumn(objectName, title, parent);
     QVBoxLayout* cards = list.cards;

@@ -41,7 +41,8 @@ QWidget* fixedField(const QString& title, const QString& hint, bool small, QWidg
     return new FormChildWithTitle(title, new CustomInputFormField(o, parent), {}, parent);
 }
 
-QWidget* fixedChoice(const QString& title, const QString& hint, const QStringList& choices, bool small, QWidget* parent) {
+QWidget* fixedChoice(const QString& title, const QString& hint, const QStringList& choices, bool small,
+                     QWidget* parent) {
     const DropDownChanged nothing = [](const QString&, FocusNode*) {};
     if (small) return new CustomDropDownListMobile(hint, dropDownItems(choices), nothing, {.labelText = hint}, parent);
     auto* list = new CustomDropDownList(hint, dropDownItems(choices), nothing, {}, parent);
@@ -56,10 +57,16 @@ QWidget* fixedFormButtons(bool small, QWidget* parent) {
     if (small) {
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(0);
-        auto* cancel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEBECF1u), .titleColor = QColor::fromRgba(0xFFF6761Au), .onTap = back,
-                                         .title = QStringLiteral("Cancel"), .radius = 0},
+        auto* cancel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEBECF1u),
+                                         .titleColor = QColor::fromRgba(0xFFF6761Au),
+                                         .onTap = back,
+                                         .title = QStringLiteral("Cancel"),
+                                         .radius = 0},
                                         box);
-        auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .title = QStringLiteral("Save"), .radius = 0},
+        auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                       .titleColor = QColor(Qt::white),
+                                       .title = QStringLiteral("Save"),
+                                       .radius = 0},
                                       box);
         for (auto* b : {cancel, save}) b->setFixedHeight(56);
         cancel->setObjectName(QStringLiteral("fixedCancel"));
@@ -69,13 +76,22 @@ QWidget* fixedFormButtons(bool small, QWidget* parent) {
         return box;
     }
     row->addStretch(1);
-    auto* cancel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF142438u), .titleColor = QColor::fromRgba(0xFFF6761Au),
-                                     .iconColor = QColor::fromRgba(0xFFF6761Au), .onTap = back, .title = QStringLiteral("Cancel"),
-                                     .icon = IconKind::close, .gap = 5, .showBorder = true},
+    auto* cancel = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF142438u),
+                                     .titleColor = QColor::fromRgba(0xFFF6761Au),
+                                     .iconColor = QColor::fromRgba(0xFFF6761Au),
+                                     .onTap = back,
+                                     .title = QStringLiteral("Cancel"),
+                                     .icon = IconKind::close,
+                                     .gap = 5,
+                                     .showBorder = true},
                                     box);
     cancel->setObjectName(QStringLiteral("fixedCancel"));
-    auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                   .title = QStringLiteral("Save"), .icon = IconKind::check, .gap = 5},
+    auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                   .titleColor = QColor(Qt::white),
+                                   .iconColor = QColor(Qt::white),
+                                   .title = QStringLiteral("Save"),
+                                   .icon = IconKind::check,
+                                   .gap = 5},
                                   box);
     save->setObjectName(QStringLiteral("fixedSave"));
     row->addWidget(cancel);

@@ -14,12 +14,17 @@ QWidget* headerOnlyTable(const QStringList& titles, const QList<int>& ratios, QW
 // A titled text input (large forms) or a labelled one (small forms).
 QWidget* fixedField(const QString& title, const QString& hint, bool small, QWidget* parent = nullptr);
 // A titled drop-down of `choices` (shown texts) whose choice changes nothing.
-QWidget* fixedChoice(const QString& title, const QString& hint, const QStringList& choices, bool small, QWidget* parent = nullptr);
+QWidget* fixedChoice(const QString& title, const QString& hint, const QStringList& choices, bool small,
+                     QWidget* parent = nullptr);
 // "Cancel" (back to the previous screen) and "Save" (nothing): at the right of large forms, as a
 // bottom bar of two halves on small ones.
 QWidget* fixedFormButtons(bool small, QWidget* parent = nullptr);
 
-inline QStringList leadFilterStatuses() { return {QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed")}; }
-inline QStringList leadFilterPriorities() { return {QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"), QStringLiteral("High")}; }
+inline QStringList leadFilterStatuses() {
+    return {QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed")};
+}
+inline QStringList leadFilterPriorities() {
+    return {QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"), QStringLiteral("High")};
+}
 
 }  // namespace kemora::crm_kit

@@ -1,9 +1,9 @@
 #include "app/modules/crm/kit/views/pipeline_field_editor.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
-#include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -27,12 +27,17 @@ namespace {
 
 enum class Kind { fixed, field, spacer, unused };
 
-QColor ink() { return getThemeStatus() ? QColor::fromRgba(0xFF071524u) : QColor(Qt::white); }
+QColor ink() {
+    return getThemeStatus() ? QColor::fromRgba(0xFF071524u) : QColor(Qt::white);
+}
 
 // What a row of a group or a card of the unused list shows.
 QVariantMap rowData(Kind kind, const QString& title, const QString& type, bool required, bool capitalised = true) {
-    return {{QStringLiteral("kind"), int(kind)}, {QStringLiteral("title"), title}, {QStringLiteral("type"), type},
-            {QStringLiteral("required"), required}, {QStringLiteral("capitalised"), capitalised}};
+    return {{QStringLiteral("kind"), int(kind)},
+            {QStringLiteral("title"), title},
+            {QStringLiteral("type"), type},
+            {QStringLiteral("required"), required},
+            {QStringLiteral("capitalised"), capitalised}};
 }
 
 // A group row: handle, the field's preview (a disabled input with the title as its hint, a drop-down
@@ -48,7 +53,9 @@ public:
         if (kindOf(index) != Kind::field) return {};
         return {card.left() + 4, card.top() + (card.height() - 20) / 2, 20, 20};
     }
-    static QRect removeRect(const QRect& card) { return {card.right() - 26, card.top() + (card.height() - 20) / 2, 20, 20}; }
+    static QRect removeRect(const QRect& card) {
+        return {card.right() - 26, card.top() + (card.height() - 20) / 2, 20, 20};
+    }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const auto* list = qobject_cast<const QListView*>(option.widget);
         const int w = list ? list->viewport()->width() - 2 * list->spacing() : 200;
@@ -76,7 +83,8 @@ public:
             f.setWeight(QFont::Medium);
             p->setFont(f);
             p->setPen(ink());
-            p->drawText(QRect(card.left() + 34, card.top() + 6, card.width() - 40, 20), Qt::AlignLeft | Qt::AlignVCenter, title);
+            p->drawText(QRect(card.left() + 34, card.top() + 6, card.width() - 40, 20),
+                        Qt::AlignLeft | Qt::AlignVCenter, title);
             f.setWeight(QFont::Normal);
             f.setPixelSize(11);
             p->setFont(f);
@@ -84,14 +92,16 @@ public:
             const QString shownType = (type.isEmpty() || !m.value(QStringLiteral("capitalised")).toBool())
                                           ? type
                                           : type.left(1).toUpper() + type.mid(1).toLower();
-            p->drawText(QRect(card.left() + 34, card.top() + 27, card.width() - 40, 18), Qt::AlignLeft | Qt::AlignVCenter, shownType);
+            p->drawText(QRect(card.left() + 34, card.top() + 27, card.width() - 40, 18),
+                        Qt::AlignLeft | Qt::AlignVCenter, shownType);
             p->restore();
             return;
         }
         if (k == Kind::field) p->drawPixmap(handleRect(card, index), iconPixmap(IconKind::menu, grey, 18, dpr));
         // The preview box.
         const QRect box(card.left() + 30, card.top() + 8, card.width() - 64, card.height() - 16);
-        if (k == Kind::fixed || type == QLatin1String("text") || type == QLatin1String("number") || type == QLatin1String("select")) {
+        if (k == Kind::fixed || type == QLatin1String("text") || type == QLatin1String("number") ||
+            type == QLatin1String("select")) {
             p->setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
             p->setBrush(Qt::NoBrush);
             p->drawRoundedRect(QRectF(box), 5, 5);
@@ -100,14 +110,18 @@ public:
             QString hint = title + (m.value(QStringLiteral("required")).toBool() ? QStringLiteral(" *") : QString());
             p->drawText(box.adjusted(8, 0, -24, 0), Qt::AlignLeft | Qt::AlignVCenter, hint);
             if (type == QLatin1String("select"))
-                p->drawPixmap(QRect(box.right() - 20, box.center().y() - 7, 14, 14), iconPixmap(IconKind::chevronDown, grey, 14, dpr));
+                p->drawPixmap(QRect(box.right() - 20, box.center().y() - 7, 14, 14),
+                              iconPixmap(IconKind::chevronDown, grey, 14, dpr));
         }
-        if (k == Kind::field) p->drawPixmap(removeRect(card), iconPixmap(IconKind::close, QColor::fromRgba(0xFFEB6363u), 16, dpr));
+        if (k == Kind::field)
+            p->drawPixmap(removeRect(card), iconPixmap(IconKind::close, QColor::fromRgba(0xFFEB6363u), 16, dpr));
         p->restore();
     }
 };
 
-QString fieldType(const CustomFieldWidgetModel& f) { return f.type.value_or(QString()); }
+QString fieldType(const CustomFieldWidgetModel& f) {
+    return f.type.value_or(QString());
+}
 
 // A column's heading, under its button when it has one.
 QWidget* heading(const QString& text, QWidget* action = nullptr) {
@@ -140,10 +154,15 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
     auto* unused = new BoardItemModel;
     auto* generalHead = heading(c->generalHeading());
     board->addColumn(new BoardColumn(generalHead, general, new FieldRowDelegate));
-    board->addColumn(new BoardColumn(heading(QStringLiteral("Additional Information")), additional, new FieldRowDelegate));
-    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [c, small] { openCreateField(c, small); },
-                                     .title = QStringLiteral("Custom Field"), .icon = IconKind::add, .gap = 6});
+    board->addColumn(
+        new BoardColumn(heading(QStringLiteral("Additional Information")), additional, new FieldRowDelegate));
+    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [c, small] { openCreateField(c, small); },
+                                     .title = QStringLiteral("Custom Field"),
+                                     .icon = IconKind::add,
+                                     .gap = 6});
     create->setObjectName(QStringLiteral("createCustomField"));
     board->addColumn(new BoardColumn(heading(QStringLiteral("Unused Fields"), create), unused, new FieldRowDelegate));
     for (int i = 0; i < 3; ++i) board->columns().at(i)->setObjectName(QStringLiteral("fieldColumn%1").arg(i));
@@ -154,16 +173,19 @@ QWidget* editorBody(QPointer<PipelineCustomizeFieldController> c, bool small) {
         for (const auto& [title, required] : c->fixedRowTitles())
             g << BoardCard{QStringLiteral("fixed-%1").arg(fixedIndex++), rowData(Kind::fixed, title, {}, required)};
         for (const CustomFieldWidgetModel& f : c->generalFormLines)
-            g << BoardCard{f.id.value_or(QString()), rowData(Kind::field, f.title.value_or(QString()), fieldType(f), f.isRequired.value_or(false))};
+            g << BoardCard{f.id.value_or(QString()), rowData(Kind::field, f.title.value_or(QString()), fieldType(f),
+                                                             f.isRequired.value_or(false))};
         general->setCards(g);
         QList<BoardCard> a;
         for (const CustomFieldWidgetModel& f : c->additionalFormLines)
-            a << BoardCard{f.id.value_or(QString()), rowData(Kind::field, f.title.value_or(QString()), fieldType(f), f.isRequired.value_or(false))};
+            a << BoardCard{f.id.value_or(QString()), rowData(Kind::field, f.title.value_or(QString()), fieldType(f),
+                                                             f.isRequired.value_or(false))};
         a << BoardCard{QStringLiteral("spacer"), rowData(Kind::spacer, {}, {}, false)};
         additional->setCards(a);
         QList<BoardCard> u;
         for (const CustomFieldWidgetModel& f : c->unusedFields)
-            u << BoardCard{f.id.value_or(QString()), rowData(Kind::unused, f.title.value_or(QString()), fieldType(f), false, c->capitalisedKinds())};
+            u << BoardCard{f.id.value_or(QString()), rowData(Kind::unused, f.title.value_or(QString()), fieldType(f),
+                                                             false, c->capitalisedKinds())};
         unused->setCards(u);
     };
     fill();
@@ -211,7 +233,6 @@ void openCreateField(PipelineCustomizeFieldController* owner, bool small) {
     if (auto* editor = r.find<CreateCustomFieldController>()) editor->createCustomFieldDialog(false, field, extras);
 }
 
-
 void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
     Navigator* nav = Navigator::instance();
     if (!nav || !controller) return;
@@ -230,13 +251,17 @@ void showPipelineFieldEditor(PipelineCustomizeFieldController* controller) {
                                                       if (c) fire(c->saveHandler());
                                                   },
                                                   {.onCancel = [c] {
-                                                       if (c) c->cancel();
-                                                   }});
+                                                      if (c) c->cancel();
+                                                  }});
             frame->setObjectName(c->ref() == QLatin1String("crmContact") ? QStringLiteral("contactFieldEditor")
-                                                                          : QStringLiteral("pipelineFieldEditor"));
-            return makeDialogFrame(frame, dialogBackground(), [](QSize window) {
-                return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2, window.height());
-            }, 0);
+                                                                         : QStringLiteral("pipelineFieldEditor"));
+            return makeDialogFrame(
+                frame, dialogBackground(),
+                [](QSize window) {
+                    return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2,
+                                 window.height());
+                },
+                0);
         },
         options));
 }

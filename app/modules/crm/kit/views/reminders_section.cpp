@@ -12,8 +12,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -40,17 +40,25 @@ void rowMenu(QPointer<RemindersController> c, const QString& id, QWidget* anchor
     auto* menu = new QMenu(anchor);
     menu->setObjectName(QStringLiteral("reminderActionMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Edit"), menu, [c, id] { if (c) c->editReminder(id); });
-    menu->addAction(QStringLiteral("Delete"), menu, [c, id] { if (c) c->askDelete(id); });
+    menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
+        if (c) c->editReminder(id);
+    });
+    menu->addAction(QStringLiteral("Delete"), menu, [c, id] {
+        if (c) c->askDelete(id);
+    });
     menu->popup(anchor->mapToGlobal(at));
 }
 
 void watchActionClicks(ListGrid* list, QPointer<RemindersController> c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->grid.tableColumns, QStringLiteral("id"))).data().toString();
-        rowMenu(c, id, tap.cell.view->viewport(), tap.pos());
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QString id = tap.cell.index.siblingAtColumn(columnIndex(c->grid.tableColumns, QStringLiteral("id")))
+                                   .data()
+                                   .toString();
+            rowMenu(c, id, tap.cell.view->viewport(), tap.pos());
+            return true;
+        });
 }
 
 void drawAvatars(QPainter& p, const QRect& cell, const QList<UserModel>& users) {
@@ -83,18 +91,35 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     column->setContentsMargins(20, 16, 20, 10);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Reminders"), {.size = 18, .weight = 600}, page), 1);
-    auto* refresh = new RefreshButton([controller] { if (controller) controller->reload(); }, false, page);
+    auto* refresh = new RefreshButton(
+        [controller] {
+            if (controller) controller->reload();
+        },
+        false, page);
     refresh->setObjectName(QStringLiteral("refreshReminders"));
     head->addWidget(refresh);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [controller] { if (controller) controller->addReminder(); }, .title = QStringLiteral("Add Reminder"),
-                                  .icon = IconKind::add, .gap = 5},
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [controller] {
+                                          if (controller) controller->addReminder();
+                                      },
+                                  .title = QStringLiteral("Add Reminder"),
+                                  .icon = IconKind::add,
+                                  .gap = 5},
                                  page);
     add->setObjectName(QStringLiteral("addReminder"));
     head->addWidget(add);
     addExportButtons(
-        head, [controller] { if (controller) fire(controller->exportToPdf()); },
-        [controller] { if (controller) fire(controller->exportToCsv()); }, page);
+        head,
+        [controller] {
+            if (controller) fire(controller->exportToPdf());
+        },
+        [controller] {
+            if (controller) fire(controller->exportToCsv());
+        },
+        page);
     column->addLayout(head);
     for (GridColumn& col : c->grid.tableColumns) {
         if (col.key == QLatin1String("toUsers"))
@@ -102,14 +127,21 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
                 if (controller) drawAvatars(p, cell, controller->reminderById(row.id).toUsers);
             };
         if (col.key == QLatin1String("action"))
-            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintActionChip(p, cell); };
+            col.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+                paintActionChip(p, cell);
+            };
     }
     auto* rows = new RecordTableModel<ReminderModel>(
         c->grid.tableColumns,
-        [controller](const ReminderModel& r, qsizetype i) { return controller ? controller->reminderRow(r, int(i) + 1) : GridRow(); }, page);
+        [controller](const ReminderModel& r, qsizetype i) {
+            return controller ? controller->reminderRow(r, int(i) + 1) : GridRow();
+        },
+        page);
     rows->bind(c->reminders);
-    auto* grid = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true}, .rows = rows},
+    auto* grid = new ListGrid(c->grid,
+                              {.variant = ListGridVariant::allRows,
+                               .grid = {.style = {.borderRadius = 10, .rowHeight = 50}, .filterRow = true},
+                               .rows = rows},
                               page);
     grid->setObjectName(QStringLiteral("RemindersTable"));
     watchActionClicks(grid, controller);
@@ -131,13 +163,17 @@ QWidget* largeList(RemindersController* c, QWidget* parent) {
     QObject::connect(grid, &ListGrid::gridBuilt, grid, watch);
     addGridAndPager(column, page, grid, c, c->isLoading,
                     {.loadingName = QStringLiteral("remindersLoading"),
-                     .pager = [controller, page] {
-                         auto* p = new PaginationWidgetV2(pagingFigures(*controller), [controller](int pageNo, int limit) {
-                             if (controller) controller->getDataPagination(pageNo, limit);
-                         }, true, page);
-                         p->setObjectName(QStringLiteral("remindersPager"));
-                         return p;
-                     },
+                     .pager =
+                         [controller, page] {
+                             auto* p = new PaginationWidgetV2(
+                                 pagingFigures(*controller),
+                                 [controller](int pageNo, int limit) {
+                                     if (controller) controller->getDataPagination(pageNo, limit);
+                                 },
+                                 true, page);
+                             p->setObjectName(QStringLiteral("remindersPager"));
+                             return p;
+                         },
                      .pagerFields = {&c->reminders, &c->totalPages}});
     return page;
 }
@@ -159,7 +195,9 @@ QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, Q
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     auto* top = new QHBoxLayout;
-    top->addWidget(new RoundedIconButton(IconKind::bell, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 8}, card));
+    top->addWidget(new RoundedIconButton(
+        IconKind::bell,
+        {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 8}, card));
     auto* titles = new QVBoxLayout;
     auto* title = new CustomText(r.title.value_or(QString()), {.size = 14, .weight = 500}, card);
     title->setObjectName(QStringLiteral("reminderCardTitle"));
@@ -167,8 +205,15 @@ QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, Q
     titles->addWidget(new CustomText(r.description.value_or(QString()), {.size = 12}, card));
     top->addLayout(titles, 1);
     const QString id = r.id.value_or(QString());
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .iconSize = 15, .padding = 6,
-                                                        .onTap = [c, id] { if (c) c->editReminder(id); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = inkColor(),
+                                        .circleColor = Qt::transparent,
+                                        .iconSize = 15,
+                                        .padding = 6,
+                                        .onTap =
+                                            [c, id] {
+                                                if (c) c->editReminder(id);
+                                            }},
                                        card);
     edit->setObjectName(QStringLiteral("editReminder"));
     top->addWidget(edit);
@@ -184,20 +229,22 @@ QWidget* reminderCard(QPointer<RemindersController> c, const ReminderModel& r, Q
     auto* avatars = new QHBoxLayout(people);
     avatars->setContentsMargins(0, 0, 0, 0);
     avatars->setSpacing(2);
-    for (const UserModel& u : r.toUsers) avatars->addWidget(getAvatharFillColor(u.name.value_or(QString()), 20, 8, std::nullopt, people));
+    for (const UserModel& u : r.toUsers)
+        avatars->addWidget(getAvatharFillColor(u.name.value_or(QString()), 20, 8, std::nullopt, people));
     column->addWidget(detail(IconKind::user, QStringLiteral(" Assigned To"), people, card));
     return card;
 }
 
 QWidget* smallList(RemindersController* c, QWidget* parent) {
-    return cardList(QStringLiteral("RemindersSmallView"), QStringLiteral("Reminders"), c, &RemindersController::reminders, &reminderCard,
-                    parent);
+    return cardList(QStringLiteral("RemindersSmallView"), QStringLiteral("Reminders"), c,
+                    &RemindersController::reminders, &reminderCard, parent);
 }
 
 }  // namespace
 
 QWidget* remindersSection(RemindersController* c, QWidget* parent) {
-    return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); }, parent);
+    return new ResponsiveWidget([c] { return largeList(c, nullptr); }, {}, [c] { return smallList(c, nullptr); },
+                                parent);
 }
 
 }  // namespace kemora::crm_kit

@@ -19,7 +19,8 @@ namespace kemora::crm_kit {
 void showCreateMeetingDialog(MeetingController* controller);
 
 // "Select a file to upload" while `path` is empty, else the chosen file's preview and "Upload".
-QWidget* uploadBox(Rx<QString>* path, std::function<void()> pick, std::function<void()> upload, QWidget* parent = nullptr);
+QWidget* uploadBox(Rx<QString>* path, std::function<void()> pick, std::function<void()> upload,
+                   QWidget* parent = nullptr);
 // One card per uploaded file, each with a red cross that runs `remove` with its place.
 QWidget* attachmentCards(RxList<MediaModel>* files, std::function<void(int)> remove, QWidget* parent = nullptr);
 

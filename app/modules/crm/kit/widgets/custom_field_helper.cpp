@@ -1,7 +1,7 @@
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
 
-#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
@@ -15,7 +15,9 @@ namespace kemora::crm_kit {
 
 namespace {
 
-QString str(const std::optional<QString>& v) { return v.value_or(QString()); }
+QString str(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
 
 qsizetype lineOf(const QList<DataLine>& lines, const std::optional<QString>& fieldId) {
     for (qsizetype i = 0; i < lines.size(); ++i)
@@ -45,7 +47,8 @@ std::optional<QString> getValue(const DataLine* line, const std::optional<QStrin
 bool onChangeCustomFormField(const QString& text, DataLine* line) {
     if (!line) return false;
     const QString type = str(line->customFieldType);
-    if (type != QLatin1String("text") && type != QLatin1String("number") && type != QLatin1String("select")) return false;
+    if (type != QLatin1String("text") && type != QLatin1String("number") && type != QLatin1String("select"))
+        return false;
     line->value = text;
     return true;
 }
@@ -78,7 +81,8 @@ QWidget* getCustomFieldWidgetForm(const CustomFieldWidgetModel& field, RxList<Da
         o.isRequired = required;
         for (const DropDownItem& item : items)
             if (start && item.value == *start) o.initialvalue = *start;
-        input = new CustomDropDownList(str(field.title), items, [store](const QString& value, FocusNode*) { store(value); }, o);
+        input = new CustomDropDownList(
+            str(field.title), items, [store](const QString& value, FocusNode*) { store(value); }, o);
     } else {
         auto* placeholder = new QWidget(parent);
         placeholder->setObjectName(QStringLiteral("customFieldPlaceholder"));
@@ -103,7 +107,8 @@ QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* paren
         return input;
     }
     if (type == QLatin1String("select")) {
-        auto* list = new CustomDropDownList(title, {}, [](const QString&, FocusNode*) {}, {}, parent);
+        auto* list = new CustomDropDownList(
+            title, {}, [](const QString&, FocusNode*) {}, {}, parent);
         list->setObjectName(QStringLiteral("customFieldPreview"));
         return list;
     }
@@ -112,10 +117,14 @@ QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* paren
     return empty;
 }
 
-QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize, const QString& objectName) {
-    auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent), .titleColor = ThemeHelper::primaryColor(),
+QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize,
+                                const QString& objectName) {
+    auto* customize = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                        .titleColor = ThemeHelper::primaryColor(),
                                         .onTap = std::move(onCustomize),
-                                        .title = QStringLiteral("Customize Fields"), .size = 13, .titleWeight = 500},
+                                        .title = QStringLiteral("Customize Fields"),
+                                        .size = 13,
+                                        .titleWeight = 500},
                                        body);
     customize->setObjectName(objectName);
     QFont font = customize->font();

@@ -36,6 +36,7 @@ QWidget* getCustomWidgetEdit(const CustomFieldWidgetModel& field, QWidget* paren
 
 // The end of a form of custom fields (the contact's, the lead's): the underlined "Customize Fields"
 // link (named `objectName`) and the stretch added to `column`, then `body` in a plain scroll.
-QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize, const QString& objectName);
+QScrollArea* endCustomFieldForm(QVBoxLayout* column, QWidget* body, std::function<void()> onCustomize,
+                                const QString& objectName);
 
 }  // namespace kemora::crm_kit

@@ -1,9 +1,9 @@
 #include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dashboard_panel.h"
 #include "app/platform/timing.h"
 #include "app/widgets/chart_area.h"
+#include "app/widgets/dashboard_panel.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
 
@@ -17,7 +17,8 @@ PieChartStats::PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
     if (m_total <= 0) {
-        auto* empty = new CustomText(QStringLiteral("No data found"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, this);
+        auto* empty = new CustomText(QStringLiteral("No data found"),
+                                     {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, this);
         empty->setObjectName(QStringLiteral("pieNoData"));
         column->addWidget(empty, 1);
         return;
@@ -53,7 +54,9 @@ QString PieChartStats::percentText(qint64 count, qint64 total) {
     return QString::number(double(count) / double(total) * 100.0, 'f', 1);
 }
 
-QStringList PieChartStats::sliceTitles() const { return m_titles; }
+QStringList PieChartStats::sliceTitles() const {
+    return m_titles;
+}
 
 QStringList PieChartStats::legendTexts() const {
     QStringList out;

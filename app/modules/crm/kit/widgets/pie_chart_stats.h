@@ -24,8 +24,8 @@ public:
     PieChartStats(QList<PieSliceSpec> slices, qint64 total, QWidget* parent = nullptr);
     // count ÷ total × 100 to one decimal; "0.0" for a total of 0.
     static QString percentText(qint64 count, qint64 total);
-    QStringList sliceTitles() const;   // of the slices drawn
-    QStringList legendTexts() const;   // of every slice
+    QStringList sliceTitles() const;  // of the slices drawn
+    QStringList legendTexts() const;  // of every slice
     int touchedIndex() const { return m_touched; }
     void setTouched(int index);
     // The pie's view (the charts plugin's QChartView, or the label saying charts are not available);

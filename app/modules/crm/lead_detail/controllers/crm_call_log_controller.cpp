@@ -23,7 +23,9 @@ std::optional<AccountModel> customerOfLead(const StageItemModel& lead) {
     const CrmContactModel& contact = *lead.contact;
     AccountModel customer;
     customer.id = contact.id;
-    customer.name = QString(contact.firstName.value_or(QString()) + QLatin1Char(' ') + contact.lastName.value_or(QString())).trimmed();
+    customer.name =
+        QString(contact.firstName.value_or(QString()) + QLatin1Char(' ') + contact.lastName.value_or(QString()))
+            .trimmed();
     customer.phone = contact.phone;
     return customer;
 }
@@ -37,7 +39,8 @@ CrmCallLogController* CrmCallLogController::fresh() {
     return r.find<CrmCallLogController>();
 }
 
-void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData,
+void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead,
+                                                   std::optional<CrmFollowUpLogModel> editData,
                                                    std::function<void()> onSaved) {
     CrmCallLogController* c = fresh();
     c->onSaved = std::move(onSaved);
@@ -64,7 +67,9 @@ void CrmCallLogController::showAddCallLogDialogCrm(const StageItemModel& lead, s
     if (openDialog) openDialog(c);
 }
 
-void CrmCallLogController::onInit() { setDateTimeHandler(timing::now()); }
+void CrmCallLogController::onInit() {
+    setDateTimeHandler(timing::now());
+}
 
 void CrmCallLogController::setDateTimeHandler(const QDateTime& moment) {
     const QDateTime local = moment.toLocalTime();
@@ -108,8 +113,8 @@ QCoro::Task<bool> CrmCallLogController::saveHandler() {
         co_return false;
     }
     const QString required = QStringLiteral("Please Select Date, Time, Call Type and Call Outcome");
-    if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() || callOutcome.value().isEmpty() ||
-        callType.value().isEmpty()) {
+    if (dateController.text.value().isEmpty() || timeController.text.value().isEmpty() ||
+        callOutcome.value().isEmpty() || callType.value().isEmpty()) {
         snackbarV2(AlertType::error, required);
         co_return false;
     }
@@ -123,10 +128,12 @@ QCoro::Task<bool> CrmCallLogController::saveHandler() {
     const bool edit = isEdit.value();
     // Kept apart from the controller, which a dialog closed meanwhile takes with it.
     const std::function<void()> saved = onSaved;
-    auto call = edit ? CrmServices::updateFollowUpLog(*body, logData.value().id.value_or(QString())) : CrmServices::createFollowUpLog(*body);
+    auto call = edit ? CrmServices::updateFollowUpLog(*body, logData.value().id.value_or(QString()))
+                     : CrmServices::createFollowUpLog(*body);
     const bool ok = co_await std::move(call);
     if (!ok) co_return false;
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
     if (saved) saved();
     if (!self) co_return true;
     if (closeDialog && dialog.stillShown()) closeDialog();

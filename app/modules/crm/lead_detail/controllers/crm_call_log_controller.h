@@ -29,8 +29,9 @@ public:
     Rx<bool> editTitle{false};  // opened with a log to edit: the title says "Edit"
     Rx<CrmFollowUpLogModel> logData;
     const QStringList callTypes{QStringLiteral("Incoming"), QStringLiteral("Outgoing")};
-    const QStringList callOutcomes{QStringLiteral("Answered"),       QStringLiteral("No Answer"),     QStringLiteral("Busy"),
-                                   QStringLiteral("Failed"),         QStringLiteral("Out Of Network"), QStringLiteral("Not Available"),
+    const QStringList callOutcomes{QStringLiteral("Answered"),       QStringLiteral("No Answer"),
+                                   QStringLiteral("Busy"),           QStringLiteral("Failed"),
+                                   QStringLiteral("Out Of Network"), QStringLiteral("Not Available"),
                                    QStringLiteral("Wrong Number")};
     Rx<QString> callType{QStringLiteral("Incoming")};
     Rx<QString> callOutcome;
@@ -45,7 +46,8 @@ public:
     static CrmCallLogController* fresh();
     // Opens the dialog for `lead`: a new log, or `editData` to edit; `onSaved` runs once the server
     // has kept it (the opener shows the log at once).
-    static void showAddCallLogDialogCrm(const StageItemModel& lead, std::optional<CrmFollowUpLogModel> editData = std::nullopt,
+    static void showAddCallLogDialogCrm(const StageItemModel& lead,
+                                        std::optional<CrmFollowUpLogModel> editData = std::nullopt,
                                         std::function<void()> onSaved = {});
     std::function<void()> onSaved;
 

@@ -1,9 +1,9 @@
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/kit/controllers/attachment_upload.h"
 
-#include "app/platform/file_picker.h"
 #include "app/data/api/services/crm_services.h"
 #include "app/data/api/services/media_file_services.h"
+#include "app/platform/file_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -49,7 +49,9 @@ void CrmNoteController::removeAttachment(int index) {
     if (index >= 0 && index < attachments.size()) attachments.removeAt(index);
 }
 
-QCoro::Task<> CrmNoteController::pickImage() { return crm_kit::pickAttachment(this, selectedFilePath); }
+QCoro::Task<> CrmNoteController::pickImage() {
+    return crm_kit::pickAttachment(this, selectedFilePath);
+}
 
 QCoro::Task<> CrmNoteController::uploadImage() {
     return crm_kit::uploadAttachment(this, isUploading, selectedFilePath, attachments,
@@ -83,7 +85,8 @@ QCoro::Task<bool> CrmNoteController::saveHandler() {
         co_await uploadImage();
         if (!self) co_return false;
         if (!selectedFilePath.value().isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("The picked file could not be uploaded; the note is not saved"));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("The picked file could not be uploaded; the note is not saved"));
             co_return false;
         }
     }

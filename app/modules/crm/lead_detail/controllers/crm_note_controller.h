@@ -25,7 +25,7 @@ public:
     using Controller::Controller;
 
     Rx<bool> isEdit{false};
-    Rx<bool> editTitle{false};    // the dialog's title says "Edit" (the edit flag, with or without an "_id")
+    Rx<bool> editTitle{false};  // the dialog's title says "Edit" (the edit flag, with or without an "_id")
     Rx<bool> isSaving{false};
     Rx<bool> isUploading{false};  // one upload at a time
     Rx<QString> selectedFilePath;

@@ -2,10 +2,10 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/day_groups.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
-#include "app/modules/crm/kit/controllers/meeting_controller.h"
-#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/platform/session_access.h"
 #include "app/platform/ui/navigator.h"
 
@@ -57,11 +57,16 @@ QList<DataLine> LeadDetailController::getAdditionalField() const {
 
 QString LeadDetailController::getAppbarTitle() const {
     switch (selectedTab.value()) {
-    case 0: return QStringLiteral("Latest Activity");
-    case 1: return QStringLiteral("Notes");
-    case 2: return QStringLiteral("Follow Up Logs");
-    case 3: return QStringLiteral("Upcoming Meetings");
-    default: return {};
+        case 0:
+            return QStringLiteral("Latest Activity");
+        case 1:
+            return QStringLiteral("Notes");
+        case 2:
+            return QStringLiteral("Follow Up Logs");
+        case 3:
+            return QStringLiteral("Upcoming Meetings");
+        default:
+            return {};
     }
 }
 
@@ -110,14 +115,16 @@ std::optional<QColor> LeadDetailController::meetStatusColor(const QString& statu
 }
 
 bool LeadDetailController::isMeetType(const QString& type) {
-    return type == QLatin1String("Video Call") || type == QLatin1String("Audio Call") || type == QLatin1String("Direct Meeting");
+    return type == QLatin1String("Video Call") || type == QLatin1String("Audio Call") ||
+           type == QLatin1String("Direct Meeting");
 }
 
 QString LeadDetailController::timelineDayLabel(const QDate& day, const QDate& today) {
     if (!day.isValid()) return QStringLiteral("N/A");
     if (day == today) return QStringLiteral("Today");
     // Told by the calendar fields: the day before the first of a month is shown with its date.
-    if (day.year() == today.year() && day.month() == today.month() && day.day() + 1 == today.day()) return QStringLiteral("Yesterday");
+    if (day.year() == today.year() && day.month() == today.month() && day.day() + 1 == today.day())
+        return QStringLiteral("Yesterday");
     return dayGroupText(day);
 }
 
@@ -159,13 +166,23 @@ void LeadDetailController::addNote() {
     note.parent = leadData.value().id.value_or(QString());
     note.isPrivate = false;
     QPointer<LeadDetailController> self(this);
-    CrmNoteController::fresh()->setData(false, [self] { if (self) self->reload(); }, note);
+    CrmNoteController::fresh()->setData(
+        false,
+        [self] {
+            if (self) self->reload();
+        },
+        note);
     CrmNoteController::open();
 }
 
 void LeadDetailController::editNote(const CrmNoteModel& note) {
     QPointer<LeadDetailController> self(this);
-    CrmNoteController::fresh()->setData(true, [self] { if (self) self->reload(); }, note);
+    CrmNoteController::fresh()->setData(
+        true,
+        [self] {
+            if (self) self->reload();
+        },
+        note);
     CrmNoteController::open();
 }
 
@@ -174,18 +191,24 @@ void LeadDetailController::addReminder() {
     reminder.refId = leadData.value().id.value_or(QString());
     reminder.refType = QStringLiteral("Lead");
     QPointer<LeadDetailController> self(this);
-    AddReminderController::showAddReminderDialog(false, reminder, [self] { if (self) self->reload(); });
+    AddReminderController::showAddReminderDialog(false, reminder, [self] {
+        if (self) self->reload();
+    });
 }
 
 // A log saved shows at once on the Call tab and in "Last activity": the lead loads again.
 void LeadDetailController::addCallLog() {
     QPointer<LeadDetailController> self(this);
-    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), std::nullopt, [self] { if (self) self->reload(); });
+    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), std::nullopt, [self] {
+        if (self) self->reload();
+    });
 }
 
 void LeadDetailController::editCallLog(const CrmFollowUpLogModel& log) {
     QPointer<LeadDetailController> self(this);
-    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), log, [self] { if (self) self->reload(); });
+    CrmCallLogController::showAddCallLogDialogCrm(leadData.value(), log, [self] {
+        if (self) self->reload();
+    });
 }
 
 void LeadDetailController::addMeeting(bool withLocation) {
@@ -194,12 +217,16 @@ void LeadDetailController::addMeeting(bool withLocation) {
     meeting.refId = leadData.value().id.value_or(QString());
     if (withLocation) meeting.location = SessionAccess::currentLocationId();
     QPointer<LeadDetailController> self(this);
-    MeetingController::showCreateMeetingDialog(false, meeting, [self] { if (self) self->reload(); });
+    MeetingController::showCreateMeetingDialog(false, meeting, [self] {
+        if (self) self->reload();
+    });
 }
 
 void LeadDetailController::editMeeting(const MeetingModel& meeting) {
     QPointer<LeadDetailController> self(this);
-    MeetingController::showCreateMeetingDialog(true, meeting, [self] { if (self) self->reload(); });
+    MeetingController::showCreateMeetingDialog(true, meeting, [self] {
+        if (self) self->reload();
+    });
 }
 
 }  // namespace kemora

@@ -9,8 +9,8 @@
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
 
-#include <QCoro/QCoroTask>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QDate>
 #include <QStringList>
 #include <optional>
@@ -32,9 +32,10 @@ public:
     Rx<int> selectedMobileTab{0};  // small layout: 0 Info, 1 Activity, 2 Notes, 3 Call, 4 Meetings
     Rx<int> selectedInfoTab{0};    // 0 general fields, 1 additional ones
     Rx<StageItemModel> leadData;
-    const QStringList tabs{QStringLiteral("Activity"), QStringLiteral("Notes"), QStringLiteral("Call"), QStringLiteral("Meetings")};
-    const QStringList mobileTabs{QStringLiteral("Info"), QStringLiteral("Activity"), QStringLiteral("Notes"), QStringLiteral("Call"),
-                                 QStringLiteral("Meetings")};
+    const QStringList tabs{QStringLiteral("Activity"), QStringLiteral("Notes"), QStringLiteral("Call"),
+                           QStringLiteral("Meetings")};
+    const QStringList mobileTabs{QStringLiteral("Info"), QStringLiteral("Activity"), QStringLiteral("Notes"),
+                                 QStringLiteral("Call"), QStringLiteral("Meetings")};
 
     void onInit() override;
     // The route's arguments: [lead id]; anything else loads nothing (the page shows the empty lead).

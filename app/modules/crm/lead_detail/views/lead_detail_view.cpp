@@ -38,13 +38,37 @@ QWidget* quickActions(QPointer<LeadDetailController> c, QWidget* parent) {
     box->setObjectName(QStringLiteral("leadQuickActions"));
     auto* row = new QHBoxLayout(box);
     row->addStretch(1);
-    row->addWidget(new ContactButton(IconKind::document, QStringLiteral("Note"), [c] { if (c) c->addNote(); }, box));
-    row->addWidget(new ContactButton(IconKind::bell, QStringLiteral("Reminder"), [c] { if (c) c->addReminder(); }, box));
-    row->addWidget(new ContactButton(IconKind::phone, QStringLiteral("Call"), [c] { if (c) c->addCallLog(); }, box));
+    row->addWidget(new ContactButton(
+        IconKind::document, QStringLiteral("Note"),
+        [c] {
+            if (c) c->addNote();
+        },
+        box));
+    row->addWidget(new ContactButton(
+        IconKind::bell, QStringLiteral("Reminder"),
+        [c] {
+            if (c) c->addReminder();
+        },
+        box));
+    row->addWidget(new ContactButton(
+        IconKind::phone, QStringLiteral("Call"),
+        [c] {
+            if (c) c->addCallLog();
+        },
+        box));
     auto* more = new ContactButton(IconKind::more, QStringLiteral("leadMoreActions"), {}, box);
     QObject::connect(more, &QAbstractButton::clicked, more, [c, more] {
-        popupMenuUnder(more, QStringLiteral("leadActionMenu"), {QStringLiteral("Add Note"), QStringLiteral("Add Reminder"), QStringLiteral("Add Call")},
-                       {[c] { if (c) c->addNote(); }, [c] { if (c) c->addReminder(); }, [c] { if (c) c->addCallLog(); }});
+        popupMenuUnder(more, QStringLiteral("leadActionMenu"),
+                       {QStringLiteral("Add Note"), QStringLiteral("Add Reminder"), QStringLiteral("Add Call")},
+                       {[c] {
+                            if (c) c->addNote();
+                        },
+                        [c] {
+                            if (c) c->addReminder();
+                        },
+                        [c] {
+                            if (c) c->addCallLog();
+                        }});
     });
     row->addWidget(more);
     row->addStretch(1);
@@ -117,8 +141,12 @@ QWidget* infoPanel(LeadDetailController* c, QWidget* parent) {
         general->setObjectName(QStringLiteral("generalInfoTab"));
         auto* additional = new InfoHalf(QStringLiteral("Additional info"), tab != 0, box);
         additional->setObjectName(QStringLiteral("additionalInfoTab"));
-        QObject::connect(general, &QAbstractButton::clicked, box, [controller] { if (controller) controller->selectedInfoTab.set(0); });
-        QObject::connect(additional, &QAbstractButton::clicked, box, [controller] { if (controller) controller->selectedInfoTab.set(1); });
+        QObject::connect(general, &QAbstractButton::clicked, box, [controller] {
+            if (controller) controller->selectedInfoTab.set(0);
+        });
+        QObject::connect(additional, &QAbstractButton::clicked, box, [controller] {
+            if (controller) controller->selectedInfoTab.set(1);
+        });
         halves->addWidget(general, 1);
         halves->addWidget(additional, 1);
         column->addLayout(halves);
@@ -134,10 +162,12 @@ QWidget* infoPanel(LeadDetailController* c, QWidget* parent) {
             column->addSpacing(10);
         };
         if (tab != 0) {
-            for (const DataLine& l : controller->getAdditionalField()) entry(l.key.value_or(QString()), l.value.value_or(QString()), 400);
+            for (const DataLine& l : controller->getAdditionalField())
+                entry(l.key.value_or(QString()), l.value.value_or(QString()), 400);
         } else {
             entry(singular, controller->leadData.value().name.value_or(QString()), 300);
-            for (const DataLine& l : controller->getGeneralField()) entry(l.key.value_or(QString()), LeadDetailController::infoValue(l), 300);
+            for (const DataLine& l : controller->getGeneralField())
+                entry(l.key.value_or(QString()), LeadDetailController::infoValue(l), 300);
         }
         column->addStretch(1);
     };
@@ -154,8 +184,14 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(14, 12, 14, 12);
     auto* back = new QHBoxLayout;
-    auto* arrow = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { if (Navigator* nav = Navigator::instance()) nav->back(); },
-                                    .icon = IconKind::chevronLeft, .iconsize = 18, .showBorder = true},
+    auto* arrow = new IconButtonV2({.bgColor = Qt::transparent,
+                                    .onTap =
+                                        [] {
+                                            if (Navigator* nav = Navigator::instance()) nav->back();
+                                        },
+                                    .icon = IconKind::chevronLeft,
+                                    .iconsize = 18,
+                                    .showBorder = true},
                                    content);
     arrow->setObjectName(QStringLiteral("back"));
     back->addWidget(arrow);
@@ -176,9 +212,12 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
         const QList<ActivityLogModel>& logs = controller->leadData.value().activityLogs;
         if (!logs.isEmpty()) {
             const auto& last = logs.last().date;
-            auto* line = new CustomText(QStringLiteral("● Last activity: ") +
-                                            (last ? QLocale(QLocale::English).toString(last->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP")) : QStringLiteral("N/A")),
-                                        {.size = 12, .align = Qt::AlignCenter}, content);
+            auto* line = new CustomText(
+                QStringLiteral("● Last activity: ") +
+                    (last
+                         ? QLocale(QLocale::English).toString(last->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"))
+                         : QStringLiteral("N/A")),
+                {.size = 12, .align = Qt::AlignCenter}, content);
             line->setObjectName(QStringLiteral("lastActivity"));
             head->addWidget(line);
         }
@@ -205,33 +244,49 @@ QWidget* sectionBar(LeadDetailController* c, QWidget* parent) {
         auto* title = new CustomText(controller->getAppbarTitle(), {.size = 16, .weight = 600}, bar);
         title->setObjectName(QStringLiteral("leadSectionTitle"));
         row->addWidget(title, 1);
-        auto* segments = new SegmentedControlWithActions(controller->tabs, controller->selectedTab.value(), [controller](int i) {
-            if (controller) controller->selectedTab.set(i);
-        }, {}, bar);
+        auto* segments = new SegmentedControlWithActions(
+            controller->tabs, controller->selectedTab.value(),
+            [controller](int i) {
+                if (controller) controller->selectedTab.set(i);
+            },
+            {}, bar);
         segments->setObjectName(QStringLiteral("leadSections"));
         row->addWidget(segments, 2);
         auto* actions = new QHBoxLayout;
         actions->addStretch(1);
         const int tab = controller->selectedTab.value();
         if (tab >= 0 && tab <= 3) {
-            auto* refresh = new RefreshButton([controller] { if (controller) controller->reload(); }, false, bar);
+            auto* refresh = new RefreshButton(
+                [controller] {
+                    if (controller) controller->reload();
+                },
+                false, bar);
             refresh->setObjectName(QStringLiteral("refreshLead"));
             actions->addWidget(refresh);
         }
         if (tab == 1) {
-            auto* filter = new IconButtonV2({.bgColor = Qt::transparent, .icon = IconKind::filter, .showBorder = true}, bar);
+            auto* filter =
+                new IconButtonV2({.bgColor = Qt::transparent, .icon = IconKind::filter, .showBorder = true}, bar);
             filter->setObjectName(QStringLiteral("notesFilter"));
             actions->addWidget(filter);
         }
         if (tab >= 1 && tab <= 3) {
-            auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                          .onTap = [controller, tab] {
-                                              if (!controller) return;
-                                              if (tab == 1) controller->addNote();
-                                              else if (tab == 2) controller->addCallLog();
-                                              else controller->addMeeting(true);
-                                          },
-                                          .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 5},
+            auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                          .titleColor = QColor(Qt::white),
+                                          .iconColor = QColor(Qt::white),
+                                          .onTap =
+                                              [controller, tab] {
+                                                  if (!controller) return;
+                                                  if (tab == 1)
+                                                      controller->addNote();
+                                                  else if (tab == 2)
+                                                      controller->addCallLog();
+                                                  else
+                                                      controller->addMeeting(true);
+                                              },
+                                          .title = QStringLiteral("New"),
+                                          .icon = IconKind::add,
+                                          .gap = 5},
                                          bar);
             add->setObjectName(QStringLiteral("newInSection"));
             actions->addWidget(add);
@@ -298,7 +353,8 @@ QWidget* smallLayout(LeadDetailController* c) {
     auto* bar = s.page->findChild<CustomText*>();
     const auto title = [controller, s] {
         if (!controller) return;
-        if (auto* t = s.page->findChild<QLabel*>(QStringLiteral("pageTitle"))) t->setText(controller->singularName() + QStringLiteral(" Details"));
+        if (auto* t = s.page->findChild<QLabel*>(QStringLiteral("pageTitle")))
+            t->setText(controller->singularName() + QStringLiteral(" Details"));
     };
     Q_UNUSED(bar);
     auto* actions = new QHBoxLayout;
@@ -309,9 +365,10 @@ QWidget* smallLayout(LeadDetailController* c) {
     tabBar->setUsesScrollButtons(true);
     for (const QString& t : c->mobileTabs) tabBar->addTab(t);
     // White on the primary fill: the tabs not chosen at 90 %, the chosen one whole over the green mark.
-    tabBar->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; background: %2; }"
-                                         "QTabBar::tab:selected { color: white; border-bottom: 2px solid #3BCF88; }")
-                              .arg(withOpacity(Qt::white, 0.9).name(QColor::HexArgb), ThemeHelper::primaryColor().name(QColor::HexArgb)));
+    tabBar->setStyleSheet(
+        QStringLiteral("QTabBar::tab { padding: 8px 14px; color: %1; background: %2; }"
+                       "QTabBar::tab:selected { color: white; border-bottom: 2px solid #3BCF88; }")
+            .arg(withOpacity(Qt::white, 0.9).name(QColor::HexArgb), ThemeHelper::primaryColor().name(QColor::HexArgb)));
     s.body->addWidget(tabBar);
     auto* pages = new QStackedWidget(s.page);
     pages->setObjectName(QStringLiteral("leadTabPages"));
@@ -334,14 +391,22 @@ QWidget* smallLayout(LeadDetailController* c) {
     pages->addWidget(plainScroll(wrap(leadCall(c, nullptr)), pages));
     pages->addWidget(plainScroll(wrap(leadMeet(c, true, nullptr)), pages));
     s.body->addWidget(pages, 1);
-    auto* fab = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 16,
-                                                      .onTap = [controller] {
-                                                          if (!controller) return;
-                                                          const int tab = controller->selectedMobileTab.value();
-                                                          if (tab == 2) controller->addNote();
-                                                          else if (tab == 3) controller->addCallLog();
-                                                          else if (tab == 4) controller->addMeeting(false);
-                                                      }},
+    auto* fab = new RoundedIconButton(IconKind::add,
+                                      {.iconColor = Qt::white,
+                                       .circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 16,
+                                       .onTap =
+                                           [controller] {
+                                               if (!controller) return;
+                                               const int tab = controller->selectedMobileTab.value();
+                                               if (tab == 2)
+                                                   controller->addNote();
+                                               else if (tab == 3)
+                                                   controller->addCallLog();
+                                               else if (tab == 4)
+                                                   controller->addMeeting(false);
+                                           }},
                                       s.page);
     fab->setObjectName(QStringLiteral("leadAddButton"));
     auto* fabRow = new QHBoxLayout;
@@ -349,7 +414,9 @@ QWidget* smallLayout(LeadDetailController* c) {
     fabRow->addWidget(fab);
     fabRow->setContentsMargins(0, 0, 16, 16);
     s.body->addLayout(fabRow);
-    QObject::connect(tabBar, &QTabBar::currentChanged, s.page, [controller](int i) { if (controller) controller->selectedMobileTab.set(i); });
+    QObject::connect(tabBar, &QTabBar::currentChanged, s.page, [controller](int i) {
+        if (controller) controller->selectedMobileTab.set(i);
+    });
     const auto sync = [controller, tabBar, pages, fab, actions, s] {
         if (!controller) return;
         const int tab = controller->selectedMobileTab.value();
@@ -358,7 +425,11 @@ QWidget* smallLayout(LeadDetailController* c) {
         fab->setVisible(tab >= 2 && tab <= 4);
         retireLayoutContents(actions);
         if (tab >= 1 && tab <= 4) {
-            auto* refresh = new RefreshButtonMobile([controller] { if (controller) controller->reload(); }, s.page);
+            auto* refresh = new RefreshButtonMobile(
+                [controller] {
+                    if (controller) controller->reload();
+                },
+                s.page);
             refresh->setObjectName(QStringLiteral("refreshLead"));
             actions->addWidget(refresh);
         }

@@ -38,8 +38,8 @@ class ActivityTimeline : public QWidget {
 public:
     struct Line {
         bool header = false;
-        QString text;         // a header's label, an entry's description
-        QString byLine;       // an entry's "name, hh:mm AP"
+        QString text;              // a header's label, an entry's description
+        QString byLine;            // an entry's "name, hh:mm AP"
         bool plainMarker = false;  // a "lead" entry's marker holds no glyph
         bool lastOfDay = false;    // followed by 5 of space, not the 10 between a day's entries
     };

@@ -1,4 +1,5 @@
-// "/lead-groups": the lead groups list of fixed content (its header row). The controller holds nothing the screen shows.
+// "/lead-groups": the lead groups list of fixed content (its header row). The controller holds nothing the screen
+// shows.
 #pragma once
 
 #include "app/platform/controller.h"

@@ -22,19 +22,28 @@ QWidget* screenLayout(bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Lead Groups"));
     s.page->setObjectName(small ? QStringLiteral("LeadGroupsMobileView") : QStringLiteral("LeadGroupsLargeScreenView"));
     if (!small) {
-        auto* add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = &openAddGroup, .title = QStringLiteral("New"), .icon = IconKind::add,
-                                      .gap = 5, .showBorder = true},
+        auto* add = new IconButtonV2({.bgColor = Qt::transparent,
+                                      .onTap = &openAddGroup,
+                                      .title = QStringLiteral("New"),
+                                      .icon = IconKind::add,
+                                      .gap = 5,
+                                      .showBorder = true},
                                      s.page);
         add->setObjectName(QStringLiteral("newLeadGroup"));
         s.actions->addWidget(add);
     }
     auto* body = new QVBoxLayout;
     body->setContentsMargins(20, 10, 20, 10);
-    body->addWidget(crm_kit::headerOnlyTable({QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Description")}, {1, 2, 2, 2}, s.page));
+    body->addWidget(crm_kit::headerOnlyTable(
+        {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Description")}, {1, 2, 2, 2}, s.page));
     body->addStretch(1);
     if (small) {
-        auto* fab = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .iconSize = 22,
-                                                          .padding = 16, .onTap = &openAddGroup},
+        auto* fab = new RoundedIconButton(IconKind::add,
+                                          {.iconColor = Qt::white,
+                                           .circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 16,
+                                           .onTap = &openAddGroup},
                                           s.page);
         fab->setObjectName(QStringLiteral("addLeadGroupButton"));
         body->addWidget(fab, 0, Qt::AlignRight);
@@ -49,7 +58,8 @@ LeadGroupsView::LeadGroupsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeadGroupsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return screenLayout(false); }, {}, [] { return screenLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return screenLayout(false); }, {}, [] { return screenLayout(true); }, this));
 }
 
 }  // namespace kemora::lead_groups

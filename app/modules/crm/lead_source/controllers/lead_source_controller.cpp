@@ -32,12 +32,23 @@ void LeadSourceController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
     columns << hiddenIdColumn(false) << serialNumberColumn();
-    columns << GridColumn{.key = QStringLiteral("title"), .title = QStringLiteral("Name"), .width = {250, false}, .minWidth = {250, false}};
-    columns << GridColumn{.key = QStringLiteral("logo"), .title = QStringLiteral("Logo"), .width = {250, false}, .minWidth = {250, false}};
-    columns << GridColumn{.key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {200, false}};
+    columns << GridColumn{.key = QStringLiteral("title"),
+                          .title = QStringLiteral("Name"),
+                          .width = {250, false},
+                          .minWidth = {250, false}};
+    columns << GridColumn{.key = QStringLiteral("logo"),
+                          .title = QStringLiteral("Logo"),
+                          .width = {250, false},
+                          .minWidth = {250, false}};
+    columns << GridColumn{
+        .key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {200, false}};
     // Drawn as the switch by the screen.
-    columns << GridColumn{.key = QStringLiteral("isActive"), .title = QStringLiteral("Status"), .width = {100, false},
-                          .minWidth = {100, false}, .enableSorting = false, .filterItem = false};
+    columns << GridColumn{.key = QStringLiteral("isActive"),
+                          .title = QStringLiteral("Status"),
+                          .width = {100, false},
+                          .minWidth = {100, false},
+                          .enableSorting = false,
+                          .filterItem = false};
 }
 
 GridRow LeadSourceController::sourceRow(const LeadSourceModel& source, int position) const {

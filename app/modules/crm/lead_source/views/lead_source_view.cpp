@@ -27,7 +27,9 @@ namespace kemora::lead_source {
 namespace {
 
 // The switch's place in its cell.
-QRect switchRect(const QRect& cell) { return {cell.center().x() - 18, cell.center().y() - 10, 36, 20}; }
+QRect switchRect(const QRect& cell) {
+    return {cell.center().x() - 18, cell.center().y() - 10, 36, 20};
+}
 
 void paintSwitch(QPainter& p, const QRect& box, bool on, bool enabled) {
     p.save();
@@ -59,13 +61,15 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
     c->grid.tableColumns = columns;
     auto* rows = new RecordTableModel<LeadSourceModel>(
         columns,
-        [controller](const LeadSourceModel& s, qsizetype i) { return controller ? controller->sourceRow(s, int(i) + 1) : GridRow(); },
+        [controller](const LeadSourceModel& s, qsizetype i) {
+            return controller ? controller->sourceRow(s, int(i) + 1) : GridRow();
+        },
         page);
     rows->bind(c->leadSources);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 10}, .filterRow = true},
-                                        .rows = rows},
-                              page);
+    auto* list = new ListGrid(
+        c->grid,
+        {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10}, .filterRow = true}, .rows = rows},
+        page);
     list->setObjectName(QStringLiteral("LeadSourceTable"));
     column->addWidget(list, 1);
     // A click on a row's switch turns it.
@@ -75,15 +79,16 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
             QTableView* view = grid->view(pane);
             if (!view) continue;
-            QObject::connect(view, &QAbstractItemView::clicked, view, [controller, grid, statusColumn](const QModelIndex& index) {
-                if (!controller || !index.isValid() || index.column() != statusColumn) return;
-                const GridRow row = grid->shown()->shownRow(index.row());
-                for (const LeadSourceModel& s : controller->leadSources)
-                    if (s.id.value_or(QString()) == row.id) {
-                        controller->statusChangeHandler(s);
-                        return;
-                    }
-            });
+            QObject::connect(view, &QAbstractItemView::clicked, view,
+                             [controller, grid, statusColumn](const QModelIndex& index) {
+                                 if (!controller || !index.isValid() || index.column() != statusColumn) return;
+                                 const GridRow row = grid->shown()->shownRow(index.row());
+                                 for (const LeadSourceModel& s : controller->leadSources)
+                                     if (s.id.value_or(QString()) == row.id) {
+                                         controller->statusChangeHandler(s);
+                                         return;
+                                     }
+                             });
         }
         Q_UNUSED(list);
     };
@@ -101,12 +106,18 @@ QWidget* largeView(LeadSourceController* c, QWidget* parent) {
     const auto pager = [controller, pagerBox, page] {
         retireLayoutContents(pagerBox);
         if (!controller) return;
-        PaginationFigures f{.from = controller->from.value(), .to = controller->to.value(), .totalDocs = controller->totalDocs.value(),
-                            .pageNo = controller->pageNo.value(), .limit = QString::number(controller->limit.value()),
+        PaginationFigures f{.from = controller->from.value(),
+                            .to = controller->to.value(),
+                            .totalDocs = controller->totalDocs.value(),
+                            .pageNo = controller->pageNo.value(),
+                            .limit = QString::number(controller->limit.value()),
                             .totalPages = controller->totalPages.value()};
-        auto* p = new PaginationWidgetV2(f, [controller](int pageNo, int limit) {
-            if (controller) controller->getPageData(pageNo, limit);
-        }, false, page);
+        auto* p = new PaginationWidgetV2(
+            f,
+            [controller](int pageNo, int limit) {
+                if (controller) controller->getPageData(pageNo, limit);
+            },
+            false, page);
         p->setObjectName(QStringLiteral("leadSourcePager"));
         pagerBox->addWidget(p);
     };
@@ -121,15 +132,19 @@ QWidget* sourceCard(QPointer<LeadSourceController> c, const LeadSourceModel& sou
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     column->addWidget(new CustomText(source.title.value_or(QString()), {.size = 16, .weight = 500}, card));
-    column->addWidget(new CustomText(source.description.value_or(QString()), {.size = 12, .color = QColor(Qt::gray)}, card));
+    column->addWidget(
+        new CustomText(source.description.value_or(QString()), {.size = 12, .color = QColor(Qt::gray)}, card));
     column->addWidget(dividerLine());
     auto* row = new QHBoxLayout;
     row->addWidget(new CustomText(QStringLiteral("Status"), {.size = 13}, card), 1);
     const QString id = source.id.value_or(QString());
     const LeadSourceModel copy = source;
-    auto* toggle = new CustomToggleButtonV2(c->isActive(id), [c, copy](bool) {
-        if (c) c->statusChangeHandler(copy);
-    }, {}, card);
+    auto* toggle = new CustomToggleButtonV2(
+        c->isActive(id),
+        [c, copy](bool) {
+            if (c) c->statusChangeHandler(copy);
+        },
+        {}, card);
     toggle->setObjectName(QStringLiteral("leadSourceSwitch"));
     toggle->setEnabled(c->settingsLoaded.value());
     row->addWidget(toggle);
@@ -163,7 +178,9 @@ LeadSourceView::LeadSourceView(QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<LeadSourceController>();
     LeadSourceController* c = r.find<LeadSourceController>();
     PageScaffold s = makePageScaffold(QStringLiteral("Lead Sources"), this);
-    s.body->addWidget(new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); }, s.page), 1);
+    s.body->addWidget(
+        new ResponsiveWidget([c] { return largeView(c, nullptr); }, {}, [c] { return smallView(c, nullptr); }, s.page),
+        1);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->addWidget(s.page);

@@ -1,4 +1,5 @@
-// "/leads": the leads list of fixed content (its header row, a sample card on small windows). The controller holds nothing the screen shows.
+// "/leads": the leads list of fixed content (its header row, a sample card on small windows). The controller holds
+// nothing the screen shows.
 #pragma once
 
 #include "app/platform/controller.h"

@@ -11,7 +11,8 @@ MeetingView::MeetingView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MeetingView"));
     PageScaffold s = makePageScaffold(QStringLiteral("MeetingView"), this, true);
     s.body->addStretch(1);
-    auto* text = new CustomText(QStringLiteral("MeetingView is working"), {.size = 20, .align = Qt::AlignCenter}, s.page);
+    auto* text =
+        new CustomText(QStringLiteral("MeetingView is working"), {.size = 20, .align = Qt::AlignCenter}, s.page);
     text->setObjectName(QStringLiteral("meetingViewText"));
     s.body->addWidget(text);
     s.body->addStretch(1);

@@ -1,7 +1,7 @@
 #include "app/modules/crm/reminders/views/reminders_view.h"
 
-#include "app/modules/crm/kit/views/reminders_section.h"
 #include "app/modules/crm/kit/controllers/reminders_controller.h"
+#include "app/modules/crm/kit/views/reminders_section.h"
 #include "app/platform/registry.h"
 #include "app/widgets/page_scaffold.h"
 

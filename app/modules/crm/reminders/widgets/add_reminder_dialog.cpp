@@ -1,9 +1,9 @@
 #include "app/modules/crm/reminders/widgets/add_reminder_dialog.h"
 
 #include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
@@ -37,17 +37,22 @@ QWidget* reminderForm(QPointer<AddReminderController> c) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 10);
     column->setSpacing(12);
-    auto* title = new CustomInputFormField({.controller = &c->titleController, .required = false, .textAlign = Qt::AlignLeft}, body);
+    auto* title = new CustomInputFormField(
+        {.controller = &c->titleController, .required = false, .textAlign = Qt::AlignLeft}, body);
     title->setObjectName(QStringLiteral("reminderTitle"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Title"), title, {.isRequired = true}, body));
     auto* note = boundTextArea(&c->noteController, 5, body);
     note->setObjectName(QStringLiteral("reminderNote"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Note"), note, {}, body));
-    auto* type = new CustomDropDownList(QStringLiteral("Select Reminder Type"), dropDownItems(c->reminderTypes),
-                                        [c](const QString& v, FocusNode*) { if (c) c->reminderType.set(v); },
-                                        {.initialvalue = c->reminderTypes.contains(c->reminderType.value()) ? std::optional<QString>(c->reminderType.value())
-                                                                                                             : std::nullopt},
-                                        body);
+    auto* type = new CustomDropDownList(
+        QStringLiteral("Select Reminder Type"), dropDownItems(c->reminderTypes),
+        [c](const QString& v, FocusNode*) {
+            if (c) c->reminderType.set(v);
+        },
+        {.initialvalue = c->reminderTypes.contains(c->reminderType.value())
+                             ? std::optional<QString>(c->reminderType.value())
+                             : std::nullopt},
+        body);
     type->setObjectName(QStringLiteral("reminderType"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type, {.isRequired = true}, body));
     auto* when = new QHBoxLayout;
@@ -58,19 +63,24 @@ QWidget* reminderForm(QPointer<AddReminderController> c) {
     when->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}, body), 1);
     when->addWidget(new FormChildWithTitle(QStringLiteral("Time"), time, {.isRequired = true}, body), 1);
     column->addLayout(when);
-    auto* notify = new CustomInputFormField({.controller = &c->notifyBeforeController, .required = false, .keyboardType = InputKind::number,
+    auto* notify = new CustomInputFormField({.controller = &c->notifyBeforeController,
+                                             .required = false,
+                                             .keyboardType = InputKind::number,
                                              .textAlign = Qt::AlignLeft},
                                             body);
     notify->setObjectName(QStringLiteral("reminderNotify"));
-    notify->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), notify));
+    notify->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), notify));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Notify Before (Minutes)"), notify, {}, body));
-    auto* users = UserMultiSelectDropdownSearch([] {
-        QList<UserModel> out;
-        if (auto* all = Registry::instance().findIfRegistered<UsersController>())
-            for (const UserModel& u : all->users)
-                if (u.isBlocked.has_value() && !*u.isBlocked) out << u;
-        return out;
-    }, {.controller = &c->userSearchController}, &c->selectedUsers, body);
+    auto* users = UserMultiSelectDropdownSearch(
+        [] {
+            QList<UserModel> out;
+            if (auto* all = Registry::instance().findIfRegistered<UsersController>())
+                for (const UserModel& u : all->users)
+                    if (u.isBlocked.has_value() && !*u.isBlocked) out << u;
+            return out;
+        },
+        {.controller = &c->userSearchController}, &c->selectedUsers, body);
     users->setObjectName(QStringLiteral("reminderUsers"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Add Users"), users, {}, body));
     auto* chips = new QWidget(body);
@@ -87,8 +97,16 @@ QWidget* reminderForm(QPointer<AddReminderController> c) {
             cr->setContentsMargins(4, 2, 4, 2);
             cr->addWidget(getAvatharCustomSize(name, 20, 8, chip));
             cr->addWidget(new CustomText(name, {.size = 12}, chip));
-            auto* cross = new RoundedIconButton(IconKind::close, {.iconColor = QColor::fromRgba(0xFFEB6363u), .circleColor = Qt::transparent, .iconSize = 12,
-                                                                  .padding = 2, .onTap = [c, i] { if (c && i < c->selectedUsers.size()) c->selectedUsers.removeAt(i); }},
+            auto* cross = new RoundedIconButton(IconKind::close,
+                                                {.iconColor = QColor::fromRgba(0xFFEB6363u),
+                                                 .circleColor = Qt::transparent,
+                                                 .iconSize = 12,
+                                                 .padding = 2,
+                                                 .onTap =
+                                                     [c, i] {
+                                                         if (c && i < c->selectedUsers.size())
+                                                             c->selectedUsers.removeAt(i);
+                                                     }},
                                                 chip);
             cross->setObjectName(QStringLiteral("removeUser"));
             cr->addWidget(cross);
@@ -114,8 +132,15 @@ void showAddReminderDialog(AddReminderController* controller) {
             // A save or an upload under way: the program's icon over the form.
             auto* loading = new LoadingOverlay(c->isLoading, form);
             loading->setObjectName(QStringLiteral("reminderLoading"));
-            auto* frame = new SideDialogueWrapper((c->isEditMode.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Reminder"),
-                                                  form, [c] { if (c) fire(c->saveHandler()); }, {.onCancel = [c] { if (c) c->cancel(); }});
+            auto* frame = new SideDialogueWrapper(
+                (c->isEditMode.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Reminder"),
+                form,
+                [c] {
+                    if (c) fire(c->saveHandler());
+                },
+                {.onCancel = [c] {
+                    if (c) c->cancel();
+                }});
             frame->setObjectName(QStringLiteral("reminderDialog"));
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, c->isLoading);
             return static_cast<QWidget*>(frame);

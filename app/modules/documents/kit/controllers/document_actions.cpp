@@ -1,11 +1,11 @@
 #include "app/modules/documents/kit/controllers/document_actions.h"
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonObject>
 #include <QPointer>

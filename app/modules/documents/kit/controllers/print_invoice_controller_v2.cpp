@@ -1,10 +1,6 @@
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 
 #include "app/helpers/template_helper/default_helper.h"
-#include "app/templates/invoice_pos_helper.h"
-#include "app/session/default_templates.h"
-#include "app/session/template_session.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/thermal_printer_manager.h"
@@ -12,6 +8,10 @@
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/default_templates.h"
+#include "app/session/template_session.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/templates/invoice_pos_helper.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -33,60 +33,70 @@ PrintInvoiceControllerV2::LabelSheetPrinter& installedLabelSheetPrinter() {
     return printer;
 }
 
-QString noDocumentIdMessage() { return QStringLiteral("Something is wrong ERR:NINVFND"); }
-QString printingFailedMessage() { return QStringLiteral("Error Printing, Contact Support"); }
+QString noDocumentIdMessage() {
+    return QStringLiteral("Something is wrong ERR:NINVFND");
+}
+QString printingFailedMessage() {
+    return QStringLiteral("Error Printing, Contact Support");
+}
 
 // The ten zero bytes that stand for "no PDF": never sent, since a PDF print needs the PDF switch.
-QByteArray noPdfPlaceholder() { return QByteArray(10, '\0'); }
+QByteArray noPdfPlaceholder() {
+    return QByteArray(10, '\0');
+}
 
 // One printer's serve, started for every printer at once so that a slow one holds up no other.
 QCoro::Task<PrinterOutcome> servePrinter(PrinterOutcome outcome, PrinterModel printer, QByteArray escposBytes,
-                                  QByteArray pdfBytes, QString jobName, std::optional<TransportResult> connected) {
+                                         QByteArray pdfBytes, QString jobName,
+                                         std::optional<TransportResult> connected) {
     ThermalPrinterManager& manager = ThermalPrinterManager::instance();
     const QString name = printer.name.value_or(QString());
     switch (outcome.plan.kind) {
-    case ServeKind::nothing: break;
-    case ServeKind::escpos: {
-        const std::optional<PrinterEndpoint> endpoint =
-            printing::endpointOf(printer, manager.networkPort(printer.address.value_or(QString()), printing::savedNetworkPort(printer)));
-        if (!endpoint) break;
-        if (escposBytes.isEmpty()) {  // nothing to print for this printer (a PDF-only job)
-            outcome.error = QStringLiteral("No receipt bytes");
+        case ServeKind::nothing:
+            break;
+        case ServeKind::escpos: {
+            const std::optional<PrinterEndpoint> endpoint = printing::endpointOf(
+                printer, manager.networkPort(printer.address.value_or(QString()), printing::savedNetworkPort(printer)));
+            if (!endpoint) break;
+            if (escposBytes.isEmpty()) {  // nothing to print for this printer (a PDF-only job)
+                outcome.error = QStringLiteral("No receipt bytes");
+                break;
+            }
+            TransportResult result = connected ? *connected : TransportResult::failure(QString());
+            if (!result.ok && !connected) result = co_await manager.connect(*endpoint);
+            if (result.ok && !manager.isConnected(*endpoint)) result = co_await manager.connect(*endpoint);
+            if (result.ok) result = co_await manager.send(*endpoint, escposBytes);
+            outcome.delivered = result.ok;
+            outcome.sentUnconfirmed = result.sentUnconfirmed;
+            outcome.error = result.error;
+            if (result.sentUnconfirmed)
+                snackbarV2(AlertType::warning, PrintInvoiceControllerV2::sentUnconfirmedMessage(outcome.label));
+            else if (!result.ok)
+                snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
             break;
         }
-        TransportResult result = connected ? *connected : TransportResult::failure(QString());
-        if (!result.ok && !connected) result = co_await manager.connect(*endpoint);
-        if (result.ok && !manager.isConnected(*endpoint)) result = co_await manager.connect(*endpoint);
-        if (result.ok) result = co_await manager.send(*endpoint, escposBytes);
-        outcome.delivered = result.ok;
-        outcome.sentUnconfirmed = result.sentUnconfirmed;
-        outcome.error = result.error;
-        if (result.sentUnconfirmed)
-            snackbarV2(AlertType::warning, PrintInvoiceControllerV2::sentUnconfirmedMessage(outcome.label));
-        else if (!result.ok)
-            snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
-        break;
-    }
-    case ServeKind::pdfDirect: {
-        const TransportResult result =
-            co_await printing::SystemPrintService::current()->printPdf(name, pdfBytes, jobName);
-        outcome.delivered = result.ok;
-        outcome.error = result.error;
-        if (!result.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
-        break;
-    }
-    case ServeKind::labels: {
-        if (!installedLabelSheetPrinter()) {
-            outcome.error = QStringLiteral("No label sheet open");
-            snackbarV2(AlertType::warning, QStringLiteral("No label sheet to print on ") + outcome.label);
+        case ServeKind::pdfDirect: {
+            const TransportResult result =
+                co_await printing::SystemPrintService::current()->printPdf(name, pdfBytes, jobName);
+            outcome.delivered = result.ok;
+            outcome.error = result.error;
+            if (!result.ok)
+                snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
             break;
         }
-        const TransportResult result = co_await installedLabelSheetPrinter()(name);
-        outcome.delivered = result.ok;
-        outcome.error = result.error;
-        if (!result.ok) snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
-        break;
-    }
+        case ServeKind::labels: {
+            if (!installedLabelSheetPrinter()) {
+                outcome.error = QStringLiteral("No label sheet open");
+                snackbarV2(AlertType::warning, QStringLiteral("No label sheet to print on ") + outcome.label);
+                break;
+            }
+            const TransportResult result = co_await installedLabelSheetPrinter()(name);
+            outcome.delivered = result.ok;
+            outcome.error = result.error;
+            if (!result.ok)
+                snackbarV2(AlertType::warning, PrintInvoiceControllerV2::notReachableMessage(outcome.label));
+            break;
+        }
     }
     co_return outcome;
 }
@@ -153,7 +163,8 @@ QString PrintInvoiceControllerV2::jobName(const QString& title) const {
     return business + QLatin1Char(' ') + title;
 }
 
-QCoro::Task<PrintInvoiceControllerV2::ConnectResults> PrintInvoiceControllerV2::connectPrinters(std::optional<PrintJobRoles> roles) {
+QCoro::Task<PrintInvoiceControllerV2::ConnectResults> PrintInvoiceControllerV2::connectPrinters(
+    std::optional<PrintJobRoles> roles) {
     ThermalPrinterManager& manager = ThermalPrinterManager::instance();
     const bool pos = posSwitch();
     const bool pdf = pdfSwitch();
@@ -203,15 +214,16 @@ void PrintInvoiceControllerV2::disconnectPosPrinter() {
 
 QCoro::Task<DispatchReport> PrintInvoiceControllerV2::sendBytesToPrint(QByteArray escposBytes, QByteArray pdfBytes,
                                                                        QString title, bool isBarcode, bool isInvoice,
-                                                                       bool isKot, bool isReport, bool isForCashDrawer) {
-    PrintJobRoles roles{.barcode = isBarcode, .invoice = isInvoice, .kot = isKot, .report = isReport,
-                        .cashDrawer = isForCashDrawer};
+                                                                       bool isKot, bool isReport,
+                                                                       bool isForCashDrawer) {
+    PrintJobRoles roles{
+        .barcode = isBarcode, .invoice = isInvoice, .kot = isKot, .report = isReport, .cashDrawer = isForCashDrawer};
     co_return co_await dispatch(std::move(escposBytes), std::move(pdfBytes), std::move(title), roles, nullptr);
 }
 
-QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escposBytes, QByteArray pdfBytes, QString title,
-                                                               PrintJobRoles roles, const ConnectResults* connected,
-                                                               bool escposOnly) {
+QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escposBytes, QByteArray pdfBytes,
+                                                               QString title, PrintJobRoles roles,
+                                                               const ConnectResults* connected, bool escposOnly) {
     const bool pos = posSwitch();
     const bool pdf = pdfSwitch();
     const QString name = jobName(title);
@@ -228,8 +240,8 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
         if (escposOnly && outcome.plan.kind != ServeKind::escpos) continue;
         std::optional<TransportResult> connectResult;
         if (connected) {
-            const std::optional<PrinterEndpoint> endpoint =
-                printing::endpointOf(p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
+            const std::optional<PrinterEndpoint> endpoint = printing::endpointOf(
+                p, manager.networkPort(p.address.value_or(QString()), printing::savedNetworkPort(p)));
             if (endpoint && connected->contains(endpoint->key())) connectResult = connected->value(endpoint->key());
         }
         pending.push_back(servePrinter(outcome, p, escposBytes, pdfBytes, name, connectResult));
@@ -242,7 +254,8 @@ QCoro::Task<DispatchReport> PrintInvoiceControllerV2::dispatch(QByteArray escpos
 
 QString PrintInvoiceControllerV2::nothingPrintedMessage(bool posSwitchOn, bool pdfSwitchOn) {
     if (!posSwitchOn && !pdfSwitchOn)
-        return QStringLiteral("Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
+        return QStringLiteral(
+            "Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
     return QStringLiteral("Nothing was printed: no printer is set up for this print");
 }
 
@@ -261,11 +274,13 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getInvoiceTemplate(QString 
         if (!chosen) co_return DocumentBytes{{}, QStringLiteral("Invoice template not found")};
         const TemplateHelper::TemplateData data(sale);
         const TemplateHelper::TemplateResources resources = templateResourcesOf(*s);
-        const TemplateHelper::DocumentResult result = co_await TemplateHelper::getTemplate(*chosen, data, resources, printType);
+        const TemplateHelper::DocumentResult result =
+            co_await TemplateHelper::getTemplate(*chosen, data, resources, printType);
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("InvoicePOS"));
-    pos_receipt::ReceiptContext context{templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
+    pos_receipt::ReceiptContext context{
+        templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
     const escpos::EscPosResult result = InvoicePosHelper::getDefaultPosTemplateBytes(
         receipt ? &*receipt : nullptr, pos_receipt::kInvoicePos, template_values::TemplateDocument(&sale), context);
     co_return DocumentBytes{result.bytes, result.error};
@@ -352,8 +367,10 @@ QCoro::Task<DocumentBytes> PrintInvoiceControllerV2::getKotTemplate(bool isPdf, 
         co_return DocumentBytes{result.bytes, result.error};
     }
     const std::optional<TemplateModel> receipt = getDefaultTemplateHelper(*s, QStringLiteral("KotPOS"));
-    if (receipt) snackbarV2(AlertType::success, QStringLiteral("INITED POS KOT TEMPLATE, ") + receipt->id.value_or(QString()));
-    pos_receipt::ReceiptContext context{templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
+    if (receipt)
+        snackbarV2(AlertType::success, QStringLiteral("INITED POS KOT TEMPLATE, ") + receipt->id.value_or(QString()));
+    pos_receipt::ReceiptContext context{
+        templateSessionOf(*s), s->settingsModel.value().logoPath.value_or(QString()), {}};
     const escpos::EscPosResult result = InvoicePosHelper::getDefaultPosTemplateBytes(
         receipt ? &*receipt : nullptr, pos_receipt::kKotPos, template_values::TemplateDocument(&kot), context);
     co_return DocumentBytes{result.bytes, result.error};
@@ -396,8 +413,8 @@ QCoro::Task<bool> PrintInvoiceControllerV2::openCashDrawer() {
     if (!profile) co_return false;
     escpos::EscPosGenerator generator(escpos::PaperSize::mm80, *profile, escpos::EscPosDialect::firstGeneration);
     const QByteArray pulse = generator.drawer();
-    const DispatchReport report = co_await dispatch(pulse, {}, {}, PrintJobRoles{.invoice = true, .cashDrawer = true},
-                                                    &connected, true);
+    const DispatchReport report =
+        co_await dispatch(pulse, {}, {}, PrintJobRoles{.invoice = true, .cashDrawer = true}, &connected, true);
     co_return report.deliveredCount() > 0;
 }
 

@@ -7,13 +7,13 @@
 
 #include "app/data/models/order_model.h"
 #include "app/data/models/sale_model.h"
-#include "app/platform/controller.h"
 #include "app/helpers/print_dispatch.h"
+#include "app/platform/controller.h"
 
 #include <QCoro/QCoroTask>
-#include <optional>
 #include <QHash>
 #include <functional>
+#include <optional>
 
 namespace kemora {
 

@@ -2,9 +2,9 @@
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/shared_pref.h"
-#include "app/templates/image_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/templates/image_helper.h"
 
 namespace kemora {
 
@@ -18,10 +18,12 @@ QCoro::Task<TemplateListSync> syncTemplateList(TemplateTypes kind, int version, 
     result.fetched = co_await DesignStudioServices::getOwnTemplate(query);
     if (!result.fetched) co_return result;
     QList<TemplateModel> list = *result.fetched;
-    for (TemplateModel& t : list) t.externalImages = co_await design_studio::imageHelper::cacheExternalImages(t.externalImages, imageFolder);
+    for (TemplateModel& t : list)
+        t.externalImages = co_await design_studio::imageHelper::cacheExternalImages(t.externalImages, imageFolder);
     // Another session's templates never land under this machine's keys.
     if (SessionState::current() != session || (session && session->token.value() != token)) co_return result;
-    result.stored = SharedPref::writeString(template_types::preferenceKey(kind), QString::fromUtf8(templateModelsToJson(list)));
+    result.stored =
+        SharedPref::writeString(template_types::preferenceKey(kind), QString::fromUtf8(templateModelsToJson(list)));
     if (result.stored)
         if (auto* state = Registry::instance().findIfRegistered<UserstateController>()) state->getSavedTemplate();
     co_return result;
@@ -30,15 +32,24 @@ QCoro::Task<TemplateListSync> syncTemplateList(TemplateTypes kind, int version, 
 RxList<TemplateModel>* savedTemplateList(SessionState* s, TemplateTypes kind) {
     if (!s) return nullptr;
     switch (kind) {
-    case TemplateTypes::Invoice: return &s->invoiceTemplateList;
-    case TemplateTypes::JobSheet: return &s->jobsheetTemplateList;
-    case TemplateTypes::Barcode: return &s->barcodeTemplateList;
-    case TemplateTypes::PurchaseVoucher: return &s->purchaseTemplateList;
-    case TemplateTypes::Voucher: return &s->paymentVoucherTemplateList;
-    case TemplateTypes::InvoicePos: return &s->invoicePOSTemplateList;
-    case TemplateTypes::KOT: return &s->kotTemplateList;
-    case TemplateTypes::KotPos: return &s->kotPOSTemplateList;
-    case TemplateTypes::JobSheetLabel: return &s->jobsheetLabelTemplateList;
+        case TemplateTypes::Invoice:
+            return &s->invoiceTemplateList;
+        case TemplateTypes::JobSheet:
+            return &s->jobsheetTemplateList;
+        case TemplateTypes::Barcode:
+            return &s->barcodeTemplateList;
+        case TemplateTypes::PurchaseVoucher:
+            return &s->purchaseTemplateList;
+        case TemplateTypes::Voucher:
+            return &s->paymentVoucherTemplateList;
+        case TemplateTypes::InvoicePos:
+            return &s->invoicePOSTemplateList;
+        case TemplateTypes::KOT:
+            return &s->kotTemplateList;
+        case TemplateTypes::KotPos:
+            return &s->kotPOSTemplateList;
+        case TemplateTypes::JobSheetLabel:
+            return &s->jobsheetLabelTemplateList;
     }
     return nullptr;
 }

@@ -15,7 +15,8 @@ QCoro::Task<bool> deliver(QString phone, QString text, LinkForm form) {
         co_await std::move(sent);
         co_return true;
     }
-    const QString link = form == LinkForm::send ? whatsapp::sendLink(phone, text) : whatsapp::clickToChatLink(phone, text);
+    const QString link =
+        form == LinkForm::send ? whatsapp::sendLink(phone, text) : whatsapp::clickToChatLink(phone, text);
     auto opened = openUrl(link);
     co_return co_await std::move(opened);
 }

@@ -7,7 +7,6 @@
 
 namespace kemora::documents_kit {
 
-
 std::optional<VoucherSeriesModel> getVoucherSeriesHelper(const QString& type) {
     auto* series = Registry::instance().findIfRegistered<VoucherSeriesController>();
     if (!series) return std::nullopt;

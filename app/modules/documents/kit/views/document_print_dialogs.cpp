@@ -1,14 +1,14 @@
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
 
 #include "app/helpers/filename_santizer.h"
-#include "app/session/default_templates.h"
 #include "app/helpers/theme_helper.h"
-#include "app/templates/get_template.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/controllers/print_templates.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/default_templates.h"
 #include "app/session/session_state.h"
+#include "app/templates/get_template.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/filled_button.h"
@@ -28,7 +28,9 @@ namespace kemora::documents_kit {
 
 namespace {
 
-SessionState* pdfSession() { return SessionState::current(); }
+SessionState* pdfSession() {
+    return SessionState::current();
+}
 
 QFrame* dialogDivider(QWidget* parent) {
     auto* line = new QFrame(parent);
@@ -36,7 +38,6 @@ QFrame* dialogDivider(QWidget* parent) {
     line->setStyleSheet(QStringLiteral("color: #d9d9d9;"));
     return line;
 }
-
 
 }  // namespace
 
@@ -49,7 +50,8 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     column->setSpacing(8);
     auto* heading = new QLabel(QStringLiteral("Alert"), this);
     heading->setObjectName(QStringLiteral("heading"));
-    heading->setStyleSheet(QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QColor(palette::kAccent).name()));
+    heading->setStyleSheet(
+        QStringLiteral("color: %1; font-size: 18px; font-weight: 600;").arg(QColor(palette::kAccent).name()));
     column->addWidget(heading);
     auto* question = new QLabel(m_options.question, this);
     question->setObjectName(QStringLiteral("question"));
@@ -101,29 +103,44 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     answer->addWidget(no);
     answer->addWidget(yes);
     column->addLayout(answer);
-    connect(no, &QPushButton::clicked, this, [this] { if (m_options.onNo) m_options.onNo(); });
-    connect(yes, &QPushButton::clicked, this, [this] { if (m_options.onYes) m_options.onYes(); });
+    connect(no, &QPushButton::clicked, this, [this] {
+        if (m_options.onNo) m_options.onNo();
+    });
+    connect(yes, &QPushButton::clicked, this, [this] {
+        if (m_options.onYes) m_options.onYes();
+    });
     m_actions << yes;
     if (m_options.salesLayout) {
         auto* open = filledButton(QStringLiteral("Open PDF"), QStringLiteral("open"), QColor(palette::kAccent), this);
         auto* share = filledButton(QStringLiteral("Share PDF"), QStringLiteral("share"), primary, this);
         column->addWidget(open);
         column->addWidget(share);
-        connect(open, &QPushButton::clicked, this, [this] { if (m_options.onOpen) m_options.onOpen(); });
-        connect(share, &QPushButton::clicked, this, [this] { if (m_options.onShare) m_options.onShare(); });
+        connect(open, &QPushButton::clicked, this, [this] {
+            if (m_options.onOpen) m_options.onOpen();
+        });
+        connect(share, &QPushButton::clicked, this, [this] {
+            if (m_options.onShare) m_options.onShare();
+        });
         m_actions << open << share;
     } else {
         auto* more = new QHBoxLayout;
         auto* open = filledButton(QStringLiteral("Open"), QStringLiteral("open"), QColor(palette::kAccent), this);
-        auto* preview = filledButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this);
+        auto* preview =
+            filledButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this);
         auto* share = filledButton(QStringLiteral("Share"), QStringLiteral("share"), primary, this);
         more->addWidget(open);
         more->addWidget(preview);
         more->addWidget(share);
         column->addLayout(more);
-        connect(open, &QPushButton::clicked, this, [this] { if (m_options.onOpen) m_options.onOpen(); });
-        connect(preview, &QPushButton::clicked, this, [this] { if (m_options.onPreview) m_options.onPreview(); });
-        connect(share, &QPushButton::clicked, this, [this] { if (m_options.onShare) m_options.onShare(); });
+        connect(open, &QPushButton::clicked, this, [this] {
+            if (m_options.onOpen) m_options.onOpen();
+        });
+        connect(preview, &QPushButton::clicked, this, [this] {
+            if (m_options.onPreview) m_options.onPreview();
+        });
+        connect(share, &QPushButton::clicked, this, [this] {
+            if (m_options.onShare) m_options.onShare();
+        });
         m_actions << open << preview << share;
     }
     refresh();
@@ -171,9 +188,13 @@ CloseDialog openTemplateChoiceDialog(TemplateChoiceOptions options) {
     return close;
 }
 
-QString noTemplatesMessage() { return QStringLiteral("No template for this document: add one in the Design Studio"); }
+QString noTemplatesMessage() {
+    return QStringLiteral("No template for this document: add one in the Design Studio");
+}
 
-QString templatesNotLoadedMessage() { return QStringLiteral("The templates could not be loaded. Check the connection and try again"); }
+QString templatesNotLoadedMessage() {
+    return QStringLiteral("The templates could not be loaded. Check the connection and try again");
+}
 
 namespace {
 
@@ -183,7 +204,8 @@ QCoro::Task<> openAfterTemplates(TemplateTypes kind, std::function<void(QString)
     const PrintTemplates state = co_await ensurePrintTemplates(kind);
     if (state == PrintTemplates::busy) co_return;
     // After a fetch: only over the page that asked.
-    if (state != PrintTemplates::held && (!nav || nav != Navigator::instance() || nav->currentPageId() != page)) co_return;
+    if (state != PrintTemplates::held && (!nav || nav != Navigator::instance() || nav->currentPageId() != page))
+        co_return;
     open(state == PrintTemplates::failed ? templatesNotLoadedMessage() : QString());
 }
 
@@ -269,7 +291,8 @@ QCoro::Task<> pdfPreviewFirst(PdfPrintJob job) {
     if (!bytes) co_return;
     const QByteArray pdf = *bytes;
     const QString title = job.previewTitle;
-    if (Navigator* nav = Navigator::instance()) nav->push([pdf, title] { return new PdfPreviewCommon(pdf, title, true); });
+    if (Navigator* nav = Navigator::instance())
+        nav->push([pdf, title] { return new PdfPreviewCommon(pdf, title, true); });
 }
 
 TemplateHelper::TemplateResources pdfResources() {
@@ -282,7 +305,9 @@ QList<TemplateModel> sessionTemplates(RxList<TemplateModel> SessionState::*list)
     return s ? (s->*list).value() : QList<TemplateModel>{};
 }
 
-QString numberOrNa(const std::optional<QString>& text) { return text && !text->isEmpty() ? *text : QStringLiteral("NA"); }
+QString numberOrNa(const std::optional<QString>& text) {
+    return text && !text->isEmpty() ? *text : QStringLiteral("NA");
+}
 
 }  // namespace
 
@@ -294,10 +319,22 @@ void showPdfPrintDialog(PdfPrintJob job) {
     o.selection = job.selection;
     o.notice = job.notice;
     // Each action closes the dialog first, then runs on its own.
-    o.onYes = [close, job] { (*close)(); pdfPrintAll(job); };
-    o.onOpen = [close, job] { (*close)(); pdfOpenFirst(job); };
-    o.onPreview = [close, job] { (*close)(); pdfPreviewFirst(job); };
-    o.onShare = [close, job] { (*close)(); pdfShareFirst(job); };
+    o.onYes = [close, job] {
+        (*close)();
+        pdfPrintAll(job);
+    };
+    o.onOpen = [close, job] {
+        (*close)();
+        pdfOpenFirst(job);
+    };
+    o.onPreview = [close, job] {
+        (*close)();
+        pdfPreviewFirst(job);
+    };
+    o.onShare = [close, job] {
+        (*close)();
+        pdfShareFirst(job);
+    };
     *close = openTemplateChoiceDialog(std::move(o));
 }
 

@@ -75,8 +75,8 @@ struct PdfPrintJob {
     QList<TemplateModel> offered;
     Selection selection;
     PdfBuilder build;
-    QString number;        // the document number ("NA" when absent)
-    QString kind;          // "Purchase", "JobCard", the voucher's type
+    QString number;  // the document number ("NA" when absent)
+    QString kind;    // "Purchase", "JobCard", the voucher's type
     QString previewTitle;
     QString notice;            // see TemplateChoiceOptions::notice
     bool barcodeRole = false;  // labels print for barcode and invoice printers

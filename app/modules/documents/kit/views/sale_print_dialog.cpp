@@ -2,12 +2,12 @@
 
 #include "app/helpers/filename_santizer.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/session/session_state.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/session_helpers.h"
-#include "app/platform/installation_settings.h"
 
 #include <QUrl>
 
@@ -21,7 +21,8 @@ QStringList saleSubTypes(const SaleModel& sale) {
     const QString saleType = sale.saleType.value_or(QString());
     if (sale.isQuotation.value_or(false) || saleType == QLatin1String("Quotation")) out << QStringLiteral("Quotation");
     if (saleType == QLatin1String("Sales"))
-        out << (sale.status.value_or(QString()) == QLatin1String("draft") ? QStringLiteral("Draft") : QStringLiteral("Final"));
+        out << (sale.status.value_or(QString()) == QLatin1String("draft") ? QStringLiteral("Draft")
+                                                                          : QStringLiteral("Final"));
     return out;
 }
 
@@ -34,7 +35,8 @@ namespace {
 
 QCoro::Task<> printSaleWithTemplate(SaleModel sale, QString design, std::shared_ptr<CloseDialog> close) {
     PrintInvoiceControllerV2 dispatch;  // each print its own dispatch
-    co_await dispatch.printInvoice(sale, [close] { (*close)(); }, design);
+    co_await dispatch.printInvoice(
+        sale, [close] { (*close)(); }, design);
 }
 
 void showPrintDialogueNow(const SaleModel& sale, QString notice) {
@@ -64,7 +66,8 @@ void showPrintDialogueNow(const SaleModel& sale, QString notice) {
 }  // namespace
 
 void showPrintDialogue(const SaleModel& sale, QWidget* /*context*/) {
-    openWhenTemplatesReady(TemplateTypes::Invoice, [sale](QString notice) { showPrintDialogueNow(sale, std::move(notice)); });
+    openWhenTemplatesReady(TemplateTypes::Invoice,
+                           [sale](QString notice) { showPrintDialogueNow(sale, std::move(notice)); });
 }
 
 QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool isDirectMode, bool isDownloadMode) {
@@ -88,7 +91,8 @@ QCoro::Task<QString> sharePdfHandler(SaleModel sale, QString templateId, bool is
     } else if (isDownloadMode) {
         const QString saved = co_await FileShare::current()->saveToDownloads(pdf.bytes, part + QStringLiteral(".pdf"));
         if (!saved.isEmpty())
-            snackbarV2(AlertType::success, QStringLiteral("Successfully Downloaded, Please check your downloads folder"));
+            snackbarV2(AlertType::success,
+                       QStringLiteral("Successfully Downloaded, Please check your downloads folder"));
     } else {
         FileShare::current()->shareFile(path, QStringLiteral("Invoice"),
                                         QStringLiteral("Invoice #") + sale.invoiceNo.value_or(QString()));

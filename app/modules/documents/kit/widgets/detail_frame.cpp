@@ -12,7 +12,8 @@
 
 namespace kemora::documents_kit {
 
-DetailFrame::DetailFrame(QWidget* layout, DetailLayoutOptions options) : m_layout(layout), m_options(std::move(options)) {
+DetailFrame::DetailFrame(QWidget* layout, DetailLayoutOptions options)
+    : m_layout(layout), m_options(std::move(options)) {
     m_layout->setObjectName(m_options.name);
     if (m_options.focusable || m_options.escapeGoesBack) m_layout->setFocusPolicy(Qt::StrongFocus);
     if (m_options.bottomBar) {
@@ -25,8 +26,10 @@ DetailFrame::DetailFrame(QWidget* layout, DetailLayoutOptions options) : m_layou
     } else {
         m_body = new QVBoxLayout(m_layout);
     }
-    if (m_options.large) m_body->setContentsMargins(16, 12, 16, 12);
-    else m_body->setContentsMargins(12, 8, 12, 8);
+    if (m_options.large)
+        m_body->setContentsMargins(16, 12, 16, 12);
+    else
+        m_body->setContentsMargins(12, 8, 12, 8);
     if (m_options.escapeGoesBack) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), m_layout);
         escape->setContext(Qt::WidgetWithChildrenShortcut);
@@ -47,7 +50,8 @@ void DetailFrame::keepFocus() {
     if (m_options.escapeGoesBack && m_hadFocus) m_layout->setFocus();
 }
 
-QVBoxLayout* DetailFrame::begin(QLayout* bar, bool loading, const QString& failure, const std::function<void()>& fillBar) {
+QVBoxLayout* DetailFrame::begin(QLayout* bar, bool loading, const QString& failure,
+                                const std::function<void()>& fillBar) {
     m_hadFocus = m_layout->hasFocus() || (m_content && m_content->isAncestorOf(m_layout->focusWidget()));
     m_column = freshPage(m_body, m_content, m_options.large ? 10 : 8);
     m_inner = nullptr;

@@ -27,8 +27,8 @@ Controller* detailController() {
 }
 
 struct DetailLayoutOptions {
-    QString name;     // the layout's object name
-    bool large = true;  // the wide layout's margins and spacing, else the small one's
+    QString name;            // the layout's object name
+    bool large = true;       // the wide layout's margins and spacing, else the small one's
     bool focusable = false;  // takes the keyboard focus
     // Escape goes back, and the layout holds the focus: it takes it as it opens and keeps it over
     // its rebuilds (implies `focusable`).
@@ -74,9 +74,9 @@ private:
     QWidget* m_layout;
     DetailLayoutOptions m_options;
     QVBoxLayout* m_body;
-    QPointer<QWidget> m_content;   // the page shown; swapped on each rebuild
+    QPointer<QWidget> m_content;      // the page shown; swapped on each rebuild
     QVBoxLayout* m_column = nullptr;  // the page's column: bar, then content
-    QWidget* m_inner = nullptr;    // what the scroll area carries
+    QWidget* m_inner = nullptr;       // what the scroll area carries
     QVBoxLayout* m_flow = nullptr;
     bool m_hadFocus = false;
 };

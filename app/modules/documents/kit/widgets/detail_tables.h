@@ -24,7 +24,7 @@ class QWidget;
 namespace kemora {
 class CustomText;
 enum class IconKind;
-}
+}  // namespace kemora
 
 namespace kemora::documents_kit {
 
@@ -39,7 +39,8 @@ QWidget* detailHeading(const QString& t);
 QWidget* detailCard(QLayout* content);
 
 // A label/value line, named "line:<label>" so that it can be found by its label.
-documents_kit::LineDataWidget* detailLine(const QString& label, const QString& value, documents_kit::LineDataOptions options = {});
+documents_kit::LineDataWidget* detailLine(const QString& label, const QString& value,
+                                          documents_kit::LineDataOptions options = {});
 
 // A date in local time in `format`; empty without a date.
 QString localDateText(const std::optional<QDateTime>& d, const QString& format);
@@ -53,14 +54,16 @@ QWidget* detailActionMenu(const QStringList& labels, std::function<void(const QS
 
 // The small layout's page bar: back, the title ("detailTitle"), the reload ("refreshButton") and
 // the button that opens the action sheet ("actionSheetButton", drawn with `sheetIcon`).
-QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload, std::function<void()> openSheet, IconKind sheetIcon);
+QHBoxLayout* detailMobileBar(const QString& title, std::function<void()> reload, std::function<void()> openSheet,
+                             IconKind sheetIcon);
 
 // Adds the export buttons ("pdfButton", "excelButton") to `row`.
 void addExportButtons(QHBoxLayout* row, std::function<void()> toPdf, std::function<void()> toExcel);
 
 // Opens the small layout's action sheet: an entry for each of `labels()` (asked as it opens), each
 // running `run` with its label; `beforeEdit`, when given, makes what stands just before "Edit".
-void openDetailSheet(std::function<QStringList()> labels, std::function<void(const QString&)> run, std::function<QWidget*()> beforeEdit = {});
+void openDetailSheet(std::function<QStringList()> labels, std::function<void(const QString&)> run,
+                     std::function<QWidget*()> beforeEdit = {});
 
 // An entry of the action sheet ("sheetEntry"): it closes the sheet, then runs `run`; the exports
 // keep the sheet open.
@@ -93,7 +96,8 @@ void addBandPanel(QHBoxLayout* band, QVBoxLayout* panel, int stretch, bool rule)
 
 // A label over its value ("field:<label>", the value named "value"). Without `maxLines` the value
 // wraps freely; with it, it wraps only past one line and stops after `maxLines`.
-QWidget* detailField(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt, std::optional<int> maxLines = std::nullopt);
+QWidget* detailField(const QString& label, const QString& value, std::optional<QColor> tone = std::nullopt,
+                     std::optional<int> maxLines = std::nullopt);
 
 // The payment status as a badge ("paymentStatusBadge", property "paid"): filled, white on `tone`;
 // otherwise `tone` on a faint tint of it.
@@ -106,10 +110,12 @@ QWidget* tableHeaderCell(const QString& text, const QString& border);
 QWidget* tableValueCell(QWidget* value, const QString& border, bool scopedBorder);
 
 // The small layout's "Final" lines: total quantity, discount, tax and the highlighted grand total.
-void addFinalLines(QVBoxLayout* box, const QString& quantity, const QString& discount, const QString& tax, const QString& grandTotal);
+void addFinalLines(QVBoxLayout* box, const QString& quantity, const QString& discount, const QString& tax,
+                   const QString& grandTotal);
 
 // The small layout's payment summary: payable, paid and due, then the status with its badge.
-void addPaymentSummary(QVBoxLayout* box, const QString& payable, const QString& paid, const QString& due, QWidget* badge);
+void addPaymentSummary(QVBoxLayout* box, const QString& payable, const QString& paid, const QString& due,
+                       QWidget* badge);
 
 // A payment line as a card of the small layout ("paymentCard"): date, number, amount, accounts and
 // the description; the sale highlights the amount, the purchases the number.
@@ -118,7 +124,8 @@ QWidget* paymentLineCard(const TransactionModel& t, bool highlightAmount);
 // The small layout's information lines of a purchase (number, date, reference, type; GST type,
 // supplier, phone, who added it, location, staff note; the total), each group after the heading
 // that `heading` makes of its name ("Basic Info", "Additional Info", "Final").
-void addPurchaseInfoLines(QVBoxLayout* info, const purchase_model::PurchaseModel& p, const std::function<QWidget*(const QString&)>& heading);
+void addPurchaseInfoLines(QVBoxLayout* info, const purchase_model::PurchaseModel& p,
+                          const std::function<QWidget*(const QString&)>& heading);
 
 // A purchase item line as the small layout's card ("itemCard"), `position` its number from 1, its
 // batches in a "Variations" section. A batch shows the variation kinds that have a name
@@ -131,7 +138,8 @@ QString paymentAccountText(const TransactionModel& t);
 // A table of three equal columns: header rows in the table tint, value rows under them; a null
 // value leaves its cell empty. A scoped cell border frames the cell alone; otherwise the border
 // rule reaches the value inside the cell as well.
-QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks, bool scopedCellBorder);
+QWidget* threeColumnTable(const QString& title, const QList<QPair<QStringList, QList<QWidget*>>>& blocks,
+                          bool scopedCellBorder);
 
 // The payment lines as a four-column table (date, number, accounts, amount) with the given
 // column stretches. A line sent without its own date was taken with the document: it shows
@@ -144,6 +152,7 @@ QWidget* paymentLinesTable(const QList<TransactionModel>& lines, int decimals, c
 QWidget* productTotalBlock(int lines, const QString& amount, int width, const QColor& tone);
 // The same with the lines' own sum beside "Product Total" where the document's total also holds
 // freight or a bill discount.
-QWidget* productTotalBlock(int lines, const QString& productTotal, const QString& amount, int width, const QColor& tone);
+QWidget* productTotalBlock(int lines, const QString& productTotal, const QString& amount, int width,
+                           const QColor& tone);
 
 }  // namespace kemora::documents_kit

@@ -43,7 +43,9 @@ LineDataWidget::LineDataWidget(const QString& label, const QString& value, LineD
     if (options.trailing) row->addWidget(options.trailing);
 }
 
-QString LineDataWidget::label() const { return m_label->text(); }
+QString LineDataWidget::label() const {
+    return m_label->text();
+}
 
 QString LineDataWidget::value() const {
     const QVariant plain = m_value->property("plainText");

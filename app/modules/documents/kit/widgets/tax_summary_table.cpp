@@ -12,7 +12,9 @@ namespace kemora::documents_kit {
 
 namespace {
 
-QString fixedTo(double v, int decimals) { return QString::number(v, 'f', std::max(0, decimals)); }
+QString fixedTo(double v, int decimals) {
+    return QString::number(v, 'f', std::max(0, decimals));
+}
 
 }  // namespace
 
@@ -42,17 +44,21 @@ TaxSummary taxSummary(const sale_model::TaxData* taxData, bool isLocal, int deci
             centralSum += h.first;
             stateSum += h.second;
             out.rows.append({hsn, taxable, plainDecimal(rate / 2) + QLatin1Char('%'), fixedTo(h.first, decimals),
-                             fixedTo(rate / 2, decimals) + QLatin1Char('%'), fixedTo(h.second, decimals), fixedTo(tax, decimals)});
+                             fixedTo(rate / 2, decimals) + QLatin1Char('%'), fixedTo(h.second, decimals),
+                             fixedTo(tax, decimals)});
         } else {
-            out.rows.append({hsn, taxable, plainDecimal(rate) + QLatin1Char('%'), fixedTo(tax, decimals), QString(), QString(), fixedTo(tax, decimals)});
+            out.rows.append({hsn, taxable, plainDecimal(rate) + QLatin1Char('%'), fixedTo(tax, decimals), QString(),
+                             QString(), fixedTo(tax, decimals)});
         }
     }
     const QString taxable = fixedTo(taxData->totalTaxableAmount.value_or(0), decimals);
     const QString total = fixedTo(taxData->totalTaxAmount.value_or(0), decimals);
     if (isLocal)
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(centralSum, decimals), QString(), fixedTo(stateSum, decimals), total};
+        out.total = {QStringLiteral("Total"),     taxable, QString(), fixedTo(centralSum, decimals), QString(),
+                     fixedTo(stateSum, decimals), total};
     else
-        out.total = {QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax, decimals), QString(), QString(), total};
+        out.total = {
+            QStringLiteral("Total"), taxable, QString(), fixedTo(rowsTax, decimals), QString(), QString(), total};
     return out;
 }
 
@@ -72,11 +78,13 @@ QWidget* getTaxSummaryTable(const sale_model::TaxData* taxData, bool isLocal, in
     for (int i = 0; i < 7; ++i) grid->setColumnStretch(i, stretch[i]);
     const QColor header = ThemeHelper::getTableHeaderColor();
     const QColor line = withOpacity(inkColor(), 0.15);
-    auto cell = [&](const QString& text, int row, int col, int rowSpan, int colSpan, bool head, Qt::Alignment align = Qt::AlignCenter) {
+    auto cell = [&](const QString& text, int row, int col, int rowSpan, int colSpan, bool head,
+                    Qt::Alignment align = Qt::AlignCenter) {
         auto* label = new CustomText(text, {.size = 11, .weight = head ? 600 : 400, .align = align}, table);
         label->setObjectName(head ? QStringLiteral("taxHead") : QStringLiteral("taxCell"));
-        label->setStyleSheet(QStringLiteral("background:%1;border:1px solid %2;padding:4px;")
-                                 .arg(head ? header.name(QColor::HexArgb) : QStringLiteral("transparent"), line.name(QColor::HexArgb)));
+        label->setStyleSheet(
+            QStringLiteral("background:%1;border:1px solid %2;padding:4px;")
+                .arg(head ? header.name(QColor::HexArgb) : QStringLiteral("transparent"), line.name(QColor::HexArgb)));
         grid->addWidget(label, row, col, rowSpan, colSpan);
         return label;
     };
@@ -95,7 +103,8 @@ QWidget* getTaxSummaryTable(const sale_model::TaxData* taxData, bool isLocal, in
         ++row;
     }
     for (int col = 0; col < 7; ++col) {
-        CustomText* t = cell(summary.total.value(col), row, col, 1, 1, col == 0, col == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        CustomText* t = cell(summary.total.value(col), row, col, 1, 1, col == 0,
+                             col == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
         t->setObjectName(QStringLiteral("taxTotal"));
     }
     return table;

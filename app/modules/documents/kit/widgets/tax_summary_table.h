@@ -15,9 +15,9 @@ namespace kemora::documents_kit {
 QString plainDecimal(double value);
 
 struct TaxSummary {
-    QString centralTitle;      // "Central Tax", or "Integrated Tax" for a document that is not intra-state
-    QList<QStringList> rows;   // seven cells each
-    QStringList total;         // seven cells
+    QString centralTitle;     // "Central Tax", or "Integrated Tax" for a document that is not intra-state
+    QList<QStringList> rows;  // seven cells each
+    QStringList total;        // seven cells
     bool isEmpty() const { return rows.isEmpty() && total.isEmpty(); }
 };
 

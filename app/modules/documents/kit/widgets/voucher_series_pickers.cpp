@@ -35,7 +35,8 @@ CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& se
                                           std::function<void(const QString&, FocusNode*)> onChanged,
                                           FocusNode* focusNode, FocusNode* nextFocus, QWidget* parent) {
     QList<DropDownItem> items;
-    for (const VoucherSeriesModel& s : getVoucherSeriesList(type)) items.append({textOrEmpty(s.id), textOrEmpty(s.name)});
+    for (const VoucherSeriesModel& s : getVoucherSeriesList(type))
+        items.append({textOrEmpty(s.id), textOrEmpty(s.name)});
     DropDownOptions o;
     if (!selectedId.isEmpty()) o.initialvalue = selectedId;
     o.currentFocus = focusNode;
@@ -46,7 +47,8 @@ CustomDropDownList* VoucherSeriesDropDown(const QString& type, const QString& se
 QCoro::Task<> showVoucherSeriesSelectDropdown(RxList<MultiSelectItem>* list, TickDialogClosed onClose) {
     TickDialogSpec spec;
     if (auto* series = Registry::instance().find<VoucherSeriesController>())
-        for (const VoucherSeriesModel& s : series->voucherSeriesList.value()) spec.choices.append({textOrEmpty(s.name), textOrEmpty(s.id)});
+        for (const VoucherSeriesModel& s : series->voucherSeriesList.value())
+            spec.choices.append({textOrEmpty(s.name), textOrEmpty(s.id)});
     spec.dividers = true;
     const QVariant closed = co_await openTickDialog(std::move(spec), list);
     if (onClose) onClose(closed);

@@ -7,17 +7,17 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -40,8 +40,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -67,15 +67,20 @@ QList<LocationModel> sessionLocations() {
 }
 
 // Only a secure address is fetched; anything else counts as no photo.
-QString photoUrl(const QString& image) { return image.startsWith(QLatin1String("https://")) ? image : QString(); }
+QString photoUrl(const QString& image) {
+    return image.startsWith(QLatin1String("https://")) ? image : QString();
+}
 
 // The "Image" cell's button opens the punch's one photo.
 void watchPhotoButtons(ListGrid* list, HrmPunchingsController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("image")}, [c](const RowTap& tap) {
-        for (const HrmAttendancePunchModel& p : c->punchList)
-            if (p.id.value_or(QString()) == tap.row.id && !p.image.value_or(QString()).isEmpty()) previewImagesDialog({p.image.value_or(QString())});
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("image")},
+        [c](const RowTap& tap) {
+            for (const HrmAttendancePunchModel& p : c->punchList)
+                if (p.id.value_or(QString()) == tap.row.id && !p.image.value_or(QString()).isEmpty())
+                    previewImagesDialog({p.image.value_or(QString())});
+            return true;
+        });
 }
 
 QList<GridColumn> drawnColumns() {
@@ -104,14 +109,16 @@ QWidget* gridView(HrmPunchingsController* c, QWidget* parent) {
     QPointer<HrmPunchingsController> self(c);
     auto* rows = new RecordTableModel<HrmAttendancePunchModel>(
         c->grid.tableColumns,
-        RecordTableModel<HrmAttendancePunchModel>::NumberedRowBuilder([self](const HrmAttendancePunchModel& p, qsizetype i) {
-            return hrmPunchingRow(self ? self->grid.tableColumns : hrmPunchingColumns(), p, i, sessionLocations());
-        }),
+        RecordTableModel<HrmAttendancePunchModel>::NumberedRowBuilder(
+            [self](const HrmAttendancePunchModel& p, qsizetype i) {
+                return hrmPunchingRow(self ? self->grid.tableColumns : hrmPunchingColumns(), p, i, sessionLocations());
+            }),
         view);
     rows->bind(c->punchList);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
-                                        .rows = rows});
+    auto* list = new ListGrid(
+        c->grid, {.variant = ListGridVariant::allRows,
+                  .grid = {.style = {.borderRadius = 10, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
+                  .rows = rows});
     list->setObjectName(QStringLiteral("punchGrid"));
     watchPhotoButtons(list, c);
     column->addWidget(list, 1);
@@ -158,11 +165,13 @@ QWidget* punchCard(const HrmAttendancePunchModel& p, int photoHeight, QWidget* p
     who->addWidget(getAvatharCustomSize(name.trimmed().isEmpty() ? QStringLiteral("?") : name.trimmed(), 32, 12, card));
     who->addWidget(new CustomText(name, {.size = 13, .weight = 600, .maxLines = 2}, card), 1);
     const QString type = p.type.value_or(QString());
-    auto* badge = new CustomText(type, {.size = 11, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, card);
+    auto* badge =
+        new CustomText(type, {.size = 11, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, card);
     badge->setObjectName(QStringLiteral("punchType"));
     // Green only for a punch in; anything else is red.
     const QColor badgeColour = type == QLatin1String("In") ? kGreen : kRed;
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px; padding: 2px 8px;").arg(badgeColour.name()));
+    badge->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 5px; padding: 2px 8px;").arg(badgeColour.name()));
     who->addWidget(badge);
     body->addLayout(who);
     const auto line = [&](const QString& title, const QString& value) {
@@ -235,11 +244,25 @@ QWidget* smallView() {
 // The bar's buttons on wide windows: refresh, "Filter", "View".
 void addActions(HrmPunchingsController* c, QBoxLayout* actions, QWidget* parent) {
     QPointer<HrmPunchingsController> self(c);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getPunchData(); Q_UNUSED(t); } }, parent);
+    auto* refresh = new RefreshButtonMobile(
+        [self] {
+            if (self) {
+                auto t = self->getPunchData();
+                Q_UNUSED(t);
+            }
+        },
+        parent);
     refresh->setObjectName(QStringLiteral("punchRefresh"));
     actions->addWidget(refresh);
-    auto* filter = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
+    auto* filter = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->openFilterMenuHandler();
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 6,
+                                     .showBorder = true});
     filter->setObjectName(QStringLiteral("punchFilterButton"));
     actions->addWidget(filter);
     // The button shows the layout it switches to: a list while the cards show, a grid while the grid does.
@@ -250,9 +273,15 @@ void addActions(HrmPunchingsController* c, QBoxLayout* actions, QWidget* parent)
     const auto buildView = [self, slotGuard, viewLine] {
         if (!self || !slotGuard) return;
         retireLayoutRows(viewLine);
-        auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->toggleView(); },
-                                             .title = QStringLiteral("View"), .icon = self->viewType() == 1 ? IconKind::menu : IconKind::grid,
-                                             .gap = 6, .showBorder = true});
+        auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent,
+                                             .onTap =
+                                                 [self] {
+                                                     if (self) self->toggleView();
+                                                 },
+                                             .title = QStringLiteral("View"),
+                                             .icon = self->viewType() == 1 ? IconKind::menu : IconKind::grid,
+                                             .gap = 6,
+                                             .showBorder = true});
         viewButton->setObjectName(QStringLiteral("punchViewButton"));
         viewLine->addWidget(viewButton);
     };
@@ -263,7 +292,9 @@ void addActions(HrmPunchingsController* c, QBoxLayout* actions, QWidget* parent)
 
 }  // namespace punch_log
 
-int punchCardColumns(int windowWidth) { return windowWidth > 1950 ? 5 : 4; }
+int punchCardColumns(int windowWidth) {
+    return windowWidth > 1950 ? 5 : 4;
+}
 
 void openPunchFilter(HrmPunchingsController* controller) {
     QPointer<HrmPunchingsController> c(controller);
@@ -272,17 +303,25 @@ void openPunchFilter(HrmPunchingsController* controller) {
         return listFilterPanel(
             [c](QVBoxLayout* column) {
                 auto* staff = HrmUserDropDownSearch(
-                    [] { return HrmPunchingsController::staffChoices ? HrmPunchingsController::staffChoices() : QList<HrmUserModel>(); },
-                    {.controller = &c->staffSearchText}, [c](const HrmUserModel& s) { if (c) c->selectedStaffId = s.id.value_or(QString()); });
+                    [] {
+                        return HrmPunchingsController::staffChoices ? HrmPunchingsController::staffChoices()
+                                                                    : QList<HrmUserModel>();
+                    },
+                    {.controller = &c->staffSearchText},
+                    [c](const HrmUserModel& s) {
+                        if (c) c->selectedStaffId = s.id.value_or(QString());
+                    });
                 staff->setObjectName(QStringLiteral("punchFilterStaff"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("User"), staff));
                 column->addWidget(dividerLine());
                 QList<DropDownItem> shifts;
                 if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
-                    for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
-                auto* shift = new CustomDropDownList(QStringLiteral("Shift"), shifts, [c](const QString& v, FocusNode*) {
-                    if (c) c->selectedShiftId = v;
-                });
+                    for (const HrmShiftModel& m : s->shifts)
+                        shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+                auto* shift =
+                    new CustomDropDownList(QStringLiteral("Shift"), shifts, [c](const QString& v, FocusNode*) {
+                        if (c) c->selectedShiftId = v;
+                    });
                 shift->setObjectName(QStringLiteral("punchFilterShift"));
                 shift->setValue(c->selectedShiftId());
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Shift"), shift));
@@ -292,23 +331,31 @@ void openPunchFilter(HrmPunchingsController* controller) {
                 auto showRange = [c, dateLine] {
                     if (!c) return;
                     const QString from = c->fromDateText.text(), to = c->toDateText.text();
-                    dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                                     : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+                    dateLine->setText(from.isEmpty() || to.isEmpty()
+                                          ? QStringLiteral("Date:")
+                                          : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to +
+                                                QLatin1Char(')'));
                 };
                 showRange();
                 column->addWidget(dateLine);
-                auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [c, showRange](const QString& start, const QString& end) {
-                    if (!c) return;
-                    c->fromDateText.setText(start);
-                    c->toDateText.setText(end);
-                    showRange();
-                });
+                auto* range = new DateFilterDropDown(QStringLiteral("Select Date"),
+                                                     [c, showRange](const QString& start, const QString& end) {
+                                                         if (!c) return;
+                                                         c->fromDateText.setText(start);
+                                                         c->toDateText.setText(end);
+                                                         showRange();
+                                                     });
                 range->setObjectName(QStringLiteral("punchFilterDate"));
                 column->addWidget(range);
                 column->addWidget(dividerLine());
                 auto* locations = new IconButtonV2({.bgColor = Qt::transparent,
-                                                    .onTap = [c] { if (c) showMultiLocationFilter(&c->selectedLocations, {}); },
-                                                    .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 6,
+                                                    .onTap =
+                                                        [c] {
+                                                            if (c) showMultiLocationFilter(&c->selectedLocations, {});
+                                                        },
+                                                    .title = QStringLiteral("Locations"),
+                                                    .icon = IconKind::location,
+                                                    .gap = 6,
                                                     .showBorder = true});
                 locations->setObjectName(QStringLiteral("punchFilterLocations"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), locations));
@@ -325,9 +372,11 @@ void openPunchFilter(HrmPunchingsController* controller) {
                         auto* chip = new QLabel(item.key.toString(), chipsGuard);
                         chip->setObjectName(QStringLiteral("punchFilterLocationChip"));
                         chip->setFont(appFont(12, 500));
-                        chip->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 12px; padding: 4px 12px; }")
-                                                .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb),
-                                                     ThemeHelper::primaryColor().name()));
+                        chip->setStyleSheet(
+                            QStringLiteral(
+                                "QLabel { background: %1; color: %2; border-radius: 12px; padding: 4px 12px; }")
+                                .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb),
+                                     ThemeHelper::primaryColor().name()));
                         flow->addWidget(chip);
                     }
                 };
@@ -335,8 +384,18 @@ void openPunchFilter(HrmPunchingsController* controller) {
                 showChosen();
                 column->addWidget(chips);
             },
-            [c] { if (c) { auto t = c->filterHandler(false); Q_UNUSED(t); } },
-            [c] { if (c) { auto t = c->filterHandler(true); Q_UNUSED(t); } });
+            [c] {
+                if (c) {
+                    auto t = c->filterHandler(false);
+                    Q_UNUSED(t);
+                }
+            },
+            [c] {
+                if (c) {
+                    auto t = c->filterHandler(true);
+                    Q_UNUSED(t);
+                }
+            });
     });
 }
 
@@ -344,13 +403,14 @@ QWidget* punchingsPage() {
     HrmPunchingsController* c = punch_log::controller();
     Navigator* nav = Navigator::instance();
     const bool small = ResponsiveWidget::isSmallScreen(nav ? nav->host() : nullptr);
-    PageScaffold page = makePageScaffold(small ? QStringLiteral("Punchings Report") : QStringLiteral("Punchings"), nullptr, small, false);
+    PageScaffold page = makePageScaffold(small ? QStringLiteral("Punchings Report") : QStringLiteral("Punchings"),
+                                         nullptr, small, false);
     page.page->setObjectName(QStringLiteral("HrmPunchingsView"));
     page.body->setContentsMargins(0, 0, 0, 0);
     if (!c) return page.page;
     QPointer<HrmPunchingsController> p(c);
-    auto* responsive = new ResponsiveWidget([p]() -> QWidget* { return p ? punch_log::largeView(p) : new QWidget; }, nullptr,
-                                            [] { return punch_log::smallView(); }, page.page);
+    auto* responsive = new ResponsiveWidget([p]() -> QWidget* { return p ? punch_log::largeView(p) : new QWidget; },
+                                            nullptr, [] { return punch_log::smallView(); }, page.page);
     if (!small) punch_log::addActions(c, page.actions, page.page);
     page.body->addWidget(responsive, 1);
     new kemora::LoadingOverlay(c->isLoading, page.page);

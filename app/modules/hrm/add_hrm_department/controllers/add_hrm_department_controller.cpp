@@ -53,8 +53,8 @@ QCoro::Task<bool> AddHrmDepartmentController::saveHandler() {
     const bool saved = edit ? co_await HrmServices::updateDepartrment(sent, department().id.value_or(QString()))
                             : co_await HrmServices::createDepartrment(sent);
     if (!saved) co_return false;  // the editor stays with everything entered
-    snackbarV2(AlertType::success,
-               edit ? QStringLiteral("Department Updated Successfully") : QStringLiteral("Department Created Successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Department Updated Successfully")
+                                        : QStringLiteral("Department Created Successfully"));
     // The list shows the change when the user is back on it.
     if (auto* list = Registry::instance().findIfRegistered<HrmDepartmentsController>()) {
         auto reload = list->getData();

@@ -25,7 +25,8 @@ public:
     TextController nameController;
     TextController descriptionController;
     Rx<int> selectedIconIndex{0};
-    const QStringList icons{QStringLiteral("support"), QStringLiteral("dev"), QStringLiteral("design"), QStringLiteral("sale")};
+    const QStringList icons{QStringLiteral("support"), QStringLiteral("dev"), QStringLiteral("design"),
+                            QStringLiteral("sale")};
     Rx<bool> isSaving{false};  // a save is on its way: another is refused
 
     void onInit() override;

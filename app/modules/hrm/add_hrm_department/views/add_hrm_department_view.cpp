@@ -39,10 +39,13 @@ QWidget* iconRow(AddHrmDepartmentController* c, QWidget* parent) {
         auto* tile = new QToolButton(row);
         tile->setObjectName(QStringLiteral("departmentIconTile"));
         tile->setAccessibleName(c->icons.at(i));
-        tile->setIcon(QIcon(hrm_kit::departmentPicture(HrmDepartmentsController::getDepartmentIcon(c->icons.at(i)), 56)));
+        tile->setIcon(
+            QIcon(hrm_kit::departmentPicture(HrmDepartmentsController::getDepartmentIcon(c->icons.at(i)), 56)));
         tile->setIconSize(QSize(56, 56));
         tile->setFixedSize(80, 80);
-        QObject::connect(tile, &QToolButton::clicked, row, [self, i] { if (self) self->selectedIconIndex = i; });
+        QObject::connect(tile, &QToolButton::clicked, row, [self, i] {
+            if (self) self->selectedIconIndex = i;
+        });
         line->addWidget(tile);
         tiles << tile;
     }
@@ -52,8 +55,9 @@ QWidget* iconRow(AddHrmDepartmentController* c, QWidget* parent) {
         for (int i = 0; i < tiles.size(); ++i)
             tiles.at(i)->setStyleSheet(QStringLiteral("QToolButton { border-radius: 8px; background: %1; border: %2; }")
                                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb),
-                                                i == self->selectedIconIndex() ? QStringLiteral("2px solid ") + ThemeHelper::primaryColor().name()
-                                                                               : QStringLiteral("none")));
+                                                i == self->selectedIconIndex()
+                                                    ? QStringLiteral("2px solid ") + ThemeHelper::primaryColor().name()
+                                                    : QStringLiteral("none")));
     };
     c->selectedIconIndex.subscribe(row, mark);
     mark();
@@ -66,14 +70,18 @@ QWidget* form(AddHrmDepartmentController* c, bool large) {
     auto* scroll = pane.scroll;
     auto* body = pane.body;
     auto* column = pane.column;
-    body->setObjectName(large ? QStringLiteral("AddHrmDepartmentLargeScreenView") : QStringLiteral("AddHrmDepartmentSmallScreenView"));
+    body->setObjectName(large ? QStringLiteral("AddHrmDepartmentLargeScreenView")
+                              : QStringLiteral("AddHrmDepartmentSmallScreenView"));
     column->setContentsMargins(large ? 20 : 10, 10, large ? 20 : 10, 10);
     auto* section = new QWidget(body);
     auto* sectionColumn = new QVBoxLayout(section);
-    auto* name = new CustomInputFormField({.controller = &c->nameController, .hintText = QStringLiteral("Department Name"), .autofocus = true,
+    auto* name = new CustomInputFormField({.controller = &c->nameController,
+                                           .hintText = QStringLiteral("Department Name"),
+                                           .autofocus = true,
                                            .required = false});
     name->setObjectName(QStringLiteral("departmentName"));
-    auto* description = new CustomInputFormField({.controller = &c->descriptionController, .hintText = QStringLiteral("Department Description"),
+    auto* description = new CustomInputFormField({.controller = &c->descriptionController,
+                                                  .hintText = QStringLiteral("Department Description"),
                                                   .required = false});
     description->setObjectName(QStringLiteral("departmentDescription"));
     auto* fields = large ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
@@ -82,12 +90,20 @@ QWidget* form(AddHrmDepartmentController* c, bool large) {
     fields->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {.isRequired = true}));
     sectionColumn->addLayout(fields);
     sectionColumn->addWidget(new FormChildWithTitle(QStringLiteral("Icon"), iconRow(c, section)));
-    column->addWidget(new ContainerWrapper(section, {.title = QStringLiteral("Department Information"),
-                                                     .subtitle = QStringLiteral("Please Fill Department Information, Required *")}));
+    column->addWidget(
+        new ContainerWrapper(section, {.title = QStringLiteral("Department Information"),
+                                       .subtitle = QStringLiteral("Please Fill Department Information, Required *")}));
     auto* buttons = new QHBoxLayout;
-    auto* cancel = new CancelButton([] { if (Navigator* nav = Navigator::instance()) nav->goBack(); });
+    auto* cancel = new CancelButton([] {
+        if (Navigator* nav = Navigator::instance()) nav->goBack();
+    });
     cancel->setObjectName(QStringLiteral("departmentCancel"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [self] { if (self) { auto t = self->saveHandler(); Q_UNUSED(t); } });
+    auto* save = new SaveButton(QStringLiteral("Save"), [self] {
+        if (self) {
+            auto t = self->saveHandler();
+            Q_UNUSED(t);
+        }
+    });
     save->setObjectName(QStringLiteral("departmentSave"));
     disableWhile(save, c->isSaving);
     if (large) {
@@ -117,7 +133,8 @@ AddHrmDepartmentView::AddHrmDepartmentView(QWidget* parent) : QWidget(parent) {
     outer->addWidget(page.page);
     QPointer<AddHrmDepartmentController> c(Registry::instance().find<AddHrmDepartmentController>());
     page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? form(c, true) : new QWidget; }, nullptr,
-                                              [c]() -> QWidget* { return c ? form(c, false) : new QWidget; }, page.page));
+                                              [c]() -> QWidget* { return c ? form(c, false) : new QWidget; },
+                                              page.page));
     // Typed entries are never dropped unasked.
     QPointer<QWidget> self(this);
     Navigator::setBackGuard(this, [self, c] {
@@ -125,8 +142,10 @@ AddHrmDepartmentView::AddHrmDepartmentView(QWidget* parent) : QWidget(parent) {
         const bool changed = c && c->isEdit() &&
                              (c->nameController.text() != c->department().name.value_or(QString()) ||
                               c->descriptionController.text() != c->department().description.value_or(QString()));
-        if ((c && !c->isEdit() && typed) || changed) askToLeavePage();
-        else if (Navigator* nav = Navigator::instance()) nav->back();
+        if ((c && !c->isEdit() && typed) || changed)
+            askToLeavePage();
+        else if (Navigator* nav = Navigator::instance())
+            nav->back();
     });
 }
 

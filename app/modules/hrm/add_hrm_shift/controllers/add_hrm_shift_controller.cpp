@@ -47,7 +47,8 @@ HrmShiftModel AddHrmShiftController::newShift() {
 
 QString AddHrmShiftController::decimalText(double value) {
     QString text = QString::number(value, 'g', 15);
-    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && std::isfinite(value)) text += QStringLiteral(".0");
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) && std::isfinite(value))
+        text += QStringLiteral(".0");
     return text;
 }
 
@@ -89,7 +90,8 @@ void AddHrmShiftController::setArguments(const QVariant& arguments) {
             lateMinutesController.setText(textOf(s.lateMinutesAllowed));
             breakMinutesController.setText(textOf(s.breakMinutesAllowed));
             minWorkingHoursController.setText(textOf(s.minWorkingHours));
-            cycleController.setText(s.overTimeTariff && s.overTimeTariff->cycle ? QString::number(*s.overTimeTariff->cycle) : QString());
+            cycleController.setText(
+                s.overTimeTariff && s.overTimeTariff->cycle ? QString::number(*s.overTimeTariff->cycle) : QString());
             if (s.isDeductLateFee.value_or(false)) {
                 xValueController.setText(textOf(s.xValue));
                 yValueController.setText(textOf(s.yValue));
@@ -182,7 +184,8 @@ QString AddHrmShiftController::overTimeInfo(int n) const {
     const HrmShiftModel& s = shift();
     if (!s.overTimeTariff || n < 1 || n > s.overTimeTariff->rates.size()) return {};
     const double cycle = numberIn(cycleController.text()).value_or(0);
-    return QStringLiteral("After %1 Minutes - %2").arg(decimalText(n * cycle), decimalText(n * s.overTimeTariff->rates.at(n - 1)));
+    return QStringLiteral("After %1 Minutes - %2")
+        .arg(decimalText(n * cycle), decimalText(n * s.overTimeTariff->rates.at(n - 1)));
 }
 
 AddHrmShiftController::Checked AddHrmShiftController::checkedShift() const {
@@ -252,7 +255,8 @@ QCoro::Task<bool> AddHrmShiftController::saveHandler() {
     const bool saved = edit ? co_await HrmServices::upateShift(record, record.id.value_or(QString()))
                             : co_await HrmServices::createShift(record);
     if (!saved) co_return false;  // the editor stays with everything entered; the list is untouched
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Shift Updated Successfully") : QStringLiteral("Shift Created Successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Shift Updated Successfully") : QStringLiteral("Shift Created Successfully"));
     // The list and every shift picker show the change when the user is back on them.
     if (auto* list = Registry::instance().findIfRegistered<HrmShiftsController>()) {
         auto reload = list->getData();
@@ -270,11 +274,17 @@ QJsonObject AddHrmShiftController::entries() const {
     QJsonArray locations;
     for (const MultiSelectItem& item : selectedLocations) locations.append(item.value);
     QJsonObject out{{QStringLiteral("shift"), shift().toJson()}, {QStringLiteral("locations"), locations}};
-    for (const auto& [key, field] : std::initializer_list<std::pair<const char*, const TextController*>>{
-             {"name", &nameController},       {"in", &inTimeController},     {"out", &outTimeController},
-             {"late", &lateMinutesController}, {"break", &breakMinutesController}, {"min", &minWorkingHoursController},
-             {"x", &xValueController},         {"y", &yValueController},       {"cycle", &cycleController},
-             {"amount", &amountController}})
+    for (const auto& [key, field] :
+         std::initializer_list<std::pair<const char*, const TextController*>>{{"name", &nameController},
+                                                                              {"in", &inTimeController},
+                                                                              {"out", &outTimeController},
+                                                                              {"late", &lateMinutesController},
+                                                                              {"break", &breakMinutesController},
+                                                                              {"min", &minWorkingHoursController},
+                                                                              {"x", &xValueController},
+                                                                              {"y", &yValueController},
+                                                                              {"cycle", &cycleController},
+                                                                              {"amount", &amountController}})
         out.insert(QLatin1String(key), field->text());
     return out;
 }

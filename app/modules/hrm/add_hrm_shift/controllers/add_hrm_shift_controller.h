@@ -25,7 +25,7 @@ public:
 
     Rx<bool> isLoading{false};  // a save is on its way: another is refused
     Rx<bool> isEdit{false};
-    Rx<HrmShiftModel> shift{newShift()};  // the copy being edited
+    Rx<HrmShiftModel> shift{newShift()};        // the copy being edited
     RxList<MultiSelectItem> selectedLocations;  // value: the location id
     TextController nameController, inTimeController, outTimeController, lateMinutesController, breakMinutesController,
         minWorkingHoursController, xValueController, yValueController, cycleController, amountController;

@@ -13,7 +13,8 @@ AddHrmTeamView::AddHrmTeamView(QWidget* parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     PageScaffold page = makePageScaffold(QStringLiteral("AddHrmTeamView"), this, true);
     outer->addWidget(page.page);
-    auto* text = new CustomText(QStringLiteral("AddHrmTeamView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
+    auto* text =
+        new CustomText(QStringLiteral("AddHrmTeamView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
     text->setObjectName(QStringLiteral("placeholderText"));
     page.body->addWidget(text, 1);
 }

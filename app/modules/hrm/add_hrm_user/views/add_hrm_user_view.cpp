@@ -13,7 +13,8 @@ AddHrmUserView::AddHrmUserView(QWidget* parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     PageScaffold page = makePageScaffold(QStringLiteral("AddHrmUserView"), this, true);
     outer->addWidget(page.page);
-    auto* text = new CustomText(QStringLiteral("AddHrmUserView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
+    auto* text =
+        new CustomText(QStringLiteral("AddHrmUserView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
     text->setObjectName(QStringLiteral("placeholderText"));
     page.body->addWidget(text, 1);
 }

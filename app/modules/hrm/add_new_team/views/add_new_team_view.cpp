@@ -17,7 +17,9 @@ namespace kemora::add_new_team {
 
 namespace {
 
-QList<DropDownItem> samples() { return {{QStringLiteral("1"), QStringLiteral("sample1")}, {QStringLiteral("2"), QStringLiteral("sample2")}}; }
+QList<DropDownItem> samples() {
+    return {{QStringLiteral("1"), QStringLiteral("sample1")}, {QStringLiteral("2"), QStringLiteral("sample2")}};
+}
 
 QWidget* titled(const QString& title, QWidget* child) {
     auto* box = new QWidget;
@@ -41,7 +43,8 @@ QLabel* cell(const QString& text, QWidget* parent, bool head = false) {
 
 }  // namespace
 
-AddNewTeamLargeScreenView::AddNewTeamLargeScreenView(bool compact, QWidget* parent) : QWidget(parent), m_compact(compact) {
+AddNewTeamLargeScreenView::AddNewTeamLargeScreenView(bool compact, QWidget* parent)
+    : QWidget(parent), m_compact(compact) {
     setObjectName(compact ? QStringLiteral("addNewTeamCompact") : QStringLiteral("addNewTeamWide"));
     auto* column = new QVBoxLayout(this);
     const int margin = compact ? 10 : 50;
@@ -64,12 +67,14 @@ AddNewTeamLargeScreenView::AddNewTeamLargeScreenView(bool compact, QWidget* pare
     column->addWidget(new CustomText(QStringLiteral("Team Members*"), {.size = 15, .weight = 600}, this));
     auto* pick = new QHBoxLayout;
     pick->addWidget(staffChoice("teamMemberChoice"), 1);
-    pick->addWidget(new FormIconButton(IconKind::add, [] {}, {}, this));
+    pick->addWidget(new FormIconButton(
+        IconKind::add, [] {}, {}, this));
     column->addLayout(pick);
     auto* table = new QWidget(this);
     table->setObjectName(QStringLiteral("teamMembers"));
     auto* grid = new QGridLayout(table);
-    const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Id"), QStringLiteral("More")};
+    const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Id"),
+                            QStringLiteral("More")};
     for (int i = 0; i < heads.size(); ++i) grid->addWidget(cell(heads.at(i), table, true), 0, i);
     grid->addWidget(cell(QStringLiteral("1"), table), 1, 0);
     grid->addWidget(cell(QStringLiteral("Emp ID"), table), 1, 1);
@@ -91,8 +96,9 @@ AddNewTeamView::AddNewTeamView(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     // The switch spans the window, so the form follows the window's width (768 and up: wide).
-    outer->addWidget(hrm_kit::scrolledFormPage(QStringLiteral("Add New Team"),
-                                               [](bool compact) -> QWidget* { return new AddNewTeamLargeScreenView(compact); }, this));
+    outer->addWidget(hrm_kit::scrolledFormPage(
+        QStringLiteral("Add New Team"), [](bool compact) -> QWidget* { return new AddNewTeamLargeScreenView(compact); },
+        this));
 }
 
 }  // namespace kemora::add_new_team

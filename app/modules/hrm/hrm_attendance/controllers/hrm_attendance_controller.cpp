@@ -1,9 +1,9 @@
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
-#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
+#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/platform/timing.h"
 #include "app/session/session_state.h"
 
@@ -19,7 +19,9 @@ GridColumn figure(const char* key, const char* title, double percent) {
     c.kind = GridColumnKind::number;
     c.format = QStringLiteral("#,###.##");
     // Two decimals always: 0 shows as 0.00, twelve and a half as 12.50.
-    c.formatter = [](const QVariant& value, const GridRow&) { return QLocale(QLocale::English).toString(value.toDouble(), 'f', 2); };
+    c.formatter = [](const QVariant& value, const GridRow&) {
+        return QLocale(QLocale::English).toString(value.toDouble(), 'f', 2);
+    };
     c.footer = GridFooter::sum;
     return c;
 }
@@ -43,8 +45,8 @@ QList<GridColumn> hrmAttendanceColumns() {
     GridColumn name = hrmGridColumn("name", "Name", {20, true});
     name.footer = GridFooter::text;
     name.footerText = QStringLiteral("Total");
-    out << name << hrmGridColumn("date", "Date", {20, true}) << hrmGridColumn("shift", "Shift", {20, true}) << hrmGridColumn("checkIn", "Check In", {20, true})
-        << hrmGridColumn("checkOut", "Check Out", {20, true});
+    out << name << hrmGridColumn("date", "Date", {20, true}) << hrmGridColumn("shift", "Shift", {20, true})
+        << hrmGridColumn("checkIn", "Check In", {20, true}) << hrmGridColumn("checkOut", "Check Out", {20, true});
     out << figure("salary", "Total Salary", 12) << figure("bonus", "Bonus", 10) << figure("deduction", "Deduction", 12)
         << figure("late", "Late Time", 12) << figure("over", "Over Time", 12) << figure("noOfShift", "No Of Shift", 12)
         << figure("workMinutes", "Work Minutes", 12) << figure("breakMinutesAllowed", "Allowed Break Minutes", 12)
@@ -67,31 +69,37 @@ QList<GridColumn> hrmAttendanceColumns() {
 
 GridRow hrmAttendanceRow(const QList<GridColumn>& columns, const HrmAttendanceModel& d, qsizetype index) {
     const QString id = d.id.value_or(QString());
-    const QString name = d.user ? QString(d.user->firstName.value_or(QString()) + QLatin1Char(' ') + d.user->lastName.value_or(QString())).trimmed()
-                                : QString();
-    const QString shift = d.shift && d.shift->name && !d.shift->name->isEmpty() ? *d.shift->name : QStringLiteral("N/A");
+    const QString name =
+        d.user
+            ? QString(d.user->firstName.value_or(QString()) + QLatin1Char(' ') + d.user->lastName.value_or(QString()))
+                  .trimmed()
+            : QString();
+    const QString shift =
+        d.shift && d.shift->name && !d.shift->name->isEmpty() ? *d.shift->name : QStringLiteral("N/A");
     const auto number = [](const std::optional<double>& v) { return v.value_or(0); };
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), qint64(index + 1)},
-                    {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("N/A") : name},
-                    {QStringLiteral("date"), d.date ? d.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A")},
-                    {QStringLiteral("shift"), shift},
-                    {QStringLiteral("checkIn"), timeText(d.punchInTime)},
-                    {QStringLiteral("checkOut"), timeText(d.punchOutTime)},
-                    {QStringLiteral("salary"), number(d.totalSalary)},
-                    {QStringLiteral("bonus"), number(d.bonusAmount)},
-                    {QStringLiteral("deduction"), number(d.deductionAmount)},
-                    {QStringLiteral("late"), number(d.lateMinutes)},
-                    {QStringLiteral("over"), number(d.overTimeMinutes)},
-                    {QStringLiteral("noOfShift"), number(d.noOfShifts)},
-                    {QStringLiteral("workMinutes"), number(d.totalWorkMinutes)},
-                    {QStringLiteral("breakMinutesAllowed"), number(d.breakMinutesAllowed)},
-                    {QStringLiteral("breakMinutesUsed"), number(d.breakMinutesTaken)},
-                    {QStringLiteral("completed"), d.isCompleted.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
-                    {QStringLiteral("absent"), d.isAbsent.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
-                    {QStringLiteral("project"), QString()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), qint64(index + 1)},
+         {QStringLiteral("name"), name.isEmpty() ? QStringLiteral("N/A") : name},
+         {QStringLiteral("date"),
+          d.date ? d.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A")},
+         {QStringLiteral("shift"), shift},
+         {QStringLiteral("checkIn"), timeText(d.punchInTime)},
+         {QStringLiteral("checkOut"), timeText(d.punchOutTime)},
+         {QStringLiteral("salary"), number(d.totalSalary)},
+         {QStringLiteral("bonus"), number(d.bonusAmount)},
+         {QStringLiteral("deduction"), number(d.deductionAmount)},
+         {QStringLiteral("late"), number(d.lateMinutes)},
+         {QStringLiteral("over"), number(d.overTimeMinutes)},
+         {QStringLiteral("noOfShift"), number(d.noOfShifts)},
+         {QStringLiteral("workMinutes"), number(d.totalWorkMinutes)},
+         {QStringLiteral("breakMinutesAllowed"), number(d.breakMinutesAllowed)},
+         {QStringLiteral("breakMinutesUsed"), number(d.breakMinutesTaken)},
+         {QStringLiteral("completed"), d.isCompleted.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
+         {QStringLiteral("absent"), d.isAbsent.value_or(false) ? QStringLiteral("Yes") : QStringLiteral("No")},
+         {QStringLiteral("project"), QString()},
+         {QStringLiteral("action"), QString()}});
 }
 
 void HrmAttendanceController::onInit() {
@@ -159,9 +167,10 @@ QStringList HrmAttendanceController::punchImages(const HrmAttendanceModel& day) 
 QCoro::Task<> HrmAttendanceController::exportToCsv() {
     const SessionState* s = SessionState::current();
     const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Attendance Report"), grid.gridState(),
-                                         {QStringLiteral("salary"), QStringLiteral("bonus"), QStringLiteral("deduction"), QStringLiteral("absent")},
-                                         business);
+    co_await ExportHelper().plutoToExcel(
+        QStringLiteral("Attendance Report"), grid.gridState(),
+        {QStringLiteral("salary"), QStringLiteral("bonus"), QStringLiteral("deduction"), QStringLiteral("absent")},
+        business);
 }
 
 QCoro::Task<> HrmAttendanceController::exportToPdf() {

@@ -32,7 +32,7 @@ public:
     Rx<QString> selectedStaffId;  // "" none
     Rx<QString> selectedShiftId;  // "" none
     // The "Project" picker's choice, kept for the filter panel; the list request has no project key.
-    Rx<QString> selectedProjectId;  // "" none
+    Rx<QString> selectedProjectId;            // "" none
     TextController fromDateText, toDateText;  // "dd-MM-yyyy"
     ListGridState grid;
 

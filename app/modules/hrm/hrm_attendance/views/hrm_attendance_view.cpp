@@ -4,16 +4,16 @@
 #include "app/modules/hrm/hrm_attendance/views/hrm_attendance_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/confirmation_helper.h"
@@ -21,8 +21,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -83,15 +83,20 @@ void askToDelete(HrmAttendanceController* c, const QString& id) {
 
 // The row buttons: punch photos, edit (the manual attendance form on a copy of the day), delete.
 void watchRowButtons(ListGrid* list, HrmAttendanceController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const HrmAttendanceModel* day = c->dayById(tap.row.id);
-        if (!day) return true;
-        const int third = tap.slot(3);
-        if (third == 0) previewImagesDialog(HrmAttendanceController::punchImages(*day));
-        else if (third == 1) { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(day); }
-        else askToDelete(c, tap.row.id);
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const HrmAttendanceModel* day = c->dayById(tap.row.id);
+            if (!day) return true;
+            const int third = tap.slot(3);
+            if (third == 0)
+                previewImagesDialog(HrmAttendanceController::punchImages(*day));
+            else if (third == 1) {
+                if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(day);
+            } else
+                askToDelete(c, tap.row.id);
+            return true;
+        });
 }
 
 QList<GridColumn> drawnColumns() {
@@ -129,19 +134,23 @@ QList<GridColumn> drawnColumns() {
 QList<DropDownItem> projectItems() {
     QList<DropDownItem> items;
     if (auto* p = Registry::instance().findIfRegistered<ProjectsViewController>())
-        for (const ProjectModel& m : p->projects) items << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+        for (const ProjectModel& m : p->projects)
+            items << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
     return items;
 }
 
 CustomDropDownList* projectChoice(HrmAttendanceController* c, const QString& name) {
     QPointer<HrmAttendanceController> self(c);
-    auto* choice = new CustomDropDownList(QStringLiteral("Select Project"), projectItems(), [self](const QString& v, FocusNode*) {
-        if (self) self->selectedProjectId = v;
-    });
+    auto* choice =
+        new CustomDropDownList(QStringLiteral("Select Project"), projectItems(), [self](const QString& v, FocusNode*) {
+            if (self) self->selectedProjectId = v;
+        });
     choice->setObjectName(name);
     choice->setValue(c->selectedProjectId());
     QPointer<CustomDropDownList> shown(choice);
-    c->selectedProjectId.subscribe(choice, [shown, self] { if (shown && self) shown->setValue(self->selectedProjectId()); });
+    c->selectedProjectId.subscribe(choice, [shown, self] {
+        if (shown && self) shown->setValue(self->selectedProjectId());
+    });
     return choice;
 }
 
@@ -150,14 +159,17 @@ QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
     QList<DropDownItem> staff;
     if (auto* l = Registry::instance().findIfRegistered<HrmLandingController>())
         for (const HrmUserModel& s : l->staffList)
-            staff << DropDownItem{s.id.value_or(QString()),
-                                  QString(s.firstName.value_or(QString()) + QLatin1Char(' ') + s.lastName.value_or(QString())).trimmed()};
+            staff << DropDownItem{
+                s.id.value_or(QString()),
+                QString(s.firstName.value_or(QString()) + QLatin1Char(' ') + s.lastName.value_or(QString())).trimmed()};
     QList<DropDownItem> shifts;
     if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
-        for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
-    auto* staffChoice = new CustomDropDownList(QStringLiteral("Select HRM User"), staff, [self](const QString& v, FocusNode*) {
-        if (self) self->selectedStaffId = v;
-    });
+        for (const HrmShiftModel& m : s->shifts)
+            shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+    auto* staffChoice =
+        new CustomDropDownList(QStringLiteral("Select HRM User"), staff, [self](const QString& v, FocusNode*) {
+            if (self) self->selectedStaffId = v;
+        });
     staffChoice->setObjectName(QStringLiteral("attendanceStaff"));
     staffChoice->setValue(c->selectedStaffId());
     auto* shiftChoice = new CustomDropDownList(QStringLiteral("Shift"), shifts, [self](const QString& v, FocusNode*) {
@@ -166,31 +178,62 @@ QWidget* filterPanel(HrmAttendanceController* c, QWidget* parent) {
     shiftChoice->setObjectName(QStringLiteral("attendanceShift"));
     shiftChoice->setValue(c->selectedShiftId());
     QPointer<CustomDropDownList> st(staffChoice), sh(shiftChoice);
-    c->selectedStaffId.subscribe(staffChoice, [st, self] { if (st && self) st->setValue(self->selectedStaffId()); });
-    c->selectedShiftId.subscribe(shiftChoice, [sh, self] { if (sh && self) sh->setValue(self->selectedShiftId()); });
-    auto* fromDate = new CustomInputDateFormField({.controller = &c->fromDateText, .hintText = QStringLiteral("From"), .required = false});
+    c->selectedStaffId.subscribe(staffChoice, [st, self] {
+        if (st && self) st->setValue(self->selectedStaffId());
+    });
+    c->selectedShiftId.subscribe(shiftChoice, [sh, self] {
+        if (sh && self) sh->setValue(self->selectedShiftId());
+    });
+    auto* fromDate = new CustomInputDateFormField(
+        {.controller = &c->fromDateText, .hintText = QStringLiteral("From"), .required = false});
     fromDate->setObjectName(QStringLiteral("attendanceFrom"));
-    auto* toDate = new CustomInputDateFormField({.controller = &c->toDateText, .hintText = QStringLiteral("To"), .required = false});
+    auto* toDate = new CustomInputDateFormField(
+        {.controller = &c->toDateText, .hintText = QStringLiteral("To"), .required = false});
     toDate->setObjectName(QStringLiteral("attendanceTo"));
-    auto* current = new CustomSwitch(c->useCurrentData(), [self](bool on) { if (self) self->useCurrentData = on; });
+    auto* current = new CustomSwitch(c->useCurrentData(), [self](bool on) {
+        if (self) self->useCurrentData = on;
+    });
     current->setObjectName(QStringLiteral("attendanceCurrentData"));
-    c->useCurrentData.subscribe(current, [current, self] { if (self) current->setValue(self->useCurrentData()); });
-    auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white), .titleColor = kOrange,
-                                    .onTap = [self] { if (self) { auto t = self->filterHandler(true); Q_UNUSED(t); } },
-                                    .title = QStringLiteral("Reset"), .showBorder = true, .borderColor = kOrange});
+    c->useCurrentData.subscribe(current, [current, self] {
+        if (self) current->setValue(self->useCurrentData());
+    });
+    auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white),
+                                    .titleColor = kOrange,
+                                    .onTap =
+                                        [self] {
+                                            if (self) {
+                                                auto t = self->filterHandler(true);
+                                                Q_UNUSED(t);
+                                            }
+                                        },
+                                    .title = QStringLiteral("Reset"),
+                                    .showBorder = true,
+                                    .borderColor = kOrange});
     reset->setObjectName(QStringLiteral("attendanceReset"));
-    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [self] { if (self) { auto t = self->filterHandler(false); Q_UNUSED(t); } },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6, .showBorder = true});
+    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap =
+                                         [self] {
+                                             if (self) {
+                                                 auto t = self->filterHandler(false);
+                                                 Q_UNUSED(t);
+                                             }
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 6,
+                                     .showBorder = true});
     filter->setObjectName(QStringLiteral("attendanceFilter"));
-    const QList<QWidget*> fields{new FormChildWithTitle(QStringLiteral("Staff"), staffChoice),
-                                 new FormChildWithTitle(QStringLiteral("Shift"), shiftChoice),
-                                 new FormChildWithTitle(QStringLiteral("Project"), projectChoice(c, QStringLiteral("attendanceProject"))),
-                                 new FormChildWithTitle(QStringLiteral("From"), fromDate),
-                                 new FormChildWithTitle(QStringLiteral("To"), toDate),
-                                 new FormChildWithTitle(QStringLiteral("Current Data"), current),
-                                 new FormChildWithTitle(QString(), reset),
-                                 new FormChildWithTitle(QString(), filter)};
+    const QList<QWidget*> fields{
+        new FormChildWithTitle(QStringLiteral("Staff"), staffChoice),
+        new FormChildWithTitle(QStringLiteral("Shift"), shiftChoice),
+        new FormChildWithTitle(QStringLiteral("Project"), projectChoice(c, QStringLiteral("attendanceProject"))),
+        new FormChildWithTitle(QStringLiteral("From"), fromDate),
+        new FormChildWithTitle(QStringLiteral("To"), toDate),
+        new FormChildWithTitle(QStringLiteral("Current Data"), current),
+        new FormChildWithTitle(QString(), reset),
+        new FormChildWithTitle(QString(), filter)};
     auto* box = new CustomFilterBox(fields, false, true, parent);
     box->setObjectName(QStringLiteral("attendanceFilterBox"));
     return box;
@@ -211,9 +254,10 @@ QWidget* largeView(HrmAttendanceController* c) {
         }),
         view);
     rows->bind(c->attendanceList);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
-                                        .rows = rows});
+    auto* list = new ListGrid(
+        c->grid, {.variant = ListGridVariant::allRows,
+                  .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 50}, .filterRow = true},
+                  .rows = rows});
     list->setObjectName(QStringLiteral("attendanceGrid"));
     watchRowButtons(list, c);
     column->addWidget(list, 1);
@@ -247,8 +291,9 @@ QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("AttendanceMobileCard"));
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
-    card->setStyleSheet(QStringLiteral("#AttendanceMobileCard { background: %1; border-radius: 9px; border: 1px solid %2; }")
-                            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    card->setStyleSheet(
+        QStringLiteral("#AttendanceMobileCard { background: %1; border-radius: 9px; border: 1px solid %2; }")
+            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 10, 12, 10);
     const GridRow row = hrmAttendanceRow(hrmAttendanceColumns(), d, 0);
@@ -264,11 +309,13 @@ QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
     };
     paintArrow(false);
     QPointer<QWidget> details(body);
-    auto* head = new CardHead([details, paintArrow] {
-        if (!details) return;
-        details->setVisible(!details->isVisible());
-        paintArrow(details->isVisible());
-    }, card);
+    auto* head = new CardHead(
+        [details, paintArrow] {
+            if (!details) return;
+            details->setVisible(!details->isVisible());
+            paintArrow(details->isVisible());
+        },
+        card);
     head->setObjectName(QStringLiteral("attendanceCardHead"));
     auto* top = new QVBoxLayout(head);
     top->setContentsMargins(0, 0, 0, 0);
@@ -295,29 +342,35 @@ QWidget* dayCard(const HrmAttendanceModel& d, QWidget* parent) {
     who->addWidget(arrow);
     top->addLayout(who);
     top->addWidget(dividerLine());
-    const auto pair = [](QWidget* owner, QVBoxLayout* into, const QString& leftTitle, const QString& leftValue, std::optional<QColor> leftColour,
-                         const QString& rightTitle, const QString& rightValue, std::optional<QColor> rightColour) {
+    const auto pair = [](QWidget* owner, QVBoxLayout* into, const QString& leftTitle, const QString& leftValue,
+                         std::optional<QColor> leftColour, const QString& rightTitle, const QString& rightValue,
+                         std::optional<QColor> rightColour) {
         auto* r = new QHBoxLayout;
         r->addWidget(new CustomText(leftTitle, {.size = 12, .color = QColor(Qt::gray)}, owner));
         r->addWidget(new CustomText(leftValue, {.size = 12, .color = leftColour, .weight = 500}, owner));
         r->addStretch(1);
         r->addWidget(new CustomText(rightTitle, {.size = 12, .color = QColor(Qt::gray)}, owner));
-        if (!rightValue.isNull()) r->addWidget(new CustomText(rightValue, {.size = 12, .color = rightColour, .weight = 500}, owner));
+        if (!rightValue.isNull())
+            r->addWidget(new CustomText(rightValue, {.size = 12, .color = rightColour, .weight = 500}, owner));
         into->addLayout(r);
     };
-    pair(head, top, QStringLiteral("Date : "), cell("date").toString(), std::nullopt, QStringLiteral("Shift : "), cell("shift").toString(), std::nullopt);
+    pair(head, top, QStringLiteral("Date : "), cell("date").toString(), std::nullopt, QStringLiteral("Shift : "),
+         cell("shift").toString(), std::nullopt);
     column->addWidget(head);
     auto* figures = new QVBoxLayout(body);
     figures->setContentsMargins(0, 6, 0, 0);
     const bool absent = d.isAbsent.value_or(false), completed = d.isCompleted.value_or(false);
-    pair(body, figures, QStringLiteral("Total Salary : "), asReceived(d.totalSalary, QStringLiteral("N/A")), std::nullopt,
-         QStringLiteral("Late Time : "), asReceived(d.lateMinutes, QString(QLatin1String(""))), std::nullopt);
-    pair(body, figures, QStringLiteral("Bonus Amount : "), asReceived(d.bonusAmount, QStringLiteral("N/A")), std::nullopt,
-         QStringLiteral("Over Time : "), asReceived(d.overTimeMinutes, QString(QLatin1String(""))), std::nullopt);
-    pair(body, figures, QStringLiteral("Deduction Amount : "), asReceived(d.deductionAmount, QStringLiteral("N/A")), std::nullopt,
-         QStringLiteral("Project :  N/A"), QString(), std::nullopt);
-    pair(body, figures, QStringLiteral("Absent : "), absent ? QStringLiteral("Yes") : QStringLiteral("No"), absent ? kRed : kGreen,
-         QStringLiteral("Completed : "), completed ? QStringLiteral("Yes") : QStringLiteral("No"), completed ? kGreen : kRed);
+    pair(body, figures, QStringLiteral("Total Salary : "), asReceived(d.totalSalary, QStringLiteral("N/A")),
+         std::nullopt, QStringLiteral("Late Time : "), asReceived(d.lateMinutes, QString(QLatin1String(""))),
+         std::nullopt);
+    pair(body, figures, QStringLiteral("Bonus Amount : "), asReceived(d.bonusAmount, QStringLiteral("N/A")),
+         std::nullopt, QStringLiteral("Over Time : "), asReceived(d.overTimeMinutes, QString(QLatin1String(""))),
+         std::nullopt);
+    pair(body, figures, QStringLiteral("Deduction Amount : "), asReceived(d.deductionAmount, QStringLiteral("N/A")),
+         std::nullopt, QStringLiteral("Project :  N/A"), QString(), std::nullopt);
+    pair(body, figures, QStringLiteral("Absent : "), absent ? QStringLiteral("Yes") : QStringLiteral("No"),
+         absent ? kRed : kGreen, QStringLiteral("Completed : "),
+         completed ? QStringLiteral("Yes") : QStringLiteral("No"), completed ? kGreen : kRed);
     column->addWidget(body);
     return card;
 }
@@ -377,7 +430,8 @@ void openSmallFilter(HrmAttendanceController* c) {
         if (!self) return {};
         QList<DropDownItem> shifts;
         if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
-            for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+            for (const HrmShiftModel& m : s->shifts)
+                shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
         auto* shift = new CustomDropDownList(QStringLiteral("Shift"), shifts, [self](const QString& v, FocusNode*) {
             if (self) self->selectedShiftId = v;
         });
@@ -388,28 +442,36 @@ void openSmallFilter(HrmAttendanceController* c) {
         const auto showRange = [self, line] {
             if (!self || !line) return;
             const QString from = self->fromDateText.text(), to = self->toDateText.text();
-            line->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                         : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+            line->setText(from.isEmpty() || to.isEmpty()
+                              ? QStringLiteral("Date:")
+                              : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
         };
         showRange();
-        auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [self, showRange](const QString& start, const QString& end) {
-            if (!self) return;
-            self->fromDateText.setText(start);
-            self->toDateText.setText(end);
-            showRange();
-        });
+        auto* range = new DateFilterDropDown(QStringLiteral("Select Date"),
+                                             [self, showRange](const QString& start, const QString& end) {
+                                                 if (!self) return;
+                                                 self->fromDateText.setText(start);
+                                                 self->toDateText.setText(end);
+                                                 showRange();
+                                             });
         range->setObjectName(QStringLiteral("attendanceSheetDate"));
         const auto closeSheet = [] {
             if (Navigator* nav = Navigator::instance())
                 if (nav->isDialogOnTop()) nav->back();
         };
         auto* reset = new ResetButton([self, closeSheet] {
-            if (self) { auto t = self->filterHandler(true); Q_UNUSED(t); }
+            if (self) {
+                auto t = self->filterHandler(true);
+                Q_UNUSED(t);
+            }
             closeSheet();
         });
         reset->setObjectName(QStringLiteral("attendanceSheetReset"));
         auto* filter = new FilterButton([self, closeSheet] {
-            if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); }
+            if (self) {
+                auto t = self->getAttendanceData();
+                Q_UNUSED(t);
+            }
             closeSheet();
         });
         filter->setObjectName(QStringLiteral("attendanceSheetFilter"));
@@ -419,15 +481,23 @@ void openSmallFilter(HrmAttendanceController* c) {
         row->addWidget(reset, 1);
         row->addWidget(filter, 2);
         return {new FormChildWithTitle(QStringLiteral("Shift"), shift),
-                new FormChildWithTitle(QStringLiteral("Project"), projectChoice(self, QStringLiteral("attendanceSheetProject"))), dateLine,
-                range, buttons};
+                new FormChildWithTitle(QStringLiteral("Project"),
+                                       projectChoice(self, QStringLiteral("attendanceSheetProject"))),
+                dateLine, range, buttons};
     });
 }
 
 // The bar's buttons: refresh, then "New" and the exports on wide windows, the filter sheet on small ones.
 void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent) {
     QPointer<HrmAttendanceController> self(c);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getAttendanceData(); Q_UNUSED(t); } }, parent);
+    auto* refresh = new RefreshButtonMobile(
+        [self] {
+            if (self) {
+                auto t = self->getAttendanceData();
+                Q_UNUSED(t);
+            }
+        },
+        parent);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     actions->addWidget(refresh);
     // The rest follows the window's width: "New" and the exports on wide windows, the filter sheet's
@@ -437,18 +507,38 @@ void addActions(HrmAttendanceController* c, QBoxLayout* actions, QWidget* parent
         auto* row = new QHBoxLayout(box);
         row->setContentsMargins(0, 0, 0, 0);
         row->addWidget(hrm_kit::newRecordButton(
-            [] { if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(nullptr); },
+            [] {
+                if (HrmHooks::installed.openAttendanceForm) HrmHooks::installed.openAttendanceForm(nullptr);
+            },
             QStringLiteral("newAttendanceButton")));
-        auto* pdf = new PdfButton([self] { if (self) { auto t = self->exportToPdf(); Q_UNUSED(t); } }, box);
+        auto* pdf = new PdfButton(
+            [self] {
+                if (self) {
+                    auto t = self->exportToPdf();
+                    Q_UNUSED(t);
+                }
+            },
+            box);
         pdf->setObjectName(QStringLiteral("pdfButton"));
         row->addWidget(pdf);
-        auto* excel = new ExcelButton([self] { if (self) { auto t = self->exportToCsv(); Q_UNUSED(t); } }, QString(), std::nullopt, box);
+        auto* excel = new ExcelButton(
+            [self] {
+                if (self) {
+                    auto t = self->exportToCsv();
+                    Q_UNUSED(t);
+                }
+            },
+            QString(), std::nullopt, box);
         excel->setObjectName(QStringLiteral("excelButton"));
         row->addWidget(excel);
         return box;
     };
     const auto narrow = [self]() -> QWidget* {
-        auto* sheet = new FilterButtonMobile([self] { if (self) openSmallFilter(self); }, IconKind::filter);
+        auto* sheet = new FilterButtonMobile(
+            [self] {
+                if (self) openSmallFilter(self);
+            },
+            IconKind::filter);
         sheet->setObjectName(QStringLiteral("attendanceFilterSheet"));
         return sheet;
     };
@@ -481,7 +571,8 @@ HrmAttendanceView::HrmAttendanceView(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     // The route opens the page outside the area: the same right guards it.
-    outer->addWidget(new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, attendancePage(true), true, this));
+    outer->addWidget(
+        new PermissionCheckerView({QStringLiteral("Manage HRM Module")}, attendancePage(true), true, this));
 }
 
 }  // namespace kemora::hrm_attendance

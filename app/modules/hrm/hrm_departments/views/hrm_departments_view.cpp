@@ -1,12 +1,12 @@
 #include "app/modules/hrm/hrm_departments/views/hrm_departments_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
-#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/modules/hrm/kit/widgets/department_picture.h"
+#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
@@ -36,15 +36,19 @@ QWidget* departmentCard(const HrmDepartmentModel& d, QWidget* parent) {
     card->setObjectName(QStringLiteral("HrmDepartmentWidgetCard"));
     card->setFixedSize(200, 170);
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
-    card->setStyleSheet(QStringLiteral("#HrmDepartmentWidgetCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    card->setStyleSheet(
+        QStringLiteral("#HrmDepartmentWidgetCard { background: %1; border: 1px solid %2; border-radius: 10px; }")
+            .arg(ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(12, 8, 8, 12);
     auto* top = new QHBoxLayout;
     top->addStretch(1);
     const HrmDepartmentModel record = d;
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
-                                                        .rippleColor = ThemeHelper::primaryColor(), .onTap = [record] { openEditor(&record); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = ThemeHelper::primaryColor(),
+                                        .circleColor = Qt::transparent,
+                                        .rippleColor = ThemeHelper::primaryColor(),
+                                        .onTap = [record] { openEditor(&record); }},
                                        card);
     edit->setObjectName(QStringLiteral("departmentEdit"));
     top->addWidget(edit);
@@ -55,7 +59,8 @@ QWidget* departmentCard(const HrmDepartmentModel& d, QWidget* parent) {
     picture->setAccessibleName(pictureName);
     picture->setPixmap(hrm_kit::departmentPicture(pictureName, 64));
     column->addWidget(picture, 0, Qt::AlignHCenter);
-    auto* name = new CustomText(d.name.value_or(QString()), {.size = 14, .weight = 600, .align = Qt::AlignCenter, .maxLines = 2}, card);
+    auto* name = new CustomText(d.name.value_or(QString()),
+                                {.size = 14, .weight = 600, .align = Qt::AlignCenter, .maxLines = 2}, card);
     name->setObjectName(QStringLiteral("departmentName"));
     column->addWidget(name);
     return card;
@@ -72,8 +77,15 @@ HrmDepartmentsView::HrmDepartmentsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<HrmDepartmentsController>(Scope::Session);
     QPointer<HrmDepartmentsController> c(r.find<HrmDepartmentsController>());
-    hrm_kit::addRefreshAndNew(page.actions, page.page, [c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } },
-                              [] { openEditor(nullptr); }, QStringLiteral("newDepartment"));
+    hrm_kit::addRefreshAndNew(
+        page.actions, page.page,
+        [c] {
+            if (c) {
+                auto t = c->getData();
+                Q_UNUSED(t);
+            }
+        },
+        [] { openEditor(nullptr); }, QStringLiteral("newDepartment"));
     auto* scroll = new QScrollArea(page.page);
     scroll->setObjectName(QStringLiteral("departmentCards"));
     scroll->setFrameShape(QFrame::NoFrame);

@@ -4,12 +4,12 @@
 #include "app/data/api/services/page_in_background.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QLocale>
 #include <QPointer>
@@ -64,7 +64,9 @@ QDateTime at(const QDate& day, int hours, int minutes) {
 
 }  // namespace attendance_entry
 
-HrmAttendanceModel AddAttendanceController::emptyAttendance() { return HrmAttendanceModel{}; }
+HrmAttendanceModel AddAttendanceController::emptyAttendance() {
+    return HrmAttendanceModel{};
+}
 
 QString AddAttendanceController::formatQuantity(double value) {
     QLocale english(QLocale::English);
@@ -95,9 +97,8 @@ std::optional<QDate> AddAttendanceController::typedDate(const QString& text) {
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-std::optional<QList<HrmAttendancePunchModel>> AddAttendanceController::shiftPunches(const HrmShiftModel* shift, const QDate& day,
-                                                                                     double lateMinutes, double overTimeMinutes,
-                                                                                     double noOfShifts) {
+std::optional<QList<HrmAttendancePunchModel>> AddAttendanceController::shiftPunches(
+    const HrmShiftModel* shift, const QDate& day, double lateMinutes, double overTimeMinutes, double noOfShifts) {
     if (!shift || !shift->inTime || !shift->outTime) return std::nullopt;
     const auto in = attendance_entry::hoursMinutes(*shift->inTime, true);
     const auto out = attendance_entry::hoursMinutes(*shift->outTime, true);
@@ -124,7 +125,8 @@ void AddAttendanceController::setEditDataHandler(const HrmAttendanceModel& day) 
     isEdit.set(true);
     const HrmAttendanceModel copy = HrmAttendanceModel::fromJson(day.toJson());
     attendance.set(copy);
-    dateText.setText(copy.date && copy.date->isValid() ? copy.date->toLocalTime().date().toString(kDateFieldPattern) : QString());
+    dateText.setText(copy.date && copy.date->isValid() ? copy.date->toLocalTime().date().toString(kDateFieldPattern)
+                                                       : QString());
     staffText.setText(copy.user ? copy.user->firstName.value_or(QString()) : QString());
     const auto two = [](const std::optional<double>& v) { return QString::number(v.value_or(0.0), 'f', 2); };
     lateMinutesText.setText(two(copy.lateMinutes));
@@ -143,7 +145,8 @@ void AddAttendanceController::setEditDataHandler(const HrmAttendanceModel& day) 
 }
 
 QString AddAttendanceController::staffName(const HrmUserModel& staff) {
-    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed();
+    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString()))
+        .trimmed();
 }
 
 bool AddAttendanceController::selectHrmUserHandler(const HrmUserModel& staff) {
@@ -178,9 +181,9 @@ bool AddAttendanceController::handleNoOfShiftChange(double count) {
 }
 
 void AddAttendanceController::calculateFinalSalary() {
-    finalSalary.set(hrm_attendance_model::attendanceTotalPay(attendance_entry::figure(salaryText).value_or(0.0), attendance_entry::figure(bonusText).value_or(0.0),
-                                                             attendance_entry::figure(deductionText).value_or(0.0),
-                                                             attendance().noOfShifts.value_or(0.0)));
+    finalSalary.set(hrm_attendance_model::attendanceTotalPay(
+        attendance_entry::figure(salaryText).value_or(0.0), attendance_entry::figure(bonusText).value_or(0.0),
+        attendance_entry::figure(deductionText).value_or(0.0), attendance().noOfShifts.value_or(0.0)));
 }
 
 QCoro::Task<> AddAttendanceController::pickDateHandler() {
@@ -212,8 +215,11 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
             co_return false;
         }
     }
-    const std::optional<double> late = attendance_entry::figure(lateMinutesText), over = attendance_entry::figure(overTimeText), bonus = attendance_entry::figure(bonusText),
-                                deduction = attendance_entry::figure(deductionText), salary = attendance_entry::figure(salaryText);
+    const std::optional<double> late = attendance_entry::figure(lateMinutesText),
+                                over = attendance_entry::figure(overTimeText),
+                                bonus = attendance_entry::figure(bonusText),
+                                deduction = attendance_entry::figure(deductionText),
+                                salary = attendance_entry::figure(salaryText);
     if (!late || !over || !bonus || !deduction || !salary) {
         snackbarV2(AlertType::error, QStringLiteral("Please Enter Valid Numbers"));
         co_return false;
@@ -234,7 +240,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
     day.bonusAmount = *bonus;
     day.deductionAmount = *deduction;
     if (day.punchLines.isEmpty()) {
-        const auto punches = shiftPunches(day.shift ? &*day.shift : nullptr, day.date->date(), *late, *over, day.noOfShifts.value_or(0.0));
+        const auto punches = shiftPunches(day.shift ? &*day.shift : nullptr, day.date->date(), *late, *over,
+                                          day.noOfShifts.value_or(0.0));
         if (!punches) {
             attendance.set(day);
             snackbarV2(AlertType::error, QStringLiteral("Please Set Shift Time First"));
@@ -259,7 +266,8 @@ QCoro::Task<bool> AddAttendanceController::saveHandler() {
     const bool saved = edit ? co_await HrmServices::updateAttendence(day, day.id.value_or(QString()))
                             : co_await HrmServices::addMannualAttendence(day);
     if (!self || !saved) co_return saved;  // a refusal has been told; the panel keeps everything
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Attendance Updated Successfully") : QStringLiteral("Attendance Added Successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Attendance Updated Successfully")
+                                        : QStringLiteral("Attendance Added Successfully"));
     // The list behind the panel shows the saved day now, not at its next load.
     if (HrmHooks::installed.attendanceSaved) HrmHooks::installed.attendanceSaved();
     // A panel closed meanwhile was emptied by its Cancel; one opened since holds new entries.
@@ -295,8 +303,9 @@ void AddAttendanceController::resetHandler() {
     isEdit.set(false);
     finalSalary.set(0.0);
     selectedProject.set(ProjectModel{});
-    for (TextController* t : {&staffText, &dateText, &lateMinutesText, &overTimeText, &salaryText, &bonusText, &deductionText, &punchTimeText,
-                              &projectSearchText, &projectAmountText, &workForceTitle, &employeesText, &wageText})
+    for (TextController* t :
+         {&staffText, &dateText, &lateMinutesText, &overTimeText, &salaryText, &bonusText, &deductionText,
+          &punchTimeText, &projectSearchText, &projectAmountText, &workForceTitle, &employeesText, &wageText})
         t->clear();
 }
 
@@ -305,11 +314,14 @@ void AddAttendanceController::closeAndReset() {
     if (closeDialog) closeDialog();
 }
 
-void AddAttendanceController::cancelButton() { closeAndReset(); }
+void AddAttendanceController::cancelButton() {
+    closeAndReset();
+}
 
 bool AddAttendanceController::hasUnsavedEntries() const {
-    for (const TextController* t : {&staffText, &dateText, &lateMinutesText, &overTimeText, &salaryText, &bonusText, &deductionText,
-                                    &punchTimeText, &projectAmountText, &workForceTitle, &employeesText, &wageText})
+    for (const TextController* t :
+         {&staffText, &dateText, &lateMinutesText, &overTimeText, &salaryText, &bonusText, &deductionText,
+          &punchTimeText, &projectAmountText, &workForceTitle, &employeesText, &wageText})
         if (!t->text().isEmpty()) return true;
     const HrmAttendanceModel& d = attendance();
     return isEdit() || d.user || !d.punchLines.isEmpty() || !d.projectLines.isEmpty() || !d.workForceLines.isEmpty();
@@ -344,7 +356,8 @@ bool AddAttendanceController::addPunchLogHandler() {
     if (!d.punchLines.isEmpty()) {
         const HrmAttendancePunchModel& last = d.punchLines.last();
         if (last.date && moment < *last.date) {
-            snackbarV2(AlertType::error, QStringLiteral("Please Select A Valid Punch Time, Greater Than Last Punch Time"));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("Please Select A Valid Punch Time, Greater Than Last Punch Time"));
             return false;
         }
         if (last.type.value_or(QString()) == QLatin1String("In")) type = QStringLiteral("Out");
@@ -373,7 +386,9 @@ void AddAttendanceController::removePunchLineHandler(int index) {
     });
 }
 
-void AddAttendanceController::setSelectedProject(const ProjectModel& project) { selectedProject.set(project); }
+void AddAttendanceController::setSelectedProject(const ProjectModel& project) {
+    selectedProject.set(project);
+}
 
 bool AddAttendanceController::addProjectWiseLineHandler() {
     const std::optional<double> amount = attendance_entry::figure(projectAmountText);

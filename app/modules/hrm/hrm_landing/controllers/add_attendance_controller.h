@@ -54,8 +54,9 @@ public:
     // The day's In and Out punches from the shift's times: In at the in-time plus the late minutes;
     // Out at the out-time (on the next day when it is not after the in-time: a night shift), less
     // the overtime from one shift up. Nothing when the shift's times are missing or not "H:M".
-    static std::optional<QList<HrmAttendancePunchModel>> shiftPunches(const HrmShiftModel* shift, const QDate& day, double lateMinutes,
-                                                                       double overTimeMinutes, double noOfShifts);
+    static std::optional<QList<HrmAttendancePunchModel>> shiftPunches(const HrmShiftModel* shift, const QDate& day,
+                                                                      double lateMinutes, double overTimeMinutes,
+                                                                      double noOfShifts);
 
     void addAttendanceDialog();
     // Fills the form from a copy of `day` and opens the panel.

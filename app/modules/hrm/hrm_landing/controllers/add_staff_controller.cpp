@@ -14,20 +14,24 @@
 
 namespace kemora {
 
-const QStringList AddStaffController::salaryTypes{QStringLiteral("Monthly"), QStringLiteral("Daily"), QStringLiteral("Hourly"),
-                                                  QStringLiteral("Shift"), QStringLiteral("Agent")};
-const QStringList AddStaffController::genders{QStringLiteral("Male"), QStringLiteral("Female"), QStringLiteral("Transgender")};
+const QStringList AddStaffController::salaryTypes{QStringLiteral("Monthly"), QStringLiteral("Daily"),
+                                                  QStringLiteral("Hourly"), QStringLiteral("Shift"),
+                                                  QStringLiteral("Agent")};
+const QStringList AddStaffController::genders{QStringLiteral("Male"), QStringLiteral("Female"),
+                                              QStringLiteral("Transgender")};
 const QStringList AddStaffController::maritalStatuses{QStringLiteral("Unmarried"), QStringLiteral("Married"),
                                                       QStringLiteral("Divorced")};
 const QStringList AddStaffController::salaryAccountTypes{
-    QStringLiteral("Expenses (Direct/Mfg.)"), QStringLiteral("Expenses (Indirect/Admin.)"), QStringLiteral("Indirect Expenses"),
-    QStringLiteral("Direct Expenses"), QStringLiteral("Misc. Expenses")};
+    QStringLiteral("Expenses (Direct/Mfg.)"), QStringLiteral("Expenses (Indirect/Admin.)"),
+    QStringLiteral("Indirect Expenses"), QStringLiteral("Direct Expenses"), QStringLiteral("Misc. Expenses")};
 
 namespace {
 
 constexpr int kStaffPhoneDigits = 15;
 
-QString digits(const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); }
+QString digits(const std::optional<qint64>& n) {
+    return n ? QString::number(*n) : QString();
+}
 
 }  // namespace
 
@@ -70,9 +74,11 @@ void AddStaffController::setDataHandler(const HrmUserModel& record) {
 
 QStringList AddStaffController::emptyRequiredFields() const {
     QStringList out;
-    const QList<std::pair<const char*, const TextController*>> required{
-        {"First Name", &firstNameController}, {"Last Name", &lastNameController}, {"Contact Number", &phoneController},
-        {"Unique ID", &uIdController},        {"Salary", &salaryController}};
+    const QList<std::pair<const char*, const TextController*>> required{{"First Name", &firstNameController},
+                                                                        {"Last Name", &lastNameController},
+                                                                        {"Contact Number", &phoneController},
+                                                                        {"Unique ID", &uIdController},
+                                                                        {"Salary", &salaryController}};
     for (const auto& [title, input] : required)
         if (input->text().isEmpty()) out << QString::fromLatin1(title);
     // Nothing chosen fails here; a stored empty type is told apart by the save ("Please Select Salary Type").
@@ -81,9 +87,10 @@ QStringList AddStaffController::emptyRequiredFields() const {
 }
 
 bool AddStaffController::hasUnsavedEntries() const {
-    for (const TextController* t : {&firstNameController, &lastNameController, &phoneController, &phone2Controller, &mailController,
-                                    &educationController, &dobController, &nationalityController, &uIdController, &salaryController,
-                                    &departmentController, &shiftController, &salaryAccountController})
+    for (const TextController* t :
+         {&firstNameController, &lastNameController, &phoneController, &phone2Controller, &mailController,
+          &educationController, &dobController, &nationalityController, &uIdController, &salaryController,
+          &departmentController, &shiftController, &salaryAccountController})
         if (!t->text().isEmpty()) return true;
     return isEdit() || !pickedImagePath().isEmpty() || !selectedLocations.isEmpty() || staff().image.has_value() ||
            staff().salaryType.has_value() || staff().sex.has_value() || staff().maritalStatus.has_value();
@@ -158,9 +165,12 @@ QCoro::Task<bool> AddStaffController::saveHandler() {
                             : co_await HrmServices::createUser(record);
     if (!self) co_return saved;
     if (!saved) co_return false;  // the service has spoken; every entry stays
-    snackbarV2(AlertType::success, edit ? QStringLiteral("HRM User Updated Successfully") : QStringLiteral("HRM User Created Successfully"));
-    if (page.stillShown()) closeAndReset();
-    else resetHandler();
+    snackbarV2(AlertType::success, edit ? QStringLiteral("HRM User Updated Successfully")
+                                        : QStringLiteral("HRM User Created Successfully"));
+    if (page.stillShown())
+        closeAndReset();
+    else
+        resetHandler();
     co_return true;
 }
 
@@ -169,12 +179,15 @@ void AddStaffController::closeAndReset() {
     if (closeDialog) closeDialog();
 }
 
-void AddStaffController::cancelButton() { closeAndReset(); }
+void AddStaffController::cancelButton() {
+    closeAndReset();
+}
 
 void AddStaffController::resetHandler() {
-    for (TextController* t : {&firstNameController, &lastNameController, &phoneController, &phone2Controller, &mailController,
-                              &educationController, &dobController, &nationalityController, &uIdController, &salaryController,
-                              &departmentController, &shiftController, &salaryAccountController})
+    for (TextController* t :
+         {&firstNameController, &lastNameController, &phoneController, &phone2Controller, &mailController,
+          &educationController, &dobController, &nationalityController, &uIdController, &salaryController,
+          &departmentController, &shiftController, &salaryAccountController})
         t->clear();
     selectedLocations.assign({});
     staff.set(newStaff());
@@ -193,7 +206,8 @@ void AddStaffController::generateUid() {
 
 QCoro::Task<> AddStaffController::pickImage() {
     QPointer<AddStaffController> self(this);
-    const PictureResult result = co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
+    const PictureResult result =
+        co_await PicturePicker::instance().pick({.source = PictureSource::gallery, .quality = 70});
     if (!self) co_return;
     tellPickFailure(result);
     if (!result.picked() || result.pictures.isEmpty()) co_return;
@@ -208,8 +222,9 @@ QCoro::Task<bool> AddStaffController::uploadImage() {
     }
     if (isSaving() || isUploading()) co_return false;
     isUploading.set(true);
-    const QString data = QString::fromUtf8(
-        QJsonDocument(QJsonObject{{QStringLiteral("folder"), QStringLiteral("hrm_kyc")}}).toJson(QJsonDocument::Compact));
+    const QString data =
+        QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("folder"), QStringLiteral("hrm_kyc")}})
+                              .toJson(QJsonDocument::Compact));
     std::optional<MediaModel> media = co_await MediaFilervices::imageUpload(data, pickedImagePath());
     if (!self) co_return false;
     isUploading.set(false);

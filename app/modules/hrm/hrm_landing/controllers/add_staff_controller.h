@@ -21,9 +21,9 @@ class AddStaffController : public Controller {
 public:
     using Controller::Controller;
 
-    static const QStringList salaryTypes;     // "Monthly", "Daily", "Hourly", "Shift", "Agent"
-    static const QStringList genders;         // "Male", "Female", "Transgender"
-    static const QStringList maritalStatuses; // "Unmarried", "Married", "Divorced"
+    static const QStringList salaryTypes;      // "Monthly", "Daily", "Hourly", "Shift", "Agent"
+    static const QStringList genders;          // "Male", "Female", "Transgender"
+    static const QStringList maritalStatuses;  // "Unmarried", "Married", "Divorced"
     // The ledger account types a salary account is chosen from.
     static const QStringList salaryAccountTypes;
 
@@ -32,22 +32,22 @@ public:
 
     Rx<HrmUserModel> staff{newStaff()};  // the record edited
     Rx<bool> isEdit{false};
-    Rx<QString> pickedImagePath;     // a local picture chosen, not uploaded yet
+    Rx<QString> pickedImagePath;                // a local picture chosen, not uploaded yet
     RxList<MultiSelectItem> selectedLocations;  // value: the location's id, in the order ticked
-    Rx<bool> isSaving{false};        // a save is on its way: another is refused
+    Rx<bool> isSaving{false};                   // a save is on its way: another is refused
     Rx<bool> isUploading{false};
 
     TextController firstNameController;
     TextController lastNameController;
-    TextController phoneController;   // digits only, at most 15 (phoneInput)
+    TextController phoneController;  // digits only, at most 15 (phoneInput)
     TextController phone2Controller;
     TextController mailController;
     TextController educationController;
-    TextController dobController;     // "dd-MM-yyyy" as typed
+    TextController dobController;  // "dd-MM-yyyy" as typed
     TextController nationalityController;
     TextController uIdController;
     TextController salaryController;
-    TextController departmentController;     // the pickers' texts
+    TextController departmentController;  // the pickers' texts
     TextController shiftController;
     TextController salaryAccountController;
 

@@ -4,10 +4,10 @@
 // long-lived controller, so only the parts that show the record (choices, salary line, tables) are
 // rebuilt when it changes and the focus stays where the user typed.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
+#include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
+#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -49,8 +49,10 @@ bool smallWindow() {
 QString decimalInput(const QString& oldText, const QString& newText) {
     int dots = 0;
     for (const QChar ch : newText) {
-        if (ch == QLatin1Char('.')) ++dots;
-        else if (!(ch.isDigit() && ch.unicode() < 128)) return oldText;
+        if (ch == QLatin1Char('.'))
+            ++dots;
+        else if (!(ch.isDigit() && ch.unicode() < 128))
+            return oldText;
     }
     return dots > 1 ? oldText : newText;
 }
@@ -61,7 +63,8 @@ QString digitsInput(const QString& oldText, const QString& newText) {
     return newText;
 }
 
-CustomInputFormField* input(TextController* controller, const QString& hint, const char* name, InputFieldOptions extra = {}) {
+CustomInputFormField* input(TextController* controller, const QString& hint, const char* name,
+                            InputFieldOptions extra = {}) {
     extra.controller = controller;
     extra.hintText = hint;
     if (!extra.required) extra.required = false;
@@ -75,28 +78,33 @@ QWidget* row(const QList<QWidget*>& items, const QList<int>& stretches = {}) {
     auto* line = new QHBoxLayout(w);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(10);
-    for (int i = 0; i < items.size(); ++i) line->addWidget(items.at(i), i < stretches.size() ? stretches.at(i) : 1, Qt::AlignBottom);
+    for (int i = 0; i < items.size(); ++i)
+        line->addWidget(items.at(i), i < stretches.size() ? stretches.at(i) : 1, Qt::AlignBottom);
     return w;
 }
 
 // The form's round actions: a white icon on the primary colour.
 QWidget* roundAction(IconKind icon, const QString& tooltip, Action onTap, const char* name) {
-    auto* b = new RoundedIconButton(icon, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(), .onTap = std::move(onTap),
+    auto* b = new RoundedIconButton(icon, {.iconColor = QColor(Qt::white),
+                                           .circleColor = ThemeHelper::primaryColor(),
+                                           .onTap = std::move(onTap),
                                            .tooltip = tooltip});
     b->setObjectName(QString::fromLatin1(name));
     return b;
 }
 
 QWidget* removeButton(std::function<void()> onTap, const QString& name) {
-    auto* b = new RoundedIconButton(IconKind::remove, {.iconColor = kHrmRed, .circleColor = withOpacity(kHrmRed, 0.1), .onTap = std::move(onTap),
+    auto* b = new RoundedIconButton(IconKind::remove, {.iconColor = kHrmRed,
+                                                       .circleColor = withOpacity(kHrmRed, 0.1),
+                                                       .onTap = std::move(onTap),
                                                        .tooltip = QStringLiteral("Remove")});
     b->setObjectName(name);
     return b;
 }
 
 // A table of lines: heading cells in the given proportions, then one row per line.
-QWidget* table(const QStringList& heads, const QList<int>& shares, const QList<QStringList>& lines, const std::function<void(int)>& remove,
-               const QString& rowName) {
+QWidget* table(const QStringList& heads, const QList<int>& shares, const QList<QStringList>& lines,
+               const std::function<void(int)>& remove, const QString& rowName) {
     auto* box = new QWidget;
     box->setObjectName(rowName + QStringLiteral("Table"));
     auto* grid = new QGridLayout(box);
@@ -105,14 +113,16 @@ QWidget* table(const QStringList& heads, const QList<int>& shares, const QList<Q
     for (int c = 0; c < shares.size(); ++c) grid->setColumnStretch(c, shares.at(c));
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(new CustomText(heads.at(c), {.size = 12, .weight = 600, .align = Qt::AlignCenter}), 0, c);
-    grid->addWidget(new CustomText(QStringLiteral("✕"), {.size = 12, .color = kHrmRed, .align = Qt::AlignCenter}), 0, heads.size());
+    grid->addWidget(new CustomText(QStringLiteral("✕"), {.size = 12, .color = kHrmRed, .align = Qt::AlignCenter}), 0,
+                    heads.size());
     for (int r = 0; r < lines.size(); ++r) {
         for (int c = 0; c < lines.at(r).size(); ++c) {
             auto* cell = new CustomText(lines.at(r).at(c), {.size = 12, .align = Qt::AlignCenter});
             cell->setObjectName(rowName + QStringLiteral("Cell"));
             grid->addWidget(cell, r + 1, c);
         }
-        grid->addWidget(removeButton([remove, r] { remove(r); }, rowName + QStringLiteral("Remove")), r + 1, heads.size(), Qt::AlignCenter);
+        grid->addWidget(removeButton([remove, r] { remove(r); }, rowName + QStringLiteral("Remove")), r + 1,
+                        heads.size(), Qt::AlignCenter);
     }
     return box;
 }
@@ -159,8 +169,9 @@ QWidget* shiftChoices(Ctl* c) {
     strip->setWidgetResizable(true);
     strip->setFixedHeight(68);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setStyleSheet(QStringLiteral("QScrollArea#attendanceShiftChoices { border: 1px solid %1; border-radius: 5px; }")
-                             .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    strip->setStyleSheet(
+        QStringLiteral("QScrollArea#attendanceShiftChoices { border: 1px solid %1; border-radius: 5px; }")
+            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* inner = new QWidget;
     auto* line = new QHBoxLayout(inner);
     line->setContentsMargins(6, 6, 6, 6);
@@ -174,7 +185,8 @@ QWidget* shiftChoices(Ctl* c) {
         b->setCheckable(true);
         b->setChecked(on);
         b->setMinimumWidth(on ? 90 : 70);
-        b->setStyleSheet(on ? QStringLiteral("QToolButton { background: %1; color: white; border-radius: 5px; padding: 6px; font-weight: 600; }")
+        b->setStyleSheet(on ? QStringLiteral("QToolButton { background: %1; color: white; border-radius: 5px; padding: "
+                                             "6px; font-weight: 600; }")
                                   .arg(ThemeHelper::primaryColor().name())
                             : QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 5px; padding: 6px; }")
                                   .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
@@ -204,8 +216,9 @@ QWidget* salaryLine(Ctl* c) {
     line->setContentsMargins(0, 0, 0, 0);
     if (first.isEmpty()) return holder;
     const QString amount = QString::number(c->finalSalary(), 'f', 2);
-    const QString text = smallWindow() ? QString(first + QStringLiteral("'s Average Salary For The Day is ") + amount)
-                                       : QString(QStringLiteral("Total Salary For ") + first + QStringLiteral(" is ") + amount);
+    const QString text = smallWindow()
+                             ? QString(first + QStringLiteral("'s Average Salary For The Day is ") + amount)
+                             : QString(QStringLiteral("Total Salary For ") + first + QStringLiteral(" is ") + amount);
     auto* label = new CustomText(text, {.size = 14, .color = ThemeHelper::primaryColor(), .weight = 600});
     label->setObjectName(QStringLiteral("attendanceFinalSalary"));
     line->addWidget(label);
@@ -215,14 +228,30 @@ QWidget* salaryLine(Ctl* c) {
 QWidget* punchSection(Ctl* c, bool small) {
     QPointer<Ctl> self(c);
     auto* time = input(&c->punchTimeText, QStringLiteral("Punch Event Time"), "attendancePunchTime",
-                       {.onFieldSubmitted = [self](const QString&) { if (self) self->addPunchLogHandler(); }});
+                       {.onFieldSubmitted = [self](const QString&) {
+                           if (self) self->addPunchLogHandler();
+                       }});
     installDateInputFormatter(time->lineEdit(), DateInputKind::time);
     QPointer<CustomInputFormField> timeField(time);
-    c->focusPunchTime = [timeField] { if (timeField) timeField->lineEdit()->setFocus(); };
-    auto* pick = roundAction(IconKind::clock, QStringLiteral("Pick Time"), [self] { if (self) { auto t = self->selectPunchLogTimeHandler(); Q_UNUSED(t); } },
-                             "attendancePunchPick");
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                  .onTap = [self] { if (self) self->addPunchLogHandler(); }, .title = QStringLiteral("Add Log")});
+    c->focusPunchTime = [timeField] {
+        if (timeField) timeField->lineEdit()->setFocus();
+    };
+    auto* pick = roundAction(
+        IconKind::clock, QStringLiteral("Pick Time"),
+        [self] {
+            if (self) {
+                auto t = self->selectPunchLogTimeHandler();
+                Q_UNUSED(t);
+            }
+        },
+        "attendancePunchPick");
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .onTap =
+                                      [self] {
+                                          if (self) self->addPunchLogHandler();
+                                      },
+                                  .title = QStringLiteral("Add Log")});
     add->setObjectName(QStringLiteral("attendanceAddLog"));
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
@@ -235,13 +264,20 @@ QWidget* punchSection(Ctl* c, bool small) {
         column->addWidget(row({timeTitled, pick, add}, {1, 0, 0}));
     }
     column->addWidget(dividerLine());
-    column->addWidget(onAttendance(c,
+    column->addWidget(onAttendance(
+        c,
         [self]() -> QWidget* {
-            const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::punchLines, [](const HrmAttendancePunchModel& p) {
-                return QStringList{p.date ? p.date->toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString(), p.type.value_or(QString())};
-            });
-            return table({QStringLiteral("S/n"), QStringLiteral("Time"), QStringLiteral("Event")}, {1, 4, 2, 1}, lines,
-                         [self](int i) { if (self) self->removePunchLineHandler(i); }, QStringLiteral("punch"));
+            const QList<QStringList> lines =
+                numberedLines(self, &HrmAttendanceModel::punchLines, [](const HrmAttendancePunchModel& p) {
+                    return QStringList{p.date ? p.date->toString(QStringLiteral("dd-MM-yyyy HH:mm")) : QString(),
+                                       p.type.value_or(QString())};
+                });
+            return table(
+                {QStringLiteral("S/n"), QStringLiteral("Time"), QStringLiteral("Event")}, {1, 4, 2, 1}, lines,
+                [self](int i) {
+                    if (self) self->removePunchLineHandler(i);
+                },
+                QStringLiteral("punch"));
         },
         "attendancePunchLines"));
     return body;
@@ -252,28 +288,42 @@ QWidget* projectSection(Ctl* c, bool small) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(onAttendance(c,
+    column->addWidget(onAttendance(
+        c,
         [self]() -> QWidget* {
             const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::projectLines, [](const auto& l) {
-                return QStringList{l.project ? l.project->name.value_or(QString()) : QString(), QString::number(l.amount.value_or(0.0), 'f', 2)};
+                return QStringList{l.project ? l.project->name.value_or(QString()) : QString(),
+                                   QString::number(l.amount.value_or(0.0), 'f', 2)};
             });
-            return table({QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")}, {1, 4, 2, 1}, lines,
-                         [self](int i) { if (self) self->removeProjectLineHandler(i); }, QStringLiteral("project"));
+            return table(
+                {QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")}, {1, 4, 2, 1}, lines,
+                [self](int i) {
+                    if (self) self->removeProjectLineHandler(i);
+                },
+                QStringLiteral("project"));
         },
         "attendanceProjectLines"));
     if (small) return body;  // lines are shown and removed here, added on a wider window
     auto* amount = input(&c->projectAmountText, QStringLiteral("1"), "attendanceProjectAmount",
                          {.keyboardType = InputKind::decimal, .inputformatter = {&decimalInput}});
     QPointer<CustomInputFormField> amountField(amount);
-    auto* picker = ProjectDropDownSearch({.controller = &c->projectSearchText}, [self, amountField](const ProjectModel& p) {
-        if (!self) return;
-        self->setSelectedProject(p);
-        if (amountField) amountField->lineEdit()->setFocus();
-    });
+    auto* picker =
+        ProjectDropDownSearch({.controller = &c->projectSearchText}, [self, amountField](const ProjectModel& p) {
+            if (!self) return;
+            self->setSelectedProject(p);
+            if (amountField) amountField->lineEdit()->setFocus();
+        });
     picker->setObjectName(QStringLiteral("attendanceProject"));
     QPointer<QWidget> pickerGuard(picker);
-    c->focusProject = [pickerGuard] { if (pickerGuard) pickerGuard->setFocus(); };
-    auto* done = roundAction(IconKind::check, QStringLiteral("Add"), [self] { if (self) self->addProjectWiseLineHandler(); }, "attendanceAddProject");
+    c->focusProject = [pickerGuard] {
+        if (pickerGuard) pickerGuard->setFocus();
+    };
+    auto* done = roundAction(
+        IconKind::check, QStringLiteral("Add"),
+        [self] {
+            if (self) self->addProjectWiseLineHandler();
+        },
+        "attendanceAddProject");
     column->addWidget(row({new CustomText(QStringLiteral("#")), picker, amount, done}, {1, 4, 2, 1}));
     return body;
 }
@@ -283,29 +333,47 @@ QWidget* workForceSection(Ctl* c, bool small) {
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(onAttendance(c,
+    column->addWidget(onAttendance(
+        c,
         [self]() -> QWidget* {
-            const QList<QStringList> lines = numberedLines(self, &HrmAttendanceModel::workForceLines, [](const auto& l) {
-                return QStringList{l.title.value_or(QString()), QString::number(l.noOfEmployees.value_or(0)),
-                                   QString::number(l.averageSalary.value_or(0.0), 'f', 2)};
-            });
-            return table({QStringLiteral("S/n"), QStringLiteral("Title"), QStringLiteral("No Of Employee"), QStringLiteral("Wage")},
-                         {1, 4, 2, 2, 1}, lines, [self](int i) { if (self) self->removeWorkFoceLineHandler(i); }, QStringLiteral("workForce"));
+            const QList<QStringList> lines =
+                numberedLines(self, &HrmAttendanceModel::workForceLines, [](const auto& l) {
+                    return QStringList{l.title.value_or(QString()), QString::number(l.noOfEmployees.value_or(0)),
+                                       QString::number(l.averageSalary.value_or(0.0), 'f', 2)};
+                });
+            return table(
+                {QStringLiteral("S/n"), QStringLiteral("Title"), QStringLiteral("No Of Employee"),
+                 QStringLiteral("Wage")},
+                {1, 4, 2, 2, 1}, lines,
+                [self](int i) {
+                    if (self) self->removeWorkFoceLineHandler(i);
+                },
+                QStringLiteral("workForce"));
         },
         "attendanceWorkForceLines"));
     if (small) return body;
     auto* title = input(&c->workForceTitle, QStringLiteral("Name"), "attendanceWorkTitle");
-    auto* employees = input(&c->employeesText, QStringLiteral("0"), "attendanceWorkEmployees", {.inputformatter = {&digitsInput}});
+    auto* employees =
+        input(&c->employeesText, QStringLiteral("0"), "attendanceWorkEmployees", {.inputformatter = {&digitsInput}});
     auto* wage = input(&c->wageText, QStringLiteral("0"), "attendanceWorkWage", {.inputformatter = {&digitsInput}});
     QPointer<CustomInputFormField> t(title), e(employees), w(wage);
     const auto focusLater = [](QPointer<CustomInputFormField> f) {
-        QTimer::singleShot(100, [f] { if (f) f->lineEdit()->setFocus(); });
+        QTimer::singleShot(100, [f] {
+            if (f) f->lineEdit()->setFocus();
+        });
     };
     c->focusWorkForceTitle = [t, focusLater] { focusLater(t); };
     QObject::connect(title->lineEdit(), &QLineEdit::returnPressed, title, [e, focusLater] { focusLater(e); });
     QObject::connect(employees->lineEdit(), &QLineEdit::returnPressed, employees, [w, focusLater] { focusLater(w); });
-    QObject::connect(wage->lineEdit(), &QLineEdit::returnPressed, wage, [self] { if (self) self->addWorkForceLineHandler(); });
-    auto* done = roundAction(IconKind::check, QStringLiteral("Add"), [self] { if (self) self->addWorkForceLineHandler(); }, "attendanceAddWorkForce");
+    QObject::connect(wage->lineEdit(), &QLineEdit::returnPressed, wage, [self] {
+        if (self) self->addWorkForceLineHandler();
+    });
+    auto* done = roundAction(
+        IconKind::check, QStringLiteral("Add"),
+        [self] {
+            if (self) self->addWorkForceLineHandler();
+        },
+        "attendanceAddWorkForce");
     column->addWidget(row({new CustomText(QStringLiteral("#")), title, employees, wage, done}, {1, 4, 2, 2, 1}));
     return body;
 }
@@ -323,20 +391,36 @@ QWidget* formBody(Ctl* c) {
 
     auto* date = input(&c->dateText, QStringLiteral("(Default: Today)"), "attendanceDate");
     installDateInputFormatter(date->lineEdit(), DateInputKind::date);
-    auto* pickDate = roundAction(IconKind::calendar, QStringLiteral("Pick Date"), [self] { if (self) { auto t = self->pickDateHandler(); Q_UNUSED(t); } },
-                                 "attendancePickDate");
+    auto* pickDate = roundAction(
+        IconKind::calendar, QStringLiteral("Pick Date"),
+        [self] {
+            if (self) {
+                auto t = self->pickDateHandler();
+                Q_UNUSED(t);
+            }
+        },
+        "attendancePickDate");
     auto* staff = HrmUserDropDownSearch(
         [] {
             auto* l = Registry::instance().findIfRegistered<HrmLandingController>();
             return l ? l->staffList.value() : QList<HrmUserModel>();
         },
-        {.controller = &c->staffText}, [self](const HrmUserModel& s) { if (self) self->selectHrmUserHandler(s); });
+        {.controller = &c->staffText},
+        [self](const HrmUserModel& s) {
+            if (self) self->selectHrmUserHandler(s);
+        });
     staff->setObjectName(QStringLiteral("attendanceStaff"));
     QPointer<QWidget> staffGuard(staff);
-    QObject::connect(date->lineEdit(), &QLineEdit::returnPressed, date, [staffGuard] { if (staffGuard) staffGuard->setFocus(); });
-    const auto recompute = [self](const QString&) { if (self) self->calculateFinalSalary(); };
-    auto* late = input(&c->lateMinutesText, QStringLiteral("Late Minutes"), "attendanceLate", {.inputformatter = {&decimalInput}});
-    auto* over = input(&c->overTimeText, QStringLiteral("Over Time Minutes"), "attendanceOverTime", {.inputformatter = {&decimalInput}});
+    QObject::connect(date->lineEdit(), &QLineEdit::returnPressed, date, [staffGuard] {
+        if (staffGuard) staffGuard->setFocus();
+    });
+    const auto recompute = [self](const QString&) {
+        if (self) self->calculateFinalSalary();
+    };
+    auto* late = input(&c->lateMinutesText, QStringLiteral("Late Minutes"), "attendanceLate",
+                       {.inputformatter = {&decimalInput}});
+    auto* over = input(&c->overTimeText, QStringLiteral("Over Time Minutes"), "attendanceOverTime",
+                       {.inputformatter = {&decimalInput}});
     auto* salary = input(&c->salaryText, QStringLiteral("Today's Salary"), "attendanceSalary",
                          {.inputformatter = {&decimalInput}, .onChanged = recompute});
     auto* bonus = input(&c->bonusText, QStringLiteral("Todays Bonus/Allowance"), "attendanceBonus",
@@ -359,14 +443,18 @@ QWidget* formBody(Ctl* c) {
         column->addWidget(row({dateTitled, staffTitled}));
         column->addWidget(row({lateTitled, overTitled}));
     }
-    column->addWidget(titled("Shift", onAttendance(c, [self]() -> QWidget* { return self ? shiftChoices(self) : new QWidget; }, "attendanceShiftSlot"),
-                             true));
+    column->addWidget(
+        titled("Shift",
+               onAttendance(
+                   c, [self]() -> QWidget* { return self ? shiftChoices(self) : new QWidget; }, "attendanceShiftSlot"),
+               true));
     if (small) {
         for (QWidget* w : {salaryTitled, bonusTitled, deductionTitled}) column->addWidget(w);
     } else {
         column->addWidget(row({salaryTitled, bonusTitled, deductionTitled}));
     }
-    column->addWidget(rebuilt([c](QWidget* slot, const std::function<void()>& refresh) {
+    column->addWidget(rebuilt(
+        [c](QWidget* slot, const std::function<void()>& refresh) {
             c->attendance.subscribe(slot, refresh);
             c->finalSalary.subscribe(slot, refresh);
         },
@@ -381,13 +469,17 @@ QWidget* formBody(Ctl* c) {
     column->addWidget(punches);
     column->addWidget(projects);
     // Work force belongs to agents: the tile opens only while the chosen staff member is one.
-    column->addWidget(onAttendance(c,
+    column->addWidget(onAttendance(
+        c,
         [self, small]() -> QWidget* {
             if (!self) return new QWidget;
-            const bool agent = self->attendance().salaryType.value_or(QString()) == QLatin1String("Agent") && self->attendance().user;
-            auto* tile = new CustomExpansionTile(QStringLiteral("Work Force"), {workForceSection(self, small)},
-                                                 {.subtitle = QStringLiteral("Add Detailed Work Force Data For Agenets"), .enabled = agent,
-                                                  .initiallyExpanded = agent && !self->attendance().workForceLines.isEmpty()});
+            const bool agent =
+                self->attendance().salaryType.value_or(QString()) == QLatin1String("Agent") && self->attendance().user;
+            auto* tile =
+                new CustomExpansionTile(QStringLiteral("Work Force"), {workForceSection(self, small)},
+                                        {.subtitle = QStringLiteral("Add Detailed Work Force Data For Agenets"),
+                                         .enabled = agent,
+                                         .initiallyExpanded = agent && !self->attendance().workForceLines.isEmpty()});
             tile->setObjectName(QStringLiteral("attendanceWorkForceSection"));
             return tile;
         },
@@ -423,15 +515,16 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
     const OwnerId id = administration_kit::openSidePanel(
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
-            const QString title = controller->isEdit() ? QStringLiteral("Edit Attandance") : QStringLiteral("Add Attandance");
-            auto* frame = new SideDialogueWrapper(
-                title, attendance_form::formBody(controller),
-                [controller] {
-                    if (!controller) return;
-                    auto t = controller->saveHandler();
-                    Q_UNUSED(t);
-                },
-                {.onCancel = [controller] { attendance_form::guardedCancel(controller); }});
+            const QString title =
+                controller->isEdit() ? QStringLiteral("Edit Attandance") : QStringLiteral("Add Attandance");
+            auto* frame =
+                new SideDialogueWrapper(title, attendance_form::formBody(controller),
+                                        [controller] {
+                                            if (!controller) return;
+                                            auto t = controller->saveHandler();
+                                            Q_UNUSED(t);
+                                        },
+                                        {.onCancel = [controller] { attendance_form::guardedCancel(controller); }});
             frame->setObjectName(QStringLiteral("addAttendanceDialog"));
             // What the sheet holds besides typed text (a picked staff member, a punch) asks as typing does.
             Navigator::setHoldsData(frame, [controller] { return controller && controller->hasUnsavedEntries(); });
@@ -442,7 +535,8 @@ void showAddAttendanceDialog(AddAttendanceController* c) {
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isLoading);
             return frame;
         },
-        false, [controller, shown] {
+        false,
+        [controller, shown] {
             // The panel's hooks go with it, unless a newer panel has taken them since.
             if (!controller || *shown != g_attendancePanel) return;
             controller->closeDialog = nullptr;
@@ -462,8 +556,10 @@ void openAttendanceForm(const HrmAttendanceModel* day) {
     r.lazyPutIfMissing<AddAttendanceController>(Scope::Session);
     auto* c = r.find<AddAttendanceController>();
     if (!c) return;
-    if (day) c->setEditDataHandler(*day);
-    else c->addAttendanceDialog();
+    if (day)
+        c->setEditDataHandler(*day);
+    else
+        c->addAttendanceDialog();
 }
 
 }  // namespace kemora::hrm_landing

@@ -1,9 +1,9 @@
 // The HRM dashboard: today's figures, present and absent staff and the strength chart, from the
 // landing controller's data; it asks for nothing itself and follows the data as it arrives.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_pie_chart.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
@@ -22,33 +22,37 @@ namespace kemora::hrm_landing {
 
 namespace {
 
-
 QString timeText(const std::optional<QDateTime>& t) {
     return t ? t->toLocalTime().toString(QStringLiteral("hh:mm AP")) : QStringLiteral("N/A");
 }
 
-QString phoneText(const HrmUserModel& s) { return s.phone ? QString::number(*s.phone) : QStringLiteral("N/A"); }
+QString phoneText(const HrmUserModel& s) {
+    return s.phone ? QString::number(*s.phone) : QStringLiteral("N/A");
+}
 
 // A rounded card with the theme's ground and border.
 QFrame* card(QWidget* parent, const char* name) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
-    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
-                             .arg(QString::fromLatin1(name), ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    frame->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 8px; }")
+            .arg(QString::fromLatin1(name), ground.name(), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     return frame;
 }
 
 QWidget* chip(const QString& text, const QColor& color, double opacity, QWidget* parent) {
     auto* label = new CustomText(text, {.size = 11, .color = color, .weight = 500, .align = Qt::AlignCenter}, parent);
     label->setObjectName(QStringLiteral("statusChip"));
-    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 3px 8px;").arg(withOpacity(color, opacity).name(QColor::HexArgb)));
+    label->setStyleSheet(QStringLiteral("background: %1; border-radius: 6px; padding: 3px 8px;")
+                             .arg(withOpacity(color, opacity).name(QColor::HexArgb)));
     label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return label;
 }
 
 QWidget* statusChip(const HrmAttendanceModel& a, QWidget* parent) {
-    return a.isCompleted.value_or(false) ? chip(QStringLiteral("Completed"), kHrmGreen, 0.1, parent) : chip(QStringLiteral("Pending"), kHrmRed, 0.1, parent);
+    return a.isCompleted.value_or(false) ? chip(QStringLiteral("Completed"), kHrmGreen, 0.1, parent)
+                                         : chip(QStringLiteral("Pending"), kHrmRed, 0.1, parent);
 }
 
 // The picture and message of an empty panel.
@@ -68,7 +72,8 @@ QWidget* emptyNote(const QString& text, QWidget* parent) {
 }
 
 // A figure card: the icon in a circle of its colour beside the title; the value with the trend mark and the caption.
-QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, qint64 value, const QString& caption, QWidget* parent) {
+QWidget* figureCard(const QString& title, const QColor& color, IconKind icon, qint64 value, const QString& caption,
+                    QWidget* parent) {
     QFrame* frame = card(parent, "hrmFigureCard");
     frame->setMinimumHeight(110);
     auto* column = new QVBoxLayout(frame);
@@ -121,7 +126,8 @@ QWidget* nameCell(const QString& name, QWidget* parent) {
 }
 
 // A table of rows with column shares; thin lines between the rows.
-QWidget* shareTable(const QStringList& header, const QList<int>& shares, const QList<QList<QWidget*>>& rows, QWidget* parent) {
+QWidget* shareTable(const QStringList& header, const QList<int>& shares, const QList<QList<QWidget*>>& rows,
+                    QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -131,14 +137,16 @@ QWidget* shareTable(const QStringList& header, const QList<int>& shares, const Q
     grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(6);
     for (int i = 0; i < header.size(); ++i) {
-        grid->addWidget(new CustomText(header.at(i), {.size = 12, .color = QColor(Qt::gray), .weight = 500}, body), 0, i);
+        grid->addWidget(new CustomText(header.at(i), {.size = 12, .color = QColor(Qt::gray), .weight = 500}, body), 0,
+                        i);
         grid->setColumnStretch(i, shares.value(i, 1));
     }
     int line = 1;
     for (const QList<QWidget*>& row : rows) {
         auto* rule = new QFrame(body);
         rule->setFrameShape(QFrame::HLine);
-        rule->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+        rule->setStyleSheet(
+            QStringLiteral("color: %1;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
         grid->addWidget(rule, line++, 0, 1, int(header.size()));
         for (int i = 0; i < row.size(); ++i) {
             row.at(i)->setParent(body);
@@ -151,7 +159,9 @@ QWidget* shareTable(const QStringList& header, const QList<int>& shares, const Q
     return scroll;
 }
 
-QWidget* text(const QString& value) { return new CustomText(value, {.size = 12}); }
+QWidget* text(const QString& value) {
+    return new CustomText(value, {.size = 12});
+}
 
 QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
     auto* view = new QWidget;
@@ -161,10 +171,14 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
     column->setSpacing(16);
     auto* cards = new QHBoxLayout;
     cards->setSpacing(16);
-    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user, c->totalDocs(), QStringLiteral("For All Time"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view));
-    cards->addWidget(figureCard(QStringLiteral("Total Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0, QStringLiteral("For Today"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user,
+                                c->totalDocs(), QStringLiteral("For All Time"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(),
+                                QStringLiteral("For Today"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle,
+                                int(c->absentList.size()), QStringLiteral("For Today"), view));
+    cards->addWidget(figureCard(QStringLiteral("Total Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0,
+                                QStringLiteral("For Today"), view));
     column->addLayout(cards);
     const int height = qMax(300, (context && context->window() ? context->window()->height() : 768) / 2);
 
@@ -172,12 +186,22 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
     auto* buttons = new QWidget(view);
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
-    auto* newStaff = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                       .onTap = [] { openStaffForm(); }, .title = QStringLiteral("New Staff"), .icon = IconKind::add, .gap = 6},
+    auto* newStaff = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                       .titleColor = QColor(Qt::white),
+                                       .iconColor = QColor(Qt::white),
+                                       .onTap = [] { openStaffForm(); },
+                                       .title = QStringLiteral("New Staff"),
+                                       .icon = IconKind::add,
+                                       .gap = 6},
                                       buttons);
     newStaff->setObjectName(QStringLiteral("dashboardNewStaff"));
-    auto* viewAll = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->selectedIndex = HrmLandingController::attendancePage; },
-                                      .title = QStringLiteral("View All"), .showBorder = true},
+    auto* viewAll = new IconButtonV2({.bgColor = Qt::transparent,
+                                      .onTap =
+                                          [self] {
+                                              if (self) self->selectedIndex = HrmLandingController::attendancePage;
+                                          },
+                                      .title = QStringLiteral("View All"),
+                                      .showBorder = true},
                                      buttons);
     viewAll->setObjectName(QStringLiteral("dashboardViewAll"));
     buttonRow->addWidget(newStaff);
@@ -191,16 +215,18 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
         QList<QList<QWidget*>> rows;
         for (const HrmAttendanceModel& a : present) {
             const HrmUserModel user = a.user ? *a.user : HrmUserModel();
-            rows << QList<QWidget*>{nameCell(staffFullName(user), nullptr), text(user.uId.value_or(QString())), text(phoneText(user)),
-                                    text(timeText(a.punchInTime)), text(timeText(a.punchOutTime)), statusChip(a, nullptr)};
+            rows << QList<QWidget*>{
+                nameCell(staffFullName(user), nullptr), text(user.uId.value_or(QString())), text(phoneText(user)),
+                text(timeText(a.punchInTime)),          text(timeText(a.punchOutTime)),     statusChip(a, nullptr)};
         }
-        presentBody = shareTable({QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Phone No"), QStringLiteral("Check In"),
-                                  QStringLiteral("Check Out"), QStringLiteral("Status")},
+        presentBody = shareTable({QStringLiteral("Name"), QStringLiteral("ID"), QStringLiteral("Phone No"),
+                                  QStringLiteral("Check In"), QStringLiteral("Check Out"), QStringLiteral("Status")},
                                  {4, 2, 2, 2, 2, 2}, rows, view);
     }
     presentBody->setObjectName(QStringLiteral("presentList"));
     const AttendanceStats stats = c->attendanceStats();
-    QWidget* strength = stats.totalCount == 0 ? emptyNote(QStringLiteral("No data found"), view) : new PieChartHrm(stats, view);
+    QWidget* strength =
+        stats.totalCount == 0 ? emptyNote(QStringLiteral("No data found"), view) : new PieChartHrm(stats, view);
     auto* second = new QHBoxLayout;
     second->setSpacing(16);
     second->addWidget(panel(QStringLiteral("Employee's Present"), buttons, presentBody, height, view), 3);
@@ -216,14 +242,18 @@ QWidget* largeDashboard(HrmLandingController* c, QWidget* context) {
         for (const HrmUserModel& s : c->absentList)
             rows << QList<QWidget*>{text(QString::number(++n)), nameCell(staffFullName(s), nullptr), text(phoneText(s)),
                                     chip(QStringLiteral("Absent"), kHrmOrange, 0.2, nullptr)};
-        absentBody = shareTable({QStringLiteral("S/N"), QStringLiteral("Name"), QStringLiteral("Phone No"), QStringLiteral("Status")},
-                                {1, 3, 2, 2}, rows, view);
+        absentBody = shareTable(
+            {QStringLiteral("S/N"), QStringLiteral("Name"), QStringLiteral("Phone No"), QStringLiteral("Status")},
+            {1, 3, 2, 2}, rows, view);
     }
     absentBody->setObjectName(QStringLiteral("absentList"));
     auto* third = new QHBoxLayout;
     third->setSpacing(16);
     third->addWidget(panel(QStringLiteral("Employee's Absent"), nullptr, absentBody, height, view), 1);
-    third->addWidget(panel(QStringLiteral("Employee's Leave"), nullptr, emptyNote(QStringLiteral("As of today, no leaves have been found yet."), view), height, view), 1);
+    third->addWidget(
+        panel(QStringLiteral("Employee's Leave"), nullptr,
+              emptyNote(QStringLiteral("As of today, no leaves have been found yet."), view), height, view),
+        1);
     column->addLayout(third);
     column->addStretch(1);
     return view;
@@ -234,7 +264,8 @@ QWidget* labelValue(const QString& label, const QString& value, QWidget* parent)
     auto* row = new QHBoxLayout(line);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new CustomText(label, {.size = 12, .color = QColor(Qt::gray)}, line), 1);
-    row->addWidget(new CustomText(value, {.size = 12, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, line), 1);
+    row->addWidget(new CustomText(value, {.size = 12, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, line),
+                   1);
     return line;
 }
 
@@ -268,21 +299,36 @@ QWidget* smallDashboard(HrmLandingController* c) {
     column->setSpacing(12);
     auto* cards = new QGridLayout;
     cards->setSpacing(10);
-    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user, c->totalDocs(), QStringLiteral("For All Time"), view), 0, 0);
-    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(), QStringLiteral("For Today"), view), 0, 1);
-    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle, int(c->absentList.size()), QStringLiteral("For Today"), view), 1, 0);
-    cards->addWidget(figureCard(QStringLiteral("Totel Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0, QStringLiteral("For Today"), view), 1, 1);
+    cards->addWidget(figureCard(QStringLiteral("Total Employee"), QColor(0x4f, 0x7c, 0xf7), IconKind::user,
+                                c->totalDocs(), QStringLiteral("For All Time"), view),
+                     0, 0);
+    cards->addWidget(figureCard(QStringLiteral("Total Present"), kHrmGreen, IconKind::check, c->totalPresent(),
+                                QStringLiteral("For Today"), view),
+                     0, 1);
+    cards->addWidget(figureCard(QStringLiteral("Total Absent"), kHrmRed, IconKind::minusCircle,
+                                int(c->absentList.size()), QStringLiteral("For Today"), view),
+                     1, 0);
+    cards->addWidget(figureCard(QStringLiteral("Totel Leave"), QColor(0xfa, 0xad, 0x14), IconKind::calendar, 0,
+                                QStringLiteral("For Today"), view),
+                     1, 1);
     column->addLayout(cards);
 
     QPointer<HrmLandingController> self(c);
-    auto* viewAll = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) self->selectedIndex = HrmLandingController::attendancePage; },
-                                      .title = QStringLiteral("View All"), .showBorder = true});
+    auto* viewAll = new IconButtonV2({.bgColor = Qt::transparent,
+                                      .onTap =
+                                          [self] {
+                                              if (self) self->selectedIndex = HrmLandingController::attendancePage;
+                                          },
+                                      .title = QStringLiteral("View All"),
+                                      .showBorder = true});
     viewAll->setObjectName(QStringLiteral("dashboardViewAll"));
     QWidget* presentBox = box(QStringLiteral("Employee's Present"), viewAll, view);
     presentBox->setObjectName(QStringLiteral("presentList"));
     auto* presentColumn = static_cast<QVBoxLayout*>(presentBox->layout());
     const QList<HrmAttendanceModel> present = c->presentList();
-    if (present.isEmpty()) presentColumn->addWidget(emptyNote(QStringLiteral("As of today, no present employees have been found yet."), presentBox));
+    if (present.isEmpty())
+        presentColumn->addWidget(
+            emptyNote(QStringLiteral("As of today, no present employees have been found yet."), presentBox));
     for (const HrmAttendanceModel& a : present) {
         const HrmUserModel user = a.user ? *a.user : HrmUserModel();
         presentColumn->addWidget(personLine(staffFullName(user), statusChip(a, nullptr), presentBox));
@@ -296,22 +342,28 @@ QWidget* smallDashboard(HrmLandingController* c) {
     QWidget* strengthBox = box(QStringLiteral("Strength"), nullptr, view);
     const AttendanceStats stats = c->attendanceStats();
     // With nothing to share out there is no chart to draw: the same note as the large layout.
-    if (stats.totalCount == 0) static_cast<QVBoxLayout*>(strengthBox->layout())->addWidget(emptyNote(QStringLiteral("No data found"), strengthBox));
-    else static_cast<QVBoxLayout*>(strengthBox->layout())->addWidget(new PieChartHrm(stats, strengthBox));
+    if (stats.totalCount == 0)
+        static_cast<QVBoxLayout*>(strengthBox->layout())
+            ->addWidget(emptyNote(QStringLiteral("No data found"), strengthBox));
+    else
+        static_cast<QVBoxLayout*>(strengthBox->layout())->addWidget(new PieChartHrm(stats, strengthBox));
     column->addWidget(strengthBox);
 
     QWidget* absentBox = box(QStringLiteral("Employee's Absent"), nullptr, view);
     absentBox->setObjectName(QStringLiteral("absentList"));
     auto* absentColumn = static_cast<QVBoxLayout*>(absentBox->layout());
-    if (c->absentList.isEmpty()) absentColumn->addWidget(emptyNote(QStringLiteral("As of today, no absent have been found yet."), absentBox));
+    if (c->absentList.isEmpty())
+        absentColumn->addWidget(emptyNote(QStringLiteral("As of today, no absent have been found yet."), absentBox));
     for (const HrmUserModel& s : c->absentList) {
-        absentColumn->addWidget(personLine(staffFullName(s), chip(QStringLiteral("Absent"), kHrmOrange, 0.2, nullptr), absentBox));
+        absentColumn->addWidget(
+            personLine(staffFullName(s), chip(QStringLiteral("Absent"), kHrmOrange, 0.2, nullptr), absentBox));
         absentColumn->addWidget(labelValue(QStringLiteral("ID"), s.uId.value_or(QString()), absentBox));
         absentColumn->addWidget(labelValue(QStringLiteral("Phone No"), phoneText(s), absentBox));
     }
     column->addWidget(absentBox);
     QWidget* leaveBox = box(QStringLiteral("Employee's Leave"), nullptr, view);
-    static_cast<QVBoxLayout*>(leaveBox->layout())->addWidget(emptyNote(QStringLiteral("As of today, no leaves have been found yet."), leaveBox));
+    static_cast<QVBoxLayout*>(leaveBox->layout())
+        ->addWidget(emptyNote(QStringLiteral("As of today, no leaves have been found yet."), leaveBox));
     column->addWidget(leaveBox);
     column->addStretch(1);
     return view;
@@ -337,7 +389,8 @@ private:
     void schedule() {
         if (m_pending) return;
         m_pending = true;
-        QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { rebuild(); }, Qt::QueuedConnection);
     }
     void rebuild() {
         m_pending = false;
@@ -353,8 +406,9 @@ private:
 
 QWidget* hrmDashboardView(HrmLandingController* c) {
     QPointer<HrmLandingController> self(c);
-    auto* view = new ResponsiveWidget([self]() -> QWidget* { return self ? new DashboardBody(self, false) : new QWidget; }, nullptr,
-                                      [self]() -> QWidget* { return self ? new DashboardBody(self, true) : new QWidget; });
+    auto* view = new ResponsiveWidget(
+        [self]() -> QWidget* { return self ? new DashboardBody(self, false) : new QWidget; }, nullptr,
+        [self]() -> QWidget* { return self ? new DashboardBody(self, true) : new QWidget; });
     view->setObjectName(QStringLiteral("HrmDashBoardView"));
     return view;
 }

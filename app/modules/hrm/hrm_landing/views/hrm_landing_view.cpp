@@ -2,24 +2,24 @@
 // loading veil) and the small one (top bar, the page, the bottom bar and the add button), the two
 // top bars and the settings page.
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/widgets/coming_soon_view.h"
+#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/widgets/bottom_tabs.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/coming_soon_view.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
-#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/top_bars.h"
 
 #include <QEvent>
@@ -81,7 +81,8 @@ QFrame* barFrame(int height) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("hrmTopBar"));
     bar->setFixedHeight(height);
-    bar->setStyleSheet(QStringLiteral("#hrmTopBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(
+        QStringLiteral("#hrmTopBar { border-bottom: 1px solid %1; }").arg(appBarLineColor().name(QColor::HexArgb)));
     return bar;
 }
 
@@ -98,25 +99,29 @@ QWidget* hrmAppBarLargeScreen(QWidget* context) {
     row->addSpacing(16);
     row->addWidget(divider);
     row->addSpacing(16);
-    auto* search = new IconButtonV2({.bgColor = Qt::transparent,
-                                     .iconColor = QColor(Qt::gray),
-                                     .onTap = [] { snackbarV2(AlertType::info, QStringLiteral("Can't be used right now")); },
-                                     .title = QStringLiteral("Search here..."),
-                                     .icon = IconKind::search,
-                                     .gap = 8,
-                                     .showBorder = true},
-                                    bar);
+    auto* search =
+        new IconButtonV2({.bgColor = Qt::transparent,
+                          .iconColor = QColor(Qt::gray),
+                          .onTap = [] { snackbarV2(AlertType::info, QStringLiteral("Can't be used right now")); },
+                          .title = QStringLiteral("Search here..."),
+                          .icon = IconKind::search,
+                          .gap = 8,
+                          .showBorder = true},
+                         bar);
     search->setObjectName(QStringLiteral("hrmSearch"));
     search->setMinimumWidth(260);
     row->addWidget(search);
     const bool medium = ResponsiveWidget::isMediumScreen(context);
-    if (!medium) row->addStretch(1);
-    else row->addSpacing(12);
+    if (!medium)
+        row->addStretch(1);
+    else
+        row->addSpacing(12);
     auto* qr = new AppBarButton(QStringLiteral("Get QR"), IconKind::qrCode, &openQr, {}, bar);
     qr->setObjectName(QStringLiteral("hrmQrButton"));
     row->addWidget(qr);
     row->addSpacing(12);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellHost(), AccountMenuActions::session(), bar));
+    row->addWidget(
+        new AccountButtonLarge({.width = 32, .height = 32}, shellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -126,7 +131,8 @@ QWidget* hrmAppBarSmallScreen() {
     row->setContentsMargins(6, 4, 10, 4);
     row->addWidget(backButton(bar));
     row->addWidget(new CustomText(QStringLiteral("HRM"), {.size = 18, .weight = 600}, bar), 1);
-    auto* search = new AppBarButtonMobile(IconKind::search, [] {}, bar);
+    auto* search = new AppBarButtonMobile(
+        IconKind::search, [] {}, bar);
     search->setObjectName(QStringLiteral("hrmSearch"));
     row->addWidget(search);
     auto* qr = new AppBarButtonMobile(IconKind::qrCode, &openQr, bar);
@@ -139,16 +145,20 @@ QWidget* hrmAppBarSmallScreen() {
 // The page at `index`, built when first shown.
 QWidget* buildPage(HrmLandingController* c, int index) {
     switch (index) {
-    case HrmLandingController::dashboardPage: return hrmDashboardView(c);
-    case HrmLandingController::staffPage: return hrmStaffView(c);
-    case HrmLandingController::settingsPage: return hrmSettingsView();
-    case HrmLandingController::attendancePage:
-        if (HrmHooks::installed.attendancePage) return HrmHooks::installed.attendancePage();
-        break;
-    case HrmLandingController::punchingsPage:
-        if (HrmHooks::installed.punchingsPage) return HrmHooks::installed.punchingsPage();
-        return new ComingSoonView;
-    default: break;
+        case HrmLandingController::dashboardPage:
+            return hrmDashboardView(c);
+        case HrmLandingController::staffPage:
+            return hrmStaffView(c);
+        case HrmLandingController::settingsPage:
+            return hrmSettingsView();
+        case HrmLandingController::attendancePage:
+            if (HrmHooks::installed.attendancePage) return HrmHooks::installed.attendancePage();
+            break;
+        case HrmLandingController::punchingsPage:
+            if (HrmHooks::installed.punchingsPage) return HrmHooks::installed.punchingsPage();
+            return new ComingSoonView;
+        default:
+            break;
     }
     // The attendance page while its module's routes have not filled it.
     auto* soon = new ComingSoonView;
@@ -208,8 +218,10 @@ QWidget* largeLayout(HrmLandingController* c) {
                 QString::fromLatin1(e.title), e.icon,
                 [self, index] {
                     if (!self) return;
-                    if (index == HrmLandingController::dashboardPage) self->showDashboard();
-                    else self->selectedIndex = index;
+                    if (index == HrmLandingController::dashboardPage)
+                        self->showDashboard();
+                    else
+                        self->selectedIndex = index;
                 },
                 self->selectedIndex() == index, true);
             item->setObjectName(QStringLiteral("hrmMenu") + QString::fromLatin1(e.title));
@@ -257,8 +269,10 @@ QWidget* smallLayout(HrmLandingController* c) {
         const int at = index;
         QObject::connect(tab, &QToolButton::clicked, tabs.strip, [self, at] {
             if (!self) return;
-            if (at == HrmLandingController::dashboardPage) self->showDashboard();
-            else self->selectedIndex = at;
+            if (at == HrmLandingController::dashboardPage)
+                self->showDashboard();
+            else
+                self->selectedIndex = at;
         });
         buttons.append({tab, {icon, index}});
     }
@@ -274,8 +288,10 @@ QWidget* smallLayout(HrmLandingController* c) {
                            .arg(ThemeHelper::primaryColor().name()));
     QObject::connect(add, &QToolButton::clicked, add, [self] {
         if (!self) return;
-        if (self->selectedIndex() == HrmLandingController::staffPage) openStaffForm();
-        else if (self->selectedIndex() == HrmLandingController::attendancePage) openAttendanceForm();
+        if (self->selectedIndex() == HrmLandingController::staffPage)
+            openStaffForm();
+        else if (self->selectedIndex() == HrmLandingController::attendancePage)
+            openAttendanceForm();
     });
     struct Placer : QObject {
         QToolButton* button;
@@ -283,7 +299,8 @@ QWidget* smallLayout(HrmLandingController* c) {
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest) {
                 auto* host = static_cast<QWidget*>(watched);
-                button->move(host->width() - button->width() - 16, host->height() - button->height() - 110);  // above the pager
+                button->move(host->width() - button->width() - 16,
+                             host->height() - button->height() - 110);  // above the pager
                 button->raise();
             }
             return false;
@@ -294,10 +311,15 @@ QWidget* smallLayout(HrmLandingController* c) {
         const int index = c->selectedIndex();
         for (const auto& [b, meta] : buttons) {
             const bool on = meta.second == index;
-            b->setIcon(makeIcon(meta.first, on ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 20));
-            b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 4px; color: %1; background: %2; }")
-                                 .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
-                                      on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+            b->setIcon(makeIcon(meta.first,
+                                on ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 20));
+            b->setStyleSheet(
+                QStringLiteral(
+                    "QToolButton { border: none; border-radius: 8px; padding: 4px; color: %1; background: %2; }")
+                    .arg(on ? ThemeHelper::getSelectedTitleColor().name()
+                            : ThemeHelper::getUnSelectedTitleColor().name(),
+                         on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb)
+                            : QStringLiteral("transparent")));
         }
         add->setVisible(index == HrmLandingController::staffPage || index == HrmLandingController::attendancePage);
         add->raise();

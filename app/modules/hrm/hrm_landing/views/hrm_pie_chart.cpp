@@ -89,7 +89,8 @@ void PieChartHrm::paintEvent(QPaintEvent*) {
         p.setBrush(kColours.at(i));
         p.drawPie(r, int(start * 16), int(span * 16));
         const double middle = qDegreesToRadians(start + span / 2);
-        const QPointF label(r.center().x() + std::cos(middle) * r.width() * 0.3, r.center().y() - std::sin(middle) * r.height() * 0.3);
+        const QPointF label(r.center().x() + std::cos(middle) * r.width() * 0.3,
+                            r.center().y() - std::sin(middle) * r.height() * 0.3);
         p.setFont(appFont(i == m_touched ? 15 : 11, 600));
         const QString text = QString::number(share.at(i), 'f', 1) + QLatin1Char('%');
         const QRectF box(label.x() - 40, label.y() - 12, 80, 24);
@@ -107,7 +108,8 @@ void PieChartHrm::paintEvent(QPaintEvent*) {
         p.setBrush(kColours.at(i));
         p.drawRect(QRectF(full.left(), y + 3, 12, 12));
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(QRectF(full.left() + 18, y, width() - full.left() - 18, 18), Qt::AlignLeft | Qt::AlignVCenter, legend.at(i));
+        p.drawText(QRectF(full.left() + 18, y, width() - full.left() - 18, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   legend.at(i));
         y += 22;
     }
 }

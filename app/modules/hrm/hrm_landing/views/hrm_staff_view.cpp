@@ -2,10 +2,10 @@
 // controller's staff page, with the search, department and shift filter, "New Staff", a row's edit
 // button and its "View" to the staff details.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
 #include "app/platform/registry.h"
@@ -15,8 +15,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -39,7 +39,6 @@
 namespace kemora::hrm_landing {
 
 namespace {
-
 
 void openDetails(const QString& id) {
     if (Navigator* nav = Navigator::instance()) {
@@ -103,12 +102,14 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
                 if (s->mailId && !s->mailId->isEmpty()) lines << QStringLiteral("Mail: ") + *s->mailId;
                 p.setPen(QApplication::palette().color(QPalette::WindowText));
                 p.setFont(appFont(11, 400));
-                p.drawText(cell.adjusted(10, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter, lines.join(QLatin1Char('\n')));
+                p.drawText(cell.adjusted(10, 4, -6, -4), Qt::AlignLeft | Qt::AlignVCenter,
+                           lines.join(QLatin1Char('\n')));
             };
         } else if (col.key == QLatin1String("status")) {
             // Shown "In-Active", while the value the filter matches stays "Inactive".
             col.paintedText = [](const QVariant& value, const GridRow&) {
-                return value.toString() == QLatin1String("Active") ? QStringLiteral("Active") : QStringLiteral("In-Active");
+                return value.toString() == QLatin1String("Active") ? QStringLiteral("Active")
+                                                                   : QStringLiteral("In-Active");
             };
             col.painter = [shown = col](QPainter& p, const QRect& cell, const QVariant& value, const GridRow& row) {
                 const bool active = value.toString() == QLatin1String("Active");
@@ -140,29 +141,34 @@ QList<GridColumn> drawnColumns(HrmLandingController* c) {
 
 // A row's edit button and "View".
 void watchRowTaps(ListGrid* list, HrmLandingController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("actions"), QStringLiteral("profile")}, [c](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        if (id.isEmpty()) return true;
-        if (tap.key == QLatin1String("profile")) {
-            openDetails(id);
-        } else if (const HrmUserModel* s = staffById(c, id)) {
-            const HrmUserModel record = *s;
-            openStaffForm(&record);
-        }
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("actions"), QStringLiteral("profile")},
+        [c](const RowTap& tap) {
+            const QString& id = tap.row.id;
+            if (id.isEmpty()) return true;
+            if (tap.key == QLatin1String("profile")) {
+                openDetails(id);
+            } else if (const HrmUserModel* s = staffById(c, id)) {
+                const HrmUserModel record = *s;
+                openStaffForm(&record);
+            }
+            return true;
+        });
 }
 
 // The search field and the two choices; what they hold lives in the controller's filter fields.
 QList<QWidget*> filterFields(HrmLandingController* c, bool small) {
-    auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search...."), .required = false});
+    auto* search = new CustomInputFormField(
+        {.controller = &c->searchController, .hintText = QStringLiteral("Search...."), .required = false});
     search->setObjectName(QStringLiteral("staffSearch"));
     QList<DropDownItem> departments;
     if (auto* d = Registry::instance().findIfRegistered<HrmDepartmentsController>())
-        for (const HrmDepartmentModel& m : d->departments) departments << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+        for (const HrmDepartmentModel& m : d->departments)
+            departments << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
     QList<DropDownItem> shifts;
     if (auto* s = Registry::instance().findIfRegistered<HrmShiftsController>())
-        for (const HrmShiftModel& m : s->shifts) shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
+        for (const HrmShiftModel& m : s->shifts)
+            shifts << DropDownItem{m.id.value_or(QString()), m.name.value_or(QString())};
     QPointer<HrmLandingController> self(c);
     auto* department = new CustomDropDownList(QString(), departments, [self](const QString& v, FocusNode*) {
         if (self) self->departmentController.setText(v);
@@ -176,10 +182,15 @@ QList<QWidget*> filterFields(HrmLandingController* c, bool small) {
     shift->setValue(c->shiftController.text());
     // "Reset" empties the fields: the choices follow.
     QPointer<CustomDropDownList> d(department), s(shift);
-    c->departmentController.text.subscribe(department, [d, self] { if (d && self) d->setValue(self->departmentController.text()); });
-    c->shiftController.text.subscribe(shift, [s, self] { if (s && self) s->setValue(self->shiftController.text()); });
+    c->departmentController.text.subscribe(department, [d, self] {
+        if (d && self) d->setValue(self->departmentController.text());
+    });
+    c->shiftController.text.subscribe(shift, [s, self] {
+        if (s && self) s->setValue(self->shiftController.text());
+    });
     Q_UNUSED(small);
-    return {new FormChildWithTitle(QStringLiteral("Search"), search), new FormChildWithTitle(QStringLiteral("Department"), department),
+    return {new FormChildWithTitle(QStringLiteral("Search"), search),
+            new FormChildWithTitle(QStringLiteral("Department"), department),
             new FormChildWithTitle(QStringLiteral("Shift"), shift)};
 }
 
@@ -189,8 +200,13 @@ QWidget* newStaffButton(bool small) {
         add->setObjectName(QStringLiteral("newStaffButton"));
         return add;
     }
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [] { openStaffForm(); }, .title = QStringLiteral("New Staff"), .icon = IconKind::add, .gap = 6});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = [] { openStaffForm(); },
+                                  .title = QStringLiteral("New Staff"),
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("newStaffButton"));
     return add;
 }
@@ -205,20 +221,39 @@ QWidget* largeStaff(HrmLandingController* c) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Staffs"), {.size = 18, .weight = 600}, view));
     bar->addStretch(1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getStaffsData(); Q_UNUSED(t); } });
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) {
+            auto t = self->getStaffsData();
+            Q_UNUSED(t);
+        }
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     bar->addWidget(newStaffButton(false));
     column->addLayout(bar);
 
     QList<QWidget*> filters = filterFields(c, false);
-    auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white), .titleColor = QColor::fromRgba(0xFFF6761A),
-                                    .onTap = [self] { if (self) self->staffFilterHandler(true); }, .title = QStringLiteral("Reset"),
-                                    .showBorder = true, .borderColor = QColor::fromRgba(0xFFF6761A)});
+    auto* reset = new IconButtonV2({.bgColor = QColor(Qt::white),
+                                    .titleColor = QColor::fromRgba(0xFFF6761A),
+                                    .onTap =
+                                        [self] {
+                                            if (self) self->staffFilterHandler(true);
+                                        },
+                                    .title = QStringLiteral("Reset"),
+                                    .showBorder = true,
+                                    .borderColor = QColor::fromRgba(0xFFF6761A)});
     reset->setObjectName(QStringLiteral("staffReset"));
-    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [self] { if (self) self->staffFilterHandler(false); }, .title = QStringLiteral("Filter"),
-                                     .icon = IconKind::filter, .gap = 6, .showBorder = true});
+    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->staffFilterHandler(false);
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 6,
+                                     .showBorder = true});
     filter->setObjectName(QStringLiteral("staffFilter"));
     filters << new FormChildWithTitle(QString(), reset) << new FormChildWithTitle(QString(), filter);
     auto* box = new CustomFilterBox(filters, false, true, view);
@@ -227,16 +262,17 @@ QWidget* largeStaff(HrmLandingController* c) {
 
     // The renderers draw over the columns (the model keeps the values the filters match).
     c->grid.tableColumns = drawnColumns(c);
-    auto* rows = new RecordTableModel<HrmUserModel>(c->grid.tableColumns,
-                                                    RecordTableModel<HrmUserModel>::NumberedRowBuilder(
-                                                        [self](const HrmUserModel& s, qsizetype i) {
-                                                            return hrmStaffRow(self ? self->grid.tableColumns : hrmStaffColumns(), s, i);
-                                                        }),
-                                                    view);
+    auto* rows = new RecordTableModel<HrmUserModel>(
+        c->grid.tableColumns,
+        RecordTableModel<HrmUserModel>::NumberedRowBuilder([self](const HrmUserModel& s, qsizetype i) {
+            return hrmStaffRow(self ? self->grid.tableColumns : hrmStaffColumns(), s, i);
+        }),
+        view);
     rows->bind(c->staffList);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 80}, .filterRow = true},
-                                        .rows = rows});
+    auto* list = new ListGrid(
+        c->grid, {.variant = ListGridVariant::allRows,
+                  .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 80}, .filterRow = true},
+                  .rows = rows});
     list->setObjectName(QStringLiteral("staffGrid"));
     watchRowTaps(list, c);
     column->addWidget(list, 1);
@@ -270,9 +306,11 @@ QWidget* staffCard(const HrmUserModel& s, QWidget* parent) {
     who->addWidget(new CustomText(s.uId.value_or(QString()), {.size = 11, .color = QColor(Qt::gray)}, card));
     head->addLayout(who, 1);
     const HrmUserModel record = s;
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = QColor::fromRgba(0xFFF6761A), .circleColor = Qt::transparent,
-                                                        .rippleColor = QColor::fromRgba(0xFFF6761A),
-                                                        .onTap = [record] { openStaffForm(&record); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = QColor::fromRgba(0xFFF6761A),
+                                        .circleColor = Qt::transparent,
+                                        .rippleColor = QColor::fromRgba(0xFFF6761A),
+                                        .onTap = [record] { openStaffForm(&record); }},
                                        card);
     edit->setObjectName(QStringLiteral("staffCardEdit"));
     head->addWidget(edit);
@@ -281,7 +319,8 @@ QWidget* staffCard(const HrmUserModel& s, QWidget* parent) {
     const auto line = [&](const QString& label, const QString& value) {
         auto* row = new QHBoxLayout;
         row->addWidget(new CustomText(label, {.size = 12, .color = QColor(Qt::gray)}, card), 1);
-        row->addWidget(new CustomText(value.isEmpty() ? QStringLiteral("N/A") : value, {.size = 12, .weight = 500}, card), 1);
+        row->addWidget(
+            new CustomText(value.isEmpty() ? QStringLiteral("N/A") : value, {.size = 12, .weight = 500}, card), 1);
         column->addLayout(row);
     };
     line(QStringLiteral("Department"), s.department ? s.department->name.value_or(QString()) : QString());
@@ -290,8 +329,11 @@ QWidget* staffCard(const HrmUserModel& s, QWidget* parent) {
     auto* profile = new QHBoxLayout;
     profile->addWidget(new CustomText(QStringLiteral("Profile"), {.size = 12, .color = QColor(Qt::gray)}, card), 1);
     const QString id = s.id.value_or(QString());
-    auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = ThemeHelper::primaryColor(),
-                                         .onTap = [id] { openDetails(id); }, .title = QStringLiteral("View"), .titleWeight = 600},
+    auto* viewButton = new IconButtonV2({.bgColor = Qt::transparent,
+                                         .titleColor = ThemeHelper::primaryColor(),
+                                         .onTap = [id] { openDetails(id); },
+                                         .title = QStringLiteral("View"),
+                                         .titleWeight = 600},
                                         card);
     viewButton->setObjectName(QStringLiteral("staffCardView"));
     profile->addWidget(viewButton);
@@ -308,7 +350,12 @@ QWidget* smallStaff(HrmLandingController* c) {
     column->setSpacing(8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Staffs"), {.size = 16, .weight = 600}, view), 1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) { auto t = self->getStaffsData(); Q_UNUSED(t); } });
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) {
+            auto t = self->getStaffsData();
+            Q_UNUSED(t);
+        }
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     bar->addWidget(newStaffButton(true));
@@ -326,11 +373,21 @@ QWidget* smallStaff(HrmLandingController* c) {
                     if (self) self->staffFilterHandler(reset);
                 };
             };
-            auto* reset = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = QColor::fromRgba(0xFFF6761A), .onTap = closeThen(true),
-                                            .title = QStringLiteral("Reset"), .icon = IconKind::clear, .gap = 6, .showBorder = true});
+            auto* reset = new IconButtonV2({.bgColor = Qt::transparent,
+                                            .titleColor = QColor::fromRgba(0xFFF6761A),
+                                            .onTap = closeThen(true),
+                                            .title = QStringLiteral("Reset"),
+                                            .icon = IconKind::clear,
+                                            .gap = 6,
+                                            .showBorder = true});
             reset->setObjectName(QStringLiteral("staffReset"));
-            auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                             .onTap = closeThen(false), .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6});
+            auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                             .titleColor = QColor(Qt::white),
+                                             .iconColor = QColor(Qt::white),
+                                             .onTap = closeThen(false),
+                                             .title = QStringLiteral("Filter"),
+                                             .icon = IconKind::filter,
+                                             .gap = 6});
             filter->setObjectName(QStringLiteral("staffFilter"));
             row->addWidget(reset, 1);
             row->addWidget(filter, 2);

@@ -2,12 +2,12 @@
 // box and the fields, two to a row from 768. It shows the long-lived form controller's state, so a
 // failed save leaves every entry in place; "Cancel" with entries asks before they are dropped.
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
-#include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
-#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/administration/kit/views/admin_widgets.h"
+#include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
+#include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -19,11 +19,11 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/round_picture.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
-#include "app/widgets/round_picture.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -88,30 +88,49 @@ private:
             picture = photo;
             label = QStringLiteral("Clear");
             icon = IconKind::clear;
-            action = [c] { if (c) c->clearImage(); };
+            action = [c] {
+                if (c) c->clearImage();
+            };
         } else if (state == 2) {
             auto* local = new QLabel(this);
             local->setPixmap(roundPicture(picked, 80));
             picture = local;
             label = QStringLiteral("Upload");
-            action = [c] { if (c) { auto t = c->uploadImage(); Q_UNUSED(t); } };
+            action = [c] {
+                if (c) {
+                    auto t = c->uploadImage();
+                    Q_UNUSED(t);
+                }
+            };
         } else {
             auto* placeholder = new QLabel(this);
             placeholder->setPixmap(iconPixmap(IconKind::user, withOpacity(ThemeHelper::primaryColor(), 0.6), 56));
             picture = placeholder;
             label = QStringLiteral("Select a file to upload");
-            action = [c] { if (c) { auto t = c->pickImage(); Q_UNUSED(t); } };
+            action = [c] {
+                if (c) {
+                    auto t = c->pickImage();
+                    Q_UNUSED(t);
+                }
+            };
         }
         picture->setObjectName(QStringLiteral("staffPhoto"));
         m_column->addWidget(picture, 0, Qt::AlignHCenter);
         const QColor ground = state == 1 ? QColor::fromRgba(0xFFF6761A) : ThemeHelper::primaryColor();
-        auto* button = new IconButtonV2({.bgColor = ground, .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                         .onTap = action, .title = label, .size = 12, .icon = icon, .gap = icon == IconKind::none ? 0 : 4},
+        auto* button = new IconButtonV2({.bgColor = ground,
+                                         .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white),
+                                         .onTap = action,
+                                         .title = label,
+                                         .size = 12,
+                                         .icon = icon,
+                                         .gap = icon == IconKind::none ? 0 : 4},
                                         this);
         button->setObjectName(QStringLiteral("photoButton"));
         m_column->addWidget(button, 0, Qt::AlignHCenter);
-        m_column->addWidget(new CustomText(QStringLiteral("Supported files: PNG, JPEG"), {.size = 11, .color = QColor(Qt::gray)}, this), 0,
-                            Qt::AlignHCenter);
+        m_column->addWidget(
+            new CustomText(QStringLiteral("Supported files: PNG, JPEG"), {.size = 11, .color = QColor(Qt::gray)}, this),
+            0, Qt::AlignHCenter);
     }
 
     QPointer<AddStaffController> m_c;
@@ -120,7 +139,8 @@ private:
     QString m_image, m_picked;
 };
 
-CustomInputFormField* input(TextController* controller, const QString& hint, const char* name, InputFieldOptions extra = {}) {
+CustomInputFormField* input(TextController* controller, const QString& hint, const char* name,
+                            InputFieldOptions extra = {}) {
     extra.controller = controller;
     extra.hintText = hint;
     auto* field = new CustomInputFormField(extra);
@@ -130,8 +150,9 @@ CustomInputFormField* input(TextController* controller, const QString& hint, con
 
 CustomDropDownList* choice(const QString& hint, const QStringList& values, const std::optional<QString>& current,
                            std::function<void(const QString&)> onChosen, bool required, const char* name) {
-    auto* list = new CustomDropDownList(hint, dropDownItems(values), [onChosen](const QString& v, FocusNode*) { onChosen(v); },
-                                        {.isRequired = required});
+    auto* list =
+        new CustomDropDownList(hint, dropDownItems(values), [onChosen](const QString& v, FocusNode*) { onChosen(v); },
+                               {.isRequired = required});
     list->setObjectName(QString::fromLatin1(name));
     list->setValue(current.value_or(QString()));
     return list;
@@ -149,77 +170,125 @@ QWidget* formBody(AddStaffController* c) {
     column->addWidget(new PhotoBox(c, body), 0, Qt::AlignHCenter);
 
     const HrmUserModel& s = c->staff();
-    auto* first = input(&c->firstNameController, QStringLiteral("Staff First Name"), "staffFirstName", {.autofocus = true});
+    auto* first =
+        input(&c->firstNameController, QStringLiteral("Staff First Name"), "staffFirstName", {.autofocus = true});
     auto* last = input(&c->lastNameController, QStringLiteral("Staff Last Name"), "staffLastName");
     auto* phone = input(&c->phoneController, QStringLiteral("Staff Phone Number"), "staffPhone",
                         {.keyboardType = InputKind::phone, .inputformatter = {&AddStaffController::phoneInput}});
-    auto* phone2 = input(&c->phone2Controller, QStringLiteral("Staff Phone Number 2"), "staffPhone2",
-                         {.required = false, .keyboardType = InputKind::phone, .inputformatter = {&AddStaffController::phoneInput}});
+    auto* phone2 = input(
+        &c->phone2Controller, QStringLiteral("Staff Phone Number 2"), "staffPhone2",
+        {.required = false, .keyboardType = InputKind::phone, .inputformatter = {&AddStaffController::phoneInput}});
     auto* department = HrmDepartmentDropDownSearch(
         [] {
             auto* d = Registry::instance().findIfRegistered<HrmDepartmentsController>();
             return d ? d->departments.value() : QList<HrmDepartmentModel>();
         },
-        {.controller = &c->departmentController}, [self](const HrmDepartmentModel& d) { if (self) self->setDepartment(d); });
+        {.controller = &c->departmentController},
+        [self](const HrmDepartmentModel& d) {
+            if (self) self->setDepartment(d);
+        });
     department->setObjectName(QStringLiteral("staffDepartment"));
     auto* shift = HrmShiftDropDownSearch(
         [] {
             auto* d = Registry::instance().findIfRegistered<HrmShiftsController>();
             return d ? d->shifts.value() : QList<HrmShiftModel>();
         },
-        {.controller = &c->shiftController}, [self](const HrmShiftModel& m) { if (self) self->setShift(m); });
+        {.controller = &c->shiftController},
+        [self](const HrmShiftModel& m) {
+            if (self) self->setShift(m);
+        });
     shift->setObjectName(QStringLiteral("staffShift"));
-    auto* mail = input(&c->mailController, QStringLiteral("Staff Email"), "staffMail", {.required = false, .keyboardType = InputKind::email});
-    auto* education = input(&c->educationController, QStringLiteral("Staff Educational Qualification"), "staffEducation", {.required = false});
-    auto* dob = input(&c->dobController, QStringLiteral("Staff D.O.B"), "staffDob",
-                      {.required = false, .keyboardType = InputKind::number, .inputformatter = {&AddStaffController::dobInput}});
-    auto* account = CustomerDropDownSearch({.controller = &c->salaryAccountController},
-                                           [self](const AccountModel& a) { if (self) self->setSalaryAccount(a); },
-                                           AddStaffController::salaryAccountTypes, {.hintText = QStringLiteral("Select Account")});
+    auto* mail = input(&c->mailController, QStringLiteral("Staff Email"), "staffMail",
+                       {.required = false, .keyboardType = InputKind::email});
+    auto* education = input(&c->educationController, QStringLiteral("Staff Educational Qualification"),
+                            "staffEducation", {.required = false});
+    auto* dob = input(
+        &c->dobController, QStringLiteral("Staff D.O.B"), "staffDob",
+        {.required = false, .keyboardType = InputKind::number, .inputformatter = {&AddStaffController::dobInput}});
+    auto* account =
+        CustomerDropDownSearch({.controller = &c->salaryAccountController},
+                               [self](const AccountModel& a) {
+                                   if (self) self->setSalaryAccount(a);
+                               },
+                               AddStaffController::salaryAccountTypes, {.hintText = QStringLiteral("Select Account")});
     account->setObjectName(QStringLiteral("staffSalaryAccount"));
-    auto* nationality = input(&c->nationalityController, QStringLiteral("Select Country"), "staffNationality", {.required = false});
-    auto* gender = choice(QStringLiteral("Select Staff Gender"), AddStaffController::genders, s.sex,
-                          [self](const QString& v) { if (self) self->setSex(v); }, false, "staffGender");
+    auto* nationality =
+        input(&c->nationalityController, QStringLiteral("Select Country"), "staffNationality", {.required = false});
+    auto* gender = choice(
+        QStringLiteral("Select Staff Gender"), AddStaffController::genders, s.sex,
+        [self](const QString& v) {
+            if (self) self->setSex(v);
+        },
+        false, "staffGender");
     auto* uid = input(&c->uIdController, QStringLiteral("Staff ID Number"), "staffUid");
-    auto* generate = new RoundedIconButton(IconKind::refresh, {.iconColor = QColor(Qt::white), .circleColor = ThemeHelper::primaryColor(),
+    auto* generate = new RoundedIconButton(IconKind::refresh, {.iconColor = QColor(Qt::white),
+                                                               .circleColor = ThemeHelper::primaryColor(),
                                                                .rippleColor = QColor(Qt::white),
-                                                               .onTap = [self] { if (self) self->generateUid(); }, .tooltip = QStringLiteral("Generate")});
+                                                               .onTap =
+                                                                   [self] {
+                                                                       if (self) self->generateUid();
+                                                                   },
+                                                               .tooltip = QStringLiteral("Generate")});
     generate->setObjectName(QStringLiteral("generateUid"));
     auto* uidRow = new QWidget;
     auto* uidLine = new QHBoxLayout(uidRow);
     uidLine->setContentsMargins(0, 0, 0, 0);
     uidLine->addWidget(uid, 1);
     uidLine->addWidget(generate, 0, Qt::AlignTop);
-    auto* marital = choice(QStringLiteral("Select Marital Status"), AddStaffController::maritalStatuses, s.maritalStatus,
-                           [self](const QString& v) { if (self) self->setMaritalStatus(v); }, false, "staffMarital");
-    auto* salary = input(&c->salaryController, QStringLiteral("Salary Amount"), "staffSalary", {.keyboardType = InputKind::decimal});
-    auto* salaryType = choice(QStringLiteral("Select Slary Type"), AddStaffController::salaryTypes, s.salaryType,
-                              [self](const QString& v) { if (self) self->setSalaryType(v); }, true, "staffSalaryType");
+    auto* marital = choice(
+        QStringLiteral("Select Marital Status"), AddStaffController::maritalStatuses, s.maritalStatus,
+        [self](const QString& v) {
+            if (self) self->setMaritalStatus(v);
+        },
+        false, "staffMarital");
+    auto* salary = input(&c->salaryController, QStringLiteral("Salary Amount"), "staffSalary",
+                         {.keyboardType = InputKind::decimal});
+    auto* salaryType = choice(
+        QStringLiteral("Select Slary Type"), AddStaffController::salaryTypes, s.salaryType,
+        [self](const QString& v) {
+            if (self) self->setSalaryType(v);
+        },
+        true, "staffSalaryType");
     auto* locations = locationPickerButton(c, &c->selectedLocations, "staffLocations");
-    auto* active = new CustomToggleButtonV2(s.isActive.value_or(false), [self](bool on) { if (self) self->setActive(on); },
+    auto* active = new CustomToggleButtonV2(s.isActive.value_or(false),
+                                            [self](bool on) {
+                                                if (self) self->setActive(on);
+                                            },
                                             {.label = QStringLiteral("Active:")});
     active->setObjectName(QStringLiteral("staffActive"));
 
     const auto titled = [](const char* title, QWidget* field, bool required) {
         return new FormChildWithTitle(QString::fromLatin1(title), field, {.isRequired = required});
     };
-    const QList<QWidget*> fields{titled("First Name", first, true),       titled("Last Name", last, true),
-                                 titled("Contact Number", phone, true),   titled("Alternate Contact Number", phone2, false),
-                                 titled("Department", department, true),  titled("Shift", shift, true),
-                                 titled("Mail ID", mail, false),          titled("Education", education, false),
-                                 titled("D.O.B", dob, false),             titled("Salary Account", account, true),
-                                 titled("Nationality", nationality, false), titled("Gender", gender, true),
-                                 titled("Unique ID", uidRow, true),       titled("Marital Status", marital, false),
-                                 titled("Salary", salary, true),          titled("Salary Type", salaryType, true),
-                                 titled("Locations", locations, true),    active};
+    const QList<QWidget*> fields{titled("First Name", first, true),
+                                 titled("Last Name", last, true),
+                                 titled("Contact Number", phone, true),
+                                 titled("Alternate Contact Number", phone2, false),
+                                 titled("Department", department, true),
+                                 titled("Shift", shift, true),
+                                 titled("Mail ID", mail, false),
+                                 titled("Education", education, false),
+                                 titled("D.O.B", dob, false),
+                                 titled("Salary Account", account, true),
+                                 titled("Nationality", nationality, false),
+                                 titled("Gender", gender, true),
+                                 titled("Unique ID", uidRow, true),
+                                 titled("Marital Status", marital, false),
+                                 titled("Salary", salary, true),
+                                 titled("Salary Type", salaryType, true),
+                                 titled("Locations", locations, true),
+                                 active};
     Navigator* nav = Navigator::instance();
     const bool wide = !ResponsiveWidget::isSmallScreen(nav ? nav->host() : nullptr);
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(10);
     for (int i = 0; i < fields.size(); ++i) {
-        if (wide) grid->addWidget(fields.at(i), i / 2, i % 2, i + 1 == fields.size() ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignTop);
-        else grid->addWidget(fields.at(i), i, 0);
+        if (wide)
+            grid->addWidget(fields.at(i), i / 2, i % 2,
+                            i + 1 == fields.size() ? Qt::AlignRight | Qt::AlignBottom : Qt::AlignTop);
+        else
+            grid->addWidget(fields.at(i), i, 0);
     }
     column->addLayout(grid);
     column->addStretch(1);
@@ -229,7 +298,6 @@ QWidget* formBody(AddStaffController* c) {
     c->validateFields = [form] { return form ? validateForm(form) : true; };
     return scroll;
 }
-
 
 }  // namespace
 
@@ -246,24 +314,24 @@ void showAddStaffDialog(AddStaffController* c) {
         [controller]() -> QWidget* {
             if (!controller) return new QWidget;
             const QString title = controller->isEdit() ? QStringLiteral("Edit Staff") : QStringLiteral("Add Staff");
-            auto* frame = new SideDialogueWrapper(
-                title, formBody(controller),
-                [controller] {
-                    if (!controller) return;
-                    auto t = controller->saveHandler();
-                    Q_UNUSED(t);
-                },
-                {.onCancel = [controller] {
-                    if (!controller) return;
-                    // Entries are never dropped unasked: the navigator asks before a press on Cancel
-                    // reaches it while the sheet holds them, and presses it for the user on "Yes".
-                    Navigator* nav = Navigator::instance();
-                    if (nav && nav->topDialogHoldsData()) {
-                        nav->goBack();
-                        return;
-                    }
-                    controller->cancelButton();
-                }});
+            auto* frame = new SideDialogueWrapper(title, formBody(controller),
+                                                  [controller] {
+                                                      if (!controller) return;
+                                                      auto t = controller->saveHandler();
+                                                      Q_UNUSED(t);
+                                                  },
+                                                  {.onCancel = [controller] {
+                                                      if (!controller) return;
+                                                      // Entries are never dropped unasked: the navigator asks before a
+                                                      // press on Cancel reaches it while the sheet holds them, and
+                                                      // presses it for the user on "Yes".
+                                                      Navigator* nav = Navigator::instance();
+                                                      if (nav && nav->topDialogHoldsData()) {
+                                                          nav->goBack();
+                                                          return;
+                                                      }
+                                                      controller->cancelButton();
+                                                  }});
             frame->setObjectName(QStringLiteral("addStaffDialog"));
             // What the sheet holds besides typed text (a picked role, a photo) asks as typing does.
             Navigator::setHoldsData(frame, [controller] { return controller && controller->hasUnsavedEntries(); });
@@ -272,7 +340,8 @@ void showAddStaffDialog(AddStaffController* c) {
             if (auto* save = frame->findChild<SaveButton*>()) disableWhile(save, controller->isSaving);
             return frame;
         },
-        false, [controller, shown] {
+        false,
+        [controller, shown] {
             // The panel's hooks go with it, unless a newer panel has taken them since.
             if (controller && *shown == g_staffPanel) {
                 controller->closeDialog = nullptr;

@@ -1,10 +1,10 @@
 #include "app/modules/hrm/hrm_landing/widgets/attendance_qr_desk.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/dialogue.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/qr_code_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -27,9 +27,7 @@ namespace {
 class QrArtPanel : public QWidget {
 public:
     // `roundedLeft`: the panel stands at the left edge of a dialog with rounded corners.
-    explicit QrArtPanel(bool roundedLeft) : m_roundedLeft(roundedLeft) {
-        setObjectName(QStringLiteral("qrArtPanel"));
-    }
+    explicit QrArtPanel(bool roundedLeft) : m_roundedLeft(roundedLeft) { setObjectName(QStringLiteral("qrArtPanel")); }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -84,7 +82,8 @@ private:
             m_content = spinner;
         } else {
             // A text no QR symbol can carry shows as none held.
-            auto* code = m_controller->qrData().isEmpty() ? nullptr : new QrCodeView(m_controller->qrData(), m_side / 12);
+            auto* code =
+                m_controller->qrData().isEmpty() ? nullptr : new QrCodeView(m_controller->qrData(), m_side / 12);
             if (code && code->isEncoded()) {
                 code->setFixedSize(m_side, m_side);
                 m_content = code;
@@ -143,17 +142,18 @@ QWidget* deskDialogContent(HrmLandingController* c) {
     v->addWidget(deskDivider());
     v->addWidget(attendanceQrBox(c, 200), 0, Qt::AlignHCenter);
     QPointer<HrmLandingController> guard(c);
-    auto* refresh = new RoundedIconButton(IconKind::refresh,
-                                          RoundedIconOptions{.iconColor = Qt::white,
-                                                             .circleColor = ThemeHelper::primaryColor(),
-                                                             .rippleColor = Qt::white,
-                                                             .iconSize = 18,
-                                                             .onTap = [guard] {
-                                                                 if (!guard) return;
-                                                                 auto task = guard->refreshQrDataHandler();
-                                                                 Q_UNUSED(task);
-                                                             },
-                                                             .tooltip = QStringLiteral("Refresh")});
+    auto* refresh =
+        new RoundedIconButton(IconKind::refresh, RoundedIconOptions{.iconColor = Qt::white,
+                                                                    .circleColor = ThemeHelper::primaryColor(),
+                                                                    .rippleColor = Qt::white,
+                                                                    .iconSize = 18,
+                                                                    .onTap =
+                                                                        [guard] {
+                                                                            if (!guard) return;
+                                                                            auto task = guard->refreshQrDataHandler();
+                                                                            Q_UNUSED(task);
+                                                                        },
+                                                                    .tooltip = QStringLiteral("Refresh")});
     refresh->setObjectName(QStringLiteral("qrRefreshButton"));
     v->addWidget(refresh, 0, Qt::AlignHCenter);
     auto* cancel = new CancelButton([guard] {
@@ -178,7 +178,8 @@ QWidget* deskSheetContent(HrmLandingController* c) {
     inner->setContentsMargins(20, 6, 20, 0);
     inner->setSpacing(10);
     inner->addWidget(deskText(QStringLiteral("Instant Access: Scan QR Code Now"), 15, 600, inkColor()));
-    inner->addWidget(deskText(QStringLiteral("Scan to discover instant insights"), 11, 400, withOpacity(inkColor(), 0.6)));
+    inner->addWidget(
+        deskText(QStringLiteral("Scan to discover instant insights"), 11, 400, withOpacity(inkColor(), 0.6)));
     inner->addWidget(deskDivider());
     inner->addWidget(attendanceQrBox(c, 170), 0, Qt::AlignHCenter);
     QPointer<HrmLandingController> guard(c);
@@ -195,7 +196,9 @@ QWidget* deskSheetContent(HrmLandingController* c) {
 
 }  // namespace
 
-QWidget* attendanceQrBox(HrmLandingController* controller, int side) { return new QrBox(controller, side); }
+QWidget* attendanceQrBox(HrmLandingController* controller, int side) {
+    return new QrBox(controller, side);
+}
 
 void openAttendanceQrDesk(HrmLandingController* controller) {
     Navigator* nav = Navigator::instance();
@@ -214,9 +217,9 @@ void openAttendanceQrDesk(HrmLandingController* controller) {
         [c, small]() -> QWidget* {
             if (!c) return new QWidget;
             if (small)
-                return makeDialogFrame(deskSheetContent(c), dialogBackground(), [](QSize window) {
-                    return QSize(window.width(), qRound(window.height() * 0.8));
-                }, 0);
+                return makeDialogFrame(
+                    deskSheetContent(c), dialogBackground(),
+                    [](QSize window) { return QSize(window.width(), qRound(window.height() * 0.8)); }, 0);
             return makeDialogFrame(deskDialogContent(c), dialogBackground(), [](QSize window) {
                 return QSize(qRound(window.width() * 0.5), qRound(window.height() * 0.6));
             });

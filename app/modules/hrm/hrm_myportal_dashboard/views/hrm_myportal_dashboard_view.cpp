@@ -43,7 +43,8 @@ QFrame* roundBox(const char* name, const QColor& ground, int radius, QWidget* pa
 
 // A figure card of the small dashboard: the icon on its coloured circle, the title and the value.
 QWidget* figureCard(const QString& title, const QString& value, const QColor& circle, IconKind icon, QWidget* parent) {
-    QFrame* frame = roundBox("portalFigureCard", getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), 8, parent);
+    QFrame* frame = roundBox("portalFigureCard",
+                             getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), 8, parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(12, 10, 12, 10);
     auto* head = new QHBoxLayout;
@@ -85,7 +86,8 @@ QWidget* timeColumn(const QString& label, const QString& value, const char* name
     auto* box = new QWidget(parent);
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(4, 0, 4, 0);
-    column->addWidget(new CustomText(label, {.size = 12, .color = withOpacity(Qt::black, 0.54), .weight = 500, .align = Qt::AlignCenter}, box));
+    column->addWidget(new CustomText(
+        label, {.size = 12, .color = withOpacity(Qt::black, 0.54), .weight = 500, .align = Qt::AlignCenter}, box));
     auto* v = new CustomText(value, {.size = 13, .color = kInk, .weight = 600, .align = Qt::AlignCenter}, box);
     v->setObjectName(QString::fromLatin1(name));
     column->addWidget(v);
@@ -115,21 +117,25 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
     auto* photoLayout = new QVBoxLayout(photoRing);
     photoLayout->setContentsMargins(0, 0, 0, 0);
     const QString image = staff.image.value_or(QString());
-    auto* photo = new NetworkImage(image.startsWith(QLatin1String("https://")) ? image : QString(), QSize(50, 50), &paintImagePlaceholder, photoRing);
+    auto* photo = new NetworkImage(image.startsWith(QLatin1String("https://")) ? image : QString(), QSize(50, 50),
+                                   &paintImagePlaceholder, photoRing);
     photo->setRadius(25);
     photoLayout->addWidget(photo);
     head->addWidget(photoRing);
     auto* who = new QVBoxLayout;
     const bool light = getThemeStatus();
-    auto* name = new CustomText(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString()),
-                                {.size = 16, .color = light ? kInk : QColor(Qt::white), .weight = 600}, content);
+    auto* name =
+        new CustomText(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString()),
+                       {.size = 16, .color = light ? kInk : QColor(Qt::white), .weight = 600}, content);
     name->setObjectName(QStringLiteral("punchStaffName"));
     who->addWidget(name);
-    who->addWidget(new CustomText(staff.department ? staff.department->name.value_or(QString()) : QString(),
-                                  {.size = 12, .color = light ? withOpacity(Qt::black, 0.54) : withOpacity(Qt::white, 0.6)}, content));
+    who->addWidget(new CustomText(
+        staff.department ? staff.department->name.value_or(QString()) : QString(),
+        {.size = 12, .color = light ? withOpacity(Qt::black, 0.54) : withOpacity(Qt::white, 0.6)}, content));
     head->addLayout(who, 1);
-    auto* badge = new CustomText(day.punchInTime ? QStringLiteral("P") : QStringLiteral("A"),
-                                 {.size = 22, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, content);
+    auto* badge =
+        new CustomText(day.punchInTime ? QStringLiteral("P") : QStringLiteral("A"),
+                       {.size = 22, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, content);
     badge->setObjectName(QStringLiteral("punchBadge"));
     badge->setFixedSize(44, 44);
     badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(ThemeHelper::primaryColor().name()));
@@ -140,7 +146,11 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
     auto* innerColumn = new QVBoxLayout(inner);
     innerColumn->setContentsMargins(8, 10, 8, 10);
     auto* times = new QHBoxLayout;
-    times->addWidget(timeColumn(QStringLiteral("DATE"), day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A"), "punchDate", inner), 1);
+    times->addWidget(
+        timeColumn(QStringLiteral("DATE"),
+                   day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A"),
+                   "punchDate", inner),
+        1);
     times->addWidget(vLine(inner));
     times->addWidget(timeColumn(QStringLiteral("IN TIME"), timeText(day.punchInTime), "punchInTime", inner), 1);
     times->addWidget(vLine(inner));
@@ -153,8 +163,10 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
     auto* work = new QHBoxLayout;
     work->addWidget(new WorkRing(inner));
     auto* workText = new QVBoxLayout;
-    workText->addWidget(new CustomText(QStringLiteral("00h 00m 00s"), {.size = 16, .color = kInk, .weight = 600}, inner));
-    workText->addWidget(new CustomText(QStringLiteral("Work Time"), {.size = 12, .color = withOpacity(Qt::black, 0.54)}, inner));
+    workText->addWidget(
+        new CustomText(QStringLiteral("00h 00m 00s"), {.size = 16, .color = kInk, .weight = 600}, inner));
+    workText->addWidget(
+        new CustomText(QStringLiteral("Work Time"), {.size = 12, .color = withOpacity(Qt::black, 0.54)}, inner));
     work->addLayout(workText, 1);
     innerColumn->addLayout(work);
     column->addWidget(inner);
@@ -170,13 +182,20 @@ QWidget* punchCardContent(HrmMyportalDashboardController* c, QWidget* parent) {
         const QString action = buttons.at(i).first;
         const bool off = HrmMyportalDashboardController::isDisabled(day, action);
         const QColor ink = off ? withOpacity(kInk, 0.5) : kInk;
-        auto* button = new IconButtonV2({.bgColor = off ? withOpacity(Qt::white, 0.2) : QColor(Qt::white), .titleColor = ink, .iconColor = ink,
-                                         .onTap = [self, action] {
-                                             if (!self) return;
-                                             auto flow = self->punchHandler(action);
-                                             Q_UNUSED(flow);
-                                         },
-                                         .title = action, .size = 12, .titleWeight = 500, .icon = buttons.at(i).second, .gap = 5,
+        auto* button = new IconButtonV2({.bgColor = off ? withOpacity(Qt::white, 0.2) : QColor(Qt::white),
+                                         .titleColor = ink,
+                                         .iconColor = ink,
+                                         .onTap =
+                                             [self, action] {
+                                                 if (!self) return;
+                                                 auto flow = self->punchHandler(action);
+                                                 Q_UNUSED(flow);
+                                             },
+                                         .title = action,
+                                         .size = 12,
+                                         .titleWeight = 500,
+                                         .icon = buttons.at(i).second,
+                                         .gap = 5,
                                          .showBorder = true},
                                         content);
         button->setObjectName(QStringLiteral("punchButton"));
@@ -202,11 +221,17 @@ QWidget* smallScreenView(HrmMyportalDashboardController* c) {
     column->setSpacing(12);
     auto* figures = new QHBoxLayout;
     figures->setSpacing(10);
-    figures->addWidget(figureCard(QStringLiteral("Attendances"), QStringLiteral("N/A"), QColor::fromRgba(0xFF92D268), IconKind::check, body), 1);
-    figures->addWidget(figureCard(QStringLiteral("Absents"), QStringLiteral("N/A"), QColor::fromRgba(0xFFDC7B7B), IconKind::minusCircle, body), 1);
+    figures->addWidget(figureCard(QStringLiteral("Attendances"), QStringLiteral("N/A"), QColor::fromRgba(0xFF92D268),
+                                  IconKind::check, body),
+                       1);
+    figures->addWidget(figureCard(QStringLiteral("Absents"), QStringLiteral("N/A"), QColor::fromRgba(0xFFDC7B7B),
+                                  IconKind::minusCircle, body),
+                       1);
     column->addLayout(figures);
 
-    QFrame* punchCard = roundBox("punchCard", getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.2) : ThemeHelper::getDarkThemeColor(2), 10, body);
+    QFrame* punchCard = roundBox(
+        "punchCard",
+        getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.2) : ThemeHelper::getDarkThemeColor(2), 10, body);
     punchCard->setMinimumHeight(315);
     auto* cardLayout = new QVBoxLayout(punchCard);
     cardLayout->setContentsMargins(0, 0, 0, 0);

@@ -21,8 +21,8 @@ struct Face {
     QString body;
     QString detail;  // the server's words, when any
     QString button;
-    bool retry;      // the wide failure's "Retry": a refresh icon, white on the primary colour
-    QSizeF share;    // of the window's width and height
+    bool retry;    // the wide failure's "Retry": a refresh icon, white on the primary colour
+    QSizeF share;  // of the window's width and height
 };
 
 QWidget* faceWidget(const Face& face) {
@@ -60,8 +60,9 @@ QWidget* faceWidget(const Face& face) {
     button->setCursor(Qt::PointingHandCursor);
     if (face.retry) {
         button->setIcon(makeIcon(IconKind::refresh, Qt::white, 18));
-        button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; }")
-                                  .arg(ThemeHelper::primaryColor().name()));
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; }")
+                .arg(ThemeHelper::primaryColor().name()));
     }
     QObject::connect(button, &QPushButton::clicked, box, [] {
         if (Navigator* nav = Navigator::instance()) nav->back();
@@ -88,24 +89,51 @@ void show(QWidget* (*content)(const QString&, bool), const QString& message) {
 QWidget* successCheckInContent(const QString& message, bool smallScreen) {
     const QString picture = QStringLiteral("assets/svg/success_checkin.svg");
     if (smallScreen)
-        return faceWidget({picture, message, 20, QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day"),
-                           QString(), QStringLiteral("OK"), false, {0.9, 0.41}});
+        return faceWidget({picture,
+                           message,
+                           20,
+                           QStringLiteral("You Have Successfully Made a Check of Your Present. Have A Nice Day"),
+                           QString(),
+                           QStringLiteral("OK"),
+                           false,
+                           {0.9, 0.41}});
     // The wide face has no button of its own to close it; "OK" does, as on small windows.
-    return faceWidget({picture, QStringLiteral("Successfully Check In"), 20,
-                       QStringLiteral("You Have Successfully Check out of your present Have a nice day"), QString(),
-                       QStringLiteral("OK"), false, {0.4, 0.55}});
+    return faceWidget({picture,
+                       QStringLiteral("Successfully Check In"),
+                       20,
+                       QStringLiteral("You Have Successfully Check out of your present Have a nice day"),
+                       QString(),
+                       QStringLiteral("OK"),
+                       false,
+                       {0.4, 0.55}});
 }
 
 QWidget* errorCheckInContent(const QString& message, bool smallScreen) {
     const QString picture = QStringLiteral("assets/svg/qr_error_state.svg");
     if (smallScreen)
-        return faceWidget({picture, QStringLiteral("Punch Failed"), 20, QStringLiteral("Please try again later."), message,
-                           QStringLiteral("Retry"), false, {0.9, 0.45}});
-    return faceWidget({picture, QStringLiteral("Oops! Something Went Wrong"), 22, QStringLiteral("Please try again later."),
-                       message, QStringLiteral("Retry"), true, {0.4, 0.55}});
+        return faceWidget({picture,
+                           QStringLiteral("Punch Failed"),
+                           20,
+                           QStringLiteral("Please try again later."),
+                           message,
+                           QStringLiteral("Retry"),
+                           false,
+                           {0.9, 0.45}});
+    return faceWidget({picture,
+                       QStringLiteral("Oops! Something Went Wrong"),
+                       22,
+                       QStringLiteral("Please try again later."),
+                       message,
+                       QStringLiteral("Retry"),
+                       true,
+                       {0.4, 0.55}});
 }
 
-void successCheckInDialog(const QString& message) { show(&successCheckInContent, message); }
-void errorCheckInDialog(const QString& message) { show(&errorCheckInContent, message); }
+void successCheckInDialog(const QString& message) {
+    show(&successCheckInContent, message);
+}
+void errorCheckInDialog(const QString& message) {
+    show(&errorCheckInContent, message);
+}
 
 }  // namespace kemora::hrm_myportal_dashboard

@@ -21,7 +21,8 @@ public:
     void onInit() override;
 
     static QStringList tabCaptions() {
-        return {QStringLiteral("Dashboard"), QStringLiteral("Staff"), QStringLiteral("Attendance"), QStringLiteral("Settings")};
+        return {QStringLiteral("Dashboard"), QStringLiteral("Staff"), QStringLiteral("Attendance"),
+                QStringLiteral("Settings")};
     }
     // The screens of the four pages, in the order of the tabs.
     static QStringList pageScreens() {

@@ -2,14 +2,14 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/kit/widgets/bottom_tabs.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
-#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/session/ui/navigation_shell_host.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_shell_host.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -32,7 +32,8 @@ QWidget* portalBar(int height) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("portalTopBar"));
     bar->setFixedHeight(height);
-    bar->setStyleSheet(QStringLiteral("#portalTopBar { border-bottom: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    bar->setStyleSheet(QStringLiteral("#portalTopBar { border-bottom: 1px solid %1; }")
+                           .arg(ThemeHelper::getCommenBorderColor().name()));
     return bar;
 }
 
@@ -51,7 +52,8 @@ QWidget* portalSmallLayout() {
     auto* pages = new QStackedLayout(body);
     // In the order of the tabs; all four live as long as the shell, so switching keeps their state.
     const HrmHooks& hooks = HrmHooks::installed;
-    for (const auto& page : {hooks.portalDashboardPage, hooks.portalDetailPage, hooks.portalAttendancesPage, hooks.portalSettingsPage})
+    for (const auto& page :
+         {hooks.portalDashboardPage, hooks.portalDetailPage, hooks.portalAttendancesPage, hooks.portalSettingsPage})
         pages->addWidget(page ? page(body) : new QWidget(body));
     column->addWidget(body, 1);
 
@@ -82,9 +84,13 @@ QWidget* portalSmallLayout() {
             // White on the selection indicator, grey elsewhere.
             b->setIcon(makeIcon(icons.value(i, IconKind::none), i == index ? QColor(Qt::white) : QColor(Qt::gray), 20,
                                 i == index ? IconStyle::solid : IconStyle::outline));
-            b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 8px; padding: 6px; color: %1; background: %2; }")
-                                 .arg(i == index ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
-                                      i == index ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+            b->setStyleSheet(
+                QStringLiteral(
+                    "QToolButton { border: none; border-radius: 8px; padding: 6px; color: %1; background: %2; }")
+                    .arg(i == index ? ThemeHelper::getSelectedTitleColor().name()
+                                    : ThemeHelper::getUnSelectedTitleColor().name(),
+                         i == index ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb)
+                                    : QStringLiteral("transparent")));
         }
     };
     c->currentIndex.subscribe(page, show);
@@ -101,10 +107,13 @@ QWidget* portalLargeLayout(QWidget* context) {
     column->addWidget(myPortalAppBarLargeScreen(context));
     // The landing is the portal's root page: with no page to close, Back ends the portal session and
     // returns to the sign-in page, keeping the saved account as the portal's own sign-out's "Yes" does.
-    column->addWidget(new SwitchToDesktopModView(true, page, [] {
-                          if (auto* s = Registry::instance().findIfRegistered<UserstateController>()) s->signOut(true);
-                      }),
-                      1);
+    column->addWidget(
+        new SwitchToDesktopModView(true, page,
+                                   [] {
+                                       if (auto* s = Registry::instance().findIfRegistered<UserstateController>())
+                                           s->signOut(true);
+                                   }),
+        1);
     return page;
 }
 
@@ -163,8 +172,8 @@ QWidget* myPortalAppBarLargeScreen(QWidget* context) {
     }
     row->addSpacing(20);
     row->addStretch();
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(),
-                                          AccountMenuActions::session(), bar));
+    row->addWidget(
+        new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -175,7 +184,8 @@ HrmMyportalLandingView::HrmMyportalLandingView(QWidget* parent) : QWidget(parent
     // Medium windows get the wide layout: the portal has no medium one.
     QPointer<QWidget> self(this);
     const auto build = [self, layout] {
-        layout->addWidget(new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, self));
+        layout->addWidget(
+            new ResponsiveWidget([self] { return portalLargeLayout(self); }, nullptr, portalSmallLayout, self));
     };
     build();
     // The bars, the tabs and the pages (the ID card among them) take the theme's colours when

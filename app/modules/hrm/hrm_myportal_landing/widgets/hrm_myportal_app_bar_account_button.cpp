@@ -1,33 +1,36 @@
 #include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QPainter>
-#include <QPainterPath>
 
 namespace kemora::hrm_myportal_landing {
 
 namespace {
 
-UserstateController* portalButtonSession() { return Registry::instance().find<UserstateController>(); }
+UserstateController* portalButtonSession() {
+    return Registry::instance().find<UserstateController>();
+}
 
 QPushButton* dialogButton(const QString& text, const QString& background, const QString& ink, QWidget* parent) {
     auto* b = new QPushButton(text, parent);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px;"
-                                    " padding: 10px 25px; }").arg(background, ink));
+                                    " padding: 10px 25px; }")
+                         .arg(background, ink));
     return b;
 }
 
@@ -53,7 +56,8 @@ QWidget* portalLogoutDialog() {
     question->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: 500; color: %1;")
                                 .arg(light ? QStringLiteral("#111111") : QStringLiteral("white")));
     column->addWidget(question);
-    auto* line = new QLabel(QStringLiteral("By saving your session.\n You will be able to login faster next time"), card);
+    auto* line =
+        new QLabel(QStringLiteral("By saving your session.\n You will be able to login faster next time"), card);
     line->setAlignment(Qt::AlignCenter);
     line->setStyleSheet(QStringLiteral("font-size: 12pt; color: grey;"));
     column->addWidget(line);
@@ -64,7 +68,8 @@ QWidget* portalLogoutDialog() {
         Navigator::instance()->back();
         if (s) s->logoutV2(keep);
     };
-    QPushButton* cancel = dialogButton(QStringLiteral("Cancel"), QStringLiteral("#EEEEEE"), QStringLiteral("#111111"), card);
+    QPushButton* cancel =
+        dialogButton(QStringLiteral("Cancel"), QStringLiteral("#EEEEEE"), QStringLiteral("#111111"), card);
     QPushButton* no = dialogButton(QStringLiteral("No"), QStringLiteral("#EF5350"), QStringLiteral("white"), card);
     QPushButton* yes = dialogButton(QStringLiteral("Yes"), QStringLiteral("#3BCF88"), QStringLiteral("white"), card);
     QObject::connect(cancel, &QPushButton::clicked, card, [] { Navigator::instance()->back(); });
@@ -103,8 +108,8 @@ HrmMyPortalAppBarAccountButton::HrmMyPortalAppBarAccountButton(QWidget* parent) 
 
 QStringList HrmMyPortalAppBarAccountButton::entryCaptions() {
     return {QStringLiteral("Notifications"),
-            getThemeStatus() ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"),
-            QStringLiteral("Settings"), QStringLiteral("Logout")};
+            getThemeStatus() ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"), QStringLiteral("Settings"),
+            QStringLiteral("Logout")};
 }
 
 QMenu* HrmMyPortalAppBarAccountButton::buildMenu(QWidget* parent) {
@@ -125,9 +130,8 @@ QMenu* HrmMyPortalAppBarAccountButton::buildMenu(QWidget* parent) {
         if (UserstateController* s = portalButtonSession()) s->toggleDarkMode();
     });
     // A portal session has no shell: the route is recorded and shows once a shell opens.
-    menu->addAction(makeIcon(IconKind::settings, ink, 18), captions.at(2), menu, [] {
-        Registry::instance().put<NavigationController>()->navigateTo(QStringLiteral("/settings"));
-    });
+    menu->addAction(makeIcon(IconKind::settings, ink, 18), captions.at(2), menu,
+                    [] { Registry::instance().put<NavigationController>()->navigateTo(QStringLiteral("/settings")); });
     menu->addAction(makeIcon(IconKind::logout, ink, 18), captions.at(3), menu, [] { openLogoutQuestion(); });
     return menu;
 }

@@ -4,11 +4,11 @@
 
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/modules/hrm/kit/widgets/card_column.h"
+#include "app/modules/hrm/kit/widgets/list_actions.h"
 #include "app/platform/registry.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -44,13 +44,15 @@ void openEditor(const HrmShiftModel* shift) {
 
 // The edit button of a row opens the editor on that row's shift.
 void watchEditTaps(ListGrid* list, HrmShiftsController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        if (const HrmShiftModel* s = c->shiftById(tap.row.id)) {
-            const HrmShiftModel record = *s;
-            openEditor(&record);
-        }
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            if (const HrmShiftModel* s = c->shiftById(tap.row.id)) {
+                const HrmShiftModel record = *s;
+                openEditor(&record);
+            }
+            return true;
+        });
 }
 
 QWidget* largeView(HrmShiftsController* c) {
@@ -73,16 +75,17 @@ QWidget* largeView(HrmShiftsController* c) {
             };
     c->grid.tableColumns = columns;
     QPointer<HrmShiftsController> self(c);
-    auto* rows = new RecordTableModel<HrmShiftModel>(c->grid.tableColumns,
-                                                     RecordTableModel<HrmShiftModel>::NumberedRowBuilder(
-                                                         [self](const HrmShiftModel& s, qsizetype i) {
-                                                             return hrmShiftRow(self ? self->grid.tableColumns : hrmShiftColumns(), s, i);
-                                                         }),
-                                                     view);
+    auto* rows = new RecordTableModel<HrmShiftModel>(
+        c->grid.tableColumns,
+        RecordTableModel<HrmShiftModel>::NumberedRowBuilder([self](const HrmShiftModel& s, qsizetype i) {
+            return hrmShiftRow(self ? self->grid.tableColumns : hrmShiftColumns(), s, i);
+        }),
+        view);
     rows->bind(c->shifts);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
-                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 56}, .filterRow = true},
-                                        .rows = rows});
+    auto* list = new ListGrid(
+        c->grid, {.variant = ListGridVariant::allRows,
+                  .grid = {.style = {.borderRadius = 0, .isScaleMode = true, .rowHeight = 56}, .filterRow = true},
+                  .rows = rows});
     list->setObjectName(QStringLiteral("shiftGrid"));
     watchEditTaps(list, c);
     column->addWidget(list, 1);
@@ -114,8 +117,11 @@ QWidget* shiftCard(const HrmShiftModel& s, QWidget* parent) {
     name->setObjectName(QStringLiteral("shiftName"));
     head->addWidget(name, 1);
     const HrmShiftModel record = s;
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = kOrange, .circleColor = Qt::transparent, .rippleColor = kOrange,
-                                                        .onTap = [record] { openEditor(&record); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = kOrange,
+                                        .circleColor = Qt::transparent,
+                                        .rippleColor = kOrange,
+                                        .onTap = [record] { openEditor(&record); }},
                                        card);
     edit->setObjectName(QStringLiteral("shiftEdit"));
     head->addWidget(edit);
@@ -139,7 +145,8 @@ QWidget* shiftCard(const HrmShiftModel& s, QWidget* parent) {
         times->addLayout(box, 1);
     };
     half(QStringLiteral("In Time : "), hrm_user_model::shownShiftTime(s.inTime), kGreen, QStringLiteral("shiftInTime"));
-    half(QStringLiteral("Out Time : "), hrm_user_model::shownShiftTime(s.outTime), kRed, QStringLiteral("shiftOutTime"));
+    half(QStringLiteral("Out Time : "), hrm_user_model::shownShiftTime(s.outTime), kRed,
+         QStringLiteral("shiftOutTime"));
     column->addLayout(times);
     return card;
 }
@@ -166,8 +173,15 @@ HrmShiftsView::HrmShiftsView(QWidget* parent) : QWidget(parent) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<HrmShiftsController>(Scope::Session);
     QPointer<HrmShiftsController> c(r.find<HrmShiftsController>());
-    hrm_kit::addRefreshAndNew(page.actions, page.page, [c] { if (c) { auto t = c->getData(); Q_UNUSED(t); } },
-                              [] { openEditor(nullptr); }, QStringLiteral("newShift"));
+    hrm_kit::addRefreshAndNew(
+        page.actions, page.page,
+        [c] {
+            if (c) {
+                auto t = c->getData();
+                Q_UNUSED(t);
+            }
+        },
+        [] { openEditor(nullptr); }, QStringLiteral("newShift"));
     if (!c) return;
     page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, nullptr,
                                               [c]() -> QWidget* { return c ? smallView(c) : new QWidget; }, page.page),

@@ -13,7 +13,8 @@ HrmTeamsView::HrmTeamsView(QWidget* parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     PageScaffold page = makePageScaffold(QStringLiteral("HrmTeamsView"), this, true);
     outer->addWidget(page.page);
-    auto* text = new CustomText(QStringLiteral("HrmTeamsView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
+    auto* text =
+        new CustomText(QStringLiteral("HrmTeamsView is working"), {.size = 20, .align = Qt::AlignCenter}, page.page);
     text->setObjectName(QStringLiteral("placeholderText"));
     page.body->addWidget(text, 1);
 }

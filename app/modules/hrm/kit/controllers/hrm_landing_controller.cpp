@@ -3,21 +3,22 @@
 #include "app/data/api/services/hrm_services.h"
 #include "app/data/api/services/page_in_background.h"
 #include "app/data/models/location_model.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QPointer>
 #include <QSet>
 
 namespace kemora {
 
-const QList<double> HrmLandingController::noOfShiftOptions{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 2.75, 3.0};
+const QList<double> HrmLandingController::noOfShiftOptions{0.25, 0.5, 0.75, 1.0, 1.25, 1.5,
+                                                           1.75, 2.0, 2.25, 2.5, 2.75, 3.0};
 
 namespace {
 
@@ -56,25 +57,28 @@ QList<GridColumn> hrmStaffColumns() {
 }
 
 QString staffFullName(const HrmUserModel& staff) {
-    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString())).trimmed();
+    return QString(staff.firstName.value_or(QString()) + QLatin1Char(' ') + staff.lastName.value_or(QString()))
+        .trimmed();
 }
 
 GridRow hrmStaffRow(const QList<GridColumn>& columns, const HrmUserModel& s, qsizetype index) {
     const QString id = s.id.value_or(QString());
     const auto number = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : QString(); };
-    const QString contact = QStringList{number(s.phone), number(s.phone2), s.mailId.value_or(QString())}.join(QLatin1Char(' '));
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), qint64(index + 1)},
-                    {QStringLiteral("name"), QStringList{s.firstName.value_or(QString()), s.lastName.value_or(QString()),
-                                                         s.uId.value_or(QString())}
-                                                 .join(QLatin1Char(' '))},
-                    {QStringLiteral("shift"), nameOr(s.shift ? s.shift->name : std::nullopt)},
-                    {QStringLiteral("department"), nameOr(s.department ? s.department->name : std::nullopt)},
-                    {QStringLiteral("contact"), contact},
-                    {QStringLiteral("status"), s.isActive.value_or(false) ? QStringLiteral("Active") : QStringLiteral("Inactive")},
-                    {QStringLiteral("actions"), QString()},
-                    {QStringLiteral("profile"), QString()}});
+    const QString contact =
+        QStringList{number(s.phone), number(s.phone2), s.mailId.value_or(QString())}.join(QLatin1Char(' '));
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), qint64(index + 1)},
+         {QStringLiteral("name"),
+          QStringList{s.firstName.value_or(QString()), s.lastName.value_or(QString()), s.uId.value_or(QString())}.join(
+              QLatin1Char(' '))},
+         {QStringLiteral("shift"), nameOr(s.shift ? s.shift->name : std::nullopt)},
+         {QStringLiteral("department"), nameOr(s.department ? s.department->name : std::nullopt)},
+         {QStringLiteral("contact"), contact},
+         {QStringLiteral("status"), s.isActive.value_or(false) ? QStringLiteral("Active") : QStringLiteral("Inactive")},
+         {QStringLiteral("actions"), QString()},
+         {QStringLiteral("profile"), QString()}});
 }
 
 void HrmLandingController::onInit() {

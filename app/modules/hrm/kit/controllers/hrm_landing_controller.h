@@ -52,7 +52,7 @@ public:
     Rx<bool> isLoading{false};    // a staff page is loading
     Rx<bool> isQrLoading{false};  // a QR text is being fetched
     Rx<int> selectedIndex{dashboardPage};
-    Rx<QString> qrData;           // the QR text last received; empty: none held
+    Rx<QString> qrData;  // the QR text last received; empty: none held
 
     // The staff filter: the search text and the chosen department's and shift's "_id".
     TextController searchController;
@@ -65,7 +65,7 @@ public:
     ListGridState grid;              // the staff grid's columns (rows: a model over `staffList`)
 
     RxList<HrmAttendanceModel> attendanceList;  // today's records of the business
-    RxList<HrmUserModel> absentList;             // records of `staffList` without a record today
+    RxList<HrmUserModel> absentList;            // records of `staffList` without a record today
     Rx<AttendanceStats> attendanceStats;
 
     // Registers the departments, shifts and punch-log controllers for the session, builds the

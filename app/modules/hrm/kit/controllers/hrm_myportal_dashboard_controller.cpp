@@ -13,7 +13,9 @@
 
 namespace kemora {
 
-void HrmMyportalDashboardController::onInit() { getData(); }
+void HrmMyportalDashboardController::onInit() {
+    getData();
+}
 
 void HrmMyportalDashboardController::getData() {
     isLoading = true;
@@ -46,7 +48,8 @@ QCoro::Task<std::optional<QString>> HrmMyportalDashboardController::scanQrCode()
 
 QCoro::Task<std::optional<QString>> HrmMyportalDashboardController::captureImage() {
     // The front camera is the machine's own choice on a desktop; quality 70 as the server expects.
-    const PictureResult shot = co_await PicturePicker::instance().pick({.source = PictureSource::camera, .quality = 70});
+    const PictureResult shot =
+        co_await PicturePicker::instance().pick({.source = PictureSource::camera, .quality = 70});
     if (!shot.picked() || shot.pictures.isEmpty() || shot.pictures.first().path.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Attach Image To Continue"));
         co_return std::nullopt;

@@ -1,9 +1,9 @@
 #include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 
 #include "app/data/api/services/hrm_services.h"
-#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/helpers/lookup_helpers.h"
 #include "app/modules/hrm/kit/controllers/hrm_grid_column.h"
+#include "app/modules/hrm/kit/controllers/hrm_page_load.h"
 #include "app/session/session_state.h"
 
 #include <QPointer>
@@ -35,7 +35,8 @@ QString punchDateText(const HrmAttendancePunchModel& punch) {
 
 QString punchStaffName(const HrmAttendancePunchModel& punch) {
     if (!punch.userData) return QString();
-    return punch.userData->firstName.value_or(QString()) + QLatin1Char(' ') + punch.userData->lastName.value_or(QString());
+    return punch.userData->firstName.value_or(QString()) + QLatin1Char(' ') +
+           punch.userData->lastName.value_or(QString());
 }
 
 GridRow hrmPunchingRow(const QList<GridColumn>& columns, const HrmAttendancePunchModel& p, qsizetype index,
@@ -98,6 +99,8 @@ QCoro::Task<> HrmPunchingsController::filterHandler(bool reset) {
     co_await getPunchData();
 }
 
-void HrmPunchingsController::toggleView() { viewType = viewType() == 0 ? 1 : 0; }
+void HrmPunchingsController::toggleView() {
+    viewType = viewType() == 0 ? 1 : 0;
+}
 
 }  // namespace kemora

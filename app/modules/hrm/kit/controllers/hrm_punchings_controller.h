@@ -35,9 +35,9 @@ public:
 
     Rx<bool> isLoading{false};
     RxList<HrmAttendancePunchModel> punchList;
-    Rx<int> viewType{0};  // 0 the grid, 1 the photo cards
+    Rx<int> viewType{0};                        // 0 the grid, 1 the photo cards
     RxList<MultiSelectItem> selectedLocations;  // key: the name, value: the id
-    Rx<QString> selectedStaffId;  // "" none
+    Rx<QString> selectedStaffId;                // "" none
     // The panel's "Shift" choice, kept for the panel; the punch query has no shift key.
     Rx<QString> selectedShiftId;  // "" none
     TextController staffSearchText;

@@ -21,7 +21,8 @@ QueryParams MyportalAttendancesController::query() const {
     q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value());
     const QString fromText = fromDateText.text.value();
     const QString toText = toDateText.text.value();
-    if (!fromText.isEmpty() && !toText.isEmpty()) q.add(QStringLiteral("from"), fromText).add(QStringLiteral("to"), toText);
+    if (!fromText.isEmpty() && !toText.isEmpty())
+        q.add(QStringLiteral("from"), fromText).add(QStringLiteral("to"), toText);
     return q;
 }
 
@@ -55,7 +56,8 @@ QCoro::Task<> MyportalAttendancesController::getData(qint64 page, qint64 pageSiz
 
 QCoro::Task<> MyportalAttendancesController::filterHandler(bool reset) {
     if (reset) {
-        for (TextController* t : {&searchText, &userText, &shiftText, &projectText, &fromDateText, &toDateText}) t->clear();
+        for (TextController* t : {&searchText, &userText, &shiftText, &projectText, &fromDateText, &toDateText})
+            t->clear();
         dateLabel.refresh();
     }
     co_await getAttendanceData();

@@ -31,8 +31,10 @@ void MyportalSettingsController::setTheme(const QString& id) {
             break;
         }
     session->settingsModel.update([&](SettingsModel& d) { d.theme = chosen; });
-    if (SettingsHelper::saveSettings()) snackbarV2(AlertType::success, QStringLiteral("Theme Changed, Please Restart App"));
-    else snackbarV2(AlertType::error, QStringLiteral("Settings Not Saved"));
+    if (SettingsHelper::saveSettings())
+        snackbarV2(AlertType::success, QStringLiteral("Theme Changed, Please Restart App"));
+    else
+        snackbarV2(AlertType::error, QStringLiteral("Settings Not Saved"));
 }
 
 }  // namespace kemora

@@ -61,8 +61,8 @@ DashboardCardHrm::DashboardCardHrm(const QString& title, const QColor& color, Ic
     row->addLayout(column, 1);
 }
 
-DashboardCardHrmMobile::DashboardCardHrmMobile(const QString& title, const QString& value, const QColor& color, IconKind icon,
-                                               const QString& caption, QWidget* parent)
+DashboardCardHrmMobile::DashboardCardHrmMobile(const QString& title, const QString& value, const QColor& color,
+                                               IconKind icon, const QString& caption, QWidget* parent)
     : QFrame(parent) {
     setObjectName(QStringLiteral("DashboardCardHrmMobile"));
     setStyleSheet(cardStyle(objectName()));

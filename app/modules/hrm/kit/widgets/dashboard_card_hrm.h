@@ -12,8 +12,8 @@ namespace kemora::hrm_kit {
 class DashboardCardHrm : public QFrame {
     Q_OBJECT
 public:
-    DashboardCardHrm(const QString& title, const QColor& color, IconKind icon, const QString& value, const QString& caption,
-                     QWidget* parent = nullptr);
+    DashboardCardHrm(const QString& title, const QColor& color, IconKind icon, const QString& value,
+                     const QString& caption, QWidget* parent = nullptr);
 };
 
 // The small-window card: title and icon above the value and the caption ("This Month" when none).

@@ -10,8 +10,13 @@
 namespace kemora::hrm_kit {
 
 IconButtonV2* newRecordButton(std::function<void()> onTap, const QString& name, QWidget* parent) {
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = std::move(onTap), .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 6},
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = std::move(onTap),
+                                  .title = QStringLiteral("New"),
+                                  .icon = IconKind::add,
+                                  .gap = 6},
                                  parent);
     add->setObjectName(name);
     return add;

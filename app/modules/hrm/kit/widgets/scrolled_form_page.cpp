@@ -8,8 +8,7 @@
 
 namespace kemora::hrm_kit {
 
-QWidget* scrolledFormPage(const QString& title, const std::function<QWidget*(bool compact)>& form,
-                          QWidget* parent) {
+QWidget* scrolledFormPage(const QString& title, const std::function<QWidget*(bool compact)>& form, QWidget* parent) {
     const auto page = [title, form](bool compact) {
         return [title, form, compact]() -> QWidget* {
             PageScaffold scaffold = makePageScaffold(title);

@@ -10,7 +10,6 @@ class QWidget;
 namespace kemora::hrm_kit {
 
 // The switch between the two pages; `form(compact)` builds the form each one scrolls.
-QWidget* scrolledFormPage(const QString& title, const std::function<QWidget*(bool compact)>& form,
-                          QWidget* parent);
+QWidget* scrolledFormPage(const QString& title, const std::function<QWidget*(bool compact)>& form, QWidget* parent);
 
 }  // namespace kemora::hrm_kit

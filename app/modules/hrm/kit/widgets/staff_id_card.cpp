@@ -2,9 +2,9 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/platform/pdf/pdf_codes.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
-#include "app/platform/pdf/pdf_codes.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -95,18 +95,21 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
     column->setContentsMargins(0, 0, 0, 10);
     auto* head = new QFrame(frame);
     head->setObjectName(QStringLiteral("idCardHead"));
-    head->setStyleSheet(QStringLiteral("#idCardHead { background: %1; border-top-left-radius: 4px; border-top-right-radius: 4px; }")
-                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
+    head->setStyleSheet(
+        QStringLiteral("#idCardHead { background: %1; border-top-left-radius: 4px; border-top-right-radius: 4px; }")
+            .arg(withOpacity(ThemeHelper::primaryColor(), 0.08).name(QColor::HexArgb)));
     auto* headColumn = new QVBoxLayout(head);
     headColumn->setContentsMargins(0, 10, 10, 10);
-    headColumn->addWidget(new CustomText(QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
+    headColumn->addWidget(new CustomText(
+        QStringLiteral("Kemora"), {.size = 14, .weight = 700, .align = Qt::AlignRight | Qt::AlignVCenter}, head));
     auto* band = new QFrame(head);
     band->setObjectName(QStringLiteral("idBand"));
     // The right end is rounded by 76, or by half the band where the band is lower than that takes.
     const int bandRadius = qMin(76, ((businessLogo ? 140 : 114) + 20) / 2);
-    band->setStyleSheet(QStringLiteral("#idBand { background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px; }")
-                            .arg(ThemeHelper::primaryColor().name())
-                            .arg(bandRadius));
+    band->setStyleSheet(
+        QStringLiteral("#idBand { background: %1; border-top-right-radius: %2px; border-bottom-right-radius: %2px; }")
+            .arg(ThemeHelper::primaryColor().name())
+            .arg(bandRadius));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(10, 10, 10, 10);
     bandRow->addStretch(1);
@@ -135,18 +138,26 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
         headColumn->addWidget(new BusinessLogoBox(head), 0, Qt::AlignHCenter);
         headColumn->addSpacing(10);
     }
-    auto* name = new CustomText(staffFullName(s), {.size = businessLogo ? 19.0 : 17.0, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, head);
+    auto* name = new CustomText(staffFullName(s),
+                                {.size = businessLogo ? 19.0 : 17.0,
+                                 .color = ThemeHelper::primaryColor(),
+                                 .weight = 500,
+                                 .align = Qt::AlignCenter},
+                                head);
     name->setObjectName(QStringLiteral("idCardName"));
     headColumn->addWidget(name);
-    headColumn->addWidget(new CustomText(s.department ? s.department->name.value_or(QString()) : QString(),
-                                         {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter}, head));
+    headColumn->addWidget(new CustomText(
+        s.department ? s.department->name.value_or(QString()) : QString(),
+        {.size = 12, .color = getThemeStatus() ? QColor(Qt::gray) : QColor(Qt::white), .align = Qt::AlignCenter},
+        head));
     headColumn->addStretch(1);
     head->setFixedHeight(businessLogo ? 335 : 270);
     column->addWidget(head);
     auto* rows = new QVBoxLayout;
     rows->setContentsMargins(20, 10, 20, 0);
     rows->setSpacing(10);
-    rows->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "idCardPhone"));
+    rows->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame,
+                                   "idCardPhone"));
     // The staff form stores a left-out e-mail or birth date as empty text: that reads as missing too.
     const auto orNa = [](const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); };
     rows->addWidget(staffDetailRow(QStringLiteral("Date of Birth :"), orNa(s.dob), frame, "idCardDob"));
@@ -160,14 +171,20 @@ QWidget* idCard(const HrmUserModel& s, QWidget* parent, bool businessLogo) {
 
 }  // namespace
 
-QString staffDigitsOr(const std::optional<qint64>& n, const QString& none) { return n ? QString::number(*n) : none; }
+QString staffDigitsOr(const std::optional<qint64>& n, const QString& none) {
+    return n ? QString::number(*n) : none;
+}
 
-QColor staffCardGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+QColor staffCardGround() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+}
 
 QFrame* staffCard(const char* name, int radius, QWidget* parent, bool shadow) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }").arg(QString::fromLatin1(name), staffCardGround().name()).arg(radius));
+    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                             .arg(QString::fromLatin1(name), staffCardGround().name())
+                             .arg(radius));
     if (shadow) {
         auto* effect = new QGraphicsDropShadowEffect(frame);
         effect->setColor(QColor(0, 0, 0, 26));
@@ -199,6 +216,8 @@ QWidget* staffPhotoOrInitials(const HrmUserModel& s, int size, QWidget* parent) 
     return getAvatharCustomSize(staffFullName(s), size, size / 3.0, parent);
 }
 
-QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent, bool businessLogo) { return idCard(staff, parent, businessLogo); }
+QWidget* staffIdCard(const HrmUserModel& staff, QWidget* parent, bool businessLogo) {
+    return idCard(staff, parent, businessLogo);
+}
 
 }  // namespace kemora::hrm_kit

@@ -21,7 +21,9 @@ namespace kemora::leave_requests {
 
 namespace {
 
-QList<DropDownItem> samples() { return {{QStringLiteral("1"), QStringLiteral("sample1")}, {QStringLiteral("2"), QStringLiteral("sample2")}}; }
+QList<DropDownItem> samples() {
+    return {{QStringLiteral("1"), QStringLiteral("sample1")}, {QStringLiteral("2"), QStringLiteral("sample2")}};
+}
 
 QWidget* titled(const QString& title, QWidget* child, QWidget* parent) {
     auto* box = new QWidget(parent);
@@ -46,9 +48,12 @@ LeaveRequestsLargeScreenView::LeaveRequestsLargeScreenView(bool compact, QWidget
     staff->setObjectName(QStringLiteral("leaveStaff"));
     staff->setMinimumWidth(220);
     row->addWidget(titled(QStringLiteral("Staff:"), staff, this), 0, Qt::AlignBottom);
-    auto* search = new SaveButton(QStringLiteral("Search"), [compact] {
-        if (auto* c = Registry::instance().findIfRegistered<LeaveRequestsController>()) c->showNewLeaveForm(compact);
-    }, {.width = 120, .height = 40});
+    auto* search = new SaveButton(QStringLiteral("Search"),
+                                  [compact] {
+                                      if (auto* c = Registry::instance().findIfRegistered<LeaveRequestsController>())
+                                          c->showNewLeaveForm(compact);
+                                  },
+                                  {.width = 120, .height = 40});
     search->setObjectName(QStringLiteral("leaveSearch"));
     row->addWidget(search, 0, Qt::AlignBottom);
     if (compact) row->addStretch(1);
@@ -60,8 +65,9 @@ LeaveRequestsView::LeaveRequestsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LeaveRequestsView"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(hrm_kit::scrolledFormPage(QStringLiteral("LeaveRequests"),
-                                               [](bool compact) -> QWidget* { return new LeaveRequestsLargeScreenView(compact); }, this));
+    outer->addWidget(hrm_kit::scrolledFormPage(
+        QStringLiteral("LeaveRequests"),
+        [](bool compact) -> QWidget* { return new LeaveRequestsLargeScreenView(compact); }, this));
 }
 
 void showNewLeaveDialog(LeaveRequestsController* c, bool compact) {
@@ -85,8 +91,10 @@ void showNewLeaveDialog(LeaveRequestsController* c, bool compact) {
             column->addWidget(new CustomText(QStringLiteral("New Leave Request"), {.size = 16, .weight = 600}, box));
             column->addWidget(dividerLine());
             if (self) {
-                auto* date = new CustomInputDateFormField({.controller = &self->leaveDateText, .hintText = QStringLiteral("Select date"),
-                                                           .textAlign = Qt::AlignLeft | Qt::AlignVCenter, .required = false});
+                auto* date = new CustomInputDateFormField({.controller = &self->leaveDateText,
+                                                           .hintText = QStringLiteral("Select date"),
+                                                           .textAlign = Qt::AlignLeft | Qt::AlignVCenter,
+                                                           .required = false});
                 date->setObjectName(QStringLiteral("leaveDate"));
                 column->addWidget(titled(QStringLiteral("Date:*"), date, box));
             }

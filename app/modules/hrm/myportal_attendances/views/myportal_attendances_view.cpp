@@ -1,8 +1,8 @@
 #include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/kit/widgets/portal_loading_overlay.h"
 #include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
+#include "app/modules/hrm/kit/widgets/portal_loading_overlay.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -41,17 +41,21 @@ QWidget* headerBar(MyportalAttendancesController* c, QWidget* parent) {
     const bool light = getThemeStatus();
     auto* refresh = new IconButtonV2({.bgColor = light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
                                       .iconColor = light ? ThemeHelper::primaryColor() : QColor(Qt::white),
-                                      .onTap = [self] {
-                                          if (!self) return;
-                                          auto load = self->getAttendanceData();
-                                          Q_UNUSED(load);
-                                      },
-                                      .icon = IconKind::refresh, .iconsize = 18, .showBorder = true},
+                                      .onTap =
+                                          [self] {
+                                              if (!self) return;
+                                              auto load = self->getAttendanceData();
+                                              Q_UNUSED(load);
+                                          },
+                                      .icon = IconKind::refresh,
+                                      .iconsize = 18,
+                                      .showBorder = true},
                                      bar);
     refresh->setObjectName(QStringLiteral("attendanceRefresh"));
     row->addWidget(refresh);
     row->addSpacing(8);
-    auto* filter = new FilterButtonMobile([] { customBottomSheetMobile(&attendanceFilterSheet); }, IconKind::filter, bar);
+    auto* filter =
+        new FilterButtonMobile([] { customBottomSheetMobile(&attendanceFilterSheet); }, IconKind::filter, bar);
     filter->setObjectName(QStringLiteral("attendanceFilter"));
     row->addWidget(filter);
     return bar;
@@ -69,7 +73,8 @@ QWidget* listBody(MyportalAttendancesController* c) {
         auto* column = new QVBoxLayout(body);
         column->setContentsMargins(12, 4, 12, 12);
         column->setSpacing(10);
-        for (const HrmAttendanceModel& day : self->attendanceList.value()) column->addWidget(new AttendanceMobileCard(day, body));
+        for (const HrmAttendanceModel& day : self->attendanceList.value())
+            column->addWidget(new AttendanceMobileCard(day, body));
         column->addSpacing(20);
         PaginationFigures figures;
         figures.from = self->from.value();
@@ -78,11 +83,14 @@ QWidget* listBody(MyportalAttendancesController* c) {
         figures.pageNo = self->pageNo.value();
         figures.limit = QString::number(self->limit.value());
         figures.totalPages = self->totalPages.value();
-        auto* pager = new PaginationWidgetV2(figures, [self](int page, int limit) {
-            if (!self) return;
-            auto load = self->getData(page, limit);
-            Q_UNUSED(load);
-        }, false, body);
+        auto* pager = new PaginationWidgetV2(
+            figures,
+            [self](int page, int limit) {
+                if (!self) return;
+                auto load = self->getData(page, limit);
+                Q_UNUSED(load);
+            },
+            false, body);
         pager->setObjectName(QStringLiteral("attendancePager"));
         column->addWidget(pager);
         column->addStretch(1);
@@ -129,15 +137,19 @@ AttendanceMobileCard::AttendanceMobileCard(const HrmAttendanceModel& day, QWidge
     setObjectName(QStringLiteral("portalAttendanceCard"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_completed = day.isCompleted.value_or(false);
-    m_title = QStringLiteral("Date : ") + (day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString());
+    m_title = QStringLiteral("Date : ") +
+              (day.date ? day.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString());
     m_rows = {
         {QStringLiteral("Shift : ") + (day.shift ? day.shift->name.value_or(QString()) : QString()),
          QStringLiteral("Work Minutes : ") + C::workMinutesText(day)},
         {QStringLiteral("Clock In : ") + C::clockInText(day), QStringLiteral("Out : ") + C::clockOutText(day)},
-        {QStringLiteral("Total Salary : ") + C::amount(day.totalSalary), QStringLiteral("Late Time : ") + C::amount(day.lateMinutes)},
-        {QStringLiteral("Bonus Amount : ") + C::amount(day.bonusAmount), QStringLiteral("Over Time : ") + C::amount(day.overTimeMinutes)},
+        {QStringLiteral("Total Salary : ") + C::amount(day.totalSalary),
+         QStringLiteral("Late Time : ") + C::amount(day.lateMinutes)},
+        {QStringLiteral("Bonus Amount : ") + C::amount(day.bonusAmount),
+         QStringLiteral("Over Time : ") + C::amount(day.overTimeMinutes)},
         {QStringLiteral("Deductions : ") + C::amount(day.deductionAmount),
-         QStringLiteral("Break Used : ") + C::amount(day.breakMinutesTaken) + QLatin1Char('/') + C::amount(day.breakMinutesAllowed)},
+         QStringLiteral("Break Used : ") + C::amount(day.breakMinutesTaken) + QLatin1Char('/') +
+             C::amount(day.breakMinutesAllowed)},
         {QStringLiteral("No. of Shifts : ") + C::amount(day.noOfShifts),
          QStringLiteral("Completed : ") + (m_completed ? QStringLiteral("Yes") : QStringLiteral("No"))},
     };
@@ -150,7 +162,9 @@ QStringList AttendanceMobileCard::texts() const {
     return out;
 }
 
-QSize AttendanceMobileCard::sizeHint() const { return QSize(320, 2 * 10 + kTitleHeight + kRowHeight * int(m_rows.size())); }
+QSize AttendanceMobileCard::sizeHint() const {
+    return QSize(320, 2 * 10 + kTitleHeight + kRowHeight * int(m_rows.size()));
+}
 
 void AttendanceMobileCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -205,19 +219,22 @@ QList<QWidget*> attendanceFilterSheet() {
         label->setText(self->dateLabel.value());
         const QString from = self->fromDateText.text.value();
         const QString to = self->toDateText.text.value();
-        range->setText(!from.isEmpty() && !to.isEmpty() ? QStringLiteral("(") + from + QStringLiteral(" to ") + to + QLatin1Char(')') : QString());
+        range->setText(!from.isEmpty() && !to.isEmpty()
+                           ? QStringLiteral("(") + from + QStringLiteral(" to ") + to + QLatin1Char(')')
+                           : QString());
     };
     c->dateLabel.subscribe(line, show);
     c->fromDateText.text.subscribe(line, show);
     c->toDateText.text.subscribe(line, show);
     show();
 
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-        if (!self) return;
-        self->fromDateText.setText(start);
-        self->toDateText.setText(end);
-        self->dateLabel.refresh();
-    });
+    auto* picker =
+        new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+            if (!self) return;
+            self->fromDateText.setText(start);
+            self->toDateText.setText(end);
+            self->dateLabel.refresh();
+        });
     picker->setObjectName(QStringLiteral("attendanceDatePicker"));
 
     auto* buttons = new QWidget;
@@ -230,13 +247,25 @@ QList<QWidget*> attendanceFilterSheet() {
         Q_UNUSED(load);
         if (Navigator* nav = Navigator::instance(); nav && nav->isDialogOnTop()) nav->back();
     };
-    auto* reset = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = orange, .iconColor = orange, .onTap = [run] { run(true); },
-                                    .title = QStringLiteral("Reset"), .icon = IconKind::clear, .gap = 6, .showBorder = true, .borderColor = orange},
+    auto* reset = new IconButtonV2({.bgColor = Qt::transparent,
+                                    .titleColor = orange,
+                                    .iconColor = orange,
+                                    .onTap = [run] { run(true); },
+                                    .title = QStringLiteral("Reset"),
+                                    .icon = IconKind::clear,
+                                    .gap = 6,
+                                    .showBorder = true,
+                                    .borderColor = orange},
                                    buttons);
     reset->setObjectName(QStringLiteral("attendanceReset"));
     reset->setFixedHeight(55);
-    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .onTap = [run] { run(false); }, .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 6},
+    auto* filter = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [run] { run(false); },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 6},
                                     buttons);
     filter->setObjectName(QStringLiteral("attendanceApply"));
     filter->setFixedHeight(55);

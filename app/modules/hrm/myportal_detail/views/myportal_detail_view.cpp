@@ -28,12 +28,16 @@ namespace kemora::myportal_detail {
 
 namespace {
 
-QColor panelGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+QColor panelGround() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+}
 
 QFrame* panel(const char* name, int radius, QWidget* parent, bool shadow = false) {
     auto* frame = new QFrame(parent);
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }").arg(QString::fromLatin1(name), panelGround().name()).arg(radius));
+    frame->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: %3px; }")
+                             .arg(QString::fromLatin1(name), panelGround().name())
+                             .arg(radius));
     if (shadow) {
         auto* effect = new QGraphicsDropShadowEffect(frame);
         effect->setColor(QColor::fromRgba(0x19000000));
@@ -94,20 +98,26 @@ QWidget* profilePanel(const HrmUserModel& s, QWidget* parent) {
     who->addWidget(uid);
     head->addLayout(who, 1);
     const bool verified = s.isVerified.value_or(false);
-    head->addWidget(statusMark(IconKind::check, verified ? QColor::fromRgba(0xFF3BCF88) : withOpacity(ThemeHelper::primaryColor(), 0.1),
+    head->addWidget(statusMark(IconKind::check,
+                               verified ? QColor::fromRgba(0xFF3BCF88) : withOpacity(ThemeHelper::primaryColor(), 0.1),
                                verified ? "staffVerified" : "staffUnverified", frame));
     const bool active = s.isActive.value_or(false);
-    head->addWidget(statusMark(active ? IconKind::user : IconKind::minusCircle, active ? ThemeHelper::primaryColor() : QColor::fromRgba(0xFFF6761A),
+    head->addWidget(statusMark(active ? IconKind::user : IconKind::minusCircle,
+                               active ? ThemeHelper::primaryColor() : QColor::fromRgba(0xFFF6761A),
                                active ? "staffActive" : "staffInactive", frame));
     column->addLayout(head);
     column->addWidget(thinDivider(frame));
     column->addSpacing(4);
-    column->addWidget(row(QStringLiteral("Location :"), MyportalDetailController::locationsText(s), frame, "portalStaffLocations"));
+    column->addWidget(
+        row(QStringLiteral("Location :"), MyportalDetailController::locationsText(s), frame, "portalStaffLocations"));
     column->addWidget(row(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame, "portalStaffDob"));
     column->addWidget(row(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame, "portalStaffBlood"));
-    column->addWidget(row(QStringLiteral("Phone No :"), MyportalDetailController::phoneText(s), frame, "portalStaffPhone"));
-    column->addWidget(row(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame, "portalStaffMail"));
-    column->addWidget(row(QStringLiteral("Salary :"), MyportalDetailController::salaryText(s), frame, "portalStaffSalary"));
+    column->addWidget(
+        row(QStringLiteral("Phone No :"), MyportalDetailController::phoneText(s), frame, "portalStaffPhone"));
+    column->addWidget(
+        row(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame, "portalStaffMail"));
+    column->addWidget(
+        row(QStringLiteral("Salary :"), MyportalDetailController::salaryText(s), frame, "portalStaffSalary"));
     return frame;
 }
 
@@ -134,8 +144,9 @@ QWidget* leavePanel(QWidget* parent) {
     r->setContentsMargins(14, 14, 14, 14);
     auto* left = new QVBoxLayout;
     left->addWidget(new CustomText(QStringLiteral("Total Leave"), {.size = 17, .weight = 600}, frame));
-    auto* year = new CustomDropDownList(QStringLiteral("Year"), {}, [](const QString&, FocusNode*) {},
-                                        {.fillColor = getThemeStatus() ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt}, frame);
+    auto* year = new CustomDropDownList(
+        QStringLiteral("Year"), {}, [](const QString&, FocusNode*) {},
+        {.fillColor = getThemeStatus() ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt}, frame);
     year->setFixedSize(150, 35);
     left->addWidget(year);
     const auto legend = [&](const QColor& colour, const QString& share, const QString& caption) {
@@ -171,9 +182,11 @@ protected:
         pen.setDashPattern({4, 8});
         p.setPen(pen);
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.drawPixmap(QRect(width() / 2 - 50, height() / 2 - 10, 20, 20), iconPixmap(IconKind::folder, ThemeHelper::primaryColor(), 20));
+        p.drawPixmap(QRect(width() / 2 - 50, height() / 2 - 10, 20, 20),
+                     iconPixmap(IconKind::folder, ThemeHelper::primaryColor(), 20));
         p.setPen(ThemeHelper::primaryColor());
-        p.drawText(QRect(width() / 2 - 24, 0, width() / 2 + 24, height()), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Select File"));
+        p.drawText(QRect(width() / 2 - 24, 0, width() / 2 + 24, height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("Select File"));
     }
 };
 
@@ -192,15 +205,19 @@ QWidget* documentsPanel(const HrmUserModel& s, QWidget* parent) {
         }
         QList<QWidget*> children;
         const QString path = a.file ? a.file->path.value_or(QString()) : QString();
-        auto* picture = new NetworkImage(path.startsWith(QLatin1String("https://")) ? path : QString(), QSize(220, 140), &paintImagePlaceholder);
+        auto* picture = new NetworkImage(path.startsWith(QLatin1String("https://")) ? path : QString(), QSize(220, 140),
+                                         &paintImagePlaceholder);
         children << picture;
         if (a.isVerified) {
             const bool verified = *a.isVerified;
-            auto* button = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                             .onTap = [verified] {
-                                                 if (verified) snackbarV2(AlertType::success, QStringLiteral("Atachment Already Verified"));
-                                             },
-                                             .title = verified ? QStringLiteral("Verified") : QStringLiteral("Verify Now")});
+            auto* button = new IconButtonV2(
+                {.bgColor = ThemeHelper::primaryColor(),
+                 .titleColor = QColor(Qt::white),
+                 .onTap =
+                     [verified] {
+                         if (verified) snackbarV2(AlertType::success, QStringLiteral("Atachment Already Verified"));
+                     },
+                 .title = verified ? QStringLiteral("Verified") : QStringLiteral("Verify Now")});
             button->setObjectName(QStringLiteral("attachmentVerify"));
             children << button;
         }
@@ -213,8 +230,12 @@ QWidget* documentsPanel(const HrmUserModel& s, QWidget* parent) {
     column->addWidget(new DashedBox(frame));
     column->addSpacing(20);
     // Attaching documents from the portal is not offered yet: the controls stand without an action.
-    auto* upload = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                     .title = QStringLiteral("Upload File"), .icon = IconKind::download, .gap = 6},
+    auto* upload = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .title = QStringLiteral("Upload File"),
+                                     .icon = IconKind::download,
+                                     .gap = 6},
                                     frame);
     upload->setObjectName(QStringLiteral("portalUploadFile"));
     upload->setFixedHeight(45);

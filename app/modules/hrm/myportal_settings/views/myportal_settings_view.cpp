@@ -1,7 +1,6 @@
 #include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
 
 #include "app/data/constant/theme_list.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
 #include "app/modules/hrm/kit/widgets/staff_id_card.h"
 #include "app/platform/registry.h"
@@ -9,6 +8,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -35,9 +35,12 @@ QWidget* themeRow(MyportalSettingsController* c) {
     if (!findPresetTheme(current) && !themeList().isEmpty()) current = themeList().first().id.value_or(QString());
     DropDownOptions options;
     if (!current.isEmpty()) options.initialvalue = current;
-    auto* themes = new CustomDropDownList(QString(), items, [self](const QString& id, FocusNode*) {
-        if (self) self->setTheme(id);
-    }, options, line);
+    auto* themes = new CustomDropDownList(
+        QString(), items,
+        [self](const QString& id, FocusNode*) {
+            if (self) self->setTheme(id);
+        },
+        options, line);
     themes->setObjectName(QStringLiteral("portalThemeChoice"));
     row->addWidget(themes, 2);
     return line;
@@ -68,7 +71,8 @@ QWidget* smallScreenView(MyportalSettingsController* c) {
     };
     c->hrmUser.subscribe(body, fill);
     // The card's business logo follows the local settings' logo.
-    if (auto* state = Registry::instance().findIfRegistered<UserstateController>()) state->settingsModel.subscribe(body, fill);
+    if (auto* state = Registry::instance().findIfRegistered<UserstateController>())
+        state->settingsModel.subscribe(body, fill);
     fill();
     return scroll;
 }
@@ -83,8 +87,9 @@ MyportalSettingsView::MyportalSettingsView(QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<MyportalSettingsController>(Scope::Session);
     QPointer<MyportalSettingsController> c(r.find<MyportalSettingsController>());
     // The wide layout is the notice that the portal is used on small screens.
-    layout->addWidget(new ResponsiveWidget([] { return static_cast<QWidget*>(new SwitchToDesktopModView(true)); }, nullptr,
-                                           [c]() -> QWidget* { return c ? smallScreenView(c) : new QWidget; }, this));
+    layout->addWidget(new ResponsiveWidget([] { return static_cast<QWidget*>(new SwitchToDesktopModView(true)); },
+                                           nullptr, [c]() -> QWidget* { return c ? smallScreenView(c) : new QWidget; },
+                                           this));
 }
 
 }  // namespace kemora::myportal_settings

@@ -18,9 +18,9 @@ class StaffDetailsController : public Controller {
 public:
     using Controller::Controller;
 
-    Rx<bool> loading{false};                  // from the record's request until both have ended
-    Rx<HrmUserModel> staff;                   // empty until the record came
-    RxList<HrmAttendanceModel> attendance;    // the current month's days
+    Rx<bool> loading{false};                // from the record's request until both have ended
+    Rx<HrmUserModel> staff;                 // empty until the record came
+    RxList<HrmAttendanceModel> attendance;  // the current month's days
 
     // Reads the page's arguments and starts loading (nothing without an id).
     void onInit() override;

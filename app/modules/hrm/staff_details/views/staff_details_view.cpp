@@ -4,8 +4,8 @@
 
 #include "app/data/models/hrm_user_model.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_hooks.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/widgets/staff_id_card.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/platform/pdf/pdf_codes.h"
@@ -43,7 +43,9 @@ using hrm_kit::staffPhotoOrInitials;
 namespace {
 
 // `text`, or "N/A" when it is empty.
-QString orNa(const QString& text) { return text.isEmpty() ? QStringLiteral("N/A") : text; }
+QString orNa(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("N/A") : text;
+}
 
 QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     const HrmUserModel& s = c->staff();
@@ -58,14 +60,21 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
     auto* name = new CustomText(staffFullName(s), {.size = 17, .weight = 600}, frame);
     name->setObjectName(QStringLiteral("staffName"));
     names->addWidget(name);
-    auto* uid = new CustomText(QStringLiteral("ID: ") + s.uId.value_or(QString()), {.size = 13, .color = QColor(Qt::gray)}, frame);
+    auto* uid = new CustomText(QStringLiteral("ID: ") + s.uId.value_or(QString()),
+                               {.size = 13, .color = QColor(Qt::gray)}, frame);
     uid->setObjectName(QStringLiteral("staffUid"));
     names->addWidget(uid);
     title->addLayout(names, 1);
     const HrmUserModel record = s;
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = ThemeHelper::primaryColor(), .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                                        .rippleColor = ThemeHelper::primaryColor(),
-                                                        .onTap = [record] { if (HrmHooks::installed.openStaffForm) HrmHooks::installed.openStaffForm(&record); }},
+    auto* edit = new RoundedIconButton(IconKind::edit,
+                                       {.iconColor = ThemeHelper::primaryColor(),
+                                        .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                        .rippleColor = ThemeHelper::primaryColor(),
+                                        .onTap =
+                                            [record] {
+                                                if (HrmHooks::installed.openStaffForm)
+                                                    HrmHooks::installed.openStaffForm(&record);
+                                            }},
                                        frame);
     edit->setObjectName(QStringLiteral("staffEdit"));
     edit->setEnabled(record.id.has_value());
@@ -91,10 +100,14 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
         const QString in = s.shift ? hrm_user_model::shownShiftTime(s.shift->inTime) : QString();
         const QString out = s.shift ? hrm_user_model::shownShiftTime(s.shift->outTime) : QString();
         left->addWidget(staffDetailRow(QStringLiteral("Location : "), c->locationsText(), frame, "staffLocations"));
-        left->addWidget(staffDetailRow(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame, "staffDob"));
+        left->addWidget(
+            staffDetailRow(QStringLiteral("Date of birth : "), s.dob.value_or(QString()), frame, "staffDob"));
         left->addWidget(staffDetailRow(QStringLiteral("Blood Group : "), QStringLiteral("N/A"), frame));
-        left->addWidget(staffDetailRow(QStringLiteral("Salary Type : "), orNa(s.salaryType.value_or(QString())), frame, "staffSalaryType"));
-        right->addWidget(staffDetailRow(QStringLiteral("Shift : "), orNa(s.shift ? s.shift->name.value_or(QString()) : QString()), frame, "staffShift"));
+        left->addWidget(staffDetailRow(QStringLiteral("Salary Type : "), orNa(s.salaryType.value_or(QString())), frame,
+                                       "staffSalaryType"));
+        right->addWidget(staffDetailRow(QStringLiteral("Shift : "),
+                                        orNa(s.shift ? s.shift->name.value_or(QString()) : QString()), frame,
+                                        "staffShift"));
         right->addWidget(staffDetailRow(QStringLiteral("Punch In : "), orNa(in), frame, "staffPunchIn"));
         right->addWidget(staffDetailRow(QStringLiteral("Punch Out : "), orNa(out), frame, "staffPunchOut"));
         right->addWidget(staffDetailRow(QStringLiteral("Salary : "), c->staffSalaryText(), frame, "staffSalary"));
@@ -106,7 +119,8 @@ QWidget* identityCard(StaffDetailsController* c, bool large, QWidget* parent) {
         who->addWidget(staffDetailRow(QStringLiteral("Location :"), c->locationsText(), frame, "staffLocations"));
         who->addWidget(staffDetailRow(QStringLiteral("Date of birth :"), s.dob.value_or(QString()), frame, "staffDob"));
         who->addWidget(staffDetailRow(QStringLiteral("Blood Group :"), QStringLiteral("N/A"), frame));
-        who->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")), frame, "staffPhone"));
+        who->addWidget(staffDetailRow(QStringLiteral("Phone No :"), staffDigitsOr(s.phone, QStringLiteral("N/A")),
+                                      frame, "staffPhone"));
         who->addWidget(staffDetailRow(QStringLiteral("Email id :"), s.mailId.value_or(QStringLiteral("N/A")), frame));
         who->addWidget(staffDetailRow(QStringLiteral("Salary :"), c->accountSalaryText(), frame, "staffSalary"));
     }
@@ -138,8 +152,9 @@ QWidget* leaveCard(bool large, QWidget* parent) {
     auto* left = new QVBoxLayout;
     left->addWidget(new CustomText(QStringLiteral("Total Leave"), {.size = 15, .weight = 600}, frame));
     // The year choice has no entries: the panel's figures are a fixed picture.
-    auto* year = new CustomDropDownList(QStringLiteral("Year"), {}, [](const QString&, FocusNode*) {},
-                                        {.fillColor = getThemeStatus() ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt}, frame);
+    auto* year = new CustomDropDownList(
+        QStringLiteral("Year"), {}, [](const QString&, FocusNode*) {},
+        {.fillColor = getThemeStatus() ? std::optional<QColor>(QColor(Qt::white)) : std::nullopt}, frame);
     year->setObjectName(QStringLiteral("staffLeaveYear"));
     year->setFixedSize(150, 35);
     left->addWidget(year);
@@ -195,7 +210,8 @@ QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
     column->setContentsMargins(16, 12, 16, 12);
     if (large) frame->setFixedHeight(530);
     if (s.attachments.isEmpty()) {
-        auto* none = new CustomText(QStringLiteral("No Attachments Found"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, frame);
+        auto* none = new CustomText(QStringLiteral("No Attachments Found"),
+                                    {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}, frame);
         none->setObjectName(QStringLiteral("staffNoAttachments"));
         column->addWidget(none, 1);
         return frame;
@@ -214,7 +230,8 @@ QWidget* documentsCard(const HrmUserModel& s, bool large, QWidget* parent) {
 
 QWidget* content(StaffDetailsController* c, bool large) {
     auto* body = new QWidget;
-    body->setObjectName(large ? QStringLiteral("StaffDetailsLargeScreenView") : QStringLiteral("StaffDetailsSmallScreenView"));
+    body->setObjectName(large ? QStringLiteral("StaffDetailsLargeScreenView")
+                              : QStringLiteral("StaffDetailsSmallScreenView"));
     const HrmUserModel& s = c->staff();
     auto* column = new QVBoxLayout(body);
     if (large) {
@@ -280,8 +297,9 @@ StaffDetailsView::StaffDetailsView(QWidget* parent) : QWidget(parent) {
     page.body->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(page.page);
     QPointer<StaffDetailsController> c(Registry::instance().find<StaffDetailsController>());
-    page.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? detailsLayout(c, true) : new QWidget; }, nullptr,
-                                              [c]() -> QWidget* { return c ? detailsLayout(c, false) : new QWidget; }, page.page));
+    page.body->addWidget(
+        new ResponsiveWidget([c]() -> QWidget* { return c ? detailsLayout(c, true) : new QWidget; }, nullptr,
+                             [c]() -> QWidget* { return c ? detailsLayout(c, false) : new QWidget; }, page.page));
 }
 
 }  // namespace kemora::staff_details

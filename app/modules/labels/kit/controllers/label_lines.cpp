@@ -48,7 +48,7 @@ std::optional<double> typedPrice(const QString& text) {
 qint64 labelsFromStock(const ProductVariationModel& batch) {
     const double stock = std::fabs(batch.inStock.value_or(0.0));
     return stock >= double(barcode_item_model::kMaxLabelCount) ? barcode_item_model::kMaxLabelCount
-                                                              : qint64(std::trunc(stock));
+                                                               : qint64(std::trunc(stock));
 }
 
 BarcodeItemModel firstScreenLine(const ProductModel& product, const ProductVariationModel& batch, qint64 count) {

@@ -18,8 +18,8 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QList>
 #include <QLineEdit>
+#include <QList>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -36,7 +36,9 @@ namespace kemora::labels_kit {
 
 namespace {
 
-QString money(const std::optional<double>& v) { return QString::number(v.value_or(0.0), 'f', 2); }
+QString money(const std::optional<double>& v) {
+    return QString::number(v.value_or(0.0), 'f', 2);
+}
 
 class LongPress : public QObject {
 public:
@@ -110,7 +112,8 @@ QWidget* headerRow() {
     row->setObjectName(QStringLiteral("labelLinesHeader"));
     QHBoxLayout* box = columnsBox(row);
     box->setContentsMargins(8, 4, 8, 4);
-    const QString titles[] = {QStringLiteral("Item"), QStringLiteral(" No of Labels"), QStringLiteral("MRP"), QStringLiteral("Sale Price")};
+    const QString titles[] = {QStringLiteral("Item"), QStringLiteral(" No of Labels"), QStringLiteral("MRP"),
+                              QStringLiteral("Sale Price")};
     for (int col = 0; col < 4; ++col) box->addWidget(headerCell(titles[col]), kColumnStretch[col]);
     auto* bin = new QLabel;
     bin->setPixmap(iconPixmap(IconKind::remove, ThemeHelper::primaryColor(), 18));
@@ -128,7 +131,8 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i, QWid
     row->setObjectName(QStringLiteral("labelLine"));
     QHBoxLayout* box = columnsBox(row);
     QPointer<LabelLinesController> guard(c);
-    box->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true, row), kColumnStretch[0]);
+    box->addWidget(field(QStringLiteral("labelItemName"), item.itemName.value_or(QString()), true, row),
+                   kColumnStretch[0]);
     QLineEdit* count = field(QStringLiteral("labelCount"), QStringLiteral("Qty"), false, row);
     count->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     if (size_t(i) < c->countFields.size()) bindLineEdit(count, c->countFields[size_t(i)].get());
@@ -141,7 +145,8 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i, QWid
         QLineEdit* price = field(mrp ? QStringLiteral("labelMrp") : QStringLiteral("labelSalePrice"),
                                  money(mrp ? item.mrp : item.salePrice), !options.editablePrices, row);
         if (options.editablePrices) {
-            price->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
+            price->setValidator(
+                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), price));
             QObject::connect(price, &QLineEdit::textEdited, price, [guard, i, mrp](const QString& t) {
                 if (guard) guard->priceEdited(i, mrp, t);
             });
@@ -165,9 +170,10 @@ QWidget* lineRow(LabelLinesController* c, LinesTableOptions options, int i, QWid
 
 void fillLines(LazyCardGrid* grid, LabelLinesController* c, LinesTableOptions options) {
     QPointer<LabelLinesController> guard(c);
-    grid->setCards(int(c->labelItems.size()), LazyCardGrid::CanvasFactory([guard, options](int i, QWidget* canvas) -> QWidget* {
-        return guard ? lineRow(guard.data(), options, i, canvas) : nullptr;
-    }));
+    grid->setCards(int(c->labelItems.size()),
+                   LazyCardGrid::CanvasFactory([guard, options](int i, QWidget* canvas) -> QWidget* {
+                       return guard ? lineRow(guard.data(), options, i, canvas) : nullptr;
+                   }));
 }
 
 }  // namespace
@@ -231,7 +237,9 @@ QWidget* totalsText(LabelLinesController* c) {
     return label;
 }
 
-void onLongPress(QAbstractButton* button, std::function<void()> action) { new LongPress(button, std::move(action)); }
+void onLongPress(QAbstractButton* button, std::function<void()> action) {
+    new LongPress(button, std::move(action));
+}
 
 QLabel* labelHeading(const QString& text) {
     auto* l = new QLabel(text);
@@ -248,9 +256,10 @@ QAbstractButton* labelButton(const QString& text, const QString& objectName, boo
     b->setFont(appFont(12, 500));
     b->setCursor(Qt::PointingHandCursor);
     const QColor colour = accent ? QColor(0xFF, 0x98, 0x00) : ThemeHelper::primaryColor();
-    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:8px;padding:0 18px;}"
-                                    "QPushButton:pressed{background:%2;}")
-                         .arg(colour.name(), colour.darker(120).name()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton{background:%1;color:white;border:none;border-radius:8px;padding:0 18px;}"
+                       "QPushButton:pressed{background:%2;}")
+            .arg(colour.name(), colour.darker(120).name()));
     return b;
 }
 
@@ -265,7 +274,8 @@ void showPrinterSheet(const QList<printing::SystemPrinter>& printers, std::funct
             rows << none;
         }
         for (const printing::SystemPrinter& p : printers) {
-            auto* row = new QPushButton(makeIcon(IconKind::print, ThemeHelper::primaryColor(), 20), QStringLiteral("  ") + p.url);
+            auto* row = new QPushButton(makeIcon(IconKind::print, ThemeHelper::primaryColor(), 20),
+                                        QStringLiteral("  ") + p.url);
             row->setObjectName(QStringLiteral("printerRow"));
             row->setProperty("printerUrl", p.url);
             row->setFlat(true);

@@ -1,12 +1,12 @@
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 
 #include "app/helpers/template_helper/template_engine.h"
-#include "app/templates/get_template.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
+#include "app/templates/get_template.h"
 
 #include <QPointer>
 

@@ -1,9 +1,9 @@
 #include "app/modules/labels/print_labels/views/print_labels_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/labels/kit/widgets/label_widgets.h"
+#include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -46,7 +46,8 @@ QWidget* largeLayout(PrintLabelsController* c, bool inShell) {
     auto* bottom = new QHBoxLayout;
     bottom->setContentsMargins(16, 8, 16, 12);
     QPointer<PrintLabelsController> guard(c);
-    QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+    QAbstractButton* config =
+        labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
     QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
         if (guard) fire(guard->getPrinters());
     });
@@ -73,12 +74,14 @@ QWidget* smallLayout(PrintLabelsController* c, bool inShell) {
     settings->setAutoRaise(true);
     QObject::connect(settings, &QToolButton::clicked, settings, [guard] {
         customBottomSheetMobile([guard] {
-            QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+            QAbstractButton* config =
+                labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
             QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
                 navigatorBack();
                 if (guard) fire(guard->getPrinters());
             });
-            QAbstractButton* done = labels_kit::labelButton(QStringLiteral("Done"), QStringLiteral("labelSettingsDone"), false);
+            QAbstractButton* done =
+                labels_kit::labelButton(QStringLiteral("Done"), QStringLiteral("labelSettingsDone"), false);
             QObject::connect(done, &QAbstractButton::clicked, done, [] { navigatorBack(); });
             return QList<QWidget*>{config, done};
         });
@@ -112,50 +115,55 @@ void showBatchDialog(PrintLabelsController* c, const ProductModel& product) {
     const int width = host ? int(host->width() * 0.8) : 800;
     const int height = host ? int(host->height() * 0.9) : 600;
     QPointer<PrintLabelsController> guard(c);
-    CustomDialogue::showDialogue(host, [guard, product] {
-        auto* box = new QWidget;
-        box->setObjectName(QStringLiteral("labelBatchDialog"));
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(16, 16, 16, 16);
-        auto* title = new QLabel(QStringLiteral("Select From Batch Items For ") + product.name.value_or(QString()));
-        title->setObjectName(QStringLiteral("labelBatchTitle"));
-        title->setFont(appFont(14, 600));
-        column->addWidget(title);
-        auto* line = new QFrame;
-        line->setFrameShape(QFrame::HLine);
-        column->addWidget(line);
-        // A product may have thousands of batches: only the tiles in view are built.
-        const QString unit = product.unit ? product.unit->shortName.value_or(QString()) : QString();
-        const auto batches = std::make_shared<const QList<ProductVariationModel>>(
-            product.variationLines.value_or(QList<ProductVariationModel>()));
-        auto* list = new LazyCardGrid(1, 0, 6);
-        list->setObjectName(QStringLiteral("labelBatchList"));
-        list->setCards(int(batches->size()), [guard, product, batches, unit](int index) -> QWidget* {
-            const ProductVariationModel& batch = batches->at(index);
-            auto* tile = new QPushButton;
-            tile->setObjectName(QStringLiteral("labelBatchTile"));
-            tile->setProperty("batchIndex", index);
-            tile->setFlat(true);
-            tile->setCursor(Qt::PointingHandCursor);
-            auto* row = new QHBoxLayout(tile);
-            auto* texts = new QVBoxLayout;
-            auto* sub = new QLabel(batch.subSku.value_or(QString()));
-            sub->setFont(appFont(12, 600));
-            texts->addWidget(sub);
-            for (const auto* v : {&batch.variation1, &batch.variation2, &batch.variation3})
-                if (*v && (*v)->id && (*v)->value)
-                    texts->addWidget(new QLabel((*v)->id->name.value_or(QString()) + QStringLiteral(": ") + *(*v)->value));
-            row->addLayout(texts, 1);
-            row->addWidget(new QLabel(QString::number(batch.inStock.value_or(0.0)) + (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)));
-            tile->setMinimumHeight(24 + 18 * texts->count());
-            QObject::connect(tile, &QPushButton::clicked, tile, [guard, product, batch] {
-                if (guard) guard->addBatchFromDialog(product, batch);
+    CustomDialogue::showDialogue(
+        host,
+        [guard, product] {
+            auto* box = new QWidget;
+            box->setObjectName(QStringLiteral("labelBatchDialog"));
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(16, 16, 16, 16);
+            auto* title = new QLabel(QStringLiteral("Select From Batch Items For ") + product.name.value_or(QString()));
+            title->setObjectName(QStringLiteral("labelBatchTitle"));
+            title->setFont(appFont(14, 600));
+            column->addWidget(title);
+            auto* line = new QFrame;
+            line->setFrameShape(QFrame::HLine);
+            column->addWidget(line);
+            // A product may have thousands of batches: only the tiles in view are built.
+            const QString unit = product.unit ? product.unit->shortName.value_or(QString()) : QString();
+            const auto batches = std::make_shared<const QList<ProductVariationModel>>(
+                product.variationLines.value_or(QList<ProductVariationModel>()));
+            auto* list = new LazyCardGrid(1, 0, 6);
+            list->setObjectName(QStringLiteral("labelBatchList"));
+            list->setCards(int(batches->size()), [guard, product, batches, unit](int index) -> QWidget* {
+                const ProductVariationModel& batch = batches->at(index);
+                auto* tile = new QPushButton;
+                tile->setObjectName(QStringLiteral("labelBatchTile"));
+                tile->setProperty("batchIndex", index);
+                tile->setFlat(true);
+                tile->setCursor(Qt::PointingHandCursor);
+                auto* row = new QHBoxLayout(tile);
+                auto* texts = new QVBoxLayout;
+                auto* sub = new QLabel(batch.subSku.value_or(QString()));
+                sub->setFont(appFont(12, 600));
+                texts->addWidget(sub);
+                for (const auto* v : {&batch.variation1, &batch.variation2, &batch.variation3})
+                    if (*v && (*v)->id && (*v)->value)
+                        texts->addWidget(
+                            new QLabel((*v)->id->name.value_or(QString()) + QStringLiteral(": ") + *(*v)->value));
+                row->addLayout(texts, 1);
+                row->addWidget(new QLabel(QString::number(batch.inStock.value_or(0.0)) +
+                                          (unit.isEmpty() ? QString() : QLatin1Char(' ') + unit)));
+                tile->setMinimumHeight(24 + 18 * texts->count());
+                QObject::connect(tile, &QPushButton::clicked, tile, [guard, product, batch] {
+                    if (guard) guard->addBatchFromDialog(product, batch);
+                });
+                return tile;
             });
-            return tile;
-        });
-        column->addWidget(list, 1);
-        return box;
-    }, {}, width, height, true);
+            column->addWidget(list, 1);
+            return box;
+        },
+        {}, width, height, true);
 }
 
 void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
@@ -163,65 +171,72 @@ void showPrintDialogueNow(PrintLabelsController* c, const QString& notice) {
     QPointer<PrintLabelsController> guard(c);
     // Templates fetched just now: the business's default is the one chosen, as at the screen's start.
     if (c->selectedTemplateId.isEmpty())
-        if (const SessionState* s = SessionState::current()) c->selectedTemplateId = s->defaultBarcodeTemplate.value().id.value_or(QString());
-    CustomDialogue::showDialogue(nav ? nav->host() : nullptr, [guard, notice] {
-        auto* box = new QWidget;
-        box->setObjectName(QStringLiteral("labelPrintDialogue"));
-        auto* column = new QVBoxLayout(box);
-        column->setContentsMargins(20, 16, 20, 16);
-        column->setSpacing(12);
-        auto* title = new QLabel(QStringLiteral("Alert"));
-        title->setFont(appFont(16, 600));
-        title->setStyleSheet(QStringLiteral("color:#FF9800;"));
-        column->addWidget(title);
-        auto* ask = new QLabel(QStringLiteral("Print Barcode?"));
-        ask->setFont(appFont(18, 500));
-        column->addWidget(ask);
-        auto* caption = new QLabel(QStringLiteral("Bacode Design"));
-        column->addWidget(caption);
-        auto* combo = new QComboBox;
-        combo->setObjectName(QStringLiteral("labelTemplateChoice"));
-        combo->setFixedWidth(250);
-        combo->setPlaceholderText(QStringLiteral("Barcode Template"));
-        if (guard) {
-            for (const TemplateModel& t : guard->barcodeTemplates())
-                combo->addItem(t.title.value_or(QString()), t.id.value_or(QString()));
-            combo->setCurrentIndex(combo->findData(guard->selectedTemplateId));
-        }
-        QObject::connect(combo, &QComboBox::activated, combo, [guard, combo](int i) {
-            if (guard) guard->selectedTemplateId = combo->itemData(i).toString();
-        });
-        column->addWidget(combo);
-        // Nothing to choose from: why.
-        if (combo->count() == 0) {
-            auto* why = new QLabel(notice.isEmpty() ? documents_kit::noTemplatesMessage() : notice);
-            why->setObjectName(QStringLiteral("labelTemplateNotice"));
-            why->setWordWrap(true);
-            column->addWidget(why);
-        }
-        auto* answers = new QHBoxLayout;
-        auto* no = new QPushButton(QStringLiteral("No"));
-        no->setObjectName(QStringLiteral("labelPrintNo"));
-        no->setStyleSheet(QStringLiteral("QPushButton{background:#E0E0E0;border:none;border-radius:6px;padding:8px 24px;}"));
-        auto* yes = new QPushButton(QStringLiteral("Yes"));
-        yes->setObjectName(QStringLiteral("labelPrintYes"));
-        yes->setStyleSheet(QStringLiteral("QPushButton{background:#E53935;color:white;border:none;border-radius:6px;padding:8px 24px;}"));
-        QObject::connect(no, &QPushButton::clicked, no, [] { navigatorBack(); });
-        QObject::connect(yes, &QPushButton::clicked, yes, [guard] {
-            if (guard) fire(guard->printHandler());
-        });
-        answers->addWidget(no);
-        answers->addWidget(yes);
-        column->addLayout(answers);
-        QAbstractButton* preview = labels_kit::labelButton(QStringLiteral("Preview"), QStringLiteral("labelPrintPreview"), false);
-        QObject::connect(preview, &QAbstractButton::clicked, preview, [guard] {
-            navigatorBack();
-            if (guard) guard->startPrint2();
-        });
-        column->addWidget(preview);
-        column->addStretch();
-        return box;
-    }, {}, 380, 290, false);
+        if (const SessionState* s = SessionState::current())
+            c->selectedTemplateId = s->defaultBarcodeTemplate.value().id.value_or(QString());
+    CustomDialogue::showDialogue(
+        nav ? nav->host() : nullptr,
+        [guard, notice] {
+            auto* box = new QWidget;
+            box->setObjectName(QStringLiteral("labelPrintDialogue"));
+            auto* column = new QVBoxLayout(box);
+            column->setContentsMargins(20, 16, 20, 16);
+            column->setSpacing(12);
+            auto* title = new QLabel(QStringLiteral("Alert"));
+            title->setFont(appFont(16, 600));
+            title->setStyleSheet(QStringLiteral("color:#FF9800;"));
+            column->addWidget(title);
+            auto* ask = new QLabel(QStringLiteral("Print Barcode?"));
+            ask->setFont(appFont(18, 500));
+            column->addWidget(ask);
+            auto* caption = new QLabel(QStringLiteral("Bacode Design"));
+            column->addWidget(caption);
+            auto* combo = new QComboBox;
+            combo->setObjectName(QStringLiteral("labelTemplateChoice"));
+            combo->setFixedWidth(250);
+            combo->setPlaceholderText(QStringLiteral("Barcode Template"));
+            if (guard) {
+                for (const TemplateModel& t : guard->barcodeTemplates())
+                    combo->addItem(t.title.value_or(QString()), t.id.value_or(QString()));
+                combo->setCurrentIndex(combo->findData(guard->selectedTemplateId));
+            }
+            QObject::connect(combo, &QComboBox::activated, combo, [guard, combo](int i) {
+                if (guard) guard->selectedTemplateId = combo->itemData(i).toString();
+            });
+            column->addWidget(combo);
+            // Nothing to choose from: why.
+            if (combo->count() == 0) {
+                auto* why = new QLabel(notice.isEmpty() ? documents_kit::noTemplatesMessage() : notice);
+                why->setObjectName(QStringLiteral("labelTemplateNotice"));
+                why->setWordWrap(true);
+                column->addWidget(why);
+            }
+            auto* answers = new QHBoxLayout;
+            auto* no = new QPushButton(QStringLiteral("No"));
+            no->setObjectName(QStringLiteral("labelPrintNo"));
+            no->setStyleSheet(
+                QStringLiteral("QPushButton{background:#E0E0E0;border:none;border-radius:6px;padding:8px 24px;}"));
+            auto* yes = new QPushButton(QStringLiteral("Yes"));
+            yes->setObjectName(QStringLiteral("labelPrintYes"));
+            yes->setStyleSheet(QStringLiteral(
+                "QPushButton{background:#E53935;color:white;border:none;border-radius:6px;padding:8px 24px;}"));
+            QObject::connect(no, &QPushButton::clicked, no, [] { navigatorBack(); });
+            QObject::connect(yes, &QPushButton::clicked, yes, [guard] {
+                if (guard) fire(guard->printHandler());
+            });
+            answers->addWidget(no);
+            answers->addWidget(yes);
+            column->addLayout(answers);
+            QAbstractButton* preview =
+                labels_kit::labelButton(QStringLiteral("Preview"), QStringLiteral("labelPrintPreview"), false);
+            QObject::connect(preview, &QAbstractButton::clicked, preview, [guard] {
+                navigatorBack();
+                if (guard) guard->startPrint2();
+            });
+            column->addWidget(preview);
+            column->addStretch();
+            return box;
+        },
+        {}, 380, 290, false);
 }
 
 // The dialogue offers the barcode templates stored on this machine; with none stored yet they are

@@ -69,11 +69,19 @@ bool readInt(const QString& text, int fallback, int& out) {
     return ok;
 }
 
-TextStyle labelStyle(double size, bool bold = false) { return {.font = labelFontName(), .size = size, .bold = bold}; }
-TextStyle arabicStyle(double size) { return {.font = arabicFontName(), .size = size}; }
-TextStyle plainStyle(double size) { return {.size = size}; }
+TextStyle labelStyle(double size, bool bold = false) {
+    return {.font = labelFontName(), .size = size, .bold = bold};
+}
+TextStyle arabicStyle(double size) {
+    return {.font = arabicFontName(), .size = size};
+}
+TextStyle plainStyle(double size) {
+    return {.size = size};
+}
 
-double lineHeight(const TextStyle& style) { return QFontMetricsF(FontRegistry::instance().font(style)).height(); }
+double lineHeight(const TextStyle& style) {
+    return QFontMetricsF(FontRegistry::instance().font(style)).height();
+}
 
 ElementPtr limited(ElementPtr text, const TextStyle& style, int lines) {
     return make<LineLimit>(std::move(text), lineHeight(style) * lines + 0.01);
@@ -86,12 +94,15 @@ ElementPtr gap(double width) {
     return box;
 }
 
-QString money(double value) { return QString::number(value, 'f', 2); }
+QString money(double value) {
+    return QString::number(value, 'f', 2);
+}
 
 // One price line: "MRP: INR 120.00", with its right-to-left companion when the Arabic switch is on.
 ElementPtr priceLine(const QString& title, double price, const SheetSettings& settings, const SheetSession& session,
                      double size) {
-    const QString text = (settings.showPriceTitle ? title : QString()) + session.currency + QLatin1Char(' ') + money(price);
+    const QString text =
+        (settings.showPriceTitle ? title : QString()) + session.currency + QLatin1Char(' ') + money(price);
     if (!session.arabic) return make<Text>(text, labelStyle(size), TextAlign::Center);
     auto row = make<Row>();
     row->mainAxis = MainAxisAlignment::SpaceEvenly;
@@ -124,7 +135,8 @@ ElementPtr buildLabel(const PreparedLabel& label, const SheetLayout& layout, con
     } else {
         Barcode::Result code = Barcode::create(Symbology::Code128, label.data, 80, layout.barcodeHeight);
         if (!code.element) {
-            if (error) *error = QStringLiteral("The barcode of \"%1\" could not be drawn: %2").arg(label.data, code.error);
+            if (error)
+                *error = QStringLiteral("The barcode of \"%1\" could not be drawn: %2").arg(label.data, code.error);
             return nullptr;
         }
         column->add(std::move(code.element));
@@ -144,7 +156,8 @@ ElementPtr buildLabel(const PreparedLabel& label, const SheetLayout& layout, con
                         layout.maxLines));
     const QString second = item.itemSecondName.value_or(QString());
     if (!second.isEmpty())
-        column->add(limited(make<Text>(second, arabicStyle(s), TextAlign::Center, true), arabicStyle(s), layout.maxLines));
+        column->add(
+            limited(make<Text>(second, arabicStyle(s), TextAlign::Center, true), arabicStyle(s), layout.maxLines));
     const std::pair<const std::optional<QString>*, const std::optional<QString>*> variations[] = {
         {&item.variation1Key, &item.variation1Value},
         {&item.variation2Key, &item.variation2Value},
@@ -203,12 +216,15 @@ SheetLayout readSheetLayout(const SheetSettings& s) {
     if (!readInt(s.maxLines, 1, l.maxLines)) return fail(QStringLiteral("The line limit is not a whole number"));
     if (!readReal(s.labelHeight, 25, l.fillerHeight)) return fail(QStringLiteral("The label height is not a number"));
     if (!readReal(s.labelWidth, 38, l.fillerWidth)) return fail(QStringLiteral("The label width is not a number"));
-    if (!readReal(s.barcodeHeight, 15, l.barcodeHeight)) return fail(QStringLiteral("The barcode height is not a number"));
-    if (!readInt(s.itemPerPage, 65, l.perPage)) return fail(QStringLiteral("The labels per page are not a whole number"));
+    if (!readReal(s.barcodeHeight, 15, l.barcodeHeight))
+        return fail(QStringLiteral("The barcode height is not a number"));
+    if (!readInt(s.itemPerPage, 65, l.perPage))
+        return fail(QStringLiteral("The labels per page are not a whole number"));
     if (!readInt(s.itemPerRow, 5, l.perRow)) return fail(QStringLiteral("The labels per row are not a whole number"));
     if (!readReal(s.horizontalPadding, 5, l.horizontalMargin))
         return fail(QStringLiteral("The horizontal padding is not a number"));
-    if (!readReal(s.verticalPadding, 10, l.verticalMargin)) return fail(QStringLiteral("The vertical padding is not a number"));
+    if (!readReal(s.verticalPadding, 10, l.verticalMargin))
+        return fail(QStringLiteral("The vertical padding is not a number"));
     if (l.perPage <= 0) return fail(QStringLiteral("The labels per page must be at least 1"));
     if (l.perRow <= 0) return fail(QStringLiteral("The labels per row must be at least 1"));
     if (l.textSize <= 0) return fail(QStringLiteral("The text size must be above 0"));
@@ -237,9 +253,10 @@ std::optional<QString> getPurchaseCode(const QString& word, const QString& digit
         const int d = ch.digitValue();
         if (d >= word.size()) {
             if (error)
-                *error = QStringLiteral("The barcode MRP code \"%1\" has no letter for the digit %2: it needs 10 letters")
-                             .arg(word)
-                             .arg(d);
+                *error =
+                    QStringLiteral("The barcode MRP code \"%1\" has no letter for the digit %2: it needs 10 letters")
+                        .arg(word)
+                        .arg(d);
             return std::nullopt;
         }
         out += word.at(d);
@@ -261,10 +278,12 @@ QCoro::Task<SheetResult> generatePdf(QList<BarcodeItemModel> lines, SheetSetting
     for (const BarcodeItemModel& item : lines) {
         const qint64 count = item.labelCount.value_or(0);
         if (count <= 0) continue;
-        PreparedLabel label{item, item.isVariable.value_or(false) ? item.subSku.value_or(QString()) : item.sku.value_or(QString()), {}};
+        PreparedLabel label{
+            item, item.isVariable.value_or(false) ? item.subSku.value_or(QString()) : item.sku.value_or(QString()), {}};
         if (!session.priceCodeWord.isEmpty()) {
             QString why;
-            const std::optional<QString> code = getPurchaseCode(session.priceCodeWord, priceDigits(item.salePrice.value_or(0)), &why);
+            const std::optional<QString> code =
+                getPurchaseCode(session.priceCodeWord, priceDigits(item.salePrice.value_or(0)), &why);
             if (!code) {
                 result.error = why;
                 result.errorForUser = true;
@@ -280,7 +299,8 @@ QCoro::Task<SheetResult> generatePdf(QList<BarcodeItemModel> lines, SheetSetting
             qint64 asked = 0;
             for (const BarcodeItemModel& l : lines) asked += std::max<qint64>(0, l.labelCount.value_or(0));
             if (asked > kMaxSheetLabels)
-                result.warning = QStringLiteral("Only the first %1 of %2 labels are printed").arg(kMaxSheetLabels).arg(asked);
+                result.warning =
+                    QStringLiteral("Only the first %1 of %2 labels are printed").arg(kMaxSheetLabels).arg(asked);
             break;
         }
     }

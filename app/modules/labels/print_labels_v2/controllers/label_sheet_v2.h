@@ -33,7 +33,7 @@ struct SheetSession {
     QString businessName;
     QString currency = QStringLiteral("INR");  // the location currency's short name
     bool arabic = false;
-    QString priceCodeWord;                     // letters standing for the digits 0, 1, 2, …
+    QString priceCodeWord;  // letters standing for the digits 0, 1, 2, …
 };
 
 // At most this many labels in one build; more are left out with a warning.
@@ -55,7 +55,7 @@ std::optional<QString> getPurchaseCode(const QString& word, const QString& digit
 QString priceDigits(double price);
 
 struct SheetResult : LabelDocument {
-    QString warning;   // labels left out above kMaxSheetLabels
+    QString warning;  // labels left out above kMaxSheetLabels
     int pageCount = 0;
     qint64 labelCount = 0;
 };

@@ -133,7 +133,8 @@ print_labels_v2::SheetSession PrintLabelsV2Controller::sheetSession() const {
 
 QCoro::Task<print_labels_v2::SheetResult> PrintLabelsV2Controller::generatePdf() {
     QPointer<PrintLabelsV2Controller> self(this);
-    print_labels_v2::SheetResult r = co_await print_labels_v2::generatePdf(labelItems.value(), sheetSettings(), sheetSession());
+    print_labels_v2::SheetResult r =
+        co_await print_labels_v2::generatePdf(labelItems.value(), sheetSettings(), sheetSession());
     if (self && !r.warning.isEmpty()) snackbarV2(AlertType::warning, r.warning);
     co_return r;
 }

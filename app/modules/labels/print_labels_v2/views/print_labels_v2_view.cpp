@@ -126,28 +126,39 @@ QWidget* optionsPanel(PrintLabelsV2Controller* c) {
         t->setMinimumWidth(130);
         return t;
     };
-    auto* title = toggle(QStringLiteral("P.Title"), QStringLiteral("labelShowTitle"), c->showPriceTitle.value(), [guard](bool on) {
-        if (guard) guard->setShowPriceTitle(on);
-    });
+    auto* title = toggle(QStringLiteral("P.Title"), QStringLiteral("labelShowTitle"), c->showPriceTitle.value(),
+                         [guard](bool on) {
+                             if (guard) guard->setShowPriceTitle(on);
+                         });
     auto* mrp = toggle(QStringLiteral("MRP"), QStringLiteral("labelShowMrp"), c->showMrp.value(), [guard](bool on) {
         if (guard) guard->setShowMrp(on);
     });
-    auto* sale = toggle(QStringLiteral("Sale Price"), QStringLiteral("labelShowSalePrice"), c->showSalePrice.value(), [guard](bool on) {
-        if (guard) guard->setShowSalePrice(on);
+    auto* sale = toggle(QStringLiteral("Sale Price"), QStringLiteral("labelShowSalePrice"), c->showSalePrice.value(),
+                        [guard](bool on) {
+                            if (guard) guard->setShowSalePrice(on);
+                        });
+    c->showPriceTitle.subscribe(title, [title, guard] {
+        if (guard) title->setValue(guard->showPriceTitle.value());
     });
-    c->showPriceTitle.subscribe(title, [title, guard] { if (guard) title->setValue(guard->showPriceTitle.value()); });
-    c->showMrp.subscribe(mrp, [mrp, guard] { if (guard) mrp->setValue(guard->showMrp.value()); });
-    c->showSalePrice.subscribe(sale, [sale, guard] { if (guard) sale->setValue(guard->showSalePrice.value()); });
+    c->showMrp.subscribe(mrp, [mrp, guard] {
+        if (guard) mrp->setValue(guard->showMrp.value());
+    });
+    c->showSalePrice.subscribe(sale, [sale, guard] {
+        if (guard) sale->setValue(guard->showSalePrice.value());
+    });
     flow->addWidget(title);
     flow->addWidget(mrp);
     flow->addWidget(sale);
-    QAbstractButton* config = labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
+    QAbstractButton* config =
+        labels_kit::labelButton(QStringLiteral("Printer Config"), QStringLiteral("printerConfig"), true);
     QObject::connect(config, &QAbstractButton::clicked, config, [guard] {
         if (guard) fire(guard->getPrinters());
     });
     flow->addWidget(config);
-    flow->addWidget(settingField(c, c->itemPerPageField, QStringLiteral("labelItemPerPage"), IconKind::none, QStringLiteral("NO.of Item Per Page")));
-    flow->addWidget(settingField(c, c->itemPerRowField, QStringLiteral("labelItemPerRow"), IconKind::none, QStringLiteral("NO.of Item Per Row")));
+    flow->addWidget(settingField(c, c->itemPerPageField, QStringLiteral("labelItemPerPage"), IconKind::none,
+                                 QStringLiteral("NO.of Item Per Page")));
+    flow->addWidget(settingField(c, c->itemPerRowField, QStringLiteral("labelItemPerRow"), IconKind::none,
+                                 QStringLiteral("NO.of Item Per Row")));
     flow->addWidget(settingField(c, c->horizontalPaddingField, QStringLiteral("labelHorizontalPadding"), IconKind::none,
                                  QStringLiteral("Horizontal Padding")));
     flow->addWidget(settingField(c, c->verticalPaddingField, QStringLiteral("labelVerticalPadding"), IconKind::none,
@@ -176,8 +187,10 @@ QWidget* largeLayout(PrintLabelsV2Controller* c) {
     const auto paintMore = [more, guard] {
         if (!guard) return;
         const bool on = guard->showMoreOptions.value();
-        more->setStyleSheet(on ? QStringLiteral("QPushButton{background:#2E7D32;color:white;border-radius:8px;padding:0 18px;}")
-                               : QStringLiteral("QPushButton{background:white;color:#1F2937;border:1px solid #D0D5DD;border-radius:8px;padding:0 18px;}"));
+        more->setStyleSheet(
+            on ? QStringLiteral("QPushButton{background:#2E7D32;color:white;border-radius:8px;padding:0 18px;}")
+               : QStringLiteral("QPushButton{background:white;color:#1F2937;border:1px solid "
+                                "#D0D5DD;border-radius:8px;padding:0 18px;}"));
     };
     paintMore();
     QObject::connect(more, &QPushButton::clicked, more, [guard] {

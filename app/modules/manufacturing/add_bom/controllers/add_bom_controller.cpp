@@ -9,8 +9,8 @@
 #include "app/platform/ui/page_watch.h"
 
 #include <QJsonDocument>
-#include <cmath>
 #include <QPointer>
+#include <cmath>
 
 namespace kemora {
 
@@ -62,13 +62,14 @@ void AddBomController::setArguments(const QVariant& arguments) {
 }
 
 QString AddBomController::headerTexts() const {
-    return QStringList{nameController.text(), outQtyController.text(), outProductController.text(), expensesPerUnitController.text(),
-                       narrationController.text()}
+    return QStringList{nameController.text(), outQtyController.text(), outProductController.text(),
+                       expensesPerUnitController.text(), narrationController.text()}
         .join(QChar(0x1f));
 }
 
 bool AddBomController::hasUnsavedEntries() const {
-    return headerTexts() != m_savedTexts || int(bom.value().rawMaterials.size() + bom.value().byproducts.size()) != m_savedLines ||
+    return headerTexts() != m_savedTexts ||
+           int(bom.value().rawMaterials.size() + bom.value().byproducts.size()) != m_savedLines ||
            staticRawMaterial.product || staticByProduct.product;
 }
 
@@ -78,7 +79,8 @@ BomEntryLine* AddBomController::entryLine(const QString& kind) {
     return nullptr;
 }
 
-QList<bill_of_material_model::BomProductLine>* AddBomController::linesOf(BillOfMaterialModel& record, const QString& kind) {
+QList<bill_of_material_model::BomProductLine>* AddBomController::linesOf(BillOfMaterialModel& record,
+                                                                         const QString& kind) {
     if (kind == rawMaterials) return &record.rawMaterials;
     if (kind == byProducts) return &record.byproducts;
     return nullptr;

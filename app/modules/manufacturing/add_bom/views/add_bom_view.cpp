@@ -55,9 +55,12 @@ void confirmAndRefocus(AddBomController* controller, const QString& kind) {
 QWidget* productPicker(AddBomController* controller, const QString& kind, const char* name) {
     QPointer<AddBomController> c(controller);
     BomEntryLine* line = controller->entryLine(kind);
-    auto* picker = ProductDropDownSearch({.controller = &line->productNameController, .focusNode = &line->productFocusNode,
+    auto* picker = ProductDropDownSearch({.controller = &line->productNameController,
+                                          .focusNode = &line->productFocusNode,
                                           .nextFocusNode = &line->quantityFocusNode},
-                                         [c, kind](const ProductModel& p) { if (c) c->selectProductHandler(kind, p); },
+                                         [c, kind](const ProductModel& p) {
+                                             if (c) c->selectProductHandler(kind, p);
+                                         },
                                          {.hintText = QStringLiteral("Select Product")});
     picker->setObjectName(QString::fromLatin1(name));
     return picker;
@@ -67,7 +70,8 @@ QWidget* quantityField(AddBomController* controller, const QString& kind, const 
     QPointer<AddBomController> c(controller);
     BomEntryLine* line = controller->entryLine(kind);
     auto* qty = field(&line->quantityController, &line->quantityFocusNode, QStringLiteral("1"),
-                      {.keyboardType = InputKind::decimal, .inputformatter = {&manufacturing_kit::leadingDecimal},
+                      {.keyboardType = InputKind::decimal,
+                       .inputformatter = {&manufacturing_kit::leadingDecimal},
                        .onFieldSubmitted = [c, kind](const QString&) { confirmAndRefocus(c, kind); }});
     qty->setObjectName(QString::fromLatin1(name));
     return qty;
@@ -82,13 +86,19 @@ QWidget* entryRow(AddBomController* controller, const QString& kind) {
     auto* grid = new QGridLayout(row);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(8);
-    for (int col = 0; col < manufacturing_kit::kBomLineStretch.size(); ++col) grid->setColumnStretch(col, manufacturing_kit::kBomLineStretch.at(col));
+    for (int col = 0; col < manufacturing_kit::kBomLineStretch.size(); ++col)
+        grid->setColumnStretch(col, manufacturing_kit::kBomLineStretch.at(col));
     grid->addWidget(new CustomText(QStringLiteral("#"), {.size = 13}), 0, 0);
     grid->addWidget(field(&line->skuController, &line->skuFocusNode, QStringLiteral("SKU"), {.isStatic = true}), 0, 1);
     grid->addWidget(productPicker(controller, kind, "entryProduct"), 0, 2);
     grid->addWidget(quantityField(controller, kind, "entryQuantity"), 0, 3);
-    grid->addWidget(field(&line->unitController, &line->unitFocusNode, QStringLiteral("Unit"), {.isStatic = true}), 0, 4);
-    auto* confirm = new FormIconButton(IconKind::check, [c, kind] { if (c) c->confirmAddProductHandler(kind); }, {});
+    grid->addWidget(field(&line->unitController, &line->unitFocusNode, QStringLiteral("Unit"), {.isStatic = true}), 0,
+                    4);
+    auto* confirm = new FormIconButton(IconKind::check,
+                                       [c, kind] {
+                                           if (c) c->confirmAddProductHandler(kind);
+                                       },
+                                       {});
     confirm->setObjectName(QStringLiteral("confirmLine"));
     grid->addWidget(confirm, 0, 5, Qt::AlignCenter);
     return row;
@@ -98,7 +108,8 @@ QWidget* entryRow(AddBomController* controller, const QString& kind) {
 QWidget* linesTable(AddBomController* controller, const QString& kind) {
     QPointer<AddBomController> c(controller);
     auto* holder = new QWidget;
-    holder->setObjectName(kind == AddBomController::rawMaterials ? QStringLiteral("RawMaterialsTable") : QStringLiteral("ByProductsTable"));
+    holder->setObjectName(kind == AddBomController::rawMaterials ? QStringLiteral("RawMaterialsTable")
+                                                                 : QStringLiteral("ByProductsTable"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     QWidget* entry = entryRow(controller, kind);
@@ -111,8 +122,13 @@ QWidget* linesTable(AddBomController* controller, const QString& kind) {
             retireFromLayout(column, old);
         }
         const BillOfMaterialModel b = c->bom.value();
-        *shown = manufacturing_kit::bomLinesTable(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
-                                              {.onRemove = [c, kind](int i) { if (c) c->removeProductHandler(kind, i); }, .entryRow = entry});
+        *shown =
+            manufacturing_kit::bomLinesTable(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
+                                             {.onRemove =
+                                                  [c, kind](int i) {
+                                                      if (c) c->removeProductHandler(kind, i);
+                                                  },
+                                              .entryRow = entry});
         column->addWidget(*shown);
     };
     controller->bom.subscribe(holder, fill);
@@ -123,7 +139,8 @@ QWidget* linesTable(AddBomController* controller, const QString& kind) {
 QWidget* linesCards(AddBomController* controller, const QString& kind) {
     QPointer<AddBomController> c(controller);
     auto* holder = new QWidget;
-    holder->setObjectName(kind == AddBomController::rawMaterials ? QStringLiteral("RawMaterialListView") : QStringLiteral("ByProductListView"));
+    holder->setObjectName(kind == AddBomController::rawMaterials ? QStringLiteral("RawMaterialListView")
+                                                                 : QStringLiteral("ByProductListView"));
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
     auto shown = std::make_shared<QPointer<QWidget>>();
@@ -131,8 +148,10 @@ QWidget* linesCards(AddBomController* controller, const QString& kind) {
         if (!c) return;
         retireFromLayout(column, *shown);
         const BillOfMaterialModel b = c->bom.value();
-        *shown = manufacturing_kit::bomLinesCards(kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts,
-                                              [c, kind](int i) { if (c) c->removeProductHandler(kind, i); });
+        *shown = manufacturing_kit::bomLinesCards(
+            kind == AddBomController::rawMaterials ? b.rawMaterials : b.byproducts, [c, kind](int i) {
+                if (c) c->removeProductHandler(kind, i);
+            });
         column->addWidget(*shown);
     };
     controller->bom.subscribe(holder, fill);
@@ -142,9 +161,12 @@ QWidget* linesCards(AddBomController* controller, const QString& kind) {
 
 QWidget* outputPicker(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
-    auto* picker = ProductDropDownSearch({.controller = &controller->outProductController, .focusNode = &controller->outProductFocusNode},
-                                         [c](const ProductModel& p) { if (c) c->selectOutProduct(p); },
-                                         {.hintText = QStringLiteral("Select Product")});
+    auto* picker = ProductDropDownSearch(
+        {.controller = &controller->outProductController, .focusNode = &controller->outProductFocusNode},
+        [c](const ProductModel& p) {
+            if (c) c->selectOutProduct(p);
+        },
+        {.hintText = QStringLiteral("Select Product")});
     picker->setObjectName(QStringLiteral("outProduct"));
     return picker;
 }
@@ -196,7 +218,8 @@ QWidget* largeLayout(AddBomController* controller) {
     column->addWidget(card);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    const manufacturing_kit::CancelSave cs = manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.width = 140, .height = 42});
+    const manufacturing_kit::CancelSave cs =
+        manufacturing_kit::cancelSaveButtons([c] { save(c); }, {.width = 140, .height = 42});
     auto* cancel = cs.cancel;
     auto* saveButton = cs.save;
     buttons->addWidget(cancel);
@@ -214,11 +237,12 @@ void lineSheet(AddBomController* controller, const QString& kind) {
             QList<QWidget*> rows;
             if (!c) return rows;
             BomEntryLine* line = c->entryLine(kind);
-            if (kind == AddBomController::rawMaterials) rows << new CustomText(QStringLiteral("Add Raw Material"), {.size = 16, .weight = 600});
+            if (kind == AddBomController::rawMaterials)
+                rows << new CustomText(QStringLiteral("Add Raw Material"), {.size = 16, .weight = 600});
             rows << new FormChildWithTitle(QStringLiteral("Product"), productPicker(c, kind, "sheetProduct"));
             rows << new FormChildWithTitle(QStringLiteral("Qty"), quantityField(c, kind, "sheetQuantity"));
-            rows << new FormChildWithTitle(QStringLiteral("Unit"), field(&line->unitController, &line->unitFocusNode, QStringLiteral("Unit"),
-                                                                         {.isStatic = true}));
+            rows << new FormChildWithTitle(QStringLiteral("Unit"), field(&line->unitController, &line->unitFocusNode,
+                                                                         QStringLiteral("Unit"), {.isStatic = true}));
             auto* buttons = new QWidget;
             auto* h = new QHBoxLayout(buttons);
             h->setContentsMargins(0, 8, 0, 0);
@@ -229,13 +253,12 @@ void lineSheet(AddBomController* controller, const QString& kind) {
                 },
                 QStringLiteral("Cancel"), {.expand = true});
             cancel->setObjectName(QStringLiteral("sheetCancel"));
-            auto* add = new SaveButton(
-                QStringLiteral("Save"),
-                [c, kind] {
-                    // Without a product nothing is added and the sheet stays.
-                    if (c && c->confirmAddProductHandler(kind)) navigatorBack();
-                },
-                {.expand = true});
+            auto* add = new SaveButton(QStringLiteral("Save"),
+                                       [c, kind] {
+                                           // Without a product nothing is added and the sheet stays.
+                                           if (c && c->confirmAddProductHandler(kind)) navigatorBack();
+                                       },
+                                       {.expand = true});
             add->setObjectName(QStringLiteral("sheetSave"));
             h->addWidget(cancel, 1);
             h->addWidget(add, 2);
@@ -247,7 +270,8 @@ void lineSheet(AddBomController* controller, const QString& kind) {
 
 QWidget* smallLayout(AddBomController* controller) {
     QPointer<AddBomController> c(controller);
-    const manufacturing_kit::SmallFormFrame frame = manufacturing_kit::smallFormFrame(QStringLiteral("AddBomSmallScreenView"));
+    const manufacturing_kit::SmallFormFrame frame =
+        manufacturing_kit::smallFormFrame(QStringLiteral("AddBomSmallScreenView"));
     QVBoxLayout* column = frame.column;
     auto* name = field(&controller->nameController, &controller->nameFocusNode, QString(), {.autofocus = true});
     name->setObjectName(QStringLiteral("bomName"));
@@ -256,14 +280,17 @@ QWidget* smallLayout(AddBomController* controller) {
     narration->setObjectName(QStringLiteral("bomNarration"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Narration"), narration));
     column->addWidget(outputPicker(controller));
-    auto* qty = field(&controller->outQtyController, &controller->outQtyFocusNode, QString(), {.keyboardType = InputKind::decimal});
+    auto* qty = field(&controller->outQtyController, &controller->outQtyFocusNode, QString(),
+                      {.keyboardType = InputKind::decimal});
     qty->setObjectName(QStringLiteral("bomQuantity"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Quantity*"), qty));
-    auto* expenses = field(&controller->expensesPerUnitController, &controller->expensesPerUnitFocusNode, QString(), {.keyboardType = InputKind::decimal});
+    auto* expenses = field(&controller->expensesPerUnitController, &controller->expensesPerUnitFocusNode, QString(),
+                           {.keyboardType = InputKind::decimal});
     expenses->setObjectName(QStringLiteral("bomExpenses"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Expenses/Unit"), expenses));
-    for (const auto& [kind, title, name] : {std::tuple{AddBomController::rawMaterials, QStringLiteral("Raw Materials"), "addRawMaterial"},
-                                            std::tuple{AddBomController::byProducts, QStringLiteral("By Products"), "addByProduct"}}) {
+    for (const auto& [kind, title, name] :
+         {std::tuple{AddBomController::rawMaterials, QStringLiteral("Raw Materials"), "addRawMaterial"},
+          std::tuple{AddBomController::byProducts, QStringLiteral("By Products"), "addByProduct"}}) {
         auto* heading = new QHBoxLayout;
         heading->addWidget(new CustomText(title, {.size = 15, .weight = 600}), 1);
         const QString k = kind;
@@ -292,8 +319,10 @@ QWidget* smallLayout(AddBomController* controller) {
 QWidget* addBomView(AddBomController* controller) {
     // The title follows the mode on large windows; the small layout always says "Add".
     return manufacturing_kit::manufacturingFormPage<AddBomController>(
-        controller, {.pageName = QStringLiteral("AddBomView"), .smallLayoutName = QStringLiteral("AddBomSmallScreenView"),
-                     .noun = QStringLiteral("Bill Of Material")},
+        controller,
+        {.pageName = QStringLiteral("AddBomView"),
+         .smallLayoutName = QStringLiteral("AddBomSmallScreenView"),
+         .noun = QStringLiteral("Bill Of Material")},
         largeLayout, smallLayout);
 }
 

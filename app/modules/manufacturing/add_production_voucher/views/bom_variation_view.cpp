@@ -1,8 +1,8 @@
 // The batch dialog: one row a batch in a table whose last column takes the consumption, so a
 // product of a thousand batches opens at once (no widget a row).
-#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
@@ -21,10 +21,13 @@ namespace {
 
 using production_voucher_model::Variation;
 
-QString batchFigure(double v) { return QString::number(v, 'f', 2); }
+QString batchFigure(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString batchInfo(const ProductVariationModel& b) {
-    QStringList parts{QStringLiteral("SKU: ") + b.subSku.value_or(QString()), QStringLiteral("Batch: ") + b.batchId.value_or(QString())};
+    QStringList parts{QStringLiteral("SKU: ") + b.subSku.value_or(QString()),
+                      QStringLiteral("Batch: ") + b.batchId.value_or(QString())};
     for (const auto* v : {&b.variation1, &b.variation2, &b.variation3}) {
         if (!*v || !(*v)->value) continue;
         const QString type = (*v)->id ? (*v)->id->name.value_or(QString()) : QString();
@@ -37,9 +40,8 @@ class BatchRows : public QAbstractTableModel {
 public:
     BatchRows(BomVariationController* controller, QObject* parent) : QAbstractTableModel(parent), m_c(controller) {
         const RxNotifier* n = controller->variations.notifier();
-        connect(n, &RxNotifier::replaced, this, [this](qsizetype row) {
-            Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1));
-        });
+        connect(n, &RxNotifier::replaced, this,
+                [this](qsizetype row) { Q_EMIT dataChanged(index(int(row), 0), index(int(row), columnCount() - 1)); });
         for (auto signal : {&RxNotifier::reset})
             connect(n, signal, this, [this] {
                 beginResetModel();
@@ -54,10 +56,13 @@ public:
             endResetModel();
         });
     }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() || !m_c ? 0 : int(m_c->variations.size()); }
+    int rowCount(const QModelIndex& parent = {}) const override {
+        return parent.isValid() || !m_c ? 0 : int(m_c->variations.size());
+    }
     int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : 6; }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        static const QStringList titles{"S.No", "Batch Info", "Available Stock", "Purchase Cost", "Sale Price", "Consumption"};
+        static const QStringList titles{"S.No",          "Batch Info", "Available Stock",
+                                        "Purchase Cost", "Sale Price", "Consumption"};
         if (o == Qt::Horizontal && role == Qt::DisplayRole) return titles.value(section);
         return {};
     }
@@ -73,13 +78,20 @@ public:
         if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
         const ProductVariationModel batch = row.variation ? *row.variation : ProductVariationModel();
         switch (i.column()) {
-        case 0: return QString::number(i.row() + 1);
-        case 1: return batchInfo(batch);
-        case 2: return batchFigure(row.inStock);
-        case 3: return batchFigure(batch.purchasePriceExc.value_or(0.0) + batch.purchasePriceTax.value_or(0.0));
-        case 4: return batchFigure(batch.salePriceInc.value_or(0.0));
-        case 5: return plainQuantity(row.quantity.value_or(0.0));
-        default: return {};
+            case 0:
+                return QString::number(i.row() + 1);
+            case 1:
+                return batchInfo(batch);
+            case 2:
+                return batchFigure(row.inStock);
+            case 3:
+                return batchFigure(batch.purchasePriceExc.value_or(0.0) + batch.purchasePriceTax.value_or(0.0));
+            case 4:
+                return batchFigure(batch.salePriceInc.value_or(0.0));
+            case 5:
+                return plainQuantity(row.quantity.value_or(0.0));
+            default:
+                return {};
         }
     }
     bool setData(const QModelIndex& i, const QVariant& value, int role) override {
@@ -107,7 +119,8 @@ QWidget* bomVariationView(BomVariationController* controller) {
     column->setContentsMargins(16, 12, 16, 12);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    bar->addWidget(new CustomText(QStringLiteral("Batch Wise Entry"), {.size = 17, .weight = 600, .align = Qt::AlignCenter}));
+    bar->addWidget(
+        new CustomText(QStringLiteral("Batch Wise Entry"), {.size = 17, .weight = 600, .align = Qt::AlignCenter}));
     bar->addStretch(1);
     // The order to take batches in; no choice fills anything yet.
     auto* order = new QComboBox;
@@ -138,13 +151,13 @@ QWidget* bomVariationView(BomVariationController* controller) {
         },
         QStringLiteral("Cancel"), {.width = 200, .height = 45});
     cancel->setObjectName(QStringLiteral("batchCancel"));
-    auto* save = new SaveButton(
-        QStringLiteral("Save"),
-        [c] {
-            if (!c) return;
-            if (Navigator* nav = Navigator::instance()) nav->back(QVariant::fromValue(c->saveHandler()));
-        },
-        {.width = 200, .height = 45});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [c] {
+                                    if (!c) return;
+                                    if (Navigator* nav = Navigator::instance())
+                                        nav->back(QVariant::fromValue(c->saveHandler()));
+                                },
+                                {.width = 200, .height = 45});
     save->setObjectName(QStringLiteral("batchSave"));
     buttons->addWidget(cancel);
     buttons->addWidget(save);

@@ -23,7 +23,9 @@ namespace {
 
 using production_voucher_model::EdLine;
 
-QString twoDecimals(double v) { return QString::number(v, 'f', 2); }
+QString twoDecimals(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 CustomText* cell(const QString& text, const char* name = nullptr, bool bold = false) {
     auto* label = new CustomText(text, {.size = 13, .weight = bold ? 600 : 400});
@@ -31,8 +33,8 @@ CustomText* cell(const QString& text, const char* name = nullptr, bool bold = fa
     return label;
 }
 
-CustomInputFormField* numberInput(TextController* text, FocusNode* focus, const QString& hint, std::function<void(const QString&)> onChanged,
-                                  const QString& initial = {}) {
+CustomInputFormField* numberInput(TextController* text, FocusNode* focus, const QString& hint,
+                                  std::function<void(const QString&)> onChanged, const QString& initial = {}) {
     InputFieldOptions o;
     o.controller = text;
     o.initialValue = initial;
@@ -57,7 +59,8 @@ Table frameTable(const char* name) {
     Table t;
     t.frame = new QFrame;
     t.frame->setObjectName(QString::fromLatin1(name));
-    t.frame->setStyleSheet(QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:6px;}").arg(QString::fromLatin1(name)));
+    t.frame->setStyleSheet(
+        QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:6px;}").arg(QString::fromLatin1(name)));
     t.column = new QVBoxLayout(t.frame);
     t.column->setContentsMargins(10, 8, 10, 8);
     return t;
@@ -113,17 +116,23 @@ QWidget* itemsProducedTable(AddProductionVoucherController* controller) {
                 grid->addWidget(cell(QString::number(r)), r, 0);
                 grid->addWidget(cell(voucherLineItem(line), "lineItem"), r, 1);
                 if (i < int(inputs.qtyControllers.size())) {
-                    auto* qty = numberInput(inputs.qtyControllers.at(i).get(), inputs.qtyFocusNodes.at(i).get(), QStringLiteral("0"),
-                                            [c, i](const QString& text) { if (c) c->handleOutProductQtyChange(i, text); });
+                    auto* qty = numberInput(inputs.qtyControllers.at(i).get(), inputs.qtyFocusNodes.at(i).get(),
+                                            QStringLiteral("0"), [c, i](const QString& text) {
+                                                if (c) c->handleOutProductQtyChange(i, text);
+                                            });
                     qty->setObjectName(QStringLiteral("producedQty"));
                     grid->addWidget(qty, r, 2);
                 }
                 grid->addWidget(cell(voucherLineUnit(line)), r, 3);
                 // The output's rate field follows its cost per unit through its text controller.
-                TextController* rateText = i < int(inputs.rateControllers.size()) ? inputs.rateControllers.at(i).get() : nullptr;
-                auto* rate = numberInput(rateText, nullptr, QStringLiteral("Sale Price"),
-                                         [c, i](const QString& text) { if (c) c->handleOutProductPriceChange(i, text); },
-                                         rateText ? QString() : twoDecimals(line.rate.value_or(0.0)));
+                TextController* rateText =
+                    i < int(inputs.rateControllers.size()) ? inputs.rateControllers.at(i).get() : nullptr;
+                auto* rate = numberInput(
+                    rateText, nullptr, QStringLiteral("Sale Price"),
+                    [c, i](const QString& text) {
+                        if (c) c->handleOutProductPriceChange(i, text);
+                    },
+                    rateText ? QString() : twoDecimals(line.rate.value_or(0.0)));
                 rate->setObjectName(QStringLiteral("producedRate"));
                 grid->addWidget(rate, r, 4);
                 ProducedRow row;
@@ -168,9 +177,13 @@ QWidget* itemsConsumedTable(AddProductionVoucherController* controller) {
     QVBoxLayout* column = t.column;
     auto body = std::make_shared<QPointer<QWidget>>();
     auto batchesButton = [c](int i, bool pending) {
-        auto* b = new RoundedIconButton(IconKind::box, {.circleColor = QColor::fromRgba(pending ? kBatchesPendingColor : kBatchesMatchColor),
-                                                        .onTap = [c, i] { if (c) fire(c->selectVariationsConsumedHandler(i)); },
-                                                        .tooltip = QStringLiteral("Batches")});
+        auto* b = new RoundedIconButton(
+            IconKind::box, {.circleColor = QColor::fromRgba(pending ? kBatchesPendingColor : kBatchesMatchColor),
+                            .onTap =
+                                [c, i] {
+                                    if (c) fire(c->selectVariationsConsumedHandler(i));
+                                },
+                            .tooltip = QStringLiteral("Batches")});
         b->setObjectName(QStringLiteral("batchesButton"));
         b->setProperty("pending", pending);
         return b;
@@ -181,8 +194,9 @@ QWidget* itemsConsumedTable(AddProductionVoucherController* controller) {
         if (state->version != c->linesVersion() || state->rows.size() != lines.size()) {
             retireFromLayout(column, *body);
             auto* w = new QWidget;
-            QGridLayout* grid = newGrid(w, {1, 5, 1, 1, 2, 1, 2, 2, 2},
-                                        {"Sn", "Item", "Batches", "Used Qty", "Wastage Qty", "Net Qty", "Unit", "Rate", "Amount"});
+            QGridLayout* grid =
+                newGrid(w, {1, 5, 1, 1, 2, 1, 2, 2, 2},
+                        {"Sn", "Item", "Batches", "Used Qty", "Wastage Qty", "Net Qty", "Unit", "Rate", "Amount"});
             state->grid = grid;
             state->rows.clear();
             state->summary.clear();
@@ -197,11 +211,14 @@ QWidget* itemsConsumedTable(AddProductionVoucherController* controller) {
                 row.batches = batchesButton(i, row.pending);
                 grid->addWidget(row.batches, r, 2, Qt::AlignCenter);
                 if (i < int(inputs.usedQtyControllers.size())) {
-                    auto changed = [c, i](const QString&) { if (c) c->handleConsumedProductQtyChange(i); };
-                    auto* used = numberInput(inputs.usedQtyControllers.at(i).get(), inputs.usedQtyFocusNodes.at(i).get(), QStringLiteral("0"), changed);
+                    auto changed = [c, i](const QString&) {
+                        if (c) c->handleConsumedProductQtyChange(i);
+                    };
+                    auto* used = numberInput(inputs.usedQtyControllers.at(i).get(),
+                                             inputs.usedQtyFocusNodes.at(i).get(), QStringLiteral("0"), changed);
                     used->setObjectName(QStringLiteral("usedQty"));
-                    auto* wastage =
-                        numberInput(inputs.wastageQtyControllers.at(i).get(), inputs.wastageQtyFocusNodes.at(i).get(), QStringLiteral("0"), changed);
+                    auto* wastage = numberInput(inputs.wastageQtyControllers.at(i).get(),
+                                                inputs.wastageQtyFocusNodes.at(i).get(), QStringLiteral("0"), changed);
                     wastage->setObjectName(QStringLiteral("wastageQty"));
                     grid->addWidget(used, r, 3);
                     grid->addWidget(wastage, r, 4);
@@ -219,7 +236,8 @@ QWidget* itemsConsumedTable(AddProductionVoucherController* controller) {
             for (const SummaryRow& s : c->consumedSummary()) {
                 auto* label = cell(s.label, nullptr, true);
                 grid->addWidget(label, r, 1);
-                std::array<QPointer<CustomText>, 3> texts{cell(QString(), "summaryQty", true), cell(QString(), "summaryRate", true),
+                std::array<QPointer<CustomText>, 3> texts{cell(QString(), "summaryQty", true),
+                                                          cell(QString(), "summaryRate", true),
                                                           cell(QString(), "summaryAmount", true)};
                 for (auto& text : texts) text->setProperty("summary", s.label);
                 grid->addWidget(texts[0], r, 3);
@@ -319,14 +337,20 @@ QWidget* itemsProducedListView(AddProductionVoucherController* controller) {
             const QList<EdLine>& lines = c->voucher.value().generatedLines;
             for (int i = 0; i < lines.size(); ++i) {
                 const EdLine& l = lines.at(i);
-                const QString qty = i < int(c->producedLineInputs.qtyControllers.size()) ? c->producedLineInputs.qtyControllers.at(i)->text() : QString();
-                out.append({{QStringLiteral("Item:"), voucherLineItem(l)}, {QStringLiteral("Qty:"), qty}, {QStringLiteral("Unit:"), voucherLineUnit(l)},
-                            {QStringLiteral("Rate:"), twoDecimals(l.rate.value_or(0.0))}, {QStringLiteral("Amount:"), twoDecimals(voucherLineAmount(l))}});
+                const QString qty = i < int(c->producedLineInputs.qtyControllers.size())
+                                        ? c->producedLineInputs.qtyControllers.at(i)->text()
+                                        : QString();
+                out.append({{QStringLiteral("Item:"), voucherLineItem(l)},
+                            {QStringLiteral("Qty:"), qty},
+                            {QStringLiteral("Unit:"), voucherLineUnit(l)},
+                            {QStringLiteral("Rate:"), twoDecimals(l.rate.value_or(0.0))},
+                            {QStringLiteral("Amount:"), twoDecimals(voucherLineAmount(l))}});
             }
             return out;
         },
         [](AddProductionVoucherController* c) {
-            const production_voucher_model::LineTotals t = production_voucher_model::lineTotals(c->voucher.value().generatedLines);
+            const production_voucher_model::LineTotals t =
+                production_voucher_model::lineTotals(c->voucher.value().generatedLines);
             return QList<std::pair<QString, QString>>{{QStringLiteral("Qty:"), plainQuantity(t.quantity)},
                                                       {QStringLiteral("Rate:"), plainQuantity(t.rate)},
                                                       {QStringLiteral("Amount:"), plainQuantity(t.amount)}};
@@ -339,8 +363,10 @@ QWidget* itemsConsumedListView(AddProductionVoucherController* controller) {
         [](AddProductionVoucherController* c) {
             QList<QList<std::pair<QString, QString>>> out;
             for (const EdLine& l : c->voucher.value().consumedLines)
-                out.append({{QStringLiteral("Item:"), voucherLineItem(l)}, {QStringLiteral("Qty:"), plainQuantity(l.quantity.value_or(0.0))},
-                            {QStringLiteral("Unit:"), voucherLineUnit(l)}, {QStringLiteral("Rate:"), twoDecimals(l.rate.value_or(0.0))},
+                out.append({{QStringLiteral("Item:"), voucherLineItem(l)},
+                            {QStringLiteral("Qty:"), plainQuantity(l.quantity.value_or(0.0))},
+                            {QStringLiteral("Unit:"), voucherLineUnit(l)},
+                            {QStringLiteral("Rate:"), twoDecimals(l.rate.value_or(0.0))},
                             {QStringLiteral("Amount:"), twoDecimals(voucherLineAmount(l))}});
             return out;
         },
@@ -350,9 +376,10 @@ QWidget* itemsConsumedListView(AddProductionVoucherController* controller) {
                 q += l.quantity.value_or(0.0);
                 a += voucherLineAmount(l);
             }
-            return QList<std::pair<QString, QString>>{{QStringLiteral("Qty:"), plainQuantity(q)},
-                                                      {QStringLiteral("Rate:"), plainQuantity(c->totalRawMaterialsCost())},
-                                                      {QStringLiteral("Amount:"), plainQuantity(a)}};
+            return QList<std::pair<QString, QString>>{
+                {QStringLiteral("Qty:"), plainQuantity(q)},
+                {QStringLiteral("Rate:"), plainQuantity(c->totalRawMaterialsCost())},
+                {QStringLiteral("Amount:"), plainQuantity(a)}};
         });
 }
 

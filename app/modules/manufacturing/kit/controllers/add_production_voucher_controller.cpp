@@ -3,8 +3,8 @@
 #include "app/data/api/services/manufacturing_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -72,7 +72,10 @@ AddProductionVoucherController::~AddProductionVoucherController() = default;
 void AddProductionVoucherController::onInit() {
     if (Navigator* nav = Navigator::instance()) setArguments(nav->currentArguments());
     // The picker offers the list's bills; without the list open, the form loads them itself.
-    if (!Registry::instance().isRegistered<BomController>()) { auto load = loadBoms(); Q_UNUSED(load); }
+    if (!Registry::instance().isRegistered<BomController>()) {
+        auto load = loadBoms();
+        Q_UNUSED(load);
+    }
 }
 
 void AddProductionVoucherController::onClose() {
@@ -255,7 +258,9 @@ bool AddProductionVoucherController::generateButtonHandler() {
 }
 
 void AddProductionVoucherController::handleConsumedProductQtyChange(int index) {
-    if (index < 0 || index >= voucher.value().consumedLines.size() || index >= int(consumedLineInputs.usedQtyControllers.size())) return;
+    if (index < 0 || index >= voucher.value().consumedLines.size() ||
+        index >= int(consumedLineInputs.usedQtyControllers.size()))
+        return;
     const std::optional<double> used = inputNumber(consumedLineInputs.usedQtyControllers.at(index)->text());
     const std::optional<double> wastage = inputNumber(consumedLineInputs.wastageQtyControllers.at(index)->text());
     if (!used || !wastage) return;
@@ -290,7 +295,8 @@ void AddProductionVoucherController::followCostPerUnit() {
     const double rate = costPerUnit();
     if (money::equal4(voucher.value().generatedLines.first().rate.value_or(0.0), rate)) return;
     voucher.update([&](ProductionVoucherModel& v) { v.generatedLines.first().rate = rate; });
-    if (!producedLineInputs.rateControllers.empty()) producedLineInputs.rateControllers.front()->setText(QString::number(rate, 'f', 2));
+    if (!producedLineInputs.rateControllers.empty())
+        producedLineInputs.rateControllers.front()->setText(QString::number(rate, 'f', 2));
 }
 
 void AddProductionVoucherController::handleOutProductPriceChange(int index, const QString& text) {
@@ -315,17 +321,23 @@ QCoro::Task<> AddProductionVoucherController::selectVariationsConsumedHandler(in
     if (!openBatchDialog) co_return;
     Registry& registry = Registry::instance();
     QPointer<BomVariationController> dialog(registry.put<BomVariationController>());
-    { auto rows = dialog->setDataOnInit(line.variations, *line.item); Q_UNUSED(rows); }
+    {
+        auto rows = dialog->setDataOnInit(line.variations, *line.item);
+        Q_UNUSED(rows);
+    }
     QPointer<AddProductionVoucherController> self(this);
     const std::optional<QList<Variation>> result = co_await openBatchDialog(dialog);
     if (dialog) dialog->closed();
     registry.remove<BomVariationController>();
-    if (!self || index >= voucher.value().consumedLines.size() || index >= int(consumedLineInputs.usedQtyControllers.size())) co_return;
+    if (!self || index >= voucher.value().consumedLines.size() ||
+        index >= int(consumedLineInputs.usedQtyControllers.size()))
+        co_return;
     QList<Variation> picked;
     qint64 pickedUnits = 0;
     double cost = 0;
     for (const Variation& row : result.value_or(QList<Variation>())) {
-        if (!(row.quantity.value_or(0.0) > 0) || !row.variation || row.variation->id.value_or(QString()).isEmpty()) continue;
+        if (!(row.quantity.value_or(0.0) > 0) || !row.variation || row.variation->id.value_or(QString()).isEmpty())
+            continue;
         picked.append(row);
         pickedUnits += money::toUnits4(*row.quantity);
         cost += *row.quantity * row.variation->purchasePriceExc.value_or(0.0);
@@ -334,7 +346,8 @@ QCoro::Task<> AddProductionVoucherController::selectVariationsConsumedHandler(in
                           inputNumber(consumedLineInputs.wastageQtyControllers.at(index)->text()).value_or(0.0);
     // Compared in the records' units, so 0.1 + 0.2 matches 0.3.
     if (pickedUnits != money::toUnits4(needed)) {
-        snackbarV2(AlertType::error, QStringLiteral("Quantity Mismatch, Total Variations Quantity Should be ") + fixed(needed));
+        snackbarV2(AlertType::error,
+                   QStringLiteral("Quantity Mismatch, Total Variations Quantity Should be ") + fixed(needed));
         voucher.update([&](ProductionVoucherModel& v) { v.consumedLines[index].batchesPending = true; });
         co_return;
     }
@@ -354,36 +367,44 @@ double AddProductionVoucherController::totalRawMaterialsCost() const {
     return production_voucher_model::productionCost(voucher.value().consumedLines, 0, 0, 0).materials;
 }
 
-double AddProductionVoucherController::outQuantity() const { return inputNumber(outQtyController.text()).value_or(0.0); }
+double AddProductionVoucherController::outQuantity() const {
+    return inputNumber(outQtyController.text()).value_or(0.0);
+}
 
-double AddProductionVoucherController::addExpenses() const { return inputNumber(addExpensesController.text()).value_or(0.0); }
+double AddProductionVoucherController::addExpenses() const {
+    return inputNumber(addExpensesController.text()).value_or(0.0);
+}
 
 double AddProductionVoucherController::expensesPerUnit() const {
     return money::finiteOrZero(voucher.value().expensesPerUnit.value_or(0.0) * outQuantity());
 }
 
 double AddProductionVoucherController::totalCost() const {
-    return production_voucher_model::productionCost(voucher.value().consumedLines, addExpenses(), voucher.value().expensesPerUnit.value_or(0.0),
-                                                    outQuantity())
+    return production_voucher_model::productionCost(voucher.value().consumedLines, addExpenses(),
+                                                    voucher.value().expensesPerUnit.value_or(0.0), outQuantity())
         .totalCost;
 }
 
 double AddProductionVoucherController::costPerUnit() const {
-    return production_voucher_model::productionCost(voucher.value().consumedLines, addExpenses(), voucher.value().expensesPerUnit.value_or(0.0),
-                                                    outQuantity())
+    return production_voucher_model::productionCost(voucher.value().consumedLines, addExpenses(),
+                                                    voucher.value().expensesPerUnit.value_or(0.0), outQuantity())
         .costPerUnit;
 }
 
-QString AddProductionVoucherController::fixed(double value) const { return QString::number(value, 'f', decimalPlaces); }
+QString AddProductionVoucherController::fixed(double value) const {
+    return QString::number(value, 'f', decimalPlaces);
+}
 
 QString AddProductionVoucherController::headerTexts() const {
-    return QStringList{bomNameController.text(), startDateController.text(), endDateController.text(), outQtyController.text(),
-                       addExpensesController.text(), narrationController.text(), sourceLocationController.text(),
-                       targetLocationController.text()}
+    return QStringList{bomNameController.text(),        startDateController.text(),     endDateController.text(),
+                       outQtyController.text(),         addExpensesController.text(),   narrationController.text(),
+                       sourceLocationController.text(), targetLocationController.text()}
         .join(QChar(0x1f));
 }
 
-bool AddProductionVoucherController::hasUnsavedEntries() const { return m_dirty || headerTexts() != m_savedTexts; }
+bool AddProductionVoucherController::hasUnsavedEntries() const {
+    return m_dirty || headerTexts() != m_savedTexts;
+}
 
 QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
     const SaveInFlight saving(this, isLoading);
@@ -420,7 +441,8 @@ QCoro::Task<bool> AddProductionVoucherController::saveHandler() {
         const double quantity = line.quantity.value_or(0.0);
         if (!(quantity > 0)) continue;
         if (!line.batchesPending && money::equal4(voucherBatchTotal(line.variations), quantity)) continue;
-        snackbarV2(AlertType::error, QStringLiteral("Select The Batches Of %1 (Line %2)").arg(voucherLineItem(line)).arg(i + 1));
+        snackbarV2(AlertType::error,
+                   QStringLiteral("Select The Batches Of %1 (Line %2)").arg(voucherLineItem(line)).arg(i + 1));
         voucher.update([&](ProductionVoucherModel& v) { v.consumedLines[i].batchesPending = true; });
         co_return false;
     }
@@ -458,7 +480,8 @@ namespace kemora {
 
 QString voucherLineItem(const production_voucher_model::EdLine& line) {
     const ProductModel* p = line.item ? &*line.item : nullptr;
-    return (p ? p->name.value_or(QString()) : QString()) + QStringLiteral(" - ") + (p ? p->sku.value_or(QString()) : QString());
+    return (p ? p->name.value_or(QString()) : QString()) + QStringLiteral(" - ") +
+           (p ? p->sku.value_or(QString()) : QString());
 }
 
 QString voucherLineUnit(const production_voucher_model::EdLine& line) {

@@ -72,8 +72,8 @@ public:
     TextController sourceLocationController;
     TextController targetLocationController;
     Rx<QString> selectedStatus{QStringLiteral("Completed")};
-    FocusNode bomFocusNode, startDateFocusNode, endDateFocusNode, outQtyFocusNode, addExpensesFocusNode, narrationFocusNode,
-        sourceLocationFocusNode, targetLocationFocusNode;
+    FocusNode bomFocusNode, startDateFocusNode, endDateFocusNode, outQtyFocusNode, addExpensesFocusNode,
+        narrationFocusNode, sourceLocationFocusNode, targetLocationFocusNode;
     ProducedLineInputs producedLineInputs;
     ConsumedLineInputs consumedLineInputs;
 

@@ -69,10 +69,13 @@ void BomController::onInit() {
 }
 
 QCoro::Task<> BomController::getData() {
-    co_await loadManufacturingPage(this, &BomController::boms, &BomController::m_load, ManufacturingServices::getBoms());
+    co_await loadManufacturingPage(this, &BomController::boms, &BomController::m_load,
+                                   ManufacturingServices::getBoms());
 }
 
-QCoro::Task<> BomController::getData(int, int) { co_await getData(); }
+QCoro::Task<> BomController::getData(int, int) {
+    co_await getData();
+}
 
 const BillOfMaterialModel* BomController::bom(const QString& id) const {
     for (const BillOfMaterialModel& b : boms.value())

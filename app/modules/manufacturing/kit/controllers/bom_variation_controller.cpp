@@ -13,10 +13,12 @@ QCoro::Task<> BomVariationController::setDataOnInit(QList<Variation> existing, P
     variations.assign(existing);
     initialVariations = existing;
     QPointer<BomVariationController> self(this);
-    const std::optional<QList<ProductVariationModel>> batches = co_await getProductDataById(product.id.value_or(QString()));
+    const std::optional<QList<ProductVariationModel>> batches =
+        co_await getProductDataById(product.id.value_or(QString()));
     if (!self || start != m_start) co_return;
     if (!batches || batches->isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("No Batches Available For This Product (%1)").arg(product.sku.value_or(QString())));
+        snackbarV2(AlertType::error,
+                   QStringLiteral("No Batches Available For This Product (%1)").arg(product.sku.value_or(QString())));
         Q_EMIT batchesLoaded();
         co_return;
     }

@@ -65,10 +65,13 @@ void ProductionVouchersController::onInit() {
 }
 
 QCoro::Task<> ProductionVouchersController::getData() {
-    co_await loadManufacturingPage(this, &ProductionVouchersController::vouchers, &ProductionVouchersController::m_load, ManufacturingServices::getVouchers());
+    co_await loadManufacturingPage(this, &ProductionVouchersController::vouchers, &ProductionVouchersController::m_load,
+                                   ManufacturingServices::getVouchers());
 }
 
-QCoro::Task<> ProductionVouchersController::getData(int, int) { co_await getData(); }
+QCoro::Task<> ProductionVouchersController::getData(int, int) {
+    co_await getData();
+}
 
 const ProductionVoucherModel* ProductionVouchersController::voucher(const QString& id) const {
     for (const ProductionVoucherModel& v : vouchers.value())
@@ -79,7 +82,8 @@ const ProductionVoucherModel* ProductionVouchersController::voucher(const QStrin
 GridSnapshot ProductionVouchersController::exportSnapshot() const {
     GridSnapshot live = grid.gridState();
     if (live.rows.isEmpty() && live.filters.isEmpty() && !vouchers.isEmpty())
-        for (qsizetype i = 0; i < vouchers.size(); ++i) live.rows.append(productionVoucherRow(grid.tableColumns, vouchers.value().at(i), i));
+        for (qsizetype i = 0; i < vouchers.size(); ++i)
+            live.rows.append(productionVoucherRow(grid.tableColumns, vouchers.value().at(i), i));
     return live;
 }
 
@@ -87,11 +91,12 @@ void ProductionVouchersController::deleteVoucherHandler(const QString& id) {
     const ProductionVoucherModel* v = voucher(id);
     if (!v || !confirm) return;
     QPointer<ProductionVouchersController> self(this);
-    confirm(QLatin1Char('#') + v->voucherNo.value_or(QString()) + QStringLiteral(" Are You Sure Want To Delete?"), [self, id] {
-        if (!self) return;
-        auto task = self->deleteVoucher(id);
-        Q_UNUSED(task);
-    });
+    confirm(QLatin1Char('#') + v->voucherNo.value_or(QString()) + QStringLiteral(" Are You Sure Want To Delete?"),
+            [self, id] {
+                if (!self) return;
+                auto task = self->deleteVoucher(id);
+                Q_UNUSED(task);
+            });
 }
 
 QCoro::Task<bool> ProductionVouchersController::deleteVoucher(QString id) {

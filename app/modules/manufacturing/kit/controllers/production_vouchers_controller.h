@@ -16,7 +16,8 @@
 namespace kemora {
 
 QList<GridColumn> productionVoucherColumns();
-GridRow productionVoucherRow(const QList<GridColumn>& columns, const ProductionVoucherModel& voucher, qsizetype position);
+GridRow productionVoucherRow(const QList<GridColumn>& columns, const ProductionVoucherModel& voucher,
+                             qsizetype position);
 
 class ProductionVouchersController : public Controller, public ListPaging {
     Q_OBJECT

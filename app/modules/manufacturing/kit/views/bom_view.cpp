@@ -15,13 +15,23 @@ ListPage bomPage(BomController* controller) {
     return {.title = QStringLiteral("Bill Of Materials"),
             .newTitle = QStringLiteral("New BOM"),
             .objectName = QStringLiteral("Bom"),
-            .refresh = [c] { if (c) fire(c->getData()); },
+            .refresh =
+                [c] {
+                    if (c) fire(c->getData());
+                },
             .onNew = [c] { openBomForm(c, QString()); },
-            .exportPdf = [c] { if (c) exportListPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
-            .exportExcel = [c] { if (c) exportListExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot()); },
+            .exportPdf =
+                [c] {
+                    if (c) exportListPdf(QStringLiteral("Bill Of Materials"), c->exportSnapshot());
+                },
+            .exportExcel =
+                [c] {
+                    if (c) exportListExcel(QStringLiteral("Bill Of Materials"), c->exportSnapshot());
+                },
             .openRow = [c](const QString& id) { openBomDetails(c, id); },
             .rowMenu = [c](const QString& id) -> QList<RowAction> {
-                return {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }}, {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}};
+                return {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }},
+                        {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}};
             }};
 }
 
@@ -34,7 +44,8 @@ QWidget* bomCard(BomController* controller, const BillOfMaterialModel& b) {
                        {QStringLiteral("Quantity: "), twoPlaces(b.outQty)},
                        {QStringLiteral("Narration: "), b.narration.value_or(QString())},
                        {QStringLiteral("Amount: "), twoPlaces(b.totalCost)}},
-                      {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }}, {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}},
+                      {{QStringLiteral("View"), [c, id] { openBomDetails(c, id); }},
+                       {QStringLiteral("Edit"), [c, id] { openBomForm(c, id); }}},
                       QStringLiteral("bomCard"));
 }
 
@@ -42,7 +53,9 @@ QWidget* bomCard(BomController* controller, const BillOfMaterialModel& b) {
 
 void openBomForm(BomController* controller, const QString& id) {
     QPointer<BomController> c(controller);
-    const RouteCallback reload = [c] { if (c) fire(c->getData()); };
+    const RouteCallback reload = [c] {
+        if (c) fire(c->getData());
+    };
     openRecordForm(QStringLiteral("/add-bom"), id, id.isEmpty() || !c ? nullptr : c->bom(id), reload);
 }
 

@@ -29,7 +29,8 @@ inline CancelSave cancelSaveButtons(const std::function<void()>& save, ActionBut
     CancelSave out;
     out.cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), size);
     out.cancel->setObjectName(QStringLiteral("cancelButton"));
-    out.save = new SaveButton(QStringLiteral("Save"), [save] { save(); }, size);
+    out.save = new SaveButton(
+        QStringLiteral("Save"), [save] { save(); }, size);
     out.save->setObjectName(QStringLiteral("saveButton"));
     return out;
 }
@@ -82,7 +83,8 @@ QWidget* manufacturingFormPage(Form* controller, const FormPageNames& names, std
     if (auto* title = frame.page->findChild<QLabel*>(QStringLiteral("pageTitle"))) {
         auto retitle = [c, title, switcher, names] {
             if (!c) return;
-            const bool isSmall = switcher->currentView() && switcher->currentView()->objectName() == names.smallLayoutName;
+            const bool isSmall =
+                switcher->currentView() && switcher->currentView()->objectName() == names.smallLayoutName;
             const QString mode = !isSmall && c->isEditMode() ? QStringLiteral("Edit ") : QStringLiteral("Add ");
             title->setText(mode + names.noun);
         };
@@ -94,8 +96,10 @@ QWidget* manufacturingFormPage(Form* controller, const FormPageNames& names, std
     if (names.edgeToEdge) frame.body->setContentsMargins(0, 0, 0, 0);
     frame.body->addWidget(switcher, 1);
     Navigator::setBackGuard(frame.page, [c] {
-        if (c && c->hasUnsavedEntries()) askToLeavePage();
-        else if (Navigator* nav = Navigator::instance()) nav->back();
+        if (c && c->hasUnsavedEntries())
+            askToLeavePage();
+        else if (Navigator* nav = Navigator::instance())
+            nav->back();
     });
     return frame.page;
 }

@@ -15,7 +15,9 @@ void pushRoute(const QString& route, const QVariantList& arguments) {
     }
 }
 
-QString twoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
+QString twoPlaces(std::optional<double> v) {
+    return v ? QString::number(*v, 'f', 2) : QString();
+}
 
 QWidget* cardColumn(const QString& objectName, QObject* owner, std::function<void(QVBoxLayout*)> fill,
                     const std::function<void(QObject* context, std::function<void()> changed)>& watch) {
@@ -38,6 +40,8 @@ QWidget* cardColumn(const QString& objectName, QObject* owner, std::function<voi
     return scroll;
 }
 
-void addToColumn(QVBoxLayout* column, QWidget* card) { column->addWidget(card); }
+void addToColumn(QVBoxLayout* column, QWidget* card) {
+    column->addWidget(card);
+}
 
 }  // namespace kemora::manufacturing_kit

@@ -52,11 +52,13 @@ QWidget* recordListView(Controller* controller, const RecordList<Controller, Mod
         [c, list]() -> QWidget* {
             if (!c) return new QWidget;
             paintActionColumn(c->grid.tableColumns);
-            auto* rows = new RecordTableModel<Model>(c->grid.tableColumns, [columns = c->grid.tableColumns, row = list.row](const Model& m, qsizetype i) {
-                return row(columns, m, i);
-            });
+            auto* rows = new RecordTableModel<Model>(
+                c->grid.tableColumns, [columns = c->grid.tableColumns, row = list.row](const Model& m, qsizetype i) {
+                    return row(columns, m, i);
+                });
             rows->bind((c.data()->*list.records));
-            QWidget* large = largeListPage(list.page(c), c->grid, rows, c->isLoading, listPagerSlot(c.data(), list.pagerName, nullptr));
+            QWidget* large = largeListPage(list.page(c), c->grid, rows, c->isLoading,
+                                           listPagerSlot(c.data(), list.pagerName, nullptr));
             rows->setParent(large);
             return large;
         },
@@ -66,9 +68,12 @@ QWidget* recordListView(Controller* controller, const RecordList<Controller, Mod
             QWidget* cards = cardColumn(
                 list.cardsName, c.data(),
                 [c, list](QVBoxLayout* column) {
-                    for (const Model& record : (c.data()->*list.records).value()) addToColumn(column, list.card(c, record));
+                    for (const Model& record : (c.data()->*list.records).value())
+                        addToColumn(column, list.card(c, record));
                 },
-                [c, list](QObject* context, std::function<void()> changed) { (c.data()->*list.records).subscribe(context, std::move(changed)); });
+                [c, list](QObject* context, std::function<void()> changed) {
+                    (c.data()->*list.records).subscribe(context, std::move(changed));
+                });
             return smallListPage(list.page(c), cards, c->isLoading, listPagerSlot(c.data(), list.pagerName, nullptr));
         });
     view->setObjectName(list.objectName);
@@ -80,7 +85,8 @@ QWidget* recordListView(Controller* controller, const RecordList<Controller, Mod
 template <class Model>
 void openRecordForm(const QString& route, const QString& id, const Model* record, RouteCallback reload) {
     if (!id.isEmpty() && !record) return;
-    pushRoute(route, {record != nullptr, record ? QVariant::fromValue(*record) : QVariant(), QVariant::fromValue(reload)});
+    pushRoute(route,
+              {record != nullptr, record ? QVariant::fromValue(*record) : QVariant(), QVariant::fromValue(reload)});
 }
 
 }  // namespace kemora::manufacturing_kit

@@ -24,7 +24,9 @@ double sumOf(const QList<bill_of_material_model::BomProductLine>& lines) {
     return sum;
 }
 
-QString unitOf(const bill_of_material_model::BomProductLine& l) { return l.item && l.item->unit ? l.item->unit->name.value_or(QString()) : QString(); }
+QString unitOf(const bill_of_material_model::BomProductLine& l) {
+    return l.item && l.item->unit ? l.item->unit->name.value_or(QString()) : QString();
+}
 
 }  // namespace
 
@@ -32,7 +34,8 @@ QWidget* bomLinesTable(const QList<bill_of_material_model::BomProductLine>& line
     const bool editable = bool(options.onRemove);
     auto* table = new QFrame;
     table->setObjectName(QStringLiteral("bomLinesTable"));
-    table->setStyleSheet(QStringLiteral("#bomLinesTable{border:1px solid %1;border-radius:6px;}").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    table->setStyleSheet(QStringLiteral("#bomLinesTable{border:1px solid %1;border-radius:6px;}")
+                             .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(8, 6, 8, 6);
     grid->setHorizontalSpacing(8);
@@ -40,8 +43,10 @@ QWidget* bomLinesTable(const QList<bill_of_material_model::BomProductLine>& line
     const int columns = editable ? 6 : 5;
     for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, kBomLineStretch.at(c));
     int row = 0;
-    const QStringList titles{QStringLiteral("Sn"), QStringLiteral("SKU"), QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Unit")};
-    for (int c = 0; c < titles.size(); ++c) grid->addWidget(new CustomText(titles.at(c), {.size = 13, .weight = 600}), row, c);
+    const QStringList titles{QStringLiteral("Sn"), QStringLiteral("SKU"), QStringLiteral("Item"), QStringLiteral("Qty"),
+                             QStringLiteral("Unit")};
+    for (int c = 0; c < titles.size(); ++c)
+        grid->addWidget(new CustomText(titles.at(c), {.size = 13, .weight = 600}), row, c);
     if (editable) {
         auto* more = new QLabel;
         more->setPixmap(iconPixmap(IconKind::more, ThemeHelper::primaryColor(), 16));
@@ -51,7 +56,8 @@ QWidget* bomLinesTable(const QList<bill_of_material_model::BomProductLine>& line
     for (int i = 0; i < lines.size(); ++i, ++row) {
         const bill_of_material_model::BomProductLine& l = lines.at(i);
         const QStringList cells{QString::number(i + 1), l.item ? l.item->sku.value_or(QString()) : QString(),
-                                l.item ? l.item->name.value_or(QString()) : QString(), plainQuantity(l.quantity), unitOf(l)};
+                                l.item ? l.item->name.value_or(QString()) : QString(), plainQuantity(l.quantity),
+                                unitOf(l)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* text = new CustomText(cells.at(c), {.size = 13, .maxLines = 2});
             text->setObjectName(QStringLiteral("bomLineCell"));
@@ -73,10 +79,12 @@ QWidget* bomLinesTable(const QList<bill_of_material_model::BomProductLine>& line
     return table;
 }
 
-QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& lines, std::function<void(int index)> onRemove) {
+QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& lines,
+                       std::function<void(int index)> onRemove) {
     auto* box = new QFrame;
     box->setObjectName(QStringLiteral("bomLinesCards"));
-    box->setStyleSheet(QStringLiteral("#bomLinesCards{border:1px solid %1;border-radius:8px;}").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    box->setStyleSheet(QStringLiteral("#bomLinesCards{border:1px solid %1;border-radius:8px;}")
+                           .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(10, 8, 10, 8);
     for (int i = 0; i < lines.size(); ++i) {
@@ -86,19 +94,24 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
         auto* v = new QVBoxLayout(card);
         v->setContentsMargins(0, 4, 0, 4);
         v->setSpacing(2);
-        const QList<std::pair<QString, QString>> rows{{QStringLiteral("Item:"), l.item ? l.item->name.value_or(QString()) : QString()},
-                                                      {QStringLiteral("Sku:"), l.item ? l.item->sku.value_or(QString()) : QString()},
-                                                      {QStringLiteral("Qty:"), plainQuantity(l.quantity)},
-                                                      {QStringLiteral("Unit:"), unitOf(l)}};
+        const QList<std::pair<QString, QString>> rows{
+            {QStringLiteral("Item:"), l.item ? l.item->name.value_or(QString()) : QString()},
+            {QStringLiteral("Sku:"), l.item ? l.item->sku.value_or(QString()) : QString()},
+            {QStringLiteral("Qty:"), plainQuantity(l.quantity)},
+            {QStringLiteral("Unit:"), unitOf(l)}};
         for (const auto& [label, value] : rows) {
             auto* h = new QHBoxLayout;
             h->addWidget(new CustomText(label, {.size = 13, .color = QColor(Qt::gray)}));
-            h->addWidget(new CustomText(value, {.size = 13, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}), 1);
+            h->addWidget(new CustomText(value, {.size = 13, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}),
+                         1);
             v->addLayout(h);
         }
         if (onRemove) {
-            auto* remove = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = QColor::fromRgba(0xFFEB6363),
-                                             .onTap = [onRemove, i] { onRemove(i); }, .title = QStringLiteral("Remove"), .showBorder = true});
+            auto* remove = new IconButtonV2({.bgColor = Qt::transparent,
+                                             .titleColor = QColor::fromRgba(0xFFEB6363),
+                                             .onTap = [onRemove, i] { onRemove(i); },
+                                             .title = QStringLiteral("Remove"),
+                                             .showBorder = true});
             remove->setObjectName(QStringLiteral("removeLine"));
             v->addWidget(remove, 0, Qt::AlignRight);
         }
@@ -107,7 +120,8 @@ QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& line
     }
     auto* total = new QHBoxLayout;
     total->addWidget(new CustomText(QStringLiteral("Total Qty:"), {.size = 13, .weight = 600}));
-    auto* sum = new CustomText(plainQuantity(sumOf(lines)), {.size = 13, .weight = 600, .align = Qt::AlignRight | Qt::AlignVCenter});
+    auto* sum = new CustomText(plainQuantity(sumOf(lines)),
+                               {.size = 13, .weight = 600, .align = Qt::AlignRight | Qt::AlignVCenter});
     sum->setObjectName(QStringLiteral("bomLinesTotal"));
     total->addWidget(sum, 1);
     column->addLayout(total);

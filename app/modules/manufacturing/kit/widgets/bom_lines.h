@@ -18,7 +18,8 @@ struct BomLinesOptions {
 };
 
 QWidget* bomLinesTable(const QList<bill_of_material_model::BomProductLine>& lines, BomLinesOptions options = {});
-QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& lines, std::function<void(int index)> onRemove = {});
+QWidget* bomLinesCards(const QList<bill_of_material_model::BomProductLine>& lines,
+                       std::function<void(int index)> onRemove = {});
 
 // The cells of the table's columns a row is made of (the form's entry row uses them too).
 inline const QList<int> kBomLineStretch{1, 2, 4, 2, 2, 2};

@@ -2,12 +2,12 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -42,16 +42,18 @@ void paintActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow
 
 // A tap on the "Actions" cell opens the row's menu; the cell's tap does not open the row.
 void watchActionTaps(ListGrid* list, ListGridState& grid, std::function<QList<RowAction>(const QString&)> rowMenu) {
-    new RowTaps(list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")}, [rowMenu](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        if (id.isEmpty()) return true;
-        auto* menu = new QMenu(tap.grid);
-        menu->setObjectName(QStringLiteral("rowMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        for (const RowAction& action : rowMenu(id)) menu->addAction(action.first, menu, action.second);
-        menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.rect().bottomLeft()));
-        return true;
-    });
+    new RowTaps(
+        list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")},
+        [rowMenu](const RowTap& tap) {
+            const QString& id = tap.row.id;
+            if (id.isEmpty()) return true;
+            auto* menu = new QMenu(tap.grid);
+            menu->setObjectName(QStringLiteral("rowMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            for (const RowAction& action : rowMenu(id)) menu->addAction(action.first, menu, action.second);
+            menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.rect().bottomLeft()));
+            return true;
+        });
 }
 
 void openExportSheet(const ListPage& page) {
@@ -59,7 +61,8 @@ void openExportSheet(const ListPage& page) {
     customBottomSheetMobile([pdf, excel] {
         QList<QWidget*> rows;
         const QList<std::tuple<QString, std::function<void()>, QString>> entries{
-            {QStringLiteral("Export to PDF"), pdf, QStringLiteral("exportPdf")}, {QStringLiteral("Export to Excel"), excel, QStringLiteral("exportExcel")}};
+            {QStringLiteral("Export to PDF"), pdf, QStringLiteral("exportPdf")},
+            {QStringLiteral("Export to Excel"), excel, QStringLiteral("exportExcel")}};
         for (const auto& entry : entries) {
             const std::function<void()> run = std::get<1>(entry);
             auto* button = new QPushButton(std::get<0>(entry));
@@ -77,7 +80,9 @@ void openExportSheet(const ListPage& page) {
 
 }  // namespace
 
-void exportListPdf(const QString& title, const GridSnapshot& rows) { fire(plutoToPdf(title, rows)); }
+void exportListPdf(const QString& title, const GridSnapshot& rows) {
+    fire(plutoToPdf(title, rows));
+}
 
 void exportListExcel(const QString& title, const GridSnapshot& rows) {
     const SessionState* s = SessionState::current();
@@ -89,7 +94,8 @@ void paintActionColumn(QList<GridColumn>& columns) {
         if (c.key == QLatin1String("action")) c.painter = paintActions;
 }
 
-QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading, QWidget* pager) {
+QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading,
+                       QWidget* pager) {
     auto* view = new QWidget;
     view->setObjectName(page.objectName + QStringLiteral("LargeScreenView"));
     auto* column = new QVBoxLayout(view);
@@ -97,20 +103,26 @@ QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* row
     column->setSpacing(8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(page.title, {.size = 17, .weight = 600}), 1);
-    auto* refresh = new IconButtonTo(Qt::transparent, ThemeHelper::primaryColor(), ThemeHelper::primaryColor(), page.refresh,
-                                     {.title = QStringLiteral("Refresh"), .icon = IconKind::refresh, .gap = 4, .showBorder = true});
+    auto* refresh =
+        new IconButtonTo(Qt::transparent, ThemeHelper::primaryColor(), ThemeHelper::primaryColor(), page.refresh,
+                         {.title = QStringLiteral("Refresh"), .icon = IconKind::refresh, .gap = 4, .showBorder = true});
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     addExportButtons(bar, page.exportPdf, page.exportExcel, view);
-    auto* add = new IconButtonTo(withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), ThemeHelper::primaryColor(),
-                                 page.onNew, {.title = page.newTitle, .icon = IconKind::add, .gap = 4});
+    auto* add = new IconButtonTo(withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(),
+                                 ThemeHelper::primaryColor(), page.onNew,
+                                 {.title = page.newTitle, .icon = IconKind::add, .gap = 4});
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
     const std::function<void(const QString&)> open = page.openRow;
     auto* list = new ListGrid(grid, {.variant = ListGridVariant::serverPaging,
-                                     .grid = {.style = {.borderRadius = 0}, .filterRow = true,
-                                              .onRowTap = [open](const GridRow& r) { if (open && !r.id.isEmpty()) open(r.id); }},
+                                     .grid = {.style = {.borderRadius = 0},
+                                              .filterRow = true,
+                                              .onRowTap =
+                                                  [open](const GridRow& r) {
+                                                      if (open && !r.id.isEmpty()) open(r.id);
+                                                  }},
                                      .rows = rows});
     list->setObjectName(page.objectName + QStringLiteral("Grid"));
     watchActionTaps(list, grid, page.rowMenu);
@@ -145,10 +157,12 @@ QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loa
     return view;
 }
 
-QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions, const QString& objectName) {
+QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions,
+                    const QString& objectName) {
     auto* card = new QFrame;
     card->setObjectName(objectName);
-    card->setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:10px;}").arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    card->setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:10px;}")
+                            .arg(objectName, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(12, 10, 12, 6);
     v->setSpacing(4);

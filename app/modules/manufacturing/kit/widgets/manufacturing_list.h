@@ -41,12 +41,14 @@ void exportListExcel(const QString& title, const GridSnapshot& rows);
 void paintActionColumn(QList<GridColumn>& columns);
 
 // Grid, pager and veil under the title bar with Refresh, Pdf, Excel and the "New" button.
-QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading, QWidget* pager);
+QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* rows, const Rx<bool>& loading,
+                       QWidget* pager);
 
 // The title bar with refresh and the export sheet, then `cards` (rebuilt by the caller) and the pager.
 QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loading, QWidget* pager);
 
 // A card of "Label: value" lines with the "Actions" bar under them, whose sheet offers `actions`.
-QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions, const QString& objectName);
+QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions,
+                    const QString& objectName);
 
 }  // namespace kemora::manufacturing_kit

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
-#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

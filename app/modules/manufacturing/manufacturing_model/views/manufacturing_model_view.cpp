@@ -3,12 +3,12 @@
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/manufacturing/kit/views/bom_view.h"
-#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing/kit/views/production_vouchers_view.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/area_tabs.h"
 #include "app/widgets/buttons.h"
@@ -40,9 +40,12 @@ void open(const QString& route) {
 // Keeps a floating button at its host's lower right corner, above the host's other children.
 class FloatOver : public QObject {
 public:
-    explicit FloatOver(QWidget* button) : QObject(button), m_button(button) { button->parentWidget()->installEventFilter(this); }
+    explicit FloatOver(QWidget* button) : QObject(button), m_button(button) {
+        button->parentWidget()->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest || event->type() == QEvent::ChildAdded) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest ||
+            event->type() == QEvent::ChildAdded) {
             auto* host = static_cast<QWidget*>(watched);
             m_button->move(host->width() - m_button->width() - 16, host->height() - m_button->height() - 90);
             m_button->raise();
@@ -66,14 +69,17 @@ QWidget* tabPage(int index) {
 // The "+" of small windows: the selected tab's form; its list reloads when the form closes.
 void addForTab(int index) {
     Registry& r = Registry::instance();
-    if (index == ManufacturingModelController::boms) manufacturing_kit::openBomForm(r.find<BomController>(), QString());
-    else manufacturing_kit::openVoucherForm(r.find<ProductionVouchersController>(), QString());
+    if (index == ManufacturingModelController::boms)
+        manufacturing_kit::openBomForm(r.find<BomController>(), QString());
+    else
+        manufacturing_kit::openVoucherForm(r.find<ProductionVouchersController>(), QString());
 }
 
 QWidget* areaLayout(bool small) {
     QPointer<ManufacturingModelController> c(Registry::instance().find<ManufacturingModelController>());
     auto* page = new QWidget;
-    page->setObjectName(small ? QStringLiteral("ManufacturingDashboardSmallscreen") : QStringLiteral("ManufacturingLanding"));
+    page->setObjectName(small ? QStringLiteral("ManufacturingDashboardSmallscreen")
+                              : QStringLiteral("ManufacturingLanding"));
     page->setMinimumSize(1, 1);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -88,7 +94,10 @@ QWidget* areaLayout(bool small) {
                                     .sideMenuWidth = 180,
                                     .buttonMinWidth = 160,
                                     .buttonName = [](int) { return QStringLiteral("manufacturingTab"); },
-                                    .clicked = [c](int i) { if (c) c->tabIndex.set(i); }});
+                                    .clicked =
+                                        [c](int i) {
+                                            if (c) c->tabIndex.set(i);
+                                        }});
     QFrame* tabsBox = tabs.frame;
     const QList<QToolButton*> buttons = tabs.buttons;
     auto* stackBox = new QWidget(page);
@@ -103,8 +112,11 @@ QWidget* areaLayout(bool small) {
         add->setIcon(makeIcon(IconKind::add, Qt::white, 24));
         add->setIconSize(QSize(24, 24));
         add->setFixedSize(56, 56);
-        add->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 16px; background: %1; }").arg(ThemeHelper::primaryColor().name()));
-        QObject::connect(add, &QToolButton::clicked, add, [c] { if (c) addForTab(c->tabIndex.value()); });
+        add->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 16px; background: %1; }")
+                               .arg(ThemeHelper::primaryColor().name()));
+        QObject::connect(add, &QToolButton::clicked, add, [c] {
+            if (c) addForTab(c->tabIndex.value());
+        });
         new FloatOver(add);
     }
     // Both pages stay built while the area is shown: switching tabs does not reload a list.
@@ -133,16 +145,19 @@ QWidget* manufacturingTopNav(bool small) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("manufacturingTopNav"));
     bar->setFixedHeight(small ? 56 : 60);
-    bar->setStyleSheet(QStringLiteral("#manufacturingTopNav{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#manufacturingTopNav{border-bottom:1px solid %1;}")
+                           .arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 16, 4);
     row->setSpacing(10);
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
+    auto* back = new FormIconButton(
+        IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
     back->setObjectName(QStringLiteral("back"));
     row->addWidget(back);
     if (small) {
         row->addWidget(new CustomText(QStringLiteral("Production"), {.size = 17, .weight = 600}), 1);
-        auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
+        auto* cart = new AppBarButtonMobile(
+            IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
         cart->setObjectName(QStringLiteral("manufacturingPosButton"));
         row->addWidget(cart);
         row->addWidget(new AccountButtonMobile(nullptr, AccountMenuActions::session(), bar));
@@ -152,8 +167,10 @@ QWidget* manufacturingTopNav(bool small) {
     logo->setObjectName(QStringLiteral("manufacturingLogo"));
     logo->setFixedSize(100, 40);
     UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
-    const QImage image = SettingsHelper::getBusinessLogo(s ? s->settingsModel.value().logoPath.value_or(QString()) : QString());
-    if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QImage image =
+        SettingsHelper::getBusinessLogo(s ? s->settingsModel.value().logoPath.value_or(QString()) : QString());
+    if (!image.isNull())
+        logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     row->addWidget(logo);
     auto* divider = new QFrame(bar);
     divider->setFrameShape(QFrame::VLine);
@@ -161,9 +178,11 @@ QWidget* manufacturingTopNav(bool small) {
     row->addWidget(divider);
     row->addWidget(new InactiveSearchBox(QStringLiteral("manufacturingSearchBox")));
     row->addStretch(1);
-    auto* sale = new AppBarButton(QStringLiteral("Sale"), IconKind::cartCheckout, [] { open(QStringLiteral("/pos")); }, {}, bar);
+    auto* sale = new AppBarButton(
+        QStringLiteral("Sale"), IconKind::cartCheckout, [] { open(QStringLiteral("/pos")); }, {}, bar);
     sale->setObjectName(QStringLiteral("manufacturingSaleButton"));
-    auto* pos = new AppBarButton(QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
+    auto* pos = new AppBarButton(
+        QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
     pos->setObjectName(QStringLiteral("manufacturingPosButton"));
     row->addWidget(sale);
     row->addWidget(pos);

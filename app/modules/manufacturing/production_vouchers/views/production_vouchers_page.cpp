@@ -10,7 +10,8 @@ namespace kemora::production_vouchers {
 
 QWidget* productionVouchersPage() {
     PageScaffold frame = makePageScaffold(QStringLiteral("Production Vouchers"));
-    frame.body->addWidget(manufacturing_kit::productionVouchersView(Registry::instance().find<ProductionVouchersController>()), 1);
+    frame.body->addWidget(
+        manufacturing_kit::productionVouchersView(Registry::instance().find<ProductionVouchersController>()), 1);
     return frame.page;
 }
 

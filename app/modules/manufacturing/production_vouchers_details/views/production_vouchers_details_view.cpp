@@ -28,12 +28,21 @@ using production_voucher_model::EdLine;
 
 const QColor kOrange = QColor::fromRgba(0xFFF6761A);
 
-QString twoPlaces(std::optional<double> v) { return v ? QString::number(*v, 'f', 2) : QString(); }
-QString two(double v) { return QString::number(v, 'f', 2); }
-QString plain(double v) { return plainQuantity(v); }
+QString twoPlaces(std::optional<double> v) {
+    return v ? QString::number(*v, 'f', 2) : QString();
+}
+QString two(double v) {
+    return QString::number(v, 'f', 2);
+}
+QString plain(double v) {
+    return plainQuantity(v);
+}
 
 CustomText* figure(const QString& label, const QString& value, double size, bool right = false) {
-    auto* t = new CustomText(value, {.size = size, .weight = 600, .align = right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter});
+    auto* t =
+        new CustomText(value, {.size = size,
+                               .weight = 600,
+                               .align = right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter});
     t->setProperty("figure", label);
     return t;
 }
@@ -45,8 +54,10 @@ QWidget* bomLink(const ProductionVoucherModel& v) {
     link->setFlat(true);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlpha(30);
-    link->setStyleSheet(QStringLiteral("QPushButton{color:%1;background:%2;border:none;border-radius:4px;padding:4px 8px;text-align:left;}")
-                            .arg(ThemeHelper::primaryColor().name(), tint.name(QColor::HexArgb)));
+    link->setStyleSheet(
+        QStringLiteral(
+            "QPushButton{color:%1;background:%2;border:none;border-radius:4px;padding:4px 8px;text-align:left;}")
+            .arg(ThemeHelper::primaryColor().name(), tint.name(QColor::HexArgb)));
     link->setMinimumHeight(26);
     const BillOfMaterialModel bom = v.bom ? *v.bom : BillOfMaterialModel();
     QObject::connect(link, &QPushButton::clicked, link, [bom] {
@@ -62,13 +73,16 @@ QString dayText(const std::optional<QDateTime>& when, const QString& format) {
     return when ? when->toLocalTime().toString(format) : QString();
 }
 
-QString locationName(const Box<LocationModel>& l) { return l ? l->name.value_or(QString()) : QString(); }
+QString locationName(const Box<LocationModel>& l) {
+    return l ? l->name.value_or(QString()) : QString();
+}
 
 // The large layout's tables: Sn, Item, Qty, Unit, Rate, Amount, and the total row.
 QWidget* displayTable(const QList<EdLine>& lines, bool produced, double rawCost, const char* name) {
     auto* frame = new QFrame;
     frame->setObjectName(QString::fromLatin1(name));
-    frame->setStyleSheet(QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:6px;}").arg(QString::fromLatin1(name)));
+    frame->setStyleSheet(
+        QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:6px;}").arg(QString::fromLatin1(name)));
     auto* grid = new QGridLayout(frame);
     grid->setContentsMargins(10, 8, 10, 8);
     grid->setHorizontalSpacing(8);
@@ -81,8 +95,12 @@ QWidget* displayTable(const QList<EdLine>& lines, bool produced, double rawCost,
     for (int i = 0; i < lines.size(); ++i) {
         const EdLine& l = lines.at(i);
         const double amount = voucherLineAmount(l);
-        const QStringList cells{QString::number(i + 1), voucherLineItem(l), plain(l.quantity.value_or(0.0)), voucherLineUnit(l),
-                                produced ? two(l.rate.value_or(0.0)) : plain(l.rate.value_or(0.0)), produced ? two(amount) : plain(amount)};
+        const QStringList cells{QString::number(i + 1),
+                                voucherLineItem(l),
+                                plain(l.quantity.value_or(0.0)),
+                                voucherLineUnit(l),
+                                produced ? two(l.rate.value_or(0.0)) : plain(l.rate.value_or(0.0)),
+                                produced ? two(amount) : plain(amount)};
         for (int c = 0; c < cells.size(); ++c) {
             auto* t = new CustomText(cells.at(c), {.size = 13});
             t->setProperty("cell", titles.at(c));
@@ -120,11 +138,12 @@ QWidget* displayCards(const QList<EdLine>& lines, bool produced, double rawCost,
         card->setObjectName(QStringLiteral("lineCard"));
         auto* c = new QVBoxLayout(card);
         c->setContentsMargins(0, 4, 0, 4);
-        const QList<std::pair<QString, QString>> rows{{QStringLiteral("Item:"), voucherLineItem(l)},
-                                                      {QStringLiteral("Qty:"), produced ? two(l.quantity.value_or(0.0)) : plain(l.quantity.value_or(0.0))},
-                                                      {QStringLiteral("Unit:"), voucherLineUnit(l)},
-                                                      {QStringLiteral("Rate:"), two(l.rate.value_or(0.0))},
-                                                      {QStringLiteral("Amount:"), two(amount)}};
+        const QList<std::pair<QString, QString>> rows{
+            {QStringLiteral("Item:"), voucherLineItem(l)},
+            {QStringLiteral("Qty:"), produced ? two(l.quantity.value_or(0.0)) : plain(l.quantity.value_or(0.0))},
+            {QStringLiteral("Unit:"), voucherLineUnit(l)},
+            {QStringLiteral("Rate:"), two(l.rate.value_or(0.0))},
+            {QStringLiteral("Amount:"), two(amount)}};
         for (const auto& [label, value] : rows) c->addWidget(labelValue(label, figure(label, value, 13, true)));
         v->addWidget(card);
         v->addWidget(dividerLine());
@@ -136,8 +155,10 @@ QWidget* displayCards(const QList<EdLine>& lines, bool produced, double rawCost,
     t->setContentsMargins(0, 0, 0, 0);
     const production_voucher_model::LineTotals sums = production_voucher_model::lineTotals(lines);
     t->addWidget(labelValue(QStringLiteral("Qty:"), figure(QStringLiteral("Qty:"), plain(sums.quantity), 13, true)));
-    t->addWidget(labelValue(QStringLiteral("Rate:"), figure(QStringLiteral("Rate:"), plain(produced ? sums.rate : rawCost), 13, true)));
-    t->addWidget(labelValue(QStringLiteral("Amount:"), figure(QStringLiteral("Amount:"), plain(sums.amount), 13, true)));
+    t->addWidget(labelValue(QStringLiteral("Rate:"),
+                            figure(QStringLiteral("Rate:"), plain(produced ? sums.rate : rawCost), 13, true)));
+    t->addWidget(
+        labelValue(QStringLiteral("Amount:"), figure(QStringLiteral("Amount:"), plain(sums.amount), 13, true)));
     v->addWidget(totals);
     return holder;
 }
@@ -158,13 +179,15 @@ QWidget* infoCard(const ProductionVoucherModel& v, bool small) {
                                                    {QStringLiteral("Target Location:"), locationName(v.targetLocation)},
                                                    {QStringLiteral("Start Date:"), dayText(v.startDate, format)},
                                                    {QStringLiteral("End Date:"), dayText(v.endDate, format)}};
-    const QList<std::pair<QString, QString>> figures{{QStringLiteral("Expenses:"), twoPlaces(v.addExpenses)},
-                                                     {QStringLiteral("Quantity Produced:"), twoPlaces(v.totalQuantityProduced)},
-                                                     {QStringLiteral("Total Amount:"), twoPlaces(v.totalCost)}};
+    const QList<std::pair<QString, QString>> figures{
+        {QStringLiteral("Expenses:"), twoPlaces(v.addExpenses)},
+        {QStringLiteral("Quantity Produced:"), twoPlaces(v.totalQuantityProduced)},
+        {QStringLiteral("Total Amount:"), twoPlaces(v.totalCost)}};
     if (small) {
         for (const auto& [label, value] : first) column->addWidget(labelValue(label, figure(label, value, 13, true)));
         column->addWidget(dividerLine());
-        column->addWidget(labelValue(QStringLiteral("Narration:"), figure(QStringLiteral("Narration:"), v.narration.value_or(QString()), 13, true)));
+        column->addWidget(labelValue(QStringLiteral("Narration:"),
+                                     figure(QStringLiteral("Narration:"), v.narration.value_or(QString()), 13, true)));
         auto* link = bomLink(v);
         column->addWidget(labelValue(QStringLiteral("B.O.M:"), link));
         for (const auto& [label, value] : figures) column->addWidget(labelValue(label, figure(label, value, 13, true)));
@@ -184,7 +207,9 @@ QWidget* infoCard(const ProductionVoucherModel& v, bool small) {
     column->addWidget(dividerLine());
     auto* second = new QHBoxLayout;
     for (const auto& [label, value] : figures) second->addWidget(pairColumn(label, figure(label, value, 15)), 1);
-    second->addWidget(pairColumn(QStringLiteral("Narration:"), figure(QStringLiteral("Narration:"), v.narration.value_or(QString()), 15)), 1);
+    second->addWidget(pairColumn(QStringLiteral("Narration:"),
+                                 figure(QStringLiteral("Narration:"), v.narration.value_or(QString()), 15)),
+                      1);
     auto* link = new QWidget;
     auto* l = new QHBoxLayout(link);
     l->setContentsMargins(0, 0, 0, 0);
@@ -200,7 +225,8 @@ QWidget* layoutFor(ProductionVouchersDetailsController* c, bool small) {
     auto* scroll = pane.scroll;
     auto* inner = pane.body;
     auto* column = pane.column;
-    scroll->setObjectName(small ? QStringLiteral("ProductionVouchersDetailsSmallScreenView") : QStringLiteral("ProductionVouchersDetailsLargeScreenView"));
+    scroll->setObjectName(small ? QStringLiteral("ProductionVouchersDetailsSmallScreenView")
+                                : QStringLiteral("ProductionVouchersDetailsLargeScreenView"));
     column->setContentsMargins(small ? 12 : 20, 12, small ? 12 : 20, 16);
     column->setSpacing(10);
     const ProductionVoucherModel& v = c->voucher.value();

@@ -20,18 +20,21 @@ const QString kBookingDateFormat = QStringLiteral("dd-MM-yyyy");
 }  // namespace
 
 void AddBookingsController::onInit() {
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     const QVariantList list = arguments.toList();
     if (list.isEmpty()) return;  // add mode with an empty date
     isEdit.set(list.at(0).toBool());
     if (list.size() > 1) {
         if (isEdit.value()) {
             const QVariant second = list.at(1);
-            const QJsonObject json = second.canConvert<QJsonObject>() ? second.toJsonObject() : QJsonObject::fromVariantMap(second.toMap());
+            const QJsonObject json =
+                second.canConvert<QJsonObject>() ? second.toJsonObject() : QJsonObject::fromVariantMap(second.toMap());
             const BookingModel edited = BookingModel::fromJson(json);
             booking.set(edited);
-            if (edited.bookingDate) dateController.setText(edited.bookingDate->toLocalTime().toString(kBookingDateFormat));
+            if (edited.bookingDate)
+                dateController.setText(edited.bookingDate->toLocalTime().toString(kBookingDateFormat));
             customerController.setText(edited.customer ? edited.customer->name.value_or(QString()) : QString());
         }
         if (list.size() > 2 && list.at(2).canConvert<RouteCallback>() && list.at(2).value<RouteCallback>())
@@ -46,7 +49,9 @@ void AddBookingsController::onClose() {
     if (callback) callback();
 }
 
-void AddBookingsController::selectProductHandler(const ProductModel& product) { staticLine.item = product; }
+void AddBookingsController::selectProductHandler(const ProductModel& product) {
+    staticLine.item = product;
+}
 
 void AddBookingsController::selectCustomer(const AccountModel& customer) {
     booking.update([&](BookingModel& b) { b.customer = customer; });

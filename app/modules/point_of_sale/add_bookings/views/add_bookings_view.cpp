@@ -2,10 +2,10 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
@@ -43,8 +43,9 @@ QWidget* bookingTableRow(const QList<QWidget*>& cells, const char* name, bool he
     auto* row = new QFrame;
     row->setObjectName(QString::fromLatin1(name));
     if (header)
-        row->setStyleSheet(QStringLiteral("#%1{background:%2;border-radius:4px;}")
-                               .arg(QString::fromLatin1(name), withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+        row->setStyleSheet(
+            QStringLiteral("#%1{background:%2;border-radius:4px;}")
+                .arg(QString::fromLatin1(name), withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(8, 4, 8, 4);
     const int stretch[] = {1, 2, 4, 2, 2};
@@ -65,7 +66,8 @@ AddBookingsView::AddBookingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("AddBookingsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new AddBookingsLargeScreenView; }, {}, [] { return new AddBookingsSmallScreenView; }));
+    column->addWidget(new ResponsiveWidget([] { return new AddBookingsLargeScreenView; }, {},
+                                           [] { return new AddBookingsSmallScreenView; }));
 }
 
 AddBookingsSmallScreenView::AddBookingsSmallScreenView(QWidget* parent) : QWidget(parent) {
@@ -89,21 +91,29 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     page->setSpacing(12);
     auto* bar = new QHBoxLayout;
     bar->addWidget(backControl());
-    auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Booking") : QStringLiteral("Add Booking"), {.size = 18, .weight = 600});
+    auto* title = new CustomText(c->isEdit() ? QStringLiteral("Edit Booking") : QStringLiteral("Add Booking"),
+                                 {.size = 18, .weight = 600});
     title->setObjectName(QStringLiteral("bookingFormTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
     page->addLayout(bar);
 
     auto* head = new QHBoxLayout;
-    auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode, .nextFocusNode = &c->dateFocusNode},
-                                            [guard](const AccountModel& account) { if (guard) guard->selectCustomer(account); },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
-                                            {.autofocus = true, .hintText = QStringLiteral("Select Account")});
+    auto* customer = CustomerDropDownSearch(
+        {.controller = &c->customerController, .focusNode = &c->customerFocusNode, .nextFocusNode = &c->dateFocusNode},
+        [guard](const AccountModel& account) {
+            if (guard) guard->selectCustomer(account);
+        },
+        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+        {.autofocus = true, .hintText = QStringLiteral("Select Account")});
     customer->setObjectName(QStringLiteral("customerField"));
     head->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer), 1);
-    auto* date = new CustomInputFormField({.controller = &c->dateController, .hintText = QStringLiteral("dd-MM-yyyy"), .focusNode = &c->dateFocusNode,
-                                           .nextfocusNode = &c->statusFocusNode, .required = false, .keyboardType = InputKind::number});
+    auto* date = new CustomInputFormField({.controller = &c->dateController,
+                                           .hintText = QStringLiteral("dd-MM-yyyy"),
+                                           .focusNode = &c->dateFocusNode,
+                                           .nextfocusNode = &c->statusFocusNode,
+                                           .required = false,
+                                           .keyboardType = InputKind::number});
     date->setObjectName(QStringLiteral("dateField"));
     installDateInputFormatter(date->lineEdit(), DateInputKind::date);
     head->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date), 1);
@@ -125,8 +135,8 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     // The actions column is headed by the menu icon.
     QLabel* actionsHead = bookingCell(QString(), "bookingActionsHead");
     actionsHead->setPixmap(iconPixmap(IconKind::menu, inkColor(), 16, actionsHead->devicePixelRatioF()));
-    table->addWidget(bookingTableRow({bookingCell("Sn", nullptr, 600), bookingCell("SKU", nullptr, 600), bookingCell("Item", nullptr, 600),
-                                      bookingCell("Qty", nullptr, 600), actionsHead},
+    table->addWidget(bookingTableRow({bookingCell("Sn", nullptr, 600), bookingCell("SKU", nullptr, 600),
+                                      bookingCell("Item", nullptr, 600), bookingCell("Qty", nullptr, 600), actionsHead},
                                      "bookingTableHeader", true));
     m_linesHolder = new QWidget;
     m_linesHolder->setObjectName(QStringLiteral("bookingLines"));
@@ -135,9 +145,13 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     lines->setSpacing(4);
     table->addWidget(m_linesHolder);
 
-    auto* sku = new CustomInputFormField({.controller = &c->staticLine.skuController, .focusNode = &c->staticLine.skuFocusNode, .isStatic = true, .required = false});
+    auto* sku = new CustomInputFormField({.controller = &c->staticLine.skuController,
+                                          .focusNode = &c->staticLine.skuFocusNode,
+                                          .isStatic = true,
+                                          .required = false});
     sku->setObjectName(QStringLiteral("skuField"));
-    auto* product = ProductDropDownSearch({.controller = &c->staticLine.nameController, .focusNode = &c->staticLine.nameFocusNode,
+    auto* product = ProductDropDownSearch({.controller = &c->staticLine.nameController,
+                                           .focusNode = &c->staticLine.nameFocusNode,
                                            .nextFocusNode = &c->staticLine.qtyFocusNode},
                                           [guard](const ProductModel& p) {
                                               if (!guard) return;
@@ -146,8 +160,11 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
                                           },
                                           {.hintText = QStringLiteral("Select Product")});
     product->setObjectName(QStringLiteral("productField"));
-    auto* qty = new CustomInputFormField({.controller = &c->staticLine.qtyController, .hintText = QStringLiteral("1"), .focusNode = &c->staticLine.qtyFocusNode,
-                                          .required = false, .keyboardType = InputKind::decimal,
+    auto* qty = new CustomInputFormField({.controller = &c->staticLine.qtyController,
+                                          .hintText = QStringLiteral("1"),
+                                          .focusNode = &c->staticLine.qtyFocusNode,
+                                          .required = false,
+                                          .keyboardType = InputKind::decimal,
                                           .onFieldSubmitted = [guard](const QString&) {
                                               if (!guard) return;
                                               guard->confirmAddProductHandler();
@@ -158,13 +175,17 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
                                               });
                                           }});
     qty->setObjectName(QStringLiteral("qtyField"));
-    qty->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), qty->lineEdit()));
-    auto* confirm = new FormIconButton(IconKind::check, [guard] { if (guard) guard->confirmAddProductHandler(); });
+    qty->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), qty->lineEdit()));
+    auto* confirm = new FormIconButton(IconKind::check, [guard] {
+        if (guard) guard->confirmAddProductHandler();
+    });
     confirm->setObjectName(QStringLiteral("confirmLineButton"));
     bindFocus(confirm, &c->staticLine.confirmButtonFocusNode);
     table->addWidget(bookingTableRow({bookingCell("#"), sku, product, qty, confirm}, "bookingEntryRow"));
     auto* total = bookingCell(QString(), "bookingTotalQuantity", 600);
-    table->addWidget(bookingTableRow({new QWidget, new QWidget, bookingCell("Total", nullptr, 600), total, new QWidget}, "bookingTotalRow"));
+    table->addWidget(bookingTableRow({new QWidget, new QWidget, bookingCell("Total", nullptr, 600), total, new QWidget},
+                                     "bookingTotalRow"));
     auto* tableHolder = new QWidget;
     auto* tableColumn = new QVBoxLayout(tableHolder);
     tableColumn->setContentsMargins(0, 0, 0, 0);
@@ -176,7 +197,11 @@ AddBookingsLargeScreenView::AddBookingsLargeScreenView(QWidget* parent) : QWidge
     scroll->setWidget(tableHolder);
     page->addWidget(scroll, 1);
 
-    auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) fire(guard->saveHandler()); }, {.width = 140, .height = 42});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [guard] {
+                                    if (guard) fire(guard->saveHandler());
+                                },
+                                {.width = 140, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isSaving);
     page->addLayout(cancelAndSaveRow(save));
@@ -199,13 +224,16 @@ void AddBookingsLargeScreenView::showLines() {
     QPointer<AddBookingsController> guard(m_c);
     for (int i = 0; i < all.size(); ++i) {
         const booking_model::ItemLine& line = all.at(i);
-        auto* remove = new FormIconButton(IconKind::close, [guard, i] { if (guard) guard->removeProductHandler(i); });
+        auto* remove = new FormIconButton(IconKind::close, [guard, i] {
+            if (guard) guard->removeProductHandler(i);
+        });
         remove->setObjectName(QStringLiteral("removeLineButton"));
-        lines->addWidget(bookingTableRow({bookingCell(QString::number(i + 1), "lineNumber"),
-                                          bookingCell(line.item ? line.item->sku.value_or(QString()) : QString(), "lineSku"),
-                                          bookingCell(line.item ? line.item->name.value_or(QString()) : QString(), "lineName"),
-                                          bookingCell(AddBookingsController::quantityText(line.quantity), "lineQuantity"), remove},
-                                         "bookingLine"));
+        lines->addWidget(
+            bookingTableRow({bookingCell(QString::number(i + 1), "lineNumber"),
+                             bookingCell(line.item ? line.item->sku.value_or(QString()) : QString(), "lineSku"),
+                             bookingCell(line.item ? line.item->name.value_or(QString()) : QString(), "lineName"),
+                             bookingCell(AddBookingsController::quantityText(line.quantity), "lineQuantity"), remove},
+                            "bookingLine"));
     }
 }
 

@@ -5,7 +5,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 namespace kemora {
 class AddBookingsController;
 }

@@ -54,7 +54,8 @@ QList<DropDownItem> groupItems(const QList<TableGroupModel>& groups) {
 
 QWidget* formLayout(AddTableController* c, bool small) {
     PageScaffold s = makePageScaffold(c->isEdit() ? QStringLiteral("Edit Table") : QStringLiteral("Add New Table"));
-    s.page->setObjectName(small ? QStringLiteral("AddTableSmallScreenView") : QStringLiteral("AddTableLargeScreenView"));
+    s.page->setObjectName(small ? QStringLiteral("AddTableSmallScreenView")
+                                : QStringLiteral("AddTableLargeScreenView"));
     QPointer<AddTableController> controller(c);
 
     auto* box = new QWidget;
@@ -65,8 +66,11 @@ QWidget* formLayout(AddTableController* c, bool small) {
     const auto field = [small](InputFieldOptions o) -> CustomInputFormField* {
         return small ? new CustomInputFormFieldMobile(std::move(o)) : new CustomInputFormField(std::move(o));
     };
-    CustomInputFormField* name = field({.controller = &c->nameController, .hintText = QStringLiteral("Table Name"),
-                                        .focusNode = &c->nameFocus, .autofocus = true, .required = false});
+    CustomInputFormField* name = field({.controller = &c->nameController,
+                                        .hintText = QStringLiteral("Table Name"),
+                                        .focusNode = &c->nameFocus,
+                                        .autofocus = true,
+                                        .required = false});
     name->setObjectName(QStringLiteral("tableNameField"));
     // The drop-down is made again whenever the groups arrive or change.
     auto* groupHolder = new QWidget;
@@ -82,15 +86,19 @@ QWidget* formLayout(AddTableController* c, bool small) {
         DropDownOptions options;
         if (!chosen.isEmpty()) options.initialvalue = chosen;
         const QList<DropDownItem> items = groupItems(controller->tableGroups.value());
-        CustomDropDownList* list = small ? new CustomDropDownListMobile(QStringLiteral("Select Parent"), items, changed, options, groupHolder)
-                                         : new CustomDropDownList(QStringLiteral("Select Parent"), items, changed, options, groupHolder);
+        CustomDropDownList* list =
+            small ? new CustomDropDownListMobile(QStringLiteral("Select Parent"), items, changed, options, groupHolder)
+                  : new CustomDropDownList(QStringLiteral("Select Parent"), items, changed, options, groupHolder);
         list->setObjectName(QStringLiteral("tableGroupField"));
         groupColumn->addWidget(list);
     };
     buildGroups();
     c->tableGroups.subscribe(groupHolder, buildGroups);
-    CustomInputFormField* chairs = field({.controller = &c->chairsController, .hintText = QStringLiteral("Total No Of Chairs In The Table"),
-                                          .focusNode = &c->chairsFocus, .required = false, .keyboardType = InputKind::number,
+    CustomInputFormField* chairs = field({.controller = &c->chairsController,
+                                          .hintText = QStringLiteral("Total No Of Chairs In The Table"),
+                                          .focusNode = &c->chairsFocus,
+                                          .required = false,
+                                          .keyboardType = InputKind::number,
                                           // Digits only, at most three.
                                           .inputformatter = {[](const QString& before, const QString& after) {
                                               return after.size() > 3 ? before : after;
@@ -116,16 +124,19 @@ QWidget* formLayout(AddTableController* c, bool small) {
     auto* content = new QWidget;
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(small ? 12 : 20, 12, small ? 12 : 20, 12);
-    column->addWidget(new ContainerWrapper(box, {.title = QStringLiteral("Table Information"),
-                                                 .subtitle = QStringLiteral("Please Fill Table Information, Required *")}));
+    column->addWidget(
+        new ContainerWrapper(box, {.title = QStringLiteral("Table Information"),
+                                   .subtitle = QStringLiteral("Please Fill Table Information, Required *")}));
     column->addSpacing(12);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new CancelButton(guardedBack, QStringLiteral("Cancel"), {.width = 200, .height = 45});
     cancel->setObjectName(QStringLiteral("cancelTable"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [controller] {
-        if (controller) fire(controller->saveHandler());
-    }, {.width = 200, .height = 45});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [controller] {
+                                    if (controller) fire(controller->saveHandler());
+                                },
+                                {.width = 200, .height = 45});
     save->setObjectName(QStringLiteral("saveTable"));
     disableWhile(save, c->isSaving);
     buttons->addWidget(cancel);

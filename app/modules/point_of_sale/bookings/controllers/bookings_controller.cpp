@@ -44,8 +44,10 @@ QList<GridColumn> BookingsController::bookingColumns() {
         c.title = QString::fromUtf8(title);
         c.kind = kind;
         c.minWidth = {percent, true};
-        if (fixedWidth) c.width = {percent, true};
-        else c.width = {percent, true};
+        if (fixedWidth)
+            c.width = {percent, true};
+        else
+            c.width = {percent, true};
         return c;
     };
     GridColumn id = column("id", "ID", GridColumnKind::text, 0, true);
@@ -76,7 +78,9 @@ QList<GridColumn> BookingsController::bookingColumns() {
     return {id, sn, customer, no, date, services, status, action};
 }
 
-void BookingsController::getTableHead() { grid.tableColumns = bookingColumns(); }
+void BookingsController::getTableHead() {
+    grid.tableColumns = bookingColumns();
+}
 
 QString BookingsController::bookingDateText(const std::optional<QDateTime>& date) {
     if (!date || !date->isValid()) return QStringLiteral("N/A");
@@ -120,7 +124,8 @@ std::optional<BookingModel> BookingsController::bookingById(const QString& id) c
 std::optional<SaleModel> BookingsController::saleFromBooking(const BookingModel& booking, const QString& locationId) {
     QList<sale_model::ItemLine> lines;
     for (const booking_model::ItemLine& bookingLine : booking.itemLines) {
-        if (!bookingLine.item || !bookingLine.item->variationLines || bookingLine.item->variationLines->isEmpty()) return std::nullopt;
+        if (!bookingLine.item || !bookingLine.item->variationLines || bookingLine.item->variationLines->isEmpty())
+            return std::nullopt;
         const ProductModel& product = *bookingLine.item;
         ProductVariationModel variation;
         for (const ProductVariationModel& v : *product.variationLines) {
@@ -169,7 +174,8 @@ void BookingsController::createSaleHandler(const QString& id) {
     const std::optional<SaleModel> sale = saleFromBooking(*booking, location);
     if (!sale) return;
     if (Navigator* nav = Navigator::instance()) {
-        auto opened = nav->pushNamed(QStringLiteral("/pos-v2"), QVariantList{QStringLiteral("/pos-v2"), false, sale->toJson()});
+        auto opened =
+            nav->pushNamed(QStringLiteral("/pos-v2"), QVariantList{QStringLiteral("/pos-v2"), false, sale->toJson()});
         Q_UNUSED(opened);
     }
 }

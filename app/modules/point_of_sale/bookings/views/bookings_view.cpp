@@ -2,19 +2,19 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
@@ -52,7 +52,8 @@ QWidget* bookingsPager(BookingsController* controller, bool older) {
     auto reload = [c](int, int) {
         if (c) fire(c->getData());
     };
-    QWidget* pager = older ? static_cast<QWidget*>(new PaginationWidget(figures, reload)) : new PaginationWidgetV2(figures, reload);
+    QWidget* pager =
+        older ? static_cast<QWidget*>(new PaginationWidget(figures, reload)) : new PaginationWidgetV2(figures, reload);
     pager->setObjectName(QStringLiteral("bookingsPager"));
     return pager;
 }
@@ -64,10 +65,12 @@ void replacePager(QVBoxLayout* slot, QWidget* pager) {
 
 // Taps on a row's "•••" cell open its action menu.
 void watchActionTaps(ListGrid* list, BookingsController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        openBookingActionMenu(c, tap.row.id, tap.cell.view->viewport()->mapToGlobal(tap.pos()));
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            openBookingActionMenu(c, tap.row.id, tap.cell.view->viewport()->mapToGlobal(tap.pos()));
+            return true;
+        });
 }
 
 QWidget* bookingsTitleBar(QList<QWidget*> actions) {
@@ -90,8 +93,12 @@ void openBookingActionMenu(BookingsController* controller, const QString& id, co
     auto* menu = new QMenu;
     menu->setObjectName(QStringLiteral("bookingActionMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction(QStringLiteral("Invoice"), menu, [c, id] { if (c) c->createSaleHandler(id); });
-    menu->addAction(QStringLiteral("Edit"), menu, [c, id] { if (c) c->openBookingForm(true, id); });
+    menu->addAction(QStringLiteral("Invoice"), menu, [c, id] {
+        if (c) c->createSaleHandler(id);
+    });
+    menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
+        if (c) c->openBookingForm(true, id);
+    });
     menu->popup(globalPos);
 }
 
@@ -99,7 +106,8 @@ BookingsView::BookingsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BookingsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new BookingsLargeScreenView; }, {}, [] { return new BookingsSmallScreenView; }));
+    column->addWidget(new ResponsiveWidget([] { return new BookingsLargeScreenView; }, {},
+                                           [] { return new BookingsSmallScreenView; }));
 }
 
 BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(parent), m_c(bookingsList()) {
@@ -108,15 +116,30 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     QPointer<BookingsController> c(m_c);
-    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData()); }, true);
+    auto* refresh = new RefreshButton(
+        [c] {
+            if (c) fire(c->getData());
+        },
+        true);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* pdf = new PdfButton([c] { if (c) fire(plutoToPdf(QStringLiteral("Bookings"), c->grid.gridState())); });
+    auto* pdf = new PdfButton([c] {
+        if (c) fire(plutoToPdf(QStringLiteral("Bookings"), c->grid.gridState()));
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* excel = new ExcelButton([c] { if (c) fire(bookingsToExcel(c->grid.gridState())); });
+    auto* excel = new ExcelButton([c] {
+        if (c) fire(bookingsToExcel(c->grid.gridState()));
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) c->openBookingForm(false); },
-                                  .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 6});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) c->openBookingForm(false);
+                                      },
+                                  .title = QStringLiteral("New"),
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("newBookingButton"));
     column->addWidget(bookingsTitleBar({refresh, pdf, excel, add}));
     for (GridColumn& col : m_c->grid.tableColumns)
@@ -136,9 +159,11 @@ BookingsLargeScreenView::BookingsLargeScreenView(QWidget* parent) : QWidget(pare
             };
     // The bookings, shown through one model for the screen's life; each row numbered by its place.
     auto* rows = new RecordTableModel<BookingModel>(
-        m_c->grid.tableColumns, [c](const BookingModel& b, qsizetype i) { return c ? c->rowOf(b, int(i) + 1) : GridRow(); }, this);
+        m_c->grid.tableColumns,
+        [c](const BookingModel& b, qsizetype i) { return c ? c->rowOf(b, int(i) + 1) : GridRow(); }, this);
     rows->bind(m_c->bookings);
-    auto* list = new ListGrid(m_c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
+    auto* list =
+        new ListGrid(m_c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("bookingsTable"));
     watchActionTaps(list, m_c);
     column->addWidget(list, 1);
@@ -158,7 +183,9 @@ BookingsSmallScreenView::BookingsSmallScreenView(QWidget* parent) : QWidget(pare
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 10, 12, 10);
     QPointer<BookingsController> c(m_c);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) fire(c->getData()); });
+    auto* refresh = new RefreshButtonMobile([c] {
+        if (c) fire(c->getData());
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     auto* filter = new FilterButtonMobile([] {
         customBottomSheetMobile([]() -> QList<QWidget*> {
@@ -167,7 +194,8 @@ BookingsSmallScreenView::BookingsSmallScreenView(QWidget* parent) : QWidget(pare
                 tile->setObjectName(QStringLiteral("sheetEntry"));
                 return static_cast<QWidget*>(tile);
             };
-            return {entry(QStringLiteral("Export to PDF"), IconKind::pdf), entry(QStringLiteral("Export to Excel"), IconKind::excel)};
+            return {entry(QStringLiteral("Export to PDF"), IconKind::pdf),
+                    entry(QStringLiteral("Export to Excel"), IconKind::excel)};
         });
     });
     filter->setObjectName(QStringLiteral("filterButton"));
@@ -177,7 +205,9 @@ BookingsSmallScreenView::BookingsSmallScreenView(QWidget* parent) : QWidget(pare
     column->addLayout(m_pagerSlot);
     auto* addRow = new QHBoxLayout;
     addRow->addStretch(1);
-    auto* add = new RoundedIconButtonMobile(IconKind::add, ThemeHelper::primaryColor(), QColor(Qt::white), [c] { if (c) c->openBookingForm(false); });
+    auto* add = new RoundedIconButtonMobile(IconKind::add, ThemeHelper::primaryColor(), QColor(Qt::white), [c] {
+        if (c) c->openBookingForm(false);
+    });
     add->setObjectName(QStringLiteral("newBookingButton"));
     add->setFixedSize(52, 52);
     addRow->addWidget(add);

@@ -1,9 +1,9 @@
 // The cart's customer dialog ("Bill To") and its discount dialog.
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/point_of_sale/cart/views/cart_view.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
@@ -56,7 +56,8 @@ void saveAndClose(QPointer<CartController> c) {
 QWidget* headerBand(const QString& title) {
     auto* band = new QFrame;
     band->setObjectName(QStringLiteral("dialogHeader"));
-    band->setStyleSheet(QStringLiteral("#dialogHeader{background:%1;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+    band->setStyleSheet(QStringLiteral("#dialogHeader{background:%1;}")
+                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(band);
     row->setContentsMargins(16, 12, 16, 12);
     row->addWidget(new CustomText(title, {.size = 16, .weight = 600}));
@@ -65,7 +66,8 @@ QWidget* headerBand(const QString& title) {
 
 }  // namespace
 
-CustomerDialog::CustomerDialog(CartController* controller, bool small, QWidget* parent) : QWidget(parent), m_c(controller) {
+CustomerDialog::CustomerDialog(CartController* controller, bool small, QWidget* parent)
+    : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("CustomerDialog"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#CustomerDialog{background:%1;}").arg(dialogBackground().name()));
@@ -74,21 +76,34 @@ CustomerDialog::CustomerDialog(CartController* controller, bool small, QWidget* 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, small ? 0 : 12);
     column->setSpacing(10);
-    auto input = [small](TextController* t, FocusNode* f, FocusNode* next, const QString& hint, const char* name, InputKind kind) {
-        InputFieldOptions o{.controller = t, .hintText = hint, .focusNode = f, .nextfocusNode = next, .required = false, .keyboardType = kind};
+    auto input = [small](TextController* t, FocusNode* f, FocusNode* next, const QString& hint, const char* name,
+                         InputKind kind) {
+        InputFieldOptions o{.controller = t,
+                            .hintText = hint,
+                            .focusNode = f,
+                            .nextfocusNode = next,
+                            .required = false,
+                            .keyboardType = kind};
         o.labelText = hint;
         CustomInputFormField* field = small ? new CustomInputFormFieldMobile(o) : new CustomInputFormField(o);
         field->setObjectName(QString::fromLatin1(name));
         return field;
     };
-    auto* phone = input(&c->phoneController, &c->phoneFocusNode, nullptr, QStringLiteral("Phone No"), "phoneField", InputKind::phone);
-    phone->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), phone->lineEdit()));
-    QObject::connect(phone->lineEdit(), &QLineEdit::returnPressed, phone, [guard] { if (guard) fire(guard->handlePhoneNumberSearch()); });
-    auto* search = new RoundedIconButtonMobile(IconKind::search, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(),
-                                               [guard] { if (guard) fire(guard->handlePhoneNumberSearch()); });
+    auto* phone = input(&c->phoneController, &c->phoneFocusNode, nullptr, QStringLiteral("Phone No"), "phoneField",
+                        InputKind::phone);
+    phone->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), phone->lineEdit()));
+    QObject::connect(phone->lineEdit(), &QLineEdit::returnPressed, phone, [guard] {
+        if (guard) fire(guard->handlePhoneNumberSearch());
+    });
+    auto* search = new RoundedIconButtonMobile(IconKind::search, withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                               ThemeHelper::primaryColor(), [guard] {
+                                                   if (guard) fire(guard->handlePhoneNumberSearch());
+                                               });
     search->setObjectName(QStringLiteral("phoneSearchButton"));
     search->setFixedSize(40, 40);
-    auto* name = input(&c->nameController, &c->nameFocusNode, &c->customerTreatmentFocusNode, QStringLiteral("Name"), "nameField", InputKind::text);
+    auto* name = input(&c->nameController, &c->nameFocusNode, &c->customerTreatmentFocusNode, QStringLiteral("Name"),
+                       "nameField", InputKind::text);
     CustomDropDownList* treatment = nullptr;
     if (cartGstEnabled()) {
         const QList<DropDownItem> items = dropDownItems({QStringLiteral("B2C"), QStringLiteral("B2B")});
@@ -105,21 +120,31 @@ CustomerDialog::CustomerDialog(CartController* controller, bool small, QWidget* 
         treatment->setObjectName(QStringLiteral("treatmentField"));
         bindFocus(treatment->comboBox(), &c->customerTreatmentFocusNode);
         QPointer<CustomDropDownList> shown(treatment);
-        c->discountSignal.subscribe(treatment, [shown, guard] { if (shown && guard) shown->setValue(guard->customerTreatment()); });
+        c->discountSignal.subscribe(treatment, [shown, guard] {
+            if (shown && guard) shown->setValue(guard->customerTreatment());
+        });
     }
-    auto* address = input(&c->addressController, &c->addressFocusNode, &c->countryFocusNode, QStringLiteral("Address"), "addressField", InputKind::text);
-    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocusNode, &c->stateFocusNode, &c->countryController);
+    auto* address = input(&c->addressController, &c->addressFocusNode, &c->countryFocusNode, QStringLiteral("Address"),
+                          "addressField", InputKind::text);
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &c->countryFocusNode,
+                                                        &c->stateFocusNode, &c->countryController);
     country->setObjectName(QStringLiteral("countryField"));
-    auto* state = accounts_kit::StateDropdownSearch(cartStateNames(), indianStateList(), &c->stateCodeController, &c->stateController,
-                                                &c->stateFocusNode, &c->pincodeFocusNode);
+    auto* state = accounts_kit::StateDropdownSearch(cartStateNames(), indianStateList(), &c->stateCodeController,
+                                                    &c->stateController, &c->stateFocusNode, &c->pincodeFocusNode);
     state->setObjectName(QStringLiteral("stateField"));
-    auto* pincode = input(&c->pincodeController, &c->pincodeFocusNode, &c->afterPincodeFocusNode, QStringLiteral("Pincode"), "pincodeField", InputKind::number);
-    pincode->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), pincode->lineEdit()));
+    auto* pincode = input(&c->pincodeController, &c->pincodeFocusNode, &c->afterPincodeFocusNode,
+                          QStringLiteral("Pincode"), "pincodeField", InputKind::number);
+    pincode->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9]*$")), pincode->lineEdit()));
     auto* cancel = new CancelButton([] { closeTop(); }, QStringLiteral("Cancel"), {.width = 110, .height = 40});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [guard] { saveAndClose(guard); }, {.width = 110, .height = 40}, &c->afterPincodeFocusNode);
+    auto* save = new SaveButton(
+        QStringLiteral("Save"), [guard] { saveAndClose(guard); }, {.width = 110, .height = 40},
+        &c->afterPincodeFocusNode);
     save->setObjectName(QStringLiteral("saveButton"));
-    auto titled = [small](const QString& title, QWidget* w) -> QWidget* { return small ? w : new FormChildWithTitle(title, w); };
+    auto titled = [small](const QString& title, QWidget* w) -> QWidget* {
+        return small ? w : new FormChildWithTitle(title, w);
+    };
     auto* phoneRow = new QHBoxLayout;
     phoneRow->addWidget(titled(QStringLiteral("Phone No"), phone), 1);
     phoneRow->addWidget(search, 0, Qt::AlignBottom);
@@ -200,7 +225,9 @@ void showCustomerDialog(CartController* controller) {
             auto* dialog = new CustomerDialog(c, false);
             const int width = window ? window->width() * 6 / 10 : 800;
             dialog->setFixedWidth(width);
-            return makeDialogFrame(dialog, dialogBackground(), [dialog](QSize w) { return QSize(w.width() * 6 / 10, dialog->sizeHint().height()); }, 5);
+            return makeDialogFrame(
+                dialog, dialogBackground(),
+                [dialog](QSize w) { return QSize(w.width() * 6 / 10, dialog->sizeHint().height()); }, 5);
         },
         {.closeOnEscape = true}));
 }
@@ -225,27 +252,37 @@ DiscountDialogue::DiscountDialogue(CartController* controller, QWidget* parent) 
     group->addButton(amount, 1);
     group->addButton(percent, 2);
     (c->discountType.value() == 2 ? percent : amount)->setChecked(true);
-    QObject::connect(group, &QButtonGroup::idClicked, this, [guard](int id) { if (guard) guard->setDiscountType(id); });
+    QObject::connect(group, &QButtonGroup::idClicked, this, [guard](int id) {
+        if (guard) guard->setDiscountType(id);
+    });
     types->addWidget(amount);
     types->addWidget(percent);
     types->addStretch(1);
     body->addLayout(types);
-    auto* field = new CustomInputFormField({.controller = &c->discountController, .hintText = QStringLiteral("0.0"), .autofocus = true,
-                                            .required = false, .keyboardType = InputKind::decimal,
-                                            .onChanged = [guard](const QString& text) {
-                                                if (guard && !text.isEmpty()) guard->discountSignal.set(guard->discountSignal.value() + 1);
-                                            },
-                                            .onFieldSubmitted = [guard](const QString&) {
-                                                if (!guard) return;
-                                                guard->confirmDiscount();
-                                                closeTop();
-                                            }});
+    auto* field = new CustomInputFormField({.controller = &c->discountController,
+                                            .hintText = QStringLiteral("0.0"),
+                                            .autofocus = true,
+                                            .required = false,
+                                            .keyboardType = InputKind::decimal,
+                                            .onChanged =
+                                                [guard](const QString& text) {
+                                                    if (guard && !text.isEmpty())
+                                                        guard->discountSignal.set(guard->discountSignal.value() + 1);
+                                                },
+                                            .onFieldSubmitted =
+                                                [guard](const QString&) {
+                                                    if (!guard) return;
+                                                    guard->confirmDiscount();
+                                                    closeTop();
+                                                }});
     field->setObjectName(QStringLiteral("discountField"));
-    field->lineEdit()->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), field->lineEdit()));
+    field->lineEdit()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), field->lineEdit()));
     body->addWidget(new FormChildWithTitle(QStringLiteral("Discount"), field));
     auto* summary = new QFrame;
     summary->setObjectName(QStringLiteral("discountSummary"));
-    summary->setStyleSheet(QStringLiteral("#discountSummary{border:1px solid %1;border-radius:6px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+    summary->setStyleSheet(QStringLiteral("#discountSummary{border:1px solid %1;border-radius:6px;}")
+                               .arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
     auto* rows = new QVBoxLayout(summary);
     auto figure = [rows](const QString& label, const char* name) {
         auto* line = new QHBoxLayout;
@@ -271,13 +308,19 @@ DiscountDialogue::DiscountDialogue(CartController* controller, QWidget* parent) 
     c->discountType.subscribe(summary, show);
     show();
     body->addWidget(summary);
-    auto* confirm = new IconButtonV2({.bgColor = QColor(0x2E, 0x7D, 0x32), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap = [guard] {
-                                          if (!guard) return;
-                                          guard->confirmDiscount();
-                                          closeTop();
-                                      },
-                                      .title = QStringLiteral("Confirm"), .size = 14, .icon = IconKind::check, .gap = 6});
+    auto* confirm = new IconButtonV2({.bgColor = QColor(0x2E, 0x7D, 0x32),
+                                      .titleColor = QColor(Qt::white),
+                                      .iconColor = QColor(Qt::white),
+                                      .onTap =
+                                          [guard] {
+                                              if (!guard) return;
+                                              guard->confirmDiscount();
+                                              closeTop();
+                                          },
+                                      .title = QStringLiteral("Confirm"),
+                                      .size = 14,
+                                      .icon = IconKind::check,
+                                      .gap = 6});
     confirm->setObjectName(QStringLiteral("confirmButton"));
     confirm->setFixedHeight(50);
     body->addWidget(confirm);
@@ -302,7 +345,8 @@ void showDiscountDialogue(CartController* controller) {
     if (!nav || !controller) return;
     QPointer<CartController> c(controller);
     CustomDialogue::showDialogue(
-        nav->currentWidget(), [c]() -> QWidget* { return c ? static_cast<QWidget*>(new DiscountDialogue(c)) : new QWidget; }, {}, 500, 420,
+        nav->currentWidget(),
+        [c]() -> QWidget* { return c ? static_cast<QWidget*>(new DiscountDialogue(c)) : new QWidget; }, {}, 500, 420,
         false);
 }
 

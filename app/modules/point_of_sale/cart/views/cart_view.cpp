@@ -5,13 +5,13 @@
 
 #include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -66,7 +66,9 @@ void paintCartItemIcon(QPainter& p, const QRect& r) {
     p.drawPixmap(r.topLeft(), drawn);
 }
 
-QColor cartGround() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
+QColor cartGround() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
 
 // The title bar of the cart's pages: a way back, the title, and the actions at the right.
 QWidget* cartTopBar(const QString& title, QList<QWidget*> actions = {}) {
@@ -114,7 +116,8 @@ QWidget* cartLineCard(CartController* c, int i) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(10);
-    auto* picture = new NetworkImage(product.images.isEmpty() ? QString() : product.images.first(), QSize(80, 80), &paintCartItemIcon);
+    auto* picture = new NetworkImage(product.images.isEmpty() ? QString() : product.images.first(), QSize(80, 80),
+                                     &paintCartItemIcon);
     picture->setFixedSize(80, 80);
     picture->setRadius(6);
     row->addWidget(picture, 0, Qt::AlignTop);
@@ -124,28 +127,35 @@ QWidget* cartLineCard(CartController* c, int i) {
     auto* name = new CustomText(product.name.value_or(QString()), {.size = 14, .weight = 600, .maxLines = 1});
     name->setObjectName(QStringLiteral("cartLineName"));
     head->addWidget(name, 1);
-    auto* remove = new RoundedIconButtonMobile(IconKind::close, withOpacity(QColor(0xE5, 0x39, 0x35), 0.12), QColor(0xE5, 0x39, 0x35),
-                                               [guard, i] { if (guard) guard->removeProduct(i); });
+    auto* remove = new RoundedIconButtonMobile(IconKind::close, withOpacity(QColor(0xE5, 0x39, 0x35), 0.12),
+                                               QColor(0xE5, 0x39, 0x35), [guard, i] {
+                                                   if (guard) guard->removeProduct(i);
+                                               });
     remove->setObjectName(QStringLiteral("cartRemoveButton"));
     remove->setFixedSize(26, 26);
     head->addWidget(remove);
     middle->addLayout(head);
-    for (const Box<product_variation_model::Variation>* v : {&variation.variation1, &variation.variation2, &variation.variation3}) {
+    for (const Box<product_variation_model::Variation>* v :
+         {&variation.variation1, &variation.variation2, &variation.variation3}) {
         if (!*v) continue;
-        auto* attribute = new CustomText((*v)->value.value_or(QString()), {.size = 12, .color = withOpacity(inkColor(), 0.6)});
+        auto* attribute =
+            new CustomText((*v)->value.value_or(QString()), {.size = 12, .color = withOpacity(inkColor(), 0.6)});
         attribute->setObjectName(QStringLiteral("cartLineAttribute"));
         middle->addWidget(attribute);
     }
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
     // A variation without a sale price shows 0, the price the line was added at.
-    auto* price = new CustomText(symbol + QLatin1Char(' ') + QString::number(variation.salePriceInc.value_or(0), 'g', 15),
-                                 {.size = 13, .weight = 500});
+    auto* price =
+        new CustomText(symbol + QLatin1Char(' ') + QString::number(variation.salePriceInc.value_or(0), 'g', 15),
+                       {.size = 13, .weight = 500});
     price->setObjectName(QStringLiteral("cartLinePrice"));
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(price, 1);
-    auto* minus = new RoundedIconButtonMobile(IconKind::minusCircle, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(),
-                                              [guard, i] { if (guard) guard->decrement(i); });
+    auto* minus = new RoundedIconButtonMobile(IconKind::minusCircle, withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                              ThemeHelper::primaryColor(), [guard, i] {
+                                                  if (guard) guard->decrement(i);
+                                              });
     minus->setObjectName(QStringLiteral("cartMinusButton"));
     minus->setFixedSize(30, 30);
     auto* quantity = new QLabel(c->lineInputs.at(i)->quantity.text.value());
@@ -157,8 +167,10 @@ QWidget* cartLineCard(CartController* c, int i) {
     c->lineInputs.at(i)->quantity.text.subscribe(quantity, [quantity, inputs] {
         if (auto in = inputs.lock()) quantity->setText(in->quantity.text.value());
     });
-    auto* plus = new RoundedIconButtonMobile(IconKind::add, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(),
-                                             [guard, i] { if (guard) guard->increment(i); });
+    auto* plus = new RoundedIconButtonMobile(IconKind::add, withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                             ThemeHelper::primaryColor(), [guard, i] {
+                                                 if (guard) guard->increment(i);
+                                             });
     plus->setObjectName(QStringLiteral("cartPlusButton"));
     plus->setFixedSize(30, 30);
     bottom->addWidget(minus);
@@ -184,9 +196,11 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     auto* page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->setSpacing(0);
-    auto* scan = new RoundedIconButtonMobile(IconKind::qrCode, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), [] {
-        if (Navigator* nav = Navigator::instance()) fire(nav->push([] { return static_cast<QWidget*>(new ScanProductCartView); }));
-    });
+    auto* scan = new RoundedIconButtonMobile(
+        IconKind::qrCode, withOpacity(ThemeHelper::primaryColor(), 0.12), ThemeHelper::primaryColor(), [] {
+            if (Navigator* nav = Navigator::instance())
+                fire(nav->push([] { return static_cast<QWidget*>(new ScanProductCartView); }));
+        });
     scan->setObjectName(QStringLiteral("cartScanButton"));
     scan->setFixedSize(36, 36);
     page->addWidget(cartTopBar(QStringLiteral("Cart"), {scan}));
@@ -211,16 +225,21 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
         line->addWidget(new CustomText(label, {.size = 14}));
         line->addStretch(1);
         line->addWidget(figure);
-        if (rowWidget) into->addWidget(rowWidget);
-        else into->addLayout(line);
+        if (rowWidget)
+            into->addWidget(rowWidget);
+        else
+            into->addLayout(line);
     };
     m_subTotal = totalsFigure("cartSubTotal");
     figureRow(totals, QStringLiteral("Sub Total :"), m_subTotal);
     m_discount = totalsFigure("discountBadge");
     m_discount->setStyleSheet(QStringLiteral("background:%1;color:%2;border-radius:4px;padding:2px 10px;")
-                                  .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb), ThemeHelper::primaryColor().name()));
+                                  .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb),
+                                       ThemeHelper::primaryColor().name()));
     QPointer<CartController> c(m_c);
-    auto* discountRow = new CartTapRow([c] { if (c) showDiscountDialogue(c); });
+    auto* discountRow = new CartTapRow([c] {
+        if (c) showDiscountDialogue(c);
+    });
     discountRow->setObjectName(QStringLiteral("discountRow"));
     figureRow(totals, QStringLiteral("Discount Amount :"), m_discount, discountRow);
     auto* divider = new QFrame;
@@ -229,7 +248,11 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     totals->addWidget(divider);
     m_total = totalsFigure("cartGrandTotal", 700);
     figureRow(totals, QStringLiteral("Total Amount :"), m_total);
-    auto* next = new SaveButton(QStringLiteral("Continue"), [c] { if (c) c->showCustomerDialog(); }, {.height = 45, .expand = true});
+    auto* next = new SaveButton(QStringLiteral("Continue"),
+                                [c] {
+                                    if (c) c->showCustomerDialog();
+                                },
+                                {.height = 45, .expand = true});
     next->setObjectName(QStringLiteral("continueButton"));
     next->setFixedHeight(45);
     totals->addWidget(next);
@@ -246,7 +269,9 @@ CartView::CartView(QWidget* parent) : QWidget(parent), m_c(sessionCartController
     showTotals();
 }
 
-int CartView::cardsBuilt() const { return m_cards ? m_cards->tilesBuilt() : 0; }
+int CartView::cardsBuilt() const {
+    return m_cards ? m_cards->tilesBuilt() : 0;
+}
 
 void CartView::showLines() {
     // A card is built only for a line that is new or stands where another stood: its quantity follows
@@ -349,7 +374,8 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea{background:transparent;} QScrollArea > QWidget > QWidget{background:transparent;}"));
+    scroll->setStyleSheet(QStringLiteral(
+        "QScrollArea{background:transparent;} QScrollArea > QWidget > QWidget{background:transparent;}"));
     auto* holder = new QWidget;
     auto* centre = new QHBoxLayout(holder);
     auto* card = new QFrame;
@@ -359,8 +385,10 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
-    column->addWidget(new CustomText(QStringLiteral("Scan QR Code"), {.size = 18, .weight = 700, .align = Qt::AlignCenter}));
-    column->addWidget(new CustomText(QStringLiteral("Scan me to discover more!"), {.size = 13, .align = Qt::AlignCenter}));
+    column->addWidget(
+        new CustomText(QStringLiteral("Scan QR Code"), {.size = 18, .weight = 700, .align = Qt::AlignCenter}));
+    column->addWidget(
+        new CustomText(QStringLiteral("Scan me to discover more!"), {.size = 13, .align = Qt::AlignCenter}));
     auto* qr = new QrCodeView(QString());
     qr->setObjectName(QStringLiteral("paymentQr"));
     qr->setFixedSize(200, 200);
@@ -378,7 +406,8 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
     orRow->addWidget(new CustomText(QStringLiteral("or"), {.size = 13}));
     orRow->addWidget(rule(), 1);
     column->addLayout(orRow);
-    column->addWidget(new CustomText(QStringLiteral("Your OTP"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
+    column->addWidget(
+        new CustomText(QStringLiteral("Your OTP"), {.size = 14, .weight = 600, .align = Qt::AlignCenter}));
     auto* otp = new QHBoxLayout;
     otp->addStretch(1);
     for (int i = 0; i < 4; ++i) {
@@ -386,14 +415,16 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
         box->setObjectName(QStringLiteral("otpBox"));
         box->setFixedSize(40, 40);
         box->setAlignment(Qt::AlignCenter);
-        box->setStyleSheet(QStringLiteral("border:1px solid %1;border-radius:6px;").arg(ThemeHelper::primaryColor().name()));
+        box->setStyleSheet(
+            QStringLiteral("border:1px solid %1;border-radius:6px;").arg(ThemeHelper::primaryColor().name()));
         otp->addWidget(box);
     }
     otp->addStretch(1);
     column->addLayout(otp);
     auto* details = new QFrame;
     details->setObjectName(QStringLiteral("qrDetails"));
-    details->setStyleSheet(QStringLiteral("#qrDetails{border:1px solid %1;border-radius:8px;}").arg(withOpacity(inkColor(), 0.2).name(QColor::HexArgb)));
+    details->setStyleSheet(QStringLiteral("#qrDetails{border:1px solid %1;border-radius:8px;}")
+                               .arg(withOpacity(inkColor(), 0.2).name(QColor::HexArgb)));
     auto* rows = new QVBoxLayout(details);
     rows->addWidget(new CustomText(QStringLiteral("Customer Details"), {.size = 14, .weight = 600}));
     const QList<QPair<QString, QString>> samples = {{QStringLiteral("ID No          :"), QStringLiteral("KM-000123")},

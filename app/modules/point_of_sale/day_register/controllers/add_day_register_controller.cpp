@@ -31,15 +31,16 @@ std::optional<QDateTime> registerDay(const QString& text) {
 }  // namespace
 
 void AddDayRegisterController::onInit() {
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     const QVariantList list = arguments.toList();
     if (list.isEmpty()) return;
     isEdit.set(list.value(0).toBool());
     if (!isEdit.value()) return;
     const QVariant second = list.value(1);
-    dayRegister = DayRegisterModel::fromJson(second.canConvert<QJsonObject>() ? second.toJsonObject()
-                                                                              : QJsonObject::fromVariantMap(second.toMap()));
+    dayRegister = DayRegisterModel::fromJson(
+        second.canConvert<QJsonObject>() ? second.toJsonObject() : QJsonObject::fromVariantMap(second.toMap()));
     if (dayRegister.startDate) {
         startDateController.setText(dayRegister.startDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")));
         openingBalanceController.setText(registerAmountText(dayRegister.openingBalance.value_or(0)));

@@ -19,8 +19,8 @@ public:
     using Controller::Controller;
 
     Rx<bool> isEdit{false};
-    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
-    DayRegisterModel dayRegister;  // the register being corrected
+    Rx<bool> isSaving{false};            // a save is on its way: another is refused, Save is off
+    DayRegisterModel dayRegister;        // the register being corrected
     TextController startDateController;  // "dd-MM-yyyy"
     TextController endDateController;
     TextController openingBalanceController;

@@ -1,19 +1,19 @@
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
 
 #include "app/helpers/export/export_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/helpers/theme_helper.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/date_fields.h"
-#include "app/widgets/dialogue.h"
-#include "app/widgets/form_containers.h"
 #include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/row_taps.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/export/pdf_export_view.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 
@@ -43,10 +43,12 @@ QCoro::Task<> registersToExcel(GridSnapshot grid) {
 
 // The edit icon of a row's "•••" cell opens the correction form for that register.
 void watchEditTaps(ListGrid* list, DayRegisterController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        openRegisterForm(c, tap.row.id);
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            openRegisterForm(c, tap.row.id);
+            return true;
+        });
 }
 
 }  // namespace
@@ -62,19 +64,26 @@ void openFilterMenuHandler(DayRegisterController* controller) {
                 auto* range = new QLabel;
                 range->setObjectName(QStringLiteral("filterDateRange"));
                 range->setStyleSheet("color: grey;");
-                auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
+                auto show = [c, range] {
+                    if (c) range->setText(c->dateRangeText());
+                };
                 c->dateLabel.subscribe(range, show);
                 show();
                 line->addWidget(range, 1);
                 column->addLayout(line);
-                auto* dates = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
-                    if (c) c->setDateRange(from, to);
-                });
+                auto* dates =
+                    new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
+                        if (c) c->setDateRange(from, to);
+                    });
                 dates->setObjectName(QStringLiteral("filterDates"));
                 column->addWidget(dates);
             },
-            [c] { if (c) fire(c->getRegisters()); },
-            [c] { if (c) fire(c->resetFilter()); });
+            [c] {
+                if (c) fire(c->getRegisters());
+            },
+            [c] {
+                if (c) fire(c->resetFilter());
+            });
     });
 }
 
@@ -118,35 +127,45 @@ DayRegisterView::DayRegisterView(QWidget* parent) : QWidget(parent) {
     title->setStyleSheet("font-size: 16px; font-weight: 500;");
     bar->addWidget(title);
     bar->addStretch(1);
-    auto* pdf = new PdfButton([self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); });
-    auto* excel = new ExcelButton([self] { if (self) fire(registersToExcel(self->grid.gridState())); });
+    auto* pdf = new PdfButton([self] {
+        if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState()));
+    });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(registersToExcel(self->grid.gridState()));
+    });
     auto* filter = new FilterButton([self] { openFilterMenuHandler(self); });
     filter->setObjectName(QStringLiteral("dayRegisterFilter"));
     bar->addWidget(filter);
     bar->addWidget(pdf);
     bar->addWidget(excel);
     // A small window: a filter icon and one export button whose sheet offers both exports.
-    auto* smallFilter = new FilterButtonMobile([self] { if (self) openFilterMenuHandler(self); });
+    auto* smallFilter = new FilterButtonMobile([self] {
+        if (self) openFilterMenuHandler(self);
+    });
     smallFilter->setObjectName(QStringLiteral("dayRegisterFilterIcon"));
     smallFilter->setToolTip(QStringLiteral("Filter"));
-    auto* exportButton = new FilterButtonMobile([self] {
-        customBottomSheetMobile([self] {
-            const auto row = [](const QString& label, IconKind icon, const char* name, std::function<void()> run) {
-                auto* tile = new MobileBottomSheetOptionTile(label, icon, [run = std::move(run)] {
-                    navigatorBack();
-                    run();
-                });
-                tile->setObjectName(QString::fromLatin1(name));
-                return tile;
-            };
-            return QList<QWidget*>{
-                row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf",
-                    [self] { if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState())); }),
-                dividerLine(),
-                row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel",
-                    [self] { if (self) fire(registersToExcel(self->grid.gridState())); })};
-        });
-    }, IconKind::download);
+    auto* exportButton = new FilterButtonMobile(
+        [self] {
+            customBottomSheetMobile([self] {
+                const auto row = [](const QString& label, IconKind icon, const char* name, std::function<void()> run) {
+                    auto* tile = new MobileBottomSheetOptionTile(label, icon, [run = std::move(run)] {
+                        navigatorBack();
+                        run();
+                    });
+                    tile->setObjectName(QString::fromLatin1(name));
+                    return tile;
+                };
+                return QList<QWidget*>{
+                    row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf",
+                        [self] {
+                            if (self) fire(plutoToPdf(QStringLiteral("Day Registers"), self->grid.gridState()));
+                        }),
+                    dividerLine(), row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [self] {
+                        if (self) fire(registersToExcel(self->grid.gridState()));
+                    })};
+            });
+        },
+        IconKind::download);
     exportButton->setObjectName(QStringLiteral("dayRegisterExport"));
     exportButton->setToolTip(QStringLiteral("Export"));
     bar->addWidget(smallFilter);

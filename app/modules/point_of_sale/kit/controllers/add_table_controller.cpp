@@ -73,7 +73,8 @@ QCoro::Task<bool> AddTableController::saveHandler() {
     QPointer<AddTableController> self(this);
     const TableModel table = tableToSave();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool saved = isEdit() ? co_await TableServices::updateTable(table) : co_await TableServices::createTable(table);
+    const bool saved =
+        isEdit() ? co_await TableServices::updateTable(table) : co_await TableServices::createTable(table);
     if (!saved) co_return false;
     if (!self) {
         snackbarV2(AlertType::success, QStringLiteral("Success"));

@@ -29,7 +29,9 @@ QString cartLocationId() {
 }
 
 // A text field's number: blanks around it ignored, a blank text reading 0; nothing when it is no number.
-std::optional<double> cartNumber(const QString& text) { return readDecimalText(text); }
+std::optional<double> cartNumber(const QString& text) {
+    return readDecimalText(text);
+}
 
 // The plain form of a quantity, always with a decimal point: 1 → "1.0", 2.5 → "2.5".
 QString quantityText(double q) {
@@ -99,24 +101,36 @@ QCoro::Task<> CartController::getDefaultCustomerData() {
 }
 
 const QStringList& CartController::lineInputKeys() {
-    static const QStringList keys{"quantity",      "unitPriceBeforeDiscount", "unitPrice", "lineDiscountType",
-                                  "lineDiscountAmount", "unitPriceIncTax", "unitPriceExcTax", "itemTax",
-                                  "sellLineNote",  "unitMrp",                 "subTotal",  "productName"};
+    static const QStringList keys{"quantity",           "unitPriceBeforeDiscount",
+                                  "unitPrice",          "lineDiscountType",
+                                  "lineDiscountAmount", "unitPriceIncTax",
+                                  "unitPriceExcTax",    "itemTax",
+                                  "sellLineNote",       "unitMrp",
+                                  "subTotal",           "productName"};
     return keys;
 }
 
 QStringList CartController::lineTexts(const QString& key) const {
     QStringList out;
     for (const auto& in : lineInputs) {
-        if (key == QLatin1String("productName")) out << in->productName.text.value();
-        else if (key == QLatin1String("quantity")) out << in->quantity.text.value();
-        else if (key == QLatin1String("lineDiscountType")) out << in->lineDiscountType;
-        else if (key == QLatin1String("lineDiscountAmount")) out << in->lineDiscountAmount.text.value();
-        else if (key == QLatin1String("unitPrice")) out << in->unitPrice.text.value();
-        else if (key == QLatin1String("unitMrp")) out << in->unitMrp.text.value();
-        else if (key == QLatin1String("itemTax")) out << in->itemTax.text.value();
-        else if (key == QLatin1String("subTotal")) out << in->subTotal.text.value();
-        else if (key == QLatin1String("sellLineNote")) out << in->sellLineNote.text.value();
+        if (key == QLatin1String("productName"))
+            out << in->productName.text.value();
+        else if (key == QLatin1String("quantity"))
+            out << in->quantity.text.value();
+        else if (key == QLatin1String("lineDiscountType"))
+            out << in->lineDiscountType;
+        else if (key == QLatin1String("lineDiscountAmount"))
+            out << in->lineDiscountAmount.text.value();
+        else if (key == QLatin1String("unitPrice"))
+            out << in->unitPrice.text.value();
+        else if (key == QLatin1String("unitMrp"))
+            out << in->unitMrp.text.value();
+        else if (key == QLatin1String("itemTax"))
+            out << in->itemTax.text.value();
+        else if (key == QLatin1String("subTotal"))
+            out << in->subTotal.text.value();
+        else if (key == QLatin1String("sellLineNote"))
+            out << in->sellLineNote.text.value();
     }
     return out;
 }
@@ -132,9 +146,13 @@ void CartController::setCustomerTreatment(const QString& treatment) {
     discountSignal.set(discountSignal.value() + 1);
 }
 
-bool CartController::isCustomerChosen() const { return !customer.value().id.value_or(QString()).isEmpty(); }
+bool CartController::isCustomerChosen() const {
+    return !customer.value().id.value_or(QString()).isEmpty();
+}
 
-QString CartController::amountText(double value) const { return QString::number(value, 'f', qMax(0, decimals)); }
+QString CartController::amountText(double value) const {
+    return QString::number(value, 'f', qMax(0, decimals));
+}
 
 void CartController::changed() {
     cartCount.set(int(cartLines.size()));
@@ -188,8 +206,8 @@ void CartController::addProductHandler(const ProductModel& product, const Produc
     changed();
 }
 
-void CartController::productDependencyAddHandler(const ProductModel& product, double tax, double mrp, double priceIncTax,
-                                                 double unitPrice) {
+void CartController::productDependencyAddHandler(const ProductModel& product, double tax, double mrp,
+                                                 double priceIncTax, double unitPrice) {
     auto in = std::make_shared<CartLineInputs>();
     in->productName.setText(product.name.value_or(QString()));
     in->quantity.setText(QStringLiteral("1.0"));
@@ -275,7 +293,9 @@ double CartController::totalDiscount() const {
     return discountType.value() == 2 ? subTotal() * v / 100 : v;
 }
 
-double CartController::grandTotal() const { return subTotal() - totalDiscount(); }
+double CartController::grandTotal() const {
+    return subTotal() - totalDiscount();
+}
 
 void CartController::confirmDiscount() {
     if (discountController.text.value().isEmpty()) discountController.setText(QStringLiteral("0.0"));
@@ -342,7 +362,8 @@ QCoro::Task<> CartController::handlePhoneNumberSearch() {
     customer.set(blank);
     const quint64 generation = ++m_phoneSearch;
     QueryParams q;
-    q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    q.add(QStringLiteral("search"), phone)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(cartLocationId(), q);
     // A later search owns the form: an older answer may not bring back its customer.
     if (!self || generation != m_phoneSearch || !page) co_return;

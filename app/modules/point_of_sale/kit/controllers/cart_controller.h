@@ -85,7 +85,8 @@ public:
     bool isCustomerChosen() const;
 
     void addProductHandler(const ProductModel& product, const ProductVariationModel& variation);
-    void productDependencyAddHandler(const ProductModel& product, double tax, double mrp, double priceIncTax, double unitPrice);
+    void productDependencyAddHandler(const ProductModel& product, double tax, double mrp, double priceIncTax,
+                                     double unitPrice);
     void productDependencyRemoveHandler(int index);
     void subTotalAmountHandler(int index);
     void increment(int index);

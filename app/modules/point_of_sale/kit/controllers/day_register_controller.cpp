@@ -18,7 +18,9 @@ namespace kemora {
 
 namespace {
 
-QJsonValue registerText(const std::optional<QString>& v) { return v ? QJsonValue(*v) : QJsonValue(); }
+QJsonValue registerText(const std::optional<QString>& v) {
+    return v ? QJsonValue(*v) : QJsonValue();
+}
 
 QString locationIdOfSession() {
     const SessionState* s = SessionState::current();
@@ -43,9 +45,9 @@ const QStringList& DayRegisterController::columnKeys() {
 }
 
 QString DayRegisterController::columnTitle(const QString& key) {
-    static const QHash<QString, QString> titles{{"id", "ID"},          {"sn", "S/n"},         {"startDate", "Start Date"},
-                                                {"endDate", "End Date"}, {"open", "Opening"},   {"close", "Closing"},
-                                                {"addedBy", "Added By"}, {"action", "•••"}};
+    static const QHash<QString, QString> titles{
+        {"id", "ID"},        {"sn", "S/n"},        {"startDate", "Start Date"}, {"endDate", "End Date"},
+        {"open", "Opening"}, {"close", "Closing"}, {"addedBy", "Added By"},     {"action", "•••"}};
     return titles.value(key);
 }
 
@@ -188,7 +190,8 @@ DayRegisterController::Page DayRegisterController::fetch(int page, const QString
     }
     if (!sortKey.isEmpty()) {
         std::stable_sort(working.begin(), working.end(), [&](int a, int b) {
-            const QVariant va = registerSortValue(all[a], sortKey, a + 1), vb = registerSortValue(all[b], sortKey, b + 1);
+            const QVariant va = registerSortValue(all[a], sortKey, a + 1),
+                           vb = registerSortValue(all[b], sortKey, b + 1);
             const auto order = QVariant::compare(va, vb);
             return descending ? order == QPartialOrdering::Greater : order == QPartialOrdering::Less;
         });
@@ -233,10 +236,14 @@ QCoro::Task<bool> DayRegisterController::openRegister() {
         snackbarV2(AlertType::error, QStringLiteral("Enter a valid Opening Balance"));
         co_return false;
     }
-    const QJsonObject body{{"_id", QJsonValue()},          {"business", QJsonValue()},
-                           {"location", locationIdOfSession()}, {"startDate", QJsonValue()},
-                           {"endDate", QJsonValue()},      {"openingBalance", *opening},
-                           {"closingBalance", QJsonValue()}, {"addedBy", QJsonValue()}};
+    const QJsonObject body{{"_id", QJsonValue()},
+                           {"business", QJsonValue()},
+                           {"location", locationIdOfSession()},
+                           {"startDate", QJsonValue()},
+                           {"endDate", QJsonValue()},
+                           {"openingBalance", *opening},
+                           {"closingBalance", QJsonValue()},
+                           {"addedBy", QJsonValue()}};
     auto call = PosServices::openDayRegister(body);
     const std::optional<DayRegisterModel> opened = co_await std::move(call);
     if (!opened) co_return false;
@@ -254,10 +261,10 @@ QCoro::Task<bool> DayRegisterController::closeRegister() {
     }
     SessionState* s = SessionState::current();
     const std::optional<QString> id = s ? s->dayRegister.value().id : std::nullopt;
-    const QJsonObject body{{"_id", registerText(id)},       {"business", QJsonValue()},
+    const QJsonObject body{{"_id", registerText(id)},           {"business", QJsonValue()},
                            {"location", locationIdOfSession()}, {"startDate", QJsonValue()},
-                           {"endDate", QJsonValue()},       {"openingBalance", QJsonValue()},
-                           {"closingBalance", *closing},    {"addedBy", QJsonValue()}};
+                           {"endDate", QJsonValue()},           {"openingBalance", QJsonValue()},
+                           {"closingBalance", *closing},        {"addedBy", QJsonValue()}};
     auto call = PosServices::closeDayRegister(body);
     const bool closed = co_await std::move(call);
     if (!closed) co_return false;

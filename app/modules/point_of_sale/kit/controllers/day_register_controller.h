@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/data/models/transaction_model.h"
-#include "app/platform/grid/list_grid_state.h"
 #include "app/platform/controller.h"
+#include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
 #include "app/platform/text_controller.h"
 

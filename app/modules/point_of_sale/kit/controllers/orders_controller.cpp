@@ -15,7 +15,9 @@ namespace kemora {
 
 namespace {
 
-int pageFigure(const std::optional<qint64>& v, int fallback = 0) { return v ? int(*v) : fallback; }
+int pageFigure(const std::optional<qint64>& v, int fallback = 0) {
+    return v ? int(*v) : fallback;
+}
 
 }  // namespace
 
@@ -33,7 +35,8 @@ QueryParams OrdersController::orderTabQuery(int index) {
             .add(QStringLiteral("isPaid"), QStringLiteral("false"))
             .add(QStringLiteral("isCompleted"), QStringLiteral("false"));
     } else if (index == 4) {
-        q.add(QStringLiteral("isCanceled"), QStringLiteral("true")).add(QStringLiteral("isCompleted"), QStringLiteral("true"));
+        q.add(QStringLiteral("isCanceled"), QStringLiteral("true"))
+            .add(QStringLiteral("isCompleted"), QStringLiteral("true"));
     }
     return q;
 }
@@ -45,7 +48,9 @@ QueryParams OrdersController::kotTabQuery(int index) {
     return q;
 }
 
-void OrdersController::updateLoading() { isLoading.set(isOrderLoading() || isKotLoading() || m_statusUpdates > 0); }
+void OrdersController::updateLoading() {
+    isLoading.set(isOrderLoading() || isKotLoading() || m_statusUpdates > 0);
+}
 
 void OrdersController::filterHandle(int index) {
     selectedOrderTab.set(index);
@@ -128,7 +133,8 @@ QCoro::Task<> OrdersController::getKotData(QueryParams query) {
     std::optional<RecordPage<KotModel>> answer = co_await std::move(call);
     if (!self) co_return;
     const bool latest = request == m_kotRequest;
-    if (latest && answer) applyKotPage(answer->fields, std::move(answer->page));  // without an answer the tickets on show stay
+    if (latest && answer)
+        applyKotPage(answer->fields, std::move(answer->page));  // without an answer the tickets on show stay
     isKotLoading.set(--m_kotsInFlight > 0);
     updateLoading();
     if (latest) Q_EMIT kotLoadEnded();
@@ -196,8 +202,9 @@ bool OrdersController::mayOpenOrder(const OrderModel& order) {
 
 QVariantList OrdersController::posArguments(const OrderModel& order) {
     const bool invoice = order.invoiceId && order.invoiceId->id;
-    return {QStringLiteral("/pos-v2"), invoice, invoice ? QVariant(order.invoiceId->toJson()) : QVariant(), true, !invoice,
-            QVariant(order.toJson())};
+    return {
+        QStringLiteral("/pos-v2"), invoice, invoice ? QVariant(order.invoiceId->toJson()) : QVariant(), true, !invoice,
+        QVariant(order.toJson())};
 }
 
 QVariantList OrdersController::newOrderPosArguments() {
@@ -240,7 +247,7 @@ void OrdersController::putFirst(const OrderModel& order) {
 QCoro::Task<bool> OrdersController::nextKotLoadEnded(int capMs) {
     QPointer<OrdersController> self(this);
     const auto ended = co_await qCoro(this, &OrdersController::kotLoadEnded, std::chrono::milliseconds(capMs));
-    co_return self && ended.has_value();
+    co_return self&& ended.has_value();
 }
 
 }  // namespace kemora

@@ -30,17 +30,17 @@ class OrdersController : public Controller, public ListPaging {
 public:
     using Controller::Controller;
 
-    Rx<bool> isLoading{false};     // either list loading or a status change under way
+    Rx<bool> isLoading{false};  // either list loading or a status change under way
     Rx<bool> isOrderLoading{false};
     Rx<bool> isKotLoading{false};
-    Rx<int> selectedTab{0};        // 0 orders, 1 kitchen tickets
+    Rx<int> selectedTab{0};  // 0 orders, 1 kitchen tickets
 
     const QStringList orderTypes{QStringLiteral("Dine in"), QStringLiteral("Delivery"), QStringLiteral("Take Away"),
                                  QStringLiteral("All"), QStringLiteral("Past")};
     Rx<int> selectedOrderTab{0};
     RxList<OrderModel> orders;
 
-    Rx<int> selectedKotTab{0};     // 0 ongoing, 1 past
+    Rx<int> selectedKotTab{0};  // 0 ongoing, 1 past
     Rx<int> kotPageNo{0};
     Rx<int> kotLimit{kDefaultLimit};
     Rx<qint64> kotFrom{0};

@@ -40,7 +40,8 @@ QCoro::Task<> TablesController::getTables() {
         // Fresh tables carry no orders: put back the running ones the order list already holds.
         Registry& r = Registry::instance();
         if (r.isRegistered<OrdersController>())
-            if (OrdersController* orders = r.find<OrdersController>()) order_model::attachOrdersToTables(fresh, orders->orders.value());
+            if (OrdersController* orders = r.find<OrdersController>())
+                order_model::attachOrdersToTables(fresh, orders->orders.value());
         this->tables.assign(fresh);
         regroup();
     }
@@ -54,7 +55,9 @@ QList<TableModel> TablesController::selectedGroupTables() const {
 }
 
 namespace {
-std::optional<QString> groupId(const TableModel& t) { return t.parentGroup ? t.parentGroup->id : std::nullopt; }
+std::optional<QString> groupId(const TableModel& t) {
+    return t.parentGroup ? t.parentGroup->id : std::nullopt;
+}
 }  // namespace
 
 void TablesController::setTableOrder(const OrderModel& order) {
@@ -79,9 +82,12 @@ void TablesController::regroup() {
     for (const TableModel& t : tables) {
         const std::optional<QString> key = groupId(t);
         if (!key) continue;
-        auto found = std::find_if(groups.begin(), groups.end(), [&](const TableGroupTables& g) { return g.groupId == *key; });
-        if (found == groups.end()) groups.append({*key, {t}});
-        else found->tables.append(t);
+        auto found =
+            std::find_if(groups.begin(), groups.end(), [&](const TableGroupTables& g) { return g.groupId == *key; });
+        if (found == groups.end())
+            groups.append({*key, {t}});
+        else
+            found->tables.append(t);
     }
     tablesByGroup.assign(groups);
 }
@@ -132,7 +138,9 @@ void openPosAfresh(QVariantList arguments) {
 }
 }  // namespace
 
-void TablesController::openFreeTable(const TableModel& table) { openPosAfresh(freeTableArguments(table)); }
+void TablesController::openFreeTable(const TableModel& table) {
+    openPosAfresh(freeTableArguments(table));
+}
 
 void TablesController::openOrder(const OrderModel& order) {
     if (!OrdersController::mayOpenOrder(order)) {

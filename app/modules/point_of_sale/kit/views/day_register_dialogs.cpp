@@ -36,18 +36,23 @@ void buildRegisterDialog(QWidget* self, DayRegisterController* c, bool opening) 
     column->addLayout(row);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] {
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    }, QStringLiteral("Cancel"), {.width = 120, .height = 40});
+    auto* cancel = new CancelButton(
+        [] {
+            if (Navigator* nav = Navigator::instance()) nav->back();
+        },
+        QStringLiteral("Cancel"), {.width = 120, .height = 40});
     cancel->setObjectName("cancelButton");
     QPointer<DayRegisterController> alive(c);
-    auto* save = new SaveButton(QStringLiteral("Save"), [alive, opening] {
-        if (!alive) return;
-        // The request is sent before the dialog (and maybe the controller with it) goes away.
-        auto task = opening ? alive->openRegister() : alive->closeRegister();
-        Q_UNUSED(task);
-        if (Navigator* nav = Navigator::instance()) nav->back();
-    }, {.width = 120, .height = 40});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [alive, opening] {
+                                    if (!alive) return;
+                                    // The request is sent before the dialog (and maybe the controller with it) goes
+                                    // away.
+                                    auto task = opening ? alive->openRegister() : alive->closeRegister();
+                                    Q_UNUSED(task);
+                                    if (Navigator* nav = Navigator::instance()) nav->back();
+                                },
+                                {.width = 120, .height = 40});
     save->setObjectName("saveButton");
     buttons->addWidget(cancel);
     buttons->addWidget(save);

@@ -14,7 +14,8 @@
 
 namespace kemora::point_of_sale_kit {
 
-std::optional<QString> ProductListItemTile::priceText(const ProductModel& product, const QString& symbol, bool mrpAsMain) {
+std::optional<QString> ProductListItemTile::priceText(const ProductModel& product, const QString& symbol,
+                                                      bool mrpAsMain) {
     const QList<ProductVariationModel> batches = product.variationLines.value_or(QList<ProductVariationModel>{});
     if (batches.isEmpty()) return std::nullopt;
     const std::optional<double> price = mrpAsMain ? batches.first().mrpInc : batches.first().salePriceInc;

@@ -15,8 +15,8 @@ constexpr int kChairLong = 95;
 constexpr int kChairShort = 7;
 constexpr int kLabelRadius = 15;
 constexpr int kBarGap = 20;
-constexpr int kBarHeight = 40;     // 5 + a 30 circle + 5
-constexpr int kShadowRoom = 14;    // the bar's shadow: 4 down, blurred by 10
+constexpr int kBarHeight = 40;   // 5 + a 30 circle + 5
+constexpr int kShadowRoom = 14;  // the bar's shadow: 4 down, blurred by 10
 const QColor kIconCircle = QColor(0xFF636363);
 const QColor kDarkFreeBar = QColor(0xFF989898);
 
@@ -31,11 +31,14 @@ QList<int> spreadEvenly(int from, int span, int count, int size) {
 
 TableGeometry tableGeometry(std::optional<qint64> chairs) {
     switch (chairs.value_or(0)) {
-    case 2:
-    case 3:
-    case 4: return {QSize(150, 150), QSize(135, 135), 150};
-    case 6: return {QSize(320, 150), QSize(305, 135), 310};
-    default: return {};
+        case 2:
+        case 3:
+        case 4:
+            return {QSize(150, 150), QSize(135, 135), 150};
+        case 6:
+            return {QSize(320, 150), QSize(305, 135), 310};
+        default:
+            return {};
     }
 }
 
@@ -50,7 +53,11 @@ TableDrawing::TableDrawing(TableModel table, std::function<void()> onTap, QWidge
     : TableDrawing(std::move(table), Mode::floor, false, std::move(onTap), parent) {}
 
 TableDrawing::TableDrawing(TableModel table, Mode mode, bool selected, std::function<void()> onTap, QWidget* parent)
-    : QWidget(parent), m_table(std::move(table)), m_geometry(tableGeometry(m_table.chairs)), m_mode(mode), m_selected(selected),
+    : QWidget(parent),
+      m_table(std::move(table)),
+      m_geometry(tableGeometry(m_table.chairs)),
+      m_mode(mode),
+      m_selected(selected),
       m_onTap(std::move(onTap)) {
     setObjectName(mode == Mode::floor ? QStringLiteral("floorTable") : QStringLiteral("posTable"));
     setProperty("tableId", m_table.id.value_or(QString()));
@@ -60,7 +67,8 @@ TableDrawing::TableDrawing(TableModel table, Mode mode, bool selected, std::func
 }
 
 void TableDrawing::setTable(TableModel table) {
-    const bool sameLook = table.chairs == m_table.chairs && table.name == m_table.name && table.orders.size() == m_table.orders.size();
+    const bool sameLook =
+        table.chairs == m_table.chairs && table.name == m_table.name && table.orders.size() == m_table.orders.size();
     m_table = std::move(table);
     if (sameLook) return;
     m_geometry = tableGeometry(m_table.chairs);
@@ -80,12 +88,14 @@ QRect TableDrawing::topRect() const {
     return QRect(QPoint(kChairShort, kChairShort), m_geometry.top);
 }
 
-QRect TableDrawing::boxRect() const { return m_geometry.drawn() ? QRect(QPoint(), m_geometry.box) : QRect(); }
+QRect TableDrawing::boxRect() const {
+    return m_geometry.drawn() ? QRect(QPoint(), m_geometry.box) : QRect();
+}
 
 QRect TableDrawing::iconBarRect() const {
     if (!m_geometry.drawn() || m_mode == Mode::picker) return {};
-    return QRect((m_geometry.box.width() - m_geometry.barWidth) / 2, m_geometry.box.height() + kBarGap, m_geometry.barWidth,
-                 kBarHeight);
+    return QRect((m_geometry.box.width() - m_geometry.barWidth) / 2, m_geometry.box.height() + kBarGap,
+                 m_geometry.barWidth, kBarHeight);
 }
 
 QRect TableDrawing::chairRect(int chair) const {
@@ -160,7 +170,8 @@ void TableDrawing::paintEvent(QPaintEvent*) {
     p.setPen(inkColor());
     const QRect top = topRect();
     const int cy = labelCentre(1).y();
-    const QRect nameRect(top.left() + 10 + 2 * kLabelRadius + 4, cy - 14, top.width() - 2 * (10 + 2 * kLabelRadius + 4), 28);
+    const QRect nameRect(top.left() + 10 + 2 * kLabelRadius + 4, cy - 14, top.width() - 2 * (10 + 2 * kLabelRadius + 4),
+                         28);
     p.drawText(nameRect, Qt::AlignCenter,
                QFontMetrics(nameFont).elidedText(m_table.name.value_or(QString()), Qt::ElideRight, nameRect.width()));
 
@@ -170,7 +181,8 @@ void TableDrawing::paintEvent(QPaintEvent*) {
     p.setPen(Qt::NoPen);
     for (int spread = 5; spread >= 1; --spread) {
         p.setBrush(QColor(0, 0, 0, 6));
-        p.drawRoundedRect(QRectF(bar.translated(0, 4)).adjusted(-spread, -spread / 2.0, spread, spread), 3 + spread, 3 + spread);
+        p.drawRoundedRect(QRectF(bar.translated(0, 4)).adjusted(-spread, -spread / 2.0, spread, spread), 3 + spread,
+                          3 + spread);
     }
     p.setBrush(surface);
     p.drawRoundedRect(bar, 3, 3);
@@ -193,17 +205,22 @@ QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QW
     // The tap reads the table the drawing holds now: the floor hands it fresh orders in place.
     drawing->setOnTap([drawing, isSmall, isMedium] {
         const TableModel& t = drawing->table();
-        if (t.orders.isEmpty()) TablesController::openFreeTable(t);
-        else TablesController::showDialogBox(t.orders, isSmall, isMedium);
+        if (t.orders.isEmpty())
+            TablesController::openFreeTable(t);
+        else
+            TablesController::showDialogBox(t.orders, isSmall, isMedium);
     });
     return drawing;
 }
 
-QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap, bool isSelected,
-                               QWidget* parent) {
-    return new TableDrawing(table, TableDrawing::Mode::picker, isSelected, [table, onTableTap = std::move(onTableTap)] {
-        if (onTableTap) onTableTap(table);
-    }, parent);
+QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap,
+                               bool isSelected, QWidget* parent) {
+    return new TableDrawing(
+        table, TableDrawing::Mode::picker, isSelected,
+        [table, onTableTap = std::move(onTableTap)] {
+            if (onTableTap) onTableTap(table);
+        },
+        parent);
 }
 
 }  // namespace kemora::point_of_sale_kit

@@ -69,7 +69,7 @@ QWidget* getTableWidget(const TableModel& table, bool isSmall, bool isMedium, QW
 // The same table in the point of sale's picker: a tap anywhere on it hands back the very table drawn,
 // whatever its orders; the caller says whether the order being built holds it. An unsupported chair
 // count draws nothing and cannot be picked.
-QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap, bool isSelected,
-                               QWidget* parent = nullptr);
+QWidget* getTableWidgetPOSView(const TableModel& table, std::function<void(const TableModel&)> onTableTap,
+                               bool isSelected, QWidget* parent = nullptr);
 
 }  // namespace kemora::point_of_sale_kit

@@ -1,15 +1,15 @@
 #include "app/modules/point_of_sale/orders/views/orders_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/top_bars.h"
@@ -29,10 +29,13 @@ OrdersController* ordersController() {
 
 namespace {
 
-int ticketColumns(bool oneColumn, bool twoColumn) { return oneColumn ? 1 : twoColumn ? 2 : 4; }
+int ticketColumns(bool oneColumn, bool twoColumn) {
+    return oneColumn ? 1 : twoColumn ? 2 : 4;
+}
 
 QWidget* ordersBackControl(QWidget* parent) {
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, parent);
+    auto* back = new FormIconButton(
+        IconKind::chevronLeft, [] { navigatorBack(); }, {}, parent);
     back->setObjectName(QStringLiteral("backButton"));
     return back;
 }
@@ -56,8 +59,11 @@ QWidget* ordersPager(OrdersController* controller) {
 
 QWidget* kotPager(OrdersController* controller) {
     QPointer<OrdersController> c(controller);
-    auto* pager = new PaginationWidgetV2({.from = controller->kotFrom(), .to = controller->kotTo(), .totalDocs = controller->kotTotalDocs(),
-                                          .pageNo = controller->kotPageNo(), .limit = QString::number(controller->kotLimit()),
+    auto* pager = new PaginationWidgetV2({.from = controller->kotFrom(),
+                                          .to = controller->kotTo(),
+                                          .totalDocs = controller->kotTotalDocs(),
+                                          .pageNo = controller->kotPageNo(),
+                                          .limit = QString::number(controller->kotLimit()),
                                           .totalPages = controller->kotTotalPages()},
                                          [c](int page, int size) {
                                              if (c) c->getDataKotPagination(page, size);
@@ -82,7 +88,8 @@ QList<TabBarButton*> mainTabs(OrdersController* controller, QHBoxLayout* row, QW
     }
     auto paint = [c, tabs] {
         if (!c) return;
-        for (int i = 0; i < tabs.size(); ++i) tabs.at(i)->setColor(c->selectedTab() == i ? ThemeHelper::primaryColor() : QColor(Qt::transparent));
+        for (int i = 0; i < tabs.size(); ++i)
+            tabs.at(i)->setColor(c->selectedTab() == i ? ThemeHelper::primaryColor() : QColor(Qt::transparent));
     };
     controller->selectedTab.subscribe(owner, paint);
     paint();
@@ -102,10 +109,11 @@ QStackedWidget* mainBody(OrdersController* c, OrdersScreenSize size, QWidget* ow
 }
 
 IconButtonV2* posButton(QWidget* parent) {
-    auto* pos = new IconButtonTo(withOpacity(ThemeHelper::primaryColor(), 0.1), inkColor(), ThemeHelper::primaryColor(),
-                                 [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
-                                 {.title = QStringLiteral("POS"), .icon = IconKind::cart, .gap = 6, .horizontalPadding = 12, .showBorder = true},
-                                 parent);
+    auto* pos = new IconButtonTo(
+        withOpacity(ThemeHelper::primaryColor(), 0.1), inkColor(), ThemeHelper::primaryColor(),
+        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
+        {.title = QStringLiteral("POS"), .icon = IconKind::cart, .gap = 6, .horizontalPadding = 12, .showBorder = true},
+        parent);
     pos->setObjectName(QStringLiteral("posButton"));
     return pos;
 }
@@ -119,7 +127,8 @@ QWidget* ordersRule(QWidget* parent) {
 }
 
 // An order page follows the orders (the count and the cards) and the paging (the footer).
-void followOrders(OrdersController* c, kemora::LazyCardGrid* cards, CustomText* total, std::function<void()> showCards, QWidget* owner) {
+void followOrders(OrdersController* c, kemora::LazyCardGrid* cards, CustomText* total, std::function<void()> showCards,
+                  QWidget* owner) {
     auto count = [c, total] { total->setText(QStringLiteral("Total Orders: ") + QString::number(c->orders.size())); };
     c->orders.subscribe(owner, [count, showCards] {
         count();
@@ -145,8 +154,8 @@ void showOrderCards(OrdersController* controller, kemora::LazyCardGrid* cards) {
 // A ticket page follows the tickets (the cards) and their paging (the footer).
 void followKots(OrdersController* c, kemora::LazyCardGrid* cards, std::function<void()> showCards, QWidget* owner) {
     c->kots.subscribe(owner, showCards);
-    for (const RxBase* field : std::initializer_list<const RxBase*>{&c->kotFrom, &c->kotTo, &c->kotTotalDocs, &c->kotPageNo,
-                                                                     &c->kotLimit, &c->kotTotalPages})
+    for (const RxBase* field : std::initializer_list<const RxBase*>{&c->kotFrom, &c->kotTo, &c->kotTotalDocs,
+                                                                    &c->kotPageNo, &c->kotLimit, &c->kotTotalPages})
         field->subscribe(owner, [c, cards] { cards->setFooter(kotPager(c)); });
     showCards();
     cards->setFooter(kotPager(c));
@@ -180,7 +189,8 @@ OrdersView::OrdersView(QWidget* parent) : QWidget(parent) {
     ordersController();  // the first look-up builds it: its first loads start now
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new OrderLargeScreenView(false); }, [] { return new OrderLargeScreenView(true); },
+    column->addWidget(new ResponsiveWidget([] { return new OrderLargeScreenView(false); },
+                                           [] { return new OrderLargeScreenView(true); },
                                            [] { return new OrdersSmallScreenView; }, this));
 }
 
@@ -211,7 +221,11 @@ QWidget* OrderLargeScreenView::topButtons() {
     row->setSpacing(8);
     row->addWidget(posButton(box));
     QPointer<OrdersController> c(m_c);
-    auto* refresh = new RefreshButton([c] { if (c) c->refreshAll(); }, true, box);
+    auto* refresh = new RefreshButton(
+        [c] {
+            if (c) c->refreshAll();
+        },
+        true, box);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     row->addWidget(refresh);
     return box;
@@ -231,7 +245,11 @@ OrdersSmallScreenView::OrdersSmallScreenView(QWidget* parent) : QWidget(parent),
     mainTabs(m_c, row, bar);
     row->addStretch(1);
     QPointer<OrdersController> c(m_c);
-    auto* refresh = new RefreshButtonMobile([c] { if (c) c->refreshAll(); }, bar);
+    auto* refresh = new RefreshButtonMobile(
+        [c] {
+            if (c) c->refreshAll();
+        },
+        bar);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     row->addWidget(refresh);
     column->addWidget(bar);
@@ -265,7 +283,11 @@ OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : OrdersCard
     });
     row->addWidget(segments);
     row->addStretch(1);
-    auto* refresh = new RefreshButton([c] { if (c) c->refreshAll(); }, false, this);
+    auto* refresh = new RefreshButton(
+        [c] {
+            if (c) c->refreshAll();
+        },
+        false, this);
     refresh->setObjectName(QStringLiteral("pageRefreshButton"));
     row->addWidget(refresh);
     auto* total = new CustomText(QString(), {.size = 16, .weight = 600}, this);
@@ -275,7 +297,8 @@ OrderPageLargeView::OrderPageLargeView(bool, bool, QWidget* parent) : OrdersCard
     m_cards = new kemora::LazyCardGrid(3, OrderDetailsCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
-    followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
+    followOrders(
+        m_c, m_cards, total, [this] { showCards(); }, this);
 }
 
 void OrderPageLargeView::showCards() {
@@ -292,8 +315,9 @@ OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* 
     QPointer<OrdersController> c(m_c);
     QList<MainTabButton*> tabs;
     for (int i = 0; i < m_c->orderTypes.size(); ++i) {
-        auto* tab = new MainTabButton(m_c->selectedOrderTab() == i, m_c->orderTypes.at(i),
-                                      {.height = 30, .titleSize = 12, .isFirst = i == 0, .isLast = i == m_c->orderTypes.size() - 1}, this);
+        auto* tab = new MainTabButton(
+            m_c->selectedOrderTab() == i, m_c->orderTypes.at(i),
+            {.height = 30, .titleSize = 12, .isFirst = i == 0, .isLast = i == m_c->orderTypes.size() - 1}, this);
         tab->setObjectName(QStringLiteral("orderTab"));
         tab->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         connect(tab, &QAbstractButton::clicked, this, [c, i] {
@@ -320,7 +344,8 @@ OrderPageSmallView::OrderPageSmallView(bool oneColumn, bool twoColumn, QWidget* 
     m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), OrderDetailsCard::kSmallHeight, 10, this);
     m_cards->setObjectName(QStringLiteral("orderCards"));
     column->addWidget(m_cards, 1);
-    followOrders(m_c, m_cards, total, [this] { showCards(); }, this);
+    followOrders(
+        m_c, m_cards, total, [this] { showCards(); }, this);
 }
 
 void OrderPageSmallView::showCards() {
@@ -343,7 +368,8 @@ void kotTabs(OrdersController* controller, QHBoxLayout* row, int width, QWidget*
     QList<MainTabButton*> tabs;
     const QStringList titles{QStringLiteral("Ongoing"), QStringLiteral("Past")};
     for (int i = 0; i < 2; ++i) {
-        auto* tab = new MainTabButton(controller->selectedKotTab() == i, titles.at(i), {.width = width, .isFirst = i == 0, .isLast = i == 1}, owner);
+        auto* tab = new MainTabButton(controller->selectedKotTab() == i, titles.at(i),
+                                      {.width = width, .isFirst = i == 0, .isLast = i == 1}, owner);
         tab->setObjectName(i == 0 ? QStringLiteral("kotOngoingTab") : QStringLiteral("kotPastTab"));
         QObject::connect(tab, &QAbstractButton::clicked, tab, [c, i] {
             if (c) c->kotFilterHandle(i);
@@ -369,7 +395,8 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     row->setSpacing(0);
     kotTabs(m_c, row, 150, this);
     row->addStretch(1);
-    auto* search = new CustomInputFormField({.controller = &m_c->kotSearchController, .hintText = QStringLiteral("Enter Kot/Batch no")}, this);
+    auto* search = new CustomInputFormField(
+        {.controller = &m_c->kotSearchController, .hintText = QStringLiteral("Enter Kot/Batch no")}, this);
     search->setObjectName(QStringLiteral("kotSearch"));
     // Its width gives way on a narrow window rather than widening the page.
     search->setMaximumWidth(oneColumn ? 200 : 300);
@@ -379,18 +406,25 @@ KotLargeScreenView::KotLargeScreenView(bool oneColumn, bool twoColumn, QWidget* 
     row->addWidget(search, 10);
     row->addSpacing(8);
     QPointer<OrdersController> c(m_c);
-    auto* go = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .onTap = [c] {
-                                     if (c) c->kotSearchHandle();
-                                 },
-                                 .title = QStringLiteral("Search"), .horizontalPadding = 16, .verticalPadding = 10},
+    auto* go = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                 .titleColor = QColor(Qt::white),
+                                 .onTap =
+                                     [c] {
+                                         if (c) c->kotSearchHandle();
+                                     },
+                                 .title = QStringLiteral("Search"),
+                                 .horizontalPadding = 16,
+                                 .verticalPadding = 10},
                                 this);
     go->setObjectName(QStringLiteral("kotSearchButton"));
     row->addWidget(go);
     column->addLayout(row);
-    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, false), 12, this);
+    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, false),
+                                       12, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
-    followKots(m_c, m_cards, [this] { showCards(); }, this);
+    followKots(
+        m_c, m_cards, [this] { showCards(); }, this);
 }
 
 void KotLargeScreenView::showCards() {
@@ -408,10 +442,12 @@ KotSmallScreenView::KotSmallScreenView(bool oneColumn, bool twoColumn, QWidget* 
     kotTabs(m_c, row, 100, this);
     row->addStretch(1);
     column->addLayout(row);
-    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, true), 10, this);
+    m_cards = new kemora::LazyCardGrid(ticketColumns(oneColumn, twoColumn), KotDetailsCard::heightFor(oneColumn, true),
+                                       10, this);
     m_cards->setObjectName(QStringLiteral("kotCards"));
     column->addWidget(m_cards, 1);
-    followKots(m_c, m_cards, [this] { showCards(); }, this);
+    followKots(
+        m_c, m_cards, [this] { showCards(); }, this);
 }
 
 void KotSmallScreenView::showCards() {

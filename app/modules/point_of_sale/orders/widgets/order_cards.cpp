@@ -1,9 +1,9 @@
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/screen_routes.h"
@@ -41,9 +41,13 @@ QString quantityText(double quantity) {
     return text;
 }
 
-bool orderHasInvoice(const OrderModel& order) { return order.invoiceId && order.invoiceId->id.has_value(); }
+bool orderHasInvoice(const OrderModel& order) {
+    return order.invoiceId && order.invoiceId->id.has_value();
+}
 
-bool orderShowsActions(const OrderModel& order) { return order.isCanceled.has_value() && !*order.isCanceled; }
+bool orderShowsActions(const OrderModel& order) {
+    return order.isCanceled.has_value() && !*order.isCanceled;
+}
 
 QStringList orderActionTitles(const OrderModel& order) {
     if (!orderShowsActions(order)) return {};
@@ -57,7 +61,9 @@ QString userNameOrNa(const Box<UserModel>& user) {
     return user && user->name ? *user->name : QStringLiteral("N/A");
 }
 
-QString userIdOf(const Box<UserModel>& user) { return user ? user->id.value_or(QString()) : QString(); }
+QString userIdOf(const Box<UserModel>& user) {
+    return user ? user->id.value_or(QString()) : QString();
+}
 
 KotStatus kotStatus(const KotModel& kot) {
     if (kot.isCancelled.value_or(false)) return KotStatus::cancelled;
@@ -89,7 +95,9 @@ namespace {
 // A rule of `segments` dashes, alternately clear and grey at half opacity, 1 high.
 class OrdersDashedRule : public QWidget {
 public:
-    explicit OrdersDashedRule(int segments = 50, QWidget* parent = nullptr) : QWidget(parent), m_segments(segments) { setFixedHeight(1); }
+    explicit OrdersDashedRule(int segments = 50, QWidget* parent = nullptr) : QWidget(parent), m_segments(segments) {
+        setFixedHeight(1);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -104,13 +112,18 @@ private:
 
 QWidget* ordersChip(const QString& text, bool on, QWidget* parent) {
     const bool light = getThemeStatus();
-    const QColor fill = on ? ThemeHelper::primaryColor() : light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
-    auto* chip = new CustomText(text, {.size = 11, .color = on ? QColor(Qt::white) : inkColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
+    const QColor fill = on      ? ThemeHelper::primaryColor()
+                        : light ? QColor(Qt::white)
+                                : ThemeHelper::getDarkThemeColor(3);
+    auto* chip = new CustomText(
+        text, {.size = 11, .color = on ? QColor(Qt::white) : inkColor(), .weight = 500, .align = Qt::AlignCenter},
+        parent);
     chip->setObjectName(QStringLiteral("orderChip"));
     chip->setProperty("highlighted", on);
     chip->setFixedHeight(22);
     chip->setMinimumWidth(52);
-    chip->setStyleSheet(QStringLiteral("background:%1;border-radius:5px;padding:0 6px;").arg(fill.name(QColor::HexArgb)));
+    chip->setStyleSheet(
+        QStringLiteral("background:%1;border-radius:5px;padding:0 6px;").arg(fill.name(QColor::HexArgb)));
     return chip;
 }
 
@@ -122,22 +135,27 @@ QWidget* ordersUserRow(const QString& caption, const Box<UserModel>& user, doubl
     h->setSpacing(6);
     auto* icon = new QLabel(row);
     // The user glyph (the program bundles no user picture), white on the dark theme.
-    icon->setPixmap(iconPixmap(IconKind::user, getThemeStatus() ? inkColor() : QColor(Qt::white), 16, row->devicePixelRatioF()));
+    icon->setPixmap(
+        iconPixmap(IconKind::user, getThemeStatus() ? inkColor() : QColor(Qt::white), 16, row->devicePixelRatioF()));
     h->addWidget(icon);
     h->addWidget(new CustomText(caption, {.size = size}, row));
     h->addStretch(1);
     if (OrdersController::isMyOrder(userIdOf(user))) {
-        auto* you = new CustomText(QStringLiteral("You"), {.size = size - 2, .color = ThemeHelper::primaryColor(), .weight = 600, .align = Qt::AlignCenter}, row);
+        auto* you = new CustomText(
+            QStringLiteral("You"),
+            {.size = size - 2, .color = ThemeHelper::primaryColor(), .weight = 600, .align = Qt::AlignCenter}, row);
         you->setObjectName(QStringLiteral("youBadge"));
         you->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;padding:1px 8px;")
                                .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
         h->addWidget(you);
     } else {
-        auto* name = new CustomText(userNameOrNa(user), {.size = size, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, row);
+        auto* name = new CustomText(userNameOrNa(user),
+                                    {.size = size, .weight = 500, .align = Qt::AlignRight | Qt::AlignVCenter}, row);
         name->setObjectName(QStringLiteral("userName"));
         h->addWidget(name);
     }
-    row->setObjectName(caption == QLatin1String("Added by") ? QStringLiteral("addedByRow") : QStringLiteral("assignedByRow"));
+    row->setObjectName(caption == QLatin1String("Added by") ? QStringLiteral("addedByRow")
+                                                            : QStringLiteral("assignedByRow"));
     return row;
 }
 
@@ -177,9 +195,10 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     header->setObjectName(QStringLiteral("orderHeader"));
     header->setAttribute(Qt::WA_StyledBackground);
     const QColor band = light ? QColor(0xEE, 0xE7, 0xFD) : ThemeHelper::getDarkThemeColor(4);
-    header->setStyleSheet(QStringLiteral("#orderHeader{background:%1;border-top-left-radius:%2px;border-top-right-radius:%2px;}")
-                              .arg(band.name(QColor::HexArgb))
-                              .arg(small ? 0 : 12));
+    header->setStyleSheet(
+        QStringLiteral("#orderHeader{background:%1;border-top-left-radius:%2px;border-top-right-radius:%2px;}")
+            .arg(band.name(QColor::HexArgb))
+            .arg(small ? 0 : 12));
     auto* hv = new QVBoxLayout(header);
     hv->setContentsMargins(12, 8, 12, 8);
     hv->setSpacing(4);
@@ -197,7 +216,8 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     hv->addWidget(type);
     auto* statusRow = new QHBoxLayout;
     statusRow->setSpacing(6);
-    auto* status = new CustomText(order.status.value_or(QString()).toUpper(), {.size = text - 2, .weight = 500}, header);
+    auto* status =
+        new CustomText(order.status.value_or(QString()).toUpper(), {.size = text - 2, .weight = 500}, header);
     status->setObjectName(QStringLiteral("orderStatus"));
     statusRow->addWidget(status, 1);
     auto* chips = new QHBoxLayout;
@@ -221,7 +241,8 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     body->setContentsMargins(12, 8, 12, 8);
     body->setSpacing(6);
     auto* numbers = new QHBoxLayout;
-    auto* orderNo = new CustomText(QStringLiteral("Order No:") + order.orderNo.value_or(QString()), {.size = text, .weight = 600}, this);
+    auto* orderNo = new CustomText(QStringLiteral("Order No:") + order.orderNo.value_or(QString()),
+                                   {.size = text, .weight = 600}, this);
     orderNo->setObjectName(QStringLiteral("orderNo"));
     numbers->addWidget(orderNo, 1);
     auto* kots = new CustomText(QStringLiteral("KOTS:") + order.kotNos.join(QStringLiteral(", ")),
@@ -252,17 +273,20 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     auto* person = new QLabel(this);
     person->setPixmap(iconPixmap(IconKind::idCard, inkColor(), 14, devicePixelRatioF()));
     customerRow->addWidget(person);
-    auto* customer = new CustomText(order.customer ? order.customer->name.value_or(QString()) : QString(), {.size = text, .weight = 500}, this);
+    auto* customer = new CustomText(order.customer ? order.customer->name.value_or(QString()) : QString(),
+                                    {.size = text, .weight = 500}, this);
     customer->setObjectName(QStringLiteral("customerName"));
     customerRow->addWidget(customer, 1);
     body->addLayout(customerRow);
     if (order.customer && order.customer->phone && !order.customer->phone->isEmpty()) {
-        auto* phone = new CustomText(*order.customer->phone, {.size = text - 2, .color = withOpacity(inkColor(), 0.7)}, this);
+        auto* phone =
+            new CustomText(*order.customer->phone, {.size = text - 2, .color = withOpacity(inkColor(), 0.7)}, this);
         phone->setObjectName(QStringLiteral("customerPhone"));
         phone->setContentsMargins(22, 0, 0, 0);
         body->addWidget(phone);
     }
-    const QString address = order.customer && order.customer->address ? order.customer->address->address.value_or(QString()) : QString();
+    const QString address =
+        order.customer && order.customer->address ? order.customer->address->address.value_or(QString()) : QString();
     if (!address.trimmed().isEmpty()) {
         auto* where = new CustomText(address, {.size = text - 2, .color = withOpacity(inkColor(), 0.7)}, this);
         where->setObjectName(QStringLiteral("customerAddress"));
@@ -286,10 +310,12 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     lv->setSpacing(4);
     for (const sale_model::ItemLine& line : order.itemLines) {
         auto* row = new QHBoxLayout;
-        auto* name = new CustomText(line.product ? line.product->name.value_or(QString()) : QString(), {.size = text}, lines);
+        auto* name =
+            new CustomText(line.product ? line.product->name.value_or(QString()) : QString(), {.size = text}, lines);
         name->setObjectName(QStringLiteral("lineName"));
         row->addWidget(name, 1);
-        auto* qty = new CustomText(quantityText(line.quantity.value_or(0)), {.size = text, .align = Qt::AlignRight | Qt::AlignVCenter}, lines);
+        auto* qty = new CustomText(quantityText(line.quantity.value_or(0)),
+                                   {.size = text, .align = Qt::AlignRight | Qt::AlignVCenter}, lines);
         qty->setObjectName(QStringLiteral("lineQuantity"));
         row->addWidget(qty);
         lv->addLayout(row);
@@ -315,18 +341,26 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
                 sep->setStyleSheet(QStringLiteral("background:rgba(255,255,255,200);"));
                 h->addWidget(sep);
             }
-            auto* b = new IconButtonV2({.bgColor = primary, .titleColor = QColor(Qt::white), .title = titles.at(i),
-                                        .size = small ? 13.0 : 14.0, .titleWeight = small ? 600 : 400, .radius = 0},
+            auto* b = new IconButtonV2({.bgColor = primary,
+                                        .titleColor = QColor(Qt::white),
+                                        .title = titles.at(i),
+                                        .size = small ? 13.0 : 14.0,
+                                        .titleWeight = small ? 600 : 400,
+                                        .radius = 0},
                                        bar);
             b->setObjectName(QStringLiteral("orderAction"));
             b->setProperty("title", titles.at(i));
             b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
             const QString t = titles.at(i);
             connect(b, &QAbstractButton::clicked, this, [this, t] {
-                if (t == QLatin1String("Print KOT")) printKot();
-                else if (t == QLatin1String("Complete")) complete();
-                else if (t == QLatin1String("Invoice")) openInvoice();
-                else printInvoice();
+                if (t == QLatin1String("Print KOT"))
+                    printKot();
+                else if (t == QLatin1String("Complete"))
+                    complete();
+                else if (t == QLatin1String("Invoice"))
+                    openInvoice();
+                else
+                    printInvoice();
             });
             h->addWidget(b, 1);
         }
@@ -335,13 +369,18 @@ OrderDetailsCard::OrderDetailsCard(const OrderModel& order, OrdersController* co
     setFixedHeight(small ? kSmallHeight : kLargeHeight);
 }
 
-void OrderDetailsCard::printKot() { fire(ordersPrinter(this)->printKotFromOrder(m_order)); }
-
-void OrderDetailsCard::complete() {
-    if (m_controller) fire(m_controller->orderStatusUpdate(m_order.isCanceled.value_or(false), m_order.id.value_or(QString())));
+void OrderDetailsCard::printKot() {
+    fire(ordersPrinter(this)->printKotFromOrder(m_order));
 }
 
-void OrderDetailsCard::openInvoice() { OrdersController::openOrderInPos(m_order); }
+void OrderDetailsCard::complete() {
+    if (m_controller)
+        fire(m_controller->orderStatusUpdate(m_order.isCanceled.value_or(false), m_order.id.value_or(QString())));
+}
+
+void OrderDetailsCard::openInvoice() {
+    OrdersController::openOrderInPos(m_order);
+}
 
 void OrderDetailsCard::printInvoice() {
     if (!orderHasInvoice(m_order)) {
@@ -355,12 +394,15 @@ void OrderDetailsCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor fill = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
-    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_small ? 0 : 12, fill, withOpacity(inkColor(), 0.12), 1);
+    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_small ? 0 : 12, fill,
+                 withOpacity(inkColor(), 0.12), 1);
 }
 
 // ---- ticket card ------------------------------------------------------------------------------------
 
-int KotDetailsCard::heightFor(bool compact, bool small) { return small ? kSmallHeight : compact ? kCompactHeight : kHeight; }
+int KotDetailsCard::heightFor(bool compact, bool small) {
+    return small ? kSmallHeight : compact ? kCompactHeight : kHeight;
+}
 
 KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QWidget* parent)
     : QWidget(parent), m_kot(kot), m_small(small) {
@@ -369,10 +411,10 @@ KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QW
     const bool light = getThemeStatus();
     const KotStatus status = kotStatus(kot);
     setProperty("status", int(status));
-    const QColor cell = status == KotStatus::cancelled ? QColor(0xF6, 0x76, 0x1A)
+    const QColor cell = status == KotStatus::cancelled   ? QColor(0xF6, 0x76, 0x1A)
                         : status == KotStatus::completed ? ThemeHelper::primaryColor()
-                        : light ? QColor(0xEE, 0xE7, 0xFD)
-                                : ThemeHelper::getDarkThemeColor(4);
+                        : light                          ? QColor(0xEE, 0xE7, 0xFD)
+                                                         : ThemeHelper::getDarkThemeColor(4);
     const QColor headInk = status == KotStatus::completed || !light ? QColor(Qt::white) : QColor(0x07, 0x15, 0x24);
     const int cellHeight = small ? 80 : compact ? 50 : 80;
     const double headSize = compact ? 12 : 15;
@@ -390,13 +432,15 @@ KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QW
         box->setAttribute(Qt::WA_StyledBackground);
         box->setFixedHeight(cellHeight);
         box->setProperty("fill", cell.name(QColor::HexArgb));
-        box->setStyleSheet(QStringLiteral("#%1{background:%2;}").arg(QString::fromLatin1(name), cell.name(QColor::HexArgb)));
+        box->setStyleSheet(
+            QStringLiteral("#%1{background:%2;}").arg(QString::fromLatin1(name), cell.name(QColor::HexArgb)));
         auto* v = new QVBoxLayout(box);
         v->setContentsMargins(2, 2, 2, 2);
         v->setSpacing(2);
         v->addStretch(1);
         for (const QString& t : texts) {
-            auto* label = new CustomText(t, {.size = headSize, .color = headInk, .weight = headWeight, .align = Qt::AlignCenter}, box);
+            auto* label = new CustomText(
+                t, {.size = headSize, .color = headInk, .weight = headWeight, .align = Qt::AlignCenter}, box);
             label->setObjectName(QStringLiteral("kotHeaderText"));
             v->addWidget(label);
         }
@@ -415,8 +459,10 @@ KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QW
     body->setContentsMargins(inset, inset, inset, inset);
     body->setSpacing(6);
     const Box<UserModel> none;
-    body->addWidget(ordersUserRow(QStringLiteral("Added by"), kot.order ? kot.order->addedBy : none, compact ? 12 : 14, this));
-    body->addWidget(ordersUserRow(QStringLiteral("Assigned by"), kot.order ? kot.order->staff : none, compact ? 12 : 14, this));
+    body->addWidget(
+        ordersUserRow(QStringLiteral("Added by"), kot.order ? kot.order->addedBy : none, compact ? 12 : 14, this));
+    body->addWidget(
+        ordersUserRow(QStringLiteral("Assigned by"), kot.order ? kot.order->staff : none, compact ? 12 : 14, this));
     auto* itemHead = new QWidget(this);
     itemHead->setFixedHeight(compact ? 40 : 50);
     auto* ih = new QHBoxLayout(itemHead);
@@ -435,14 +481,16 @@ KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QW
         auto* row = new QHBoxLayout;
         const bool off = item.isCancelled.value_or(false);
         auto* name = new CustomText(item.name.value_or(QString()),
-                                    {.size = 14, .color = off ? std::optional<QColor>(QColor(0xF6, 0x76, 0x1A)) : std::nullopt,
+                                    {.size = 14,
+                                     .color = off ? std::optional<QColor>(QColor(0xF6, 0x76, 0x1A)) : std::nullopt,
                                      .weight = small ? std::optional<int>(600) : std::nullopt},
                                     lines);
         name->setObjectName(QStringLiteral("kotItemName"));
         name->setProperty("cancelled", off);
         row->addWidget(name, 1);
         // A line without a quantity shows nothing there.
-        auto* qty = new CustomText(item.quantity ? quantityText(*item.quantity) : QString(), {.size = 14, .align = Qt::AlignRight | Qt::AlignVCenter}, lines);
+        auto* qty = new CustomText(item.quantity ? quantityText(*item.quantity) : QString(),
+                                   {.size = 14, .align = Qt::AlignRight | Qt::AlignVCenter}, lines);
         qty->setObjectName(QStringLiteral("kotItemQuantity"));
         row->addWidget(qty);
         lv->addLayout(row);
@@ -454,15 +502,24 @@ KotDetailsCard::KotDetailsCard(const KotModel& kot, bool compact, bool small, QW
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(0);
     const double captionSize = small ? 15 : compact ? 12 : 16;
-    auto* cancel = new IconButtonV2({.bgColor = QColor(0xFE, 0xEA, 0xED), .titleColor = QColor(0x07, 0x15, 0x24), .title = QStringLiteral("Cancel"),
-                                     .size = captionSize, .titleWeight = small ? 600 : 400, .radius = 0, .verticalPadding = 12},
+    auto* cancel = new IconButtonV2({.bgColor = QColor(0xFE, 0xEA, 0xED),
+                                     .titleColor = QColor(0x07, 0x15, 0x24),
+                                     .title = QStringLiteral("Cancel"),
+                                     .size = captionSize,
+                                     .titleWeight = small ? 600 : 400,
+                                     .radius = 0,
+                                     .verticalPadding = 12},
                                     this);
     cancel->setObjectName(QStringLiteral("kotCancel"));
     connect(cancel, &QAbstractButton::clicked, this, [this] { this->cancel(); });
     buttons->addWidget(cancel, 1);
     auto* ready = new IconButtonV2({.bgColor = light ? QColor(0xE0, 0xFF, 0xE8) : QColor(0x3E, 0x60, 0x50),
-                                    .titleColor = light ? QColor(0x07, 0x15, 0x24) : QColor(Qt::white), .title = QStringLiteral("Food is ready"),
-                                    .size = captionSize, .titleWeight = small ? 600 : 400, .radius = 0, .verticalPadding = 12},
+                                    .titleColor = light ? QColor(0x07, 0x15, 0x24) : QColor(Qt::white),
+                                    .title = QStringLiteral("Food is ready"),
+                                    .size = captionSize,
+                                    .titleWeight = small ? 600 : 400,
+                                    .radius = 0,
+                                    .verticalPadding = 12},
                                    this);
     ready->setObjectName(QStringLiteral("kotReady"));
     connect(ready, &QAbstractButton::clicked, this, [this] { foodIsReady(); });
@@ -492,26 +549,32 @@ void KotDetailsCard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QColor fill = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
-    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_small ? 0 : 16, fill, withOpacity(inkColor(), 0.12), 1);
+    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_small ? 0 : 16, fill,
+                 withOpacity(inkColor(), 0.12), 1);
 }
 
 // ---- tab --------------------------------------------------------------------------------------------
 
-TabBarButton::TabBarButton(const QString& title, const QColor& color, QWidget* parent) : QAbstractButton(parent), m_color(color) {
+TabBarButton::TabBarButton(const QString& title, const QColor& color, QWidget* parent)
+    : QAbstractButton(parent), m_color(color) {
     setText(title);
     setCursor(Qt::PointingHandCursor);
     setFixedWidth(120);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
 }
 
-bool TabBarButton::isSelectedTab() const { return m_color == ThemeHelper::primaryColor(); }
+bool TabBarButton::isSelectedTab() const {
+    return m_color == ThemeHelper::primaryColor();
+}
 
 void TabBarButton::setColor(const QColor& color) {
     m_color = color;
     update();
 }
 
-QSize TabBarButton::sizeHint() const { return {120, 44}; }
+QSize TabBarButton::sizeHint() const {
+    return {120, 44};
+}
 
 void TabBarButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

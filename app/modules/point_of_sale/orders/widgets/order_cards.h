@@ -53,7 +53,8 @@ public:
     static constexpr int kLargeHeight = 410;
     static constexpr int kSmallHeight = 440;
     // `small`: the small layout (the chips on their own line, smaller texts, square look).
-    OrderDetailsCard(const OrderModel& order, OrdersController* controller, bool small = false, QWidget* parent = nullptr);
+    OrderDetailsCard(const OrderModel& order, OrdersController* controller, bool small = false,
+                     QWidget* parent = nullptr);
 
     // What the four actions do (the buttons call these).
     void printKot();
@@ -101,7 +102,8 @@ private:
 class KotDetailsCardSmall : public KotDetailsCard {
     Q_OBJECT
 public:
-    KotDetailsCardSmall(const KotModel& kot, bool compact, QWidget* parent = nullptr) : KotDetailsCard(kot, compact, true, parent) {}
+    KotDetailsCardSmall(const KotModel& kot, bool compact, QWidget* parent = nullptr)
+        : KotDetailsCard(kot, compact, true, parent) {}
 };
 
 // One tab of the "Orders" / "Kot" switch: 120 wide, a bottom border 3 thick in `color`; selected

@@ -13,32 +13,34 @@
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
+#include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/navigator.h"
-#include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <cmath>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTimer>
+#include <cmath>
 
 namespace kemora {
 
 namespace {
 
-const SessionState* posSession() { return SessionState::current(); }
+const SessionState* posSession() {
+    return SessionState::current();
+}
 
 bool posRight(const char* permission) {
     const SessionState* s = posSession();
@@ -47,16 +49,24 @@ bool posRight(const char* permission) {
 
 // A number typed in a field: blanks around it ignored, a blank text is 0; nullopt when it is not a
 // number.
-std::optional<double> posNumber(const QString& text) { return readDecimalText(text); }
+std::optional<double> posNumber(const QString& text) {
+    return readDecimalText(text);
+}
 
 // An amount field: a blank text is no amount (not 0), nor is a text that is no number.
-std::optional<double> posAmountOrNone(const QString& text) { return readRequiredDecimalText(text); }
+std::optional<double> posAmountOrNone(const QString& text) {
+    return readRequiredDecimalText(text);
+}
 
 }  // namespace
 
-const QStringList& PosController::lineTextKeys() { return sales_kit::cartLineTextKeys(); }
+const QStringList& PosController::lineTextKeys() {
+    return sales_kit::cartLineTextKeys();
+}
 
-const QStringList& PosController::lineFocusKeys() { return sales_kit::cartLineFocusKeys(); }
+const QStringList& PosController::lineFocusKeys() {
+    return sales_kit::cartLineFocusKeys();
+}
 
 PosController::PosController(QObject* parent)
     : Controller(parent),
@@ -93,10 +103,18 @@ QString PosController::taxTypeTitle(const QString& gstTitle) {
     return on.vat && !on.gst ? QStringLiteral("VAT") : gstTitle;
 }
 
-bool PosController::isItemSalePriceAlterationAllowed() const { return posRight("Sales Item Price Alteration"); }
-bool PosController::isDiscountAlterationAllowed() const { return posRight("Sales Discount Alteration"); }
-bool PosController::isDateAlterationAllowed() const { return posRight("Sales Backward Entry"); }
-bool PosController::isPriceGroupAllowed() const { return posRight("Price Group Wise Sales"); }
+bool PosController::isItemSalePriceAlterationAllowed() const {
+    return posRight("Sales Item Price Alteration");
+}
+bool PosController::isDiscountAlterationAllowed() const {
+    return posRight("Sales Discount Alteration");
+}
+bool PosController::isDateAlterationAllowed() const {
+    return posRight("Sales Backward Entry");
+}
+bool PosController::isPriceGroupAllowed() const {
+    return posRight("Price Group Wise Sales");
+}
 
 bool PosController::isMrpDisabled() const {
     const SessionState* s = posSession();
@@ -123,15 +141,17 @@ void PosController::onInit() {
         auto task = getDefaultCustomerData();
         Q_UNUSED(task);
     }
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     if (verifyArgumentsHandler(QStringLiteral("/pos"), arguments)) {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool()) isEditMode.set(true);
         if (list.size() > 2) {
             const QVariant third = list.at(2);
-            saleModel = third.canConvert<QJsonObject>() ? SaleModel::fromJson(third.toJsonObject())
-                                                        : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+            saleModel = third.canConvert<QJsonObject>()
+                            ? SaleModel::fromJson(third.toJsonObject())
+                            : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
             loadSale();
         }
     }
@@ -139,8 +159,10 @@ void PosController::onInit() {
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
         const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
         if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-            if (on.vat) taxType.set(QStringLiteral("Domestic"));
-            else if (on.gst) taxType.set(QStringLiteral("LGST"));
+            if (on.vat)
+                taxType.set(QStringLiteral("Domestic"));
+            else if (on.gst)
+                taxType.set(QStringLiteral("LGST"));
         }
         const DayRegisterModel day = s ? s->dayRegister.value() : DayRegisterModel{};
         if (!day.id || day.id->isEmpty()) {
@@ -243,12 +265,15 @@ QCoro::Task<> PosController::selectProductHandler(ProductModel product) {
     if (self && batch) addProductHandler(product, *batch);
 }
 
-PosController::UnitFigures PosController::unitFigures(const ProductModel& product, const ProductVariationModel& batch) const {
+PosController::UnitFigures PosController::unitFigures(const ProductModel& product,
+                                                      const ProductVariationModel& batch) const {
     double base = batch.salePriceInc.value_or(0);
-    const QString customerGroup =
-        selectedCustomer.value().inventoryPriceGroup ? selectedCustomer.value().inventoryPriceGroup->id.value_or(QString()) : QString();
+    const QString customerGroup = selectedCustomer.value().inventoryPriceGroup
+                                      ? selectedCustomer.value().inventoryPriceGroup->id.value_or(QString())
+                                      : QString();
     const QString chosenGroup = selectedPriceGroup.value().id.value_or(QString());
-    const QList<product_variation_model::PriceGroupLines> groupLines = batch.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{});
+    const QList<product_variation_model::PriceGroupLines> groupLines =
+        batch.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{});
     if ((!customerGroup.isEmpty() || !chosenGroup.isEmpty()) && !groupLines.isEmpty()) {
         // The group picked on the screen wins over the customer's own.
         const QString wanted = !chosenGroup.isEmpty() ? chosenGroup : customerGroup;
@@ -316,7 +341,8 @@ QCoro::Task<> PosController::editProduct(ProductModel product, int index) {
     editProductConfirmHandler(product, index, *batch);
 }
 
-void PosController::editProductConfirmHandler(const ProductModel& product, int index, const ProductVariationModel& batch) {
+void PosController::editProductConfirmHandler(const ProductModel& product, int index,
+                                              const ProductVariationModel& batch) {
     if (index < 0 || index >= itemLines.value().size()) return;
     const UnitFigures f = unitFigures(product, batch);
     lineFields.text("quantity", index).setText("1");
@@ -412,7 +438,8 @@ FocusNode* PosController::getNextFocusNodeHandler(bool isEntryLine, int index, c
     const bool discount = isDiscountAlterationAllowed();
     FocusNode* sku = &entryLine.focus("skuFocusNode");
     if (isEntryLine) {
-        if (field == "quantity") return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
+        if (field == "quantity")
+            return isMrpDisabled() ? &entryLine.focus("priceFocusNode") : &entryLine.focus("unitMrpFocusNode");
         if (field == "unitMrp") {
             if (price) return &entryLine.focus("priceFocusNode");
             return discount ? &entryLine.focus("discountFocusNode") : sku;
@@ -465,10 +492,13 @@ void PosController::handleInputSummitHandler(bool isEntryLine, int index, const 
             subTotalAmountHandler(true, -1);
             moveFocus(next, false);
         } else if (field == "unitMrp") {
-            if (!price && !discount) add();
-            else moveFocus(next, false);
+            if (!price && !discount)
+                add();
+            else
+                moveFocus(next, false);
         } else if (field == "unitPrice") {
-            if (!discount) add();
+            if (!discount)
+                add();
             else {
                 subTotalAmountHandler(true, -1);
                 moveFocus(next, false);
@@ -497,10 +527,12 @@ QString PosController::purchaseCostText(int index) const {
     if (index < 0 || index >= itemLines.size()) return {};
     const ItemLine& line = itemLines.at(index);
     const QList<ProductVariationModel> batches =
-        line.product ? line.product->variationLines.value_or(QList<ProductVariationModel>{}) : QList<ProductVariationModel>{};
+        line.product ? line.product->variationLines.value_or(QList<ProductVariationModel>{})
+                     : QList<ProductVariationModel>{};
     // A first batch without a purchase price or tax counts those as 0.
-    const double cost = batches.isEmpty() ? 0.0
-                                          : batches.first().purchasePriceExc.value_or(0) + batches.first().purchasePriceTax.value_or(0);
+    const double cost =
+        batches.isEmpty() ? 0.0
+                          : batches.first().purchasePriceExc.value_or(0) + batches.first().purchasePriceTax.value_or(0);
     const SessionState* s = posSession();
     const QString symbol = s ? s->currency().symbol.value_or(QStringLiteral("₹")) : QStringLiteral("₹");
     QString number = QString::number(cost, 'g', 15);
@@ -508,20 +540,30 @@ QString PosController::purchaseCostText(int index) const {
     return QStringLiteral("Cost: ") + symbol + number;
 }
 
-double PosController::totalTax() const { return lineForm.totalTax(); }
+double PosController::totalTax() const {
+    return lineForm.totalTax();
+}
 
-double PosController::subTotal() const { return lineForm.subTotal(); }
+double PosController::subTotal() const {
+    return lineForm.subTotal();
+}
 
 double PosController::totalDiscount() const {
     const double keyed = posNumber(discountController.text.value()).value_or(0);
     return lineForm.billDiscount(keyed, discountType.value() == "percentage").amount;
 }
 
-double PosController::totalFreightCharges() const { return posNumber(freightController.text.value()).value_or(0); }
+double PosController::totalFreightCharges() const {
+    return posNumber(freightController.text.value()).value_or(0);
+}
 
-double PosController::grandTotal() const { return lineForm.round(subTotal() + totalFreightCharges() - totalDiscount()); }
+double PosController::grandTotal() const {
+    return lineForm.round(subTotal() + totalFreightCharges() - totalDiscount());
+}
 
-double PosController::changeReturn() const { return std::max(0.0, lineForm.round(totalPaid() - grandTotal())); }
+double PosController::changeReturn() const {
+    return std::max(0.0, lineForm.round(totalPaid() - grandTotal()));
+}
 
 double PosController::totalPaid() const {
     double paid = 0;
@@ -544,7 +586,9 @@ QString posLocationId() {
     return s ? s->selectedLocation.value().id.value_or(QString()) : QString();
 }
 
-QString posDigits(const std::optional<qint64>& v) { return v ? QString::number(*v) : QString(); }
+QString posDigits(const std::optional<qint64>& v) {
+    return v ? QString::number(*v) : QString();
+}
 
 }  // namespace
 
@@ -602,7 +646,8 @@ QCoro::Task<> PosController::handlePhoneNumberSearch() {
     const quint64 mine = ++m_phoneSearch;
     isLoading.set(true);
     QueryParams query;
-    query.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    query.add(QStringLiteral("search"), phone)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     auto call = MasterServices::searchAccounts(posLocationId(), query);
     const std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     // A newer search has started since: its answer decides, not this one.
@@ -692,7 +737,8 @@ QCoro::Task<> PosController::saveStep2Handler() {
                 account.type = QStringLiteral("sundry-debtors");
                 account.locations = QStringList{posLocationId()};
                 isLoading.set(true);
-                auto call = MasterServices::createAccount(account, FailText::always(QStringLiteral("Customer creation failed")));
+                auto call = MasterServices::createAccount(account,
+                                                          FailText::always(QStringLiteral("Customer creation failed")));
                 const std::optional<AccountModel> made = co_await std::move(call);
                 if (!self) co_return;
                 isLoading.set(false);
@@ -731,7 +777,8 @@ void PosController::setDiscountText(const QString& text) {
 QList<AccountModel> PosController::paymentAccountChoices() const {
     QList<AccountModel> out;
     out << selectedCustomer.value();
-    if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>()) out << accounts->paymentAccounts.value();
+    if (auto* accounts = Registry::instance().findIfRegistered<AccountsController>())
+        out << accounts->paymentAccounts.value();
     return out;
 }
 
@@ -784,7 +831,9 @@ void PosController::removePaymentLine(int index) {
     paymentLines.removeAt(index);
 }
 
-bool PosController::isDueSaleAllowed() const { return posRight("Add Due Sale"); }
+bool PosController::isDueSaleAllowed() const {
+    return posRight("Add Due Sale");
+}
 
 QCoro::Task<> PosController::quickSaveHandler(QString kind) {
     if (!paymentLines.isEmpty()) {
@@ -795,7 +844,8 @@ QCoro::Task<> PosController::quickSaveHandler(QString kind) {
         snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
         co_return;
     }
-    const QString key = kind == "Bank Sale" ? QStringLiteral("defaultBankAccount") : QStringLiteral("defaultPaymentAccount");
+    const QString key =
+        kind == "Bank Sale" ? QStringLiteral("defaultBankAccount") : QStringLiteral("defaultPaymentAccount");
     const QString accountId = SharedPref::readString(key).value_or(QString());
     if (accountId.isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
@@ -830,7 +880,10 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
         const std::optional<double> typedMrp =
             mrpText.isEmpty() && isMrpDisabled() ? std::optional<double>(0.0) : readRequiredDecimalText(mrpText);
         if (!typedQuantity || !typedMrp) {
-            if (error) *error = QStringLiteral("Enter a valid %1 on line %2").arg(typedQuantity ? QStringLiteral("MRP") : QStringLiteral("Quantity")).arg(i + 1);
+            if (error)
+                *error = QStringLiteral("Enter a valid %1 on line %2")
+                             .arg(typedQuantity ? QStringLiteral("MRP") : QStringLiteral("Quantity"))
+                             .arg(i + 1);
             return std::nullopt;
         }
         // The line as the grid shows it: the one rule that priced the screen prices the save.
@@ -856,7 +909,8 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     sale.isPaid = false;
     sale.isQuotation = false;
     sale.isSaleReturn = false;
-    const QDateTime when = QDateTime::fromString(dateController.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
+    const QDateTime when =
+        QDateTime::fromString(dateController.text.value().trimmed(), QStringLiteral("dd-MM-yyyy HH:mm"));
     sale.saleDate = when;
     if (s) {
         sale.business = s->business.value().id;
@@ -910,8 +964,10 @@ std::optional<SaleModel> PosController::buildSale(QString* error) const {
     projectRecord.isActive = true;
     sale.projectId = projectRecord;
     const QString invoiceNo = invoiceNoController.text.value().trimmed();
-    if (!invoiceNo.isEmpty()) sale.invoiceNo = invoiceNo;
-    else sale.voucherSeries = voucherSeriesId.value();
+    if (!invoiceNo.isEmpty())
+        sale.invoiceNo = invoiceNo;
+    else
+        sale.voucherSeries = voucherSeriesId.value();
     if (!draftId.isEmpty()) sale.draftId = draftId;
     sale.dayRegister = saleModel.dayRegister;
     sale.isForRepair = saleModel.isForRepair;
@@ -973,7 +1029,8 @@ QCoro::Task<> PosController::saveSaleHandler() {
     } else {
         if (onScreen && goBack) goBack();
         if (sales) sales->sales.insert(0, *saved);
-        const std::optional<AccountModel> customer = saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
+        const std::optional<AccountModel> customer =
+            saved->customer ? std::optional<AccountModel>(*saved->customer) : std::nullopt;
         auto message = documents_kit::customer_message::sendLocalWhatsAppMessage(
             customer ? customer->phone : std::nullopt, saved->invoiceNo.value_or(QString()),
             customer ? customer->name.value_or(QString()) : QString(), saved->uId, saved->finalTotal.value_or(0),
@@ -988,8 +1045,9 @@ QCoro::Task<> PosController::cashDrawerOpenHandler() {
     QPointer<PosController> self(this);
     Registry& r = Registry::instance();
     // A dispatch of its own serves when none is registered; it lives as long as this screen.
-    PrintInvoiceControllerV2* dispatch =
-        r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : new PrintInvoiceControllerV2(this);
+    PrintInvoiceControllerV2* dispatch = r.isRegistered<PrintInvoiceControllerV2>()
+                                             ? r.find<PrintInvoiceControllerV2>()
+                                             : new PrintInvoiceControllerV2(this);
     // The dispatch warns by itself about a printer it could not reach.
     const bool opened = co_await dispatch->openCashDrawer();
     if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));

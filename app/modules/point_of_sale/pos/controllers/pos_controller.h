@@ -10,8 +10,8 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/price_group_model.h"
-#include "app/data/models/project_model.h"
 #include "app/data/models/product_model.h"
+#include "app/data/models/project_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/transaction_model.h"
 #include "app/helpers/document_lines/document_lines.h"
@@ -91,7 +91,8 @@ public:
 
     // The batch chooser; the view fills it with its dialog, tests with a stub. Nothing chosen:
     // nullopt.
-    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)> chooseBatch;
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+        chooseBatch;
     // The batches the chooser offers: with stock when the product is stock-managed, at the
     // sale's location or without one.
     QList<ProductVariationModel> batchesFor(const ProductModel& product) const;
@@ -112,8 +113,9 @@ public:
 
     // ---- the customer ------------------------------------------------------------------------
     Rx<AccountModel> defaultCustomer;
-    TextController customerPhoneController, customerAddressController, customerAddress2Controller, customerCityController,
-        customerCountryController, customerStateController, customerStateCodeController, customerPinCodeController;
+    TextController customerPhoneController, customerAddressController, customerAddress2Controller,
+        customerCityController, customerCountryController, customerStateController, customerStateCodeController,
+        customerPinCodeController;
     FocusNode customerPhoneFocusNode, customerNameFocusNode, customerTreatmentFocusNode, customerAddressFocusNode,
         customerAddress2FocusNode, customerCityFocusNode, customerPinCodeFocusNode, customerCountryFocusNode,
         customerStateFocusNode, customerSaveFocusNode;
@@ -136,17 +138,17 @@ public:
     QCoro::Task<> saveStep2Handler();
     bool isCustomerDataDialogueActive() const;
     // Filled by the module's views; tests set recorders.
-    static inline std::function<void()> showCustomerDialog;      // the "Bill To" dialog
-    static inline std::function<void()> showCustomerDialogue;    // the "Quick Sale" payment view
-    static inline std::function<void()> showPaymentDialogue;     // the payment-lines view
-    static inline std::function<void()> closeTopDialog;          // closes the dialog on top
-    static inline std::function<void()> goBack;                  // one page back (nothing on the first)
+    static inline std::function<void()> showCustomerDialog;            // the "Bill To" dialog
+    static inline std::function<void()> showCustomerDialogue;          // the "Quick Sale" payment view
+    static inline std::function<void()> showPaymentDialogue;           // the payment-lines view
+    static inline std::function<void()> closeTopDialog;                // closes the dialog on top
+    static inline std::function<void()> goBack;                        // one page back (nothing on the first)
     static inline std::function<QCoro::Task<bool>(QString)> askYesNo;  // "Yes" → true
     static inline std::function<void(const SaleModel&)> openPrintDialog;
 
     // ---- the "Quick Sale" details -----------------------------------------------------------------
-    TextController projectController, salesPersonController, eWayBillController, invoiceNoController, poNumberController,
-        poDateController, deliveryNoteController, deliveryNoteDateController, saleNoteController;
+    TextController projectController, salesPersonController, eWayBillController, invoiceNoController,
+        poNumberController, poDateController, deliveryNoteController, deliveryNoteDateController, saleNoteController;
     Rx<ProjectModel> project;
     Rx<UserModel> salesPerson;
     FocusNode projectFocusNode, salesPersonFocusNode, priceGroupFocusNode;

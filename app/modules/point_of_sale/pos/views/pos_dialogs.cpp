@@ -4,14 +4,14 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/widgets/buttons.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/users_controller.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -113,15 +113,21 @@ private:
 
 // The program's own buttons: the primary one filled with the theme's main colour, the others light
 // with the caption in that colour; `icon` goes before the caption.
-QAbstractButton* dialogButton(const QString& text, const QString& name, bool primary = false, IconKind icon = IconKind::none) {
+QAbstractButton* dialogButton(const QString& text, const QString& name, bool primary = false,
+                              IconKind icon = IconKind::none) {
     auto* b = new IconButtonV2({.bgColor = primary ? ThemeHelper::primaryColor() : QColor::fromRgba(0xFFEBECF1u),
                                 .titleColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
                                 .iconColor = primary ? QColor(Qt::white) : ThemeHelper::primaryColor(),
-                                .title = text, .size = 13, .titleWeight = 500, .icon = icon, .gap = icon == IconKind::none ? 0 : 6,
+                                .title = text,
+                                .size = 13,
+                                .titleWeight = 500,
+                                .icon = icon,
+                                .gap = icon == IconKind::none ? 0 : 6,
                                 .horizontalPadding = 16});
     b->setObjectName(name);
     b->setMinimumHeight(45);
-    if (icon != IconKind::none) b->setIcon(makeIcon(icon, primary ? QColor(Qt::white) : ThemeHelper::primaryColor(), 16));
+    if (icon != IconKind::none)
+        b->setIcon(makeIcon(icon, primary ? QColor(Qt::white) : ThemeHelper::primaryColor(), 16));
     return b;
 }
 
@@ -203,10 +209,13 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         });
     }
     connect(name, &QLineEdit::returnPressed, this, [alive, treatment] {
-        if (alive && treatment) alive->customerTreatmentFocusNode.requestFocus();
-        else if (alive) alive->customerAddressFocusNode.requestFocus();
+        if (alive && treatment)
+            alive->customerTreatmentFocusNode.requestFocus();
+        else if (alive)
+            alive->customerAddressFocusNode.requestFocus();
     });
-    auto* address = dialogField(&c->customerAddressController, &c->customerAddressFocusNode, "customerAddress", "Address");
+    auto* address =
+        dialogField(&c->customerAddressController, &c->customerAddressFocusNode, "customerAddress", "Address");
     auto* pin = dialogField(&c->customerPinCodeController, &c->customerPinCodeFocusNode, "customerPinCode", "Pincode");
     pin->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), pin));
     // The country and state pickers of the account forms: a pick moves on, a state also writes its code.
@@ -215,8 +224,8 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
     country->setObjectName("customerCountry");
     QStringList states;
     for (const auto& [code, stateName] : indianStateList()) states << stateName;
-    auto* state = accounts_kit::StateDropdownSearch(states, indianStateList(), &c->customerStateCodeController, &c->customerStateController,
-                                                    &c->customerStateFocusNode,
+    auto* state = accounts_kit::StateDropdownSearch(states, indianStateList(), &c->customerStateCodeController,
+                                                    &c->customerStateController, &c->customerStateFocusNode,
                                                     small ? &c->customerPinCodeFocusNode : &c->customerSaveFocusNode);
     state->setObjectName("customerState");
 
@@ -240,7 +249,8 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         grid->addLayout(dialogTitled("Name", name), 0, 1);
         if (treatmentCell) grid->addLayout(dialogTitled("Tax Treatment", treatmentCell), 0, 2);
         grid->addLayout(dialogTitled("Address", address), 1, 0);
-        auto* address2 = dialogField(&c->customerAddress2Controller, &c->customerAddress2FocusNode, "customerAddress2", "Address 2");
+        auto* address2 =
+            dialogField(&c->customerAddress2Controller, &c->customerAddress2FocusNode, "customerAddress2", "Address 2");
         grid->addLayout(dialogTitled("Address 2", address2), 1, 1);
         auto* city = dialogField(&c->customerCityController, &c->customerCityFocusNode, "customerCity", "City");
         grid->addLayout(dialogTitled("City", city), 2, 0);
@@ -252,10 +262,18 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         stateCode->setFocusPolicy(Qt::NoFocus);
         grid->addLayout(dialogTitled("State Code", stateCode), 3, 2);
         column->addLayout(grid);
-        connect(address, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerAddress2FocusNode.requestFocus(); });
-        connect(address2, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerCityFocusNode.requestFocus(); });
-        connect(city, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerPinCodeFocusNode.requestFocus(); });
-        connect(pin, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerSaveFocusNode.requestFocus(); });
+        connect(address, &QLineEdit::returnPressed, this, [alive] {
+            if (alive) alive->customerAddress2FocusNode.requestFocus();
+        });
+        connect(address2, &QLineEdit::returnPressed, this, [alive] {
+            if (alive) alive->customerCityFocusNode.requestFocus();
+        });
+        connect(city, &QLineEdit::returnPressed, this, [alive] {
+            if (alive) alive->customerPinCodeFocusNode.requestFocus();
+        });
+        connect(pin, &QLineEdit::returnPressed, this, [alive] {
+            if (alive) alive->customerSaveFocusNode.requestFocus();
+        });
         dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Return), confirm);
         dialogKey(this, QKeySequence(Qt::Key_Escape), [] { closeDialog(); });
     } else {
@@ -266,7 +284,9 @@ CustomerDialog::CustomerDialog(PosController* c, bool small, QWidget* parent) : 
         column->addLayout(dialogTitled("Country", country));
         column->addLayout(dialogTitled("State", state));
         column->addLayout(dialogTitled("Pincode", pin));
-        connect(address, &QLineEdit::returnPressed, this, [alive] { if (alive) alive->customerCountryFocusNode.requestFocus(); });
+        connect(address, &QLineEdit::returnPressed, this, [alive] {
+            if (alive) alive->customerCountryFocusNode.requestFocus();
+        });
     }
     column->addStretch(1);
     if (!small) {
@@ -290,7 +310,9 @@ void CustomerDialog::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The phone takes the cursor once the dialog is on show (the navigator settles its own focus first).
     QPointer<QWidget> first(m_first);
-    QTimer::singleShot(0, this, [first] { if (first) first->setFocus(Qt::OtherFocusReason); });
+    QTimer::singleShot(0, this, [first] {
+        if (first) first->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 // ---- "Quick Sale" -------------------------------------------------------------------------------
@@ -309,8 +331,10 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     // First row: project, sale person, e-way bill.
     auto* first = new QHBoxLayout;
     first->setSpacing(16);
-    auto* projectPicker = ProjectDropDownSearch({&c->projectController, &c->projectFocusNode, nullptr},
-                                                [alive](const ProjectModel& p) { if (alive) alive->project.set(p); });
+    auto* projectPicker =
+        ProjectDropDownSearch({&c->projectController, &c->projectFocusNode, nullptr}, [alive](const ProjectModel& p) {
+            if (alive) alive->project.set(p);
+        });
     projectPicker->setObjectName("projectPicker");
     first->addLayout(dialogTitled("Project", projectPicker), 1);
     if (s && s->isPOSSalesPersonEnabled.value()) {
@@ -322,7 +346,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
             return out;
         };
         auto* person = UserDropDownSearch(users, {&c->salesPersonController, &c->salesPersonFocusNode, nullptr},
-                                          [alive](const UserModel& u) { if (alive) alive->salesPerson.set(u); });
+                                          [alive](const UserModel& u) {
+                                              if (alive) alive->salesPerson.set(u);
+                                          });
         first->addLayout(dialogTitled("Sale Person", person), 1);
     }
     first->addLayout(dialogTitled("E-Way Bill No.", dialogField(&c->eWayBillController, nullptr, "eWayBill")), 1);
@@ -358,9 +384,14 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
         gst->setPlaceholderText(QStringLiteral("Tax Type"));
         gst->addItems(choices);
         gst->setCurrentIndex(int(choices.indexOf(c->taxType.value())));
-        connect(gst, &QComboBox::textActivated, this, [alive](const QString& t) { if (alive) alive->taxType.set(t); });
+        connect(gst, &QComboBox::textActivated, this, [alive](const QString& t) {
+            if (alive) alive->taxType.set(t);
+        });
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-        second->addLayout(dialogTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")), gst), 1);
+        second->addLayout(
+            dialogTitled(PosController::taxTypeTitle(on.gst && on.vat ? QStringLiteral("Tax") : QStringLiteral("GST")),
+                         gst),
+            1);
     }
     column->addLayout(second);
 
@@ -377,8 +408,12 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     group->addButton(amount);
     group->addButton(percent);
     (c->discountType.value() == "percentage" ? percent : amount)->setChecked(true);
-    connect(amount, &QRadioButton::toggled, this, [alive](bool on) { if (alive && on) alive->discountType.set("fixed"); });
-    connect(percent, &QRadioButton::toggled, this, [alive](bool on) { if (alive && on) alive->discountType.set("percentage"); });
+    connect(amount, &QRadioButton::toggled, this, [alive](bool on) {
+        if (alive && on) alive->discountType.set("fixed");
+    });
+    connect(percent, &QRadioButton::toggled, this, [alive](bool on) {
+        if (alive && on) alive->discountType.set("percentage");
+    });
     kinds->addWidget(amount);
     kinds->addWidget(percent);
     discountPanel->addLayout(kinds);
@@ -388,7 +423,9 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     discount->setValidator(new QRegularExpressionValidator(posDecimalPattern(), discount));
     discount->setEnabled(c->isDiscountAlterationAllowed());
     bindLineEdit(discount, &c->discountController);
-    connect(discount, &QLineEdit::textEdited, this, [alive](const QString& t) { if (alive) alive->setDiscountText(t); });
+    connect(discount, &QLineEdit::textEdited, this, [alive](const QString& t) {
+        if (alive) alive->setDiscountText(t);
+    });
     discountPanel->addLayout(dialogTitled("Discount", discount));
     m_summary = new QLabel;
     m_summary->setObjectName("quickSaleSummary");
@@ -454,9 +491,24 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
     lines->setAccessibleName(QStringLiteral("Save"));
     for (QAbstractButton* b : {cancel, due, cash, bank, lines}) buttons->addWidget(b);
     column->addLayout(buttons);
-    auto dueSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
-    auto cashSale = [alive] { if (alive) { auto t = alive->quickSaveHandler(QStringLiteral("Cash Sale")); Q_UNUSED(t); } };
-    auto bankSale = [alive] { if (alive) { auto t = alive->quickSaveHandler(QStringLiteral("Bank Sale")); Q_UNUSED(t); } };
+    auto dueSale = [alive] {
+        if (alive) {
+            auto t = alive->saveSaleHandler();
+            Q_UNUSED(t);
+        }
+    };
+    auto cashSale = [alive] {
+        if (alive) {
+            auto t = alive->quickSaveHandler(QStringLiteral("Cash Sale"));
+            Q_UNUSED(t);
+        }
+    };
+    auto bankSale = [alive] {
+        if (alive) {
+            auto t = alive->quickSaveHandler(QStringLiteral("Bank Sale"));
+            Q_UNUSED(t);
+        }
+    };
     auto toLines = [alive] {
         closeDialog();
         if (alive && PosController::showPaymentDialogue) PosController::showPaymentDialogue();
@@ -485,7 +537,8 @@ PosPaymentView::PosPaymentView(PosController* c, QWidget* parent) : QWidget(pare
 void PosPaymentView::redrawSummary() {
     const int places = m_c->decimalPlaces;
     m_summary->setText(QStringLiteral("Sub Total : %1\nDiscount : %2\nTotal : %3")
-                           .arg(QString::number(m_c->subTotal(), 'f', places), QString::number(m_c->totalDiscount(), 'f', places),
+                           .arg(QString::number(m_c->subTotal(), 'f', places),
+                                QString::number(m_c->totalDiscount(), 'f', places),
                                 QString::number(m_c->grandTotal(), 'f', places)));
 }
 
@@ -529,7 +582,12 @@ SalePaymentLinesView::SalePaymentLinesView(PosController* c, QWidget* parent) : 
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     column->addLayout(buttons);
-    auto saveSale = [alive] { if (alive) { auto t = alive->saveSaleHandler(); Q_UNUSED(t); } };
+    auto saveSale = [alive] {
+        if (alive) {
+            auto t = alive->saveSaleHandler();
+            Q_UNUSED(t);
+        }
+    };
     connect(cancel, &QAbstractButton::clicked, this, [] { closeDialog(); });
     connect(save, &QAbstractButton::clicked, this, saveSale);
     dialogKey(this, QKeySequence(Qt::ALT | Qt::Key_Return), saveSale);
@@ -564,19 +622,25 @@ void SalePaymentLinesView::rebuild() {
         auto* amount = new QLabel(QString::number(lines[i].amount.value_or(0), 'f', places));
         amount->setObjectName(QStringLiteral("paymentAmount_%1").arg(i));
         grid->addWidget(amount, i + 1, 2);
-        auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a), .circleColor = Qt::transparent,
-                                                                     .iconSize = 20, .padding = 4,
-                                                                     .onTap = [alive, i] { if (alive) alive->removePaymentLine(i); }});
+        auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a),
+                                                                     .circleColor = Qt::transparent,
+                                                                     .iconSize = 20,
+                                                                     .padding = 4,
+                                                                     .onTap = [alive, i] {
+                                                                         if (alive) alive->removePaymentLine(i);
+                                                                     }});
         remove->setObjectName(QStringLiteral("removePayment_%1").arg(i));
         remove->setToolTip(QStringLiteral("Remove"));
         grid->addWidget(remove, i + 1, 3);
     }
     const int row = static_cast<int>(lines.size()) + 1;
     grid->addWidget(new QLabel(QStringLiteral("#")), row, 0);
-    auto* picker = PaymentAccountDropDownSearch([alive] { return alive ? alive->paymentAccountChoices() : QList<AccountModel>{}; },
-                                                {&c->paymentAccountSearchController, &c->paymentAccountFocusNode,
-                                                 &c->paymentAmountFocusNode},
-                                                [alive](const AccountModel& a) { if (alive) alive->selectPaymentAccount(a); });
+    auto* picker = PaymentAccountDropDownSearch(
+        [alive] { return alive ? alive->paymentAccountChoices() : QList<AccountModel>{}; },
+        {&c->paymentAccountSearchController, &c->paymentAccountFocusNode, &c->paymentAmountFocusNode},
+        [alive](const AccountModel& a) {
+            if (alive) alive->selectPaymentAccount(a);
+        });
     picker->setObjectName("paymentAccountPicker");
     grid->addWidget(picker, row, 1);
     auto* amount = new QLineEdit;
@@ -587,21 +651,30 @@ void SalePaymentLinesView::rebuild() {
     connect(amount, &QLineEdit::textEdited, m_table, [alive](const QString& t) {
         if (!alive) return;
         // A cleared field is no amount; any other text is passed on.
-        if (t.isEmpty()) alive->paymentAmountController.clear();
-        else alive->setPaymentAmountText(t);
+        if (t.isEmpty())
+            alive->paymentAmountController.clear();
+        else
+            alive->setPaymentAmountText(t);
     });
     connect(amount, &QLineEdit::returnPressed, m_table, [alive, amount] {
         if (!alive) return;
         alive->addPaymentLine();
         amount->clearFocus();
-        QTimer::singleShot(timing::scaled(100), alive, [alive] { if (alive) alive->paymentAccountFocusNode.requestFocus(); });
+        QTimer::singleShot(timing::scaled(100), alive, [alive] {
+            if (alive) alive->paymentAccountFocusNode.requestFocus();
+        });
     });
     grid->addWidget(amount, row, 2);
-    auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white), .onTap = [alive] {
-        if (!alive) return;
-        alive->addPaymentLine();
-        alive->paymentAccountFocusNode.requestFocus();
-    }, .icon = IconKind::check, .iconsize = 16});
+    auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [alive] {
+                                          if (!alive) return;
+                                          alive->addPaymentLine();
+                                          alive->paymentAccountFocusNode.requestFocus();
+                                      },
+                                  .icon = IconKind::check,
+                                  .iconsize = 16});
     add->setObjectName("addPaymentButton");
     add->setToolTip(QStringLiteral("Add"));
     grid->addWidget(add, row, 3);
@@ -621,9 +694,11 @@ void showOverWindow(std::function<QWidget*()> content, std::function<QSize(QSize
     if (!nav) return;
     DialogOptions options;
     options.dismissible = dismissible;
-    auto task = nav->showDialog([content = std::move(content), sizeFor = std::move(sizeFor)] {
-        return makeDialogFrame(content(), dialogBackground(), sizeFor, 8);
-    }, options);
+    auto task = nav->showDialog(
+        [content = std::move(content), sizeFor = std::move(sizeFor)] {
+            return makeDialogFrame(content(), dialogBackground(), sizeFor, 8);
+        },
+        options);
     Q_UNUSED(task);
 }
 
@@ -646,14 +721,17 @@ void openCustomerDialog(PosController* c) {
 
 void openPaymentView(PosController* c) {
     QPointer<PosController> alive(c);
-    showOverWindow([alive]() -> QWidget* { return new PosPaymentView(alive); }, [](QSize w) { return w - QSize(32, 32); }, false);
+    showOverWindow([alive]() -> QWidget* { return new PosPaymentView(alive); },
+                   [](QSize w) { return w - QSize(32, 32); }, false);
 }
 
 void openPaymentLines(PosController* c) {
     QPointer<PosController> alive(c);
     showOverWindow([alive]() -> QWidget* { return new SalePaymentLinesView(alive); },
                    [](QSize w) { return QSize(w.width() - 32, std::min(w.height() - 32, 520)); }, false);
-    QTimer::singleShot(timing::scaled(100), alive, [alive] { if (alive) alive->paymentAccountFocusNode.requestFocus(); });
+    QTimer::singleShot(timing::scaled(100), alive, [alive] {
+        if (alive) alive->paymentAccountFocusNode.requestFocus();
+    });
 }
 
 }  // namespace kemora::pos

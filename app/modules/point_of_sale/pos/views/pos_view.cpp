@@ -1,42 +1,42 @@
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
 
-#include "app/widgets/account_menu.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/widgets/back_control.h"
-#include "app/widgets/buttons.h"
-#include "app/widgets/session_drop_downs.h"
-#include "app/widgets/top_bars.h"
-#include "app/widgets/widget_style.h"
 #include "app/helpers/settings_helper.h"
-#include "app/helpers/theme_helper.h"
-#include "app/session/ui/navigation_shell_host.h"
-#include "app/widgets/banded_scroll_bar.h"
-#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
-#include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
-#include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
-#include "app/widgets/dialogue.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
-#include "app/widgets/leave_guard.h"
-#include "app/widgets/line_column.h"
-#include "app/widgets/search_picker/server_pickers.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
+#include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
+#include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/navigation_shell_host.h"
+#include "app/widgets/account_menu.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
+#include "app/widgets/banded_scroll_bar.h"
+#include "app/widgets/buttons.h"
+#include "app/widgets/dialogue.h"
+#include "app/widgets/leave_guard.h"
+#include "app/widgets/line_column.h"
 #include "app/widgets/permission_checker_view.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/session_drop_downs.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
@@ -144,7 +144,8 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     salePrice->addItems({"Inclusive", "Exclusive"});
     salePrice->setCurrentText(m_c->itemPriceTaxType.value());
     bindPosFocus(salePrice, &m_c->salePriceTypeFocusNode);
-    connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
+    connect(salePrice, &QComboBox::textActivated, this,
+            [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
     top->addWidget(salePrice);
     // Decided once, when the screen is built: the setting and the right together.
     if (s && s->settingsModel.value().isPriceGroupActive.value_or(false) && m_c->isPriceGroupAllowed()) {
@@ -167,24 +168,32 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     }
     if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
         QPointer<PosController> c(m_c);
-        addBarButton(top, QStringLiteral("Close"), IconKind::close, [c] {
-            if (!c) return;
-            auto task = c->closeRegisterHandler();
-            Q_UNUSED(task);
-        }, QStringLiteral("closeRegisterButton"));
+        addBarButton(
+            top, QStringLiteral("Close"), IconKind::close,
+            [c] {
+                if (!c) return;
+                auto task = c->closeRegisterHandler();
+                Q_UNUSED(task);
+            },
+            QStringLiteral("closeRegisterButton"));
     }
-    addBarButton(top, QStringLiteral("Sales"), IconKind::document, [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/sales"));
-            Q_UNUSED(task);
-        }
-    }, QStringLiteral("salesButton"));
-    auto* newProduct = new AppbarIconButton([] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    }, {.icon = IconKind::add});
+    addBarButton(
+        top, QStringLiteral("Sales"), IconKind::document,
+        [] {
+            if (Navigator* nav = Navigator::instance()) {
+                auto task = nav->pushNamed(QStringLiteral("/sales"));
+                Q_UNUSED(task);
+            }
+        },
+        QStringLiteral("salesButton"));
+    auto* newProduct = new AppbarIconButton(
+        [] {
+            if (Navigator* nav = Navigator::instance()) {
+                auto task = nav->pushNamed(QStringLiteral("/add-product"));
+                Q_UNUSED(task);
+            }
+        },
+        {.icon = IconKind::add});
     newProduct->setObjectName("addProductButton");
     newProduct->setToolTip(QStringLiteral("Add Product"));
     newProduct->setFocusPolicy(Qt::NoFocus);
@@ -211,26 +220,32 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     header->addLayout(posLabelled("Voucher Series", series));
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     QPointer<PosController> cc(m_c);
-    auto* customer = CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
-                                            [cc, on](const AccountModel& account) {
-                                                if (!cc) return;
-                                                cc->handleCustomerSelecion(account);
-                                                if (on.gst || on.vat) cc->taxTypeFocusNode.requestFocus();
-                                                else cc->entryLine.focus("skuFocusNode").requestFocus();
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
-                                            {.hintText = QStringLiteral("Customer")});
+    auto* customer =
+        CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
+                               [cc, on](const AccountModel& account) {
+                                   if (!cc) return;
+                                   cc->handleCustomerSelecion(account);
+                                   if (on.gst || on.vat)
+                                       cc->taxTypeFocusNode.requestFocus();
+                                   else
+                                       cc->entryLine.focus("skuFocusNode").requestFocus();
+                               },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+                               {.hintText = QStringLiteral("Customer")});
     customer->setObjectName("customer");
     // Enter without the picker's list open passes on, so a sale for the default customer keeps to
     // the keyboard.
     m_customer = customer;
     customer->lineEdit()->installEventFilter(this);
     header->addLayout(posLabelled("Customer", customer), 2);
-    auto* addCustomer = new FormIconButton(IconKind::user, [cc] {
-        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
-            if (cc) cc->handleCustomerSelecion(account);
-        });
-    }, {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor()});
+    auto* addCustomer = new FormIconButton(
+        IconKind::user,
+        [cc] {
+            accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [cc](const AccountModel& account) {
+                if (cc) cc->handleCustomerSelecion(account);
+            });
+        },
+        {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor()});
     addCustomer->setObjectName("addCustomerButton");
     addCustomer->setToolTip(QStringLiteral("Add Customer"));
     addCustomer->setFocusPolicy(Qt::NoFocus);
@@ -292,15 +307,19 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     connect(scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
         if (m_lines->count() == 0) return;
         QWidget* focus = QApplication::focusWidget();
-        if (m_entryPending) showRow(m_lines->at(m_lines->count() - 1));
-        else if (focus && m_lines->isAncestorOf(focus)) showRow(focus);
+        if (m_entryPending)
+            showRow(m_lines->at(m_lines->count() - 1));
+        else if (focus && m_lines->isAncestorOf(focus))
+            showRow(focus);
         m_entryPending = false;
     });
     // Lines added at the end (the cashier's every add) and a changed line build their own row only;
     // a removal or a move builds the grid again.
     const RxNotifier* lines = m_c->itemLines.notifier();
-    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
-    connect(lines, &RxNotifier::removed, this, [this](qsizetype first, qsizetype count) { linesRemoved(int(first), int(count)); });
+    connect(lines, &RxNotifier::inserted, this,
+            [this](qsizetype first, qsizetype count) { linesAdded(int(first), int(count)); });
+    connect(lines, &RxNotifier::removed, this,
+            [this](qsizetype first, qsizetype count) { linesRemoved(int(first), int(count)); });
     connect(lines, &RxNotifier::moved, this, [this] { rebuildLines(); });
     connect(lines, &RxNotifier::replaced, this, [this](qsizetype index) { lineReplaced(int(index)); });
     connect(lines, &RxNotifier::reset, this, [this] { rebuildLines(); });
@@ -328,7 +347,9 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
         auto task = alive->cashDrawerOpenHandler();
         Q_UNUSED(task);
     });
-    key(QKeySequence(Qt::Key_PageDown), [alive] { if (alive) alive->enablePurchaseCost(); });
+    key(QKeySequence(Qt::Key_PageDown), [alive] {
+        if (alive) alive->enablePurchaseCost();
+    });
     key(QKeySequence(Qt::Key_Up), [this] { focusNextPrevChild(false); });
     key(QKeySequence(Qt::Key_Down), [this] { focusNextPrevChild(true); });
     m_c->isPurchaseCostVisible.subscribe(this, [this] { rebuildLines(); });
@@ -336,15 +357,17 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     (new kemora::LoadingOverlay(m_c->isLoading, this))->setObjectName(QStringLiteral("saleLoadingOverlay"));
     // The first field takes the cursor once the screen is on show.
     QTimer::singleShot(0, this, [this] {
-        if (m_c->isDateAlterationAllowed()) m_c->dateFocusNode.requestFocus();
-        else m_c->customerFocusNode.requestFocus();
+        if (m_c->isDateAlterationAllowed())
+            m_c->dateFocusNode.requestFocus();
+        else
+            m_c->customerFocusNode.requestFocus();
     });
 }
 
 // A button of the top bar: its icon and caption on a wide window, the icon alone on a narrow one,
 // so the one layout of every width keeps its whole bar.
-void PosLargeScreenView::addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon, std::function<void()> onTap,
-                                      const QString& name) {
+void PosLargeScreenView::addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon,
+                                      std::function<void()> onTap, const QString& name) {
     auto* wide = new AppBarButton(label, icon, onTap);
     wide->setObjectName(name);
     wide->setFocusPolicy(Qt::NoFocus);
@@ -397,8 +420,9 @@ QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry
     edit->setPlaceholderText(placeholder);
     edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr
-                                          : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
+    FocusNode* focus = focusKey.isEmpty()
+                           ? nullptr
+                           : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
     bindLineEdit(edit, text, focus);
     edit->setReadOnly(!editable);
     if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
@@ -434,33 +458,46 @@ QWidget* PosLargeScreenView::actionsCell(QWidget* a, QWidget* b) {
 // "Done"; what is typed stays however it is closed.
 QAbstractButton* PosLargeScreenView::noteButton(bool entry, int index) {
     QPointer<PosController> alive(m_c);
-    auto* note = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
-                                   .onTap = [alive, entry, index] {
-        if (!alive) return;
-        TextController* text = entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
-        const int width = Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() * 3 / 10 : 400;
-        CustomDialogue::showDialogue(nullptr, [text, entry] {
-            auto* box = new QWidget;
-            box->setObjectName("noteDialog");
-            auto* column = new QVBoxLayout(box);
-            auto* heading = new QLabel(QStringLiteral("Note"));
-            heading->setStyleSheet("font-size: 16px; font-weight: 600;");
-            column->addWidget(heading);
-            auto* field = new QLineEdit;
-            field->setObjectName("noteField");
-            if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
-            bindLineEdit(field, text);
-            column->addLayout(posLabelled("Add IMEI / SN / Note", field));
-            auto* done = new SaveButton(QStringLiteral("Done"), [] {
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            }, {.width = 120, .height = 40});
-            done->setObjectName("noteDoneButton");
-            QObject::connect(field, &QLineEdit::returnPressed, done, &QAbstractButton::click);
-            column->addWidget(done, 0, Qt::AlignRight);
-            QTimer::singleShot(0, field, [field] { field->setFocus(); });
-            return box;
-        }, {}, std::max(width, 280), 180);
-    }, .icon = IconKind::edit, .iconsize = 15});
+    auto* note = new IconButtonV2(
+        {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+         .iconColor = ThemeHelper::primaryColor(),
+         .onTap =
+             [alive, entry, index] {
+                 if (!alive) return;
+                 TextController* text =
+                     entry ? &alive->entryLine.text("sellLineNote") : &alive->lineFields.text("sellLineNote", index);
+                 const int width = Navigator::instance() && Navigator::instance()->host()
+                                       ? Navigator::instance()->host()->width() * 3 / 10
+                                       : 400;
+                 CustomDialogue::showDialogue(
+                     nullptr,
+                     [text, entry] {
+                         auto* box = new QWidget;
+                         box->setObjectName("noteDialog");
+                         auto* column = new QVBoxLayout(box);
+                         auto* heading = new QLabel(QStringLiteral("Note"));
+                         heading->setStyleSheet("font-size: 16px; font-weight: 600;");
+                         column->addWidget(heading);
+                         auto* field = new QLineEdit;
+                         field->setObjectName("noteField");
+                         if (!entry) field->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
+                         bindLineEdit(field, text);
+                         column->addLayout(posLabelled("Add IMEI / SN / Note", field));
+                         auto* done = new SaveButton(QStringLiteral("Done"),
+                                                     [] {
+                                                         if (Navigator* nav = Navigator::instance()) nav->back();
+                                                     },
+                                                     {.width = 120, .height = 40});
+                         done->setObjectName("noteDoneButton");
+                         QObject::connect(field, &QLineEdit::returnPressed, done, &QAbstractButton::click);
+                         column->addWidget(done, 0, Qt::AlignRight);
+                         QTimer::singleShot(0, field, [field] { field->setFocus(); });
+                         return box;
+                     },
+                     {}, std::max(width, 280), 180);
+             },
+         .icon = IconKind::edit,
+         .iconsize = 15});
     note->setObjectName(entry ? QStringLiteral("entry_note") : QStringLiteral("%1_note").arg(index));
     note->setToolTip(QStringLiteral("Note"));
     return note;
@@ -471,7 +508,11 @@ void PosLargeScreenView::rebuildLines() {
     const bool mrp = !m_c->isMrpDisabled();
     QStringList heads{"S/n", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
-    heads << "Price" << "Discount" << "Tax" << "SubTotal" << "";
+    heads << "Price"
+          << "Discount"
+          << "Tax"
+          << "SubTotal"
+          << "";
     auto* head = new QWidget;
     auto* headRow = new QHBoxLayout(head);
     headRow->setContentsMargins(0, 0, 0, 0);
@@ -544,11 +585,14 @@ void PosLargeScreenView::showEntryRowSoon() {
     // (then its range changes), and a call queued now runs after that.
     m_entryPending = true;
     QPointer<PosLargeScreenView> self(this);
-    QMetaObject::invokeMethod(this, [self] {
-        if (!self || !self->m_entryPending || self->m_lines->count() == 0) return;
-        self->m_entryPending = false;
-        self->showRow(self->m_lines->at(self->m_lines->count() - 1));
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [self] {
+            if (!self || !self->m_entryPending || self->m_lines->count() == 0) return;
+            self->m_entryPending = false;
+            self->showRow(self->m_lines->at(self->m_lines->count() - 1));
+        },
+        Qt::QueuedConnection);
 }
 
 // A changed line keeps its row: its fields follow their texts already, so only what the row draws
@@ -559,13 +603,16 @@ void PosLargeScreenView::lineReplaced(int index) {
         rebuildLines();
         return;
     }
-    if (auto* eye = row->findChild<QToolButton*>(QStringLiteral("hide_%1").arg(index))) showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
-    if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index))) cost->setText(m_c->purchaseCostText(index));
+    if (auto* eye = row->findChild<QToolButton*>(QStringLiteral("hide_%1").arg(index)))
+        showHidden(eye, m_c->itemLines.value()[index].isHidden.value_or(false));
+    if (auto* cost = row->findChild<QLabel*>(QStringLiteral("%1_cost").arg(index)))
+        cost->setText(m_c->purchaseCostText(index));
     ++m_rowsUpdated;
 }
 
 void PosLargeScreenView::showHidden(QToolButton* eye, bool hidden) {
-    eye->setIcon(makeIcon(hidden ? IconKind::eyeOff : IconKind::eye, hidden ? QColor(0xf6, 0x76, 0x1a) : QColor(0x8a, 0x8a, 0x8a), 16));
+    eye->setIcon(makeIcon(hidden ? IconKind::eyeOff : IconKind::eye,
+                          hidden ? QColor(0xf6, 0x76, 0x1a) : QColor(0x8a, 0x8a, 0x8a), 16));
     eye->setToolTip(hidden ? QStringLiteral("Hidden") : QStringLiteral("Shown"));
     eye->setProperty("hiddenLine", hidden);
 }
@@ -580,7 +627,8 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
         reworkWhenLeft(e, [c, entry, index] {
             if (c) c->subTotalAmountHandler(entry, entry ? -1 : index);
         });
-        connect(e, &QLineEdit::returnPressed, this, [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
+        connect(e, &QLineEdit::returnPressed, this,
+                [this, entry, index, field] { m_c->handleInputSummitHandler(entry, index, field); });
     };
     auto* rowWidget = new QWidget;
     rowWidget->setObjectName(entry ? QStringLiteral("posEntryRow") : QStringLiteral("posLine_%1").arg(i));
@@ -619,32 +667,41 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
         {
             // Item Name: the entry row takes the product; a line's picker replaces its product.
             QPointer<PosController> c(m_c);
-            PickerBinding binding{.controller = entry ? &m_c->entryLine.text("productName") : &m_c->lineFields.text("productName", i),
-                                  .focusNode = entry ? &m_c->entryLine.focus("productFocusNode")
-                                                     : &m_c->lineFields.focus("productFocusNode", i)};
-            auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
-                if (!c) return;
-                auto run = [](QPointer<PosController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
-                    if (entry) {
-                        co_await c->selectProductHandler(p);
-                        if (!c) co_return;
-                        // Refused or no batch chosen: the row shows what it holds, not the choice.
-                        if (!c->entryProduct || c->entryProduct->id != p.id) {
-                            c->entryLine.set("productName", c->entryProduct ? c->entryProduct->name.value_or(QString()) : QString());
-                            co_return;
+            PickerBinding binding{
+                .controller = entry ? &m_c->entryLine.text("productName") : &m_c->lineFields.text("productName", i),
+                .focusNode =
+                    entry ? &m_c->entryLine.focus("productFocusNode") : &m_c->lineFields.focus("productFocusNode", i)};
+            auto* product = ProductDropDownSearch(
+                binding,
+                [c, entry, i](const ProductModel& p) {
+                    if (!c) return;
+                    auto run = [](QPointer<PosController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
+                        if (entry) {
+                            co_await c->selectProductHandler(p);
+                            if (!c) co_return;
+                            // Refused or no batch chosen: the row shows what it holds, not the choice.
+                            if (!c->entryProduct || c->entryProduct->id != p.id) {
+                                c->entryLine.set("productName", c->entryProduct
+                                                                    ? c->entryProduct->name.value_or(QString())
+                                                                    : QString());
+                                co_return;
+                            }
+                        } else {
+                            co_await c->editProduct(p, i);
                         }
-                    } else {
-                        co_await c->editProduct(p, i);
-                    }
-                    if (!c) co_return;
-                    FocusNode& qty = entry ? c->entryLine.focus("qtyFocusNode") : c->lineFields.focus("qtyFocusNode", i);
-                    if (entry || i < c->itemLines.value().size()) qty.requestFocus();
-                };
-                auto task = run(c, p, entry, i);
-                Q_UNUSED(task);
-            }, {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt, .borderEnabled = false,
-                .hintText = QStringLiteral("Item Name")});
-            product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+                        if (!c) co_return;
+                        FocusNode& qty =
+                            entry ? c->entryLine.focus("qtyFocusNode") : c->lineFields.focus("qtyFocusNode", i);
+                        if (entry || i < c->itemLines.value().size()) qty.requestFocus();
+                    };
+                    auto task = run(c, p, entry, i);
+                    Q_UNUSED(task);
+                },
+                {.fillColor = entry ? std::optional<QColor>(QColor(31, 111, 235, 26)) : std::nullopt,
+                 .borderEnabled = false,
+                 .hintText = QStringLiteral("Item Name")});
+            product->setObjectName(
+                QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
             addCell(row, product, col++);
         }
         wire(lineCell(row, col++, entry, i, "quantity", "qtyFocusNode", "qty", true), entry, i, "quantity");
@@ -687,15 +744,20 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
                 auto task = run(self, m_c, sku);
                 Q_UNUSED(task);
             });
-            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white),
+            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d),
+                                          .iconColor = QColor(Qt::white),
                                           .onTap = [this] { m_c->handleInputSummitHandler(true, -1, "discount"); },
-                                          .icon = IconKind::add, .iconsize = 15});
+                                          .icon = IconKind::add,
+                                          .iconsize = 15});
             add->setObjectName("addLineButton");
             add->setToolTip(QStringLiteral("Add"));
             addCell(row, actionsCell(noteButton(true, -1), add), col);
         } else {
-            auto* remove = new IconButtonV2({.bgColor = QColor(0xf6, 0x76, 0x1a), .iconColor = QColor(Qt::white),
-                                             .onTap = [this, i] { m_c->removeProduct(i); }, .icon = IconKind::remove, .iconsize = 15});
+            auto* remove = new IconButtonV2({.bgColor = QColor(0xf6, 0x76, 0x1a),
+                                             .iconColor = QColor(Qt::white),
+                                             .onTap = [this, i] { m_c->removeProduct(i); },
+                                             .icon = IconKind::remove,
+                                             .iconsize = 15});
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
             remove->setToolTip(QStringLiteral("Remove"));
             addCell(row, actionsCell(noteButton(false, i), remove), col);

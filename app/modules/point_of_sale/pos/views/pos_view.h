@@ -21,7 +21,7 @@ class PosController;
 class FocusNode;
 class LineColumn;
 class PickerCore;
-}
+}  // namespace kemora
 
 namespace kemora::pos {
 
@@ -49,7 +49,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon, std::function<void()> onTap, const QString& name);
+    void addBarButton(QHBoxLayout* bar, const QString& label, IconKind icon, std::function<void()> onTap,
+                      const QString& name);
     void fitBar();
     void rebuildLines();
     void linesAdded(int first, int count);

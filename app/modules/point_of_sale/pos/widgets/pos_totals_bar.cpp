@@ -41,9 +41,15 @@ BottomTotalArea::BottomTotalArea(PosController* controller, std::function<void()
     m_total->setStyleSheet("color: #2e9d4d; font-size: 22px; font-weight: 600;");
     row->addWidget(m_total);
     // The theme's main colour with a white tick, as high as the bar.
-    auto* done = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white), .onTap = [onDone] {
-                                       if (onDone) onDone();
-                                   }, .icon = IconKind::check, .iconsize = 30, .radius = 0});
+    auto* done = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                   .iconColor = QColor(Qt::white),
+                                   .onTap =
+                                       [onDone] {
+                                           if (onDone) onDone();
+                                       },
+                                   .icon = IconKind::check,
+                                   .iconsize = 30,
+                                   .radius = 0});
     done->setObjectName("doneButton");
     done->setToolTip(QStringLiteral("Save"));
     done->setFixedSize(150, 70);
@@ -59,7 +65,9 @@ BottomTotalArea::BottomTotalArea(PosController* controller, std::function<void()
     redraw();
 }
 
-QString BottomTotalArea::grandTotalText() const { return m_total->text(); }
+QString BottomTotalArea::grandTotalText() const {
+    return m_total->text();
+}
 
 void BottomTotalArea::redraw() {
     const int places = m_c->decimalPlaces;

@@ -13,18 +13,18 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/point_of_sale/kit/controllers/place_of_supply.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
-#include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/page_watch.h"
 #include "app/session/session_state.h"
 
 #include <QDebug>
@@ -40,7 +40,9 @@ namespace kemora {
 
 namespace {
 
-const SessionState* v2Session() { return SessionState::current(); }
+const SessionState* v2Session() {
+    return SessionState::current();
+}
 
 bool v2Right(const char* permission) {
     const SessionState* s = v2Session();
@@ -54,7 +56,9 @@ std::optional<double> v2Number(const QString& text) {
     return readDecimalText(t);
 }
 
-double v2Value(const QString& text) { return v2Number(text).value_or(0.0); }
+double v2Value(const QString& text) {
+    return v2Number(text).value_or(0.0);
+}
 
 // The shortest text that reads back as the same number, with at least one digit after the point.
 QString v2Plain(double v) {
@@ -68,7 +72,9 @@ double v2Round(double v, int places) {
     return std::round(v * f) / f;
 }
 
-QString v2IdOf(const AccountModel& a) { return a.id.value_or(QString()); }
+QString v2IdOf(const AccountModel& a) {
+    return a.id.value_or(QString());
+}
 
 // The sale the screen starts with: due, dated now, nothing in it, a "B2C" tax block.
 SaleModel v2FreshSale() {
@@ -86,10 +92,17 @@ SaleModel v2FreshSale() {
 }  // namespace
 
 const QStringList& PosV2LineInputs::keys() {
-    static const QStringList k{"quantity",    "productName",        "unitPrice",
-                               "unitPriceBeforeDiscount", "lineDiscountType", "lineDiscountAmount",
-                               "lineDiscountInputController", "unitMrp", "itemTax",
-                               "subTotal",    "sellLineNote"};
+    static const QStringList k{"quantity",
+                               "productName",
+                               "unitPrice",
+                               "unitPriceBeforeDiscount",
+                               "lineDiscountType",
+                               "lineDiscountAmount",
+                               "lineDiscountInputController",
+                               "unitMrp",
+                               "itemTax",
+                               "subTotal",
+                               "sellLineNote"};
     return k;
 }
 
@@ -118,7 +131,8 @@ QString cartLineSignature(const PosV2CartLine& entry) {
     for (const QString& key : PosV2LineInputs::keys()) parts << entry.inputs.value(key);
     const sale_model::ItemLine& line = entry.line;
     parts << (line.product ? line.product->id.value_or(QString()) : QString())
-          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString()) : QString())
+          << (line.variationId ? line.variationId->id.value_or(QString()) + line.variationId->subSku.value_or(QString())
+                               : QString())
           << QString::number(line.unitPurchasePrice.value_or(0), 'g', 17);
     return parts.join(QChar(0x1f));
 }
@@ -153,9 +167,10 @@ void PosV2Controller::applySupplyTaxKind() {
     const SessionState* s = v2Session();
     if (!s || !TaxHelpers::sessionTaxSwitches().gst) return;
     const LocationModel here = s->selectedLocation.value();
-    const QString kind = TaxHelpers::gstKindForSupply(gstType.value(), stateController.text.value(), stateCodeController.text.value(),
-                                                      here.address ? here.address->state.value_or(QString()) : QString(),
-                                                      here.address ? here.address->stateCode.value_or(QString()) : QString());
+    const QString kind =
+        TaxHelpers::gstKindForSupply(gstType.value(), stateController.text.value(), stateCodeController.text.value(),
+                                     here.address ? here.address->state.value_or(QString()) : QString(),
+                                     here.address ? here.address->stateCode.value_or(QString()) : QString());
     if (kind != gstType.value()) gstType.set(kind);
 }
 
@@ -187,25 +202,37 @@ void PosV2Controller::keepProductPrice(int index, const QString& was) {
     cartLines.replace(index, entry);
 }
 
-QString PosV2Controller::dateText(const QDateTime& at) { return at.toString(QStringLiteral("dd-MM-yyyy HH:mm")); }
+QString PosV2Controller::dateText(const QDateTime& at) {
+    return at.toString(QStringLiteral("dd-MM-yyyy HH:mm"));
+}
 
 QString PosV2Controller::getPermissions(bool editingSale, bool orderMode, bool editingOrder) {
     if (orderMode) return editingOrder ? QStringLiteral("Edit Order") : QStringLiteral("Add Order");
     return editingSale ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale");
 }
 
-bool PosV2Controller::isItemSalePriceAlterationAllowed() const { return v2Right("Sales Item Price Alteration"); }
-bool PosV2Controller::isDiscountAlterationAllowed() const { return v2Right("Sales Discount Alteration"); }
-bool PosV2Controller::isDateAlterationAllowed() const { return v2Right("Sales Backward Entry"); }
-bool PosV2Controller::isDueSaleAllowed() const { return v2Right("Add Due Sale"); }
+bool PosV2Controller::isItemSalePriceAlterationAllowed() const {
+    return v2Right("Sales Item Price Alteration");
+}
+bool PosV2Controller::isDiscountAlterationAllowed() const {
+    return v2Right("Sales Discount Alteration");
+}
+bool PosV2Controller::isDateAlterationAllowed() const {
+    return v2Right("Sales Backward Entry");
+}
+bool PosV2Controller::isDueSaleAllowed() const {
+    return v2Right("Add Due Sale");
+}
 
 void PosV2Controller::applyDefaultTaxTreatment() {
     const SessionState* s = v2Session();
     if (!s) return;
     const SettingsModel settings = s->settingsModel.value();
     if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-        if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
-        else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+        if (settings.tax->isVatEnable.value_or(false))
+            gstType.set(QStringLiteral("Domestic"));
+        else if (settings.tax->isGstEnable.value_or(false))
+            gstType.set(QStringLiteral("LGST"));
     }
 }
 
@@ -230,8 +257,9 @@ void PosV2Controller::onInit() {
         if (settings.posSettings && settings.posSettings->defaultProductTaxTreatment)
             itemTaxType.set(*settings.posSettings->defaultProductTaxTreatment);
     }
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     if (verifyArgumentsHandler(QStringLiteral("/pos-v2"), arguments)) loadSale(arguments.toList());
     if (!isEditingSale.value()) {
         applyDefaultTaxTreatment();
@@ -249,28 +277,33 @@ void PosV2Controller::onInit() {
     refreshTrigger.refresh();
 }
 
-void PosV2Controller::onReady() { productSearchFocusNode.requestFocus(); }
+void PosV2Controller::onReady() {
+    productSearchFocusNode.requestFocus();
+}
 
 void PosV2Controller::loadSale(const QVariantList& list) {
     isEditingSale.set(list.value(1).toBool());
     if (list.size() > 2) {
         const QVariant third = list.at(2);
-        const bool isSale = third.isValid() && !third.isNull() && (third.canConvert<QJsonObject>() || third.canConvert<QVariantMap>());
+        const bool isSale =
+            third.isValid() && !third.isNull() && (third.canConvert<QJsonObject>() || third.canConvert<QVariantMap>());
         if (isSale) {
             const QJsonObject json = third.canConvert<QJsonObject>() && !third.toJsonObject().isEmpty()
                                          ? third.toJsonObject()
                                          : QJsonObject::fromVariantMap(third.toMap());
             if (!json.isEmpty()) sale = SaleModel::fromJson(json);
             const bool draft = sale.status.value_or(QString()) == QLatin1String("draft");
-            draftId = draft && !isEditingSale.value() ? std::optional<QString>(sale.id.value_or(QString())) : std::nullopt;
-            for (const TransactionModel& t : sale.paymentLines.value_or(QList<TransactionModel>{})) paymentLines.append(t);
+            draftId =
+                draft && !isEditingSale.value() ? std::optional<QString>(sale.id.value_or(QString())) : std::nullopt;
+            for (const TransactionModel& t : sale.paymentLines.value_or(QList<TransactionModel>{}))
+                paymentLines.append(t);
             for (const sale_model::ItemLine& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
                 addProductHandlerForEdit(line);
             // A draft being completed is a new sale: dated now and numbered at saving. Opened for editing,
             // it keeps its date and number.
             const bool completing = draft && !isEditingSale.value();
             saleDateController.setText(completing || !sale.saleDate ? dateText(QDateTime::currentDateTime())
-                                                                : dateText(sale.saleDate->toLocalTime()));
+                                                                    : dateText(sale.saleDate->toLocalTime()));
             if (!sale.taxData) {
                 sale_model::TaxData tax;
                 tax.customerTreatment = QStringLiteral("B2C");
@@ -293,7 +326,8 @@ void PosV2Controller::loadSale(const QVariantList& list) {
             }
             phoneController.setText(sale.customer ? sale.customer->phone.value_or(QString()) : QString());
             emailController.setText(sale.customer ? sale.customer->mailId.value_or(QString()) : QString());
-            const sale_model::ShippingAddress ship = sale.shippingAddress ? *sale.shippingAddress : sale_model::ShippingAddress{};
+            const sale_model::ShippingAddress ship =
+                sale.shippingAddress ? *sale.shippingAddress : sale_model::ShippingAddress{};
             address1Controller.setText(ship.address1.value_or(QString()));
             address2Controller.setText(ship.address2.value_or(QString()));
             countryController.setText(ship.country.value_or(QString()));
@@ -301,7 +335,8 @@ void PosV2Controller::loadSale(const QVariantList& list) {
             stateCodeController.setText(ship.stateCode.value_or(QString()));
             cityController.setText(ship.city.value_or(QString()));
             pincodeController.setText(ship.pincode.value_or(QString()));
-            eWayBillController.setText(sale.taxData && sale.taxData->eWayBillNo ? *sale.taxData->eWayBillNo : QString());
+            eWayBillController.setText(sale.taxData && sale.taxData->eWayBillNo ? *sale.taxData->eWayBillNo
+                                                                                : QString());
             if (sale.voucherSeries && !sale.voucherSeries->isEmpty()) voucherSeriesId.set(*sale.voucherSeries);
         } else {
             amountController.setText(fixed(0));
@@ -335,7 +370,8 @@ void PosV2Controller::loadSale(const QVariantList& list) {
                 if (!isEditingSale.value()) {
                     for (const sale_model::ItemLine& line : order.itemLines) addProductHandlerForEdit(line);
                     saleDateController.setText(dateText(order.date ? order.date->toLocalTime() : openedAt));
-                    customerNameController.setText(order.customer ? order.customer->name.value_or(QString()) : QString());
+                    customerNameController.setText(order.customer ? order.customer->name.value_or(QString())
+                                                                  : QString());
                     selectedCustomer.set(order.customer ? *order.customer : AccountModel{});
                 }
             }
@@ -376,9 +412,9 @@ void PosV2Controller::resetHandler() {
     applyDefaultTaxTreatment();
     paymentLines.assign({});
     m_tenderedChange = 0;
-    for (TextController* t : {&address1Controller, &address2Controller, &cityController, &stateController,
-                              &stateCodeController, &countryController, &pincodeController, &phoneController,
-                              &emailController, &eWayBillController})
+    for (TextController* t :
+         {&address1Controller, &address2Controller, &cityController, &stateController, &stateCodeController,
+          &countryController, &pincodeController, &phoneController, &emailController, &eWayBillController})
         t->clear();
     draftId.reset();
     saleReturnTotal.set(0);
@@ -412,7 +448,8 @@ double PosV2Controller::unitTax(const ProductModel* product, double price, bool 
     return unitTaxUnder(product, price, fromExclusive, gstType.value());
 }
 
-double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive, const QString& treatment) const {
+double PosV2Controller::unitTaxUnder(const ProductModel* product, double price, bool fromExclusive,
+                                     const QString& treatment) const {
     const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
     return fromExclusive ? TaxHelpers::getProductTaxAmountFromExcTax(scheme, treatment, price)
                          : TaxHelpers::getProductTaxAmountFromIncTax(scheme, treatment, price);
@@ -519,7 +556,8 @@ void PosV2Controller::addProductHandler(const ProductModel& product, const Produ
     const double mrp = variation.mrpInc.value_or(0);
     double price = isMrpAsMainPrice ? mrp : variation.salePriceInc.value_or(0);
     const AccountModel& customer = selectedCustomer.value();
-    const QString group = customer.inventoryPriceGroup ? customer.inventoryPriceGroup->id.value_or(QString()) : QString();
+    const QString group =
+        customer.inventoryPriceGroup ? customer.inventoryPriceGroup->id.value_or(QString()) : QString();
     if (!group.isEmpty()) {
         for (const auto& g : variation.priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{})) {
             if (g.group.value_or(QString()) == group) {
@@ -598,7 +636,8 @@ void PosV2Controller::addProductHandlerForEdit(const sale_model::ItemLine& saved
     line.unitMrp = saved.variationId->mrpInc.value_or(0);
     const QString type = saved.lineDiscountType.value_or(QStringLiteral("fixed"));
     productDependencyAddHandler(*saved.product, type, saved.sellLineNote.value_or(QString()), saved.itemTax.value_or(0),
-                                saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0), saved.quantity.value_or(0),
+                                saved.lineDiscountAmount.value_or(0), saved.unitMrp.value_or(0),
+                                saved.quantity.value_or(0),
                                 saved.unitPriceIncTax.value_or(0) * saved.quantity.value_or(0),
                                 saved.unitPriceBeforeDiscount.value_or(0), line);
     cartRefreshTrigger.refresh();
@@ -676,7 +715,9 @@ void PosV2Controller::removeProduct(int index) {
     announceCart();
 }
 
-QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) { co_await loadFirstProductPage(std::move(query), QString(), isLoading); }
+QCoro::Task<> PosV2Controller::searchProductsHandler(QString query) {
+    co_await loadFirstProductPage(std::move(query), QString(), isLoading);
+}
 
 QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString category, Rx<bool>& busy) {
     QPointer<PosV2Controller> self(this);
@@ -686,7 +727,8 @@ QCoro::Task<> PosV2Controller::loadFirstProductPage(QString query, QString categ
     m_productsMore = false;
     m_loadingMore = false;
     busy.set(true);
-    const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
+    const std::optional<QList<ProductModel>> found =
+        co_await ProductServices::searchProductsPage(query, category, 0, kProductPageSize);
     if (!self || number != m_productQuery) co_return;
     busy.set(false);
     if (!found) {
@@ -763,11 +805,14 @@ double PosV2Controller::lineSum(QString PosV2LineInputs::*field, std::vector<Dec
     // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
     memos.resize(size_t(cartLines.size()));
     double t = 0;
-    for (qsizetype i = 0; i < cartLines.size(); ++i) t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
+    for (qsizetype i = 0; i < cartLines.size(); ++i)
+        t += memos[size_t(i)].read(cartLines.at(i).inputs.*field, v2Number).value_or(0.0);
     return t;
 }
 
-double PosV2Controller::subTotal() const { return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead); }
+double PosV2Controller::subTotal() const {
+    return lineSum(&PosV2LineInputs::subTotal, m_subTotalRead);
+}
 
 double PosV2Controller::totalDiscount() const {
     const double keyed = v2Value(discountController.text.value());
@@ -778,11 +823,17 @@ double PosV2Controller::totalDiscount() const {
     return v2Round(d, decimalPlaces);
 }
 
-double PosV2Controller::grandTotal() const { return v2Round(subTotal() - totalDiscount(), decimalPlaces); }
+double PosV2Controller::grandTotal() const {
+    return v2Round(subTotal() - totalDiscount(), decimalPlaces);
+}
 
-double PosV2Controller::totalTax() const { return lineSum(&PosV2LineInputs::itemTax, m_taxRead); }
+double PosV2Controller::totalTax() const {
+    return lineSum(&PosV2LineInputs::itemTax, m_taxRead);
+}
 
-double PosV2Controller::qtyTotal() const { return lineSum(&PosV2LineInputs::quantity, m_quantityRead); }
+double PosV2Controller::qtyTotal() const {
+    return lineSum(&PosV2LineInputs::quantity, m_quantityRead);
+}
 
 double PosV2Controller::totalPaid() const {
     double t = 0;
@@ -790,7 +841,9 @@ double PosV2Controller::totalPaid() const {
     return t + saleReturnTotal.value();
 }
 
-double PosV2Controller::balanceAmount() const { return grandTotal() - totalPaid(); }
+double PosV2Controller::balanceAmount() const {
+    return grandTotal() - totalPaid();
+}
 
 double PosV2Controller::changeReturn() const {
     const double keyed = v2Value(amountController.text.value());
@@ -865,7 +918,8 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
     if (v2IdOf(selectedCustomer.value()).isEmpty()) {
         const SessionState* s = v2Session();
         const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
-        const bool dialogOn = settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
+        const bool dialogOn =
+            settings.posSettings && settings.posSettings->isCustomerDataDialogueActive.value_or(false);
         const bool hasDefault = !v2IdOf(defaultCustomer.value()).isEmpty();
         auto applyDefault = [this] {
             selectedCustomer.set(defaultCustomer.value());
@@ -873,7 +927,8 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
             snackbarV2(AlertType::success, QStringLiteral("Default Customer Applied"));
         };
         if (phoneController.text.value().isEmpty() || customerNameController.text.value().isEmpty()) {
-            if (hasDefault) applyDefault();
+            if (hasDefault)
+                applyDefault();
             else if (dialogOn) {
                 snackbarV2(AlertType::error, QStringLiteral("Please select a customer"));
                 co_return;
@@ -881,8 +936,10 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
         } else {
             const QString question = QStringLiteral("Proceed With This New Customer?");
             std::optional<bool> answer;
-            if (askNewCustomer) answer = co_await askNewCustomer(question);
-            else if (confirm) answer = co_await confirm(question);
+            if (askNewCustomer)
+                answer = co_await askNewCustomer(question);
+            else if (confirm)
+                answer = co_await confirm(question);
             if (!self) co_return;
             // Closed without an answer: the sale waits, nothing said.
             if (!answer) co_return;
@@ -894,9 +951,8 @@ QCoro::Task<> PosV2Controller::saveStep2Handler() {
                     co_return;
                 }
                 isLoading.set(true);
-                const std::optional<AccountModel> created =
-                    co_await MasterServices::createAccount(*account,
-                                                           FailText::always(QStringLiteral("Customer creation failed")));
+                const std::optional<AccountModel> created = co_await MasterServices::createAccount(
+                    *account, FailText::always(QStringLiteral("Customer creation failed")));
                 if (!self) co_return;
                 isLoading.set(false);
                 if (!created) co_return;  // told once: the server's reason, else the text above
@@ -934,9 +990,9 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
         const TaxSchemeModel* scheme = product && product->taxScheme ? product->taxScheme.get() : nullptr;
         // The same rule as the cart: the settings' GST/VAT switches decide whether the rate applies.
         const double rate = TaxHelpers::applicableRate(switches, scheme, treatment);
-        const sale_pricing::LinePrice priced =
-            sale_pricing::priceLine(*p, *d, rate, exclusive ? sale_pricing::PriceMode::Exclusive : sale_pricing::PriceMode::Inclusive,
-                                    rate == 0 ? QString() : treatment, *q);
+        const sale_pricing::LinePrice priced = sale_pricing::priceLine(
+            *p, *d, rate, exclusive ? sale_pricing::PriceMode::Exclusive : sale_pricing::PriceMode::Inclusive,
+            rate == 0 ? QString() : treatment, *q);
         // Lines carry the figures the cart shows: rounded to the screen's decimals.
         const double lineSub = v2Value(entry.inputs.subTotal);
         const double lineTax = v2Value(entry.inputs.itemTax);
@@ -976,8 +1032,10 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     }
     out.customer = selectedCustomer.value();
     if (!isDraft) {
-        if (isEditingSale.value() && sale.order) out.order = *sale.order;
-        else if (isOrderMode.value()) out.order = order;
+        if (isEditingSale.value() && sale.order)
+            out.order = *sale.order;
+        else if (isOrderMode.value())
+            out.order = order;
         out.draftId = draftId;
         if (sale.dayRegister) out.dayRegister = *sale.dayRegister;
     }
@@ -992,8 +1050,10 @@ SaleModel PosV2Controller::buildSale(bool isDraft, QString* error) const {
     out.isQuotation = false;
     out.isSaleReturn = false;
     if (!isDraft) {
-        if (!invoiceNoController.text.value().isEmpty()) out.invoiceNo = invoiceNoController.text.value();
-        else out.voucherSeries = voucherSeriesId.value();
+        if (!invoiceNoController.text.value().isEmpty())
+            out.invoiceNo = invoiceNoController.text.value();
+        else
+            out.voucherSeries = voucherSeriesId.value();
     }
     out.gstType = treatment;
     const QDateTime date = QDateTime::fromString(saleDateController.text.value(), QStringLiteral("dd-MM-yyyy HH:mm"));
@@ -1091,7 +1151,8 @@ QCoro::Task<> PosV2Controller::saveSaleHandler(bool isPrintRequired) {
         co_return;
     }
     const bool editing = isEditingSale.value();
-    const std::optional<SaleModel> saved = editing ? co_await PosServices::editSale(record) : co_await PosServices::postSale(record);
+    const std::optional<SaleModel> saved =
+        editing ? co_await PosServices::editSale(record) : co_await PosServices::postSale(record);
     if (self) isSaving.set(false);
     if (!saved) co_return;
     const bool onScreen = self && page.stillShown();
@@ -1209,7 +1270,8 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
             snackbarV2(AlertType::error, QStringLiteral("Payments are not empty"));
             return;
         }
-        const QString def = name == QLatin1String("Cash Sale") ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
+        const QString def =
+            name == QLatin1String("Cash Sale") ? defaultPaymentAccountId.value() : defaultBankAccountId.value();
         if (def.isEmpty()) {
             snackbarV2(AlertType::error, QStringLiteral("Defaults are not configured yet"));
             return;
@@ -1234,8 +1296,8 @@ void PosV2Controller::addPaymentLineHandler(const QString& accountId, const QStr
         // The line books the rest; what was handed over beyond it is change.
         m_tenderedChange = v2Round(t + a - g, decimalPlaces);
         addLine(account, name, v2Round(g - t, decimalPlaces));
-    }
-    else snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
+    } else
+        snackbarV2(AlertType::error, QStringLiteral("Payment already added for the grand total"));
     amountController.setText(QStringLiteral("0"));
     balanceAmountHandler();
 }
@@ -1314,8 +1376,9 @@ std::optional<MasterServices::AccountWrite> PosV2Controller::newCustomerAccount(
     const QString code = stateCodeController.text.value();
     address.stateCode = code.isEmpty() ? stateCodeOf(stateController.text.value()) : code;
     a.address = address;
-    return MasterServices::AccountWrite{
-        .account = a, .phone = phone.toLongLong(), .pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())};
+    return MasterServices::AccountWrite{.account = a,
+                                        .phone = phone.toLongLong(),
+                                        .pinCode = pin.isEmpty() ? QJsonValue() : QJsonValue(pin.toLongLong())};
 }
 
 // ---- orders ----
@@ -1338,7 +1401,8 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
     if (isSaving.value()) co_return;
     for (const PosV2CartLine& l : cartLines) {
         if (v2Value(l.inputs.quantity) <= 0) {
-            snackbarV2(AlertType::error, QStringLiteral("Quantity of ") + l.inputs.productName + QStringLiteral(" must be above 0"));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("Quantity of ") + l.inputs.productName + QStringLiteral(" must be above 0"));
             co_return;
         }
     }
@@ -1384,7 +1448,8 @@ QCoro::Task<> PosV2Controller::saveOrderHandler(bool printKot, bool printBill) {
     record.taxValue = asSale.taxValue;
     record.finalTotal = asSale.finalTotal;
     isSaving.set(true);
-    const std::optional<OrderModel> saved = editing ? co_await OrderServices::updateOrder(record) : co_await OrderServices::createOrder(record);
+    const std::optional<OrderModel> saved =
+        editing ? co_await OrderServices::updateOrder(record) : co_await OrderServices::createOrder(record);
     if (!self) co_return;
     isSaving.set(false);
     if (!saved) co_return;
@@ -1441,7 +1506,9 @@ void PosV2Controller::tableSelectHandler(const TableModel& table) {
     refreshTrigger.refresh();
 }
 
-void PosV2Controller::generateExpantionKeys(int count) { tableGroupTileControllers.assign(QList<bool>(qMax(0, count), false)); }
+void PosV2Controller::generateExpantionKeys(int count) {
+    tableGroupTileControllers.assign(QList<bool>(qMax(0, count), false));
+}
 
 void PosV2Controller::collapseOtherTiles(int index) {
     QList<bool> flags = tableGroupTileControllers.value();
@@ -1468,7 +1535,9 @@ void PosV2Controller::handleCustomerSelecion(const AccountModel& account) {
         countryController.setText(account.address->country.value_or(QString()));
         if (account.address->pinCode) pincodeController.setText(QString::number(*account.address->pinCode));
     }
-    if (sale.taxData) sale.taxData->customerTreatment = account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
+    if (sale.taxData)
+        sale.taxData->customerTreatment =
+            account.gstin && !account.gstin->isEmpty() ? QStringLiteral("B2B") : QStringLiteral("B2C");
     refreshTrigger.refresh();
 }
 
@@ -1487,7 +1556,8 @@ QCoro::Task<> PosV2Controller::handlePhoneNumberSearch(QString phone, std::funct
     const SessionState* s = v2Session();
     const QString location = s ? s->selectedLocation.value().id.value_or(QString()) : QString();
     QueryParams q;
-    q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    q.add(QStringLiteral("search"), phone)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(location, q);
     if (!self || !page) co_return;
     if (page->page.docs.isEmpty()) {
@@ -1509,8 +1579,10 @@ QCoro::Task<> PosV2Controller::cashDrawerOpenHandler() {
     const bool opened = co_await printer->openCashDrawer();
     if (!self) co_return;
     // The toast tells what the printers answered, not what was asked.
-    if (opened) snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
-    else snackbarV2(AlertType::error, QStringLiteral("Cash drawer did not open"));
+    if (opened)
+        snackbarV2(AlertType::success, QStringLiteral("CashDrawer Open"));
+    else
+        snackbarV2(AlertType::error, QStringLiteral("Cash drawer did not open"));
 }
 
 // ---- the touch layouts ----
@@ -1521,7 +1593,9 @@ RxList<CategoryModel>* PosV2Controller::categoryList() const {
     return &r.find<InventryController>()->categories;
 }
 
-QList<CategoryModel> PosV2Controller::categories() const { return categoryList()->value(); }
+QList<CategoryModel> PosV2Controller::categories() const {
+    return categoryList()->value();
+}
 
 QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
     const QList<CategoryModel> list = categories();
@@ -1533,7 +1607,8 @@ QCoro::Task<> PosV2Controller::categoryApiHandler(int index) {
 QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
     QPointer<PosV2Controller> self(this);
     if (!v2IdOf(selectedCustomer.value()).isEmpty()) co_return;
-    const bool typed = !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
+    const bool typed =
+        !phoneController.text.value().trimmed().isEmpty() && !customerNameController.text.value().trimmed().isEmpty();
     if (typed) {
         // The phone becomes an integer on the account: it is checked first, and the cashier told why.
         QString problem;
@@ -1543,9 +1618,8 @@ QCoro::Task<> PosV2Controller::completeCustomer(bool fromAddBox) {
             co_return;
         }
         if (fromAddBox) isLoading.set(true);
-        const std::optional<AccountModel> created =
-            co_await MasterServices::createAccount(*account,
-                                                   FailText::always(QStringLiteral("Customer creation failed")));
+        const std::optional<AccountModel> created = co_await MasterServices::createAccount(
+            *account, FailText::always(QStringLiteral("Customer creation failed")));
         if (!self) co_return;
         // Whatever the answer, the page is not left covered.
         if (fromAddBox) isLoading.set(false);

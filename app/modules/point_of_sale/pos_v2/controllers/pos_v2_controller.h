@@ -136,25 +136,26 @@ public:
     // which product searches also set and clear.
     Rx<bool> isSaving{false};
     Rx<int> paymentViewIndex{0};
-    Rx<QString> refreshTrigger;       // re-announced after changes the views show but do not observe
-    Rx<double> cartRefreshTrigger{0}; // re-announced after every cart change
+    Rx<QString> refreshTrigger;        // re-announced after changes the views show but do not observe
+    Rx<double> cartRefreshTrigger{0};  // re-announced after every cart change
     Rx<QString> productRefreshTrigger;
 
     // The route's arguments; read at onInit from the navigator unless set before.
     std::optional<QVariant> openingArguments;
 
     // Hooks filled by the module's routes file (tests put recorders in them).
-    static inline std::function<void()> closeScreen;             // leave "/pos-v2"
-    static inline std::function<void()> openDayRegisterDialog;   // the "Open Day Register" dialog
-    static inline std::function<void()> openCloseDayRegisterDialog;  // the closing of the register
-    static inline std::function<void()> openPaymentScreen;       // the payment screen (page or dialog)
-    static inline std::function<void()> closeTopRoute;           // one step back: the payment screen
+    static inline std::function<void()> closeScreen;                  // leave "/pos-v2"
+    static inline std::function<void()> openDayRegisterDialog;        // the "Open Day Register" dialog
+    static inline std::function<void()> openCloseDayRegisterDialog;   // the closing of the register
+    static inline std::function<void()> openPaymentScreen;            // the payment screen (page or dialog)
+    static inline std::function<void()> closeTopRoute;                // one step back: the payment screen
     static inline std::function<QCoro::Task<bool>(QString)> confirm;  // a yes/no question
     // "Proceed With This New Customer?": yes, no, or none when the box is closed without an answer
     // (unset: `confirm` asks it).
     static inline std::function<QCoro::Task<std::optional<bool>>(QString)> askNewCustomer;
     // The variation picker: nothing chosen gives nullopt.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseVariation;
     // The camera scanner: the code read, or nothing.
     static inline std::function<QCoro::Task<QString>()> scanCode;

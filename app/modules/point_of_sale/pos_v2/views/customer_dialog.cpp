@@ -5,9 +5,9 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
+#include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/platform/text_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/responsive_widget.h"
@@ -47,7 +47,8 @@ struct BillToFocus : QObject {
 
 }  // namespace
 
-CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, bool small, QWidget* parent)
+CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::function<void()> onSave, bool small,
+                               QWidget* parent)
     : QWidget(parent), m_c(controller), m_isDirect(isDirect), m_onSave(std::move(onSave)) {
     setObjectName(QStringLiteral("customerDialog"));
     setAttribute(Qt::WA_StyledBackground);
@@ -72,15 +73,17 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     // Found: the keys go to "B2C/B2B" (or on to "Name" without GST); nobody: to "Name", for a new customer.
     QPointer<QWidget> nameField(name), typeField(type);
     auto lookup = [c, nameField, typeField] {
-        auto task = c->handlePhoneNumberSearch(c->phoneController.text.value().trimmed(), [nameField, typeField](bool found) {
-            QWidget* next = found && typeField ? typeField.data() : nameField.data();
-            if (next) next->setFocus(Qt::OtherFocusReason);
-        });
+        auto task =
+            c->handlePhoneNumberSearch(c->phoneController.text.value().trimmed(), [nameField, typeField](bool found) {
+                QWidget* next = found && typeField ? typeField.data() : nameField.data();
+                if (next) next->setFocus(Qt::OtherFocusReason);
+            });
         Q_UNUSED(task);
     };
     connect(phone, &QLineEdit::returnPressed, this, lookup);
-    auto* search = new IconButtonTo(QColor(0x1565c0), Qt::white, QColor(Qt::white), lookup,
-                                    {.icon = IconKind::search, .iconsize = 18, .horizontalPadding = 9, .verticalPadding = 8});
+    auto* search =
+        new IconButtonTo(QColor(0x1565c0), Qt::white, QColor(Qt::white), lookup,
+                         {.icon = IconKind::search, .iconsize = 18, .horizontalPadding = 9, .verticalPadding = 8});
     search->setObjectName(QStringLiteral("phoneSearchButton"));
     search->setToolTip(QStringLiteral("Search"));
     auto* phoneBox = new QWidget;
@@ -108,11 +111,13 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     auto* address2 = billToField(&c->address2Controller, "customerAddress2");
     auto* city = billToField(&c->cityController, "customerCity");
     auto* pin = billToField(&c->pincodeController, "customerPincode", true, &focus->pincode);
-    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &focus->country, &focus->state, &c->countryController);
+    auto* country = accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), &focus->country, &focus->state,
+                                                        &c->countryController);
     country->setObjectName(QStringLiteral("customerCountry"));
     QStringList stateNames;
     for (const auto& entry : indianStateList()) stateNames << entry.second;
-    auto* state = accounts_kit::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController, &c->stateController, &focus->state, &focus->pincode);
+    auto* state = accounts_kit::StateDropdownSearch(stateNames, indianStateList(), &c->stateCodeController,
+                                                    &c->stateController, &focus->state, &focus->pincode);
     state->setObjectName(QStringLiteral("customerState"));
     auto* stateCode = billToField(&c->stateCodeController, "customerStateCode");
     stateCode->setReadOnly(true);
@@ -124,7 +129,8 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     });
     auto* saveButton = new QPushButton(QStringLiteral("Save"));
     saveButton->setObjectName(QStringLiteral("saveButton"));
-    saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; border-radius: 4px; padding: 6px 18px; }"));
+    saveButton->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1565c0; color: white; border-radius: 4px; padding: 6px 18px; }"));
     connect(saveButton, &QPushButton::clicked, this, [this] { save(m_isDirect); });
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -135,8 +141,9 @@ CustomerDialog::CustomerDialog(PosV2Controller* controller, bool isDirect, std::
     auto* title = new QLabel(QStringLiteral("Bill To"));
     title->setObjectName(QStringLiteral("billToTitle"));
     title->setAttribute(Qt::WA_StyledBackground);
-    title->setStyleSheet(small ? QStringLiteral("font-size: 18px; font-weight: 700;")
-                               : QStringLiteral("font-size: 18px; font-weight: 700; background: #1565c0; color: white; padding: 8px;"));
+    title->setStyleSheet(
+        small ? QStringLiteral("font-size: 18px; font-weight: 700;")
+              : QStringLiteral("font-size: 18px; font-weight: 700; background: #1565c0; color: white; padding: 8px;"));
     root->addWidget(title);
     if (small) {
         auto* divider = new QFrame;
@@ -222,7 +229,9 @@ void showCustomerDialog(std::function<void()> callBack, bool isDirect) {
     const bool small = window && window->width() < ResponsiveWidget::mediumFrom;
     // Small windows: the program's sheet, with its drag handle, dragged down to close.
     if (small) {
-        customBottomSheetMobile([guard, callBack, isDirect]() -> QList<QWidget*> { return {new CustomerDialog(guard, isDirect, callBack, true)}; });
+        customBottomSheetMobile([guard, callBack, isDirect]() -> QList<QWidget*> {
+            return {new CustomerDialog(guard, isDirect, callBack, true)};
+        });
         return;
     }
     auto task = nav->showDialog(

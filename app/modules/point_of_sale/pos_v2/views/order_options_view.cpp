@@ -1,12 +1,12 @@
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -38,11 +38,16 @@ TablesController* optTables() {
 }
 
 // The greyed and the banded backgrounds in the theme shown.
-QString optGrey() { return getThemeStatus() ? QStringLiteral("#e0e0e0") : ThemeHelper::getDarkThemeColor(3).name(); }
-QString optBand(const char* light) { return getThemeStatus() ? QString::fromLatin1(light) : ThemeHelper::getDarkThemeColor(2).name(); }
+QString optGrey() {
+    return getThemeStatus() ? QStringLiteral("#e0e0e0") : ThemeHelper::getDarkThemeColor(3).name();
+}
+QString optBand(const char* light) {
+    return getThemeStatus() ? QString::fromLatin1(light) : ThemeHelper::getDarkThemeColor(2).name();
+}
 
 QString optFilled() {
-    return QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }")
+    return QStringLiteral(
+               "QPushButton { background: %1; color: white; border: none; border-radius: 6px; font-weight: 600; }")
         .arg(ThemeHelper::primaryColor().name());
 }
 
@@ -148,7 +153,11 @@ void TableView::rebuild() {
                 column = 0;
             }
             QWidget* tile = point_of_sale_kit::getTableWidgetPOSView(
-                table, [c](const TableModel& t) { if (c) c->tableSelectHandler(t); }, m_c->isTableSelected(table));
+                table,
+                [c](const TableModel& t) {
+                    if (c) c->tableSelectHandler(t);
+                },
+                m_c->isTableSelected(table));
             grid->addWidget(tile, row, column, 1, span, Qt::AlignLeft);
             column += span;
         }
@@ -160,8 +169,10 @@ void TableView::rebuild() {
         // Opening one group closes the others; closing one changes only its own flag.
         connect(tile->header(), &QAbstractButton::clicked, tile, [c, tile, g] {
             if (!c) return;
-            if (tile->isExpanded()) c->collapseOtherTiles(g);
-            else if (g < c->tableGroupTileControllers.size()) c->tableGroupTileControllers.replace(g, false);
+            if (tile->isExpanded())
+                c->collapseOtherTiles(g);
+            else if (g < c->tableGroupTileControllers.size())
+                c->tableGroupTileControllers.replace(g, false);
         });
         m_c->tableGroupTileControllers.subscribe(tile, [c, tile, g] {
             if (c && g < c->tableGroupTileControllers.size()) tile->setExpanded(c->tableGroupTileControllers.at(g));
@@ -195,7 +206,8 @@ OrderOptionsView::OrderOptionsView(PosV2Controller* c, std::function<QWidget*()>
     : QWidget(parent), m_c(c), m_customerView(std::move(customerView)) {
     setObjectName(QStringLiteral("orderOptionsView"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#orderOptionsView { border: 1px solid %1; }").arg(ThemeHelper::primaryColor().name()));
+    setStyleSheet(
+        QStringLiteral("#orderOptionsView { border: 1px solid %1; }").arg(ThemeHelper::primaryColor().name()));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(1, 1, 1, 1);
     root->setSpacing(0);
@@ -234,11 +246,14 @@ void OrderOptionsView::selectTab(int index) {
     // The chosen tab is open towards its page; the others are grey with a line under them.
     const QString line = ThemeHelper::primaryColor().name();
     for (int i = 0; i < m_tabs.size(); ++i) {
-        const QString sides = i + 1 < m_tabs.size() ? QStringLiteral("border-right: 1px solid palette(mid);") : QString();
-        m_tabs[i]->setStyleSheet(i == index ? QStringLiteral("QPushButton { background: palette(base); font-weight: 600; border: none; %1 }").arg(sides)
-                                            : QStringLiteral("QPushButton { background: %3; color: #9e9e9e; font-weight: 600; "
-                                                             "border: none; border-bottom: 1px solid %1; %2 }")
-                                                  .arg(line, sides, optGrey()));
+        const QString sides =
+            i + 1 < m_tabs.size() ? QStringLiteral("border-right: 1px solid palette(mid);") : QString();
+        m_tabs[i]->setStyleSheet(
+            i == index ? QStringLiteral("QPushButton { background: palette(base); font-weight: 600; border: none; %1 }")
+                             .arg(sides)
+                       : QStringLiteral("QPushButton { background: %3; color: #9e9e9e; font-weight: 600; "
+                                        "border: none; border-bottom: 1px solid %1; %2 }")
+                             .arg(line, sides, optGrey()));
         m_tabs[i]->setProperty("selected", i == index);
     }
     deleteLayoutRowsLater(m_page);

@@ -48,7 +48,8 @@ public:
 class OrderOptionsView : public QWidget {
     Q_OBJECT
 public:
-    OrderOptionsView(PosV2Controller* controller, std::function<QWidget*()> customerView = {}, QWidget* parent = nullptr);
+    OrderOptionsView(PosV2Controller* controller, std::function<QWidget*()> customerView = {},
+                     QWidget* parent = nullptr);
     int selectedTab() const { return m_selected; }
     void selectTab(int index);
 

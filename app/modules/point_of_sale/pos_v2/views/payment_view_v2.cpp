@@ -4,23 +4,22 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
-#include "app/session/ui/users_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/users_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
-#include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QMouseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFormLayout>
@@ -29,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -63,7 +63,8 @@ void payIconOnly(QPushButton* b, IconKind icon, const QString& tip) {
 }
 
 QString payStyleFor(const char* background) {
-    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }").arg(QLatin1String(background));
+    return QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; font-weight: 600; }")
+        .arg(QLatin1String(background));
 }
 
 QFrame* payDivider() {
@@ -87,18 +88,26 @@ QWidget* payCustomerRow(PosV2Controller* c) {
     title->setStyleSheet(QStringLiteral("font-weight: 600;"));
     col->addWidget(title);
     auto* row = new QHBoxLayout;
-    auto* picker = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->paymentCustomerFocusNode},
-                                          [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
-                                          {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    auto* picker =
+        CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->paymentCustomerFocusNode},
+                               [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     picker->setObjectName(QStringLiteral("paymentCustomer"));
     row->addWidget(picker, 1);
     // A customer not yet in the books: the account form, and the account made goes on the sale.
     QPointer<PosV2Controller> guard(c);
-    auto* add = new IconButtonTo(QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0), [guard] {
-        accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [guard](const AccountModel& a) {
-            if (guard) guard->handleCustomerSelecion(a);
-        });
-    }, {.iconsize = 20, .imageIcon = QStringLiteral("assets/svg/addCustomer.svg"), .horizontalPadding = 9, .verticalPadding = 8, .showBorder = true});
+    auto* add = new IconButtonTo(QColor(0x1565c0).lighter(190), QColor(0x1565c0), QColor(0x1565c0),
+                                 [guard] {
+                                     accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"),
+                                                                    [guard](const AccountModel& a) {
+                                                                        if (guard) guard->handleCustomerSelecion(a);
+                                                                    });
+                                 },
+                                 {.iconsize = 20,
+                                  .imageIcon = QStringLiteral("assets/svg/addCustomer.svg"),
+                                  .horizontalPadding = 9,
+                                  .verticalPadding = 8,
+                                  .showBorder = true});
     add->setObjectName(QStringLiteral("addCustomerButton"));
     add->setToolTip(QStringLiteral("Add Customer"));
     row->addWidget(add);
@@ -155,7 +164,7 @@ QWidget* payQuickLarge(PosV2Controller* c) {
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
         const QString title = QString::fromLatin1(name);
         auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
-                            [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
+                               [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
         b->setStyleSheet(payStyleFor("#2e7d32"));
         sales->addWidget(b);
     }
@@ -199,7 +208,7 @@ QWidget* payQuickMobile(PosV2Controller* c) {
     for (const char* name : {"Bank Sale", "Cash Sale"}) {
         const QString title = QString::fromLatin1(name);
         auto* b = payTapButton(title, name[0] == 'B' ? "bankSaleButton" : "cashSaleButton",
-                            [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
+                               [c, title](bool longPress) { c->addPaymentLineHandler(QString(), title, !longPress); });
         b->setStyleSheet(payStyleFor("#2e7d32"));
         payIconOnly(b, name[0] == 'B' ? IconKind::bank : IconKind::cash, title);
         buttons->addWidget(b, 1);
@@ -229,19 +238,22 @@ QWidget* payStaffPicker(PosV2Controller* c, bool unblockedOnly, const QString& h
                     if (!unblockedOnly || (u.isBlocked.has_value() && !*u.isBlocked)) offered << u;
             return offered;
         },
-        {.controller = &c->staffController, .focusNode = &c->staffFocusNode}, [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = hint});
+        {.controller = &c->staffController, .focusNode = &c->staffFocusNode},
+        [c](const UserModel& u) { c->selectedStaff.set(u); }, {.hintText = hint});
     staff->setObjectName(QStringLiteral("extraSalePerson"));
     return staff;
 }
 
 QWidget* payProjectPicker(PosV2Controller* c) {
-    auto* project = ProjectDropDownSearch({.controller = &c->projectController}, [c](const ProjectModel& p) { c->selectedProject.set(p); });
+    auto* project = ProjectDropDownSearch({.controller = &c->projectController},
+                                          [c](const ProjectModel& p) { c->selectedProject.set(p); });
     project->setObjectName(QStringLiteral("extraProject"));
     return project;
 }
 
 QWidget* payExtraCustomerPicker(PosV2Controller* c) {
-    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController}, [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController},
+                                            [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                             {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("extraCustomer"));
     return customer;
@@ -253,7 +265,8 @@ QHBoxLayout* payExtraPickers(PosV2Controller* c) {
     row->addWidget(titledField(QStringLiteral("Project"), payProjectPicker(c)), 1);
     row->addWidget(titledField(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
     const SessionState* s = SessionState::current();
-    if (s && s->isPOSSalesPersonEnabled.value()) row->addWidget(titledField(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
+    if (s && s->isPOSSalesPersonEnabled.value())
+        row->addWidget(titledField(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
     return row;
 }
 
@@ -344,15 +357,15 @@ QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
         };
         c->gstType.subscribe(box, show);
         show();
-        QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) {
-            c->gstType.set(t);
-        });
+        QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) { c->gstType.set(t); });
         out << titledField(title, box);
     };
     if (settings.tax && settings.tax->isGstEnable.value_or(false))
-        treatment(QStringLiteral("GST"), QStringLiteral("Tax Type"), {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
+        treatment(QStringLiteral("GST"), QStringLiteral("Tax Type"),
+                  {QString(), QStringLiteral("LGST"), QStringLiteral("IGST")});
     if (settings.tax && settings.tax->isVatEnable.value_or(false))
-        treatment(QStringLiteral("VAT"), QStringLiteral("Vat Type"), {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
+        treatment(QStringLiteral("VAT"), QStringLiteral("Vat Type"),
+                  {QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")});
     return out;
 }
 
@@ -377,7 +390,8 @@ QWidget* payDiscountBox(PosV2Controller* c) {
     auto* discount = new QLineEdit;
     discount->setObjectName(QStringLiteral("extraDiscountField"));
     discount->setPlaceholderText(QStringLiteral("0.0"));
-    discount->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), discount));
+    discount->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), discount));
     bindLineEdit(discount, &c->discountController);
     discount->setEnabled(c->isDiscountAlterationAllowed());
     QObject::connect(discount, &QLineEdit::textEdited, discount, [c](const QString& t) {
@@ -396,7 +410,8 @@ QWidget* payNoteField(PosV2Controller* c, int lines) {
     auto* note = new QPlainTextEdit(c->staffNoteController.text.value());
     note->setObjectName(QStringLiteral("saleNote"));
     note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 14);
-    QObject::connect(note, &QPlainTextEdit::textChanged, note, [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
+    QObject::connect(note, &QPlainTextEdit::textChanged, note,
+                     [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
     return titledField(QStringLiteral("Sale Note"), note);
 }
 
@@ -505,19 +520,23 @@ QWidget* amountInputSection(PosV2Controller* c, bool compact) {
     for (int i = 0; i < keyNames.size(); ++i) {
         const QString key = keyNames[i];
         const bool back = key == QLatin1String("back");
-        const QByteArray name = key == QLatin1String("*") ? QByteArray("key_star") : QByteArray("key_") + key.toLatin1();
-        auto* b = payTapButton(back ? QString() : key, name.constData(), [c, key](bool longPress) { c->keypadPressed(key, longPress); });
+        const QByteArray name =
+            key == QLatin1String("*") ? QByteArray("key_star") : QByteArray("key_") + key.toLatin1();
+        auto* b = payTapButton(back ? QString() : key, name.constData(),
+                               [c, key](bool longPress) { c->keypadPressed(key, longPress); });
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(compact ? 36 : 52);
         if (key == QLatin1String("*")) {
-            b->setStyleSheet(payStyleFor("#2e7d32") + QStringLiteral(" QPushButton { font-size: %1px; }").arg(compact ? 20 : 28));
+            b->setStyleSheet(payStyleFor("#2e7d32") +
+                             QStringLiteral(" QPushButton { font-size: %1px; }").arg(compact ? 20 : 28));
         } else if (back) {
             b->setStyleSheet(payStyleFor("#ef6c00"));
             b->setIcon(posGlyphIcon(PosGlyph::backspace, Qt::white, compact ? 22 : 28));
             b->setIconSize(QSize(compact ? 22 : 28, compact ? 22 : 28));
             b->setToolTip(QStringLiteral("Back-space"));
         } else {
-            b->setStyleSheet(QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
+            b->setStyleSheet(
+                QStringLiteral("QPushButton { font-size: %1px; font-weight: 700; }").arg(compact ? 20 : 28));
         }
         keys->addWidget(b, i / 3, i % 3);
     }
@@ -554,8 +573,9 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
             h->setContentsMargins(4, 2, 4, 2);
             h->addWidget(new QLabel(p.name.value_or(QString())), 1);
             h->addWidget(new QLabel(QString::number(p.amount.value_or(0), 'f', 2)));
-            auto* del = new IconButtonTo(QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->removePaymentLineHandler(i); },
-                                         {.icon = IconKind::close, .iconsize = 14, .horizontalPadding = 5, .verticalPadding = 5});
+            auto* del = new IconButtonTo(
+                QColor(0xef6c00), Qt::white, QColor(Qt::white), [c, i] { c->removePaymentLineHandler(i); },
+                {.icon = IconKind::close, .iconsize = 14, .horizontalPadding = 5, .verticalPadding = 5});
             del->setObjectName(QStringLiteral("deletePayment_%1").arg(i));
             del->setToolTip(QStringLiteral("Remove"));
             h->addWidget(del);
@@ -567,9 +587,16 @@ QWidget* paymentLinesPanel(PosV2Controller* c, bool compact) {
     rebuild();
     if (!compact) {
         // Every line off, the last first; a line that may not be removed says so and stays.
-        auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00), [c] {
-            for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i) c->removePaymentLineHandler(i);
-        }, {.title = QStringLiteral("Clear All"), .icon = IconKind::remove, .iconsize = 18, .gap = 6, .showBorder = true});
+        auto* clear = new IconButtonTo(QColor(0xef6c00).lighter(185), QColor(0xef6c00), QColor(0xef6c00),
+                                       [c] {
+                                           for (int i = int(c->paymentLines.size()) - 1; i >= 0; --i)
+                                               c->removePaymentLineHandler(i);
+                                       },
+                                       {.title = QStringLiteral("Clear All"),
+                                        .icon = IconKind::remove,
+                                        .iconsize = 18,
+                                        .gap = 6,
+                                        .showBorder = true});
         clear->setObjectName(QStringLiteral("clearPaymentLines"));
         clear->setToolTip(QStringLiteral("Clear All"));
         col->addWidget(clear, 0, Qt::AlignLeft);
@@ -592,20 +619,22 @@ QWidget* paymentAccountsSection(PosV2Controller* c) {
         auto add = [c, col, small](const QString& id, const QString& name, IconKind icon) {
             if (col->count() > 0) col->addWidget(payDivider());
             auto* b = payTapButton(QStringLiteral("  ") + name, "paymentChoice",
-                                [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
+                                   [c, id, name](bool longPress) { c->addPaymentLineHandler(id, name, !longPress); });
             b->setProperty("accountName", name);
             b->setProperty("choiceIcon", int(icon));
             const int size = small ? 20 : 22;
             b->setIcon(makeIcon(icon, QColor(0x1565c0), size));
             b->setIconSize(QSize(size, size));
-            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; font-size: %1px; }").arg(small ? 14 : 15));
+            b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 8px; font-size: %1px; }")
+                                 .arg(small ? 14 : 15));
             col->addWidget(b);
         };
         add(QString(), QStringLiteral("Advance Balance"), IconKind::user);
         if (accounts) {
             for (const AccountModel& a : accounts->paymentAccounts) {
                 const QString name = a.name.value_or(QString());
-                add(a.id.value_or(QString()), name, name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash);
+                add(a.id.value_or(QString()), name,
+                    name.contains(QLatin1String("bank"), Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash);
             }
         }
         col->addStretch(1);
@@ -619,7 +648,8 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     auto* w = new QWidget;
     w->setObjectName(QStringLiteral("totalSection"));
     w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#totalSection { background: #e0f7fa; border-radius: 6px; } QLabel { color: #102027; }"));
+    w->setStyleSheet(
+        QStringLiteral("#totalSection { background: #e0f7fa; border-radius: 6px; } QLabel { color: #102027; }"));
     auto* form = new QFormLayout(w);
     // Label, value, "Total: " and total sizes: compact; not compact on a medium window; otherwise.
     Navigator* nav = Navigator::instance();
@@ -654,7 +684,9 @@ QWidget* totalSection(PosV2Controller* c, bool compact) {
     form->addRow(label(QStringLiteral("Change Return: ")), change);
     auto* totalTitle = new QLabel(QStringLiteral("Total: "));
     totalTitle->setObjectName(QStringLiteral("totalTitle"));
-    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px; font-weight: %2;").arg(totalLabelSize).arg(compact ? 500 : 400));
+    totalTitle->setStyleSheet(QStringLiteral("color: #2e7d32; font-size: %1px; font-weight: %2;")
+                                  .arg(totalLabelSize)
+                                  .arg(compact ? 500 : 400));
     form->addRow(totalTitle, total);
     auto refresh = [c, discount, tax, due, change, total] {
         const auto positive = [](double v) { return v > 0 ? QString::number(v, 'f', 2) : QStringLiteral("0"); };
@@ -697,14 +729,20 @@ PaymentViewV2::PaymentViewV2(PosV2Controller* controller, QWidget* parent) : QWi
             auto paint = [c, b, index, small] {
                 const bool on = c->paymentViewIndex.value() == index;
                 if (small)
-                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: palette(window); color: %1; font-size: 15px; border: none;"
-                                                         " border-left: 1px solid #1565c0; border-right: 1px solid #1565c0; }")
-                                              .arg(index == 1 ? QStringLiteral("#1565c0") : QStringLiteral("palette(window-text)"))
-                                        : QStringLiteral("QPushButton { background: #eceff1; color: #78909c; font-size: 15px; border: none;"
-                                                         " border-bottom: 1px solid #1565c0; }"));
+                    b->setStyleSheet(
+                        on ? QStringLiteral(
+                                 "QPushButton { background: palette(window); color: %1; font-size: 15px; border: none;"
+                                 " border-left: 1px solid #1565c0; border-right: 1px solid #1565c0; }")
+                                 .arg(index == 1 ? QStringLiteral("#1565c0") : QStringLiteral("palette(window-text)"))
+                           : QStringLiteral(
+                                 "QPushButton { background: #eceff1; color: #78909c; font-size: 15px; border: none;"
+                                 " border-bottom: 1px solid #1565c0; }"));
                 else
-                    b->setStyleSheet(on ? QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
-                                        : QStringLiteral("QPushButton { background: #e3eaf2; color: #263238; font-size: 20px; border: none; }"));
+                    b->setStyleSheet(
+                        on ? QStringLiteral(
+                                 "QPushButton { background: #1565c0; color: white; font-size: 20px; border: none; }")
+                           : QStringLiteral("QPushButton { background: #e3eaf2; color: #263238; font-size: 20px; "
+                                            "border: none; }"));
             };
             c->paymentViewIndex.subscribe(b, paint);
             paint();
@@ -740,8 +778,9 @@ void PaymentViewV2::rebuild() {
     const int index = m_c->paymentViewIndex.value();
     QWidget* view = index == 3   ? static_cast<QWidget*>(new OrderMode(c))
                     : index == 2 ? payExtraView(c)
-                    : index == 1 ? payMultiView(c)
-                                 : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
+                    : index == 1
+                        ? payMultiView(c)
+                        : new ResponsiveWidget([c] { return payQuickLarge(c); }, {}, [c] { return payQuickMobile(c); });
     m_body->layout()->addWidget(view);
 }
 

@@ -20,7 +20,7 @@ QIcon posGlyphIcon(PosGlyph glyph, const QColor& color, int size);
 
 // A push button that shows only `icon`: on `background` with round corners, or flat when it is
 // invalid; `tip` names it for the pointer and for assistive tools.
-QPushButton* posIconPushButton(const QIcon& icon, const char* name, const QString& tip, int side = 35, int iconSize = 20,
-                               const QColor& background = {});
+QPushButton* posIconPushButton(const QIcon& icon, const char* name, const QString& tip, int side = 35,
+                               int iconSize = 20, const QColor& background = {});
 
 }  // namespace kemora::pos_v2

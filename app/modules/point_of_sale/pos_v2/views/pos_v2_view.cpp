@@ -1,50 +1,50 @@
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 
+#include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
+#include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/views/posv2_search_product_view.h"
-#include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
-#include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
 #include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
-#include "app/widgets/widget_style.h"
 #include "app/widgets/tile_sync.h"
+#include "app/widgets/widget_style.h"
 
-#include "app/widgets/list_item_tile_cart.h"
+#include "app/modules/point_of_sale/kit/widgets/table_picker.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
-#include "app/modules/point_of_sale/kit/widgets/table_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
-#include "app/widgets/staggered_grid.h"
-#include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
-#include "app/widgets/drop_downs.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/rounded_ground.h"
 #include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/staggered_grid.h"
 #include "app/widgets/text_binding.h"
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QMouseEvent>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
@@ -60,11 +60,11 @@ struct V2QuantityInput : QObject {
     TextController text;
 };
 
-
 }  // namespace
 
 QWidget* posProductPicker(PosV2Controller* c) {
-    auto* picker = ProductDropDownSearch({.controller = &c->productSearchController, .focusNode = &c->productSearchFocusNode,
+    auto* picker = ProductDropDownSearch({.controller = &c->productSearchController,
+                                          .focusNode = &c->productSearchFocusNode,
                                           .nextFocusNode = &c->productSearchFocusNode},
                                          [c](const ProductModel& p) { c->selectProductHandler(p, true); },
                                          {.hintText = QStringLiteral("Search Product"), .verticalPadding = 5});
@@ -77,7 +77,9 @@ QWidget* posProductPicker(PosV2Controller* c) {
 namespace {
 
 // The screen's own back arrow: the back gesture, so the question about the cart is asked first.
-void v2GoBack() { guardedBack(); }
+void v2GoBack() {
+    guardedBack();
+}
 
 // The cart's header: its title, the "Order Mode" switch, the "Customer" picker and, while an order is
 // taken, the "Table" picker (read-only while an order is edited).
@@ -108,24 +110,27 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
     QObject::connect(reset, &QPushButton::clicked, owner, [c] { c->resetHandler(); });
     row->addWidget(reset, 0, Qt::AlignTop);
     row->addStretch(1);
-    auto* mode = new CustomToggleButton(QStringLiteral("Order Mode"), c->isOrderMode.value(), [c](bool on) { c->isOrderMode.set(on); }, 0);
+    auto* mode = new CustomToggleButton(
+        QStringLiteral("Order Mode"), c->isOrderMode.value(), [c](bool on) { c->isOrderMode.set(on); }, 0);
     mode->setObjectName(QStringLiteral("orderModeSwitch"));
     row->addWidget(mode);
     col->addLayout(row);
     // The customer row: "Customer" and, while an order is taken, "Table" beside it.
     auto* pickers = new QHBoxLayout;
     pickers->setSpacing(10);
-    auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
-                                            [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    auto* customer =
+        CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
+                               [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("cartCustomer"));
     pickers->addWidget(titledField(QStringLiteral("Customer"), customer), 1);
     if (c->isOrderMode.value()) {
         Navigator* nav = Navigator::instance();
         QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
         const double popup = 0.3 * shown->width();
-        auto* table = point_of_sale_kit::TableDropDownSearch({.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup,
-                                                  c->isEditingOrder.value(), [c](const TableModel& t) { c->selectTableHandler(t); });
+        auto* table = point_of_sale_kit::TableDropDownSearch(
+            {.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup, c->isEditingOrder.value(),
+            [c](const TableModel& t) { c->selectTableHandler(t); });
         table->setObjectName(QStringLiteral("tablePicker"));
         pickers->addWidget(titledField(QStringLiteral("Table"), table), 1);
     }
@@ -135,7 +140,8 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
 
 QString v2TotalsText(PosV2Controller* c) {
     return QStringLiteral("Items: %1    Sub Total: %2    Discount: %3    Tax: %4")
-        .arg(QString::number(c->cartLines.size()), c->fixed(c->subTotal()), c->fixed(c->totalDiscount()), c->fixed(c->totalTax()));
+        .arg(QString::number(c->cartLines.size()), c->fixed(c->subTotal()), c->fixed(c->totalDiscount()),
+             c->fixed(c->totalTax()));
 }
 
 void v2StartCheckout(PosV2Controller* c) {
@@ -165,7 +171,9 @@ bool posPageKey(PosV2Controller* c, QKeyEvent* event) {
     return false;
 }
 
-int productGridColumns(double windowWidth) { return windowWidth >= ResponsiveWidget::largeFrom ? 4 : 3; }
+int productGridColumns(double windowWidth) {
+    return windowWidth >= ResponsiveWidget::largeFrom ? 4 : 3;
+}
 
 PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("posV2View"));
@@ -175,12 +183,16 @@ PosV2View::PosV2View(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     auto build = [c, layout] {
         deleteLayoutRowsLater(layout);
-        const QString permission = PosV2Controller::getPermissions(c->isEditingSale.value(), c->isOrderMode.value(), c->isEditingOrder.value());
+        const QString permission = PosV2Controller::getPermissions(c->isEditingSale.value(), c->isOrderMode.value(),
+                                                                   c->isEditingOrder.value());
         // The settings' layout: 2 and 3 are the touch layouts, any other number shows layout 1.
         QWidget* shown = nullptr;
-        if (c->posLayout.value() == 2) shown = new PosLayout2View(c);
-        else if (c->posLayout.value() == 3) shown = new PosLayout3View(c);
-        else shown = new PosLayout1View(c);
+        if (c->posLayout.value() == 2)
+            shown = new PosLayout2View(c);
+        else if (c->posLayout.value() == 3)
+            shown = new PosLayout3View(c);
+        else
+            shown = new PosLayout1View(c);
         layout->addWidget(new PermissionCheckerView({permission}, shown, true));
     };
     c->isEditingSale.subscribe(this, build);
@@ -208,7 +220,9 @@ QPushButton* l1BarButton(const QString& title, const char* name, const QString& 
     b->setIcon(icon);
     b->setIconSize(QSize(18, 18));
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(colour));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; "
+                                    "padding: 4px 12px; font-weight: 600; }")
+                         .arg(colour));
     return b;
 }
 
@@ -233,8 +247,12 @@ QString l1Plain(double value) {
 
 // The back arrow of the bars: the back gesture, so the question about the cart is asked first.
 IconButtonV2* l1BackButton() {
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QApplication::palette().color(QPalette::WindowText), .onTap = v2GoBack,
-                                   .icon = IconKind::chevronLeft, .iconsize = 22, .horizontalPadding = 6});
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .iconColor = QApplication::palette().color(QPalette::WindowText),
+                                   .onTap = v2GoBack,
+                                   .icon = IconKind::chevronLeft,
+                                   .iconsize = 22,
+                                   .horizontalPadding = 6});
     back->setObjectName(QStringLiteral("backButton"));
     back->setToolTip(QStringLiteral("Back"));
     back->setFocusPolicy(Qt::NoFocus);
@@ -314,17 +332,20 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     });
     top->addWidget(scan);
     if (s && s->dayRegister.value().id && !s->dayRegister.value().id->isEmpty()) {
-        auto* close = l1BarButton(QStringLiteral("Close"), "closeRegisterButton", QStringLiteral("#ef6c00"), makeIcon(IconKind::logout, Qt::white, 18));
+        auto* close = l1BarButton(QStringLiteral("Close"), "closeRegisterButton", QStringLiteral("#ef6c00"),
+                                  makeIcon(IconKind::logout, Qt::white, 18));
         connect(close, &QPushButton::clicked, this, [c] {
             auto task = c->closeRegisterHandler();
             Q_UNUSED(task);
         });
         top->addWidget(close);
     }
-    auto* sales = l1BarButton(QStringLiteral("Sales"), "salesButton", QStringLiteral("#2e7d32"), makeIcon(IconKind::document, Qt::white, 18));
+    auto* sales = l1BarButton(QStringLiteral("Sales"), "salesButton", QStringLiteral("#2e7d32"),
+                              makeIcon(IconKind::document, Qt::white, 18));
     connect(sales, &QPushButton::clicked, this, [] { l1Push(QStringLiteral("/sales")); });
     top->addWidget(sales);
-    auto* drafts = l1BarButton(QStringLiteral("Drafts"), "draftsButton", QStringLiteral("#37474f"), makeIcon(IconKind::folder, Qt::white, 18));
+    auto* drafts = l1BarButton(QStringLiteral("Drafts"), "draftsButton", QStringLiteral("#37474f"),
+                               makeIcon(IconKind::folder, Qt::white, 18));
     connect(drafts, &QPushButton::clicked, this, [] { l1Push(QStringLiteral("/draft-sales")); });
     top->addWidget(drafts);
     auto* account = new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost());
@@ -341,7 +362,8 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     // 1. "Categories": the chosen one on the primary colour, taller.
     auto* categories = new QFrame;
     categories->setObjectName(QStringLiteral("categoriesPanel"));
-    categories->setStyleSheet(QStringLiteral("#categoriesPanel { background: %1; border-radius: 10px; }").arg(posPale(QStringLiteral("#f4f6f8"))));
+    categories->setStyleSheet(QStringLiteral("#categoriesPanel { background: %1; border-radius: 10px; }")
+                                  .arg(posPale(QStringLiteral("#f4f6f8"))));
     auto* categoryCol = new QVBoxLayout(categories);
     categoryCol->setContentsMargins(8, 8, 8, 8);
     auto* heading = new QLabel(QStringLiteral("Categories"));
@@ -354,7 +376,8 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     categoryList->setSpacing(6);
     auto choice = std::make_shared<PosCategoryChoice>();
     posFillCategoryList(c, categoryList, this, [c, choice](int i, const CategoryModel& category, bool selected) {
-        return posCategoryRow(c, i, category.name.value_or(QString()), selected, QColor(posPale(QStringLiteral("#ffffff"))), 8, choice);
+        return posCategoryRow(c, i, category.name.value_or(QString()), selected,
+                              QColor(posPale(QStringLiteral("#ffffff"))), 8, choice);
     });
     categoryCol->addWidget(posScrollArea(categoryHost, "categoryList"), 1);
     body->addWidget(categories, 2);
@@ -385,7 +408,8 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     empty->setObjectName(QStringLiteral("noProducts"));
     auto* emptyCol = new QVBoxLayout(empty);
     emptyCol->addStretch(1);
-    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
+    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0,
+                        Qt::AlignCenter);
     emptyCol->addSpacing(20);
     auto* emptyText = new QLabel(QStringLiteral("No Products Found"));
     emptyText->setStyleSheet(QStringLiteral("color: grey; font-size: 15px;"));
@@ -407,7 +431,9 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     // 3. The cart.
     auto* cartPanel = new QFrame;
     cartPanel->setObjectName(QStringLiteral("cartPanel"));
-    cartPanel->setStyleSheet(QStringLiteral("#cartPanel { background: %1; border-radius: 10px; border: 1px solid #dfe3e8; }").arg(posPale(QStringLiteral("#ffffff"))));
+    cartPanel->setStyleSheet(
+        QStringLiteral("#cartPanel { background: %1; border-radius: 10px; border: 1px solid #dfe3e8; }")
+            .arg(posPale(QStringLiteral("#ffffff"))));
     auto* cart = new QVBoxLayout(cartPanel);
     cart->setContentsMargins(10, 8, 10, 10);
     cart->addLayout(v2CartHeader(c, this));
@@ -471,7 +497,9 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     chip->setIcon(posGlyphIcon(PosGlyph::discount, Qt::white, 16));
     chip->setIconSize(QSize(16, 16));
     chip->setToolTip(QStringLiteral("Discount"));
-    chip->setStyleSheet(QStringLiteral("QPushButton { background: #2e7d32; color: white; border: none; border-radius: 13px; padding: 4px 12px; font-weight: 600; }"));
+    chip->setStyleSheet(
+        QStringLiteral("QPushButton { background: #2e7d32; color: white; border: none; border-radius: 13px; padding: "
+                       "4px 12px; font-weight: 600; }"));
     connect(chip, &QPushButton::clicked, this, [c] {
         auto task = openDiscountDialogue(c);
         Q_UNUSED(task);
@@ -488,11 +516,14 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     const int buttonHigh = std::max(36, screen ? screen->size().height() * 4 / 100 : 36);
     auto* actions = new QHBoxLayout;
     if (c->isOrderMode.value()) {
-        auto* orderButton = new QPushButton(c->isEditingOrder.value() ? QStringLiteral("Update Order") : QStringLiteral("Save Order"));
+        auto* orderButton =
+            new QPushButton(c->isEditingOrder.value() ? QStringLiteral("Update Order") : QStringLiteral("Save Order"));
         orderButton->setObjectName(QStringLiteral("orderButton"));
         orderButton->setFocusPolicy(Qt::NoFocus);
         orderButton->setFixedHeight(buttonHigh);
-        orderButton->setStyleSheet(QStringLiteral("QPushButton { background: #37474f; color: white; border: none; border-radius: 6px; font-size: 16px; font-weight: 600; }"));
+        orderButton->setStyleSheet(
+            QStringLiteral("QPushButton { background: #37474f; color: white; border: none; border-radius: 6px; "
+                           "font-size: 16px; font-weight: 600; }"));
         connect(orderButton, &QPushButton::clicked, this, [c] {
             auto task = openSaveOrderDialogue(c);
             Q_UNUSED(task);
@@ -503,7 +534,9 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     pay->setObjectName(QStringLiteral("payButton"));
     pay->setFocusPolicy(Qt::NoFocus);
     pay->setFixedHeight(buttonHigh);
-    pay->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 16px; font-weight: 700; border: none; border-radius: 6px; }"));
+    pay->setStyleSheet(
+        QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 16px; font-weight: 700; border: "
+                       "none; border-radius: 6px; }"));
     connect(pay, &QPushButton::clicked, this, [c] { v2StartCheckout(c); });
     actions->addWidget(pay, 1);
     cart->addLayout(actions);
@@ -529,12 +562,13 @@ PosLayout1LargeView::PosLayout1LargeView(PosV2Controller* c, QWidget* parent) : 
     c->cartRefreshTrigger.subscribe(this, [this] { followCart(); });
     m_refreshTotals = refreshTotals;
     // A page added at the end of the products keeps the cards built; anything else builds the grid again.
-    connect(c->products.notifier(), &RxNotifier::inserted, this, [this](qsizetype first, qsizetype) {
-        m_productsAppended = first == m_grid->tileCount();
-    });
+    connect(c->products.notifier(), &RxNotifier::inserted, this,
+            [this](qsizetype first, qsizetype) { m_productsAppended = first == m_grid->tileCount(); });
     c->products.subscribe(this, [this] {
-        if (m_productsAppended) m_grid->setTileCount(int(m_c->products.size()));
-        else rebuildProducts();
+        if (m_productsAppended)
+            m_grid->setTileCount(int(m_c->products.size()));
+        else
+            rebuildProducts();
         m_productsAppended = false;
     });
     rebuildProducts();
@@ -562,7 +596,8 @@ void ProductTileButton::paintEvent(QPaintEvent*) {
     option.initFrom(this);
     int flags = Qt::AlignCenter | Qt::TextShowMnemonic;
     if (!style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this)) flags |= Qt::TextHideMnemonic;
-    style()->drawItemText(&p, rect().adjusted(1, 1, -1, -1), flags, palette(), isEnabled(), text(), QPalette::ButtonText);
+    style()->drawItemText(&p, rect().adjusted(1, 1, -1, -1), flags, palette(), isEnabled(), text(),
+                          QPalette::ButtonText);
 }
 
 QWidget* PosLayout1LargeView::productCard(int index) {
@@ -571,11 +606,15 @@ QWidget* PosLayout1LargeView::productCard(int index) {
     // leaves the picker's text as it was.
     const QString id = p.id.value_or(QString());
     QPointer<PosLayout1LargeView> self(this);
-    auto* card = new L1ProductCell(p, [self, index, id] {
-        if (!self) return;
-        PosV2Controller* c = self->m_c;
-        if (index < c->products.size() && c->products.at(index).id.value_or(QString()) == id) c->selectProductHandler(c->products.at(index));
-    }, m_grid);
+    auto* card = new L1ProductCell(
+        p,
+        [self, index, id] {
+            if (!self) return;
+            PosV2Controller* c = self->m_c;
+            if (index < c->products.size() && c->products.at(index).id.value_or(QString()) == id)
+                c->selectProductHandler(c->products.at(index));
+        },
+        m_grid);
     return card;
 }
 
@@ -585,18 +624,21 @@ void PosLayout1LargeView::rebuildProducts() {
     m_productsAppended = false;
     QPointer<PosLayout1LargeView> self(this);
     // Square cells: as high as a column is wide (never lower than the tile's own content needs).
-    m_grid->setTileFactory(int(m_c->products.size()), [self](int i) -> QWidget* { return self ? self->productCard(i) : new QWidget; },
-                           [self](int) {
-                               if (!self || self->m_grid->width() <= 0) return kProductCardHeight;
-                               const int side = (self->m_grid->width() - 10 * (self->m_columns - 1)) / std::max(1, self->m_columns);
-                               return std::max(kMinProductCardHeight, side);
-                           });
+    m_grid->setTileFactory(
+        int(m_c->products.size()), [self](int i) -> QWidget* { return self ? self->productCard(i) : new QWidget; },
+        [self](int) {
+            if (!self || self->m_grid->width() <= 0) return kProductCardHeight;
+            const int side = (self->m_grid->width() - 10 * (self->m_columns - 1)) / std::max(1, self->m_columns);
+            return std::max(kMinProductCardHeight, side);
+        });
 }
 
 // The cart's tiles follow its lines: a tile is built only for a line that is new or shows other
 // figures, so a line added to a long cart costs one tile (and only the tiles' lines are compared).
 static std::function<QString(int)> v2CartSignatures(const PosV2Controller* c, const QString& extra = {}) {
-    return [c, extra](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) + extra : QString(); };
+    return [c, extra](int i) -> QString {
+        return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) + extra : QString();
+    };
 }
 
 // The lines are the view's (its model follows the cart); a long cart shows its newest line, the end
@@ -628,7 +670,9 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     title->setObjectName(QStringLiteral("screenTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setStyleSheet(QStringLiteral("font-size: 18px; font-weight: 600;"));
-    c->isEditingSale.subscribe(title, [c, title] { title->setText(c->isEditingSale.value() ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale")); });
+    c->isEditingSale.subscribe(title, [c, title] {
+        title->setText(c->isEditingSale.value() ? QStringLiteral("Edit Sale") : QStringLiteral("Add Sale"));
+    });
     top->addWidget(title, 1);
     // Order mode on a small window: the payment screen opens on its order tab.
     auto* mode = new CustomToggleButtonV2(c->isOrderMode.value(), [c](bool on) {
@@ -651,8 +695,10 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     searchBar->setFixedHeight(44);
     searchBar->setIcon(makeIcon(IconKind::search, QColor(0x78909c), 18));
     searchBar->setIconSize(QSize(18, 18));
-    searchBar->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; color: grey; border: 1px solid #d5dbe1;"
-                                            " border-radius: 8px; background: %1; }").arg(posPale(QStringLiteral("#f7f9fa"))));
+    searchBar->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; padding-left: 12px; color: grey; border: 1px solid #d5dbe1;"
+                       " border-radius: 8px; background: %1; }")
+            .arg(posPale(QStringLiteral("#f7f9fa"))));
     connect(searchBar, &QPushButton::clicked, this, [] { openSearchProductView(); });
     col->addWidget(searchBar);
     auto* scroll = new QScrollArea;
@@ -702,7 +748,8 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
     pay->setObjectName(QStringLiteral("payButton"));
     pay->setFocusPolicy(Qt::NoFocus);
     pay->setFixedHeight(56);
-    pay->setStyleSheet(QStringLiteral("QPushButton { background: #1565c0; color: white; font-size: 18px; font-weight: 700; border: none; }"));
+    pay->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #1565c0; color: white; font-size: 18px; font-weight: 700; border: none; }"));
     connect(pay, &QPushButton::clicked, this, [c] { v2StartCheckout(c); });
     bottomRow->addWidget(pay, 2);
     root->addWidget(bottom);
@@ -716,11 +763,14 @@ PosLayout1MobileView::PosLayout1MobileView(PosV2Controller* c, QWidget* parent) 
 void PosLayout1MobileView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     if (m_fab && m_fab->parentWidget())
-        m_fab->move(m_fab->parentWidget()->width() - m_fab->width() - 16, m_fab->parentWidget()->height() - m_fab->height() - 16);
+        m_fab->move(m_fab->parentWidget()->width() - m_fab->width() - 16,
+                    m_fab->parentWidget()->height() - m_fab->height() - 16);
     if (m_fab) m_fab->raise();
 }
 
-int PosLayout1MobileView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+int PosLayout1MobileView::cartTilesBuilt() const {
+    return m_cartTiles ? m_cartTiles->tilesBuilt() : 0;
+}
 
 void PosLayout1MobileView::rebuildCart() {
     PosV2Controller* c = m_c;

@@ -15,7 +15,7 @@ class QVBoxLayout;
 namespace kemora {
 class StaggeredGrid;
 class TileSync;
-}
+}  // namespace kemora
 
 namespace kemora {
 class PosV2Controller;

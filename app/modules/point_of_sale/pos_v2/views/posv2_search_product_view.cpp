@@ -58,8 +58,9 @@ void spBack() {
 }
 
 IconButtonV2* spStepButton(IconKind icon, const char* name, const QColor& ink, std::function<void()> act) {
-    auto* b = new IconButtonTo(ink.lighter(ink == QColor(0xef6c00) ? 185 : 190), ink, ink, std::move(act),
-                               {.icon = icon, .iconsize = 16, .horizontalPadding = 5, .verticalPadding = 6, .showBorder = true});
+    auto* b = new IconButtonTo(
+        ink.lighter(ink == QColor(0xef6c00) ? 185 : 190), ink, ink, std::move(act),
+        {.icon = icon, .iconsize = 16, .horizontalPadding = 5, .verticalPadding = 6, .showBorder = true});
     b->setObjectName(QString::fromLatin1(name));
     b->setFocusPolicy(Qt::NoFocus);
     return b;
@@ -89,7 +90,8 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
                              (line >= 0 ? QStringLiteral("color: %1;").arg(QLatin1String(kSpPrimary)) : QString()));
     name->setWordWrap(true);
     col->addWidget(name);
-    col->addWidget(spLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString()), "productEntrySku", QStringLiteral("color: #607d8b;")));
+    col->addWidget(spLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString()), "productEntrySku",
+                           QStringLiteral("color: #607d8b;")));
     // The price head unfolds the purchase price and the MRP; one flag for every entry.
     const bool open = c->isProductDetailExpanded.value();
     auto* head = new QPushButton;
@@ -97,7 +99,8 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
     head->setFocusPolicy(Qt::NoFocus);
     head->setFlat(true);
     head->setCursor(Qt::PointingHandCursor);
-    head->setStyleSheet(QStringLiteral("QPushButton { border: none; text-align: left; font-size: 15px; font-weight: 600; padding: 0; }"));
+    head->setStyleSheet(QStringLiteral(
+        "QPushButton { border: none; text-align: left; font-size: 15px; font-weight: 600; padding: 0; }"));
     head->setText(priceHead(p, spSymbol()) + QStringLiteral("     "));
     head->setLayoutDirection(Qt::RightToLeft);  // the arrow after the price
     head->setIcon(posGlyphIcon(open ? PosGlyph::chevronUp : PosGlyph::chevronDown, QColor(0x455a64), 18));
@@ -105,13 +108,16 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
     QPointer<PosV2Controller> guard(c);
     connect(head, &QPushButton::clicked, this, [guard, open] {
         // Queued: the flag rebuilds every entry, this one too.
-        QMetaObject::invokeMethod(qApp, [guard, open] {
-            if (guard) guard->isProductDetailExpanded.set(!open);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [guard, open] {
+                if (guard) guard->isProductDetailExpanded.set(!open);
+            },
+            Qt::QueuedConnection);
     });
     col->addWidget(head, 0, Qt::AlignLeft);
-    col->addWidget(spLabel(QStringLiteral("Stock: ") + (p.inStock ? spPlain(*p.inStock) : QString()), "productEntryStock",
-                           QStringLiteral("color: #607d8b;")));
+    col->addWidget(spLabel(QStringLiteral("Stock: ") + (p.inStock ? spPlain(*p.inStock) : QString()),
+                           "productEntryStock", QStringLiteral("color: #607d8b;")));
     if (open) {
         auto* details = new QWidget;
         details->setObjectName(QStringLiteral("productDetails"));
@@ -122,8 +128,9 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
             auto* box = new QVBoxLayout;
             box->setSpacing(0);
             box->addWidget(spLabel(title, "detailTitle", QStringLiteral("color: grey;")));
-            const QString text = lines.isEmpty() ? QStringLiteral("N/A")
-                                                 : ((lines.first().*field) ? spPlain(*(lines.first().*field)) : QString());
+            const QString text = lines.isEmpty()
+                                     ? QStringLiteral("N/A")
+                                     : ((lines.first().*field) ? spPlain(*(lines.first().*field)) : QString());
             box->addWidget(spLabel(text, name));
             d->addLayout(box);
         };
@@ -134,9 +141,17 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
     }
     row->addLayout(col, 1);
     if (line < 0 || p.isVariable.value_or(false)) {
-        auto* add = new IconButtonTo(Qt::transparent, QColor(kSpPrimary), QColor(kSpPrimary), [c, p] { c->selectProductHandler(p); },
-                                     {.title = QStringLiteral("Add"), .size = 14, .titleWeight = 600, .icon = IconKind::add,
-                                      .iconsize = 16, .gap = 4, .horizontalPadding = 12, .verticalPadding = 6, .showBorder = true,
+        auto* add = new IconButtonTo(Qt::transparent, QColor(kSpPrimary), QColor(kSpPrimary),
+                                     [c, p] { c->selectProductHandler(p); },
+                                     {.title = QStringLiteral("Add"),
+                                      .size = 14,
+                                      .titleWeight = 600,
+                                      .icon = IconKind::add,
+                                      .iconsize = 16,
+                                      .gap = 4,
+                                      .horizontalPadding = 12,
+                                      .verticalPadding = 6,
+                                      .showBorder = true,
                                       .borderColor = QColor(kSpPrimary)});
         add->setObjectName(QStringLiteral("addButton"));
         add->setFocusPolicy(Qt::NoFocus);
@@ -157,7 +172,8 @@ PosL1ProductEntry::PosL1ProductEntry(PosV2Controller* c, const ProductModel& p, 
         qty->setObjectName(QStringLiteral("stepperQuantity"));
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
-        connect(qty, &QLineEdit::textEdited, this, [c, line](const QString& text) { c->setLineInput(line, QStringLiteral("quantity"), text); });
+        connect(qty, &QLineEdit::textEdited, this,
+                [c, line](const QString& text) { c->setLineInput(line, QStringLiteral("quantity"), text); });
         connect(qty, &QLineEdit::editingFinished, this, [c, line, qty] {
             if (!qty->text().trimmed().isEmpty()) c->subTotalAmountHandler(line);
         });
@@ -183,8 +199,11 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     barHost->setFixedHeight(68);
     auto* bar = new QHBoxLayout(barHost);
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QApplication::palette().color(QPalette::WindowText), .onTap = spBack,
-                                   .icon = IconKind::chevronLeft, .iconsize = 22});
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .iconColor = QApplication::palette().color(QPalette::WindowText),
+                                   .onTap = spBack,
+                                   .icon = IconKind::chevronLeft,
+                                   .iconsize = 22});
     back->setObjectName(QStringLiteral("backButton"));
     back->setFocusPolicy(Qt::NoFocus);
     back->setToolTip(QStringLiteral("Back"));
@@ -212,11 +231,15 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         Q_UNUSED(task);
     });
     bar->addWidget(search, 1);
-    auto* scan = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QColor(kSpPrimary), .onTap = [c] {
-                                       auto task = c->scanBarcodeSku();
-                                       Q_UNUSED(task);
-                                   },
-                                   .icon = IconKind::qrCode, .iconsize = 22});
+    auto* scan = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .iconColor = QColor(kSpPrimary),
+                                   .onTap =
+                                       [c] {
+                                           auto task = c->scanBarcodeSku();
+                                           Q_UNUSED(task);
+                                       },
+                                   .icon = IconKind::qrCode,
+                                   .iconsize = 22});
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFocusPolicy(Qt::NoFocus);
     scan->setToolTip(QStringLiteral("Scan"));
@@ -242,7 +265,8 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     auto fillCategories = [c, category] {
         const QSignalBlocker quiet(category);
         category->clear();
-        for (const CategoryModel& k : c->categories()) category->addItem(k.name.value_or(QString()), k.id.value_or(QString()));
+        for (const CategoryModel& k : c->categories())
+            category->addItem(k.name.value_or(QString()), k.id.value_or(QString()));
         const int i = c->selectedCategoryIndex.value();
         category->setCurrentIndex(i >= 0 && i < category->count() ? i : -1);
     };
@@ -262,12 +286,19 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
         c->productSearchController.clear();
     });
     stripRow->addWidget(category, 1);
-    auto* create = new IconButtonTo(Qt::transparent, QColor(kSpPrimary), QColor(kSpPrimary), [] {
-        if (Navigator* nav = Navigator::instance()) {
-            auto task = nav->pushNamed(QStringLiteral("/add-product"));
-            Q_UNUSED(task);
-        }
-    }, {.title = QStringLiteral("Create New Item"), .size = 14, .titleWeight = 500, .icon = IconKind::add, .iconsize = 16, .gap = 4});
+    auto* create = new IconButtonTo(Qt::transparent, QColor(kSpPrimary), QColor(kSpPrimary),
+                                    [] {
+                                        if (Navigator* nav = Navigator::instance()) {
+                                            auto task = nav->pushNamed(QStringLiteral("/add-product"));
+                                            Q_UNUSED(task);
+                                        }
+                                    },
+                                    {.title = QStringLiteral("Create New Item"),
+                                     .size = 14,
+                                     .titleWeight = 500,
+                                     .icon = IconKind::add,
+                                     .iconsize = 16,
+                                     .gap = 4});
     create->setObjectName(QStringLiteral("createNewItem"));
     stripRow->addWidget(create);
     root->addWidget(strip);
@@ -296,8 +327,10 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
     empty->setObjectName(QStringLiteral("noProducts"));
     auto* emptyCol = new QVBoxLayout(empty);
     emptyCol->addStretch(1);
-    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
-    emptyCol->addWidget(spLabel(QStringLiteral("No Products Found"), "noProductsText", QStringLiteral("color: grey;")), 0, Qt::AlignCenter);
+    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0,
+                        Qt::AlignCenter);
+    emptyCol->addWidget(spLabel(QStringLiteral("No Products Found"), "noProductsText", QStringLiteral("color: grey;")),
+                        0, Qt::AlignCenter);
     emptyCol->addStretch(1);
     body->addWidget(empty, 1);
     auto* entriesHost = new QWidget;
@@ -317,7 +350,9 @@ Posv2SearchProductView::Posv2SearchProductView(QWidget* parent) : QWidget(parent
                (line >= 0 ? c->lineInput(line, QStringLiteral("quantity")) : QString()) +
                (c->isProductDetailExpanded.value() ? QStringLiteral("|open") : QString());
     };
-    auto make = [c](int i) -> QWidget* { return i < c->products.size() ? new PosL1ProductEntry(c, c->products.at(i)) : new QWidget; };
+    auto make = [c](int i) -> QWidget* {
+        return i < c->products.size() ? new PosL1ProductEntry(c, c->products.at(i)) : new QWidget;
+    };
     auto rebuild = [c, loading, skeletons, empty, entriesHost, tiles, signature, make] {
         const bool busy = c->isLoading.value();
         const bool placeholders = !busy && c->isCategoryLoading.value();
@@ -351,7 +386,9 @@ void Posv2SearchProductView::showEvent(QShowEvent* event) {
     if (QWidget* field = findChild<QLineEdit*>(QStringLiteral("pageSearch"))) field->setFocus();
 }
 
-Posv2SearchProductView::~Posv2SearchProductView() { posLeavePage(); }
+Posv2SearchProductView::~Posv2SearchProductView() {
+    posLeavePage();
+}
 
 void openSearchProductView() {
     if (Navigator* nav = Navigator::instance()) {

@@ -9,13 +9,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
-#include <QPaintEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <algorithm>
 #include <QStyleOptionToolButton>
+#include <algorithm>
 
 namespace kemora::pos_v2 {
 
@@ -55,7 +55,8 @@ V2CartLinesModel::V2CartLinesModel(PosV2Controller* c, QObject* parent) : QAbstr
         beginMoveRows({}, int(from), int(from), {}, int(to > from ? to + 1 : to));
         endMoveRows();
     });
-    connect(cart, &RxNotifier::replaced, this, [this](qsizetype i) { Q_EMIT dataChanged(index(int(i)), index(int(i))); });
+    connect(cart, &RxNotifier::replaced, this,
+            [this](qsizetype i) { Q_EMIT dataChanged(index(int(i)), index(int(i))); });
     connect(cart, &RxNotifier::reset, this, [this] {
         beginResetModel();
         m_rows = int(m_c->cartLines.size());
@@ -67,28 +68,37 @@ V2CartLinesModel::V2CartLinesModel(PosV2Controller* c, QObject* parent) : QAbstr
     });
 }
 
-int V2CartLinesModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_rows; }
+int V2CartLinesModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : m_rows;
+}
 
 QVariant V2CartLinesModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_c->cartLines.size()) return {};
     const PosV2CartLine& entry = m_c->cartLines.at(index.row());
     switch (role) {
-    case NameRole: return entry.inputs.productName;
-    case QuantityRole: return entry.inputs.quantity;
-    case UnitPriceRole: return entry.inputs.unitPrice;
-    case PriceTextRole: return QString(v2Symbol() + entry.inputs.unitPrice);
-    case SubTotalRole: return entry.inputs.subTotal;
-    case PurchaseCostRole: {
-        if (!m_c->showPurchaseCost.value()) return QString();
-        // The product's first variation: its cost before tax and the tax on it (a missing one counts 0).
-        double cost = 0;
-        if (entry.line.product && entry.line.product->variationLines && !entry.line.product->variationLines->isEmpty()) {
-            const ProductVariationModel& first = entry.line.product->variationLines->first();
-            cost = first.purchasePriceExc.value_or(0) + first.purchasePriceTax.value_or(0);
+        case NameRole:
+            return entry.inputs.productName;
+        case QuantityRole:
+            return entry.inputs.quantity;
+        case UnitPriceRole:
+            return entry.inputs.unitPrice;
+        case PriceTextRole:
+            return QString(v2Symbol() + entry.inputs.unitPrice);
+        case SubTotalRole:
+            return entry.inputs.subTotal;
+        case PurchaseCostRole: {
+            if (!m_c->showPurchaseCost.value()) return QString();
+            // The product's first variation: its cost before tax and the tax on it (a missing one counts 0).
+            double cost = 0;
+            if (entry.line.product && entry.line.product->variationLines &&
+                !entry.line.product->variationLines->isEmpty()) {
+                const ProductVariationModel& first = entry.line.product->variationLines->first();
+                cost = first.purchasePriceExc.value_or(0) + first.purchasePriceTax.value_or(0);
+            }
+            return QString(v2Symbol() + v2Plain(cost));
         }
-        return QString(v2Symbol() + v2Plain(cost));
-    }
-    default: return {};
+        default:
+            return {};
     }
 }
 
@@ -110,7 +120,9 @@ QFont cartLinePriceFont(QFont font, bool large) {
     return font;
 }
 
-QString cartLineCostText(const QString& cost) { return QStringLiteral("Cost: ") + cost; }
+QString cartLineCostText(const QString& cost) {
+    return QStringLiteral("Cost: ") + cost;
+}
 
 const QColor kCostGreen(0x2e, 0x7d, 0x32);
 
@@ -120,7 +132,8 @@ struct V2CartLineDelegate::Parts {
     QRect card, icon, name, price, cost, minus, quantity, plus, remove;
 };
 
-V2CartLineDelegate::V2CartLineDelegate(TapHandler onTap, QObject* parent) : QStyledItemDelegate(parent), m_onTap(std::move(onTap)) {}
+V2CartLineDelegate::V2CartLineDelegate(TapHandler onTap, QObject* parent)
+    : QStyledItemDelegate(parent), m_onTap(std::move(onTap)) {}
 
 void V2CartLineDelegate::setLineWidth(int width) {
     if (width == m_width) return;
@@ -146,7 +159,10 @@ int V2CartLineDelegate::nameHeight(const QFont& font, const QString& name, int w
     const QFontMetrics fm(cartLineBold(font));
     // At most three lines of the name.
     const int most = 3 * fm.lineSpacing();
-    const int h = name.isEmpty() ? fm.height() : std::min(most, fm.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, name).height());
+    const int h =
+        name.isEmpty()
+            ? fm.height()
+            : std::min(most, fm.boundingRect(QRect(0, 0, std::max(1, width), 100000), Qt::TextWordWrap, name).height());
     m_heights.insert(key, h);
     return h;
 }
@@ -161,7 +177,8 @@ int V2CartLineDelegate::lowerRowHeight(const QFont& font, bool cost) const {
     return std::max(kButton, left);
 }
 
-V2CartLineDelegate::Parts V2CartLineDelegate::layout(const QRect& rect, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+V2CartLineDelegate::Parts V2CartLineDelegate::layout(const QRect& rect, const QStyleOptionViewItem& option,
+                                                     const QModelIndex& index) const {
     Parts p;
     const int apart = m_large ? 5 : 1;
     p.card = rect.adjusted(kSide, apart - apart / 2, -kSide, -(apart / 2));
@@ -216,7 +233,8 @@ void V2CartLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     const QString name = index.data(V2CartLinesModel::NameRole).toString();
     painter->drawText(p.name, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name);
     painter->setFont(cartLinePriceFont(option.font, m_large));
-    painter->drawText(p.price, Qt::AlignLeft | Qt::AlignVCenter, index.data(V2CartLinesModel::PriceTextRole).toString());
+    painter->drawText(p.price, Qt::AlignLeft | Qt::AlignVCenter,
+                      index.data(V2CartLinesModel::PriceTextRole).toString());
     painter->setFont(option.font);
     const QString cost = index.data(V2CartLinesModel::PurchaseCostRole).toString();
     if (!cost.isEmpty()) {
@@ -244,7 +262,8 @@ void V2CartLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
             painter->drawRoundedRect(QRectF(r).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
         }
         const int size = 16;
-        painter->drawPixmap(QRect(r.center().x() - size / 2 + 1, r.center().y() - size / 2 + 1, size, size), makeIcon(icon, ink, size).pixmap(size, size));
+        painter->drawPixmap(QRect(r.center().x() - size / 2 + 1, r.center().y() - size / 2 + 1, size, size),
+                            makeIcon(icon, ink, size).pixmap(size, size));
     };
     const QColor orange(0xef, 0x6c, 0x00), primary(0x15, 0x65, 0xc0);
     button(p.minus, orange, V2CartLinePart::minus, IconKind::minusCircle, true);
@@ -253,31 +272,42 @@ void V2CartLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->restore();
 }
 
-QRect V2CartLineDelegate::partRect(const QRect& rect, const QFont& font, const QModelIndex& index, V2CartLinePart part) const {
+QRect V2CartLineDelegate::partRect(const QRect& rect, const QFont& font, const QModelIndex& index,
+                                   V2CartLinePart part) const {
     QStyleOptionViewItem option;
     option.font = font;
     const Parts p = layout(rect, option, index);
     switch (part) {
-    case V2CartLinePart::minus: return p.minus;
-    case V2CartLinePart::plus: return p.plus;
-    case V2CartLinePart::remove: return p.remove;
-    case V2CartLinePart::quantity: return p.quantity;
-    case V2CartLinePart::line: return rect;
-    case V2CartLinePart::none: break;
+        case V2CartLinePart::minus:
+            return p.minus;
+        case V2CartLinePart::plus:
+            return p.plus;
+        case V2CartLinePart::remove:
+            return p.remove;
+        case V2CartLinePart::quantity:
+            return p.quantity;
+        case V2CartLinePart::line:
+            return rect;
+        case V2CartLinePart::none:
+            break;
     }
     return {};
 }
 
-V2CartLinePart V2CartLineDelegate::partAt(const QRect& rect, const QFont& font, const QModelIndex& index, const QPoint& point) const {
+V2CartLinePart V2CartLineDelegate::partAt(const QRect& rect, const QFont& font, const QModelIndex& index,
+                                          const QPoint& point) const {
     if (!rect.contains(point)) return V2CartLinePart::none;
-    for (V2CartLinePart part : {V2CartLinePart::minus, V2CartLinePart::plus, V2CartLinePart::remove, V2CartLinePart::quantity})
+    for (V2CartLinePart part :
+         {V2CartLinePart::minus, V2CartLinePart::plus, V2CartLinePart::remove, V2CartLinePart::quantity})
         if (partRect(rect, font, index, part).contains(point)) return part;
     return V2CartLinePart::line;
 }
 
 // A tap is a press and a release on the same part of the same line, as a button's click is.
-bool V2CartLineDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option, const QModelIndex& index) {
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease && event->type() != QEvent::MouseButtonDblClick)
+bool V2CartLineDelegate::editorEvent(QEvent* event, QAbstractItemModel*, const QStyleOptionViewItem& option,
+                                     const QModelIndex& index) {
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease &&
+        event->type() != QEvent::MouseButtonDblClick)
         return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
@@ -307,16 +337,25 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     m_delegate = new V2CartLineDelegate(
         [this, c](int row, V2CartLinePart part) {
             switch (part) {
-            case V2CartLinePart::minus: c->decrement(row); break;
-            case V2CartLinePart::plus: c->increment(row); break;
-            case V2CartLinePart::remove: c->removeProduct(row); break;
-            case V2CartLinePart::quantity: editQuantity(row); break;
-            case V2CartLinePart::line: {
-                auto task = openPriceEditor(c, row);
-                Q_UNUSED(task);
-                break;
-            }
-            case V2CartLinePart::none: break;
+                case V2CartLinePart::minus:
+                    c->decrement(row);
+                    break;
+                case V2CartLinePart::plus:
+                    c->increment(row);
+                    break;
+                case V2CartLinePart::remove:
+                    c->removeProduct(row);
+                    break;
+                case V2CartLinePart::quantity:
+                    editQuantity(row);
+                    break;
+                case V2CartLinePart::line: {
+                    auto task = openPriceEditor(c, row);
+                    Q_UNUSED(task);
+                    break;
+                }
+                case V2CartLinePart::none:
+                    break;
             }
         },
         this);
@@ -326,7 +365,8 @@ V2CartLinesView::V2CartLinesView(PosV2Controller* c, QWidget* parent) : QAbstrac
     m_quantity = new QLineEdit(viewport());
     m_quantity->setObjectName(QStringLiteral("cartQuantityField"));
     m_quantity->setAlignment(Qt::AlignCenter);
-    m_quantity->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
+    m_quantity->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^\\d*\\.?\\d*$")), m_quantity));
     m_quantity->hide();
     connect(m_quantity, &QLineEdit::textEdited, this, [this](const QString& text) {
         const int row = m_editedRow;
@@ -374,7 +414,8 @@ int V2CartLinesView::measure(int row) const {
 
 void V2CartLinesView::placeFrom(int from) {
     from = std::max(0, from);
-    for (int row = from; row < m_heights.size(); ++row) m_tops[row] = row == 0 ? 0 : m_tops[row - 1] + m_heights[row - 1];
+    for (int row = from; row < m_heights.size(); ++row)
+        m_tops[row] = row == 0 ? 0 : m_tops[row - 1] + m_heights[row - 1];
     updateGeometries();
     const int y = from < m_tops.size() ? m_tops[from] - verticalOffset() : contentHeight() - verticalOffset();
     viewport()->update(QRect(0, std::max(0, y), viewport()->width(), viewport()->height()));
@@ -446,7 +487,9 @@ void V2CartLinesView::dataChanged(const QModelIndex& topLeft, const QModelIndex&
     for (int row = first; row <= last; ++row) viewport()->update(visualRect(m_model->index(row)));
 }
 
-int V2CartLinesView::verticalOffset() const { return verticalScrollBar()->value(); }
+int V2CartLinesView::verticalOffset() const {
+    return verticalScrollBar()->value();
+}
 
 void V2CartLinesView::updateGeometries() {
     QScrollBar* bar = verticalScrollBar();
@@ -477,17 +520,27 @@ void V2CartLinesView::scrollTo(const QModelIndex& index, ScrollHint hint) {
     const int shown = viewport()->height();
     QScrollBar* bar = verticalScrollBar();
     switch (hint) {
-    case PositionAtTop: bar->setValue(top); break;
-    case PositionAtBottom: bar->setValue(bottom - shown); break;
-    case PositionAtCenter: bar->setValue(top - (shown - (bottom - top)) / 2); break;
-    case EnsureVisible:
-        if (top < bar->value()) bar->setValue(top);
-        else if (bottom > bar->value() + shown) bar->setValue(bottom - shown);
-        break;
+        case PositionAtTop:
+            bar->setValue(top);
+            break;
+        case PositionAtBottom:
+            bar->setValue(bottom - shown);
+            break;
+        case PositionAtCenter:
+            bar->setValue(top - (shown - (bottom - top)) / 2);
+            break;
+        case EnsureVisible:
+            if (top < bar->value())
+                bar->setValue(top);
+            else if (bottom > bar->value() + shown)
+                bar->setValue(bottom - shown);
+            break;
     }
 }
 
-QModelIndex V2CartLinesView::moveCursor(CursorAction, Qt::KeyboardModifiers) { return currentIndex(); }
+QModelIndex V2CartLinesView::moveCursor(CursorAction, Qt::KeyboardModifiers) {
+    return currentIndex();
+}
 
 void V2CartLinesView::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
@@ -495,7 +548,8 @@ void V2CartLinesView::paintEvent(QPaintEvent* event) {
     initViewItemOption(&option);
     const QRect area = event->rect();
     painter.fillRect(area, viewport()->palette().brush(viewport()->backgroundRole()));
-    for (QModelIndex index = indexAt(QPoint(0, std::max(0, area.top()))); index.isValid(); index = m_model->index(index.row() + 1)) {
+    for (QModelIndex index = indexAt(QPoint(0, std::max(0, area.top()))); index.isValid();
+         index = m_model->index(index.row() + 1)) {
         option.rect = visualRect(index);
         if (option.rect.top() > area.bottom()) break;
         m_delegate->paint(&painter, option, index);
@@ -520,8 +574,10 @@ void V2CartLinesView::resizeEvent(QResizeEvent* event) {
     QAbstractItemView::resizeEvent(event);
     const QWidget* w = window();
     const bool large = w && w->width() >= ResponsiveWidget::largeFrom;
-    if (viewport()->width() != m_delegate->lineWidth() || large != m_delegate->large()) doItemsLayout();
-    else updateGeometries();
+    if (viewport()->width() != m_delegate->lineWidth() || large != m_delegate->large())
+        doItemsLayout();
+    else
+        updateGeometries();
 }
 
 }  // namespace kemora::pos_v2

@@ -5,9 +5,9 @@
 // The taps go to the same controller calls the line tiles made.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QAbstractListModel>
 #include <QHash>
-#include <QAbstractItemView>
 #include <QStyledItemDelegate>
 #include <functional>
 #include <utility>
@@ -70,7 +70,8 @@ public:
     bool large() const { return m_large; }
 
 protected:
-    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option, const QModelIndex& index) override;
+    bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
+                     const QModelIndex& index) override;
 
 private:
     struct Parts;

@@ -2,9 +2,9 @@
 
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/text_binding.h"
@@ -98,7 +98,8 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     auto* group = new QButtonGroup(this);
     group->addButton(amount);
     group->addButton(percent);
-    (m_c->lineInput(index, QStringLiteral("lineDiscountType")) == QLatin1String("percentage") ? percent : amount)->setChecked(true);
+    (m_c->lineInput(index, QStringLiteral("lineDiscountType")) == QLatin1String("percentage") ? percent : amount)
+        ->setChecked(true);
     kinds->addWidget(amount);
     kinds->addWidget(percent);
     root->addLayout(kinds);
@@ -235,8 +236,9 @@ DiscountDialogue::DiscountDialogue(PosV2Controller* controller, QWidget* parent)
 }
 
 void DiscountDialogue::refreshSummary() {
-    m_summary->setText(QStringLiteral("Sub Total : %1\nDiscount : %2\nTotal : %3")
-                           .arg(m_c->fixed(m_c->subTotal()), m_c->fixed(m_c->totalDiscount()), m_c->fixed(m_c->grandTotal())));
+    m_summary->setText(
+        QStringLiteral("Sub Total : %1\nDiscount : %2\nTotal : %3")
+            .arg(m_c->fixed(m_c->subTotal()), m_c->fixed(m_c->totalDiscount()), m_c->fixed(m_c->grandTotal())));
 }
 
 QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
@@ -248,7 +250,8 @@ QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
         co_await priceEditingBottomSheet(c, index);
         co_return;
     }
-    co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index); }, {.dismissible = true});
+    co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index); },
+                             {.dismissible = true});
     // However the editor closed, the line follows what was typed.
     if (c) c->lineEditorClosed(index);
 }
@@ -263,8 +266,9 @@ QCoro::Task<> priceEditingBottomSheet(PosV2Controller* controller, int index) {
     options.bottomSheet = true;
     options.margins = QMargins();
     options.alignment = Qt::AlignBottom;  // the whole width of the window
-    co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index, nullptr, PriceEditDialogue::Form::sheet); },
-                             options);
+    co_await nav->showDialog(
+        [c, index]() -> QWidget* { return new PriceEditDialogue(c, index, nullptr, PriceEditDialogue::Form::sheet); },
+        options);
     if (c) c->lineEditorClosed(index);
 }
 
@@ -272,7 +276,8 @@ QCoro::Task<> openDiscountDialogue(PosV2Controller* controller) {
     QPointer<PosV2Controller> c(controller);
     Navigator* nav = Navigator::instance();
     if (!nav || !c) co_return;
-    co_await nav->showDialog([c]() -> QWidget* { return new DiscountDialogue(c); }, {.dismissible = false, .closeOnEscape = true});
+    co_await nav->showDialog([c]() -> QWidget* { return new DiscountDialogue(c); },
+                             {.dismissible = false, .closeOnEscape = true});
     if (c) c->refreshTrigger.refresh();
 }
 

@@ -17,7 +17,9 @@ namespace kemora {
 namespace {
 
 GridColumn managementColumn(const char* key, const char* title, double width) {
-    return GridColumn{.key = QString::fromLatin1(key), .title = QString::fromUtf8(title), .width = {width, true},
+    return GridColumn{.key = QString::fromLatin1(key),
+                      .title = QString::fromUtf8(title),
+                      .width = {width, true},
                       .minWidth = {width, true}};
 }
 
@@ -201,11 +203,13 @@ QCoro::Task<bool> TableManagementController::saveTableGroup(TableGroupModel grou
     QPointer<TableManagementController> self(this);
     const bool update = group.id && !group.id->isEmpty();
     if (!group.id) group.id = QString();
-    const bool saved = update ? co_await TableServices::updateTableGroup(group) : co_await TableServices::createTableGroup(group);
+    const bool saved =
+        update ? co_await TableServices::updateTableGroup(group) : co_await TableServices::createTableGroup(group);
     if (!self || !saved) co_return false;
     groupNameController.clear();
     if (closeGroupForm) closeGroupForm();
-    snackbarV2(AlertType::success, update ? QStringLiteral("Successfully updated") : QStringLiteral("Successfully added"));
+    snackbarV2(AlertType::success,
+               update ? QStringLiteral("Successfully updated") : QStringLiteral("Successfully added"));
     co_return true;
 }
 
@@ -227,8 +231,8 @@ void openTableFormRoute(const QVariantList& arguments) {
 void TableManagementController::addTable() {
     QPointer<TableManagementController> self(this);
     openTableFormRoute({false, QVariant(), QVariant::fromValue(TableSaved{[self] {
-                       if (self) self->reload();
-                   }})});
+                            if (self) self->reload();
+                        }})});
 }
 
 void TableManagementController::editTable(const QString& id) {
@@ -236,8 +240,8 @@ void TableManagementController::editTable(const QString& id) {
         if (t.id.value_or(QString()) != id) continue;
         QPointer<TableManagementController> self(this);
         openTableFormRoute({true, QVariant(t.toJson()), QVariant::fromValue(TableSaved{[self] {
-                           if (self) self->reload();
-                       }})});
+                                if (self) self->reload();
+                            }})});
         return;
     }
 }

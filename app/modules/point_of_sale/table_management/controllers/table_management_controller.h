@@ -23,9 +23,9 @@ public:
 
     Rx<int> tabIndex{0};  // 0 "Tables", 1 "Groups"
     const QStringList tabLabels{QStringLiteral("Tables"), QStringLiteral("Groups")};
-    Rx<bool> isLoading{true};      // a list loads, or a tab switch shows its pause
-    Rx<bool> tablesLoading{true};  // the tables' own load
-    Rx<bool> groupsLoading{true};  // the groups' own load
+    Rx<bool> isLoading{true};       // a list loads, or a tab switch shows its pause
+    Rx<bool> tablesLoading{true};   // the tables' own load
+    Rx<bool> groupsLoading{true};   // the groups' own load
     Rx<bool> isSavingGroup{false};  // a group save is on its way: another is refused, Save is off
     RxList<TableModel> tables;
     RxList<TableGroupModel> groups;

@@ -54,12 +54,14 @@ void paintEditButton(QPainter& p, const QRect& cell) {
 // A tap on a row's edit button opens that row's form: on every grid the list builds, the first one
 // too (a layout built while the rows are already there has it from the start).
 void watchEditClicks(ListGrid* list, std::function<void(const QString& id)> onEdit) {
-    new RowTaps(list, nullptr, [list] { return list->grid()->model()->columns(); }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
-        if (!editCircle(tap.rect()).adjusted(-4, -4, 4, 4).contains(tap.pos())) return false;
-        const QList<GridColumn>& columns = tap.grid->model()->columns();
-        onEdit(tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString());
-        return true;
-    });
+    new RowTaps(
+        list, nullptr, [list] { return list->grid()->model()->columns(); }, {QStringLiteral("action")},
+        [onEdit](const RowTap& tap) {
+            if (!editCircle(tap.rect()).adjusted(-4, -4, 4, 4).contains(tap.pos())) return false;
+            const QList<GridColumn>& columns = tap.grid->model()->columns();
+            onEdit(tap.cell.index.siblingAtColumn(columnIndex(columns, QStringLiteral("id"))).data().toString());
+            return true;
+        });
 }
 
 // One grid of the body, built anew (at page 1) whenever its state's loading mark falls.
@@ -67,14 +69,17 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     ListGridState& state = index == 0 ? c->tablesGridManager : c->groupsGridManager;
     for (GridColumn& column : state.tableColumns)
         if (column.key == QStringLiteral("action"))
-            column.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintEditButton(p, cell); };
+            column.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+                paintEditButton(p, cell);
+            };
     GridModel* rows = nullptr;
     if (index == 0) {
         auto* tables = new RecordTableModel<TableModel>(state.tableColumns, &TableManagementController::tableRowOf);
         tables->bind(c->tables);
         rows = tables;
     } else {
-        auto* groups = new RecordTableModel<TableGroupModel>(state.tableColumns, &TableManagementController::groupRowOf);
+        auto* groups =
+            new RecordTableModel<TableGroupModel>(state.tableColumns, &TableManagementController::groupRowOf);
         groups->bind(c->groups);
         rows = groups;
     }
@@ -84,15 +89,18 @@ ListGrid* managementGrid(TableManagementController* c, int index) {
     QPointer<TableManagementController> controller(c);
     watchEditClicks(grid, [controller, index](const QString& id) {
         if (!controller) return;
-        if (index == 0) controller->editTable(id);
-        else controller->editGroup(id);
+        if (index == 0)
+            controller->editTable(id);
+        else
+            controller->editGroup(id);
     });
     return grid;
 }
 
 QWidget* layoutFor(TableManagementController* c, bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Management Options"));
-    s.page->setObjectName(small ? QStringLiteral("SmallScreenTableManagementView") : QStringLiteral("LargeScreenTableManagementView"));
+    s.page->setObjectName(small ? QStringLiteral("SmallScreenTableManagementView")
+                                : QStringLiteral("LargeScreenTableManagementView"));
     QPointer<TableManagementController> controller(c);
     auto refresh = [controller] {
         if (controller) controller->reload();
@@ -103,19 +111,36 @@ QWidget* layoutFor(TableManagementController* c, bool small) {
     s.actions->addWidget(refreshButton);
     if (!small) {
         auto add = [&](const QString& title, Action tap, const char* name) {
-            auto* b = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                        .iconColor = QColor(Qt::white), .onTap = std::move(tap), .title = title,
-                                        .icon = IconKind::add, .gap = 6},
+            auto* b = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                        .titleColor = QColor(Qt::white),
+                                        .iconColor = QColor(Qt::white),
+                                        .onTap = std::move(tap),
+                                        .title = title,
+                                        .icon = IconKind::add,
+                                        .gap = 6},
                                        s.page);
             b->setObjectName(QString::fromLatin1(name));
             s.actions->addWidget(b);
         };
-        add(QStringLiteral("Add Group"), [controller] { if (controller) controller->addTableGroup(); }, "addTableGroup");
-        add(QStringLiteral("Add Table"), [controller] { if (controller) controller->addTable(); }, "addTable");
+        add(
+            QStringLiteral("Add Group"),
+            [controller] {
+                if (controller) controller->addTableGroup();
+            },
+            "addTableGroup");
+        add(
+            QStringLiteral("Add Table"),
+            [controller] {
+                if (controller) controller->addTable();
+            },
+            "addTable");
     }
-    auto* tabs = new SegmentedControlWithActions(c->tabLabels, c->tabIndex(), [controller](int i) {
-        if (controller) fire(controller->switchTab(i));
-    }, {}, s.page);
+    auto* tabs = new SegmentedControlWithActions(
+        c->tabLabels, c->tabIndex(),
+        [controller](int i) {
+            if (controller) fire(controller->switchTab(i));
+        },
+        {}, s.page);
     tabs->setObjectName(QStringLiteral("tableManagementTabs"));
     c->tabIndex.subscribe(tabs, [tabs, controller] {
         if (controller) tabs->setSelectedIndex(controller->tabIndex());
@@ -137,12 +162,17 @@ QWidget* layoutFor(TableManagementController* c, bool small) {
     if (small) {
         // One add button: the table form on "Tables", the group form on "Groups".
         auto* fab = new RoundedIconButton(IconKind::add,
-                                          {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                           .onTap = [controller] {
-                                               if (!controller) return;
-                                               if (controller->tabIndex() == 0) controller->addTable();
-                                               else controller->addTableGroup();
-                                           },
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
+                                           .onTap =
+                                               [controller] {
+                                                   if (!controller) return;
+                                                   if (controller->tabIndex() == 0)
+                                                       controller->addTable();
+                                                   else
+                                                       controller->addTableGroup();
+                                               },
                                            .tooltip = QStringLiteral("Add")},
                                           s.page);
         fab->setObjectName(QStringLiteral("tableManagementAdd"));
@@ -184,8 +214,10 @@ QWidget* groupFormContent(const QString& id, bool small) {
     }
     auto* fields = new QVBoxLayout;
     fields->setContentsMargins(small ? 0 : 16, 0, small ? 0 : 16, 0);
-    auto* name = new CustomInputFormField({.controller = c ? &c->groupNameController : nullptr, .hintText = QStringLiteral("Group Name"),
-                                           .autofocus = true, .required = false},
+    auto* name = new CustomInputFormField({.controller = c ? &c->groupNameController : nullptr,
+                                           .hintText = QStringLiteral("Group Name"),
+                                           .autofocus = true,
+                                           .required = false},
                                           content);
     name->setObjectName(QStringLiteral("tableGroupName"));
     fields->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {}, content));
@@ -194,11 +226,15 @@ QWidget* groupFormContent(const QString& id, bool small) {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(small ? 0 : 16, 0, small ? 0 : 16, small ? 0 : 12);
     buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { closeTableGroupForm(); }, QStringLiteral("Cancel"), {.width = 200, .height = 45}, content);
+    auto* cancel = new CancelButton([] { closeTableGroupForm(); }, QStringLiteral("Cancel"),
+                                    {.width = 200, .height = 45}, content);
     cancel->setObjectName(QStringLiteral("cancelTableGroup"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [controller, id] {
-        if (controller) fire(controller->saveTableGroup(controller->groupFromForm(id)));
-    }, {.width = 200, .height = 45}, nullptr, {}, content);
+    auto* save = new SaveButton(
+        QStringLiteral("Save"),
+        [controller, id] {
+            if (controller) fire(controller->saveTableGroup(controller->groupFromForm(id)));
+        },
+        {.width = 200, .height = 45}, nullptr, {}, content);
     save->setObjectName(QStringLiteral("saveTableGroup"));
     if (c) disableWhile(save, c->isSavingGroup);
     // 200 wide where the form has room; the dialog (30 % of the window) may have less.
@@ -239,8 +275,9 @@ void showTableGroupForm(const QString& id) {
     if (small) {
         customBottomSheetMobile([id] { return QList<QWidget*>{groupFormContent(id, true)}; }, false);
     } else {
-        CustomDialogue::showDialogue(host, [id] { return groupFormContent(id, false); }, {},
-                                     qMax(360, int(host->window()->width() * 0.3)), 200, false);
+        CustomDialogue::showDialogue(
+            host, [id] { return groupFormContent(id, false); }, {}, qMax(360, int(host->window()->width() * 0.3)), 200,
+            false);
     }
     g_groupForm = nav->topId();
 }

@@ -18,18 +18,25 @@ QWidget* TablesLargeScreenView::topButtons(QWidget* parent) {
     row->addStretch(1);
     const QColor fill = withOpacity(ThemeHelper::primaryColor(), 0.1);
     auto add = [&](const QString& title, IconKind icon, int width, Action tap, const char* name) {
-        auto* b = new IconButtonTo(fill, inkColor(), ThemeHelper::primaryColor(), std::move(tap),
-                                   {.title = title, .icon = icon, .gap = title.isEmpty() ? 0 : 6, .showBorder = true}, box);
+        auto* b =
+            new IconButtonTo(fill, inkColor(), ThemeHelper::primaryColor(), std::move(tap),
+                             {.title = title, .icon = icon, .gap = title.isEmpty() ? 0 : 6, .showBorder = true}, box);
         b->setObjectName(QString::fromLatin1(name));
         if (width > 0) b->setFixedWidth(width);
         row->addWidget(b);
     };
-    add(QStringLiteral("POS"), IconKind::cart, 0,
-        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); }, "tablesPos");
-    add(QStringLiteral("ALL ORDERS"), IconKind::none, 160, [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
-    add(QStringLiteral("SETTINGS"), IconKind::none, 160, [] { OrdersController::navigate(QStringLiteral("/table-management")); },
-        "tablesSettings");
-    add(QString(), IconKind::refresh, 0,
+    add(
+        QStringLiteral("POS"), IconKind::cart, 0,
+        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
+        "tablesPos");
+    add(
+        QStringLiteral("ALL ORDERS"), IconKind::none, 160,
+        [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
+    add(
+        QStringLiteral("SETTINGS"), IconKind::none, 160,
+        [] { OrdersController::navigate(QStringLiteral("/table-management")); }, "tablesSettings");
+    add(
+        QString(), IconKind::refresh, 0,
         [] {
             Registry& r = Registry::instance();
             if (r.isRegistered<OrdersController>())

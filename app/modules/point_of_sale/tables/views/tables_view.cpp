@@ -2,13 +2,13 @@
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
 #include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
+#include "app/modules/point_of_sale/tables/views/tables_large_screen_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/page_scaffold.h"
@@ -36,14 +36,18 @@ namespace {
 // Tables wrapped into rows, `spacing` between tables and between rows.
 class FloorFlow : public QLayout {
 public:
-    explicit FloorFlow(QWidget* parent, int spacing) : QLayout(parent), m_spacing(spacing) { setContentsMargins(0, 0, 0, 0); }
+    explicit FloorFlow(QWidget* parent, int spacing) : QLayout(parent), m_spacing(spacing) {
+        setContentsMargins(0, 0, 0, 0);
+    }
     ~FloorFlow() override {
         while (QLayoutItem* item = takeAt(0)) delete item;
     }
     void addItem(QLayoutItem* item) override { m_items.append(item); }
     int count() const override { return int(m_items.size()); }
     QLayoutItem* itemAt(int index) const override { return m_items.value(index); }
-    QLayoutItem* takeAt(int index) override { return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr; }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    }
     Qt::Orientations expandingDirections() const override { return {}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
@@ -84,7 +88,9 @@ private:
     int m_spacing;
 };
 
-QColor surfaceColour() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3); }
+QColor surfaceColour() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
+}
 
 // The tables of the selected group, redrawn whenever the groups, their orders or the choice change.
 QWidget* tableArea(TablesController* c, bool small, bool medium) {
@@ -101,7 +107,8 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
     auto rebuild = [scroll, controller, small, medium, shown] {
         const QList<TableModel> tables = controller ? controller->selectedGroupTables() : QList<TableModel>();
         bool same = tables.size() == shown->size();
-        for (qsizetype i = 0; same && i < tables.size(); ++i) same = shown->at(i) && shown->at(i)->table().id == tables.at(i).id;
+        for (qsizetype i = 0; same && i < tables.size(); ++i)
+            same = shown->at(i) && shown->at(i)->table().id == tables.at(i).id;
         if (same) {
             for (qsizetype i = 0; i < tables.size(); ++i) shown->at(i)->setTable(tables.at(i));
             return;
@@ -111,7 +118,8 @@ QWidget* tableArea(TablesController* c, bool small, bool medium) {
         auto* flow = new FloorFlow(content, 20);
         shown->clear();
         for (const TableModel& t : tables) {
-            auto* drawing = static_cast<point_of_sale_kit::TableDrawing*>(point_of_sale_kit::getTableWidget(t, small, medium, content));
+            auto* drawing = static_cast<point_of_sale_kit::TableDrawing*>(
+                point_of_sale_kit::getTableWidget(t, small, medium, content));
             flow->addWidget(drawing);
             shown->append(drawing);
         }
@@ -130,15 +138,17 @@ QWidget* categoryLabel(const QString& text, const QColor& mark, int width, bool 
     box->setObjectName(QStringLiteral("tableCategory"));
     if (width > 0) box->setFixedWidth(width);
     if (bordered)
-        box->setStyleSheet(QStringLiteral("QFrame#tableCategory { border: 1px solid %1; border-radius: 5px; background: %2; }")
-                               .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb), surfaceColour().name()));
+        box->setStyleSheet(
+            QStringLiteral("QFrame#tableCategory { border: 1px solid %1; border-radius: 5px; background: %2; }")
+                .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb), surfaceColour().name()));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(5, 6, 5, 6);
     row->setSpacing(5);
     row->addStretch(1);
     auto* square = new QLabel(box);
     square->setFixedSize(12, 12);
-    square->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px; border: none;").arg(mark.name(QColor::HexArgb)));
+    square->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 3px; border: none;").arg(mark.name(QColor::HexArgb)));
     auto* label = new QLabel(text, box);
     QFont f = label->font();
     f.setPixelSize(12);
@@ -240,10 +250,13 @@ QWidget* groupStrip(TablesController* c) {
                 chip->setObjectName(QStringLiteral("tableGroupChip"));
                 chip->setFocusPolicy(Qt::NoFocus);
                 const bool selected = i == controller->selectedGroupIndex();
-                chip->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; font-weight: 600; border: none; "
-                                                              "border-radius: 14px; padding: 4px 14px; }").arg(primary)
-                                             : QStringLiteral("QPushButton { border: 1px solid palette(mid); border-radius: 14px; "
-                                                              "padding: 4px 14px; }"));
+                chip->setStyleSheet(
+                    selected
+                        ? QStringLiteral("QPushButton { background: %1; color: white; font-weight: 600; border: none; "
+                                         "border-radius: 14px; padding: 4px 14px; }")
+                              .arg(primary)
+                        : QStringLiteral("QPushButton { border: 1px solid palette(mid); border-radius: 14px; "
+                                         "padding: 4px 14px; }"));
                 QObject::connect(chip, &QPushButton::clicked, chip, [controller, i] {
                     if (controller) controller->selectedGroupIndex.set(i);
                 });
@@ -271,15 +284,21 @@ QWidget* smallActions(QWidget* parent) {
     row->setSpacing(10);
     const QColor fill = withOpacity(ThemeHelper::primaryColor(), 0.1);
     auto add = [&](IconKind icon, Action tap, const char* name) {
-        auto* b = new IconButtonTo(fill, inkColor(), ThemeHelper::primaryColor(), std::move(tap), {.icon = icon, .showBorder = true}, box);
+        auto* b = new IconButtonTo(fill, inkColor(), ThemeHelper::primaryColor(), std::move(tap),
+                                   {.icon = icon, .showBorder = true}, box);
         b->setObjectName(QString::fromLatin1(name));
         row->addWidget(b);
     };
-    add(IconKind::cartCheckout, [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
+    add(
+        IconKind::cartCheckout,
+        [] { OrdersController::navigate(QStringLiteral("/pos-v2"), OrdersController::newOrderPosArguments()); },
         "tablesPos");
-    add(IconKind::document, [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
-    add(IconKind::settings, [] { OrdersController::navigate(QStringLiteral("/table-management")); }, "tablesSettings");
-    add(IconKind::refresh, [] { reloadOrders(); }, "tablesRefresh");
+    add(
+        IconKind::document, [] { OrdersController::navigate(QStringLiteral("/orders")); }, "tablesAllOrders");
+    add(
+        IconKind::settings, [] { OrdersController::navigate(QStringLiteral("/table-management")); }, "tablesSettings");
+    add(
+        IconKind::refresh, [] { reloadOrders(); }, "tablesRefresh");
     return box;
 }
 
@@ -343,7 +362,8 @@ QWidget* orderCard(const OrderModel& order, std::function<void()> close) {
          QStringLiteral("Staff: ") + (order.staff ? order.staff->name.value_or(QString()) : QString()));
     auto* dashes = new QFrame(card);
     dashes->setFixedHeight(1);
-    dashes->setStyleSheet(QStringLiteral("border-top: 1px dashed %1;").arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
+    dashes->setStyleSheet(QStringLiteral("border-top: 1px dashed %1;")
+                              .arg(getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     column->addWidget(dashes);
     auto* totalRow = new QHBoxLayout;
     totalRow->addStretch(1);
@@ -356,15 +376,17 @@ QWidget* orderCard(const OrderModel& order, std::function<void()> close) {
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(10);
     const QColor fill = withOpacity(ThemeHelper::primaryColor(), 0.1);
-    auto* print = new IconButtonTo(fill, inkColor(), ThemeHelper::primaryColor(), [] { Haptics::vibrate(); },
-                                   {.title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true}, card);
+    auto* print = new IconButtonTo(
+        fill, inkColor(), ThemeHelper::primaryColor(), [] { Haptics::vibrate(); },
+        {.title = QStringLiteral("Print"), .icon = IconKind::document, .gap = 6, .showBorder = true}, card);
     print->setObjectName(QStringLiteral("printTableOrder"));
-    auto* view = new IconButtonTo(ThemeHelper::primaryColor(), QColor(Qt::white), QColor(Qt::white),
-                                  [order, close = std::move(close)] {
-                                      close();
-                                      TablesController::openOrder(order);
-                                  },
-                                  {.title = QStringLiteral("View"), .icon = IconKind::arrowRight, .gap = 6, .showBorder = false}, card);
+    auto* view = new IconButtonTo(
+        ThemeHelper::primaryColor(), QColor(Qt::white), QColor(Qt::white),
+        [order, close = std::move(close)] {
+            close();
+            TablesController::openOrder(order);
+        },
+        {.title = QStringLiteral("View"), .icon = IconKind::arrowRight, .gap = 6, .showBorder = false}, card);
     view->setObjectName(QStringLiteral("viewTableOrder"));
     buttons->addWidget(print, 1);
     buttons->addWidget(view, 1);
@@ -374,7 +396,9 @@ QWidget* orderCard(const OrderModel& order, std::function<void()> close) {
 
 }  // namespace
 
-int ordersDialogInset(bool small, bool medium) { return small ? 20 : medium ? 50 : 400; }
+int ordersDialogInset(bool small, bool medium) {
+    return small ? 20 : medium ? 50 : 400;
+}
 
 void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) {
     Navigator* nav = Navigator::instance();
@@ -398,9 +422,9 @@ void showOrdersDialog(const QList<OrderModel>& orders, bool small, bool medium) 
             for (const OrderModel& order : orders) column->addWidget(orderCard(order, close), 0, Qt::AlignHCenter);
             column->addStretch(1);
             scroll->setWidget(content);
-            return makeDialogFrame(scroll, dialogBackground(), [inset](QSize window) {
-                return QSize(qMax(0, window.width() - 2 * inset), window.height());
-            }, 10);
+            return makeDialogFrame(
+                scroll, dialogBackground(),
+                [inset](QSize window) { return QSize(qMax(0, window.width() - 2 * inset), window.height()); }, 10);
         },
         options);
     *owner = nav->topId();

@@ -73,7 +73,8 @@ QCoro::Task<> AddNewProjectGroupController::saveHandler() {
         m_savedDescription = description.text();
     }
     if (self && page.stillShown() && closeForm) closeForm();
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Group Updated successfully") : QStringLiteral("Project Group Created successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Group Updated successfully")
+                                        : QStringLiteral("Project Group Created successfully"));
 }
 
 }  // namespace kemora

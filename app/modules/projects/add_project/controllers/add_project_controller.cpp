@@ -107,11 +107,14 @@ void AddProjectController::selectStaff(const UserModel& user) {
 }
 
 void AddProjectController::selectStatus(const QString& status) {
-    project.update([&status](ProjectModel& p) { p.status = status.isEmpty() ? std::nullopt : std::optional<QString>(status); });
+    project.update(
+        [&status](ProjectModel& p) { p.status = status.isEmpty() ? std::nullopt : std::optional<QString>(status); });
 }
 
 void AddProjectController::selectPriority(const QString& priority) {
-    project.update([&priority](ProjectModel& p) { p.priority = priority.isEmpty() ? std::nullopt : std::optional<QString>(priority); });
+    project.update([&priority](ProjectModel& p) {
+        p.priority = priority.isEmpty() ? std::nullopt : std::optional<QString>(priority);
+    });
 }
 
 void AddProjectController::setActive(bool active) {
@@ -131,9 +134,9 @@ bool AddProjectController::handleStageAdd() {
     const std::optional<double> percent = decimalValue(text);
     ProjectModel p = project.value();
     // A text that is no number ("." alone) passes the checks as some share, then adds nothing.
-    const QString refusal = project_model::addStage(p, chosen ? &stage : nullptr,
-                                                    text.isEmpty() ? std::nullopt : std::optional<double>(percent.value_or(0)),
-                                                    entryTasks.value());
+    const QString refusal = project_model::addStage(
+        p, chosen ? &stage : nullptr, text.isEmpty() ? std::nullopt : std::optional<double>(percent.value_or(0)),
+        entryTasks.value());
     if (!refusal.isEmpty()) {
         snackbarV2(AlertType::error, refusal);
         return false;
@@ -160,25 +163,27 @@ QCoro::Task<> AddProjectController::handleStaticLineTaskAdd() {
 void AddProjectController::handleRemoveStage(int index) {
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
-    confirm(QStringLiteral("Are You Sure Want To Remove Stage?"),
-            [self, index] {
-                if (!self || index < 0 || index >= self->project.value().stages.size()) return;
-                self->project.update([index](ProjectModel& p) { p.stages.removeAt(index); });
-            },
-            [] {});
+    confirm(
+        QStringLiteral("Are You Sure Want To Remove Stage?"),
+        [self, index] {
+            if (!self || index < 0 || index >= self->project.value().stages.size()) return;
+            self->project.update([index](ProjectModel& p) { p.stages.removeAt(index); });
+        },
+        [] {});
 }
 
 void AddProjectController::handleResetStageGroup() {
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
-    confirm(QStringLiteral("Are You Sure Want To Clear Stages?"),
-            [self] {
-                if (!self) return;
-                self->stageGroupText.clear();
-                self->project.update([](ProjectModel& p) { p.stages.clear(); });
-                self->entryTasks.set({});
-            },
-            [] {});
+    confirm(
+        QStringLiteral("Are You Sure Want To Clear Stages?"),
+        [self] {
+            if (!self) return;
+            self->stageGroupText.clear();
+            self->project.update([](ProjectModel& p) { p.stages.clear(); });
+            self->entryTasks.set({});
+        },
+        [] {});
 }
 
 void AddProjectController::handleStageGroupSelect(const ProjectStageGroupModel& group) {
@@ -188,11 +193,13 @@ void AddProjectController::handleStageGroupSelect(const ProjectStageGroupModel& 
     }
     if (!confirm) return;
     QPointer<AddProjectController> self(this);
-    confirm(QStringLiteral("Changing the stage group will create new tasks for all new stages and old stages will not be updated. Are you sure?"),
-            [self, group] {
-                if (self) self->stageGroupSetter(group);
-            },
-            [] {});
+    confirm(
+        QStringLiteral("Changing the stage group will create new tasks for all new stages and old stages will not be "
+                       "updated. Are you sure?"),
+        [self, group] {
+            if (self) self->stageGroupSetter(group);
+        },
+        [] {});
 }
 
 void AddProjectController::stageGroupSetter(const ProjectStageGroupModel& group) {
@@ -226,11 +233,13 @@ ProjectModel AddProjectController::projectToSave() const {
     return p;
 }
 
-QByteArray AddProjectController::saveBody() const { return QJsonDocument(projectToSave().toJson()).toJson(QJsonDocument::Compact); }
+QByteArray AddProjectController::saveBody() const {
+    return QJsonDocument(projectToSave().toJson()).toJson(QJsonDocument::Compact);
+}
 
 bool AddProjectController::hasUnsavedEntries() const {
-    return saveBody() != m_saved || !entryStageText.text.value().isEmpty() || !entryPercentageText.text.value().isEmpty() ||
-           !entryTasks.value().isEmpty();
+    return saveBody() != m_saved || !entryStageText.text.value().isEmpty() ||
+           !entryPercentageText.text.value().isEmpty() || !entryTasks.value().isEmpty();
 }
 
 QCoro::Task<bool> AddProjectController::saveHandler() {
@@ -260,7 +269,8 @@ QCoro::Task<bool> AddProjectController::saveHandler() {
         Q_UNUSED(reload);
     }
     if (self && page.stillShown() && closeForm) closeForm();
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Updated successfully") : QStringLiteral("Project Created successfully"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Project Updated successfully") : QStringLiteral("Project Created successfully"));
     co_return true;
 }
 

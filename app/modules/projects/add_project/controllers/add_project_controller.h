@@ -21,9 +21,10 @@ class AddProjectController : public Controller {
 public:
     AddProjectController();
 
-    static inline const QStringList statuses{QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed")};
-    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"),
-                                               QStringLiteral("High")};
+    static inline const QStringList statuses{QStringLiteral("Pending"), QStringLiteral("Processing"),
+                                             QStringLiteral("Completed")};
+    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
+                                               QStringLiteral("Medium"), QStringLiteral("High")};
 
     // Filled by the module's routes file: a question whose "Yes" and "No" run the given actions
     // (each closes the question first), and the way back from the form.
@@ -33,8 +34,8 @@ public:
     Rx<bool> isEditMode{false};
     Rx<bool> isSaving{false};
     Rx<ProjectModel> project;
-    TextController nameText, descriptionText, clientText, projectIdText, startDateText, endDateText, agreedAmountText, staffText,
-        stageGroupText;
+    TextController nameText, descriptionText, clientText, projectIdText, startDateText, endDateText, agreedAmountText,
+        staffText, stageGroupText;
     FocusNode clientFocus, staffFocus, stageGroupFocus;
     TextController entryPercentageText;
     FocusNode entryPercentageFocus;

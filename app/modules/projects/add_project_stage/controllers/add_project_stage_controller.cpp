@@ -60,7 +60,8 @@ QCoro::Task<> AddProjectStageController::saveHandler() {
         m_savedDescription = description.text();
     }
     if (self && page.stillShown() && closeForm) closeForm();
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Stage Updated Successfully") : QStringLiteral("Project Stage Added Successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Stage Updated Successfully")
+                                        : QStringLiteral("Project Stage Added Successfully"));
 }
 
 }  // namespace kemora

@@ -52,7 +52,8 @@ void AddProjectStageGroupController::setArguments(const QVariant& arguments) {
     if (!verifyArgumentsHandler(QStringLiteral("/add-project-stage-group"), arguments)) return;
     const QVariantList list = arguments.toList();
     if (list.size() > 1) isEditMode.set(list.value(1).toBool());
-    if (list.size() > 2 && list.value(2).canConvert<ProjectStageGroupModel>()) stageGroup.set(list.value(2).value<ProjectStageGroupModel>());
+    if (list.size() > 2 && list.value(2).canConvert<ProjectStageGroupModel>())
+        stageGroup.set(list.value(2).value<ProjectStageGroupModel>());
     if (list.size() > 3 && list.value(3).canConvert<RouteCallback>()) onClosed = list.value(3).value<RouteCallback>();
     nameText.setText(stageGroup.value().name.value_or(QString()));
     m_saved = saveBody();
@@ -108,7 +109,8 @@ QByteArray AddProjectStageGroupController::saveBody() const {
 }
 
 bool AddProjectStageGroupController::hasUnsavedEntries() const {
-    return saveBody() != m_saved || !entryStageText.text.value().isEmpty() || !entryPercentageText.text.value().isEmpty();
+    return saveBody() != m_saved || !entryStageText.text.value().isEmpty() ||
+           !entryPercentageText.text.value().isEmpty();
 }
 
 QCoro::Task<bool> AddProjectStageGroupController::saveHandler() {
@@ -129,8 +131,8 @@ QCoro::Task<bool> AddProjectStageGroupController::saveHandler() {
     if (!saved) co_return false;
     if (self) m_saved = body;
     if (self && page.stillShown() && closeForm) closeForm();
-    snackbarV2(AlertType::success,
-               edit ? QStringLiteral("Project Stage Group Updated Successfully") : QStringLiteral("Project Stage Group Added Successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Project Stage Group Updated Successfully")
+                                        : QStringLiteral("Project Stage Group Added Successfully"));
     co_return true;
 }
 

@@ -1,8 +1,8 @@
 #include "app/modules/projects/add_project_stage_group/views/add_project_stage_group_view.h"
 
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/projects/kit/widgets/stage_table.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
+#include "app/modules/projects/kit/widgets/stage_table.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -28,15 +28,16 @@ namespace kemora::add_project_stage_group {
 namespace {
 
 using projects_kit::percentageText;
-using projects_kit::StageTableSpec;
 using projects_kit::stageTable;
 using projects_kit::stageTableRow;
+using projects_kit::StageTableSpec;
 
 const QColor kTickGreen = QColor::fromRgba(0xFF3BCF88);
 
 QList<ProjectStageModel> masterStages() {
     Registry& r = Registry::instance();
-    return r.isBuilt<ProjectStagesController>() ? r.find<ProjectStagesController>()->stages.value() : QList<ProjectStageModel>();
+    return r.isBuilt<ProjectStagesController>() ? r.find<ProjectStagesController>()->stages.value()
+                                                : QList<ProjectStageModel>();
 }
 
 QString leadingShare(const QString&, const QString& newText) {
@@ -51,18 +52,24 @@ void addLine(AddProjectStageGroupController* c) {
 QWidget* stagePicker(AddProjectStageGroupController* controller) {
     QPointer<AddProjectStageGroupController> c(controller);
     auto* picker = ProjectStageDropDownSearch(&masterStages,
-                                              {.controller = &controller->entryStageText, .focusNode = &controller->stageFocus,
+                                              {.controller = &controller->entryStageText,
+                                               .focusNode = &controller->stageFocus,
                                                .nextFocusNode = &controller->percentageFocus},
-                                              [c](const ProjectStageModel& s) { if (c) c->selectStage(s); });
+                                              [c](const ProjectStageModel& s) {
+                                                  if (c) c->selectStage(s);
+                                              });
     picker->setObjectName(QStringLiteral("entryStage"));
     return picker;
 }
 
 QWidget* percentageField(AddProjectStageGroupController* controller, const QString& hint) {
     QPointer<AddProjectStageGroupController> c(controller);
-    auto* field = new CustomInputFormField({.controller = &controller->entryPercentageText, .hintText = hint,
-                                            .focusNode = &controller->percentageFocus, .required = false,
-                                            .keyboardType = InputKind::decimal, .inputformatter = {&leadingShare},
+    auto* field = new CustomInputFormField({.controller = &controller->entryPercentageText,
+                                            .hintText = hint,
+                                            .focusNode = &controller->percentageFocus,
+                                            .required = false,
+                                            .keyboardType = InputKind::decimal,
+                                            .inputformatter = {&leadingShare},
                                             .onFieldSubmitted = [c](const QString&) {
                                                 if (!c) return;
                                                 c->addButtonFocus.requestFocus();
@@ -74,14 +81,18 @@ QWidget* percentageField(AddProjectStageGroupController* controller, const QStri
 
 QWidget* tickButton(AddProjectStageGroupController* controller) {
     QPointer<AddProjectStageGroupController> c(controller);
-    auto* tick = new RoundedIconButton(IconKind::check, {.circleColor = kTickGreen, .iconSize = 14, .padding = 7,
-                                                         .focusNode = &controller->addButtonFocus, .onTap = [c] { addLine(c); }});
+    auto* tick = new RoundedIconButton(IconKind::check, {.circleColor = kTickGreen,
+                                                         .iconSize = 14,
+                                                         .padding = 7,
+                                                         .focusNode = &controller->addButtonFocus,
+                                                         .onTap = [c] { addLine(c); }});
     tick->setObjectName(QStringLiteral("addStageLine"));
     return tick;
 }
 
 // The stage table, built anew on every change of the group; the entry row moves along.
-QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, const QStringList& titles, const QList<int>& stretch) {
+QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, const QStringList& titles,
+                    const QList<int>& stretch) {
     QPointer<AddProjectStageGroupController> c(controller);
     auto* holder = new QWidget;
     holder->setObjectName(QStringLiteral("stageGroupLines"));
@@ -94,11 +105,18 @@ QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, 
             if (entry) entry->setParent(nullptr);
             retireFromLayout(column, old);
         }
-        StageTableSpec spec{.titles = titles, .stretch = stretch, .onRemove = [c](int i) { if (c) c->stageRemoveHandler(i); }, .entryRow = entry};
+        StageTableSpec spec{.titles = titles,
+                            .stretch = stretch,
+                            .onRemove =
+                                [c](int i) {
+                                    if (c) c->stageRemoveHandler(i);
+                                },
+                            .entryRow = entry};
         const auto& lines = c->stageGroup.value().stageLines;
         for (int i = 0; i < lines.size(); ++i) {
             const auto& l = lines.at(i);
-            spec.rows << QStringList{QString::number(i + 1), l.stage ? l.stage->name.value_or(QString()) : QString(), percentageText(l.percentage)};
+            spec.rows << QStringList{QString::number(i + 1), l.stage ? l.stage->name.value_or(QString()) : QString(),
+                                     percentageText(l.percentage)};
         }
         *shown = stageTable(spec);
         column->addWidget(*shown);
@@ -109,7 +127,9 @@ QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, 
 }
 
 QWidget* nameField(AddProjectStageGroupController* controller) {
-    auto* name = new CustomInputFormField({.controller = &controller->nameText, .hintText = QStringLiteral("Name"), .autofocus = true,
+    auto* name = new CustomInputFormField({.controller = &controller->nameText,
+                                           .hintText = QStringLiteral("Name"),
+                                           .autofocus = true,
                                            .required = false});
     name->setObjectName(QStringLiteral("stageGroupName"));
     return new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true});
@@ -125,7 +145,12 @@ QWidget* scrolling(QWidget* inner) {
 
 QWidget* saveButton(AddProjectStageGroupController* controller, ActionButtonSize size) {
     QPointer<AddProjectStageGroupController> c(controller);
-    auto* save = new SaveButton(QStringLiteral("Save"), [c] { if (c) fire(c->saveHandler()); }, size);
+    auto* save = new SaveButton(
+        QStringLiteral("Save"),
+        [c] {
+            if (c) fire(c->saveHandler());
+        },
+        size);
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, controller->isSaving);
     return save;
@@ -145,13 +170,16 @@ QWidget* largeLayout(AddProjectStageGroupController* controller) {
     v->addWidget(new CustomText(QStringLiteral("Stages"), {.size = 14, .weight = 600}));
     const QList<int> stretch{1, 2, 2, 1};
     auto* hash = new CustomText(QStringLiteral("#"), {.size = 13});
-    QWidget* entry = stageTableRow({hash, stagePicker(controller), percentageField(controller, QString()), tickButton(controller)}, stretch);
+    QWidget* entry = stageTableRow(
+        {hash, stagePicker(controller), percentageField(controller, QString()), tickButton(controller)}, stretch);
     entry->setObjectName(QStringLiteral("stageEntryRow"));
-    v->addWidget(linesTable(controller, entry, {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")},
-                            stretch));
-    column->addWidget(new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
-                                                  .subtitle = QStringLiteral("Please fill in the information below, Required *"),
-                                                  .outerBorder = true}));
+    v->addWidget(linesTable(
+        controller, entry,
+        {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")}, stretch));
+    column->addWidget(
+        new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
+                                    .subtitle = QStringLiteral("Please fill in the information below, Required *"),
+                                    .outerBorder = true}));
     column->addLayout(cancelAndSaveRow(saveButton(controller, {.width = 140, .height = 42})));
     column->addStretch(1);
     return scrolling(inner);
@@ -175,11 +203,14 @@ QWidget* smallLayout(AddProjectStageGroupController* controller) {
     row->addWidget(percentageField(controller, QStringLiteral("Percentage %")), 1);
     row->addWidget(tickButton(controller));
     v->addLayout(row);
-    column->addWidget(new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
-                                                  .subtitle = QStringLiteral("Please fill in the information below, Required *"),
-                                                  .outerBorder = true}));
-    column->addWidget(linesTable(controller, nullptr, {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")},
-                                 {1, 5, 3, 2}));
+    column->addWidget(
+        new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
+                                    .subtitle = QStringLiteral("Please fill in the information below, Required *"),
+                                    .outerBorder = true}));
+    column->addWidget(
+        linesTable(controller, nullptr,
+                   {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")},
+                   {1, 5, 3, 2}));
     column->addStretch(1);
     outer->addWidget(scrolling(inner), 1);
     auto* bar = new QHBoxLayout;
@@ -203,9 +234,11 @@ QWidget* addProjectStageGroupView(AddProjectStageGroupController* controller) {
     if (auto* title = frame.page->findChild<QLabel*>(QStringLiteral("pageTitle"))) {
         auto retitle = [c, title, switcher] {
             if (!c) return;
-            const bool small = switcher->currentView() && switcher->currentView()->objectName() == QLatin1String("AddProjectStageGroupSmallScreenView");
+            const bool small = switcher->currentView() && switcher->currentView()->objectName() ==
+                                                              QLatin1String("AddProjectStageGroupSmallScreenView");
             title->setText(c->isEditMode() ? QStringLiteral("Edit Project Stage Group")
-                                           : (small ? QStringLiteral("Add  Project Stage Group") : QStringLiteral("Add New Project Stage Group")));
+                                           : (small ? QStringLiteral("Add  Project Stage Group")
+                                                    : QStringLiteral("Add New Project Stage Group")));
         };
         c->isEditMode.subscribe(title, retitle);
         QObject::connect(switcher, &ResponsiveWidget::layoutChanged, title, retitle);
@@ -213,8 +246,10 @@ QWidget* addProjectStageGroupView(AddProjectStageGroupController* controller) {
     }
     frame.body->addWidget(switcher, 1);
     Navigator::setBackGuard(frame.page, [c] {
-        if (c && c->hasUnsavedEntries()) askToLeavePage();
-        else if (Navigator* nav = Navigator::instance()) nav->back();
+        if (c && c->hasUnsavedEntries())
+            askToLeavePage();
+        else if (Navigator* nav = Navigator::instance())
+            nav->back();
     });
     return frame.page;
 }

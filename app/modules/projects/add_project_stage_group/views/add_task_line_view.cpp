@@ -1,8 +1,8 @@
 #include "app/modules/projects/add_project_stage_group/views/add_task_line_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -50,7 +50,12 @@ QWidget* taskCards(AddProjectTaskLineController* controller, bool small) {
         retireLayoutRows(column);
         const TaskLines lines = c->taskLines.value();
         for (int i = 0; i < lines.size(); ++i)
-            column->addWidget(new ProjectTaskWidget(lines.at(i), false, [c, i] { if (c) fire(c->addSubTaskHandler(i)); }, small, holder));
+            column->addWidget(new ProjectTaskWidget(
+                lines.at(i), false,
+                [c, i] {
+                    if (c) fire(c->addSubTaskHandler(i));
+                },
+                small, holder));
     };
     controller->taskLines.subscribe(holder, fill);
     fill();
@@ -60,8 +65,14 @@ QWidget* taskCards(AddProjectTaskLineController* controller, bool small) {
 // A round "+" kept at the page's bottom-right corner.
 QWidget* floatingAdd(QWidget* page, AddProjectTaskLineController* controller, int bottom) {
     QPointer<AddProjectTaskLineController> c(controller);
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                      .onTap = [c] { if (c) fire(c->addTaskHandler()); }},
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap =
+                                           [c] {
+                                               if (c) fire(c->addTaskHandler());
+                                           }},
                                       page);
     add->setObjectName(QStringLiteral("addTaskLineButton"));
     struct Corner : QObject {
@@ -85,30 +96,41 @@ QWidget* floatingAdd(QWidget* page, AddProjectTaskLineController* controller, in
 QWidget* pageLayout(AddProjectTaskLineController* controller, bool small) {
     QPointer<AddProjectTaskLineController> c(controller);
     PageScaffold frame = makePageScaffold(small ? QStringLiteral("Add  Task Line") : QStringLiteral("Tasks Lines"));
-    frame.page->setObjectName(small ? QStringLiteral("AddTaskLineViewSmallScreen") : QStringLiteral("AddTaskLineViewLargeScreen"));
+    frame.page->setObjectName(small ? QStringLiteral("AddTaskLineViewSmallScreen")
+                                    : QStringLiteral("AddTaskLineViewLargeScreen"));
     const ScrollingColumn pane = scrollingColumnToFill();
     auto* scroll = pane.scroll;
     auto* inner = pane.body;
     auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 80);
     column->addWidget(taskCards(controller, small));
-    auto save = [c] { if (c) closeWith(QVariant::fromValue(c->taskLines.value())); };
+    auto save = [c] {
+        if (c) closeWith(QVariant::fromValue(c->taskLines.value()));
+    };
     if (!small) {
         // Shown once a task is there: an empty list is left by the back arrow.
         auto* buttons = new QWidget;
         buttons->setObjectName(QStringLiteral("taskLineButtons"));
         auto* row = new QHBoxLayout(buttons);
         row->addStretch(1);
-        auto* cancel = new IconButtonV2({.bgColor = kCancelOrange, .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                         .onTap = [] { closeWith(QVariant()); }, .title = QStringLiteral("Cancel"), .icon = IconKind::close,
-                                         .gap = 6, .horizontalPadding = 16, .verticalPadding = 9});
+        auto* cancel = new IconButtonV2({.bgColor = kCancelOrange,
+                                         .titleColor = QColor(Qt::white),
+                                         .iconColor = QColor(Qt::white),
+                                         .onTap = [] { closeWith(QVariant()); },
+                                         .title = QStringLiteral("Cancel"),
+                                         .icon = IconKind::close,
+                                         .gap = 6,
+                                         .horizontalPadding = 16,
+                                         .verticalPadding = 9});
         cancel->setObjectName(QStringLiteral("taskLinesCancel"));
         auto* ok = new SaveButton(QStringLiteral("Save"), save, {.width = 140, .height = 42});
         ok->setObjectName(QStringLiteral("taskLinesSave"));
         row->addWidget(cancel);
         row->addWidget(ok);
         column->addWidget(buttons);
-        auto show = [c, buttons] { if (c) buttons->setVisible(!c->taskLines.value().isEmpty()); };
+        auto show = [c, buttons] {
+            if (c) buttons->setVisible(!c->taskLines.value().isEmpty());
+        };
         controller->taskLines.subscribe(buttons, show);
         show();
     }
@@ -164,12 +186,16 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
             row->setObjectName(QStringLiteral("checkListRow"));
             auto* h = new QHBoxLayout(row);
             h->setContentsMargins(0, 0, 0, 0);
-            auto* tick = new CustomCheckboxMobile(QString(), ticks.at(i), [c, i](bool on) { if (c) c->setCheckListCompleted(i, on); });
+            auto* tick = new CustomCheckboxMobile(QString(), ticks.at(i), [c, i](bool on) {
+                if (c) c->setCheckListCompleted(i, on);
+            });
             tick->setObjectName(QStringLiteral("checkListTick"));
             tick->setFixedWidth(36);
             h->addWidget(tick);
-            auto* title = new CustomInputFormField({.initialValue = list.at(i).title.value_or(QString()),
-                                                    .onChanged = [c, i](const QString& t) { if (c) c->setCheckListTitle(i, t); }});
+            auto* title = new CustomInputFormField(
+                {.initialValue = list.at(i).title.value_or(QString()), .onChanged = [c, i](const QString& t) {
+                     if (c) c->setCheckListTitle(i, t);
+                 }});
             h->addWidget(title, 1);
             column->addWidget(row);
         }
@@ -184,11 +210,17 @@ QWidget* checkListSection(AddProjectTaskLineController* controller) {
     auto* blank = new CustomCheckboxMobile(QString(), false, [](bool) {});
     blank->setFixedWidth(36);
     newRow->addWidget(blank);
-    auto* text = new CustomInputFormField({.controller = &controller->checkListText, .hintText = QStringLiteral("Add Checklist"), .required = false,
-                                           .onFieldSubmitted = [c](const QString&) { if (c) c->addCheckListHandler(); }});
+    auto* text = new CustomInputFormField({.controller = &controller->checkListText,
+                                           .hintText = QStringLiteral("Add Checklist"),
+                                           .required = false,
+                                           .onFieldSubmitted = [c](const QString&) {
+                                               if (c) c->addCheckListHandler();
+                                           }});
     text->setObjectName(QStringLiteral("newCheckListText"));
     newRow->addWidget(text, 1);
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .onTap = [c] { if (c) c->addCheckListHandler(); }});
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .onTap = [c] {
+                                                          if (c) c->addCheckListHandler();
+                                                      }});
     add->setObjectName(QStringLiteral("addCheckListButton"));
     newRow->addWidget(add);
     v->addLayout(newRow);
@@ -206,10 +238,12 @@ QWidget* taskDialogBody(AddProjectTaskLineController* controller) {
     form->setObjectName(QStringLiteral("taskDialogForm"));
     column->setContentsMargins(0, 8, 0, 8);
     column->setSpacing(10);
-    auto* name = new CustomInputFormField({.controller = &controller->titleText, .hintText = QStringLiteral("Task Name"), .autofocus = true});
+    auto* name = new CustomInputFormField(
+        {.controller = &controller->titleText, .hintText = QStringLiteral("Task Name"), .autofocus = true});
     name->setObjectName(QStringLiteral("taskName"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Task Name"), name, {.isRequired = true}));
-    auto* completion = new CustomInputFormField({.controller = &controller->completionText, .hintText = QStringLiteral("Completion %"),
+    auto* completion = new CustomInputFormField({.controller = &controller->completionText,
+                                                 .hintText = QStringLiteral("Completion %"),
                                                  .keyboardType = InputKind::decimal});
     completion->setObjectName(QStringLiteral("taskCompletion"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Completion %"), completion, {.isRequired = true}));
@@ -218,12 +252,19 @@ QWidget* taskDialogBody(AddProjectTaskLineController* controller) {
     completionError->setObjectName(QStringLiteral("taskCompletionError"));
     completionError->hide();
     column->addWidget(completionError);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), descriptionBox(&controller->descriptionText)));
-    column->addWidget(new CustomExpansionTile(QStringLiteral("CheckList"), {checkListSection(controller)}, {.initiallyExpanded = true}));
-    auto* priority = new CustomDropDownList(QStringLiteral("Priority"), dropDownItems(AddProjectTaskLineController::priorities),
-                                            [c](const QString& v, FocusNode*) { if (c) c->setPriority(v); }, {.isRequired = true});
+    column->addWidget(
+        new FormChildWithTitle(QStringLiteral("Description"), descriptionBox(&controller->descriptionText)));
+    column->addWidget(new CustomExpansionTile(QStringLiteral("CheckList"), {checkListSection(controller)},
+                                              {.initiallyExpanded = true}));
+    auto* priority =
+        new CustomDropDownList(QStringLiteral("Priority"), dropDownItems(AddProjectTaskLineController::priorities),
+                               [c](const QString& v, FocusNode*) {
+                                   if (c) c->setPriority(v);
+                               },
+                               {.isRequired = true});
     priority->setObjectName(QStringLiteral("taskPriority"));
-    if (!controller->task.value().priority.value_or(QString()).isEmpty()) priority->setValue(*controller->task.value().priority);
+    if (!controller->task.value().priority.value_or(QString()).isEmpty())
+        priority->setValue(*controller->task.value().priority);
     column->addWidget(new FormChildWithTitle(QStringLiteral("Priority"), priority, {.isRequired = true}));
     column->addStretch(1);
     scroll->setWidget(form);
@@ -267,12 +308,17 @@ QCoro::Task<std::optional<QVariant>> openTaskDialog(AddProjectTaskLineController
     options.closeOnEscape = true;
     options.alignment = Qt::AlignRight | Qt::AlignTop;
     options.margins = QMargins();
-    const NavResult result = co_await nav->showDialog([c]() -> QWidget* {
-        if (!c) return new QWidget;
-        return makeDialogFrame(taskDialogBody(c), dialogBackground(), [](QSize window) {
-            return QSize(window.width() < 768 ? window.width() : window.width() / 3, window.height());
-        }, 0);
-    }, options);
+    const NavResult result = co_await nav->showDialog(
+        [c]() -> QWidget* {
+            if (!c) return new QWidget;
+            return makeDialogFrame(
+                taskDialogBody(c), dialogBackground(),
+                [](QSize window) {
+                    return QSize(window.width() < 768 ? window.width() : window.width() / 3, window.height());
+                },
+                0);
+        },
+        options);
     co_return result;
 }
 

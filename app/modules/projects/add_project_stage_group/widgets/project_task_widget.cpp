@@ -14,12 +14,14 @@ namespace {
 
 const QColor kSubTaskEdge = QColor::fromRgba(0xFFF6761A);
 
-int edgeWidth(bool child) { return child ? 3 : 6; }
+int edgeWidth(bool child) {
+    return child ? 3 : 6;
+}
 
 }  // namespace
 
-ProjectTaskWidget::ProjectTaskWidget(const project_model::StageGroupTask& task, bool isChild, std::function<void()> onAddSubTask,
-                                     bool smallWindow, QWidget* parent)
+ProjectTaskWidget::ProjectTaskWidget(const project_model::StageGroupTask& task, bool isChild,
+                                     std::function<void()> onAddSubTask, bool smallWindow, QWidget* parent)
     : QFrame(parent), m_child(isChild) {
     setObjectName(isChild ? QStringLiteral("projectSubTaskCard") : QStringLiteral("projectTaskCard"));
     auto* column = new QVBoxLayout(this);
@@ -42,10 +44,15 @@ ProjectTaskWidget::ProjectTaskWidget(const project_model::StageGroupTask& task, 
         subRow->addWidget(new CustomText(QStringLiteral("Sub Tasks: "), {.size = 12, .color = QColor(Qt::gray)}), 1);
         QWidget* add = nullptr;
         if (smallWindow)
-            add = new RoundedIconButtonMobile(IconKind::add, ThemeHelper::primaryColor(), Qt::white, onAddSubTask, QStringLiteral("Add Sub Task"), 16);
+            add = new RoundedIconButtonMobile(IconKind::add, ThemeHelper::primaryColor(), Qt::white, onAddSubTask,
+                                              QStringLiteral("Add Sub Task"), 16);
         else
-            add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = onAddSubTask, .title = QStringLiteral("Add Sub Task"), .icon = IconKind::add,
-                                    .gap = 6, .showBorder = true});
+            add = new IconButtonV2({.bgColor = Qt::transparent,
+                                    .onTap = onAddSubTask,
+                                    .title = QStringLiteral("Add Sub Task"),
+                                    .icon = IconKind::add,
+                                    .gap = 6,
+                                    .showBorder = true});
         add->setObjectName(QStringLiteral("addSubTaskButton"));
         subRow->addWidget(add);
         column->addLayout(subRow);

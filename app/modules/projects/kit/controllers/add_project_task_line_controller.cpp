@@ -14,7 +14,9 @@ std::optional<double> completionValue(const QString& text) {
     return v;
 }
 
-StageGroupTask emptyTask() { return StageGroupTask{}; }
+StageGroupTask emptyTask() {
+    return StageGroupTask{};
+}
 
 }  // namespace
 

@@ -24,8 +24,8 @@ class AddProjectTaskLineController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"),
-                                               QStringLiteral("High")};
+    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
+                                               QStringLiteral("Medium"), QStringLiteral("High")};
 
     // Filled by the module's routes file: the task-line page (which registers its controller) and
     // the task dialog; each completes with the value the page or dialog was closed with.

@@ -19,7 +19,6 @@ GridColumn stageColumn(const char* key, const char* title, GridColumnKind kind, 
 
 }  // namespace
 
-
 QList<GridColumn> masterColumns(QList<GridColumn> own) {
     GridColumn id = stageColumn("id", "ID", GridColumnKind::text, 10);
     id.hidden = true;
@@ -38,7 +37,8 @@ QList<GridColumn> masterColumns(QList<GridColumn> own) {
 }
 
 QList<GridColumn> projectStageColumns() {
-    return masterColumns({stageColumn("name", "Name", GridColumnKind::text, 35), stageColumn("description", "Description", GridColumnKind::text, 45)});
+    return masterColumns({stageColumn("name", "Name", GridColumnKind::text, 35),
+                          stageColumn("description", "Description", GridColumnKind::text, 45)});
 }
 
 GridRow projectStageRow(const QList<GridColumn>& columns, const ProjectStageModel& s, int position) {

@@ -9,7 +9,8 @@
 namespace kemora {
 
 QList<GridColumn> projectColumns() {
-    auto column = [](const char* key, const char* title, GridColumnKind kind, double percent, bool centredTitle = true) {
+    auto column = [](const char* key, const char* title, GridColumnKind kind, double percent,
+                     bool centredTitle = true) {
         GridColumn c;
         c.key = QString::fromLatin1(key);
         c.title = QString::fromUtf8(title);
@@ -93,7 +94,9 @@ QCoro::Task<> ProjectsViewController::getDataByPage(int page, int size) {
     co_await getData();
 }
 
-QCoro::Task<> ProjectsViewController::filterHandler() { co_await getDataByPage(0, 25); }
+QCoro::Task<> ProjectsViewController::filterHandler() {
+    co_await getDataByPage(0, 25);
+}
 
 QCoro::Task<> ProjectsViewController::resetFilterHandler() {
     statusFilter.set(QString());

@@ -26,9 +26,10 @@ class ProjectsViewController : public Controller {
 public:
     using Controller::Controller;
 
-    static inline const QStringList statuses{QStringLiteral("Pending"), QStringLiteral("Processing"), QStringLiteral("Completed")};
-    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"), QStringLiteral("Medium"),
-                                               QStringLiteral("High")};
+    static inline const QStringList statuses{QStringLiteral("Pending"), QStringLiteral("Processing"),
+                                             QStringLiteral("Completed")};
+    static inline const QStringList priorities{QStringLiteral("Low"), QStringLiteral("Normal"),
+                                               QStringLiteral("Medium"), QStringLiteral("High")};
 
     // Asks before a deletion; the module's routes file fills it (the confirmation dialog).
     static inline std::function<void(QString message, std::function<void()> onYes)> confirm;

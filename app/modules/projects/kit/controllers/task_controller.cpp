@@ -13,15 +13,17 @@
 #include "app/platform/ui/page_watch.h"
 #include "app/platform/ui/screen_routes.h"
 
-#include <QLocale>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QPointer>
 
 namespace kemora {
 
 namespace {
 
-int clampInt(qint64 v) { return int(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max())); }
+int clampInt(qint64 v) {
+    return int(std::clamp<qint64>(v, 0, std::numeric_limits<int>::max()));
+}
 
 // A move's acknowledgement that comes after the board stopped waiting for it: the board was reloaded
 // without the move, so it is reloaded again now that the server has it.
@@ -37,13 +39,16 @@ void TaskController::onInit() {
     // Another user's move, relayed by the server, or a task another user kept (the server's document
     // event for the collection "tasks"): the board shows the server's stages, so they are read again
     // (without the overlay, as after a move of this user's own).
-    connect(&SocketService::instance(), &SocketService::serverEvent, this, [this](const QString& event, const QJsonValue& data) {
-        const bool moved = event == QLatin1String("onTaskStageItemParentUpdated") || event == QLatin1String("onTaskStageItemIndexUpdated");
-        const bool kept = event == QLatin1String("onDocumentUpdated") &&
-                          data.toObject().value(QLatin1String("collection")).toString() == QLatin1String("tasks");
-        if (!moved && !kept) return;
-        if (loadMode.value() == 0) fire(getStageData(false));
-    });
+    connect(&SocketService::instance(), &SocketService::serverEvent, this,
+            [this](const QString& event, const QJsonValue& data) {
+                const bool moved = event == QLatin1String("onTaskStageItemParentUpdated") ||
+                                   event == QLatin1String("onTaskStageItemIndexUpdated");
+                const bool kept =
+                    event == QLatin1String("onDocumentUpdated") &&
+                    data.toObject().value(QLatin1String("collection")).toString() == QLatin1String("tasks");
+                if (!moved && !kept) return;
+                if (loadMode.value() == 0) fire(getStageData(false));
+            });
     fire(getStageData());
     getTableHead();
     getTableHeadTaskGroup();
@@ -102,44 +107,89 @@ void TaskController::selectSection(int index) {
 void TaskController::getTableHead() {
     QList<GridColumn>& columns = grid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
+    columns << GridColumn{.key = QStringLiteral("id"),
+                          .title = QStringLiteral("ID"),
+                          .hidden = true,
+                          .frozen = GridFrozen::start,
                           .width = {10, true}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {5, true}, .minWidth = {60, false},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .frozen = GridFrozen::start,
-                          .width = {30, true}, .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("active"), .title = QStringLiteral("Start Date"), .width = {28, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("deadline"), .title = QStringLiteral("Deadline"), .width = {28, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("createdBy"), .title = QStringLiteral("Created By"), .width = {15, true},
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S/n"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .frozen = GridFrozen::start,
+                          .width = {5, true},
+                          .minWidth = {60, false},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("name"),
+                          .title = QStringLiteral("Name"),
+                          .frozen = GridFrozen::start,
+                          .width = {30, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("active"),
+                          .title = QStringLiteral("Start Date"),
+                          .width = {28, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("deadline"),
+                          .title = QStringLiteral("Deadline"),
+                          .width = {28, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("createdBy"),
+                          .title = QStringLiteral("Created By"),
+                          .width = {15, true},
                           .titleAlignment = Qt::AlignCenter};
     // The responsible staff are there to filter and sort by; the cell draws nothing.
-    columns << GridColumn{.key = QStringLiteral("resPerson"), .title = QStringLiteral("Responsible person"), .width = {15, true},
+    columns << GridColumn{.key = QStringLiteral("resPerson"),
+                          .title = QStringLiteral("Responsible person"),
+                          .width = {15, true},
                           .titleAlignment = Qt::AlignCenter,
                           .painter = [](QPainter&, const QRect&, const QVariant&, const GridRow&) {}};
-    columns << GridColumn{.key = QStringLiteral("project"), .title = QStringLiteral("Project"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###.##"), .width = {15, true}, .titleAlignment = Qt::AlignCenter,
+    columns << GridColumn{.key = QStringLiteral("project"),
+                          .title = QStringLiteral("Project"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###.##"),
+                          .width = {15, true},
+                          .titleAlignment = Qt::AlignCenter,
                           .painter = [](QPainter&, const QRect&, const QVariant&, const GridRow&) {}};
 }
 
 void TaskController::getTableHeadTaskGroup() {
     QList<GridColumn>& columns = groupGrid.tableColumns;
     columns.clear();
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true, .frozen = GridFrozen::start,
+    columns << GridColumn{.key = QStringLiteral("id"),
+                          .title = QStringLiteral("ID"),
+                          .hidden = true,
+                          .frozen = GridFrozen::start,
                           .width = {15, true}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {10, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {35, true},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
-    columns << GridColumn{.key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {20, true}};
-    columns << GridColumn{.key = QStringLiteral("percentage"), .title = QStringLiteral("Percentage"), .width = {20, true}};
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S/n"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .frozen = GridFrozen::start,
+                          .width = {10, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("name"),
+                          .title = QStringLiteral("Name"),
+                          .width = {35, true},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{
+        .key = QStringLiteral("description"), .title = QStringLiteral("Description"), .width = {20, true}};
+    columns << GridColumn{
+        .key = QStringLiteral("percentage"), .title = QStringLiteral("Percentage"), .width = {20, true}};
     columns << GridColumn{.key = QStringLiteral("parent"), .title = QStringLiteral("Parent"), .width = {25, true}};
     // The view draws the edit icon in the action cells.
-    columns << GridColumn{.key = QStringLiteral("action"), .title = QStringLiteral("•••"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###.##"), .width = {25, true}, .enableSorting = false, .columnMenu = false};
+    columns << GridColumn{.key = QStringLiteral("action"),
+                          .title = QStringLiteral("•••"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###.##"),
+                          .width = {25, true},
+                          .enableSorting = false,
+                          .columnMenu = false};
 }
 
 QCoro::Task<> TaskController::getTaskGroups() {
@@ -157,14 +207,15 @@ QCoro::Task<> TaskController::getTaskGroups() {
 
 GridRow TaskController::taskGroupRow(const TaskGroupModel& group, qsizetype index) const {
     const QString id = group.id.value_or(QString());
-    return makeRow(groupGrid.tableColumns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), qint64(index + 1)},
-                    {QStringLiteral("name"), group.name.value_or(QString())},
-                    {QStringLiteral("description"), QString()},
-                    {QStringLiteral("percentage"), group.percentage ? QString::number(*group.percentage, 'f', 2) : QString()},
-                    {QStringLiteral("parent"), QString()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        groupGrid.tableColumns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), qint64(index + 1)},
+         {QStringLiteral("name"), group.name.value_or(QString())},
+         {QStringLiteral("description"), QString()},
+         {QStringLiteral("percentage"), group.percentage ? QString::number(*group.percentage, 'f', 2) : QString()},
+         {QStringLiteral("parent"), QString()},
+         {QStringLiteral("action"), QString()}});
 }
 
 const TaskGroupModel* TaskController::taskGroupById(const QString& id) const {
@@ -228,7 +279,8 @@ QCoro::Task<bool> TaskController::saveTaskGroupHandler() {
     auto call = edit ? TaskServices::updateTaskGroup(group) : TaskServices::addTaskGroup(group);
     const bool done = co_await std::move(call);
     if (!self || !done) co_return false;  // the service told why; the panel keeps what was typed
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Task Group Updated Successfully") : QStringLiteral("Task Group Added Successfully"));
+    snackbarV2(AlertType::success, edit ? QStringLiteral("Task Group Updated Successfully")
+                                        : QStringLiteral("Task Group Added Successfully"));
     if (closeTaskGroupPanel && panel.stillShown()) closeTaskGroupPanel();
     fire(getTaskGroups());
     co_return true;
@@ -294,7 +346,8 @@ QCoro::Task<> TaskController::onDragStageItemHandler(int stageIndex, int oldInde
                               {QStringLiteral("itemId"), *itemId},
                               {QStringLiteral("oldIndex"), oldIndex},
                               {QStringLiteral("newIndex"), newIndex}};
-    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemIndexUpdated"), payload, 2000, lateAnswerReload(self));
+    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemIndexUpdated"), payload, 2000,
+                                               lateAnswerReload(self));
     if (!self) co_return;
     co_await getStageData();
 }
@@ -322,7 +375,8 @@ QCoro::Task<> TaskController::changeStageHandler(QString itemId, QString oldStag
     const QJsonObject payload{{QStringLiteral("itemId"), itemId},
                               {QStringLiteral("oldStageId"), oldStageId},
                               {QStringLiteral("newStageId"), newStageId}};
-    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemParentUpdated"), payload, 2000, lateAnswerReload(self));
+    co_await SocketService::emitWithAckAwaited(QStringLiteral("onTaskStageItemParentUpdated"), payload, 2000,
+                                               lateAnswerReload(self));
     if (!self) co_return;
     co_await getStageData(false);
     if (!self || move != m_moveGeneration) co_return;  // a later move keeps its columns busy
@@ -347,7 +401,8 @@ void TaskController::openTask(int stageIndex, int row) {
     if (row < 0 || row >= stage.taskLines.size()) return;
     const TaskModel& task = stage.taskLines.at(row);
     if (Navigator* nav = Navigator::instance())
-        fire(nav->pushNamed(QStringLiteral("/task-detail"), QVariantList{task.id.value_or(QString()), getStageIndex(task)}));
+        fire(nav->pushNamed(QStringLiteral("/task-detail"),
+                            QVariantList{task.id.value_or(QString()), getStageIndex(task)}));
 }
 
 void TaskController::openEditor(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage) {

@@ -37,13 +37,13 @@ public:
 
     static constexpr const char* kDefaultStageColor = "0xFF7c5ee9";
 
-    Rx<bool> isLoading{false};        // a load shown under the area's overlay
-    Rx<int> selectedSection{0};       // 0 Dashboard, 1 Task, 2 Group, 3 Settings
-    Rx<int> loadMode{0};              // what getStageData loads: 0 the stages, 1 a page of tasks
-    Rx<int> selectedStageIndex{0};    // the stage the small layout lists
-    Rx<bool> isChangingStage{false};  // a move to another stage is sent and reloaded
-    Rx<QStringList> changingStageIds; // its source and target stage
-    RxList<TaskStageModel> stages;    // the board's columns, each with its tasks
+    Rx<bool> isLoading{false};         // a load shown under the area's overlay
+    Rx<int> selectedSection{0};        // 0 Dashboard, 1 Task, 2 Group, 3 Settings
+    Rx<int> loadMode{0};               // what getStageData loads: 0 the stages, 1 a page of tasks
+    Rx<int> selectedStageIndex{0};     // the stage the small layout lists
+    Rx<bool> isChangingStage{false};   // a move to another stage is sent and reloaded
+    Rx<QStringList> changingStageIds;  // its source and target stage
+    RxList<TaskStageModel> stages;     // the board's columns, each with its tasks
     RxList<TaskGroupModel> taskGroups;
     Rx<bool> isBoardView{true};
     const QStringList stageTypes{QStringLiteral("InProgress"), QStringLiteral("Hold"), QStringLiteral("Completed"),
@@ -53,7 +53,7 @@ public:
     TextController stageNameController;
     Rx<QString> newStageType;
     Rx<QString> newStageColor{QString::fromLatin1(kDefaultStageColor)};
-    Rx<QString> addStageError;   // the "Add Stage" section's message ("" when none)
+    Rx<QString> addStageError;  // the "Add Stage" section's message ("" when none)
     Rx<bool> showNameErrors{false};
     Rx<bool> isSavingStages{false};
     // The task table: one server page.
@@ -79,7 +79,8 @@ public:
     static inline std::function<void(TaskController*)> openTaskGroupPanel;
     static inline std::function<void()> closeTaskGroupPanel;
     // The task editor: a new task (in `stage`, else the first stage) or `task` to edit.
-    static inline std::function<void(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage)> openTaskEditor;
+    static inline std::function<void(bool edit, std::optional<TaskModel> task, std::optional<TaskStageModel> stage)>
+        openTaskEditor;
 
     void onInit() override;
 

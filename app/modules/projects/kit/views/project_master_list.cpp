@@ -26,10 +26,12 @@ namespace kemora::projects_kit {
 namespace {
 
 void watchEditTaps(ListGrid* list, ListGridState& grid, std::function<void(const QString&)> onEdit) {
-    new RowTaps(list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
-        if (!tap.row.id.isEmpty() && onEdit) onEdit(tap.row.id);
-        return true;
-    });
+    new RowTaps(
+        list, nullptr, [&grid] { return grid.tableColumns; }, {QStringLiteral("action")},
+        [onEdit](const RowTap& tap) {
+            if (!tap.row.id.isEmpty() && onEdit) onEdit(tap.row.id);
+            return true;
+        });
 }
 
 QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions& o, bool small) {

@@ -19,13 +19,16 @@ constexpr int kShadow = 6;
 // The ground behind the ring in the dark theme.
 constexpr QRgb kDarkGround = 0xFF2B2D3A;
 
-QColor cardColor() { return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
+QColor cardColor() {
+    return getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
 
 QWidget* taskCard() {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("taskCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#taskCard{background:%1;border-radius:10px;}").arg(cardColor().name(QColor::HexArgb)));
+    card->setStyleSheet(
+        QStringLiteral("#taskCard{background:%1;border-radius:10px;}").arg(cardColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(10, 10, 10, 10);
     auto* texts = new QVBoxLayout;
@@ -50,13 +53,16 @@ QWidget* taskCard() {
 
 }  // namespace
 
-TaskProgressRing::TaskProgressRing(double percent, QWidget* parent) : QWidget(parent), m_percent(qBound(0.0, percent, 100.0)) {
+TaskProgressRing::TaskProgressRing(double percent, QWidget* parent)
+    : QWidget(parent), m_percent(qBound(0.0, percent, 100.0)) {
     setObjectName(QStringLiteral("taskProgress"));
     setFixedSize(2 * (radius + kShadow), 2 * (radius + kShadow));
     setAccessibleName(QStringLiteral("%1%").arg(m_percent));
 }
 
-QPointF TaskProgressRing::centre() const { return QPointF(width() / 2.0, height() / 2.0); }
+QPointF TaskProgressRing::centre() const {
+    return QPointF(width() / 2.0, height() / 2.0);
+}
 
 void TaskProgressRing::paintEvent(QPaintEvent*) {
     QPainter p(this);

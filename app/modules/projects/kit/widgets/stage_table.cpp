@@ -21,7 +21,9 @@ void stretchColumns(QGridLayout* grid, const QList<int>& stretch) {
 
 }  // namespace
 
-QString percentageText(std::optional<double> value) { return value ? project_report_model::plainDecimalText(*value) : QString(); }
+QString percentageText(std::optional<double> value) {
+    return value ? project_report_model::plainDecimalText(*value) : QString();
+}
 
 QWidget* stageTableRow(const QList<QWidget*>& cells, const QList<int>& stretch) {
     auto* row = new QWidget;
@@ -44,13 +46,15 @@ QWidget* stageTable(const StageTableSpec& spec) {
     auto* head = new QWidget;
     head->setObjectName(QStringLiteral("stageTableHeader"));
     head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#stageTableHeader{background:%1;border-top-left-radius:6px;border-top-right-radius:6px;}")
-                            .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+    head->setStyleSheet(
+        QStringLiteral("#stageTableHeader{background:%1;border-top-left-radius:6px;border-top-right-radius:6px;}")
+            .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     auto* headGrid = new QGridLayout(head);
     headGrid->setContentsMargins(8, 8, 8, 8);
     headGrid->setHorizontalSpacing(8);
     stretchColumns(headGrid, spec.stretch);
-    for (int c = 0; c < spec.titles.size(); ++c) headGrid->addWidget(new CustomText(spec.titles.at(c), {.size = 13, .weight = 600}), 0, c);
+    for (int c = 0; c < spec.titles.size(); ++c)
+        headGrid->addWidget(new CustomText(spec.titles.at(c), {.size = 13, .weight = 600}), 0, c);
     column->addWidget(head);
     for (int i = 0; i < spec.rows.size(); ++i) {
         QList<QWidget*> cells;
@@ -60,8 +64,10 @@ QWidget* stageTable(const StageTableSpec& spec) {
             cells << cell;
         }
         const std::function<void(int)> remove = spec.onRemove;
-        auto* button = new RoundedIconButton(IconKind::close, {.circleColor = kRemoveOrange, .iconSize = 12, .padding = 5,
-                                                               .onTap = [remove, i] { if (remove) remove(i); }});
+        auto* button = new RoundedIconButton(
+            IconKind::close, {.circleColor = kRemoveOrange, .iconSize = 12, .padding = 5, .onTap = [remove, i] {
+                                  if (remove) remove(i);
+                              }});
         button->setObjectName(QStringLiteral("removeStage"));
         auto* holder = new QWidget;
         auto* h = new QHBoxLayout(holder);

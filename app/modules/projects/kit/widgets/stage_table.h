@@ -12,9 +12,9 @@ class QWidget;
 namespace kemora::projects_kit {
 
 struct StageTableSpec {
-    QStringList titles;             // the header's texts (the remove column's last, empty)
-    QList<int> stretch;             // one a column, the remove column included
-    QList<QStringList> rows;        // the texts of each stage, one a column before the remove button
+    QStringList titles;       // the header's texts (the remove column's last, empty)
+    QList<int> stretch;       // one a column, the remove column included
+    QList<QStringList> rows;  // the texts of each stage, one a column before the remove button
     std::function<void(int index)> onRemove;
     QWidget* entryRow = nullptr;
 };

@@ -62,24 +62,42 @@ project_report_model::ProjectTotals ProjectDetailController::totals() const {
     return project_report_model::projectTotals(ledgerEntries.value(), recordId());
 }
 
-double ProjectDetailController::totalSalesValue() const { return unitsToAmount(totals().sales); }
-double ProjectDetailController::totalSaleReturnValue() const { return unitsToAmount(totals().saleReturns); }
-double ProjectDetailController::totalExpensePurchaseValue() const { return unitsToAmount(totals().expensePurchases); }
-double ProjectDetailController::totalExpensePurchasReturnValue() const { return unitsToAmount(totals().expensePurchaseReturns); }
-double ProjectDetailController::totalPaymentsValue() const { return unitsToAmount(totals().payments); }
-double ProjectDetailController::totalReceiptsValue() const { return unitsToAmount(totals().receipts); }
-double ProjectDetailController::finalDue() const { return unitsToAmount(totals().due()); }
-double ProjectDetailController::finaltOTAL() const { return unitsToAmount(totals().grossProfit()); }
+double ProjectDetailController::totalSalesValue() const {
+    return unitsToAmount(totals().sales);
+}
+double ProjectDetailController::totalSaleReturnValue() const {
+    return unitsToAmount(totals().saleReturns);
+}
+double ProjectDetailController::totalExpensePurchaseValue() const {
+    return unitsToAmount(totals().expensePurchases);
+}
+double ProjectDetailController::totalExpensePurchasReturnValue() const {
+    return unitsToAmount(totals().expensePurchaseReturns);
+}
+double ProjectDetailController::totalPaymentsValue() const {
+    return unitsToAmount(totals().payments);
+}
+double ProjectDetailController::totalReceiptsValue() const {
+    return unitsToAmount(totals().receipts);
+}
+double ProjectDetailController::finalDue() const {
+    return unitsToAmount(totals().due());
+}
+double ProjectDetailController::finaltOTAL() const {
+    return unitsToAmount(totals().grossProfit());
+}
 
 double ProjectDetailController::getSameProjectAmount(const QList<ledger_aio_item_model::ProjectLine>& lines) const {
     return unitsToAmount(project_report_model::projectShareUnits(lines, recordId()));
 }
 
-QColor ProjectDetailController::getItemColor(const LedgerAioItemModel& entry) const { return project_report_model::entryColor(entry); }
+QColor ProjectDetailController::getItemColor(const LedgerAioItemModel& entry) const {
+    return project_report_model::entryColor(entry);
+}
 
 QCoro::Task<QByteArray> ProjectDetailController::reportPdf() const {
-    const project_detail::PdfPrintProjectReport report({.project = project.value(), .entries = ledgerEntries.value(), .totals = totals(),
-                                                        .printedAt = timing::now()});
+    const project_detail::PdfPrintProjectReport report(
+        {.project = project.value(), .entries = ledgerEntries.value(), .totals = totals(), .printedAt = timing::now()});
     co_return co_await report.generatePdf();
 }
 

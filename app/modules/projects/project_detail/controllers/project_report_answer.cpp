@@ -7,8 +7,12 @@
 namespace kemora::project_detail {
 
 namespace {
-bool given(const QJsonValue& v) { return !v.isUndefined() && !v.isNull(); }
-QByteArray arrayText(const QJsonValue& v) { return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact); }
+bool given(const QJsonValue& v) {
+    return !v.isUndefined() && !v.isNull();
+}
+QByteArray arrayText(const QJsonValue& v) {
+    return QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact);
+}
 }  // namespace
 
 ProjectReportAnswer readProjectReport(const QJsonValue& data) {

@@ -14,12 +14,16 @@ namespace project_report_print {
 using namespace kemora::pdf;
 using project_report_model::unitsText;
 
-TextStyle plain(double size = 10, bool bold = false, QColor color = Qt::black) { return {.size = size, .bold = bold, .color = color}; }
+TextStyle plain(double size = 10, bool bold = false, QColor color = Qt::black) {
+    return {.size = size, .bold = bold, .color = color};
+}
 TextStyle questrial(double size, bool bold = false, QColor color = Qt::black) {
     return {.font = questrialFont(), .size = size, .bold = bold, .color = color};
 }
 
-ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Unset) { return std::make_unique<Text>(s, style, align); }
+ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Unset) {
+    return std::make_unique<Text>(s, style, align);
+}
 
 ElementPtr centred(const QString& s, const TextStyle& style) {
     auto box = std::make_unique<pdf::Box>(text(s, style, TextAlign::Center));
@@ -72,15 +76,17 @@ ElementPtr infoLine(const QString& label, const QString& value) {
     return rowOf(std::move(parts), MainAxisAlignment::SpaceBetween);
 }
 
-QString orNa(const std::optional<QString>& s) { return s && !s->isEmpty() ? *s : QStringLiteral("N/A"); }
+QString orNa(const std::optional<QString>& s) {
+    return s && !s->isEmpty() ? *s : QStringLiteral("N/A");
+}
 
 QString partyName(const kemora::Box<ledger_aio_item_model::From>& party) {
     return party && party->name && !party->name->isEmpty() ? *party->name : QStringLiteral("N/A");
 }
 
 QString entryTitle(const LedgerAioItemModel& e) {
-    return e.type.value_or(QString()).toUpper() + QStringLiteral(" (") + e.refType.value_or(QString()).toUpper() + QStringLiteral(" #") +
-           e.voucherNo.value_or(QString()) + QLatin1Char(')');
+    return e.type.value_or(QString()).toUpper() + QStringLiteral(" (") + e.refType.value_or(QString()).toUpper() +
+           QStringLiteral(" #") + e.voucherNo.value_or(QString()) + QLatin1Char(')');
 }
 
 TableRow entryRow(const LedgerAioItemModel& e, int position, const QString& projectId) {
@@ -88,7 +94,9 @@ TableRow entryRow(const LedgerAioItemModel& e, int position, const QString& proj
     row.add(centred(QString::number(position), plain(9)));
     row.add(centred(e.voucherNo.value_or(QString()), plain(9)));
     // An entry without a date prints an empty date (it sorts last).
-    row.add(centred(e.date && e.date->isValid() ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), plain(9)));
+    row.add(
+        centred(e.date && e.date->isValid() ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                plain(9)));
     auto info = std::make_unique<Column>();
     info->mainAxisMax = false;
     info->crossAxis = CrossAxisAlignment::Start;
@@ -119,10 +127,14 @@ pdf::ElementPtr PdfPrintProjectReport::getClientCardWidget(const AccountModel& c
 pdf::ElementPtr PdfPrintProjectReport::getTaskCardPdf(const ProjectModel& project) const {
     using namespace project_report_print;
     std::vector<ElementPtr> lines;
-    lines.push_back(infoLine(QStringLiteral("Group:"), project.group ? project.group->name.value_or(QString()) : QString()));
-    lines.push_back(infoLine(QStringLiteral("Agreed Fee:"), project.agreedFee ? project_report_model::plainDecimalText(*project.agreedFee) : QStringLiteral("N/A")));
+    lines.push_back(
+        infoLine(QStringLiteral("Group:"), project.group ? project.group->name.value_or(QString()) : QString()));
+    lines.push_back(infoLine(
+        QStringLiteral("Agreed Fee:"),
+        project.agreedFee ? project_report_model::plainDecimalText(*project.agreedFee) : QStringLiteral("N/A")));
     lines.push_back(infoLine(QStringLiteral("Team:"), QStringLiteral("N/A")));
-    lines.push_back(infoLine(QStringLiteral("Team Leader:"), project.assignedStaff ? orNa(project.assignedStaff->name) : QStringLiteral("N/A")));
+    lines.push_back(infoLine(QStringLiteral("Team Leader:"),
+                             project.assignedStaff ? orNa(project.assignedStaff->name) : QStringLiteral("N/A")));
     lines.push_back(infoLine(QStringLiteral("Team Manager:"), QStringLiteral("N/A")));
     return card(QStringLiteral("Info:"), std::move(lines));
 }
@@ -171,7 +183,9 @@ A4Report PdfPrintProjectReport::build() const {
     std::vector<ElementPtr> right;
     right.push_back(text(QStringLiteral("Dead-End:  "), plain(10, false, grey)));
     // Without an end date the report says so rather than leaving a gap.
-    right.push_back(text(p.endDate && p.endDate->isValid() ? p.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A"),
+    right.push_back(text(p.endDate && p.endDate->isValid()
+                             ? p.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                             : QStringLiteral("N/A"),
                          plain(10, true, green)));
     right.push_back(std::make_unique<Spacer>(12, 0));
     right.push_back(text(QStringLiteral("Status:  "), plain(10, false, grey)));
@@ -233,9 +247,11 @@ A4Report PdfPrintProjectReport::build() const {
     add(QStringLiteral("Total Invoiced"), {}, t.sales, green);
     if (t.saleReturns > 0) add(QStringLiteral("Total Invoice Returned"), {}, t.saleReturns, green);
     add(QStringLiteral("Gross Profit"),
-        QStringLiteral("Total Payments Recieved - (Total Expenses+(Total Expense Purchases-Total Expense Purchases Returns))"), t.grossProfit(),
-        t.grossProfit() > 0 ? green : orange);
-    add(QStringLiteral("Due"), QStringLiteral("(Total Invoiced - Invoice Return) - Total Payments Received"), t.due(), t.due() > 0 ? orange : green);
+        QStringLiteral(
+            "Total Payments Recieved - (Total Expenses+(Total Expense Purchases-Total Expense Purchases Returns))"),
+        t.grossProfit(), t.grossProfit() > 0 ? green : orange);
+    add(QStringLiteral("Due"), QStringLiteral("(Total Invoiced - Invoice Return) - Total Payments Received"), t.due(),
+        t.due() > 0 ? orange : green);
     body.push_back(std::move(summary));
     body.push_back(std::make_unique<Spacer>(0, 10));
     body.push_back(text(QStringLiteral("Related Entries"), plain(15, true), TextAlign::Center));
@@ -246,10 +262,12 @@ A4Report PdfPrintProjectReport::build() const {
     entries->columnWeights = {1, 2, 2, 4, 2};
     entries->border = TableBorder::all(Qt::black, 1);
     TableRow& head = entries->addRow();
-    for (const char* h : {"S/n", "Id", "Date", "Info", "Amount"}) head.add(centred(QString::fromLatin1(h), plain(10, true)));
+    for (const char* h : {"S/n", "Id", "Date", "Info", "Amount"})
+        head.add(centred(QString::fromLatin1(h), plain(10, true)));
     const QList<LedgerAioItemModel> rows = m_in.entries;
     const QString projectId = p.id.value_or(QString());
-    entries->setRowSource(int(rows.size()), [rows, projectId](int i) { return entryRow(rows.at(i), i + 1, projectId); });
+    entries->setRowSource(int(rows.size()),
+                          [rows, projectId](int i) { return entryRow(rows.at(i), i + 1, projectId); });
     body.push_back(std::move(entries));
 
     return a4FlowReport(A4ReportFrame{.margin = 20, .printedAt = m_in.printedAt}, std::move(body));

@@ -27,7 +27,9 @@ using project_report_model::kMoneyGreen;
 using project_report_model::kMoneyOrange;
 using project_report_model::unitsText;
 
-QString money2(double v) { return project_report_model::unitsText(money::toUnits4(v)); }
+QString money2(double v) {
+    return project_report_model::unitsText(money::toUnits4(v));
+}
 
 // A table of cells with every inner line drawn (a grid layout with spacing over a line-coloured ground).
 struct LinedGrid {
@@ -59,7 +61,8 @@ QWidget* cell(QWidget* content, std::optional<QColor> background = std::nullopt)
     return box;
 }
 
-QWidget* textCell(const QString& text, CustomTextOptions options = {}, std::optional<QColor> background = std::nullopt) {
+QWidget* textCell(const QString& text, CustomTextOptions options = {},
+                  std::optional<QColor> background = std::nullopt) {
     return cell(new CustomText(text, options), background);
 }
 
@@ -94,9 +97,11 @@ QWidget* totalsTable(ProjectDetailController* c) {
         auto* v = new QVBoxLayout(labels);
         v->setContentsMargins(0, 0, 0, 0);
         v->addWidget(new CustomText(label, {.size = 13, .weight = 500}));
-        if (!caption.isEmpty()) v->addWidget(new CustomText(caption, {.size = 11, .color = QColor(Qt::gray), .isOverflow = false}));
+        if (!caption.isEmpty())
+            v->addWidget(new CustomText(caption, {.size = 11, .color = QColor(Qt::gray), .isOverflow = false}));
         table.grid->addWidget(cell(labels), row, 0);
-        auto* value = new CustomText(unitsText(units), {.size = 14, .color = color, .weight = 600, .align = Qt::AlignCenter});
+        auto* value =
+            new CustomText(unitsText(units), {.size = 14, .color = color, .weight = 600, .align = Qt::AlignCenter});
         value->setObjectName(QStringLiteral("totalValue"));
         value->setProperty("label", label);
         table.grid->addWidget(cell(value), row++, 1);
@@ -107,9 +112,12 @@ QWidget* totalsTable(ProjectDetailController* c) {
     add(QStringLiteral("Total Expense Purchases Returns"), {}, t.expensePurchaseReturns, kMoneyGreen);
     add(QStringLiteral("Total Invoiced"), {}, t.sales, kMoneyGreen);
     if (t.saleReturns > 0) add(QStringLiteral("Total Invoice Returned"), {}, t.saleReturns, kMoneyGreen);
-    add(QStringLiteral("Gross Profit"), QStringLiteral("Total Payments Recieved - (Total Expenses+(Total Expense Purchases-Total Expense Purchases Returns))"),
+    add(QStringLiteral("Gross Profit"),
+        QStringLiteral(
+            "Total Payments Recieved - (Total Expenses+(Total Expense Purchases-Total Expense Purchases Returns))"),
         t.grossProfit(), t.grossProfit() > 0 ? kMoneyGreen : kMoneyOrange);
-    add(QStringLiteral("Due"), QStringLiteral("(Total Invoiced - Invoice Return) - Total Payments Received"), t.due(), t.due() > 0 ? kMoneyOrange : kMoneyGreen);
+    add(QStringLiteral("Due"), QStringLiteral("(Total Invoiced - Invoice Return) - Total Payments Received"), t.due(),
+        t.due() > 0 ? kMoneyOrange : kMoneyGreen);
     return table.frame;
 }
 
@@ -134,8 +142,8 @@ QString partyName(const kemora::Box<ledger_aio_item_model::From>& party) {
 }
 
 QString entryTitle(const LedgerAioItemModel& e) {
-    return e.type.value_or(QString()).toUpper() + QStringLiteral(" (") + e.refType.value_or(QString()).toUpper() + QStringLiteral(" #") +
-           e.voucherNo.value_or(QString()) + QLatin1Char(')');
+    return e.type.value_or(QString()).toUpper() + QStringLiteral(" (") + e.refType.value_or(QString()).toUpper() +
+           QStringLiteral(" #") + e.voucherNo.value_or(QString()) + QLatin1Char(')');
 }
 
 // The entry's document: sales and returns of sales open the sale, expense purchases and their
@@ -159,7 +167,8 @@ public:
         auto* v = new QVBoxLayout(this);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(2);
-        v->addWidget(new CustomText(entryTitle(entry), {.size = 13, .color = ThemeHelper::primaryColor(), .weight = 600}));
+        v->addWidget(
+            new CustomText(entryTitle(entry), {.size = 13, .color = ThemeHelper::primaryColor(), .weight = 600}));
         v->addWidget(new CustomText(QStringLiteral("From: ") + partyName(entry.from), {.size = 12}));
         v->addWidget(new CustomText(QStringLiteral("To: ") + partyName(entry.to), {.size = 12}));
         v->addWidget(new CustomText(entry.description.value_or(QString()), {.size = 12, .color = QColor(Qt::gray)}));
@@ -187,11 +196,15 @@ QWidget* entriesTable(ProjectDetailController* c) {
         const int row = i + 1;
         table.grid->addWidget(textCell(QString::number(row)), row, 0);
         table.grid->addWidget(textCell(e.voucherNo.value_or(QString())), row, 1);
-        table.grid->addWidget(textCell(e.date && e.date->isValid() ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()), row, 2);
+        table.grid->addWidget(
+            textCell(e.date && e.date->isValid() ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                                                 : QString()),
+            row, 2);
         table.grid->addWidget(cell(new EntryTile(e)), row, 3);
         // An entry without a line of this project shows no amount rather than a made-up 0.
         const std::optional<double> amount = project_report_model::firstProjectLineAmount(e.projectLines, projectId);
-        auto* value = new CustomText(amount ? money2(*amount) : QString(), {.size = 13, .color = c->getItemColor(e), .align = Qt::AlignCenter});
+        auto* value = new CustomText(amount ? money2(*amount) : QString(),
+                                     {.size = 13, .color = c->getItemColor(e), .align = Qt::AlignCenter});
         value->setObjectName(QStringLiteral("entryAmount"));
         table.grid->addWidget(cell(value), row, 4);
     }
@@ -210,7 +223,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
+        paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8,
+                     getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
                      ThemeHelper::getCommenBorderColor(), 1);
     }
 };
@@ -246,9 +260,11 @@ QWidget* summaryView(ProjectDetailController* controller, bool withAccounts) {
         v->setSpacing(10);
         v->addWidget(totalsTable(c));
         if (withAccounts)
-            v->addWidget(new ContainerWrapper(accountTable(c), {.title = QStringLiteral("Account Summary"),
-                                                                .subtitle = QStringLiteral("Total Summary Of All Transactions"),
-                                                                .subtitleAsBadge = true, .outerBorder = true}));
+            v->addWidget(
+                new ContainerWrapper(accountTable(c), {.title = QStringLiteral("Account Summary"),
+                                                       .subtitle = QStringLiteral("Total Summary Of All Transactions"),
+                                                       .subtitleAsBadge = true,
+                                                       .outerBorder = true}));
         return page;
     });
 }
@@ -277,9 +293,18 @@ QWidget* projectNotesView(ProjectDetailController* controller) {
     v->setSpacing(10);
     auto* head = new QHBoxLayout;
     head->addWidget(new CustomText(QStringLiteral("Notes"), {.size = 15, .weight = 600}), 1);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) c->addNoteDialog(); }, .title = QStringLiteral("Add Note"), .icon = IconKind::add, .gap = 6,
-                                  .horizontalPadding = 14, .verticalPadding = 7});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) c->addNoteDialog();
+                                      },
+                                  .title = QStringLiteral("Add Note"),
+                                  .icon = IconKind::add,
+                                  .gap = 6,
+                                  .horizontalPadding = 14,
+                                  .verticalPadding = 7});
     add->setObjectName(QStringLiteral("addNoteButton"));
     head->addWidget(add);
     v->addLayout(head);
@@ -288,14 +313,17 @@ QWidget* projectNotesView(ProjectDetailController* controller) {
         auto* note = new QFrame;
         note->setObjectName(QStringLiteral("sampleNote"));
         note->setStyleSheet(QStringLiteral("#sampleNote{border:1px solid %1;border-radius:8px;background:%2;}")
-                                .arg(ThemeHelper::primaryColor().name(), withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb)));
+                                .arg(ThemeHelper::primaryColor().name(),
+                                     withOpacity(ThemeHelper::primaryColor(), 0.06).name(QColor::HexArgb)));
         auto* n = new QVBoxLayout(note);
         n->addWidget(new CustomText(QStringLiteral("Arjun Menon"), {.size = 13, .weight = 600}));
-        n->addWidget(new CustomText(QStringLiteral("Date: 12/12/2022 12:12:12 PM"), {.size = 11, .color = QColor(Qt::gray)}));
+        n->addWidget(
+            new CustomText(QStringLiteral("Date: 12/12/2022 12:12:12 PM"), {.size = 11, .color = QColor(Qt::gray)}));
         n->addWidget(new CustomText(QStringLiteral("Site visit"), {.size = 13, .weight = 500}));
-        n->addWidget(new CustomText(QStringLiteral("Measured the front and the store room; the client wants the counter moved to the left wall "
-                                                   "and the shelves raised by a foot."),
-                                    {.size = 12, .maxLines = 5, .isOverflow = false}));
+        n->addWidget(new CustomText(
+            QStringLiteral("Measured the front and the store room; the client wants the counter moved to the left wall "
+                           "and the shelves raised by a foot."),
+            {.size = 12, .maxLines = 5, .isOverflow = false}));
         auto* row = new QHBoxLayout;
         row->setSpacing(8);
         row->addWidget(new NoteMarker, 0, Qt::AlignTop);
@@ -317,7 +345,8 @@ QWidget* addNoteDialogBody() {
     bar->setFixedHeight(50);
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 0, 16, 0);
-    barRow->addWidget(new CustomText(QStringLiteral("Add Note"), {.size = 16, .color = QColor(Qt::white), .weight = 600}), 1);
+    barRow->addWidget(
+        new CustomText(QStringLiteral("Add Note"), {.size = 16, .color = QColor(Qt::white), .weight = 600}), 1);
     outer->addWidget(bar);
     auto* v = new QVBoxLayout;
     v->setContentsMargins(16, 12, 16, 12);
@@ -327,7 +356,8 @@ QWidget* addNoteDialogBody() {
     text->setFixedHeight(QFontMetrics(text->font()).lineSpacing() * 5 + 14);
     v->addWidget(new FormChildWithTitle(QStringLiteral("Add Note"), text));
     v->addWidget(new FormChildWithTitle(QStringLiteral("Attach Document"),
-                                        new CustomInputFormField({.hintText = QStringLiteral("Attachment File ...."), .required = false,
+                                        new CustomInputFormField({.hintText = QStringLiteral("Attachment File ...."),
+                                                                  .required = false,
                                                                   .prefixIcon = IconKind::document})));
     // No "Submit": the service keeps no project notes, so a button here would store nothing.
     v->addStretch(1);

@@ -3,9 +3,9 @@
 #include "app/data/models/money.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/project_detail/views/project_detail_tabs.h"
-#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -47,7 +47,9 @@ void openEdit(ProjectDetailController* controller) {
     const RouteCallback reload = [c] {
         if (c) fire(c->getData(c->recordId()));
     };
-    auto task = nav->pushNamed(QStringLiteral("/add-project"), QVariantList{true, QVariant::fromValue(c->project.value()), QVariant::fromValue(reload)});
+    auto task =
+        nav->pushNamed(QStringLiteral("/add-project"),
+                       QVariantList{true, QVariant::fromValue(c->project.value()), QVariant::fromValue(reload)});
     Q_UNUSED(task);
 }
 
@@ -58,7 +60,10 @@ QString dateText(const std::optional<QDateTime>& d) {
 // One stage: its name and task count over a bar filled to its share.
 class StageProgress : public QWidget {
 public:
-    StageProgress(double fraction, QWidget* parent = nullptr) : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)) { setFixedHeight(16); }
+    StageProgress(double fraction, QWidget* parent = nullptr)
+        : QWidget(parent), m_fraction(qBound(0.0, fraction, 1.0)) {
+        setFixedHeight(16);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -83,15 +88,20 @@ QWidget* stageEntry(const project_model::Stage& stage) {
     v->setContentsMargins(0, 4, 0, 4);
     v->setSpacing(4);
     auto* row = new QHBoxLayout;
-    row->addWidget(new CustomText(stage.stage ? stage.stage->name.value_or(QString()) : QString(), {.size = 13, .weight = 500}), 1);
+    row->addWidget(
+        new CustomText(stage.stage ? stage.stage->name.value_or(QString()) : QString(), {.size = 13, .weight = 500}),
+        1);
     const int tasks = stage.tasks ? int(stage.tasks->size()) : 0;
-    row->addWidget(new CustomText(QString::number(tasks) + QStringLiteral(" Task"), {.size = 12, .color = QColor(Qt::gray)}));
+    row->addWidget(
+        new CustomText(QString::number(tasks) + QStringLiteral(" Task"), {.size = 12, .color = QColor(Qt::gray)}));
     v->addLayout(row);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new StageProgress(stage.percentage.value_or(0) / 100.0), 1);
     // A stage without a share shows an empty bar and no figure.
-    bar->addWidget(new CustomText(stage.percentage ? project_report_model::unitsText(money::toUnits4(*stage.percentage)) + QLatin1Char('%') : QString(),
-                                  {.size = 12}));
+    bar->addWidget(new CustomText(
+        stage.percentage ? project_report_model::unitsText(money::toUnits4(*stage.percentage)) + QLatin1Char('%')
+                         : QString(),
+        {.size = 12}));
     v->addLayout(bar);
     return box;
 }
@@ -124,12 +134,15 @@ QWidget* infoRow(const QString& label, const QString& value) {
 }
 
 QList<QWidget*> tenetRows(const ProjectModel& p) {
-    return {infoRow(QStringLiteral("End Date:"), dateText(p.endDate)), infoRow(QStringLiteral("Status:"), p.status.value_or(QString())),
-            infoRow(QStringLiteral("Priority:"), p.priority.value_or(QString())), infoRow(QStringLiteral("Description:"), p.description.value_or(QString()))};
+    return {infoRow(QStringLiteral("End Date:"), dateText(p.endDate)),
+            infoRow(QStringLiteral("Status:"), p.status.value_or(QString())),
+            infoRow(QStringLiteral("Priority:"), p.priority.value_or(QString())),
+            infoRow(QStringLiteral("Description:"), p.description.value_or(QString()))};
 }
 
 QList<QWidget*> projectInfoRows(const ProjectModel& p) {
-    const QString fee = p.agreedFee ? project_report_model::unitsText(money::toUnits4(*p.agreedFee)) : QStringLiteral("N/A");
+    const QString fee =
+        p.agreedFee ? project_report_model::unitsText(money::toUnits4(*p.agreedFee)) : QStringLiteral("N/A");
     // The team is the staff member the project is assigned to, as the projects list shows it.
     const QString staff = p.assignedStaff ? p.assignedStaff->name.value_or(QString()) : QString();
     return {infoRow(QStringLiteral("Group:"), p.group ? p.group->name.value_or(QString()) : QString()),
@@ -141,7 +154,8 @@ QList<QWidget*> projectInfoRows(const ProjectModel& p) {
 QString addressText(const AccountModel& a) {
     if (!a.address) return {};
     QStringList parts;
-    for (const std::optional<QString>& s : {a.address->address, a.address->address2, a.address->state, a.address->country})
+    for (const std::optional<QString>& s :
+         {a.address->address, a.address->address2, a.address->state, a.address->country})
         if (s && !s->isEmpty()) parts << *s;
     if (a.address->pinCode) parts << QString::number(*a.address->pinCode);
     return parts.join(QStringLiteral(", "));
@@ -151,13 +165,15 @@ QWidget* clientCard(const ProjectModel& p) {
     const AccountModel client = p.customer ? *p.customer : AccountModel{};
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("clientCard"));
-    card->setStyleSheet(QStringLiteral("#clientCard{border:1px solid %1;border-radius:8px;}").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    card->setStyleSheet(QStringLiteral("#clientCard{border:1px solid %1;border-radius:8px;}")
+                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* v = new QVBoxLayout(card);
     auto* top = new QHBoxLayout;
     top->addWidget(getAccountAvathar(client));
     auto* names = new QVBoxLayout;
     names->addWidget(new CustomText(client.name.value_or(QString()), {.size = 14, .weight = 600}));
-    names->addWidget(new CustomText(QStringLiteral("Address: ") + addressText(client), {.size = 12, .color = QColor(Qt::gray)}));
+    names->addWidget(
+        new CustomText(QStringLiteral("Address: ") + addressText(client), {.size = 12, .color = QColor(Qt::gray)}));
     top->addLayout(names, 1);
     v->addLayout(top);
     v->addWidget(dividerLine());
@@ -168,11 +184,13 @@ QWidget* clientCard(const ProjectModel& p) {
         return l;
     };
     contact->addWidget(icon(IconKind::phone));
-    auto* phone = new CustomText(client.phone && !client.phone->isEmpty() ? *client.phone : QStringLiteral("N/A"), {.size = 12});
+    auto* phone =
+        new CustomText(client.phone && !client.phone->isEmpty() ? *client.phone : QStringLiteral("N/A"), {.size = 12});
     phone->setObjectName(QStringLiteral("clientPhone"));
     contact->addWidget(phone, 1);
     contact->addWidget(icon(IconKind::mail));
-    auto* mail = new CustomText(client.mailId && !client.mailId->isEmpty() ? *client.mailId : QStringLiteral("N/A"), {.size = 12});
+    auto* mail = new CustomText(client.mailId && !client.mailId->isEmpty() ? *client.mailId : QStringLiteral("N/A"),
+                                {.size = 12});
     mail->setObjectName(QStringLiteral("clientMail"));
     contact->addWidget(mail, 1);
     v->addLayout(contact);
@@ -233,11 +251,16 @@ QWidget* rebuiltBody(ProjectDetailController* controller, bool followTab, Build 
 
 QWidget* tabContent(ProjectDetailController* c, int tab) {
     switch (tab) {
-    case 0: return summaryView(c, true);
-    case 1: return projectTransactionView(c);
-    case 2: return new projects_kit::ProjectTaskView;
-    case 4: return projectNotesView(c);
-    default: return new QWidget;  // Activity
+        case 0:
+            return summaryView(c, true);
+        case 1:
+            return projectTransactionView(c);
+        case 2:
+            return new projects_kit::ProjectTaskView;
+        case 4:
+            return projectNotesView(c);
+        default:
+            return new QWidget;  // Activity
     }
 }
 
@@ -253,14 +276,17 @@ QWidget* largeBody(ProjectDetailController* c) {
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 8, 0);
     lv->setSpacing(10);
-    lv->addWidget(new CustomInputFormField({.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search}));
+    lv->addWidget(new CustomInputFormField(
+        {.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search}));
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < c->tabTitles.size(); ++i) {
         auto* tab = new MainTabButton(c->selectedTab.value() == i, c->tabTitles.at(i),
                                       {.titleSize = 14, .isFirst = i == 0, .isLast = i == c->tabTitles.size() - 1});
         tab->setObjectName(QStringLiteral("projectDetailTab"));
-        QObject::connect(tab, &QAbstractButton::clicked, tab, [self, i] { if (self) self->selectedTab.set(i); });
+        QObject::connect(tab, &QAbstractButton::clicked, tab, [self, i] {
+            if (self) self->selectedTab.set(i);
+        });
         tabs->addWidget(tab, 1);
     }
     lv->addLayout(tabs);
@@ -270,7 +296,8 @@ QWidget* largeBody(ProjectDetailController* c) {
 
     auto* right = new QFrame;
     right->setObjectName(QStringLiteral("projectInfoCard"));
-    right->setStyleSheet(QStringLiteral("#projectInfoCard{border:1px solid %1;border-radius:10px;}").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    right->setStyleSheet(QStringLiteral("#projectInfoCard{border:1px solid %1;border-radius:10px;}")
+                             .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* rv = new QVBoxLayout(right);
     rv->setSpacing(10);
     rv->addWidget(stagesBlock(p));
@@ -303,7 +330,8 @@ QWidget* largeBody(ProjectDetailController* c) {
 QWidget* mobileCard(QWidget* content) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("mobileCard"));
-    card->setStyleSheet(QStringLiteral("#mobileCard{border:1px solid %1;border-radius:8px;}").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    card->setStyleSheet(QStringLiteral("#mobileCard{border:1px solid %1;border-radius:8px;}")
+                            .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     auto* v = new QVBoxLayout(card);
     v->addWidget(content);
     return card;
@@ -321,22 +349,31 @@ QWidget* transactionCards(ProjectDetailController* c) {
         iv->setContentsMargins(0, 0, 0, 0);
         auto* top = new QHBoxLayout;
         top->addWidget(new CustomText(QStringLiteral("S/N : ") + QString::number(i + 1), {.size = 12}), 1);
-        top->addWidget(new CustomText(QStringLiteral("Date: ") + (e.date && e.date->isValid() ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()),
-                                      {.size = 12, .color = QColor(Qt::gray)}));
+        top->addWidget(new CustomText(
+            QStringLiteral("Date: ") + (e.date && e.date->isValid()
+                                            ? e.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                                            : QString()),
+            {.size = 12, .color = QColor(Qt::gray)}));
         iv->addLayout(top);
         iv->addWidget(new CustomText(QStringLiteral("ID:  ") + e.voucherNo.value_or(QString()), {.size = 12}));
-        iv->addWidget(new CustomText(e.type.value_or(QString()).toUpper() + QStringLiteral(" (") + e.refType.value_or(QString()).toUpper() +
-                                         QStringLiteral(" #") + e.voucherNo.value_or(QString()) + QLatin1Char(')'),
+        iv->addWidget(new CustomText(e.type.value_or(QString()).toUpper() + QStringLiteral(" (") +
+                                         e.refType.value_or(QString()).toUpper() + QStringLiteral(" #") +
+                                         e.voucherNo.value_or(QString()) + QLatin1Char(')'),
                                      {.size = 13, .color = ThemeHelper::primaryColor(), .weight = 600}));
         auto* parties = new QHBoxLayout;
-        parties->addWidget(new CustomText(QStringLiteral("From: ") + (e.from ? e.from->name.value_or(QString()) : QString()), {.size = 12}), 1);
-        parties->addWidget(new CustomText(QStringLiteral("To: ") + (e.to ? e.to->name.value_or(QString()) : QString()), {.size = 12}));
+        parties->addWidget(
+            new CustomText(QStringLiteral("From: ") + (e.from ? e.from->name.value_or(QString()) : QString()),
+                           {.size = 12}),
+            1);
+        parties->addWidget(
+            new CustomText(QStringLiteral("To: ") + (e.to ? e.to->name.value_or(QString()) : QString()), {.size = 12}));
         iv->addLayout(parties);
         iv->addWidget(dividerLine());
         auto* amount = new QHBoxLayout;
         amount->addWidget(new CustomText(QStringLiteral("Amount"), {.size = 12}), 1);
-        amount->addWidget(new CustomText(QLatin1Char(' ') + project_report_model::unitsText(money::toUnits4(e.amount.value_or(0))),
-                                         {.size = 13, .color = kGreen, .weight = 600}));
+        amount->addWidget(
+            new CustomText(QLatin1Char(' ') + project_report_model::unitsText(money::toUnits4(e.amount.value_or(0))),
+                           {.size = 13, .color = kGreen, .weight = 600}));
         iv->addLayout(amount);
         v->addWidget(mobileCard(inner));
     }
@@ -367,7 +404,8 @@ QWidget* smallBody(ProjectDetailController* c) {
     auto* tabs = new QTabWidget;
     tabs->setObjectName(QStringLiteral("ProjectDetailMobileViewV2"));
     tabs->setUsesScrollButtons(true);
-    tabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected{color:#3BCF88;border-bottom:2px solid %1;}").arg(ThemeHelper::primaryColor().name()));
+    tabs->setStyleSheet(QStringLiteral("QTabBar::tab:selected{color:#3BCF88;border-bottom:2px solid %1;}")
+                            .arg(ThemeHelper::primaryColor().name()));
     auto page = [](QWidget* content) {
         auto* inner = new QWidget;
         auto* v = new QVBoxLayout(inner);
@@ -405,29 +443,47 @@ QWidget* topBar(ProjectDetailController* controller, bool small) {
     bar->setObjectName(QStringLiteral("projectDetailBar"));
     auto* h = new QHBoxLayout(bar);
     h->setContentsMargins(12, 8, 12, 8);
-    auto* back = new RoundedIconButton(IconKind::chevronLeft, {.iconColor = ThemeHelper::primaryColor(), .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                                               .onTap = [] { navigatorBack(); }});
+    auto* back =
+        new RoundedIconButton(IconKind::chevronLeft, {.iconColor = ThemeHelper::primaryColor(),
+                                                      .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                      .onTap = [] { navigatorBack(); }});
     back->setObjectName(QStringLiteral("back"));
     h->addWidget(back);
     auto* title = new CustomText(QString(), {.size = 17, .weight = 600});
     title->setObjectName(QStringLiteral("projectDetailTitle"));
-    controller->project.subscribe(title, [c, title] { if (c) title->setText(c->project.value().name.value_or(QString())); });
+    controller->project.subscribe(title, [c, title] {
+        if (c) title->setText(c->project.value().name.value_or(QString()));
+    });
     title->setText(controller->project.value().name.value_or(QString()));
     h->addWidget(title, 1);
     // Payment and receipt are placed for what comes; they do nothing yet.
     if (small) {
-        for (IconKind k : {IconKind::cash, IconKind::bank}) h->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .icon = k}));
+        for (IconKind k : {IconKind::cash, IconKind::bank})
+            h->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .icon = k}));
     } else {
         for (const char* t : {"Payment", "Receipt"})
-            h->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .title = QString::fromLatin1(t), .horizontalPadding = 12, .showBorder = true}));
+            h->addWidget(new IconButtonV2({.bgColor = Qt::transparent,
+                                           .title = QString::fromLatin1(t),
+                                           .horizontalPadding = 12,
+                                           .showBorder = true}));
     }
-    auto* edit = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { openEdit(c); }, .icon = IconKind::edit, .showBorder = !small});
+    auto* edit = new IconButtonV2(
+        {.bgColor = Qt::transparent, .onTap = [c] { openEdit(c); }, .icon = IconKind::edit, .showBorder = !small});
     edit->setObjectName(QStringLiteral("editProjectButton"));
     h->addWidget(edit);
     if (!small) {
-        auto* print = new IconButtonV2({.bgColor = kGreen, .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                        .onTap = [c] { if (c) fire(c->printHandler()); }, .title = QStringLiteral("Print"), .icon = IconKind::print,
-                                        .gap = 6, .horizontalPadding = 14, .verticalPadding = 7});
+        auto* print = new IconButtonV2({.bgColor = kGreen,
+                                        .titleColor = QColor(Qt::white),
+                                        .iconColor = QColor(Qt::white),
+                                        .onTap =
+                                            [c] {
+                                                if (c) fire(c->printHandler());
+                                            },
+                                        .title = QStringLiteral("Print"),
+                                        .icon = IconKind::print,
+                                        .gap = 6,
+                                        .horizontalPadding = 14,
+                                        .verticalPadding = 7});
         print->setObjectName(QStringLiteral("printProjectButton"));
         h->addWidget(print);
     }
@@ -439,7 +495,8 @@ QWidget* layout(bool small) {
     ProjectDetailController* c = detail();
     if (!c) return new QWidget;
     auto* page = new QWidget;
-    page->setObjectName(small ? QStringLiteral("ProjectDetailMobileViewV2Page") : QStringLiteral("ProjectDetailLargeScreenV3ViewPage"));
+    page->setObjectName(small ? QStringLiteral("ProjectDetailMobileViewV2Page")
+                              : QStringLiteral("ProjectDetailLargeScreenV3ViewPage"));
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);

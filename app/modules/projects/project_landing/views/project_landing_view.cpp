@@ -36,8 +36,8 @@ namespace kemora::project_landing {
 
 namespace {
 
-
-const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects"), QStringLiteral("Reports"), QStringLiteral("More")};
+const QStringList kPages{QStringLiteral("Dashboard"), QStringLiteral("Projects"), QStringLiteral("Reports"),
+                         QStringLiteral("More")};
 
 ProjectLandingController* landing() {
     Registry& r = Registry::instance();
@@ -70,7 +70,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this)) shellBelowPages()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && ResponsiveWidget::isMediumScreen(this))
+            shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -80,18 +81,20 @@ protected:
 
 QWidget* pageFor(int index, bool small) {
     switch (index) {
-    case ProjectLandingController::more: return projectMoreView(small);
-    case ProjectLandingController::projects:
-        if (ProjectsViewController::areaPage) return ProjectsViewController::areaPage();
-        [[fallthrough]];  // the list's module has not filled its page
-    default: {
-        // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
-        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
-        soon->setObjectName(QStringLiteral("projectComingSoon"));
-        // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
-        if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle"))) title->setObjectName(QStringLiteral("projectComingSoonTitle"));
-        return soon;
-    }
+        case ProjectLandingController::more:
+            return projectMoreView(small);
+        case ProjectLandingController::projects:
+            if (ProjectsViewController::areaPage) return ProjectsViewController::areaPage();
+            [[fallthrough]];  // the list's module has not filled its page
+        default: {
+            // "Dashboard" and "Reports" are not built yet: the shared coming-soon page, inside the area.
+            auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
+            soon->setObjectName(QStringLiteral("projectComingSoon"));
+            // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
+            if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle")))
+                title->setObjectName(QStringLiteral("projectComingSoonTitle"));
+            return soon;
+        }
     }
 }
 
@@ -99,7 +102,8 @@ QWidget* areaLayout(bool small) {
     ProjectLandingController* c = landing();
     QPointer<ProjectLandingController> self(c);
     auto* page = new QWidget;
-    page->setObjectName(small ? QStringLiteral("ProjectLandingMobileView") : QStringLiteral("ProjectLandingLargeScreenView"));
+    page->setObjectName(small ? QStringLiteral("ProjectLandingMobileView")
+                              : QStringLiteral("ProjectLandingLargeScreenView"));
     // The layout kept for the other size class must not hold the window wide.
     page->setMinimumSize(1, 1);
     auto* column = new QVBoxLayout(page);
@@ -168,9 +172,12 @@ QWidget* areaLayout(bool small) {
             retireFromLayout(menuColumn, *menu);
             QList<QWidget*> items;
             for (int i = 0; i < kPages.size(); ++i) {
-                auto* item = new CustomSideMenuItem(kPages.at(i), icons.at(i), [self, i] {
-                    if (self) self->selectedPage.set(i);
-                }, i == index, true);
+                auto* item = new CustomSideMenuItem(
+                    kPages.at(i), icons.at(i),
+                    [self, i] {
+                        if (self) self->selectedPage.set(i);
+                    },
+                    i == index, true);
                 item->setObjectName(QStringLiteral("projectPageTab"));
                 items << item;
             }
@@ -185,8 +192,10 @@ QWidget* areaLayout(bool small) {
             b->setChecked(on);
             const QColor ink = on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor();
             b->setIcon(makeIcon(icons.at(i), ink, 18, on ? IconStyle::solid : IconStyle::outline));
-            b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px 10px;text-align:left;color:%1;background:%2;}")
-                                 .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+            b->setStyleSheet(QStringLiteral("QToolButton{border:none;border-radius:8px;padding:6px "
+                                            "10px;text-align:left;color:%1;background:%2;}")
+                                 .arg(ink.name(), on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb)
+                                                     : QStringLiteral("transparent")));
         }
     };
     c->selectedPage.subscribe(page, show);
@@ -200,14 +209,16 @@ QWidget* projectTopNav(bool small) {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("projectTopNav"));
     bar->setFixedHeight(small ? 56 : 60);
-    bar->setStyleSheet(QStringLiteral("#projectTopNav{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(
+        QStringLiteral("#projectTopNav{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 16, 4);
     row->setSpacing(10);
     row->addWidget(backButton(bar));
     if (small) {
         row->addWidget(new CustomText(QStringLiteral("Project"), {.size = 17, .weight = 600}), 1);
-        auto* cart = new AppBarButtonMobile(IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
+        auto* cart = new AppBarButtonMobile(
+            IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, bar);
         cart->setObjectName(QStringLiteral("projectPosButton"));
         row->addWidget(cart);
         row->addWidget(new AccountButtonMobile(shellBelowPages(), AccountMenuActions::session(), bar));
@@ -225,13 +236,16 @@ QWidget* projectTopNav(bool small) {
     row->addWidget(divider);
     row->addWidget(new InactiveSearchBox(QStringLiteral("projectSearchBox")));
     row->addStretch(1);
-    auto* pos = new AppBarButton(QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
+    auto* pos = new AppBarButton(
+        QStringLiteral("POS"), IconKind::cart, [] { open(QStringLiteral("/pos-v2")); }, {}, bar);
     pos->setObjectName(QStringLiteral("projectPosButton"));
-    auto* add = new AppBarButton(QStringLiteral("NEW"), IconKind::add, [] { open(QStringLiteral("/add-project")); }, {}, bar);
+    auto* add = new AppBarButton(
+        QStringLiteral("NEW"), IconKind::add, [] { open(QStringLiteral("/add-project")); }, {}, bar);
     add->setObjectName(QStringLiteral("projectNewButton"));
     row->addWidget(pos);
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
+    row->addWidget(
+        new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -242,8 +256,10 @@ QWidget* projectMoreView(bool small) {
     auto* column = pane.column;
     scroll->setObjectName(QStringLiteral("ProjectMoreView"));
     column->setSpacing(0);
-    if (small) column->setContentsMargins(10, 10, 10, 10);
-    else column->setContentsMargins(10, 20, 10, 20);
+    if (small)
+        column->setContentsMargins(10, 10, 10, 10);
+    else
+        column->setContentsMargins(10, 20, 10, 20);
     column->addWidget(new CustomText(QStringLiteral("More"), {.size = 18, .weight = 500}));
     column->addSpacing(20);
     // A wrapping row: two tiles a line on small windows, three on others.
@@ -258,12 +274,15 @@ QWidget* projectMoreView(bool small) {
         const char* route;
         const char* name;
     };
-    for (const Tile& t : {Tile{"Groups", IconKind::folder, 0xFFE04684, 0xFF9A2F7F, "/project-groups", "projectGroupsTile"},
-                          Tile{"Stages", IconKind::task, 0xFF825DBD, 0xFF5A49B9, "/project-stages", "projectStagesTile"},
-                          Tile{"Stage Groups", IconKind::grid, 0xFF9B6400, 0xFFFFAE00, "/project-stage-groups", "projectStageGroupsTile"}}) {
+    for (const Tile& t :
+         {Tile{"Groups", IconKind::folder, 0xFFE04684, 0xFF9A2F7F, "/project-groups", "projectGroupsTile"},
+          Tile{"Stages", IconKind::task, 0xFF825DBD, 0xFF5A49B9, "/project-stages", "projectStagesTile"},
+          Tile{"Stage Groups", IconKind::grid, 0xFF9B6400, 0xFFFFAE00, "/project-stage-groups",
+               "projectStageGroupsTile"}}) {
         const QString route = QString::fromLatin1(t.route);
-        auto* tile = new administration_kit::SettingsButton(QString::fromLatin1(t.title), t.icon, QColor::fromRgba(t.from), QColor::fromRgba(t.to),
-                                                  [route] { open(route); });
+        auto* tile =
+            new administration_kit::SettingsButton(QString::fromLatin1(t.title), t.icon, QColor::fromRgba(t.from),
+                                                   QColor::fromRgba(t.to), [route] { open(route); });
         tile->setObjectName(QString::fromLatin1(t.name));
         tile->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
         tile->setMinimumWidth(120);
@@ -282,7 +301,8 @@ ProjectLandingView::ProjectLandingView(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ResponsiveWidget([] { return areaLayout(false); }, nullptr, [] { return areaLayout(true); }, this));
+    layout->addWidget(
+        new ResponsiveWidget([] { return areaLayout(false); }, nullptr, [] { return areaLayout(true); }, this));
 }
 
 }  // namespace kemora::project_landing

@@ -9,8 +9,8 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -49,7 +49,9 @@ void push(const QString& route, QVariant arguments = {}) {
     }
 }
 
-void openDetail(const QString& id) { push(QStringLiteral("/project-detail"), QVariantList{id}); }
+void openDetail(const QString& id) {
+    push(QStringLiteral("/project-detail"), QVariantList{id});
+}
 
 // The project form, editing: its closing returns the list to page 0, 25 rows (search and filters kept).
 void openEdit(ProjectsViewController* c, const QString& id) {
@@ -72,18 +74,23 @@ void askDelete(ProjectsViewController* c, const QString& id) {
 
 // The "•••" cell: View, Edit and Delete side by side; the name cell opens the detail.
 void watchRowTaps(ListGrid* list, ProjectsViewController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("name"), QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QString id = tap.row.id;
-        if (tap.key == QLatin1String("name")) {
-            openDetail(id);
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("name"), QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QString id = tap.row.id;
+            if (tap.key == QLatin1String("name")) {
+                openDetail(id);
+                return true;
+            }
+            const int third = tap.slot(3);
+            if (third == 0)
+                openDetail(id);
+            else if (third == 1)
+                openEdit(c, id);
+            else
+                askDelete(c, id);
             return true;
-        }
-        const int third = tap.slot(3);
-        if (third == 0) openDetail(id);
-        else if (third == 1) openEdit(c, id);
-        else askDelete(c, id);
-        return true;
-    });
+        });
 }
 
 QWidget* pager(ProjectsViewController* c) {
@@ -91,8 +98,11 @@ QWidget* pager(ProjectsViewController* c) {
     return pagerSlot(
         [self]() -> QWidget* {
             if (!self) return new QWidget;
-            auto* p = new PaginationWidgetV2({.from = self->firstRecord(), .to = self->lastRecord(), .totalDocs = self->totalRecords(),
-                                              .pageNo = self->pageNumber(), .limit = QString::number(self->pageSize()),
+            auto* p = new PaginationWidgetV2({.from = self->firstRecord(),
+                                              .to = self->lastRecord(),
+                                              .totalDocs = self->totalRecords(),
+                                              .pageNo = self->pageNumber(),
+                                              .limit = QString::number(self->pageSize()),
                                               .totalPages = self->totalPages()},
                                              [self](int page, int limit) {
                                                  if (!self) return;
@@ -119,7 +129,8 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
     column->setContentsMargins(16, 12, 16, 8);
     auto* bar = new QHBoxLayout;
     if (topLevel) {
-        auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft});
+        auto* back = new IconButtonV2(
+            {.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft});
         back->setObjectName(QStringLiteral("back"));
         bar->addWidget(back);
     }
@@ -128,12 +139,22 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
     auto* again = new RefreshButton([self] { refresh(self, false); }, false);
     again->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(again);
-    auto* filter = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] { if (self) openProjectsFilter(self); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4, .showBorder = true});
+    auto* filter = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap =
+                                         [self] {
+                                             if (self) openProjectsFilter(self);
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 4,
+                                     .showBorder = true});
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(filter);
-    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [] { push(QStringLiteral("/add-project")); },
-                                  .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4});
+    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                  .onTap = [] { push(QStringLiteral("/add-project")); },
+                                  .title = QStringLiteral("New"),
+                                  .icon = IconKind::add,
+                                  .gap = 4});
     add->setObjectName(QStringLiteral("newProjectButton"));
     bar->addWidget(add);
     column->addLayout(bar);
@@ -153,18 +174,22 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
                 if (row.id.isEmpty()) return;
                 const int s = 18;
                 const qreal ratio = p.device() ? p.device()->devicePixelRatioF() : 1.0;
-                const QList<std::pair<IconKind, QColor>> icons{{IconKind::zoom, ThemeHelper::primaryColor()}, {IconKind::edit, kOrange},
+                const QList<std::pair<IconKind, QColor>> icons{{IconKind::zoom, ThemeHelper::primaryColor()},
+                                                               {IconKind::edit, kOrange},
                                                                {IconKind::remove, kOrange}};
                 for (int i = 0; i < 3; ++i) {
                     const int x = cell.left() + cell.width() * (2 * i + 1) / 6 - s / 2;
-                    p.drawPixmap(QRect(x, cell.center().y() - s / 2, s, s), iconPixmap(icons[i].first, icons[i].second, s, ratio));
+                    p.drawPixmap(QRect(x, cell.center().y() - s / 2, s, s),
+                                 iconPixmap(icons[i].first, icons[i].second, s, ratio));
                 }
             };
     }
     auto* rows = new RecordTableModel<ProjectModel>(
-        c->grid.tableColumns, [columns = c->grid.tableColumns](const ProjectModel& p) { return projectRow(columns, p); }, view);
+        c->grid.tableColumns,
+        [columns = c->grid.tableColumns](const ProjectModel& p) { return projectRow(columns, p); }, view);
     rows->bind(c->projects);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("projectsGrid"));
     watchRowTaps(list, c);
     column->addWidget(list, 1);
@@ -174,9 +199,11 @@ QWidget* largeView(ProjectsViewController* c, bool topLevel) {
 
 // A filled chip: white text on `colour`.
 QWidget* chip(const QString& text, const QColor& colour, const char* name) {
-    auto* label = new CustomText(text.isEmpty() ? QStringLiteral("-") : text, {.size = 11, .color = QColor(Qt::white), .weight = 500});
+    auto* label = new CustomText(text.isEmpty() ? QStringLiteral("-") : text,
+                                 {.size = 11, .color = QColor(Qt::white), .weight = 500});
     label->setObjectName(QString::fromLatin1(name));
-    label->setStyleSheet(QStringLiteral("padding:2px 10px;border-radius:8px;background:%1;").arg(colour.name(QColor::HexArgb)));
+    label->setStyleSheet(
+        QStringLiteral("padding:2px 10px;border-radius:8px;background:%1;").arg(colour.name(QColor::HexArgb)));
     return label;
 }
 
@@ -199,11 +226,17 @@ QWidget* projectCard(ProjectsViewController* c, const ProjectModel& p) {
     v->setSpacing(6);
     auto* top = new QHBoxLayout;
     top->addWidget(new CustomText(p.name.value_or(QString()), {.size = 15, .weight = 600, .maxLines = 2}), 1);
-    auto* view = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = ThemeHelper::primaryColor(), .onTap = [id] { openDetail(id); },
-                                   .title = QStringLiteral("View"), .showBorder = true});
+    auto* view = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .titleColor = ThemeHelper::primaryColor(),
+                                   .onTap = [id] { openDetail(id); },
+                                   .title = QStringLiteral("View"),
+                                   .showBorder = true});
     view->setObjectName(QStringLiteral("viewProjectButton"));
-    auto* edit = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = kOrange, .onTap = [self, id] { openEdit(self, id); },
-                                   .title = QStringLiteral("Edit"), .showBorder = true});
+    auto* edit = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .titleColor = kOrange,
+                                   .onTap = [self, id] { openEdit(self, id); },
+                                   .title = QStringLiteral("Edit"),
+                                   .showBorder = true});
     edit->setObjectName(QStringLiteral("editProjectButton"));
     top->addWidget(view);
     top->addWidget(edit);
@@ -215,12 +248,15 @@ QWidget* projectCard(ProjectsViewController* c, const ProjectModel& p) {
     // The priority 10 pixels under the status.
     auto* chips = new QVBoxLayout;
     chips->setSpacing(10);
-    chips->addLayout(chipLine(QStringLiteral("Status:"), chip(p.status.value_or(QString()), ThemeHelper::primaryColor(), "statusChip")));
-    chips->addLayout(chipLine(QStringLiteral("Priority:"), chip(p.priority.value_or(QString()), QColor::fromRgba(palette::kSuccess), "priorityChip")));
+    chips->addLayout(chipLine(QStringLiteral("Status:"),
+                              chip(p.status.value_or(QString()), ThemeHelper::primaryColor(), "statusChip")));
+    chips->addLayout(chipLine(QStringLiteral("Priority:"), chip(p.priority.value_or(QString()),
+                                                                QColor::fromRgba(palette::kSuccess), "priorityChip")));
     v->addLayout(chips);
     // A project without an end date shows the caption alone.
     const QString end = p.endDate ? p.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    auto* deadEnd = new CustomText(QStringLiteral("Dead-End: ") + end, {.size = 12, .color = kOrange, .align = Qt::AlignCenter});
+    auto* deadEnd =
+        new CustomText(QStringLiteral("Dead-End: ") + end, {.size = 12, .color = kOrange, .align = Qt::AlignCenter});
     deadEnd->setObjectName(QStringLiteral("deadEnd"));
     v->addWidget(deadEnd);
     return card;
@@ -229,11 +265,14 @@ QWidget* projectCard(ProjectsViewController* c, const ProjectModel& p) {
 // Keeps `button` at the bottom right of `page`, over its content.
 class BottomRightCorner : public QObject {
 public:
-    BottomRightCorner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
+    BottomRightCorner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) {
+        page->installEventFilter(this);
+    }
     bool eventFilter(QObject*, QEvent* e) override {
         if ((e->type() == QEvent::Resize || e->type() == QEvent::Show) && m_button) {
             const QSize s = m_button->sizeHint();
-            m_button->setGeometry(m_page->width() - s.width() - 20, m_page->height() - s.height() - 20, s.width(), s.height());
+            m_button->setGeometry(m_page->width() - s.width() - 20, m_page->height() - s.height() - 20, s.width(),
+                                  s.height());
             m_button->raise();
         }
         return false;
@@ -252,14 +291,17 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
     if (topLevel) {
-        auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft});
+        auto* back = new IconButtonV2(
+            {.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::chevronLeft});
         back->setObjectName(QStringLiteral("back"));
         bar->addWidget(back);
     }
     bar->addWidget(new CustomText(QStringLiteral("Projects"), {.size = 16, .weight = 600}), 1);
     auto* again = new RefreshButtonMobile([self] { refresh(self, true); });
     again->setObjectName(QStringLiteral("refreshButton"));
-    auto* filter = new AppBarButtonMobile(IconKind::filter, [self] { if (self) openProjectsFilter(self); });
+    auto* filter = new AppBarButtonMobile(IconKind::filter, [self] {
+        if (self) openProjectsFilter(self);
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(again);
     bar->addWidget(filter);
@@ -268,8 +310,12 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
     auto body = std::make_shared<SwapBody>();
     body->place(column);
     // The floating "+": a new project.
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                      .onTap = [] { push(QStringLiteral("/add-project")); }, .tooltip = QStringLiteral("New Project")},
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap = [] { push(QStringLiteral("/add-project")); },
+                                       .tooltip = QStringLiteral("New Project")},
                                       view);
     add->setObjectName(QStringLiteral("newProjectButton"));
     new BottomRightCorner(view, add);
@@ -296,8 +342,9 @@ QWidget* smallView(ProjectsViewController* c, bool topLevel) {
 QWidget* projectsView(bool topLevel) {
     ProjectsViewController* c = projects();
     QPointer<ProjectsViewController> self(c);
-    auto* lists = new ResponsiveWidget([self, topLevel]() -> QWidget* { return self ? largeView(self, topLevel) : new QWidget; }, {},
-                                       [self, topLevel]() -> QWidget* { return self ? smallView(self, topLevel) : new QWidget; });
+    auto* lists = new ResponsiveWidget(
+        [self, topLevel]() -> QWidget* { return self ? largeView(self, topLevel) : new QWidget; }, {},
+        [self, topLevel]() -> QWidget* { return self ? smallView(self, topLevel) : new QWidget; });
     auto* gate = new PermissionCheckerView({QStringLiteral("View All Projects")}, lists, false);
     gate->setObjectName(QStringLiteral("ProjectsViewView"));
     return gate;
@@ -309,17 +356,24 @@ void openProjectsFilter(ProjectsViewController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &c->searchText, .hintText = QStringLiteral("Search.."), .required = false});
+                auto* search = new CustomInputFormField(
+                    {.controller = &c->searchText, .hintText = QStringLiteral("Search.."), .required = false});
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
                 column->addWidget(dividerLine());
-                auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(ProjectsViewController::statuses),
-                                                      [c](const QString& v, FocusNode*) { if (c) c->statusFilter.set(v); });
+                auto* status = new CustomDropDownList(QStringLiteral("Select Status"),
+                                                      dropDownItems(ProjectsViewController::statuses),
+                                                      [c](const QString& v, FocusNode*) {
+                                                          if (c) c->statusFilter.set(v);
+                                                      });
                 status->setValue(c->statusFilter.value());
                 status->setObjectName(QStringLiteral("filterStatus"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
-                auto* priority = new CustomDropDownList(QStringLiteral("Select Priority"), dropDownItems(ProjectsViewController::priorities),
-                                                        [c](const QString& v, FocusNode*) { if (c) c->priorityFilter.set(v); });
+                auto* priority = new CustomDropDownList(QStringLiteral("Select Priority"),
+                                                        dropDownItems(ProjectsViewController::priorities),
+                                                        [c](const QString& v, FocusNode*) {
+                                                            if (c) c->priorityFilter.set(v);
+                                                        });
                 priority->setValue(c->priorityFilter.value());
                 priority->setObjectName(QStringLiteral("filterPriority"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Priority"), priority));

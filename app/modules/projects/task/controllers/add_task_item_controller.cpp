@@ -166,7 +166,8 @@ QCoro::Task<bool> AddTaskItemController::saveTaskHandler() {
     auto call = edit ? TaskServices::updateTask(toSave) : TaskServices::addTask(toSave);
     const bool done = co_await std::move(call);
     if (!done) co_return false;  // the service told why; the dialog keeps everything
-    snackbarV2(AlertType::success, edit ? QStringLiteral("Task Update Success") : QStringLiteral("Task Create Success"));
+    snackbarV2(AlertType::success,
+               edit ? QStringLiteral("Task Update Success") : QStringLiteral("Task Create Success"));
     if (auto* board = Registry::instance().findIfRegistered<TaskController>()) fire(board->getStageData());
     if (!self) co_return true;
     if (closeDialog && dialog.stillShown()) closeDialog();

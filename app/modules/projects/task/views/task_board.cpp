@@ -27,7 +27,9 @@ namespace {
 constexpr int kPad = 10;
 constexpr int kColumnWidth = 380;
 
-QColor inkColor() { return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u); }
+QColor inkColor() {
+    return (!getThemeStatus()) ? QColor(Qt::white) : QColor::fromRgba(0xFF071524u);
+}
 
 QString day(const std::optional<QDateTime>& when) {
     return when && when->isValid() ? when->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
@@ -49,8 +51,10 @@ QVariantMap taskCard(const TaskModel& t) {
 StageHeaderLook headerLook(const TaskStageModel& stage) {
     QColor sub = inkColor();
     sub.setAlphaF(0.55);
-    return {.title = stage.name.value_or(QString()), .titleColor = inkColor(),
-            .subtitle = QStringLiteral("%1 Tasks").arg(stage.taskLines.size()), .subtitleColor = sub,
+    return {.title = stage.name.value_or(QString()),
+            .titleColor = inkColor(),
+            .subtitle = QStringLiteral("%1 Tasks").arg(stage.taskLines.size()),
+            .subtitleColor = sub,
             .lineColor = TaskController::getStringToColor(stage.color.value_or(QString()))};
 }
 
@@ -58,14 +62,17 @@ BoardColumn* stageColumn(TaskController* c, int index, bool draggable) {
     const TaskStageModel stage = c->stages.at(index);
     QPointer<TaskController> controller(c);
     auto* header = new StageHeader(QStringLiteral("taskStageHeader"), headerLook(stage),
-                                   {.onTap = [controller, stage] {
-                                        if (controller) controller->openEditor(false, std::nullopt, stage);
-                                    },
-                                    .objectName = QStringLiteral("addTaskToStage"), .tooltip = QStringLiteral("Add Task")});
+                                   {.onTap =
+                                        [controller, stage] {
+                                            if (controller) controller->openEditor(false, std::nullopt, stage);
+                                        },
+                                    .objectName = QStringLiteral("addTaskToStage"),
+                                    .tooltip = QStringLiteral("Add Task")});
     QList<BoardCard> cards;
     cards.reserve(stage.taskLines.size());
     for (const TaskModel& t : stage.taskLines) cards << BoardCard{t.id.value_or(QString()), taskCard(t)};
-    return kemora::stageColumn(header, stage.id.value_or(QString()), std::move(cards), new TaskCardDelegate(draggable), draggable);
+    return kemora::stageColumn(header, stage.id.value_or(QString()), std::move(cards), new TaskCardDelegate(draggable),
+                               draggable);
 }
 
 // A tap on a card: its edit icon opens the editor in the card's stage, its stage button (small
@@ -89,7 +96,8 @@ void tapTask(TaskController* c, BoardColumn* column, int stageIndex, int row, QP
 
 }  // namespace
 
-TaskCardDelegate::TaskCardDelegate(bool draggable, QObject* parent) : BoardCardDelegate(parent), m_draggable(draggable) {}
+TaskCardDelegate::TaskCardDelegate(bool draggable, QObject* parent)
+    : BoardCardDelegate(parent), m_draggable(draggable) {}
 
 QRect TaskCardDelegate::handleRect(const QRect& card, const QModelIndex&) const {
     if (!m_draggable) return {};
@@ -126,9 +134,11 @@ void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     p->setPen(ink);
     const int iconsLeft = m_draggable ? card.right() - 32 : card.right() - 64;
     const QRect titleRect(card.left() + kPad, card.top() + 8, iconsLeft - card.left() - kPad - 4, 22);
-    p->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter,
-                p->fontMetrics().elidedText(m.value(QStringLiteral("title")).toString(), Qt::ElideRight, titleRect.width()));
-    p->drawPixmap(editRect(card).adjusted(2, 2, -2, -2), iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 18, dpr));
+    p->drawText(
+        titleRect, Qt::AlignLeft | Qt::AlignVCenter,
+        p->fontMetrics().elidedText(m.value(QStringLiteral("title")).toString(), Qt::ElideRight, titleRect.width()));
+    p->drawPixmap(editRect(card).adjusted(2, 2, -2, -2),
+                  iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 18, dpr));
     if (m_draggable) {
         QColor grey(Qt::gray);
         grey.setAlphaF(0.7);
@@ -153,7 +163,8 @@ void TaskCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, co
     y += 26;
     const int colW = (card.width() - 2 * kPad - 30) / 2;
     p->drawText(QRect(card.left() + kPad, y, colW, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Owner Name"));
-    p->drawText(QRect(card.left() + kPad + colW, y, colW, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Assign By"));
+    p->drawText(QRect(card.left() + kPad + colW, y, colW, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                QStringLiteral("Assign By"));
     y += 20;
     const QString owner = m.value(QStringLiteral("owner")).toString();
     if (!owner.isEmpty()) {
@@ -178,53 +189,70 @@ BoardView* taskBoard(TaskController* c, QWidget* parent) {
     board->setObjectName(QStringLiteral("TaskKanbanBoardView"));
     board->setColumnShare(0.0, kColumnWidth);
     QPointer<TaskController> controller(c);
-    bindStageBoard(board, controllerStageBoard(
-                              c, &TaskStageModel::taskLines, [controller](int i) { return headerLook(controller->stages.at(i)); },
-                              [controller](int i) { return stageColumn(controller, i, true); },
-                              [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
-                                  tapTask(controller, column, stage, row, inCard, false);
-                              }));
+    bindStageBoard(
+        board, controllerStageBoard(
+                   c, &TaskStageModel::taskLines, [controller](int i) { return headerLook(controller->stages.at(i)); },
+                   [controller](int i) { return stageColumn(controller, i, true); },
+                   [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+                       tapTask(controller, column, stage, row, inCard, false);
+                   }));
     return board;
 }
 
 QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
     QPointer<TaskController> controller(c);
-    const auto [page, column, barRow] = stagePage(QStringLiteral("TaskHomeSmall"), QStringLiteral("taskHomeBar"), 56, parent);
+    const auto [page, column, barRow] =
+        stagePage(QStringLiteral("TaskHomeSmall"), QStringLiteral("taskHomeBar"), 56, parent);
     QWidget* bar = barRow->parentWidget();
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {
-                                       if (Navigator* nav = Navigator::instance()) nav->goBack();
-                                   },
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap =
+                                       [] {
+                                           if (Navigator* nav = Navigator::instance()) nav->goBack();
+                                       },
                                    .icon = IconKind::chevronLeft});
     back->setObjectName(QStringLiteral("back"));
     barRow->addWidget(back);
     barRow->addWidget(new CustomText(QStringLiteral("Task"), {.size = 17, .weight = 600}, bar));
     barRow->addStretch(1);
-    auto* refresh = new RefreshButtonMobile([controller] {
-        if (controller) fire(controller->getStageData());
-    }, bar);
+    auto* refresh = new RefreshButtonMobile(
+        [controller] {
+            if (controller) fire(controller->getStageData());
+        },
+        bar);
     refresh->setObjectName(QStringLiteral("refreshStages"));
     barRow->addWidget(refresh);
-    auto* stagesButton = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [controller] {
-                                               if (controller) controller->addStageHandler();
-                                           },
-                                           .title = QStringLiteral("Stages"), .icon = IconKind::settings, .gap = 6, .showBorder = true},
+    auto* stagesButton = new IconButtonV2({.bgColor = Qt::transparent,
+                                           .onTap =
+                                               [controller] {
+                                                   if (controller) controller->addStageHandler();
+                                               },
+                                           .title = QStringLiteral("Stages"),
+                                           .icon = IconKind::settings,
+                                           .gap = 6,
+                                           .showBorder = true},
                                           bar);
     stagesButton->setObjectName(QStringLiteral("manageStages"));
     barRow->addWidget(stagesButton);
     StageStripBinding strip = controllerStageStrip(
         c, &TaskStageModel::taskLines, [controller](int i) { return stageColumn(controller, i, false); },
-        {.objectName = QStringLiteral("taskStageChip"), .height = 34}, [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
+        {.objectName = QStringLiteral("taskStageChip"), .height = 34},
+        [controller](BoardColumn* column, int stage, int row, QPoint inCard) {
             tapTask(controller, column, stage, row, inCard, true);
         });
     strip.boardName = QStringLiteral("taskStageCards");
     strip.lineAbove = true;
     addStageStrip(page, column, std::move(strip));
     // The floating "+": a new task in the first stage.
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                      .onTap = [controller] {
-                                                          if (controller) controller->openEditor(false, std::nullopt, std::nullopt);
-                                                      },
-                                                      .tooltip = QStringLiteral("Add Task")},
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap =
+                                           [controller] {
+                                               if (controller)
+                                                   controller->openEditor(false, std::nullopt, std::nullopt);
+                                           },
+                                       .tooltip = QStringLiteral("Add Task")},
                                       page);
     add->setObjectName(QStringLiteral("addTaskFloating"));
     add->raise();
@@ -235,11 +263,14 @@ QWidget* taskHomeSmall(TaskController* c, QWidget* parent) {
 void pinToCorner(QWidget* page, QWidget* button) {
     class Corner : public QObject {
     public:
-        Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) { page->installEventFilter(this); }
+        Corner(QWidget* page, QWidget* button) : QObject(page), m_page(page), m_button(button) {
+            page->installEventFilter(this);
+        }
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == QEvent::Resize || e->type() == QEvent::Show) {
                 const QSize s = m_button->sizeHint();
-                m_button->setGeometry(m_page->width() - s.width() - 20, m_page->height() - s.height() - 20, s.width(), s.height());
+                m_button->setGeometry(m_page->width() - s.width() - 20, m_page->height() - s.height() - 20, s.width(),
+                                      s.height());
                 m_button->raise();
             }
             return false;
@@ -262,12 +293,15 @@ void openChangeStageSheet(TaskController* c, int stageIndex, int row) {
         [controller, own] {
             QList<StageChoice> out;
             for (const TaskStageModel& stage : controller->stages.value())
-                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()), inkColor(), TaskController::getStringToColor(stage.color.value_or(QString())),
+                out << StageChoice{stage.id.value_or(QString()), stage.name.value_or(QString()), inkColor(),
+                                   TaskController::getStringToColor(stage.color.value_or(QString())),
                                    stage.id.value_or(QString()) == own};
             return out;
         },
         {.objectName = QStringLiteral("changeStageChoice")},
-        [controller, from, row](const QString& to) { fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, to)); });
+        [controller, from, row](const QString& to) {
+            fire(controller->onDragStageItemToStageHandler(from.id.value_or(QString()), row, to));
+        });
 }
 
 }  // namespace kemora::task

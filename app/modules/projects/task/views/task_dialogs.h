@@ -5,7 +5,7 @@
 namespace kemora {
 class TaskController;
 class AddTaskItemController;
-}
+}  // namespace kemora
 
 namespace kemora::task {
 

@@ -1,7 +1,6 @@
 #include "app/modules/projects/task/views/task_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/coming_soon_view.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/platform/registry.h"
@@ -10,13 +9,14 @@
 #include "app/widgets/account_menu.h"
 #include "app/widgets/area_tabs.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/coming_soon_view.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/data_grid/row_taps.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
@@ -35,8 +35,8 @@ namespace kemora::task {
 
 namespace {
 
-
-const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"), QStringLiteral("Group"), QStringLiteral("Settings")};
+const QStringList kSections{QStringLiteral("Dashboard"), QStringLiteral("Task"), QStringLiteral("Group"),
+                            QStringLiteral("Settings")};
 
 TaskController* controller() {
     Registry& r = Registry::instance();
@@ -45,9 +45,11 @@ TaskController* controller() {
 }
 
 QWidget* backButton(QWidget* parent) {
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {
-                                       if (Navigator* nav = Navigator::instance()) nav->goBack();
-                                   },
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap =
+                                       [] {
+                                           if (Navigator* nav = Navigator::instance()) nav->goBack();
+                                       },
                                    .icon = IconKind::chevronLeft},
                                   parent);
     back->setObjectName(QStringLiteral("back"));
@@ -64,7 +66,8 @@ public:
         auto* column = new QVBoxLayout(this);
         column->addStretch(1);
         auto* icon = new QLabel(this);
-        icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png")).scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png"))
+                            .scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         column->addWidget(icon, 0, Qt::AlignHCenter);
         column->addWidget(new Spinner(36, 3, this), 0, Qt::AlignHCenter);
         column->addStretch(1);
@@ -86,7 +89,8 @@ QWidget* settingsPage() {
     auto* page = new QWidget;
     page->setObjectName(QStringLiteral("TaskSettingsView"));
     auto* column = new QVBoxLayout(page);
-    column->addWidget(new CustomText(QStringLiteral("Settings is working"), {.size = 16, .align = Qt::AlignCenter}, page), 1);
+    column->addWidget(
+        new CustomText(QStringLiteral("Settings is working"), {.size = 16, .align = Qt::AlignCenter}, page), 1);
     return page;
 }
 
@@ -102,8 +106,12 @@ QWidget* groupPage(TaskController* c, bool small) {
         if (self) self->addTaskGroupDialog(false, std::nullopt);
     };
     if (!small) {
-        auto* add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = addGroup, .title = QStringLiteral("Add Group"),
-                                      .icon = IconKind::add, .gap = 6, .showBorder = true},
+        auto* add = new IconButtonV2({.bgColor = Qt::transparent,
+                                      .onTap = addGroup,
+                                      .title = QStringLiteral("Add Group"),
+                                      .icon = IconKind::add,
+                                      .gap = 6,
+                                      .showBorder = true},
                                      page);
         add->setObjectName(QStringLiteral("addTaskGroup"));
         head->addWidget(add);
@@ -126,18 +134,21 @@ QWidget* groupPage(TaskController* c, bool small) {
     loadingColumn->addStretch(1);
     body->addWidget(loadingBox);
     auto* rows = new RecordTableModel<TaskGroupModel>(
-        c->groupGrid.tableColumns, [self](const TaskGroupModel& g, qsizetype i) { return self ? self->taskGroupRow(g, i) : GridRow{}; },
-        bodyBox);
+        c->groupGrid.tableColumns,
+        [self](const TaskGroupModel& g, qsizetype i) { return self ? self->taskGroupRow(g, i) : GridRow{}; }, bodyBox);
     rows->bind(c->taskGroups);
-    auto* list = new ListGrid(c->groupGrid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows}, bodyBox);
+    auto* list = new ListGrid(
+        c->groupGrid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows}, bodyBox);
     list->setObjectName(QStringLiteral("taskGroupGrid"));
     // The edit icon opens the group of the row.
-    new RowTaps(list, nullptr, [self] { return self ? self->groupGrid.tableColumns : QList<GridColumn>(); }, {QStringLiteral("action")},
-                [self](const RowTap& tap) {
-                    if (!self || tap.row.id.isEmpty()) return true;
-                    if (const TaskGroupModel* g = self->taskGroupById(tap.row.id)) self->addTaskGroupDialog(true, *g);
-                    return true;
-                });
+    new RowTaps(
+        list, nullptr, [self] { return self ? self->groupGrid.tableColumns : QList<GridColumn>(); },
+        {QStringLiteral("action")},
+        [self](const RowTap& tap) {
+            if (!self || tap.row.id.isEmpty()) return true;
+            if (const TaskGroupModel* g = self->taskGroupById(tap.row.id)) self->addTaskGroupDialog(true, *g);
+            return true;
+        });
     body->addWidget(list);
     column->addWidget(bodyBox, 1);
     const auto loading = [self, body, loadingBox, list] {
@@ -146,8 +157,12 @@ QWidget* groupPage(TaskController* c, bool small) {
     c->isLoading.subscribe(page, loading);
     loading();
     if (small) {
-        auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                          .onTap = addGroup, .tooltip = QStringLiteral("Add Group")},
+        auto* add = new RoundedIconButton(IconKind::add,
+                                          {.circleColor = ThemeHelper::primaryColor(),
+                                           .iconSize = 22,
+                                           .padding = 14,
+                                           .onTap = addGroup,
+                                           .tooltip = QStringLiteral("Add Group")},
                                           page);
         add->setObjectName(QStringLiteral("addTaskGroupFloating"));
         pinToCorner(page, add);
@@ -157,17 +172,20 @@ QWidget* groupPage(TaskController* c, bool small) {
 
 QWidget* sectionPage(TaskController* c, int index, bool small) {
     switch (index) {
-    case 1: return small ? taskHomeSmall(c, nullptr) : taskHomeLarge(c, nullptr);
-    case 2: return groupPage(c, small);
-    case 3: return settingsPage();
-    default: {
-        auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
-        soon->setObjectName(QStringLiteral("taskComingSoon"));
-        // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
-        if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle")))
-            title->setObjectName(QStringLiteral("taskComingSoonTitle"));
-        return soon;
-    }
+        case 1:
+            return small ? taskHomeSmall(c, nullptr) : taskHomeLarge(c, nullptr);
+        case 2:
+            return groupPage(c, small);
+        case 3:
+            return settingsPage();
+        default: {
+            auto* soon = small ? makeComingSoonSmallScreenView() : makeComingSoonLargeScreenView();
+            soon->setObjectName(QStringLiteral("taskComingSoon"));
+            // The route itself is built: the mark of an unbuilt route's placeholder does not apply.
+            if (QWidget* title = soon->findChild<QWidget*>(QStringLiteral("comingSoonTitle")))
+                title->setObjectName(QStringLiteral("taskComingSoonTitle"));
+            return soon;
+        }
     }
 }
 
@@ -175,7 +193,8 @@ QWidget* smallBar() {
     auto* bar = new QFrame;
     bar->setObjectName(QStringLiteral("taskAppBarSmallScreen"));
     bar->setFixedHeight(56);
-    bar->setStyleSheet(QStringLiteral("#taskAppBarSmallScreen{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#taskAppBarSmallScreen{border-bottom:1px solid %1;}")
+                           .arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 12, 4);
     row->addWidget(backButton(bar));
@@ -205,9 +224,10 @@ QWidget* areaLayout(bool small) {
                                     .sideMenuWidth = 190,
                                     .buttonMinWidth = 170,
                                     .buttonName = [](int i) { return QStringLiteral("taskSection%1").arg(i); },
-                                    .clicked = [self](int i) {
-                                        if (self) self->selectSection(i);
-                                    }});
+                                    .clicked =
+                                        [self](int i) {
+                                            if (self) self->selectSection(i);
+                                        }});
     QFrame* tabsBox = tabs.frame;
     const QList<IconKind> icons{IconKind::grid, IconKind::task, IconKind::folder, IconKind::settings};
     const QList<QToolButton*> buttons = tabs.buttons;
@@ -256,7 +276,8 @@ QWidget* taskAppBarLargeScreen(QWidget* context) {
     auto* bar = new QFrame(context);
     bar->setObjectName(QStringLiteral("taskAppBarLargeScreen"));
     bar->setFixedHeight(70);
-    bar->setStyleSheet(QStringLiteral("#taskAppBarLargeScreen{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#taskAppBarLargeScreen{border-bottom:1px solid %1;}")
+                           .arg(appBarLineColor().name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 4, 16, 4);
     row->setSpacing(10);
@@ -268,13 +289,17 @@ QWidget* taskAppBarLargeScreen(QWidget* context) {
     row->addWidget(divider);
     row->addWidget(new InactiveSearchBox(QStringLiteral("taskSearchBox"), bar));
     row->addStretch(1);
-    auto* add = new AppBarButton(QStringLiteral("Add Task"), IconKind::add, [] {
-        if (TaskController* c = Registry::instance().findIfRegistered<TaskController>())
-            c->openEditor(false, std::nullopt, std::nullopt);
-    }, {}, bar);
+    auto* add = new AppBarButton(
+        QStringLiteral("Add Task"), IconKind::add,
+        [] {
+            if (TaskController* c = Registry::instance().findIfRegistered<TaskController>())
+                c->openEditor(false, std::nullopt, std::nullopt);
+        },
+        {}, bar);
     add->setObjectName(QStringLiteral("addTaskButton"));
     row->addWidget(add);
-    row->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
+    row->addWidget(
+        new AccountButtonLarge({.width = 32, .height = 32}, shellBelowPages(), AccountMenuActions::session(), bar));
     return bar;
 }
 
@@ -314,9 +339,11 @@ QWidget* taskTableView(TaskController* c, QWidget* parent) {
         if (col.key == QLatin1String("deadline")) col.painter = chip(true);
     }
     auto* rows = new RecordTableModel<TaskModel>(
-        c->grid.tableColumns, [self](const TaskModel& t, qsizetype i) { return self ? self->taskRow(t, i) : GridRow{}; }, view);
+        c->grid.tableColumns,
+        [self](const TaskModel& t, qsizetype i) { return self ? self->taskRow(t, i) : GridRow{}; }, view);
     rows->bind(c->tasks);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows}, view);
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows}, view);
     list->setObjectName(QStringLiteral("taskGrid"));
     column->addWidget(list, 1);
     return view;
@@ -339,10 +366,15 @@ QWidget* taskHomeLarge(TaskController* c, QWidget* parent) {
         if (self) self->setBoardView(!self->isBoardView.value());
     });
     head->addWidget(toggle);
-    auto* manage = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [self] {
-                                         if (self) self->addStageHandler();
-                                     },
-                                     .title = QStringLiteral("Manage Stages"), .icon = IconKind::settings, .gap = 6, .showBorder = true},
+    auto* manage = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->addStageHandler();
+                                         },
+                                     .title = QStringLiteral("Manage Stages"),
+                                     .icon = IconKind::settings,
+                                     .gap = 6,
+                                     .showBorder = true},
                                     page);
     manage->setObjectName(QStringLiteral("manageStages"));
     head->addWidget(manage);
@@ -374,7 +406,8 @@ TaskView::TaskView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TaskView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return areaLayout(false); }, {}, [] { return areaLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return areaLayout(false); }, {}, [] { return areaLayout(true); }, this));
 }
 
 }  // namespace kemora::task

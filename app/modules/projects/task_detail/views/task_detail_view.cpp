@@ -40,8 +40,9 @@ QList<TaskStageModel> boardStages() {
     return {};
 }
 
-
-QString orNA(const QString& text) { return text.isEmpty() ? QStringLiteral("N/A") : text; }
+QString orNA(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("N/A") : text;
+}
 
 // The stage progress: a numbered circle per stage (reached up to the task's stage: filled in the
 // primary colour), a dashed line after all but the last, the stage's name below.
@@ -85,15 +86,17 @@ protected:
                 const double x0 = circle.right() + 4;
                 const double step = std::max(1.0, (share - 32) / 15);
                 p.setPen(QPen(QColor(Qt::darkGray), 1.5));
-                for (int d = 0; d < 15; d += 2) p.drawLine(QPointF(x0 + d * step, 18), QPointF(x0 + (d + 1) * step - 1, 18));
+                for (int d = 0; d < 15; d += 2)
+                    p.drawLine(QPointF(x0 + d * step, 18), QPointF(x0 + (d + 1) * step - 1, 18));
             }
             f.setPixelSize(11);
             f.setWeight(QFont::Normal);
             p.setFont(f);
             p.setPen(inkColor());
             const QRectF label(i * share, 36, share, 22);
-            p.drawText(label, Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(m_stages.at(i).name.value_or(QString()), Qt::ElideRight, int(share) - 4));
+            p.drawText(
+                label, Qt::AlignLeft | Qt::AlignVCenter,
+                p.fontMetrics().elidedText(m_stages.at(i).name.value_or(QString()), Qt::ElideRight, int(share) - 4));
         }
     }
 
@@ -105,7 +108,8 @@ private:
 QWidget* sectionHeader(const QString& title, QWidget* parent) {
     auto* bar = new QFrame(parent);
     bar->setObjectName(QStringLiteral("taskDetailHeader"));
-    bar->setStyleSheet(QStringLiteral("#taskDetailHeader{background:%1;border-radius:4px;}").arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
+    bar->setStyleSheet(QStringLiteral("#taskDetailHeader{background:%1;border-radius:4px;}")
+                           .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(10, 6, 10, 6);
     row->addWidget(new CustomText(title, {.size = 14, .weight = 600}, bar));
@@ -144,17 +148,20 @@ void fillFacts(QVBoxLayout* column, TaskDetailController* c, bool small, QWidget
     for (const char* entry : {"Project", "Attachment", "Playbook"}) {
         auto* row = new QHBoxLayout;
         row->addWidget(new CustomText(QString::fromLatin1(entry), {.size = 13}, parent), 1);
-        row->addWidget(new CustomText(QStringLiteral("View"), {.size = 12, .color = ThemeHelper::primaryColor()}, parent));
+        row->addWidget(
+            new CustomText(QStringLiteral("View"), {.size = 12, .color = ThemeHelper::primaryColor()}, parent));
         auto* arrow = new QLabel(parent);
         arrow->setPixmap(iconPixmap(IconKind::chevronDown, QColor(Qt::gray), 14, parent->devicePixelRatioF()));
         row->addWidget(arrow);
         column->addLayout(row);
     }
     column->addWidget(sectionHeader(QStringLiteral("Task Info"), parent));
-    auto* project = new CustomText(orNA(t.project ? t.project->name.value_or(QString()) : QString()), {.size = 13}, parent);
+    auto* project =
+        new CustomText(orNA(t.project ? t.project->name.value_or(QString()) : QString()), {.size = 13}, parent);
     project->setObjectName(QStringLiteral("taskProjectName"));
     column->addWidget(labelValue(QStringLiteral("Project Name :"), project, parent));
-    column->addWidget(labelValue(QStringLiteral("Task Owner By :"), person(t.addedBy ? t.addedBy->name.value_or(QString()) : QString(), parent), parent));
+    column->addWidget(labelValue(QStringLiteral("Task Owner By :"),
+                                 person(t.addedBy ? t.addedBy->name.value_or(QString()) : QString(), parent), parent));
     auto* staffBox = new QWidget(parent);
     staffBox->setObjectName(QStringLiteral("taskAssignees"));
     auto* staff = new QVBoxLayout(staffBox);
@@ -162,7 +169,8 @@ void fillFacts(QVBoxLayout* column, TaskDetailController* c, bool small, QWidget
     for (const UserModel& u : t.assignedStaffs) staff->addWidget(person(u.name.value_or(QString()), staffBox));
     column->addWidget(labelValue(QStringLiteral("Assign By :"), staffBox, parent));
     const QString start = t.createdAt ? t.createdAt->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    const QString end = t.deadline ? t.deadline->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A");
+    const QString end =
+        t.deadline ? t.deadline->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A");
     auto* startText = new CustomText(start, {.size = 13, .color = kDetailGreen}, parent);
     startText->setObjectName(QStringLiteral("taskStartDate"));
     auto* endText = new CustomText(end, {.size = 13, .color = kDetailRed}, parent);
@@ -226,7 +234,8 @@ QWidget* detailLayout(bool small) {
     TaskDetailController* c = detailController();
     QPointer<TaskDetailController> self(c);
     auto* page = new QWidget;
-    page->setObjectName(small ? QStringLiteral("TaskDetailSmallScreenView") : QStringLiteral("TaskDetailLargeScreenView"));
+    page->setObjectName(small ? QStringLiteral("TaskDetailSmallScreenView")
+                              : QStringLiteral("TaskDetailLargeScreenView"));
     page->setMinimumSize(1, 1);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -234,12 +243,15 @@ QWidget* detailLayout(bool small) {
     auto* bar = new QFrame(page);
     bar->setObjectName(QStringLiteral("taskDetailBar"));
     bar->setFixedHeight(56);
-    bar->setStyleSheet(QStringLiteral("#taskDetailBar{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
+    bar->setStyleSheet(
+        QStringLiteral("#taskDetailBar{border-bottom:1px solid %1;}").arg(appBarLineColor().name(QColor::HexArgb)));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(8, 4, 12, 4);
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] {
-                                       if (Navigator* nav = Navigator::instance()) nav->goBack();
-                                   },
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap =
+                                       [] {
+                                           if (Navigator* nav = Navigator::instance()) nav->goBack();
+                                       },
                                    .icon = IconKind::chevronLeft},
                                   bar);
     back->setObjectName(QStringLiteral("back"));
@@ -302,7 +314,8 @@ TaskDetailView::TaskDetailView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TaskDetailView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return detailLayout(false); }, {}, [] { return detailLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return detailLayout(false); }, {}, [] { return detailLayout(true); }, this));
 }
 
 }  // namespace kemora::task_detail

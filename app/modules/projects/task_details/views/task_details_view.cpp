@@ -37,7 +37,9 @@ TaskDetailsController* detailsController() {
 
 QLabel* sampleChip(const QString& text, const QColor& color, QWidget* parent) {
     auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("padding:3px 10px;border-radius:10px;color:white;background:%1;font-weight:600;").arg(color.name()));
+    label->setStyleSheet(
+        QStringLiteral("padding:3px 10px;border-radius:10px;color:white;background:%1;font-weight:600;")
+            .arg(color.name()));
     return label;
 }
 
@@ -46,7 +48,8 @@ QFrame* sampleBox(QWidget* parent, const QString& name, bool tinted = false) {
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:8px;background:%3;}")
                              .arg(name, ThemeHelper::getCommenBorderColor().name(QColor::HexArgb),
-                                  tinted ? withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb) : QStringLiteral("transparent")));
+                                  tinted ? withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)
+                                         : QStringLiteral("transparent")));
     return frame;
 }
 
@@ -66,7 +69,8 @@ QWidget* clientCard(bool compact, QWidget* parent) {
     column->addWidget(new CustomText(QStringLiteral("☎  +91 90000 00000"), {.size = 12}, c));
     column->addWidget(new CustomText(QStringLiteral("✉  client@example.com"), {.size = 12}, c));
     auto* more = new QLabel(QStringLiteral("More Info"), c);
-    more->setStyleSheet(QStringLiteral("padding:3px 10px;border-radius:6px;background:%1;").arg(withOpacity(ThemeHelper::primaryColor(), 0.15).name(QColor::HexArgb)));
+    more->setStyleSheet(QStringLiteral("padding:3px 10px;border-radius:6px;background:%1;")
+                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.15).name(QColor::HexArgb)));
     column->addWidget(more, 0, Qt::AlignLeft);
     return c;
 }
@@ -96,9 +100,11 @@ QWidget* checkCard(bool compact, QWidget* parent) {
         auto* mark = new QLabel(c);
         mark->setFixedSize(22, 22);
         mark->setAlignment(Qt::AlignCenter);
-        mark->setPixmap(iconPixmap(IconKind::check, i == 1 ? QColor(Qt::white) : ThemeHelper::primaryColor(), 14, c->devicePixelRatioF()));
+        mark->setPixmap(iconPixmap(IconKind::check, i == 1 ? QColor(Qt::white) : ThemeHelper::primaryColor(), 14,
+                                   c->devicePixelRatioF()));
         mark->setStyleSheet(QStringLiteral("border-radius:11px;background:%1;")
-                                .arg(i == 1 ? ThemeHelper::primaryColor().name() : withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb)));
+                                .arg(i == 1 ? ThemeHelper::primaryColor().name()
+                                            : withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb)));
         row->addWidget(mark);
         row->addWidget(new CustomText(QStringLiteral("Step %1").arg(i), {.size = 12}, c), 1);
         column->addLayout(row);
@@ -106,7 +112,8 @@ QWidget* checkCard(bool compact, QWidget* parent) {
     return c;
 }
 
-QWidget* sampleTable(const QStringList& heads, const QList<int>& widths, const QList<QWidget*>& cells, QWidget* parent) {
+QWidget* sampleTable(const QStringList& heads, const QList<int>& widths, const QList<QWidget*>& cells,
+                     QWidget* parent) {
     auto* w = new QWidget(parent);
     auto* grid = new QGridLayout(w);
     for (int i = 0; i < heads.size(); ++i) {
@@ -119,33 +126,45 @@ QWidget* sampleTable(const QStringList& heads, const QList<int>& widths, const Q
 
 void showNewTaskForm(TaskDetailsController* c, QWidget* context) {
     QPointer<TaskDetailsController> self(c);
-    CustomDialogue::showDialogue(context, [self]() -> QWidget* {
-        const ScrollingColumn pane = scrollingColumnToFill();
-        auto* scroll = pane.scroll;
-        auto* inner = pane.body;
-        auto* column = pane.column;
-        scroll->setObjectName(QStringLiteral("addWorkLogDialog"));
-        column->setContentsMargins(20, 16, 20, 16);
-        column->addWidget(new CustomText(QStringLiteral("Add Work Log"), {.size = 17, .weight = 600}, inner));
-        column->addWidget(dividerLine());
-        if (self) {
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Start"),
-                                                     new CustomInputDateFormField({.controller = &self->startDateController, .hintText = QStringLiteral("Select Date")}, inner), {}, inner));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("End"),
-                                                     new CustomInputDateFormField({.controller = &self->endDateController, .hintText = QStringLiteral("Select Date")}, inner), {}, inner));
-        }
-        auto* comments = new QPlainTextEdit(inner);
-        comments->setPlaceholderText(QStringLiteral("...."));
-        comments->setFixedHeight(100);
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Comments"), comments, {}, inner));
-        // Work logs are not kept yet: "Save" leaves the dialogue as it is.
-        auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .title = QStringLiteral("Save")}, inner);
-        save->setObjectName(QStringLiteral("workLogSave"));
-        column->addWidget(save, 0, Qt::AlignRight);
-        column->addStretch(1);
-        scroll->setWidget(inner);
-        return scroll;
-    }, {}, 460, 520);
+    CustomDialogue::showDialogue(
+        context,
+        [self]() -> QWidget* {
+            const ScrollingColumn pane = scrollingColumnToFill();
+            auto* scroll = pane.scroll;
+            auto* inner = pane.body;
+            auto* column = pane.column;
+            scroll->setObjectName(QStringLiteral("addWorkLogDialog"));
+            column->setContentsMargins(20, 16, 20, 16);
+            column->addWidget(new CustomText(QStringLiteral("Add Work Log"), {.size = 17, .weight = 600}, inner));
+            column->addWidget(dividerLine());
+            if (self) {
+                column->addWidget(new FormChildWithTitle(
+                    QStringLiteral("Start"),
+                    new CustomInputDateFormField(
+                        {.controller = &self->startDateController, .hintText = QStringLiteral("Select Date")}, inner),
+                    {}, inner));
+                column->addWidget(new FormChildWithTitle(
+                    QStringLiteral("End"),
+                    new CustomInputDateFormField(
+                        {.controller = &self->endDateController, .hintText = QStringLiteral("Select Date")}, inner),
+                    {}, inner));
+            }
+            auto* comments = new QPlainTextEdit(inner);
+            comments->setPlaceholderText(QStringLiteral("...."));
+            comments->setFixedHeight(100);
+            column->addWidget(new FormChildWithTitle(QStringLiteral("Comments"), comments, {}, inner));
+            // Work logs are not kept yet: "Save" leaves the dialogue as it is.
+            auto* save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                           .titleColor = QColor(Qt::white),
+                                           .title = QStringLiteral("Save")},
+                                          inner);
+            save->setObjectName(QStringLiteral("workLogSave"));
+            column->addWidget(save, 0, Qt::AlignRight);
+            column->addStretch(1);
+            scroll->setWidget(inner);
+            return scroll;
+        },
+        {}, 460, 520);
 }
 
 QWidget* detailsLayout(bool compact) {
@@ -165,7 +184,8 @@ QWidget* detailsLayout(bool compact) {
     head->addWidget(sampleChip(QStringLiteral("HIGH"), QColor::fromRgba(0xFFEB6363u), inner));
     auto* edit = new QLabel(inner);
     edit->setPixmap(iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 16, inner->devicePixelRatioF()));
-    edit->setStyleSheet(QStringLiteral("padding:4px;border-radius:12px;background:%1;").arg(withOpacity(ThemeHelper::primaryColor(), 0.15).name(QColor::HexArgb)));
+    edit->setStyleSheet(QStringLiteral("padding:4px;border-radius:12px;background:%1;")
+                            .arg(withOpacity(ThemeHelper::primaryColor(), 0.15).name(QColor::HexArgb)));
     head->addWidget(edit);
     head->addWidget(sampleChip(QStringLiteral("◷ START"), QColor::fromRgba(0xFF3BCF88u), inner));
     head->addStretch(1);
@@ -202,7 +222,8 @@ QWidget* detailsLayout(bool compact) {
     ycol->addWidget(dividerLine());
     auto* yrow = new QHBoxLayout;
     yrow->addWidget(new CustomText(QStringLiteral("Please Complete Step 2"), {.size = 12}, yours), 1);
-    yrow->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .title = QStringLiteral("Send For Review"), .showBorder = true}, yours));
+    yrow->addWidget(new IconButtonV2(
+        {.bgColor = Qt::transparent, .title = QStringLiteral("Send For Review"), .showBorder = true}, yours));
     ycol->addLayout(yrow);
     column->addWidget(yours);
     if (!compact) {
@@ -210,10 +231,14 @@ QWidget* detailsLayout(bool compact) {
         auto* lcol = new QVBoxLayout(logs);
         auto* lhead = new QHBoxLayout;
         lhead->addWidget(new CustomText(QStringLiteral("Your Work Logs"), {.size = 13, .weight = 600}, logs), 1);
-        auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self, logs] {
-                                          if (self) showNewTaskForm(self, logs);
-                                      },
-                                      .title = QStringLiteral("Add"), .icon = IconKind::add, .gap = 4},
+        auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                      .onTap =
+                                          [self, logs] {
+                                              if (self) showNewTaskForm(self, logs);
+                                          },
+                                      .title = QStringLiteral("Add"),
+                                      .icon = IconKind::add,
+                                      .gap = 4},
                                      logs);
         add->setObjectName(QStringLiteral("addWorkLog"));
         lhead->addWidget(add);
@@ -221,11 +246,13 @@ QWidget* detailsLayout(bool compact) {
         lcol->addWidget(dividerLine());
         auto* actions = new QLabel(logs);
         actions->setPixmap(iconPixmap(IconKind::remove, QColor(Qt::gray), 16, logs->devicePixelRatioF()));
-        lcol->addWidget(sampleTable({QStringLiteral("S/n"), QStringLiteral("From"), QStringLiteral("To"), QStringLiteral("Title"), QStringLiteral("Actions")},
-                              {1, 2, 2, 4, 2},
-                              {new CustomText(QStringLiteral("1"), {}, logs), new CustomText(kSampleTime, {}, logs), new CustomText(kSampleTime, {}, logs),
-                               new CustomText(QStringLiteral("Data Collection Completed"), {}, logs), actions},
-                              logs));
+        lcol->addWidget(sampleTable({QStringLiteral("S/n"), QStringLiteral("From"), QStringLiteral("To"),
+                                     QStringLiteral("Title"), QStringLiteral("Actions")},
+                                    {1, 2, 2, 4, 2},
+                                    {new CustomText(QStringLiteral("1"), {}, logs),
+                                     new CustomText(kSampleTime, {}, logs), new CustomText(kSampleTime, {}, logs),
+                                     new CustomText(QStringLiteral("Data Collection Completed"), {}, logs), actions},
+                                    logs));
         column->addWidget(logs);
     }
     QFrame* taskLogs = sampleBox(inner, QStringLiteral("taskLogsBox"));
@@ -235,11 +262,13 @@ QWidget* detailsLayout(bool compact) {
     auto* tb = new QVBoxLayout(titleBox);
     tb->setContentsMargins(0, 0, 0, 0);
     tb->addWidget(new CustomText(QStringLiteral("Task Status Changed"), {.size = 12, .weight = 500}, titleBox));
-    tb->addWidget(new CustomText(QStringLiteral("The task moved to the next step."), {.size = 11, .color = QColor(Qt::gray)}, titleBox));
-    tcol->addWidget(sampleTable({QStringLiteral("S/n"), QStringLiteral("Id"), QStringLiteral("Date"), QStringLiteral("Title")}, {1, 2, 2, 4},
-                          {new CustomText(QStringLiteral("1"), {}, taskLogs), new CustomText(QStringLiteral("123"), {}, taskLogs),
-                           new CustomText(kSampleTime, {}, taskLogs), titleBox},
-                          taskLogs));
+    tb->addWidget(new CustomText(QStringLiteral("The task moved to the next step."),
+                                 {.size = 11, .color = QColor(Qt::gray)}, titleBox));
+    tcol->addWidget(sampleTable(
+        {QStringLiteral("S/n"), QStringLiteral("Id"), QStringLiteral("Date"), QStringLiteral("Title")}, {1, 2, 2, 4},
+        {new CustomText(QStringLiteral("1"), {}, taskLogs), new CustomText(QStringLiteral("123"), {}, taskLogs),
+         new CustomText(kSampleTime, {}, taskLogs), titleBox},
+        taskLogs));
     column->addWidget(taskLogs);
     column->addStretch(1);
     scroll->setWidget(inner);
@@ -253,7 +282,8 @@ TaskDetailsView::TaskDetailsView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TaskDetailsView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return detailsLayout(false); }, {}, [] { return detailsLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return detailsLayout(false); }, {}, [] { return detailsLayout(true); }, this));
 }
 
 }  // namespace kemora::task_details

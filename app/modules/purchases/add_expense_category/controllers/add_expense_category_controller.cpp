@@ -11,7 +11,9 @@ namespace kemora {
 
 namespace {
 
-bool hasId(const QJsonValue& id) { return id.isString() ? !id.toString().isEmpty() : !(id.isNull() || id.isUndefined()); }
+bool hasId(const QJsonValue& id) {
+    return id.isString() ? !id.toString().isEmpty() : !(id.isNull() || id.isUndefined());
+}
 
 }  // namespace
 
@@ -32,14 +34,15 @@ ExpenseCategoryModel AddExpenseCategoryController::categoryToSave() const {
 }
 
 bool AddExpenseCategoryController::hasUnsavedEntries() const {
-    return !nameController.text().isEmpty() || !descriptionController.text().isEmpty() || parentAccount.value().id.has_value() ||
-           hasId(parentCategory.value().id);
+    return !nameController.text().isEmpty() || !descriptionController.text().isEmpty() ||
+           parentAccount.value().id.has_value() || hasId(parentCategory.value().id);
 }
 
 QCoro::Task<> AddExpenseCategoryController::onSaveHandler() {
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return;
-    const bool fieldsValid = formKey ? formKey() : !nameController.text().isEmpty() && !descriptionController.text().isEmpty();
+    const bool fieldsValid =
+        formKey ? formKey() : !nameController.text().isEmpty() && !descriptionController.text().isEmpty();
     if (!fieldsValid) co_return;
     if (!parentAccount.value().id || parentAccount.value().id->isEmpty()) {
         snackbarV2(AlertType::warning, QStringLiteral("Please select parent account"));

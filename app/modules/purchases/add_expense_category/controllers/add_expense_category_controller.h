@@ -21,15 +21,15 @@ public:
     // Closes the form after a taken save; the module's routes file fills it.
     static inline std::function<void()> close;
 
-    Rx<bool> isEdit{false};    // only the title follows it: an edit sends nothing
-    Rx<bool> isParent{false};  // the "Parent" switch
-    Rx<bool> isSaving{false};  // a save is on its way: another is refused, Save is off
-    Rx<AccountModel> parentAccount;            // no "_id": none chosen
-    Rx<ExpenseCategoryModel> parentCategory;   // no "_id": none chosen
+    Rx<bool> isEdit{false};                   // only the title follows it: an edit sends nothing
+    Rx<bool> isParent{false};                 // the "Parent" switch
+    Rx<bool> isSaving{false};                 // a save is on its way: another is refused, Save is off
+    Rx<AccountModel> parentAccount;           // no "_id": none chosen
+    Rx<ExpenseCategoryModel> parentCategory;  // no "_id": none chosen
     TextController nameController;
     TextController descriptionController;
-    TextController parentAccountController;    // the account picker's search text
-    TextController parentCategoryController;   // the category picker's search text
+    TextController parentAccountController;   // the account picker's search text
+    TextController parentCategoryController;  // the category picker's search text
     FocusNode nameFocusNode;
     FocusNode descriptionFocusNode;
     FocusNode parentAccountFocusNode;

@@ -42,9 +42,13 @@ QStringList AddExpensePurchaseController::getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Expense Purchase"} : QStringList{"Add Expense Purchase"};
 }
 
-QString AddExpensePurchaseController::clean(double value) const { return QString::number(value, 'f', decimalPoints); }
+QString AddExpensePurchaseController::clean(double value) const {
+    return QString::number(value, 'f', decimalPoints);
+}
 
-QString AddExpensePurchaseController::amountText(double value) const { return QString::number(value, 'f', decimalPoints); }
+QString AddExpensePurchaseController::amountText(double value) const {
+    return QString::number(value, 'f', decimalPoints);
+}
 
 void AddExpensePurchaseController::onInit() {
     dateController.setText(currentDateTime.toString("dd-MM-yyyy"));
@@ -97,7 +101,9 @@ void AddExpensePurchaseController::onClose() {
 
 // ---- lines ----
 
-void AddExpensePurchaseController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
+void AddExpensePurchaseController::productDependencyRemoveHandler(int index) {
+    productDependencies.removeAt(index);
+}
 
 void AddExpensePurchaseController::resetStaticProductLine() {
     staticProduct.reset();
@@ -118,7 +124,8 @@ bool AddExpensePurchaseController::selectProductHandler(const ProductModel& prod
     return true;
 }
 
-void AddExpensePurchaseController::addProductHandler(const ProductModel& product, const ProductVariationModel& variation) {
+void AddExpensePurchaseController::addProductHandler(const ProductModel& product,
+                                                     const ProductVariationModel& variation) {
     fillEntryRow(product, variation, QStringLiteral("1"));
 }
 
@@ -145,7 +152,8 @@ bool AddExpensePurchaseController::confirmAddProductHandler(bool isStaticLine, i
         } else if (line.product->isVariable.value_or(false)) {
             snackbarV2(AlertType::error, QStringLiteral("Variable Products Not Allowed"));
         } else {
-            const QList<ProductVariationModel> lines = line.product->variationLines.value_or(QList<ProductVariationModel>{});
+            const QList<ProductVariationModel> lines =
+                line.product->variationLines.value_or(QList<ProductVariationModel>{});
             ProductVariationModel v;
             if (!lines.isEmpty()) v.id = lines.first().id;
             v.product = line.product->id;
@@ -266,17 +274,27 @@ void AddExpensePurchaseController::getConfirmBottomSheet(const ProductModel& pro
 
 // ---- totals ----
 
-double AddExpensePurchaseController::totalTax() const { return lineSums().tax; }
+double AddExpensePurchaseController::totalTax() const {
+    return lineSums().tax;
+}
 
-double AddExpensePurchaseController::grandTotal() const { return lineSums().total - totalDiscount() + totalFreightCharges(); }
+double AddExpensePurchaseController::grandTotal() const {
+    return lineSums().total - totalDiscount() + totalFreightCharges();
+}
 
-double AddExpensePurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines); }
+double AddExpensePurchaseController::totalPaid() const {
+    return purchase_payments::sumOfAmounts(paymentLines);
+}
 
-double AddExpensePurchaseController::qtyTotal() const { return sumOf("quantity"); }
+double AddExpensePurchaseController::qtyTotal() const {
+    return sumOf("quantity");
+}
 
 // ---- payments ----
 
-double AddExpensePurchaseController::balanceAmount() const { return grandTotal() - totalPaid(); }
+double AddExpensePurchaseController::balanceAmount() const {
+    return grandTotal() - totalPaid();
+}
 
 void AddExpensePurchaseController::balanceAmountHandler() {
     paymentAmountController.cursorPosition.set(static_cast<int>(paymentAmountController.text.value().size()));
@@ -299,7 +317,8 @@ const RxList<AccountModel>& AddExpensePurchaseController::paymentAccounts() cons
 }
 
 void AddExpensePurchaseController::choosePaymentAccount(const AccountModel& account) {
-    paymentLine.set(purchase_payments::chosenAccountLine(account, QStringLiteral("expensePurchase"), selectedSupplier.value()));
+    paymentLine.set(
+        purchase_payments::chosenAccountLine(account, QStringLiteral("expensePurchase"), selectedSupplier.value()));
     paymentLines.refresh();
     paymentAmountFocusNode.requestFocus();
 }
@@ -398,7 +417,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
+    if (const auto refusal = invalidFieldRefusal(
+            {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
         return refuse(*refusal);
     const QString location = sentLocation();
     static const QList<std::pair<QString, QString>> lineFields{{"quantity", "Qty"},
@@ -414,7 +434,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
         const QString name = product.name.value_or(sku);
-        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, name));
+        if (const auto title = invalidLineFigure(i, lineFields))
+            return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, name));
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax per unit divides by the quantity: a line of none is refused before anything is sent.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + name);
@@ -431,7 +452,8 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
             variations = sentBatchWiseBatches(own, location, c, t, &sum);
             if (sum != q) return refuse(batchQuantityRefusal(sku));
         } else {
-            variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m, p);
+            variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m,
+                                          p);
         }
         if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
         lines << sentItemLine(product, variations, q, c, t, m, p);

@@ -8,9 +8,9 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
@@ -78,14 +78,16 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(12, 0, 12, 0);
-    auto* category = new CustomDropDownList(QStringLiteral("Category"), purchases_kit::searchCategoryItems(), [c](const QString& value, FocusNode*) {
-        if (!c) return;
-        c->selectedCategoryId.set(value);
-        fire(c->searchProductsHandler(value));
-        c->searchController.clear();
-    });
+    auto* category = new CustomDropDownList(QStringLiteral("Category"), purchases_kit::searchCategoryItems(),
+                                            [c](const QString& value, FocusNode*) {
+                                                if (!c) return;
+                                                c->selectedCategoryId.set(value);
+                                                fire(c->searchProductsHandler(value));
+                                                c->searchController.clear();
+                                            });
     category->setObjectName(QStringLiteral("categoryDropDown"));
-    if (m_c && m_c->selectedCategoryId.value() != QLatin1String("all")) category->setValue(m_c->selectedCategoryId.value());
+    if (m_c && m_c->selectedCategoryId.value() != QLatin1String("all"))
+        category->setValue(m_c->selectedCategoryId.value());
     tools->addWidget(category, 1);
     auto* create = new QPushButton(QStringLiteral("+ Create New Item"));
     create->setObjectName(QStringLiteral("createItem"));
@@ -138,15 +140,15 @@ void AddExpensePurchaseProductSearchView::rebuildFoot() {
     const bool shown = m_c && !m_c->cartItems.isEmpty();
     m_foot->setVisible(shown);
     if (!shown) return;
-    m_foot->setText(purchases_kit::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") + purchases_kit::formCurrencySymbol() +
-                    QString::number(m_c->grandTotal(), 'f', 2));
+    m_foot->setText(purchases_kit::decimalFigureText(m_c->qtyTotal()) + QStringLiteral(" Qty        ") +
+                    purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
 }
 
 void AddExpensePurchaseProductSearchView::rebuildBody() {
     retireLayoutRows(m_body);
     if (!m_c) return;
-    QVBoxLayout* column =
-        purchases_kit::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(), QStringLiteral("productTiles"), 12);
+    QVBoxLayout* column = purchases_kit::productResultsColumn(m_body, m_c->isLoading.value(), m_c->products.isEmpty(),
+                                                              QStringLiteral("productTiles"), 12);
     if (!column) return;
     // Every result, no pager.
     for (int i = 0; i < m_c->products.size(); ++i) column->addWidget(tile(i));
@@ -165,19 +167,22 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     auto* name = new QLabel(p.name.value_or(QString()));
     name->setObjectName(QStringLiteral("productName"));
     name->setWordWrap(true);
-    name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 600; color: %1;").arg(ThemeHelper::primaryColor().name())
-                                  : QStringLiteral("font-weight: 600;"));
+    name->setStyleSheet(line >= 0
+                            ? QStringLiteral("font-weight: 600; color: %1;").arg(ThemeHelper::primaryColor().name())
+                            : QStringLiteral("font-weight: 600;"));
     texts->addWidget(name);
     texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
     // A product without a batch shows the same block with blank figures (no "Out of Stock"):
     // expense items are bought, not sold from stock.
     const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
-    const std::optional<ProductVariationModel> first = batches.isEmpty() ? std::nullopt : std::optional(batches.first());
+    const std::optional<ProductVariationModel> first =
+        batches.isEmpty() ? std::nullopt : std::optional(batches.first());
     auto figure = [&first](std::optional<double> ProductVariationModel::*field) {
         return first && (*first).*field ? purchases_kit::decimalFigureText(*((*first).*field)) : QString();
     };
     const bool open = m_c->isProductExpanded.value();
-    auto* price = new QPushButton(purchases_kit::formCurrencySymbol() + QStringLiteral(" ") + figure(&ProductVariationModel::salePriceInc) +
+    auto* price = new QPushButton(purchases_kit::formCurrencySymbol() + QStringLiteral(" ") +
+                                  figure(&ProductVariationModel::salePriceInc) +
                                   (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
     price->setObjectName(QStringLiteral("priceToggle"));
     price->setFlat(true);
@@ -186,13 +191,15 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         if (c) c->isProductExpanded.set(!open);
     });
     texts->addWidget(price, 0, Qt::AlignLeft);
-    auto* stock = new QLabel(QStringLiteral("Stock: ") + (p.inStock ? purchases_kit::decimalFigureText(*p.inStock) : QString()));
+    auto* stock =
+        new QLabel(QStringLiteral("Stock: ") + (p.inStock ? purchases_kit::decimalFigureText(*p.inStock) : QString()));
     stock->setObjectName(QStringLiteral("stockText"));
     texts->addWidget(stock);
     if (open) {
         auto* figures = new QHBoxLayout;
-        const std::pair<QString, QString> columns[] = {{QStringLiteral("PP"), figure(&ProductVariationModel::purchasePriceExc)},
-                                                       {QStringLiteral("MRP"), figure(&ProductVariationModel::mrpInc)}};
+        const std::pair<QString, QString> columns[] = {
+            {QStringLiteral("PP"), figure(&ProductVariationModel::purchasePriceExc)},
+            {QStringLiteral("MRP"), figure(&ProductVariationModel::mrpInc)}};
         for (const auto& [title, value] : columns) {
             auto* box = new QVBoxLayout;
             auto* head = new QLabel(title);
@@ -228,8 +235,10 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
             // The line is looked up again: an earlier step may have moved it.
             const int at = c->lineOfProduct(id);
             if (at < 0) return;
-            if (up) c->increment(at);
-            else c->decrement(at);
+            if (up)
+                c->increment(at);
+            else
+                c->decrement(at);
         });
         return b;
     };
@@ -305,7 +314,8 @@ void AddExpensePurchaseProductSearchView::openConfirmSheet(AddExpensePurchaseCon
         auto* cancel = new QPushButton(QStringLiteral("Cancel"));
         cancel->setObjectName(QStringLiteral("confirmCancel"));
         // 200 wide, narrower only where two of them would not fit side by side.
-        const int host = Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() : 480;
+        const int host =
+            Navigator::instance() && Navigator::instance()->host() ? Navigator::instance()->host()->width() : 480;
         const int wide = qBound(100, (host - 60) / 2, 200);
         cancel->setFixedSize(wide, 45);
         auto* confirm = new QPushButton(QStringLiteral("Confirm"));

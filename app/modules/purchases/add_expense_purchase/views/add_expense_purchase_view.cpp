@@ -5,7 +5,6 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -13,6 +12,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -36,13 +36,15 @@ namespace kemora::add_expense_purchase {
 
 AddExpensePurchaseView::AddExpensePurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseView");
-    purchases_kit::gatedFormPage(this, Registry::instance().find<AddExpensePurchaseController>(), &AddExpensePurchaseController::getPermissions, [] { return new AddExpensePurchaseLargescreenView; },
-                  [] { return new AddExpensePurchaseMobileView; });
+    purchases_kit::gatedFormPage(
+        this, Registry::instance().find<AddExpensePurchaseController>(), &AddExpensePurchaseController::getPermissions,
+        [] { return new AddExpensePurchaseLargescreenView; }, [] { return new AddExpensePurchaseMobileView; });
 }
 
 // ---- total bar ----
 
-ExpensePurchaseTotalBar::ExpensePurchaseTotalBar(AddExpensePurchaseController* c, QWidget* parent) : QWidget(parent), m_c(c) {
+ExpensePurchaseTotalBar::ExpensePurchaseTotalBar(AddExpensePurchaseController* c, QWidget* parent)
+    : QWidget(parent), m_c(c) {
     setObjectName("expensePurchaseTotalBar");
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet("#expensePurchaseTotalBar { border-top: 1px solid palette(mid); }");
@@ -88,15 +90,20 @@ ExpensePurchaseTotalBar::ExpensePurchaseTotalBar(AddExpensePurchaseController* c
     redraw();
 }
 
-QString ExpensePurchaseTotalBar::grandTotalText() const { return m_total->text(); }
+QString ExpensePurchaseTotalBar::grandTotalText() const {
+    return m_total->text();
+}
 
 void ExpensePurchaseTotalBar::redraw() {
     const int d = m_c->decimalPoints;
-    auto pair = [](const QString& label, const QString& value) -> QString { return label + QStringLiteral("<b>") + value + QStringLiteral("</b>"); };
+    auto pair = [](const QString& label, const QString& value) -> QString {
+        return label + QStringLiteral("<b>") + value + QStringLiteral("</b>");
+    };
     m_items->setText(pair(QStringLiteral("Items: "), QString::number(m_c->cartItems.size())));
     m_tax->setText(pair(QStringLiteral("Tax: "), QString::number(m_c->totalTax(), 'f', d)));
     m_taxable->setText(pair(QStringLiteral("Taxable Value: "), QString::number(m_c->taxableValue(), 'f', d)));
-    m_total->setText(purchases_kit::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) + QStringLiteral("/-"));
+    m_total->setText(purchases_kit::formCurrencySymbol() + ' ' + QString::number(m_c->grandTotal(), 'f', d) +
+                     QStringLiteral("/-"));
 }
 
 // ---- large layout ----
@@ -121,9 +128,9 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     top->addWidget(new QLabel(QStringLiteral("Tax:")));
     DropDownOptions taxOptions;
     taxOptions.initialvalue = m_c->gstType.value();
-    auto* tax = new CustomDropDownList(QStringLiteral("Tax Type"),
-                                       {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
-                                       [this](const QString& value, FocusNode*) { m_c->gstType.set(value); }, taxOptions);
+    auto* tax = new CustomDropDownList(
+        QStringLiteral("Tax Type"), {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
+        [this](const QString& value, FocusNode*) { m_c->gstType.set(value); }, taxOptions);
     tax->setObjectName("expenseTaxType");
     tax->setFixedWidth(160);
     m_c->gstType.subscribe(tax, [this, tax] { tax->setValue(m_c->gstType.value()); });
@@ -136,8 +143,7 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const FormLinesArea area =
-        formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
+    const FormLinesArea area = formLinesArea("expenseLinesScroll", "expenseLines", buildAdjustments(), 12);
     QScrollArea* scroll = area.scroll;
     m_rows = area.rows;
     root->addWidget(scroll, 1);
@@ -151,23 +157,33 @@ AddExpensePurchaseLargescreenView::AddExpensePurchaseLargescreenView(QWidget* pa
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 
-int AddExpensePurchaseLargescreenView::rowCount() const { return m_rows->count() - 1; }
+int AddExpensePurchaseLargescreenView::rowCount() const {
+    return m_rows->count() - 1;
+}
 
 QWidget* AddExpensePurchaseLargescreenView::buildHeader() {
-    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
-        m_c,
-        {.dateName = "expenseDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
-         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 2,
-         .supplierName = "expenseSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
-         .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"), .supplierStretch = 3},
-        this, [this] { focusNextChild(); });
+    purchases_kit::SupplierHeader h =
+        purchases_kit::supplierHeader(m_c,
+                                      {.dateName = "expenseDate",
+                                       .date = &m_c->dateController,
+                                       .dateFocus = &m_c->dateFocusNode,
+                                       .refNo = &m_c->refNoController,
+                                       .refNoFocus = &m_c->refNoFocusNode,
+                                       .refNoStretch = 2,
+                                       .supplierName = "expenseSupplier",
+                                       .supplier = &m_c->supplierController,
+                                       .supplierFocus = &m_c->supplierFocusNode,
+                                       .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"),
+                                       .supplierStretch = 3},
+                                      this, [this] { focusNextChild(); });
     h.row->addWidget(purchases_kit::supplierProductButtons(m_c, &m_c->supplierController), 1);
     return h.header;
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildAdjustments() {
-    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode,
+                                             &m_c->freightChargesController, &m_c->freightChargesFocusNode, this,
+                                             [this] { focusNextChild(); });
 }
 
 void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
@@ -178,13 +194,15 @@ void AddExpensePurchaseLargescreenView::finishLine(bool entry, int index) {
 }
 
 QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
-    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseLine_"), .namedNumber = true});
+    const purchases_kit::LineRowStart start =
+        purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseLine_"), .namedNumber = true});
     QWidget* row = start.row;
     QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
     h->addWidget(purchases_kit::lineSkuCell(m_c, entry, index), 2);
-    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); },
-                                                  QStringLiteral("Select Product")),
+    h->addWidget(purchases_kit::lineProductPicker(
+                     m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); },
+                     QStringLiteral("Select Product")),
                  4);
 
     // Enter works the line out and moves along the row; the cost with tax, the last cell, confirms it.
@@ -192,18 +210,23 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
         m_c, h, this, entry, index,
         {.noteOn = &m_c->totalsTrigger,
          .noteText = [this, entry, index]() -> std::optional<QString> { return m_c->excText(entry, index); },
-         .onEnter = [this, entry, index](purchases_kit::LineCell cell) {
-             if (cell == purchases_kit::LineCell::costIncTax) finishLine(entry, index);
-             else m_c->subTotalAmountHandler(entry, index);
-         }});
+         .onEnter =
+             [this, entry, index](purchases_kit::LineCell cell) {
+                 if (cell == purchases_kit::LineCell::costIncTax)
+                     finishLine(entry, index);
+                 else
+                     m_c->subTotalAmountHandler(entry, index);
+             }});
     cells.total.note->setObjectName(prefix + "_exc");
     // Each change works the line out, so a line left by Tab or the ✓ shows what it will send.
     purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost}, cells.costIncTax);
 
     h->addWidget(purchases_kit::lineActionButton(entry, index, false, this,
                                                  [this](bool entry, int index) {
-                                                     if (entry) m_c->confirmAddProductHandler(true, -1);
-                                                     else m_c->removeProduct(index);
+                                                     if (entry)
+                                                         m_c->confirmAddProductHandler(true, -1);
+                                                     else
+                                                         m_c->removeProduct(index);
                                                  }),
                  1);
     return row;
@@ -212,13 +235,13 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 void AddExpensePurchaseLargescreenView::rebuildRows() {
     deleteLayoutRowsLater(m_rows);
     m_rows->addWidget(lineTableHeader("expenseTableHeader", {{"Sn", 1},
-                                                                           {"SKU", 2},
-                                                                           {"Item", 4},
-                                                                           {"Qty", 2},
-                                                                           {"Unit Cost (Before Tax)", 2},
-                                                                           {"Unit Cost (Inc Tax)", 2},
-                                                                           {"Line Total", 2},
-                                                                           {"…", 1}}));
+                                                             {"SKU", 2},
+                                                             {"Item", 4},
+                                                             {"Qty", 2},
+                                                             {"Unit Cost (Before Tax)", 2},
+                                                             {"Unit Cost (Inc Tax)", 2},
+                                                             {"Line Total", 2},
+                                                             {"…", 1}}));
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
 }
@@ -235,7 +258,8 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     QLabel* title = bar.title;
     title->setObjectName("expenseMobileTitle");
     auto retitle = [this, title] {
-        title->setText((m_c->isEdit.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Expense Purchase"));
+        title->setText((m_c->isEdit.value() ? QStringLiteral("Edit") : QStringLiteral("Add")) +
+                       QStringLiteral(" Expense Purchase"));
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
@@ -250,8 +274,9 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
     search->setObjectName("expenseSearchBar");
     search->setFocusPolicy(Qt::NoFocus);
-    search->setStyleSheet("text-align: left; color: grey; padding: 10px; background: palette(base);"
-                          " border: 1px solid palette(mid); border-radius: 8px;");
+    search->setStyleSheet(
+        "text-align: left; color: grey; padding: 10px; background: palette(base);"
+        " border: 1px solid palette(mid); border-radius: 8px;");
     connect(search, &QPushButton::clicked, this, [] { AddExpensePurchaseProductSearchView::open(); });
     stripRow->addWidget(search);
     root->addWidget(strip);
@@ -265,7 +290,9 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     m_tiles->setSpacing(0);
     root->addWidget(scroll, 1);
     // The add button floats at the foot of the list, as the search bar it opens the search page.
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(),
+                                                      .iconSize = 22,
+                                                      .padding = 14,
                                                       .onTap = [] { AddExpensePurchaseProductSearchView::open(); },
                                                       .tooltip = QStringLiteral("Add Item")});
     add->setObjectName("expenseAddFab");
@@ -284,9 +311,11 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     total->setObjectName("expenseMobileTotal");
     total->setAlignment(Qt::AlignCenter);
     total->setAttribute(Qt::WA_StyledBackground);
-    total->setStyleSheet("#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
+    total->setStyleSheet(
+        "#expenseMobileTotal { background: palette(alternate-base); font-size: 18px; font-weight: 700; }");
     auto redrawTotal = [this, total] {
-        total->setText(QStringLiteral("Total: ") + purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+        total->setText(QStringLiteral("Total: ") + purchases_kit::formCurrencySymbol() +
+                       QString::number(m_c->grandTotal(), 'f', 2));
     };
     m_c->totalsTrigger.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
@@ -312,13 +341,16 @@ void AddExpensePurchaseMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const ExpenseItemLine& line = m_c->cartItems.at(i);
-        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
-                                                   {.name = QStringLiteral("expenseTile"),
-                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
-                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitCostIncTax", i); },
-                                                    .increment = [this, i] { m_c->increment(i); },
-                                                    .decrement = [this, i] { m_c->decrement(i); },
-                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
+        m_tiles->addWidget(
+            purchases_kit::lineTile(m_c, i,
+                                    {.name = QStringLiteral("expenseTile"),
+                                     .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                     .subtitle = [this, i, symbol]() -> QString {
+                                         return symbol + m_c->productDependencies.value("unitCostIncTax", i);
+                                     },
+                                     .increment = [this, i] { m_c->increment(i); },
+                                     .decrement = [this, i] { m_c->decrement(i); },
+                                     .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }
@@ -353,8 +385,10 @@ void AddExpensePurchaseMobileView::openLineSheet(AddExpensePurchaseController* c
             const bool convert = f.convert;
             QObject::connect(e, &QLineEdit::returnPressed, e, [guard, index, convert, e] {
                 if (!guard) return;
-                if (convert) guard->convertIncExcAmountHandler(false, index);
-                else guard->subTotalAmountHandler(false, index);
+                if (convert)
+                    guard->convertIncExcAmountHandler(false, index);
+                else
+                    guard->subTotalAmountHandler(false, index);
                 if (QWidget* w = e->nextInFocusChain()) w->setFocus(Qt::TabFocusReason);
             });
             out << titledField(QLatin1String(f.title), e);

@@ -2,15 +2,15 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/views/purchase_payment_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -38,7 +38,8 @@ QPushButton* expensePayButton(const QString& text, const char* name, const char*
     auto* b = new QPushButton(text);
     b->setObjectName(QLatin1String(name));
     b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; border-radius: 6px;").arg(QLatin1String(colour)));
+    b->setStyleSheet(QStringLiteral("background: %1; color: white; font-weight: 600; border-radius: 6px;")
+                         .arg(QLatin1String(colour)));
     return b;
 }
 
@@ -96,7 +97,7 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
     });
     e->addWidget(amount, 0, 2);
     e->addWidget(purchases_kit::paymentAddTick(this, QStringLiteral("#2f9e44"), &m_c->paymentAccountFocusNode,
-                                              [this] { m_c->addPaymentLine(); }),
+                                               [this] { m_c->addPaymentLine(); }),
                  0, 3);
     hostLayout->addWidget(entry);
     hostLayout->addStretch(1);
@@ -151,7 +152,7 @@ void ExpensePurchasePaymentLinesView::rebuildTable() {
     look.removeGlyph = QStringLiteral("⊖");
     look.amountText = [](double v) { return QString::number(v, 'f', 2); };
     purchases_kit::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
-                                   [this](int i) { m_c->removePaymentLine(i); });
+                                    [this](int i) { m_c->removePaymentLine(i); });
 }
 
 // ---- the page of small windows ----
@@ -202,7 +203,8 @@ ExpPurchasePaymentView::ExpPurchasePaymentView(QWidget* parent)
         const int index = m_c->paymentViewIndex.value();
         stack->setCurrentIndex(index);
         for (int i = 0; i < buttons.size(); ++i)
-            buttons[i]->setStyleSheet(i == index ? "border: none; border-bottom: 3px solid #1f6feb; background: rgba(31, 111, 235, 30); font-weight: 600;"
+            buttons[i]->setStyleSheet(i == index ? "border: none; border-bottom: 3px solid #1f6feb; background: "
+                                                   "rgba(31, 111, 235, 30); font-weight: 600;"
                                                  : "border: none; border-bottom: 1px solid palette(mid);");
     });
     stack->setCurrentIndex(m_c->paymentViewIndex.value());
@@ -268,12 +270,12 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     auto* taxRow = new QHBoxLayout;
     DropDownOptions taxOptions;
     taxOptions.initialvalue = m_c->gstType.value();
-    auto* tax = new CustomDropDownList(QStringLiteral("Tax Type"),
-                                       {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
-                                       [c](const QString& value, FocusNode*) {
-                                           if (c) c->gstType.set(value);
-                                       },
-                                       taxOptions);
+    auto* tax = new CustomDropDownList(
+        QStringLiteral("Tax Type"), {{QString(), QStringLiteral("Non Tax")}, {"LGST", "LGST"}, {"IGST", "IGST"}},
+        [c](const QString& value, FocusNode*) {
+            if (c) c->gstType.set(value);
+        },
+        taxOptions);
     tax->setObjectName("quickPayTax");
     taxRow->addWidget(purchases_kit::paymentTitled("Tax", tax), 1);
     LocationDropDownOptions o;
@@ -296,14 +298,21 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         return e;
     };
     auto* dates = new QHBoxLayout;
-    dates->addWidget(purchases_kit::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)), 1);
-    dates->addWidget(purchases_kit::paymentTitled("Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)), 1);
+    dates->addWidget(
+        purchases_kit::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)),
+        1);
+    dates->addWidget(purchases_kit::paymentTitled(
+                         "Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)),
+                     1);
     v->addLayout(dates);
     auto* money = new QHBoxLayout;
-    money->addWidget(purchases_kit::paymentTitled("Discount Amount",
-                                      field("quickPayDiscount", &m_c->discountController, &m_c->discountFocusNode, true)), 1);
-    money->addWidget(purchases_kit::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
-                                                               &m_c->freightChargesFocusNode, true)), 1);
+    money->addWidget(purchases_kit::paymentTitled("Discount Amount", field("quickPayDiscount", &m_c->discountController,
+                                                                           &m_c->discountFocusNode, true)),
+                     1);
+    money->addWidget(
+        purchases_kit::paymentTitled("Freight Charges", field("quickPayFreight", &m_c->freightChargesController,
+                                                              &m_c->freightChargesFocusNode, true)),
+        1);
     v->addLayout(money);
     v->addWidget(summary());
     v->addStretch(1);
@@ -311,7 +320,8 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     auto* cash = expensePayButton(QStringLiteral("Cash"), "quickPayCash", "#2f9e44");
     auto* bank = expensePayButton(QStringLiteral("Bank"), "quickPayBank", "#f08c00");
     auto* save = expensePayButton(QStringLiteral("Save"), "quickPaySave", "#1f6feb");
-    const QList<std::tuple<QPushButton*, bool, bool>> actions{{cash, true, false}, {bank, false, true}, {save, false, false}};
+    const QList<std::tuple<QPushButton*, bool, bool>> actions{
+        {cash, true, false}, {bank, false, true}, {save, false, false}};
     for (const auto& [button, isCash, isBank] : actions) {
         const bool a = isCash;
         const bool b = isBank;
@@ -365,7 +375,8 @@ QWidget* ExpPurchasePaymentView::multiPay() {
             b->setObjectName(QStringLiteral("paymentOption_") + title);
             b->setFlat(true);
             b->setStyleSheet("text-align: left; font-weight: 600; padding: 8px;");
-            connect(b, &QPushButton::clicked, this, [this, title, accountId] { m_c->addPaymentLineV2(accountId, title); });
+            connect(b, &QPushButton::clicked, this,
+                    [this, title, accountId] { m_c->addPaymentLineV2(accountId, title); });
             return b;
         };
         optionsLayout->addWidget(option(QStringLiteral("Advance Balance"), IconKind::swap, QString()));

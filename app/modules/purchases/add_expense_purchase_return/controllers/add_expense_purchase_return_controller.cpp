@@ -27,7 +27,9 @@ QString expenseReturnLineCaption(const purchase_model::ItemLine& line, int index
     return QStringLiteral("line %1").arg(index + 1);
 }
 
-bool expenseReturnHasId(const std::optional<QString>& id) { return id && !id->isEmpty(); }
+bool expenseReturnHasId(const std::optional<QString>& id) {
+    return id && !id->isEmpty();
+}
 
 }  // namespace
 
@@ -41,7 +43,9 @@ QStringList AddExpensePurchaseReturnController::getPermissions(bool isEdit) {
 }
 
 // Every figure in a text is written with two places.
-QString AddExpensePurchaseReturnController::clean(double value) const { return QString::number(value, 'f', 2); }
+QString AddExpensePurchaseReturnController::clean(double value) const {
+    return QString::number(value, 'f', 2);
+}
 
 void AddExpensePurchaseReturnController::onInit() {
     const SessionState* s = SessionState::current();
@@ -50,7 +54,9 @@ void AddExpensePurchaseReturnController::onInit() {
 
     // [flag, document] from the lists, [route, flag, document] from the detail: both open the same.
     QVariantList list = routeArguments().toList();
-    if (!list.isEmpty() && list.first().typeId() == QMetaType::QString && list.first().toString() == kExpenseReturnRoute) list.removeFirst();
+    if (!list.isEmpty() && list.first().typeId() == QMetaType::QString &&
+        list.first().toString() == kExpenseReturnRoute)
+        list.removeFirst();
     if (list.size() < 2) {
         purchaseData = PurchaseModel{};
         purchaseData.isPurchaseReturn = false;
@@ -136,7 +142,8 @@ QCoro::Task<> AddExpensePurchaseReturnController::selectProductHandler(ProductMo
     if (isMobileMode) confirmAddProductHandler();
 }
 
-void AddExpensePurchaseReturnController::addProductHandler(const ProductModel& product, const ProductVariationModel& batch) {
+void AddExpensePurchaseReturnController::addProductHandler(const ProductModel& product,
+                                                           const ProductVariationModel& batch) {
     fillEntryRow(product, batch, QStringLiteral("1"));
     bump();
 }
@@ -190,7 +197,9 @@ void AddExpensePurchaseReturnController::removeProduct(int index) {
     bump();
 }
 
-void AddExpensePurchaseReturnController::increment(int index) { incrementReturnLine(index); }
+void AddExpensePurchaseReturnController::increment(int index) {
+    incrementReturnLine(index);
+}
 
 void AddExpensePurchaseReturnController::decrement(int index) {
     decrementReturnLine(index, [this](int line) { removeProduct(line); });
@@ -229,13 +238,17 @@ QCoro::Task<bool> AddExpensePurchaseReturnController::searchProductWithSku(QStri
 
 // ---- totals ----
 
-double AddExpensePurchaseReturnController::totalTax() const { return lineSums().tax; }
+double AddExpensePurchaseReturnController::totalTax() const {
+    return lineSums().tax;
+}
 
 double AddExpensePurchaseReturnController::grandTotal() const {
     return lineSums().total - totalDiscount() + totalFreightCharges();
 }
 
-double AddExpensePurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
+double AddExpensePurchaseReturnController::qtyTotal() const {
+    return sumOf("quantity");
+}
 
 // ---- saving ----
 
@@ -260,16 +273,20 @@ QCoro::Task<> AddExpensePurchaseReturnController::saveButtonHandler() {
     co_await projectWiseSaveButtonHandler();
 }
 
-QCoro::Task<> AddExpensePurchaseReturnController::projectWiseSaveButtonHandler() { co_await saveSaleHandler(); }
+QCoro::Task<> AddExpensePurchaseReturnController::projectWiseSaveButtonHandler() {
+    co_await saveSaleHandler();
+}
 
 std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QString* error) const {
     auto refuse = [error](const QString& message) {
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    if (!expenseReturnHasId(selectedSupplier.value().id)) return refuse(QStringLiteral("Please select a supplier first"));
+    if (!expenseReturnHasId(selectedSupplier.value().id))
+        return refuse(QStringLiteral("Please select a supplier first"));
     if (cartItems.isEmpty()) return refuse(QStringLiteral("Can't continue with empty cart"));
-    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
+    if (const auto refusal = invalidFieldRefusal(
+            {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
         return refuse(*refusal);
     const QDate day = QDate::fromString(dateController.text.value().trimmed(), "dd-MM-yyyy");
     if (!day.isValid()) return refuse(QStringLiteral("Enter a valid Date"));
@@ -287,10 +304,13 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         const QString caption = expenseReturnLineCaption(line, i);
         // A stored line that could not be shown is never sent as if it were whole.
         if (!line.product || !expenseReturnHasId(line.product->id))
-            return refuse(QStringLiteral("The item of %1 could not be loaded: choose its product or remove it").arg(caption));
+            return refuse(
+                QStringLiteral("The item of %1 could not be loaded: choose its product or remove it").arg(caption));
         const QList<ProductVariationModel> own = line.variations.value_or(QList<ProductVariationModel>{});
-        if (own.isEmpty() || !expenseReturnHasId(own.first().id)) return refuse(QStringLiteral("Please select a batch for ") + caption);
-        if (const auto title = invalidLineFigure(i, figures)) return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, caption));
+        if (own.isEmpty() || !expenseReturnHasId(own.first().id))
+            return refuse(QStringLiteral("Please select a batch for ") + caption);
+        if (const auto title = invalidLineFigure(i, figures))
+            return refuse(QStringLiteral("Enter a valid %1 for %2").arg(*title, caption));
         const double q = readDecimalText(productDependencies.value("quantity", i)).value_or(0.0);
         // The tax of one unit divides by the quantity.
         if (q == 0) return refuse(QStringLiteral("Enter a quantity for ") + caption);
@@ -305,7 +325,8 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         batch.priceGroupLines = QList<product_variation_model::PriceGroupLines>{};
         const purchase_model::ItemLine out = sentItemLine(product, QList<ProductVariationModel>{batch}, q, c, t, m, u);
         sent << out;
-        taxes.add(product, out.variations.value_or(QList<ProductVariationModel>{}), q, c, m, u, priced.ratePercent, gstType.value());
+        taxes.add(product, out.variations.value_or(QList<ProductVariationModel>{}), q, c, m, u, priced.ratePercent,
+                  gstType.value());
     }
 
     PurchaseModel doc;

@@ -83,7 +83,8 @@ public:
     // Filled by the module's routes; tests set recorders. The batch choice (nothing when abandoned);
     // the project split over `amount` (the lines saved, or nothing on cancel); the scanner (an empty
     // text when nothing was read); closing the form after a save.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseBatch;
     static inline std::function<QCoro::Task<std::optional<QList<transaction_model::ProjectLine>>>(
         QList<transaction_model::ProjectLine>, double amount)>

@@ -6,7 +6,6 @@
 #include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -38,8 +38,9 @@ namespace {
 
 using Controller = AddExpensePurchaseReturnController;
 
-void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
-
+void runTask(QCoro::Task<> task) {
+    Q_UNUSED(task);
+}
 
 }  // namespace
 
@@ -47,8 +48,10 @@ void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
 
 AddExpensePurchaseReturnView::AddExpensePurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addExpensePurchaseReturnView");
-    purchases_kit::gatedFormPage(this, Registry::instance().find<Controller>(), &Controller::getPermissions, [] { return new AddExpensePurchaseReturnLargescreenView; },
-                  [] { return new AddExpensePurchaseReturnMobileView; });
+    purchases_kit::gatedFormPage(
+        this, Registry::instance().find<Controller>(), &Controller::getPermissions,
+        [] { return new AddExpensePurchaseReturnLargescreenView; },
+        [] { return new AddExpensePurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -62,18 +65,17 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
 
     const purchases_kit::FormTitleBar titleBar = purchases_kit::formTitleBar("expenseReturnTitle");
     titleBar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Expense Purchase Return")
-                                           : QStringLiteral("Add Expense Purchase Return"));
+                                                : QStringLiteral("Add Expense Purchase Return"));
     root->addLayout(titleBar.row);
     root->addWidget(buildHeader());
 
-    const FormLinesArea area =
-        formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
+    const FormLinesArea area = formLinesArea("expenseReturnLinesScroll", "expenseReturnLines", buildAdjustments(), 12);
     m_rows = area.rows;
     root->addWidget(area.scroll, 1);
     purchases_kit::formLoadingOverlay(area.scroll, m_c->isLoading, "expenseReturnLoading");
 
-    const purchases_kit::BottomTotalFigures figures =
-        purchases_kit::lineFormFigures<Controller>(m_c, &m_c->totalsRefresh, [](const Controller& c) { return c.decimals; });
+    const purchases_kit::BottomTotalFigures figures = purchases_kit::lineFormFigures<Controller>(
+        m_c, &m_c->totalsRefresh, [](const Controller& c) { return c.decimals; });
     QPointer<Controller> g(m_c);
     auto* bar = new purchases_kit::PurchaseBottomTotalArea(figures, [g] {
         if (g) runTask(g->saveButtonHandler());
@@ -89,20 +91,28 @@ AddExpensePurchaseReturnLargescreenView::AddExpensePurchaseReturnLargescreenView
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildHeader() {
-    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
-        m_c,
-        {.dateName = "expenseReturnDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
-         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 2,
-         .supplierName = "expenseReturnSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
-         .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"), .supplierStretch = 3},
-        this, [this] { focusNextChild(); });
+    purchases_kit::SupplierHeader h =
+        purchases_kit::supplierHeader(m_c,
+                                      {.dateName = "expenseReturnDate",
+                                       .date = &m_c->dateController,
+                                       .dateFocus = &m_c->dateFocusNode,
+                                       .refNo = &m_c->refNoController,
+                                       .refNoFocus = &m_c->refNoFocusNode,
+                                       .refNoStretch = 2,
+                                       .supplierName = "expenseReturnSupplier",
+                                       .supplier = &m_c->supplierController,
+                                       .supplierFocus = &m_c->supplierFocusNode,
+                                       .afterSupplier = &m_c->staticProductLine.focus("productFocusNode"),
+                                       .supplierStretch = 3},
+                                      this, [this] { focusNextChild(); });
     h.row->addWidget(purchases_kit::supplierProductButtons(m_c, &m_c->supplierController), 1);
     return h.header;
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildAdjustments() {
-    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode,
+                                             &m_c->freightChargesController, &m_c->freightChargesFocusNode, this,
+                                             [this] { focusNextChild(); });
 }
 
 void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) {
@@ -112,14 +122,17 @@ void AddExpensePurchaseReturnLargescreenView::finishCost(bool entry, int index) 
 }
 
 QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index) {
-    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("expenseReturnLine_"), .namedNumber = true});
+    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(
+        entry, index, {.linePrefix = QStringLiteral("expenseReturnLine_"), .namedNumber = true});
     QWidget* row = start.row;
     QHBoxLayout* h = start.cells;
     const QString prefix = entry ? QStringLiteral("entry") : QString::number(index);
     auto textOf = [this, entry, index](const QString& key) -> TextController& {
         return entry ? m_c->staticProductLine.text(key) : m_c->productDependencies.text(key, index);
     };
-    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& { return purchases_kit::lineFocus(m_c, entry, index, key); };
+    auto focusOf = [this, entry, index](const QString& key) -> FocusNode& {
+        return purchases_kit::lineFocus(m_c, entry, index, key);
+    };
     // A plain text: nothing is looked up from it.
     QLineEdit* sku = purchases_kit::formTextField(prefix + "_sku", &textOf("sku"), &focusOf("skuFocusNode"));
     connect(sku, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
@@ -155,8 +168,10 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
 
     h->addWidget(purchases_kit::lineActionButton(entry, index, false, this,
                                                  [this](bool entry, int index) {
-                                                     if (entry) m_c->confirmAddProductHandler();
-                                                     else m_c->removeProduct(index);
+                                                     if (entry)
+                                                         m_c->confirmAddProductHandler();
+                                                     else
+                                                         m_c->removeProduct(index);
                                                  }),
                  2);
     return row;
@@ -189,7 +204,9 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
     auto openSearch = [g] {
         Navigator* nav = Navigator::instance();
         if (!nav || !g) return;
-        auto task = nav->push([g]() -> QWidget* { return g ? new purchases_kit::AddPurchaseSearchProductView(searchPage(g)) : new QWidget; });
+        auto task = nav->push([g]() -> QWidget* {
+            return g ? new purchases_kit::AddPurchaseSearchProductView(searchPage(g)) : new QWidget;
+        });
         Q_UNUSED(task);
     };
     root->addLayout(purchases_kit::mobileSearchStrip(this, QStringLiteral("expenseReturn"), openSearch));
@@ -198,7 +215,9 @@ AddExpensePurchaseReturnMobileView::AddExpensePurchaseReturnMobileView(QWidget* 
     const purchases_kit::MobileFoot foot = purchases_kit::mobileFoot(QStringLiteral("expenseReturn"));
     QLabel* total = foot.total;
     // Two places here, whatever the session's decimals.
-    auto redrawTotal = [this, total] { total->setText(purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2)); };
+    auto redrawTotal = [this, total] {
+        total->setText(purchases_kit::formCurrencySymbol() + QString::number(m_c->grandTotal(), 'f', 2));
+    };
     m_c->totalsRefresh.subscribe(total, redrawTotal);
     m_c->cartItems.subscribe(total, redrawTotal);
     redrawTotal();
@@ -215,22 +234,25 @@ void AddExpensePurchaseReturnMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
-        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
-                                                   {.name = QStringLiteral("expenseReturnTile"),
-                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
-                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitPrice", i); },
-                                                    .stepOnly = true,
-                                                    .increment =
-                                                        [this, i] {
-                                                            m_c->increment(i);
-                                                            Haptics::vibrate();
-                                                        },
-                                                    .decrement =
-                                                        [this, i] {
-                                                            m_c->decrement(i);
-                                                            Haptics::vibrate();
-                                                        },
-                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
+        m_tiles->addWidget(
+            purchases_kit::lineTile(m_c, i,
+                                    {.name = QStringLiteral("expenseReturnTile"),
+                                     .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                     .subtitle = [this, i, symbol]() -> QString {
+                                         return symbol + m_c->productDependencies.value("unitPrice", i);
+                                     },
+                                     .stepOnly = true,
+                                     .increment =
+                                         [this, i] {
+                                             m_c->increment(i);
+                                             Haptics::vibrate();
+                                         },
+                                     .decrement =
+                                         [this, i] {
+                                             m_c->decrement(i);
+                                             Haptics::vibrate();
+                                         },
+                                     .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }
@@ -241,7 +263,8 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
         QList<QWidget*> out;
         if (!guard || index >= guard->productDependencies.size()) return out;
         Controller* c = guard;
-        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint, bool readOnly) {
+        auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
+                                bool readOnly) {
             return purchases_kit::sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
         };
         const auto qty = field("Qty", "quantity", "qtyFocusNode", "1", false);
@@ -262,7 +285,8 @@ void AddExpensePurchaseReturnMobileView::openLineSheet(Controller* c, int index)
             QTimer::singleShot(timing::scaled(200), guard, [guard, index] {
                 if (!guard) return;
                 const bool last = index + 1 >= guard->productDependencies.size();
-                FocusNode& next = last ? guard->staticProductLine.focus("skuFocusNode") : guard->productDependencies.focus("skuFocusNode", index + 1);
+                FocusNode& next = last ? guard->staticProductLine.focus("skuFocusNode")
+                                       : guard->productDependencies.focus("skuFocusNode", index + 1);
                 next.requestFocus();
             });
         });
@@ -284,7 +308,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
         QList<QWidget*> out;
         if (!guard) return out;
         Controller* c = guard;
-        QWidget* supplier = purchases_kit::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr, "saveSheetSupplier");
+        QWidget* supplier = purchases_kit::supplierPicker(c, &c->supplierController, &c->supplierFocusNode, nullptr,
+                                                          "saveSheetSupplier");
         out << titledField("Supplier", supplier);
 
         auto* dates = new QWidget;
@@ -347,7 +372,8 @@ void AddExpensePurchaseReturnMobileView::openSaveSheet(Controller* c) {
 
 purchases_kit::ProductSearchPageOptions AddExpensePurchaseReturnMobileView::searchPage(Controller* c) {
     purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<Controller>(
-        c, c->cartItems, c->totalsRefresh, [](const Controller&, double total) { return QString::number(total, 'f', 2); });
+        c, c->cartItems, c->totalsRefresh,
+        [](const Controller&, double total) { return QString::number(total, 'f', 2); });
     QPointer<Controller> g(c);
     o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
     o.add = [g](const ProductModel& p) {

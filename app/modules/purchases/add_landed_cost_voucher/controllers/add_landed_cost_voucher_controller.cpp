@@ -19,7 +19,9 @@ namespace {
 const QString kLandedCostFormRoute = QStringLiteral("/add-landed-cost-voucher");
 const QString kLandedCostDatePattern = QStringLiteral("dd-MM-yyyy HH:mm");
 
-bool landedCostHasId(const std::optional<QString>& id) { return id && !id->isEmpty(); }
+bool landedCostHasId(const std::optional<QString>& id) {
+    return id && !id->isEmpty();
+}
 
 QString landedCostItemCaption(const landed_cost_voucher_model::ItemLine& line, int index) {
     if (line.product) {
@@ -43,8 +45,9 @@ void AddLandedCostVoucherController::changeVoucher(const std::function<void(Land
 }
 
 void AddLandedCostVoucherController::onInit() {
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     if (verifyArgumentsHandler(kLandedCostFormRoute, arguments)) {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool() && list.size() > 2) {
@@ -78,7 +81,8 @@ QCoro::Task<> AddLandedCostVoucherController::getData(QString id) {
     }
     isEdit.set(true);
     changeVoucher([&](LandedCostVoucherModel& v) { v = *loaded; });
-    dateController.setText((loaded->date ? loaded->date->toLocalTime() : QDateTime::currentDateTime()).toString(kLandedCostDatePattern));
+    dateController.setText(
+        (loaded->date ? loaded->date->toLocalTime() : QDateTime::currentDateTime()).toString(kLandedCostDatePattern));
     narrationController.setText(loaded->narration.value_or(QString()));
 }
 
@@ -119,8 +123,10 @@ void AddLandedCostVoucherController::generateItemsListHandler() {
     changeVoucher([](LandedCostVoucherModel& v) {
         v.itemLines.clear();
         for (const landed_cost_voucher_model::VoucherLine& line : v.voucherLines) {
-            if (line.voucherType.value_or(QString()) != QLatin1String("Purchase Invoice") || !line.purchaseVoucherId) continue;
-            for (const purchase_model::ItemLine& bought : line.purchaseVoucherId->itemLines.value_or(QList<purchase_model::ItemLine>{})) {
+            if (line.voucherType.value_or(QString()) != QLatin1String("Purchase Invoice") || !line.purchaseVoucherId)
+                continue;
+            for (const purchase_model::ItemLine& bought :
+                 line.purchaseVoucherId->itemLines.value_or(QList<purchase_model::ItemLine>{})) {
                 if (!bought.product || !bought.variations) continue;
                 landed_cost_voucher_model::ItemLine item;
                 item.product = *bought.product;
@@ -187,7 +193,8 @@ void AddLandedCostVoucherController::calculateLandedCostHandler() {
     }
     // Shares are divided by the units or the value: with none of them the charges have nowhere to go.
     if (method == QLatin1String("Quantity") && !(totalItemQty() != 0)) {
-        snackbarV2(AlertType::error, QStringLiteral("Total quantity of the items is 0: the charges cannot be spread by Quantity"));
+        snackbarV2(AlertType::error,
+                   QStringLiteral("Total quantity of the items is 0: the charges cannot be spread by Quantity"));
         return;
     }
     if (method == QLatin1String("Amount")) {
@@ -195,18 +202,22 @@ void AddLandedCostVoucherController::calculateLandedCostHandler() {
         for (int i = 0; i < v.itemLines.size(); ++i) {
             const auto& line = v.itemLines.at(i);
             if (line.quantity.value_or(0.0) == 0) {
-                snackbarV2(AlertType::error, QStringLiteral("The quantity of %1 is 0: the charges cannot be spread by Amount").arg(landedCostItemCaption(line, i)));
+                snackbarV2(AlertType::error,
+                           QStringLiteral("The quantity of %1 is 0: the charges cannot be spread by Amount")
+                               .arg(landedCostItemCaption(line, i)));
                 return;
             }
             value += line.quantity.value_or(0.0) * line.purchasePriceExc.value_or(0.0);
         }
         if (value == 0) {
-            snackbarV2(AlertType::error, QStringLiteral("Total value of the items is 0: the charges cannot be spread by Amount"));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("Total value of the items is 0: the charges cannot be spread by Amount"));
             return;
         }
     }
     const double charges = totalExpenseAmount();
-    changeVoucher([&](LandedCostVoucherModel& w) { landed_cost_voucher_model::distributeCharges(w.itemLines, method, charges); });
+    changeVoucher(
+        [&](LandedCostVoucherModel& w) { landed_cost_voucher_model::distributeCharges(w.itemLines, method, charges); });
 }
 
 void AddLandedCostVoucherController::setManualCharge(int index, const QString& text) {
@@ -258,8 +269,10 @@ std::optional<LandedCostVoucherModel> AddLandedCostVoucherController::buildVouch
     const QString text = dateController.text.value().trimmed();
     if (text.size() < 16) return refuse(QStringLiteral("Please Enter Valid Date"));
     const QDateTime when = QDateTime::fromString(text, kLandedCostDatePattern);
-    if (!when.isValid()) return refuse(QStringLiteral("Invalid date: \"%1\" does not read as %2").arg(text, kLandedCostDatePattern));
-    if (const QString refusal = landed_cost_voucher_model::chargesRefusal(v); !refusal.isEmpty()) return refuse(refusal);
+    if (!when.isValid())
+        return refuse(QStringLiteral("Invalid date: \"%1\" does not read as %2").arg(text, kLandedCostDatePattern));
+    if (const QString refusal = landed_cost_voucher_model::chargesRefusal(v); !refusal.isEmpty())
+        return refuse(refusal);
     v.date = when;
     v.finalTotal = totalExpenseAmount();
     if (const SessionState* s = SessionState::current()) v.location = s->selectedLocation.value().id;

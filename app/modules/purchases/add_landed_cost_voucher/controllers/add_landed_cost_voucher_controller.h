@@ -46,7 +46,8 @@ public:
     TextController crController, drController;
     TextController amountController;
     TextController lineNarrationController;
-    FocusNode dateFocusNode, seriesFocusNode, narrationFocusNode, supplierFocusNode, purchaseFocusNode, addPurchaseFocusNode;
+    FocusNode dateFocusNode, seriesFocusNode, narrationFocusNode, supplierFocusNode, purchaseFocusNode,
+        addPurchaseFocusNode;
     FocusNode crFocusNode, drFocusNode, amountFocusNode, lineNarrationFocusNode;
 
     // [route, edit flag, id, closing action]; read from the navigator at onInit unless set before.

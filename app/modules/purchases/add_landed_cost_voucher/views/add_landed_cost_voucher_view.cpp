@@ -1,8 +1,8 @@
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/date_fields.h"
@@ -34,7 +34,9 @@ namespace {
 
 using Controller = AddLandedCostVoucherController;
 
-void runTask(QCoro::Task<> task) { Q_UNUSED(task); }
+void runTask(QCoro::Task<> task) {
+    Q_UNUSED(task);
+}
 
 QLabel* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool bold = false) {
     auto* l = new QLabel(text);
@@ -123,7 +125,8 @@ AddLandedCostVoucherLargeView::AddLandedCostVoucherLargeView(QWidget* parent)
     title->setObjectName("landedCostTitle");
     title->setStyleSheet("font-size: 18px; font-weight: 600;");
     auto retitle = [this, title] {
-        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Landed Cost Voucher") : QStringLiteral("Add New Landed Cost Voucher"));
+        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Landed Cost Voucher")
+                                           : QStringLiteral("Add New Landed Cost Voucher"));
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
@@ -177,7 +180,8 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
-    QLineEdit* date = textField("landedCostDate", &m_c->dateController, &m_c->dateFocusNode, QStringLiteral("dd-MM-yyyy HH:mm"));
+    QLineEdit* date =
+        textField("landedCostDate", &m_c->dateController, &m_c->dateFocusNode, QStringLiteral("dd-MM-yyyy HH:mm"));
     date->setInputMethodHints(Qt::ImhDigitsOnly);
     installDateInputFormatter(date, DateInputKind::dateTime);
     connect(date, &QLineEdit::returnPressed, this, [this] { m_c->seriesFocusNode.requestFocus(); });
@@ -190,9 +194,11 @@ QWidget* AddLandedCostVoucherLargeView::headerCard() {
         },
         &m_c->seriesFocusNode);
     series->setObjectName("landedCostSeries");
-    m_c->voucherChanged.subscribe(series, [this, series] { series->setValue(m_c->voucher.value().voucherSeries.value_or(QString())); });
+    m_c->voucherChanged.subscribe(
+        series, [this, series] { series->setValue(m_c->voucher.value().voucherSeries.value_or(QString())); });
     row->addWidget(titledField("Voucher Series", series, true), 1);
-    QLineEdit* narration = textField("landedCostNarration", &m_c->narrationController, &m_c->narrationFocusNode, QStringLiteral("Enter Narration"));
+    QLineEdit* narration = textField("landedCostNarration", &m_c->narrationController, &m_c->narrationFocusNode,
+                                     QStringLiteral("Enter Narration"));
     connect(narration, &QLineEdit::returnPressed, this, [this] { m_c->supplierFocusNode.requestFocus(); });
     row->addWidget(titledField("Narration", narration), 1);
     return new ContainerWrapper(box);
@@ -206,8 +212,10 @@ QWidget* AddLandedCostVoucherLargeView::purchasesCard() {
     row->setSpacing(12);
     DropDownOptions typeOptions;
     typeOptions.initialvalue = QStringLiteral("Purchase Invoice");
-    auto* type = new CustomDropDownList(QStringLiteral("Select Voucher Type"), {{QStringLiteral("Purchase Invoice"), QStringLiteral("Purchase Invoice")}},
-                                        [this](const QString&, FocusNode*) { m_c->supplierFocusNode.requestFocus(); }, typeOptions);
+    auto* type = new CustomDropDownList(
+        QStringLiteral("Select Voucher Type"),
+        {{QStringLiteral("Purchase Invoice"), QStringLiteral("Purchase Invoice")}},
+        [this](const QString&, FocusNode*) { m_c->supplierFocusNode.requestFocus(); }, typeOptions);
     type->setObjectName("landedCostVoucherType");
     row->addWidget(titledField("Voucher Type", type), 2);
     QPointer<Controller> g(m_c);
@@ -266,8 +274,9 @@ QWidget* AddLandedCostVoucherLargeView::itemsCard() {
     m_itemTotal = new QLabel;
     m_itemTotal->setObjectName("itemTotal");
     v->addWidget(m_itemTotal);
-    return new ContainerWrapper(box, {.title = QStringLiteral("Purchased Items"),
-                                      .subtitle = QStringLiteral("List of Purchased Items from all selected vouchers")});
+    return new ContainerWrapper(box,
+                                {.title = QStringLiteral("Purchased Items"),
+                                 .subtitle = QStringLiteral("List of Purchased Items from all selected vouchers")});
 }
 
 QWidget* AddLandedCostVoucherLargeView::chargesCard() {
@@ -277,18 +286,22 @@ QWidget* AddLandedCostVoucherLargeView::chargesCard() {
     auto* row = new QHBoxLayout;
     row->setSpacing(12);
     QPointer<Controller> g(m_c);
-    auto* cr = CustomerDropDownSearch(PickerBinding{&m_c->crController, &m_c->crFocusNode, &m_c->drFocusNode}, [g](const AccountModel& a) {
-        if (g) g->crAccount.set(a);
-    });
+    auto* cr = CustomerDropDownSearch(PickerBinding{&m_c->crController, &m_c->crFocusNode, &m_c->drFocusNode},
+                                      [g](const AccountModel& a) {
+                                          if (g) g->crAccount.set(a);
+                                      });
     cr->setObjectName("chargeCr");
-    auto* dr = CustomerDropDownSearch(PickerBinding{&m_c->drController, &m_c->drFocusNode, &m_c->amountFocusNode}, [g](const AccountModel& a) {
-        if (g) g->drAccount.set(a);
-    });
+    auto* dr = CustomerDropDownSearch(PickerBinding{&m_c->drController, &m_c->drFocusNode, &m_c->amountFocusNode},
+                                      [g](const AccountModel& a) {
+                                          if (g) g->drAccount.set(a);
+                                      });
     dr->setObjectName("chargeDr");
-    QLineEdit* amount = textField("chargeAmount", &m_c->amountController, &m_c->amountFocusNode, QStringLiteral("Enter Amount"));
+    QLineEdit* amount =
+        textField("chargeAmount", &m_c->amountController, &m_c->amountFocusNode, QStringLiteral("Enter Amount"));
     keepDecimalText(amount);
     connect(amount, &QLineEdit::returnPressed, this, [this] { m_c->lineNarrationFocusNode.requestFocus(); });
-    QLineEdit* narration = textField("chargeNarration", &m_c->lineNarrationController, &m_c->lineNarrationFocusNode, QStringLiteral("Enter Narration"));
+    QLineEdit* narration = textField("chargeNarration", &m_c->lineNarrationController, &m_c->lineNarrationFocusNode,
+                                     QStringLiteral("Enter Narration"));
     // Enter adds the charge and goes back to "Cr", added or not.
     connect(narration, &QLineEdit::returnPressed, this, [this] {
         m_c->addExpenseLineHandler();
@@ -316,8 +329,9 @@ QWidget* AddLandedCostVoucherLargeView::chargesCard() {
     for (const QString& m : m_c->distributionMethods) methods << DropDownItem{m, m};
     DropDownOptions methodOptions;
     methodOptions.initialvalue = m_c->voucher.value().amountDistributionMethod.value_or(QStringLiteral("Quantity"));
-    auto* method = new CustomDropDownList(QStringLiteral("Amount Distribution Method"), methods,
-                                          [this](const QString& value, FocusNode*) { m_c->setDistributionMethod(value); }, methodOptions);
+    auto* method = new CustomDropDownList(
+        QStringLiteral("Amount Distribution Method"), methods,
+        [this](const QString& value, FocusNode*) { m_c->setDistributionMethod(value); }, methodOptions);
     method->setObjectName("distributionMethod");
     method->setFixedWidth(240);
     m_c->voucherChanged.subscribe(method, [this, method] {
@@ -328,8 +342,10 @@ QWidget* AddLandedCostVoucherLargeView::chargesCard() {
     connect(calculate, &QPushButton::clicked, this, [this] { m_c->calculateLandedCostHandler(); });
     foot->addWidget(calculate);
     v->addLayout(foot);
-    return new ContainerWrapper(box, {.title = QStringLiteral("Applicable Charges / Expenses"),
-                                      .subtitle = QStringLiteral("List of additional charges and expenses applicable to this voucher and slected items")});
+    return new ContainerWrapper(
+        box, {.title = QStringLiteral("Applicable Charges / Expenses"),
+              .subtitle = QStringLiteral(
+                  "List of additional charges and expenses applicable to this voucher and slected items")});
 }
 
 void AddLandedCostVoucherLargeView::redraw() {
@@ -337,7 +353,8 @@ void AddLandedCostVoucherLargeView::redraw() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     deleteLayoutRowsLater(m_purchases);
-    tableHead(m_purchases, {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}, {"⋮", 1}});
+    tableHead(m_purchases,
+              {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}, {"⋮", 1}});
     for (int i = 0; i < v.voucherLines.size(); ++i) {
         const auto& line = v.voucherLines.at(i);
         const QString supplier = line.purchaseVoucherId && line.purchaseVoucherId->supplier
@@ -348,13 +365,21 @@ void AddLandedCostVoucherLargeView::redraw() {
         m_purchases->addWidget(cell(line.voucherNo.value_or(QString())), i + 1, 2);
         m_purchases->addWidget(cell(supplier), i + 1, 3);
         m_purchases->addWidget(cell(line.amount ? QString::number(*line.amount, 'g', 15) : QString(), right), i + 1, 4);
-        m_purchases->addWidget(removeButton(QStringLiteral("removePurchase_%1").arg(i), [this, i] { m_c->removePurchaseLineHandler(i); }), i + 1, 5);
+        m_purchases->addWidget(
+            removeButton(QStringLiteral("removePurchase_%1").arg(i), [this, i] { m_c->removePurchaseLineHandler(i); }),
+            i + 1, 5);
     }
-    m_purchaseTotal->setText(QStringLiteral("Total Volue: ") + shortDecimals(m_c->totalPurchaseAmount()) + QStringLiteral(" From ") +
-                             QString::number(v.voucherLines.size()) + QStringLiteral(" Vouchers"));
+    m_purchaseTotal->setText(QStringLiteral("Total Volue: ") + shortDecimals(m_c->totalPurchaseAmount()) +
+                             QStringLiteral(" From ") + QString::number(v.voucherLines.size()) +
+                             QStringLiteral(" Vouchers"));
 
     deleteLayoutRowsLater(m_items);
-    tableHead(m_items, {{"S/n", 1}, {"SKU", 2}, {"Item", 4}, {"Quantity", 1}, {"Unit Cost\nExc", 2}, {"Applicable\nCharges / Unit", 2},
+    tableHead(m_items, {{"S/n", 1},
+                        {"SKU", 2},
+                        {"Item", 4},
+                        {"Quantity", 1},
+                        {"Unit Cost\nExc", 2},
+                        {"Applicable\nCharges / Unit", 2},
                         {"Landing\nCost / Unit", 2}});
     const bool manual = v.amountDistributionMethod.value_or(QString()) == QLatin1String("Manual");
     for (int i = 0; i < v.itemLines.size(); ++i) {
@@ -375,13 +400,14 @@ void AddLandedCostVoucherLargeView::redraw() {
         landed->setObjectName(QStringLiteral("landed_%1").arg(i));
         connect(charge, &QLineEdit::textEdited, landed, [this, i, landed](const QString& text) {
             m_c->setManualCharge(i, text);
-            if (i < m_c->voucher.value().itemLines.size()) landed->setText(twoDecimals(m_c->voucher.value().itemLines.at(i).landedCost.value_or(0.0)));
+            if (i < m_c->voucher.value().itemLines.size())
+                landed->setText(twoDecimals(m_c->voucher.value().itemLines.at(i).landedCost.value_or(0.0)));
         });
         m_items->addWidget(charge, i + 1, 5);
         m_items->addWidget(landed, i + 1, 6);
     }
-    m_itemTotal->setText(QStringLiteral("Total Items: ") + shortDecimals(m_c->totalItemQty()) + QStringLiteral(" From ") +
-                         QString::number(v.itemLines.size()) + QStringLiteral(" Items"));
+    m_itemTotal->setText(QStringLiteral("Total Items: ") + shortDecimals(m_c->totalItemQty()) +
+                         QStringLiteral(" From ") + QString::number(v.itemLines.size()) + QStringLiteral(" Items"));
 
     deleteLayoutRowsLater(m_charges);
     tableHead(m_charges, {{"S/n", 1}, {"Cr", 3}, {"Dr", 3}, {"Amount", 1}, {"Narration", 3}, {"⋮", 1}});
@@ -392,7 +418,9 @@ void AddLandedCostVoucherLargeView::redraw() {
         m_charges->addWidget(cell(line.to ? line.to->name.value_or(QString()) : QString()), i + 1, 2);
         m_charges->addWidget(cell(twoDecimals(line.amount.value_or(0.0)), right), i + 1, 3);
         m_charges->addWidget(cell(line.narration.value_or(QString())), i + 1, 4);
-        m_charges->addWidget(removeButton(QStringLiteral("removeCharge_%1").arg(i), [this, i] { m_c->removeExpenseLineHandler(i); }), i + 1, 5);
+        m_charges->addWidget(
+            removeButton(QStringLiteral("removeCharge_%1").arg(i), [this, i] { m_c->removeExpenseLineHandler(i); }),
+            i + 1, 5);
     }
     m_chargeTotal->setText(QStringLiteral("Total Expense Amount: ") + shortDecimals(m_c->totalExpenseAmount()));
 }

@@ -7,14 +7,14 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/purchases/add_purchase/controllers/purchase_import_rows.h"
-#include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
-#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
-#include "app/platform/save_in_flight.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/documents/kit/helpers/voucher_session.h"
+#include "app/modules/purchases/add_purchase/controllers/purchase_import_rows.h"
+#include "app/modules/purchases/kit/controllers/purchase_payment_lines.h"
+#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/registry.h"
+#include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -35,7 +35,9 @@ namespace {
 const QString kPurchaseRoute = QStringLiteral("/add-purchase");
 
 // A line quantity that is zero, negative or empty counts as one unit.
-double purchaseUnits(double q) { return q > 0 ? q : 1.0; }
+double purchaseUnits(double q) {
+    return q > 0 ? q : 1.0;
+}
 
 }  // namespace
 
@@ -56,9 +58,13 @@ QStringList AddPurchaseController::getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Purchase"} : QStringList{"Add Purchase"};
 }
 
-QString AddPurchaseController::clean(double value) const { return cleanDoubleValueDecimals(decimals, value); }
+QString AddPurchaseController::clean(double value) const {
+    return cleanDoubleValueDecimals(decimals, value);
+}
 
-QString AddPurchaseController::amountText(double value) const { return QString::number(value, 'f', decimals); }
+QString AddPurchaseController::amountText(double value) const {
+    return QString::number(value, 'f', decimals);
+}
 
 void AddPurchaseController::onInit() {
     const SessionState* s = SessionState::current();
@@ -121,7 +127,8 @@ QCoro::Task<bool> AddPurchaseController::searchProductWithSku(QString code) {
     const auto found = co_await productsWithSku(code);
     if (!self || !found) co_return false;
     selectProductHandler(found->first());
-    if (found->size() > 1) snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
+    if (found->size() > 1)
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + code);
     snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
     co_return true;
 }
@@ -180,7 +187,8 @@ bool AddPurchaseController::selectProductHandler(const ProductModel& product) {
         return false;
     }
     ProductVariationModel variation;
-    variation.inStock = variation.purchasePriceExc = variation.purchasePriceTax = variation.mrpInc = variation.salePriceInc = 0.0;
+    variation.inStock = variation.purchasePriceExc = variation.purchasePriceTax = variation.mrpInc =
+        variation.salePriceInc = 0.0;
     const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>{});
     if (!lines.isEmpty()) {
         const QString here = selectedLocation.value().id.value_or(QString());
@@ -335,7 +343,8 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
         double cost = v.purchasePriceExc.value_or(0.0);
         double tax = 0.0;
         if (!figures->costExc && figures->costInc) {
-            tax = TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), *figures->costInc);
+            tax =
+                TaxHelpers::getProductTaxAmountFromIncTax(product.taxScheme.get(), gstType.value(), *figures->costInc);
             cost = *figures->costInc - tax;
         } else {
             tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
@@ -366,7 +375,8 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
         }
         const QList<ProductVariationModel> variations =
             product.isVariable.value_or(false) ? QList<ProductVariationModel>{} : QList<ProductVariationModel>{v};
-        addProductHandlerForEdit(product, variations, v.mrpInc.value_or(0.0), v.salePriceInc.value_or(0.0), cost, qty, tax);
+        addProductHandlerForEdit(product, variations, v.mrpInc.value_or(0.0), v.salePriceInc.value_or(0.0), cost, qty,
+                                 tax);
     }
     isLoading.set(false);
     bump();
@@ -377,10 +387,12 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
     isLoading.set(true);
     auto lastPriceGroups = [](const ProductModel& p) {
         const auto lines = p.variationLines.value_or(QList<ProductVariationModel>{});
-        return lines.isEmpty() ? QList<PriceGroupLines>{} : lines.last().priceGroupLines.value_or(QList<PriceGroupLines>{});
+        return lines.isEmpty() ? QList<PriceGroupLines>{}
+                               : lines.last().priceGroupLines.value_or(QList<PriceGroupLines>{});
     };
-    auto askBatches = [this](ProductModel p, QList<ProductVariationModel> have, bool entry,
-                             QList<PriceGroupLines> groups) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+    auto askBatches = [this](
+                          ProductModel p, QList<ProductVariationModel> have, bool entry,
+                          QList<PriceGroupLines> groups) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
         if (!selectVariationHandler) co_return std::nullopt;
         co_return co_await selectVariationHandler(std::move(p), std::move(have), entry, std::move(groups));
     };
@@ -391,12 +403,11 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
             co_return;
         }
         // A figure that is no number (a lone ".") is refused by name rather than read as 0.
-        static const std::pair<const char*, const char*> figures[] = {
-            {"quantity", "Qty"},
-            {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
-            {"unitCostIncTax", "Unit Cost (Inc Tax)"},
-            {"unitMrp", "MRP"},
-            {"unitPrice", "Unit Selling Price (Inc Tax)"}};
+        static const std::pair<const char*, const char*> figures[] = {{"quantity", "Qty"},
+                                                                      {"unitCostBeforeTax", "Unit Cost (Before Tax)"},
+                                                                      {"unitCostIncTax", "Unit Cost (Inc Tax)"},
+                                                                      {"unitMrp", "MRP"},
+                                                                      {"unitPrice", "Unit Selling Price (Inc Tax)"}};
         for (const auto& [key, title] : figures) {
             const QString text = staticProductLine.value(QString::fromLatin1(key)).trimmed();
             if (!text.isEmpty() && !readDecimalText(text)) {
@@ -447,11 +458,13 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
                 line.variations = QList<ProductVariationModel>{b};
             }
         } else {
-            const auto result = co_await askBatches(product, line.variations.value_or(QList<ProductVariationModel>{}), false,
-                                                    lastPriceGroups(product));
+            const auto result = co_await askBatches(product, line.variations.value_or(QList<ProductVariationModel>{}),
+                                                    false, lastPriceGroups(product));
             if (!self) co_return;
-            if (!result || result->isEmpty()) snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
-            else line.variations = *result;
+            if (!result || result->isEmpty())
+                snackbarV2(AlertType::error, QStringLiteral("Please Add Variations To Continue"));
+            else
+                line.variations = *result;
         }
         if (index < productLines.size()) productLines.replace(index, std::move(line));
     }
@@ -461,15 +474,25 @@ QCoro::Task<> AddPurchaseController::confirmAddProductHandler(bool isStaticLine,
 
 // ---- totals ----
 
-double AddPurchaseController::roundOffAmount() const { return getDoubleFromInputController(roundOffController); }
+double AddPurchaseController::roundOffAmount() const {
+    return getDoubleFromInputController(roundOffController);
+}
 
-double AddPurchaseController::linesTotal() const { return lineSums().total; }
+double AddPurchaseController::linesTotal() const {
+    return lineSums().total;
+}
 
-double AddPurchaseController::grandTotal() const { return getGrandTotal() + roundOffAmount(); }
+double AddPurchaseController::grandTotal() const {
+    return getGrandTotal() + roundOffAmount();
+}
 
-double AddPurchaseController::getGrandTotal() const { return linesTotal() - totalDiscount() + totalFreightCharges(); }
+double AddPurchaseController::getGrandTotal() const {
+    return linesTotal() - totalDiscount() + totalFreightCharges();
+}
 
-double AddPurchaseController::totalTax() const { return lineSums().tax; }
+double AddPurchaseController::totalTax() const {
+    return lineSums().tax;
+}
 
 double AddPurchaseController::qtyTotal() const {
     double sum = 0.0;
@@ -481,11 +504,17 @@ double AddPurchaseController::qtyTotal() const {
 // ---- payments ----
 
 // What the purchase's returns took off counts as paid.
-double AddPurchaseController::totalPaid() const { return purchase_payments::sumOfAmounts(paymentLines, purchaseReturnTotal.value()); }
+double AddPurchaseController::totalPaid() const {
+    return purchase_payments::sumOfAmounts(paymentLines, purchaseReturnTotal.value());
+}
 
-double AddPurchaseController::balanceAmount() const { return grandTotal() - totalPaid(); }
+double AddPurchaseController::balanceAmount() const {
+    return grandTotal() - totalPaid();
+}
 
-const RxList<AccountModel>& AddPurchaseController::paymentAccounts() const { return purchase_payments::sessionPaymentAccounts(); }
+const RxList<AccountModel>& AddPurchaseController::paymentAccounts() const {
+    return purchase_payments::sessionPaymentAccounts();
+}
 
 void AddPurchaseController::choosePaymentAccount(const AccountModel& account) {
     newPaymentLine.set(purchase_payments::chosenAccountLine(account, QStringLiteral("sale"), selectedSupplier.value()));
@@ -602,8 +631,9 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    if (const auto refusal = invalidFieldRefusal(
-            {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}, {"Round Off", &roundOffController}}))
+    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController},
+                                                  {"Freight Charges", &freightChargesController},
+                                                  {"Round Off", &roundOffController}}))
         return refuse(*refusal);
     const QString gst = gstType.value();
     const bool taxed = isTaxedPurchaseTreatment(gst);
@@ -621,7 +651,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const PurchaseLine& formLine = productLines.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
-        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
+        if (const auto title = invalidLineFigure(i, lineFields))
+            return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
         // Priced as the screen prices it: the cells and totals shown are what is sent.
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});
         const double q = priced.quantity;
@@ -629,7 +660,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double p = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const QList<ProductVariationModel> own = formLine.variations.value_or(QList<ProductVariationModel>{});
-        if (own.isEmpty()) return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
+        if (own.isEmpty())
+            return refuse(QStringLiteral("Please select a variation for ") + product.name.value_or(QString()));
         const double r = priced.ratePercent;
         const double u = priced.unitTax;
         QList<ProductVariationModel> variations;
@@ -639,8 +671,8 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
             if (money::toUnits(sum, 4) != money::toUnits(q, 4)) return refuse(batchQuantityRefusal(sku));
         } else {
             const bool batchManaged = product.stockManagementMethod.value_or(QString()) == "Batch" || batchWise;
-            ProductVariationModel v =
-                sentSingleBatch(batchManaged && !isEdit.value() ? std::nullopt : own.first().id, product, location, q, c, u, m, p);
+            ProductVariationModel v = sentSingleBatch(batchManaged && !isEdit.value() ? std::nullopt : own.first().id,
+                                                      product, location, q, c, u, m, p);
             v.priceGroupLines = own.first().priceGroupLines.value_or(QList<PriceGroupLines>{});
             variations << v;
         }
@@ -701,7 +733,8 @@ QCoro::Task<> AddPurchaseController::saveSaleHandler() {
     if (!doc) co_return;
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await PurchaseServices::editPurchase(*doc) : co_await PurchaseServices::postPurchase(*doc);
+    const bool ok =
+        editing ? co_await PurchaseServices::editPurchase(*doc) : co_await PurchaseServices::postPurchase(*doc);
     reloadInventory();
     if (self) isLoading.set(false);
     if (ok) {

@@ -71,8 +71,8 @@ public:
     QCoro::Task<> confirmAddProductHandler(bool isStaticLine, int index);
     // The batch-wise entry: the product, its batches so far, whether the entry row is meant and the
     // price-group lines to start from; nothing or an empty list when cancelled. Unset: no entry.
-    std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>, bool,
-                                                                           QList<product_variation_model::PriceGroupLines>)>
+    std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(
+        ProductModel, QList<ProductVariationModel>, bool, QList<product_variation_model::PriceGroupLines>)>
         selectVariationHandler;
     // The state of that entry, which its views bind to.
     PurchaseBatchEntry batchEntry;

@@ -6,10 +6,9 @@
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_search_sheet.h"
+#include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -18,6 +17,7 @@
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/line_column.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -59,10 +59,10 @@ purchases_kit::BottomTotalFigures purchaseTotalFigures(AddPurchaseController* c)
 
 AddPurchaseView::AddPurchaseView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseView");
-    gatedFormPage(this, Registry::instance().find<AddPurchaseController>(), &AddPurchaseController::getPermissions, [] { return new AddPurchaseLargescreenView; },
-                  [] { return new AddPurchaseMobileV2View; });
+    gatedFormPage(
+        this, Registry::instance().find<AddPurchaseController>(), &AddPurchaseController::getPermissions,
+        [] { return new AddPurchaseLargescreenView; }, [] { return new AddPurchaseMobileV2View; });
 }
-
 
 // ---- large layout ----
 
@@ -77,8 +77,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     QHBoxLayout* top = bar.row;
     QLabel* title = bar.title;
     auto retitle = [this, title] {
-        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
-                                           : QStringLiteral("Add Purchase"));
+        title->setText(m_c->isEdit.value()
+                           ? QStringLiteral("Edit Purchase #") + m_c->purchaseData.voucherNo.value_or(QString())
+                           : QStringLiteral("Add Purchase"));
     };
     m_c->isEdit.subscribe(this, retitle);
     retitle();
@@ -102,14 +103,14 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
         m_lines->setUpdatesEnabled(!m_c->isLoading.value());
     });
 
-    root->addWidget(new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));
+    root->addWidget(
+        new purchases_kit::PurchaseBottomTotalArea(purchaseTotalFigures(m_c), [this] { m_c->saveButtonHandler(); }));
 
     rebuildRows();
     const RxNotifier* lines = m_c->productLines.notifier();
     // A new line adds its row only, so a long purchase does not grow slower per line.
-    connect(lines, &RxNotifier::inserted, this, [this](qsizetype first, qsizetype count) {
-        appendRows(static_cast<int>(first), static_cast<int>(count));
-    });
+    connect(lines, &RxNotifier::inserted, this,
+            [this](qsizetype first, qsizetype count) { appendRows(static_cast<int>(first), static_cast<int>(count)); });
     connect(lines, &RxNotifier::removed, this, [this] { rebuildRows(); });
     connect(lines, &RxNotifier::replaced, this, [this] { rebuildRows(); });
     connect(lines, &RxNotifier::reset, this, [this] { rebuildRows(); });
@@ -122,7 +123,9 @@ AddPurchaseLargescreenView::AddPurchaseLargescreenView(QWidget* parent)
     QTimer::singleShot(0, this, [this] { m_c->purchaseDateFocusNode.requestFocus(); });
 }
 
-int AddPurchaseLargescreenView::rowCount() const { return m_lines->count(); }
+int AddPurchaseLargescreenView::rowCount() const {
+    return m_lines->count();
+}
 
 QWidget* AddPurchaseLargescreenView::buildHeader() {
     auto* header = new QWidget;
@@ -137,8 +140,8 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
     row->addWidget(titledField("Ref. Date", refDate), 1);
     for (QLineEdit* e : {date, refNo, refDate})
         connect(e, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    QWidget* supplier =
-        supplierPicker(m_c, &m_c->supplierNameController, &m_c->supplierFocusNode, &m_c->taxTypeFocusNode, "purchaseSupplier");
+    QWidget* supplier = supplierPicker(m_c, &m_c->supplierNameController, &m_c->supplierFocusNode,
+                                       &m_c->taxTypeFocusNode, "purchaseSupplier");
     row->addWidget(titledField("Supplier", supplier, true), 2);
     auto* buttons = new QWidget;
     auto* b = new QHBoxLayout(buttons);
@@ -163,16 +166,19 @@ QWidget* AddPurchaseLargescreenView::buildHeader() {
 }
 
 QWidget* AddPurchaseLargescreenView::buildAdjustments() {
-    FormAdjustments a = discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                           &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    FormAdjustments a =
+        discountFreightRow(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
+                           &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
     auto* roundOff = adjustmentField("roundOff", &m_c->roundOffController, &m_c->roundOffFocusNode);
     // A minus stays only right in front of a digit or a point.
     connect(roundOff, &QLineEdit::textEdited, roundOff, [roundOff](const QString& text) {
         QString kept;
         for (int i = 0; i < text.size(); ++i) {
             const QChar ch = text[i];
-            if (ch.isDigit() || ch == '.') kept += ch;
-            else if (ch == '-' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == '.')) kept += ch;
+            if (ch.isDigit() || ch == '.')
+                kept += ch;
+            else if (ch == '-' && i + 1 < text.size() && (text[i + 1].isDigit() || text[i + 1] == '.'))
+                kept += ch;
         }
         if (kept != text) roundOff->setText(kept);
     });
@@ -195,7 +201,8 @@ QWidget* AddPurchaseLargescreenView::buildAdjustments() {
 
 void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
     QPointer<AddPurchaseLargescreenView> self(this);
-    auto run = [](QPointer<AddPurchaseLargescreenView> view, AddPurchaseController* c, bool entry, int index) -> QCoro::Task<> {
+    auto run = [](QPointer<AddPurchaseLargescreenView> view, AddPurchaseController* c, bool entry,
+                  int index) -> QCoro::Task<> {
         QPointer<AddPurchaseController> guard(c);
         co_await c->confirmAddProductHandler(entry, entry ? -1 : index);
         if (!view || !guard) co_return;
@@ -206,28 +213,32 @@ void AddPurchaseLargescreenView::submitPrice(bool entry, int index) {
 }
 
 QWidget* AddPurchaseLargescreenView::buildRow(bool entry, int index) {
-    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("purchaseLine_")});
+    const purchases_kit::LineRowStart start =
+        purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("purchaseLine_")});
     QWidget* row = start.row;
     QHBoxLayout* h = start.cells;
     const bool mrp = !m_c->isMrpDisabled();
     h->addWidget(lineSkuCell(m_c, entry, index), 2);
-    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index,
+                                                  [this](const ProductModel& p) { m_c->selectProductHandler(p); }),
+                 4);
 
     // Enter moves along the row; the cost with tax works the line out first, the price confirms it.
-    const LineCells cells = lineCells(
-        m_c, h, this, entry, index,
-        {.mrp = mrp,
-         .price = true,
-         .noteOn = &m_c->refreshTick,
-         .noteText = [this, entry, index]() -> std::optional<QString> {
-             const std::optional<double> exc = lineCostBeforeTax(m_c, entry, index);
-             if (!exc) return std::nullopt;
-             return m_c->amountText(*exc) + " exc";
-         },
-         .onEnter = [this, entry, index](LineCell cell) {
-             if (cell == LineCell::costIncTax) m_c->subTotalAmountHandler(entry, index);
-             if (cell == LineCell::price) submitPrice(entry, index);
-         }});
+    const LineCells cells = lineCells(m_c, h, this, entry, index,
+                                      {.mrp = mrp,
+                                       .price = true,
+                                       .noteOn = &m_c->refreshTick,
+                                       .noteText = [this, entry, index]() -> std::optional<QString> {
+                                           const std::optional<double> exc = lineCostBeforeTax(m_c, entry, index);
+                                           if (!exc) return std::nullopt;
+                                           return m_c->amountText(*exc) + " exc";
+                                       },
+                                       .onEnter =
+                                           [this, entry, index](LineCell cell) {
+                                               if (cell == LineCell::costIncTax)
+                                                   m_c->subTotalAmountHandler(entry, index);
+                                               if (cell == LineCell::price) submitPrice(entry, index);
+                                           }});
     reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost, cells.mrp, cells.price}, cells.costIncTax);
 
     h->addWidget(lineActionButton(entry, index, true, this,
@@ -318,7 +329,9 @@ void AddPurchaseMobileV2View::rebuildTiles() {
         m_tiles->addWidget(lineTile(m_c, i,
                                     {.name = QStringLiteral("purchaseTile"),
                                      .title = line.product ? line.product->name.value_or(QString()) : QString(),
-                                     .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("lineTotal", i); },
+                                     .subtitle = [this, i, symbol]() -> QString {
+                                         return symbol + m_c->productDependencies.value("lineTotal", i);
+                                     },
                                      .subtitleOn = &m_c->refreshTick,
                                      .increment = [this, i] { m_c->increment(i); },
                                      .decrement = [this, i] { m_c->decrement(i); },
@@ -334,7 +347,9 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
         if (!guard || index >= guard->productDependencies.size()) return out;
         AddPurchaseController* c = guard;
         auto field = [c, index](const QString& title, const QString& key, const QString& focusKey, const QString& hint,
-                                bool readOnly) { return sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly); };
+                                bool readOnly) {
+            return sheetAmountField(c, index, title, key, key, focusKey, hint, readOnly);
+        };
         const auto qtyField = field("Qty", "quantity", "qtyFocusNode", "1", false);
         const auto costField = field("Unit Cost (Before Tax)", "unitCostBeforeTax", "unitCostFocusNode", "0", false);
         const auto incField = field("Unit Cost (Inc Tax)", "unitCostIncTax", "unitCostIncFocusNode", "0", false);
@@ -365,7 +380,8 @@ void AddPurchaseMobileV2View::openLineSheet(AddPurchaseController* c, int index)
             if (guard) guard->convertIncExcAmountHandler(false, index);
             focusNextControl(inc);
         });
-        out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first << totalField.first;
+        out << qtyField.first << costField.first << incField.first << mrpField.first << priceField.first
+            << totalField.first;
         out << sheetButtons(
             [guard, index] {
                 auto run = [](QPointer<AddPurchaseController> g, int i) -> QCoro::Task<> {

@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -10,10 +11,9 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/helpers/theme_helper.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/payment_lines_list.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -48,7 +48,8 @@ QPushButton* paymentButton(const QString& text, const QString& name, const QStri
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     b->setMinimumHeight(45);
-    b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 4px; font-weight: 600;").arg(colour));
+    b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 4px; font-weight: 600;")
+                         .arg(colour));
     return b;
 }
 
@@ -60,7 +61,6 @@ void runQuickSave(AddPurchaseController* c, bool cash, bool bank) {
 }  // namespace
 
 // ---- the sheet of large windows ----
-
 
 PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     : QWidget(parent), m_c(Registry::instance().find<AddPurchaseController>()) {
@@ -111,7 +111,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
             out << c->paymentAccounts().value();
             return out;
         },
-        PickerBinding{&m_c->paymentAccountSearchController, &m_c->paymentAccountFocusNode, &m_c->paymentAmountFocusNode},
+        PickerBinding{&m_c->paymentAccountSearchController, &m_c->paymentAccountFocusNode,
+                      &m_c->paymentAmountFocusNode},
         [c](const AccountModel& a) {
             if (c) c->choosePaymentAccount(a);
         });
@@ -128,7 +129,9 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
         if (!a || *a == 0.0) amount->clear();
     });
     e->addWidget(amount, 0, 2);
-    e->addWidget(paymentAddTick(this, QStringLiteral("#2e9d4d"), &m_c->paymentAccountFocusNode, [this] { m_c->addPaymentLine(); }), 0, 3);
+    e->addWidget(paymentAddTick(this, QStringLiteral("#2e9d4d"), &m_c->paymentAccountFocusNode,
+                                [this] { m_c->addPaymentLine(); }),
+                 0, 3);
     hostLayout->insertWidget(1, entry);
 
     root->addSpacing(15);
@@ -173,7 +176,8 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     b->addWidget(save);
     root->addWidget(bottom);
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter}) {
-        auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        auto* shortcut =
+            new QShortcut(QKeySequence(Qt::ALT | key), this, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
         connect(shortcut, &QShortcut::activated, this, [this] {
             auto task = m_c->saveSaleHandler();
             Q_UNUSED(task);
@@ -210,13 +214,15 @@ AddPurchasePaymentAccountsSections::AddPurchasePaymentAccountsSections(QWidget* 
     rebuild();
 }
 
-QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& title, IconKind icon, const QString& accountId) {
+QWidget* AddPurchasePaymentAccountsSections::buildPaymentOption(const QString& title, IconKind icon,
+                                                                const QString& accountId) {
     auto* b = new QPushButton(title);
     b->setIcon(makeIcon(icon, inkColor(), 18));
     b->setIconSize(QSize(18, 18));
     b->setObjectName(QStringLiteral("payFrom_%1").arg(title));
-    b->setStyleSheet("QPushButton { text-align: left; padding: 10px; font-weight: 700; border: none; border-radius: 6px; }"
-                     "QPushButton:hover, QPushButton:focus { background: rgba(31, 111, 235, 26); }");
+    b->setStyleSheet(
+        "QPushButton { text-align: left; padding: 10px; font-weight: 700; border: none; border-radius: 6px; }"
+        "QPushButton:hover, QPushButton:focus { background: rgba(31, 111, 235, 26); }");
     connect(b, &QPushButton::clicked, this, [this, title, accountId] { m_c->addPaymentLineV2(accountId, title); });
     return b;
 }
@@ -233,7 +239,9 @@ void AddPurchasePaymentAccountsSections::rebuild() {
     for (const AccountModel& a : m_c->paymentAccounts().value()) {
         m_list->addWidget(divider());
         const QString name = a.name.value_or(QString());
-        m_list->addWidget(buildPaymentOption(name, name.contains("bank", Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash, a.id.value_or(QString())));
+        m_list->addWidget(
+            buildPaymentOption(name, name.contains("bank", Qt::CaseInsensitive) ? IconKind::bank : IconKind::cash,
+                               a.id.value_or(QString())));
     }
     m_list->addStretch(1);
 }
@@ -323,7 +331,9 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
         return list;
     };
     if (on.gst) choices->addWidget(paymentTitled("GST", taxList("quickPayGst", {"LGST", "IGST"}, false)));
-    if (on.vat) choices->addWidget(paymentTitled("VAT", taxList("quickPayVat", {"Domestic", "Intra GCC", "Outside GCC"}, true)));
+    if (on.vat)
+        choices->addWidget(
+            paymentTitled("VAT", taxList("quickPayVat", {"Domestic", "Intra GCC", "Outside GCC"}, true)));
     LocationDropDownOptions lo;
     if (c->selectedLocation.value().id) lo.selected = c->selectedLocation.value();
     auto* location = LocationDropDown(
@@ -381,9 +391,11 @@ QWidget* AddPurchaseQuickPayView(AddPurchaseController* c) {
         QObject::connect(e, &QLineEdit::returnPressed, e, [e] { focusNextControl(e); });
         return e;
     };
-    adjustRow->addWidget(paymentTitled("Discount Amount", adjust("quickPayDiscount", &c->discountController, &c->discountFocusNode)), 1);
     adjustRow->addWidget(
-        paymentTitled("Freight Charge", adjust("quickPayFreight", &c->freightChargesController, &c->freightChargesFocusNode)), 1);
+        paymentTitled("Discount Amount", adjust("quickPayDiscount", &c->discountController, &c->discountFocusNode)), 1);
+    adjustRow->addWidget(paymentTitled("Freight Charge", adjust("quickPayFreight", &c->freightChargesController,
+                                                                &c->freightChargesFocusNode)),
+                         1);
     v->addLayout(adjustRow);
     v->addWidget(purchaseSummaryBox(c));
     v->addStretch(1);
@@ -444,9 +456,11 @@ QWidget* AddPurchaseMultiPayView(AddPurchaseController* c) {
         return box;
     };
     v->addWidget(boxed(new AddPurchasePaymentAccountsSections, "paymentAccountsBox"), 1);
-    auto* lines = new PaymentLinesList(&c->paymentLines, [guard](int i) {
-        if (guard) guard->removePaymentLine(i);
-    }, {.decimals = c->decimals});
+    auto* lines = new PaymentLinesList(&c->paymentLines,
+                                       [guard](int i) {
+                                           if (guard) guard->removePaymentLine(i);
+                                       },
+                                       {.decimals = c->decimals});
     lines->setObjectName("addPurchasePaymentLines");
     v->addWidget(boxed(lines, "paymentLinesBox"), 1);
     v->addWidget(purchaseSummaryBox(c));
@@ -525,9 +539,10 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
         connect(tab, &QPushButton::clicked, this, [this, i] { m_c->paymentTabIndex.set(i); });
         auto restyle = [this, tab, i] {
             const bool on = m_c->paymentTabIndex.value() == i;
-            tab->setStyleSheet(on ? "QPushButton { background: rgba(31, 111, 235, 26); color: #1f6feb; border: none;"
-                                    " border-bottom: 5px solid #1f6feb; font-weight: 600; }"
-                                  : "QPushButton { background: transparent; border: none; border-bottom: 1px solid palette(mid); }");
+            tab->setStyleSheet(
+                on ? "QPushButton { background: rgba(31, 111, 235, 26); color: #1f6feb; border: none;"
+                     " border-bottom: 5px solid #1f6feb; font-weight: 600; }"
+                   : "QPushButton { background: transparent; border: none; border-bottom: 1px solid palette(mid); }");
         };
         m_c->paymentTabIndex.subscribe(tab, restyle);
         restyle();
@@ -545,9 +560,15 @@ AddPurchasePaymentView::AddPurchasePaymentView(QWidget* parent)
 void AddPurchasePaymentView::showTab() {
     deleteLayoutRowsLater(m_body);
     switch (m_c->paymentTabIndex.value()) {
-    case 1: m_body->addWidget(AddPurchaseMultiPayView(m_c)); break;
-    case 2: m_body->addWidget(AddPurchaseExtraView(m_c)); break;
-    default: m_body->addWidget(AddPurchaseQuickPayView(m_c)); break;
+        case 1:
+            m_body->addWidget(AddPurchaseMultiPayView(m_c));
+            break;
+        case 2:
+            m_body->addWidget(AddPurchaseExtraView(m_c));
+            break;
+        default:
+            m_body->addWidget(AddPurchaseQuickPayView(m_c));
+            break;
     }
 }
 

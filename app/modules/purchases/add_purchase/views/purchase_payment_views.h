@@ -17,7 +17,7 @@ class QVBoxLayout;
 namespace kemora {
 class AddPurchaseController;
 class FocusNode;
-}
+}  // namespace kemora
 
 namespace kemora::add_purchase {
 

@@ -24,7 +24,8 @@ using namespace purchases_kit;
 
 ProductSearchPageOptions purchaseSearchPage(AddPurchaseController* c) {
     ProductSearchPageOptions o = lineFormSearchPage<AddPurchaseController>(
-        c, c->productLines, c->refreshTick, [](const AddPurchaseController& f, double total) { return f.amountText(total); });
+        c, c->productLines, c->refreshTick,
+        [](const AddPurchaseController& f, double total) { return f.amountText(total); });
     QPointer<AddPurchaseController> g(c);
     o.lineOf = [g](const QString& id) { return g ? g->lineOfProduct(id) : -1; };
     o.add = [g](const ProductModel& p) {
@@ -64,24 +65,30 @@ void openPurchaseConfirmSheet(AddPurchaseController* c, const ProductModel& prod
                 if (kept != text) e->setText(kept);
                 // An emptied field works nothing out.
                 if (!guard || kept.isEmpty()) return;
-                if (key == QLatin1String("unitCostIncTax")) guard->convertIncExcAmountHandler(true, -1);
-                else guard->subTotalAmountHandler(true, -1);
+                if (key == QLatin1String("unitCostIncTax"))
+                    guard->convertIncExcAmountHandler(true, -1);
+                else
+                    guard->subTotalAmountHandler(true, -1);
             });
             out << box;
             return e;
         };
         QLineEdit* qty = field(QStringLiteral("Qty"), QStringLiteral("quantity"), QStringLiteral("1"));
-        QLineEdit* cost = field(QStringLiteral("Unit Cost (Before Tax)"), QStringLiteral("unitCostBeforeTax"), QStringLiteral("0"));
-        QLineEdit* inc = field(QStringLiteral("Unit Cost (Inc Tax)"), QStringLiteral("unitCostIncTax"), QStringLiteral("0"));
+        QLineEdit* cost =
+            field(QStringLiteral("Unit Cost (Before Tax)"), QStringLiteral("unitCostBeforeTax"), QStringLiteral("0"));
+        QLineEdit* inc =
+            field(QStringLiteral("Unit Cost (Inc Tax)"), QStringLiteral("unitCostIncTax"), QStringLiteral("0"));
         QLineEdit* total = field(QStringLiteral("Line Total"), QStringLiteral("lineTotal"), QStringLiteral("0"));
         QLineEdit* mrp = field(QStringLiteral("MRP"), QStringLiteral("unitMrp"), QStringLiteral("0"));
-        QLineEdit* price = field(QStringLiteral("Unit Selling Price (Inc Tax)"), QStringLiteral("unitPrice"), QStringLiteral("0"));
+        QLineEdit* price =
+            field(QStringLiteral("Unit Selling Price (Inc Tax)"), QStringLiteral("unitPrice"), QStringLiteral("0"));
         total->setReadOnly(true);
         total->setFocusPolicy(Qt::NoFocus);
         QObject::connect(total, &QLineEdit::returnPressed, total, [guard] {
             if (guard) guard->subTotalAmountHandler(true, -1);
         });
-        for (const auto& hop : {std::pair{qty, cost}, std::pair{cost, inc}, std::pair{inc, mrp}, std::pair{mrp, price}}) {
+        for (const auto& hop :
+             {std::pair{qty, cost}, std::pair{cost, inc}, std::pair{inc, mrp}, std::pair{mrp, price}}) {
             QLineEdit* next = hop.second;
             QObject::connect(hop.first, &QLineEdit::returnPressed, hop.first, [next] { next->setFocus(); });
         }

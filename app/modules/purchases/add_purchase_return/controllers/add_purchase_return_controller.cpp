@@ -3,8 +3,8 @@
 #include "app/data/api/services/purchase_services.h"
 #include "app/data/models/money.h"
 #include "app/helpers/form_helper.h"
-#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/modules/documents/kit/helpers/voucher_session.h"
+#include "app/modules/purchases/kit/controllers/purchase_sent_lines.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/page_watch.h"
@@ -17,7 +17,6 @@ namespace kemora {
 namespace {
 
 const QString kReturnRoute = QStringLiteral("/add-purchase-return");
-
 
 ProductVariationModel zeroBatch() {
     ProductVariationModel b;
@@ -39,9 +38,13 @@ QStringList AddPurchaseReturnController::getPermissions(bool isEdit) {
     return isEdit ? QStringList{"Edit Purchase Return"} : QStringList{"Add Purchase Return"};
 }
 
-QString AddPurchaseReturnController::clean(double value) const { return QString::number(value, 'f', decimalPoints); }
+QString AddPurchaseReturnController::clean(double value) const {
+    return QString::number(value, 'f', decimalPoints);
+}
 
-QString AddPurchaseReturnController::amountText(double value) const { return clean(value); }
+QString AddPurchaseReturnController::amountText(double value) const {
+    return clean(value);
+}
 
 void AddPurchaseReturnController::onInit() {
     const SessionState* s = SessionState::current();
@@ -95,7 +98,9 @@ void AddPurchaseReturnController::onClose() {
 
 // ---- lines ----
 
-void AddPurchaseReturnController::productDependencyRemoveHandler(int index) { productDependencies.removeAt(index); }
+void AddPurchaseReturnController::productDependencyRemoveHandler(int index) {
+    productDependencies.removeAt(index);
+}
 
 void AddPurchaseReturnController::resetStaticProductLine() {
     staticProduct.reset();
@@ -114,7 +119,9 @@ void AddPurchaseReturnController::addProductHandler(const ProductModel& product,
     bump();
 }
 
-void AddPurchaseReturnController::increment(int index) { incrementReturnLine(index); }
+void AddPurchaseReturnController::increment(int index) {
+    incrementReturnLine(index);
+}
 
 void AddPurchaseReturnController::decrement(int index) {
     decrementReturnLine(index, [this](int line) { removeProduct(line); });
@@ -254,11 +261,17 @@ bool AddPurchaseReturnController::isMrpDisabled() const {
 
 // ---- totals ----
 
-double AddPurchaseReturnController::grandTotal() const { return lineSums().total - totalDiscount() + totalFreightCharges(); }
+double AddPurchaseReturnController::grandTotal() const {
+    return lineSums().total - totalDiscount() + totalFreightCharges();
+}
 
-double AddPurchaseReturnController::totalTax() const { return lineSums().tax; }
+double AddPurchaseReturnController::totalTax() const {
+    return lineSums().tax;
+}
 
-double AddPurchaseReturnController::qtyTotal() const { return sumOf("quantity"); }
+double AddPurchaseReturnController::qtyTotal() const {
+    return sumOf("quantity");
+}
 
 // ---- saving ----
 
@@ -276,7 +289,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         if (error) *error = message;
         return std::optional<PurchaseModel>();
     };
-    if (const auto refusal = invalidFieldRefusal({{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
+    if (const auto refusal = invalidFieldRefusal(
+            {{"Discount Amount", &discountController}, {"Freight Charges", &freightChargesController}}))
         return refuse(*refusal);
     const QString gst = gstType.value();
     const bool taxed = isTaxedPurchaseTreatment(gst);
@@ -290,7 +304,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         const purchase_model::ItemLine& formLine = cartItems.at(i);
         const ProductModel product = formLine.product ? *formLine.product : ProductModel{};
         const QString sku = product.sku.value_or(QString());
-        if (const auto title = invalidLineFigure(i, lineFields)) return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
+        if (const auto title = invalidLineFigure(i, lineFields))
+            return refuse(QStringLiteral("Enter a valid %1 for SKU: %2:").arg(*title, sku));
         // Priced as the screen prices it; the quantity is used as typed: a return of 0 or less is the
         // user's to send.
         const LinePrice priced = linePrice(false, i).value_or(LinePrice{});

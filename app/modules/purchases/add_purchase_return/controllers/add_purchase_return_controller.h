@@ -28,7 +28,8 @@ public:
 
     TextController dateController;
     TextController supplierController;
-    FocusNode refNoFocusNode, supplierFocusNode, dateFocusNode, discountFocusNode, freightChargesFocusNode, taxTypeFocusNode;
+    FocusNode refNoFocusNode, supplierFocusNode, dateFocusNode, discountFocusNode, freightChargesFocusNode,
+        taxTypeFocusNode;
 
     // The lines, index for index with `productDependencies`.
     RxList<purchase_model::ItemLine> cartItems;
@@ -54,7 +55,8 @@ public:
     QCoro::Task<> confirmAddProductHandler(bool isNew, int index);
     // Opens the batch-wise entry over `batchEntry` for the product and the batches it starts with
     // (`isNew`: the entry row's); nothing or an empty list when cancelled. Unset: no entry.
-    std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>, bool)>
+    std::function<QCoro::Task<std::optional<QList<ProductVariationModel>>>(ProductModel, QList<ProductVariationModel>,
+                                                                           bool)>
         selectVariationHandler;
 
     // A code from the camera, or typed: the product with this SKU becomes a line as "Add" makes it.

@@ -2,12 +2,11 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/line_form_search_page.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
-#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -16,6 +15,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -37,7 +37,9 @@ namespace kemora::add_purchase_return {
 
 namespace {
 
-void runReturnTask(QCoro::Task<> task) { Q_UNUSED(task); }
+void runReturnTask(QCoro::Task<> task) {
+    Q_UNUSED(task);
+}
 
 // The treatment's drop-down ("Tax" with GST, "VAT" with VAT); both set the same `gstType`.
 CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString& name, const QStringList& values,
@@ -45,7 +47,9 @@ CustomDropDownList* returnTaxList(AddPurchaseReturnController* c, const QString&
     return purchases_kit::formTaxList(c, &c->taxTypeFocusNode, name, values, chosen);
 }
 
-QWidget* returnLocation(AddPurchaseReturnController* c) { return purchases_kit::formLocationDropDown(c, "returnLocation"); }
+QWidget* returnLocation(AddPurchaseReturnController* c) {
+    return purchases_kit::formLocationDropDown(c, "returnLocation");
+}
 
 }  // namespace
 
@@ -53,8 +57,9 @@ QWidget* returnLocation(AddPurchaseReturnController* c) { return purchases_kit::
 
 AddPurchaseReturnView::AddPurchaseReturnView(QWidget* parent) : QWidget(parent) {
     setObjectName("addPurchaseReturnView");
-    purchases_kit::gatedFormPage(this, Registry::instance().find<AddPurchaseReturnController>(), &AddPurchaseReturnController::getPermissions, [] { return new AddPurchaseReturnLargescreenView; },
-                  [] { return new AddPurchaseReturnMobileView; });
+    purchases_kit::gatedFormPage(
+        this, Registry::instance().find<AddPurchaseReturnController>(), &AddPurchaseReturnController::getPermissions,
+        [] { return new AddPurchaseReturnLargescreenView; }, [] { return new AddPurchaseReturnMobileView; });
 }
 
 // ---- large layout ----
@@ -68,7 +73,8 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
 
     const purchases_kit::FormTitleBar bar = purchases_kit::formTitleBar("returnTitle");
     QHBoxLayout* top = bar.row;
-    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return")
+                                           : QStringLiteral("Add Purchase Return"));
     // An edited return keeps its location.
     if (!m_c->isEdit.value()) {
         QWidget* location = returnLocation(m_c);
@@ -78,8 +84,7 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
     root->addLayout(top);
     root->addWidget(buildHeader());
 
-    const FormLinesArea area =
-        formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
+    const FormLinesArea area = formLinesArea("returnLinesScroll", "returnLines", buildAdjustments(), 300);
     QScrollArea* scroll = area.scroll;
     m_rows = area.rows;
     root->addWidget(scroll, 1);
@@ -105,25 +110,33 @@ AddPurchaseReturnLargescreenView::AddPurchaseReturnLargescreenView(QWidget* pare
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildHeader() {
-    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(
-        m_c,
-        {.dateName = "returnDate", .date = &m_c->dateController, .dateFocus = &m_c->dateFocusNode,
-         .refNo = &m_c->refNoController, .refNoFocus = &m_c->refNoFocusNode, .refNoStretch = 1,
-         .supplierName = "returnSupplier", .supplier = &m_c->supplierController, .supplierFocus = &m_c->supplierFocusNode,
-         .afterSupplier = &m_c->taxTypeFocusNode, .supplierStretch = 2},
-        this, [this] { focusNextChild(); });
+    purchases_kit::SupplierHeader h = purchases_kit::supplierHeader(m_c,
+                                                                    {.dateName = "returnDate",
+                                                                     .date = &m_c->dateController,
+                                                                     .dateFocus = &m_c->dateFocusNode,
+                                                                     .refNo = &m_c->refNoController,
+                                                                     .refNoFocus = &m_c->refNoFocusNode,
+                                                                     .refNoStretch = 1,
+                                                                     .supplierName = "returnSupplier",
+                                                                     .supplier = &m_c->supplierController,
+                                                                     .supplierFocus = &m_c->supplierFocusNode,
+                                                                     .afterSupplier = &m_c->taxTypeFocusNode,
+                                                                     .supplierStretch = 2},
+                                                                    this, [this] { focusNextChild(); });
     QHBoxLayout* row = h.row;
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto toEntry = [this] { m_c->staticProductLine.focus("productFocusNode").requestFocus(); };
     if (on.gst) row->addWidget(titledField("Tax", returnTaxList(m_c, "returnGst", {"LGST", "IGST"}, toEntry)), 1);
     if (on.vat)
-        row->addWidget(titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
+        row->addWidget(
+            titledField("VAT", returnTaxList(m_c, "returnVat", {"Domestic", "Intra GCC", "Outside GCC"}, toEntry)), 1);
     return h.header;
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildAdjustments() {
-    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode, &m_c->freightChargesController,
-                                             &m_c->freightChargesFocusNode, this, [this] { focusNextChild(); });
+    return purchases_kit::discountFreightBox(&m_c->discountController, &m_c->discountFocusNode,
+                                             &m_c->freightChargesController, &m_c->freightChargesFocusNode, this,
+                                             [this] { focusNextChild(); });
 }
 
 void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
@@ -140,14 +153,17 @@ void AddPurchaseReturnLargescreenView::submitPrice(bool entry, int index) {
 }
 
 QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
-    const purchases_kit::LineRowStart start = purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("returnLine_")});
+    const purchases_kit::LineRowStart start =
+        purchases_kit::lineRowStart(entry, index, {.linePrefix = QStringLiteral("returnLine_")});
     QWidget* row = start.row;
     QHBoxLayout* h = start.cells;
     const bool mrp = !m_c->isMrpDisabled();
     QLineEdit* sku = purchases_kit::lineSkuCell(m_c, entry, index);
     if (entry) sku->setFrame(false);
     h->addWidget(sku, 2);
-    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index, [this](const ProductModel& p) { m_c->selectProductHandler(p); }), 4);
+    h->addWidget(purchases_kit::lineProductPicker(m_c, entry, index,
+                                                  [this](const ProductModel& p) { m_c->selectProductHandler(p); }),
+                 4);
 
     // Enter works the line out in each cell (from the cost with tax, the cost before tax) and moves
     // along the row; the price confirms it. The note: quantity times the cost before tax, two places.
@@ -161,17 +177,23 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
              if (!exc) return std::nullopt;
              return QString::number(*exc, 'f', 2) + " exc";
          },
-         .onEnter = [this, entry, index](purchases_kit::LineCell cell) {
-             if (cell == purchases_kit::LineCell::costIncTax) m_c->convertIncExcAmountHandler(entry, index);
-             else if (cell == purchases_kit::LineCell::price) submitPrice(entry, index);
-             else m_c->subTotalAmountHandler(entry, index);
-         }});
+         .onEnter =
+             [this, entry, index](purchases_kit::LineCell cell) {
+                 if (cell == purchases_kit::LineCell::costIncTax)
+                     m_c->convertIncExcAmountHandler(entry, index);
+                 else if (cell == purchases_kit::LineCell::price)
+                     submitPrice(entry, index);
+                 else
+                     m_c->subTotalAmountHandler(entry, index);
+             }});
     purchases_kit::reworkLineOnEdit(m_c, this, entry, index, {cells.quantity, cells.cost, cells.mrp}, cells.costIncTax);
 
     h->addWidget(purchases_kit::lineActionButton(entry, index, true, this,
                                                  [this](bool entry, int index) {
-                                                     if (entry) runReturnTask(m_c->confirmAddProductHandler(true, -1));
-                                                     else m_c->removeProduct(index);
+                                                     if (entry)
+                                                         runReturnTask(m_c->confirmAddProductHandler(true, -1));
+                                                     else
+                                                         m_c->removeProduct(index);
                                                  }),
                  1);
     return row;
@@ -194,7 +216,8 @@ AddPurchaseReturnMobileView::AddPurchaseReturnMobileView(QWidget* parent)
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     const purchases_kit::MobileBar bar = purchases_kit::mobileBar("returnMobileBar");
-    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return") : QStringLiteral("Add Purchase Return"));
+    bar.title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Purchase Return")
+                                           : QStringLiteral("Add Purchase Return"));
     bar.title->setObjectName("returnTitle");
     bar.row->addSpacing(36);
     root->addWidget(bar.bar);
@@ -234,15 +257,18 @@ void AddPurchaseReturnMobileView::rebuildTiles() {
     const QString symbol = purchases_kit::formCurrencySymbol();
     for (int i = 0; i < m_c->cartItems.size(); ++i) {
         const purchase_model::ItemLine& line = m_c->cartItems.at(i);
-        m_tiles->addWidget(purchases_kit::lineTile(m_c, i,
-                                                   {.name = QStringLiteral("returnTile"),
-                                                    .title = line.product ? line.product->name.value_or(QString()) : QString(),
-                                                    .subtitle = [this, i, symbol]() -> QString { return symbol + m_c->productDependencies.value("unitPrice", i); },
-                                                    .subtitleOn = &m_c->totalsTrigger,
-                                                    .stepOnly = true,
-                                                    .increment = [this, i] { m_c->increment(i); },
-                                                    .decrement = [this, i] { m_c->decrement(i); },
-                                                    .tap = [this, i] { openLineSheet(m_c, i); }}));
+        m_tiles->addWidget(
+            purchases_kit::lineTile(m_c, i,
+                                    {.name = QStringLiteral("returnTile"),
+                                     .title = line.product ? line.product->name.value_or(QString()) : QString(),
+                                     .subtitle = [this, i, symbol]() -> QString {
+                                         return symbol + m_c->productDependencies.value("unitPrice", i);
+                                     },
+                                     .subtitleOn = &m_c->totalsTrigger,
+                                     .stepOnly = true,
+                                     .increment = [this, i] { m_c->increment(i); },
+                                     .decrement = [this, i] { m_c->decrement(i); },
+                                     .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);
 }
@@ -259,7 +285,8 @@ void AddPurchaseReturnMobileView::openLineSheet(AddPurchaseReturnController* c, 
         };
         const auto qty = field("Qty", "quantity", "quantity", "qtyFocusNode", false);
         const auto sale = field("Sale Price", "unitPrice", "salePrice", QString(), false);
-        const auto cost = field("Unit Cost(Before Tax)", "unitCostBeforeTax", "unitCostBeforeTax", "unitCostFocusNode", false);
+        const auto cost =
+            field("Unit Cost(Before Tax)", "unitCostBeforeTax", "unitCostBeforeTax", "unitCostFocusNode", false);
         const auto inc = field("Unit Cost(Inc Tax)", "unitCostIncTax", "unitCostIncTax", "unitCostIncFocusNode", false);
         const auto total = field("Line Total", "lineTotal", "lineTotal", QString(), true);
         const auto mrp = field("MRP", "unitMrp", "unitMrp", "unitMrpFocusNode", false);
@@ -344,7 +371,9 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
         if (on.gst) t->addWidget(titledField("GST Type", returnTaxList(c, "confirmGst", {"LGST", "IGST"}, {})), 1);
         if (on.vat)
-            t->addWidget(titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})), 1);
+            t->addWidget(
+                titledField("VAT Type", returnTaxList(c, "confirmVat", {"Domestic", "Intra GCC", "Outside GCC"}, {})),
+                1);
         t->addWidget(titledField("Location", returnLocation(c)), 1);
         out << choices;
 
@@ -364,7 +393,8 @@ void AddPurchaseReturnMobileView::openConfirmSheet(AddPurchaseReturnController* 
 purchases_kit::ProductSearchPageOptions AddPurchaseReturnMobileView::searchPage(AddPurchaseReturnController* c) {
     // Two places in the bottom bar, whatever the session's decimals.
     purchases_kit::ProductSearchPageOptions o = purchases_kit::lineFormSearchPage<AddPurchaseReturnController>(
-        c, c->cartItems, c->totalsTrigger, [](const AddPurchaseReturnController&, double total) { return QString::number(total, 'f', 2); });
+        c, c->cartItems, c->totalsTrigger,
+        [](const AddPurchaseReturnController&, double total) { return QString::number(total, 'f', 2); });
     QPointer<AddPurchaseReturnController> g(c);
     o.lineOf = [g](const QString& id) {
         if (!g || id.isEmpty()) return -1;

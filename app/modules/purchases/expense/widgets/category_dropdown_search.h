@@ -10,6 +10,7 @@
 namespace kemora::expense {
 
 SearchPicker<AccountModel>* CategoryDropdownSearch(QList<AccountModel> accounts, PickerBinding binding,
-                                                   std::function<void(const AccountModel&)> onSelected, QWidget* parent = nullptr);
+                                                   std::function<void(const AccountModel&)> onSelected,
+                                                   QWidget* parent = nullptr);
 
 }  // namespace kemora::expense

@@ -53,7 +53,8 @@ GridRow expensePurchaseItemRow(const QList<GridColumn>& columns, const PurchaseI
 
 QList<GridRow> expensePurchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase) {
     QList<GridRow> rows;
-    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, false)) rows.append(expensePurchaseItemRow(columns, entry));
+    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, false))
+        rows.append(expensePurchaseItemRow(columns, entry));
     return rows;
 }
 
@@ -96,7 +97,9 @@ QCoro::Task<> ExpensePurchaseDetailController::getData(QString id) {
     isLoading.set(false);
 }
 
-void ExpensePurchaseDetailController::getTableHead() { gridStateManager.tableColumns = expensePurchaseItemColumns(); }
+void ExpensePurchaseDetailController::getTableHead() {
+    gridStateManager.tableColumns = expensePurchaseItemColumns();
+}
 
 void ExpensePurchaseDetailController::getTableRows() {
     if (gridStateManager.tableColumns.isEmpty()) getTableHead();
@@ -110,9 +113,13 @@ QList<GridRow> ExpensePurchaseDetailController::itemRows() const {
     return rows;
 }
 
-QString ExpensePurchaseDetailController::shownId() const { return purchase.value().id.value_or(QString()); }
+QString ExpensePurchaseDetailController::shownId() const {
+    return purchase.value().id.value_or(QString());
+}
 
-bool ExpensePurchaseDetailController::isReturn() const { return purchase.value().isPurchaseReturn.value_or(false); }
+bool ExpensePurchaseDetailController::isReturn() const {
+    return purchase.value().isPurchaseReturn.value_or(false);
+}
 
 GridSnapshot ExpensePurchaseDetailController::exportSnapshot() const {
     return detailExportSnapshot(gridStateManager, [this] { return itemRows(); });
@@ -122,7 +129,9 @@ QString ExpensePurchaseDetailController::exportTitle() const {
     return QStringLiteral("Expense Purchases #") + purchase.value().voucherNo.value_or(QString());
 }
 
-QCoro::Task<> ExpensePurchaseDetailController::exportToCsv() { co_await exportDetailToExcel(exportTitle(), exportSnapshot()); }
+QCoro::Task<> ExpensePurchaseDetailController::exportToCsv() {
+    co_await exportDetailToExcel(exportTitle(), exportSnapshot());
+}
 
 QCoro::Task<> ExpensePurchaseDetailController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
@@ -132,11 +141,14 @@ void ExpensePurchaseDetailController::deleteHandler(const QString& id) {
     // Without a loaded document (no id given, or its load failed) there is nothing to delete.
     if (id.isEmpty() || shownId().isEmpty()) return;
     const bool asReturn = isReturn();
-    if (!DocumentActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return") : QStringLiteral("Delete Expense Purchase"))) return;
+    if (!DocumentActions::permitted(asReturn ? QStringLiteral("Delete Expense Purchase Return")
+                                             : QStringLiteral("Delete Expense Purchase")))
+        return;
     if (!DocumentActions::confirm) return;
     // The question closes whatever the outcome; after a success the page closes too.
-    DocumentActions::askToRemove(this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
-                             true);
+    DocumentActions::askToRemove(
+        this, QStringLiteral("Are you sure want to delete?"), [this, id, asReturn] { return deleteNow(id, asReturn); },
+        true);
 }
 
 QCoro::Task<bool> ExpensePurchaseDetailController::deleteNow(QString id, bool asReturn) {
@@ -154,11 +166,13 @@ QCoro::Task<bool> ExpensePurchaseDetailController::deleteNow(QString id, bool as
 
 QStringList ExpensePurchaseDetailController::actionLabels() const {
     if (isReturn()) return {QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share")};
-    return {QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
+    return {QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Purchase Return"),
+            QStringLiteral("Print/Share")};
 }
 
 QStringList ExpensePurchaseDetailController::sheetLabels() const {
-    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"), QStringLiteral("Delete")};
+    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"),
+                       QStringLiteral("Delete")};
     if (!isReturn()) labels << QStringLiteral("Purchase Return");
     labels << QStringLiteral("Print/Share");
     return labels;
@@ -174,7 +188,8 @@ void ExpensePurchaseDetailController::editHandler() {
         Q_UNUSED(task);
     };
     const QString route = QStringLiteral("/add-expense-purchase");
-    DocumentActions::openRoute(route, QVariantList{route, true, QVariant(purchase.value().toJson()), QVariant::fromValue(reloadAfter)});
+    DocumentActions::openRoute(
+        route, QVariantList{route, true, QVariant(purchase.value().toJson()), QVariant::fromValue(reloadAfter)});
 }
 
 void ExpensePurchaseDetailController::purchaseReturnHandler() {

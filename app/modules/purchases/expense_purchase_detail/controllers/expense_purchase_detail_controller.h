@@ -36,9 +36,9 @@ public:
     // Set when the expense purchase could not be loaded: the screen says so and shows no record.
     Rx<QString> loadFailure;
     int decimalPoints = 2;
-    ListGridState gridStateManager;  // the item grid: columns and the live grid once one is built
+    ListGridState gridStateManager;   // the item grid: columns and the live grid once one is built
     RxList<PurchaseItemEntry> items;  // the item grid's records: the shown document's lines
-    Rx<bool> isDeleted{false};       // the shown document was deleted: the page closes
+    Rx<bool> isDeleted{false};        // the shown document was deleted: the page closes
 
     // Filled by the routes file: the grid's PDF export (the options dialog and the file).
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
@@ -51,7 +51,9 @@ public:
     // The lines of the loaded document into `items` (one reset).
     void getTableRows();
     // The item grid's row of a record, and every record's row (what a grid over `items` shows).
-    GridRow rowOf(const PurchaseItemEntry& entry) const { return expensePurchaseItemRow(gridStateManager.tableColumns, entry); }
+    GridRow rowOf(const PurchaseItemEntry& entry) const {
+        return expensePurchaseItemRow(gridStateManager.tableColumns, entry);
+    }
     QList<GridRow> itemRows() const;
     // The shown document's id, "" when none is loaded.
     QString shownId() const;

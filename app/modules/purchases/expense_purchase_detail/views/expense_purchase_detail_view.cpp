@@ -2,13 +2,13 @@
 
 #include "app/helpers/lookup_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
-#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/documents/kit/widgets/detail_tables.h"
-#include "app/widgets/back_control.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
+#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/close_page.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -29,31 +29,47 @@ namespace kemora::expense_purchase_detail {
 
 namespace {
 
-using purchases_kit::kDetailGreen;
-using purchases_kit::kDetailOrange;
 using documents_kit::detailCard;
 using documents_kit::detailHeading;
 using documents_kit::detailLine;
 using documents_kit::detailText;
 using documents_kit::textOrNa;
+using purchases_kit::kDetailGreen;
+using purchases_kit::kDetailOrange;
 
-ExpensePurchaseDetailController* expenseDetail() { return documents_kit::detailController<ExpensePurchaseDetailController>(); }
+ExpensePurchaseDetailController* expenseDetail() {
+    return documents_kit::detailController<ExpensePurchaseDetailController>();
+}
 
-QString amountText(double v, int decimals) { return QString::number(v, 'f', decimals); }
-QString amountOrEmpty(const std::optional<double>& v, int decimals) { return v ? amountText(*v, decimals) : QString(); }
-QString supplierPhone(const PurchaseModel& p) { return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A"); }
-QString supplierName(const PurchaseModel& p) { return p.supplier ? p.supplier->name.value_or(QString()) : QString(); }
-QString dayText(const std::optional<QDateTime>& d) { return documents_kit::localDateText(d, QStringLiteral("dd-MM-yyyy")); }
+QString amountText(double v, int decimals) {
+    return QString::number(v, 'f', decimals);
+}
+QString amountOrEmpty(const std::optional<double>& v, int decimals) {
+    return v ? amountText(*v, decimals) : QString();
+}
+QString supplierPhone(const PurchaseModel& p) {
+    return p.supplier ? textOrNa(p.supplier->phone) : QStringLiteral("N/A");
+}
+QString supplierName(const PurchaseModel& p) {
+    return p.supplier ? p.supplier->name.value_or(QString()) : QString();
+}
+QString dayText(const std::optional<QDateTime>& d) {
+    return documents_kit::localDateText(d, QStringLiteral("dd-MM-yyyy"));
+}
 
 QString expenseTitle(const PurchaseModel& p) {
-    return QStringLiteral("Expense Purchase ") + (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
+    return QStringLiteral("Expense Purchase ") +
+           (p.isPurchaseReturn.value_or(false) ? QStringLiteral("Return") : QString());
 }
 
 // The header card's values wrap freely.
-QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) { return documents_kit::detailField(title, value, tone); }
+QWidget* labelled(const QString& title, const QString& value, std::optional<QColor> tone = std::nullopt) {
+    return documents_kit::detailField(title, value, tone);
+}
 
 // A table with a tinted header row and the given column stretches; a null cell stays empty.
-QWidget* headedTable(const QString& name, const QStringList& headers, const QList<int>& stretches, const QList<QList<QWidget*>>& rows) {
+QWidget* headedTable(const QString& name, const QStringList& headers, const QList<int>& stretches,
+                     const QList<QList<QWidget*>>& rows) {
     auto* box = new QWidget;
     box->setObjectName(name);
     auto* grid = new QGridLayout(box);
@@ -65,7 +81,8 @@ QWidget* headedTable(const QString& name, const QStringList& headers, const QLis
         grid->setColumnStretch(i, stretches.value(i, 1));
     }
     for (int r = 0; r < rows.size(); ++r)
-        for (int i = 0; i < rows.at(r).size(); ++i) grid->addWidget(documents_kit::tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
+        for (int i = 0; i < rows.at(r).size(); ++i)
+            grid->addWidget(documents_kit::tableValueCell(rows.at(r).at(i), border, true), r + 1, i);
     return box;
 }
 
@@ -81,13 +98,20 @@ DataGrid* expenseItemGrid(ExpensePurchaseDetailController* c) {
 
 void runExpenseDetailAction(ExpensePurchaseDetailController* c, const QString& action) {
     if (!c) return;
-    if (action == QLatin1String("Edit")) c->editHandler();
-    else if (action == QLatin1String("Delete")) c->deleteHandler(c->shownId());
-    else if (action == QLatin1String("Purchase Return")) c->purchaseReturnHandler();
-    else if (action == QLatin1String("Print/Share")) documents_kit::printPurchasePdfHandler(c->purchase.value());
-    else if (action == QLatin1String("Export to PDF")) fire(c->exportToPdf());
-    else if (action == QLatin1String("Export to Excel")) fire(c->exportToCsv());
-    else if (action == QLatin1String("Reload")) c->reload();
+    if (action == QLatin1String("Edit"))
+        c->editHandler();
+    else if (action == QLatin1String("Delete"))
+        c->deleteHandler(c->shownId());
+    else if (action == QLatin1String("Purchase Return"))
+        c->purchaseReturnHandler();
+    else if (action == QLatin1String("Print/Share"))
+        documents_kit::printPurchasePdfHandler(c->purchase.value());
+    else if (action == QLatin1String("Export to PDF"))
+        fire(c->exportToPdf());
+    else if (action == QLatin1String("Export to Excel"))
+        fire(c->exportToCsv());
+    else if (action == QLatin1String("Reload"))
+        c->reload();
 }
 
 // ---- page --------------------------------------------------------------------------------------
@@ -96,7 +120,8 @@ ExpensePurchaseDetailView::ExpensePurchaseDetailView(QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("ExpensePurchaseDetailView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return new ExpensePurchaseDetailLargeView; }, {}, [] { return new ExpensePurchaseDetailMobileView; }, this));
+    column->addWidget(new ResponsiveWidget([] { return new ExpensePurchaseDetailLargeView; }, {},
+                                           [] { return new ExpensePurchaseDetailMobileView; }, this));
     // A deleted document never stays on screen: once its question has closed, the page goes too,
     // handing false to its opener.
     QPointer<ExpensePurchaseDetailView> self(this);
@@ -119,9 +144,11 @@ void ExpensePurchaseDetailLargeView::rebuild() {
 
     auto* bar = documents_kit::detailPageBar(expenseTitle(p));
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
-        documents_kit::addExportButtons(bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
-                                    [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
-        bar->addWidget(documents_kit::detailActionMenu(m_c->actionLabels(), [c](const QString& l) { runExpenseDetailAction(c, l); }));
+        documents_kit::addExportButtons(
+            bar, [c] { runExpenseDetailAction(c, QStringLiteral("Export to PDF")); },
+            [c] { runExpenseDetailAction(c, QStringLiteral("Export to Excel")); });
+        bar->addWidget(documents_kit::detailActionMenu(m_c->actionLabels(),
+                                                       [c](const QString& l) { runExpenseDetailAction(c, l); }));
     });
     if (!flow) return;
 
@@ -129,46 +156,59 @@ void ExpensePurchaseDetailLargeView::rebuild() {
     purchases_kit::DetailBand band(devicePixelRatioF());
     const QColor primary = ThemeHelper::primaryColor();
     band.addRowsSection(QStringLiteral("Basic Information"),
-                        {labelled(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())), labelled(QStringLiteral("Date"), dayText(p.purchaseDate))},
-                        {labelled(QStringLiteral("Reference No"), textOrNa(p.refNo)), labelled(QStringLiteral("Type"), p.type.value_or(QString()), primary)}, 3, true);
-    band.addRowsSection(QStringLiteral("Additional Information"),
-                        {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)), labelled(QStringLiteral("Supplier"), supplierName(p), primary),
-                         labelled(QStringLiteral("Phone No"), supplierPhone(p))},
-                        {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
-                         labelled(QStringLiteral("Added By"), documents_kit::addedByName(p.addedBy)), nullptr},
-                        5, true);
-    band.addRowsSection(QStringLiteral("Final"), {nullptr}, {nullptr, purchases_kit::bandTotalField(amountOrEmpty(p.finalTotal, 2), primary)}, 3, false);
+                        {labelled(QStringLiteral("Voucher No"), p.voucherNo.value_or(QString())),
+                         labelled(QStringLiteral("Date"), dayText(p.purchaseDate))},
+                        {labelled(QStringLiteral("Reference No"), textOrNa(p.refNo)),
+                         labelled(QStringLiteral("Type"), p.type.value_or(QString()), primary)},
+                        3, true);
+    band.addRowsSection(
+        QStringLiteral("Additional Information"),
+        {labelled(QStringLiteral("GST Type"), textOrNa(p.gstType)),
+         labelled(QStringLiteral("Supplier"), supplierName(p), primary),
+         labelled(QStringLiteral("Phone No"), supplierPhone(p))},
+        {labelled(QStringLiteral("Location"), getLocationNameFromId(p.location.value_or(QString())), primary),
+         labelled(QStringLiteral("Added By"), documents_kit::addedByName(p.addedBy)), nullptr},
+        5, true);
+    band.addRowsSection(QStringLiteral("Final"), {nullptr},
+                        {nullptr, purchases_kit::bandTotalField(amountOrEmpty(p.finalTotal, 2), primary)}, 3, false);
     flow->addWidget(band.card());
 
     // 2. The items.
     flow->addWidget(detailHeading(QStringLiteral("Items")));
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     flow->addWidget(expenseItemGrid(m_c));
-    flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kDetailGreen), 0, Qt::AlignRight);
+    flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, 2), 400, kDetailGreen), 0,
+                    Qt::AlignRight);
 
     // 3. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* grand = detailText(amountText(p.finalTotal.value_or(0), d), 12, 600, kDetailGreen);
     grand->setObjectName(QStringLiteral("finalGrandTotal"));
     flow->addWidget(headedTable(QStringLiteral("finalTable"),
-                                {QStringLiteral("Total Qty"), QStringLiteral("Discount"), QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total")},
+                                {QStringLiteral("Total Qty"), QStringLiteral("Discount"),
+                                 QStringLiteral("Total Tax Amount"), QStringLiteral("Grand Total")},
                                 {2, 3, 3, 4},
-                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))), detailText(amountOrEmpty(p.discount, d), 12, 500, kDetailOrange),
+                                {{detailText(expenseQuantityText(purchaseTotalQuantity(p))),
+                                  detailText(amountOrEmpty(p.discount, d), 12, 500, kDetailOrange),
                                   detailText(amountOrEmpty(p.taxValue, d)), grand}}));
 
     // 4. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* paid = detailText(amountText(purchasePaidAmount(p), d), 12, 600, kDetailGreen);
     paid->setObjectName(QStringLiteral("paidAmount"));
-    flow->addWidget(headedTable(QStringLiteral("paymentsTable"),
-                                {QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount "), QStringLiteral("Returned"),
-                                 QStringLiteral("Payment Status")},
-                                {2, 3, 3, 2, 2},
-                                {{detailText(amountText(p.finalTotal.value_or(0), d)), paid, detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange),
-                                  detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange), purchases_kit::purchasePaymentBadge(p, kDetailOrange)}}));
+    flow->addWidget(
+        headedTable(QStringLiteral("paymentsTable"),
+                    {QStringLiteral("Payable Amount"), QStringLiteral("Paid Amount"), QStringLiteral("Due Amount "),
+                     QStringLiteral("Returned"), QStringLiteral("Payment Status")},
+                    {2, 3, 3, 2, 2},
+                    {{detailText(amountText(p.finalTotal.value_or(0), d)), paid,
+                      detailText(amountText(p.dueAmount.value_or(0), d), 12, 600, kDetailOrange),
+                      detailText(amountText(p.purchaseReturnTotal.value_or(0), d), 12, 500, kDetailOrange),
+                      purchases_kit::purchasePaymentBadge(p, kDetailOrange)}}));
 
     // 5. The payment lines, when there are any.
-    if (p.paymentLines && !p.paymentLines->isEmpty()) flow->addWidget(documents_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
+    if (p.paymentLines && !p.paymentLines->isEmpty())
+        flow->addWidget(documents_kit::paymentLinesTable(*p.paymentLines, d, {2, 3, 3, 2}, p.purchaseDate));
 
     // 6. The split over projects, when there is one.
     if (!p.projectLines.isEmpty()) {
@@ -176,10 +216,12 @@ void ExpensePurchaseDetailLargeView::rebuild() {
         QList<QList<QWidget*>> projectRows;
         int n = 0;
         for (const auto& l : p.projectLines)
-            projectRows << QList<QWidget*>{detailText(QString::number(++n)), detailText(l.project ? l.project->name.value_or(QString()) : QString()),
+            projectRows << QList<QWidget*>{detailText(QString::number(++n)),
+                                           detailText(l.project ? l.project->name.value_or(QString()) : QString()),
                                            detailText(expenseQuantityText(l.amount.value_or(0)))};
-        flow->addWidget(headedTable(QStringLiteral("projectTable"), {QStringLiteral("Sn"), QStringLiteral("Project"), QStringLiteral("Amount")}, {2, 3, 3},
-                                    projectRows));
+        flow->addWidget(headedTable(QStringLiteral("projectTable"),
+                                    {QStringLiteral("Sn"), QStringLiteral("Project"), QStringLiteral("Amount")},
+                                    {2, 3, 3}, projectRows));
     }
     m_frame.end();
 }
@@ -187,8 +229,11 @@ void ExpensePurchaseDetailLargeView::rebuild() {
 // ---- small -------------------------------------------------------------------------------------
 
 ExpensePurchaseDetailMobileView::ExpensePurchaseDetailMobileView(QWidget* parent)
-    : QWidget(parent), m_c(expenseDetail()), m_frame(this, {.name = QStringLiteral("expensePurchaseDetailMobile"), .large = false}) {
-    m_frame.rebuildOn(m_c, m_c->purchase, [this] { rebuild(); }, m_c->itemViewMode);
+    : QWidget(parent),
+      m_c(expenseDetail()),
+      m_frame(this, {.name = QStringLiteral("expensePurchaseDetailMobile"), .large = false}) {
+    m_frame.rebuildOn(
+        m_c, m_c->purchase, [this] { rebuild(); }, m_c->itemViewMode);
 }
 
 void ExpensePurchaseDetailMobileView::rebuild() {
@@ -204,10 +249,13 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             g->setFixedHeight(8);
             return g;
         };
-        documents_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); }, [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
+        documents_kit::openDetailSheet([c] { return c ? c->sheetLabels() : QStringList(); },
+                                       [c](const QString& entry) { runExpenseDetailAction(c, entry); }, gap);
     };
-    QVBoxLayout* flow = m_frame.begin(documents_kit::detailMobileBar(expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more),
-                                      m_c->isLoading(), m_c->loadFailure());
+    QVBoxLayout* flow = m_frame.begin(
+        documents_kit::detailMobileBar(
+            expenseTitle(p), [c] { runExpenseDetailAction(c, QStringLiteral("Reload")); }, openSheet, IconKind::more),
+        m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
 
     // 1. "Info".
@@ -236,13 +284,17 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     itemsBar->addStretch(1);
     const int mode = m_c->itemViewMode();
     auto modeButton = [c, mode](IconKind icon, int value, const char* name) {
-        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
-                                    .iconColor = mode == value ? std::optional<QColor>(ThemeHelper::primaryColor()) : std::nullopt,
-                                    .onTap = [c, value] { if (c) c->itemViewMode.set(value); },
-                                    .icon = icon,
-                                    .iconsize = 18,
-                                    .showBorder = mode == value,
-                                    .borderColor = ThemeHelper::primaryColor()});
+        auto* b = new IconButtonV2(
+            {.bgColor = QColor(Qt::transparent),
+             .iconColor = mode == value ? std::optional<QColor>(ThemeHelper::primaryColor()) : std::nullopt,
+             .onTap =
+                 [c, value] {
+                     if (c) c->itemViewMode.set(value);
+                 },
+             .icon = icon,
+             .iconsize = 18,
+             .showBorder = mode == value,
+             .borderColor = ThemeHelper::primaryColor()});
         b->setObjectName(QString::fromLatin1(name));
         b->setProperty("current", mode == value);
         return b;
@@ -255,23 +307,27 @@ void ExpensePurchaseDetailMobileView::rebuild() {
     const int lines = p.itemLines ? int(p.itemLines->size()) : 0;
     if (mode == 1) {
         flow->addWidget(expenseItemGrid(m_c));
-        flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0, Qt::AlignRight);
+        flow->addWidget(documents_kit::productTotalBlock(lines, amountOrEmpty(p.finalTotal, d), 300, kDetailGreen), 0,
+                        Qt::AlignRight);
     } else if (p.itemLines) {
         int position = 0;
-        for (const purchase_model::ItemLine& l : *p.itemLines) flow->addWidget(documents_kit::purchaseItemCard(l, ++position, d, true));
+        for (const purchase_model::ItemLine& l : *p.itemLines)
+            flow->addWidget(documents_kit::purchaseItemCard(l, ++position, d, true));
     }
 
     // 4. "Final".
     flow->addWidget(detailHeading(QStringLiteral("Final")));
     auto* final = new QVBoxLayout;
-    documents_kit::addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2), amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
+    documents_kit::addFinalLines(final, expenseQuantityText(purchaseTotalQuantity(p)), amountOrEmpty(p.discount, 2),
+                                 amountOrEmpty(p.taxValue, 2), amountText(p.finalTotal.value_or(0), 2));
     flow->addWidget(detailCard(final));
 
     // 5. "Payments".
     flow->addWidget(detailHeading(QStringLiteral("Payments")));
     auto* pay = new QVBoxLayout;
-    documents_kit::addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2), amountText(p.dueAmount.value_or(0), 2),
-                                 purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
+    documents_kit::addPaymentSummary(pay, amountText(p.finalTotal.value_or(0), 2), amountText(purchasePaidAmount(p), 2),
+                                     amountText(p.dueAmount.value_or(0), 2),
+                                     purchases_kit::purchasePaymentBadge(p, QColor::fromRgba(palette::kError)));
     flow->addWidget(detailCard(pay));
 
     // 6. The payment lines, then the split over projects: both only with payment lines.
@@ -283,7 +339,8 @@ void ExpensePurchaseDetailMobileView::rebuild() {
             for (const auto& l : p.projectLines) {
                 auto* box = new QVBoxLayout;
                 box->addWidget(detailLine(QStringLiteral("S/N :"), QString::number(++n)));
-                box->addWidget(detailLine(QStringLiteral("Project :"), l.project ? l.project->name.value_or(QString()) : QString()));
+                box->addWidget(detailLine(QStringLiteral("Project :"),
+                                          l.project ? l.project->name.value_or(QString()) : QString()));
                 box->addWidget(detailLine(QStringLiteral("Amount :"), amountOrEmpty(l.amount, d)));
                 QWidget* projectCard = detailCard(box);
                 projectCard->setProperty("projectCard", true);

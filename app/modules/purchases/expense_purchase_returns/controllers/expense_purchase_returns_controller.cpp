@@ -9,7 +9,8 @@ namespace kemora {
 
 // Its server reads the filter kinds by their full names ("Contains").
 ExpensePurchaseReturnsController::ExpensePurchaseReturnsController(QObject* parent)
-    : PurchaseListController(QStringLiteral("Return"), &ExpensePurchaseServices::getPurchasesV2, &serverFilterTypeTitle, parent) {}
+    : PurchaseListController(QStringLiteral("Return"), &ExpensePurchaseServices::getPurchasesV2, &serverFilterTypeTitle,
+                             parent) {}
 
 QStringList ExpensePurchaseReturnsController::rowMenuLabels() const {
     return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share")};
@@ -23,7 +24,8 @@ bool ExpensePurchaseReturnsController::runAction(const PurchaseModel& p, const Q
     if (label == QLatin1String("View")) {
         DocumentActions::openRoute(detailRoute(), QVariantList{p.id.value_or(QString())});
     } else if (label == QLatin1String("Edit")) {
-        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{true, QVariant(p.toJson())});
+        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"),
+                                   QVariantList{true, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         deleteHandler(p);
         if (fromCard) Haptics::vibrate();
@@ -34,7 +36,8 @@ bool ExpensePurchaseReturnsController::runAction(const PurchaseModel& p, const Q
 }
 
 void ExpensePurchaseReturnsController::deleteHandler(const PurchaseModel& record) {
-    deleteReturnAfterAsking(QStringLiteral("Delete Expense Purchase Return"), record, &ExpensePurchaseServices::deletePurchaseReturn);
+    deleteReturnAfterAsking(QStringLiteral("Delete Expense Purchase Return"), record,
+                            &ExpensePurchaseServices::deletePurchaseReturn);
 }
 
 }  // namespace kemora

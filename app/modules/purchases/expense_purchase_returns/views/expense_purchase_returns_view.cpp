@@ -26,9 +26,11 @@ ExpensePurchaseReturnsView::ExpensePurchaseReturnsView(QWidget* parent, bool top
     column->setContentsMargins(0, 0, 0, 0);
     // No new button: a return starts from its expense purchase.
     const purchases_kit::PurchaseListTexts texts{QStringLiteral("Expense Purchase Returns"), QString()};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
-                                          [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Expense Purchase Returns")}, switcher, topLevel, this));
+    auto* switcher =
+        new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
+                             [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });
+    column->addWidget(
+        new PermissionCheckerView({QStringLiteral("View All Expense Purchase Returns")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::expense_purchase_returns

@@ -33,7 +33,8 @@ RouteCallback expenseListReload(ExpensePurchasesController* c) {
 
 // Its server reads the filter kinds as the grid titles them ("Search" for contains).
 ExpensePurchasesController::ExpensePurchasesController(QObject* parent)
-    : PurchaseListController(QStringLiteral("Purchase"), &ExpensePurchaseServices::getPurchasesV2, &filterTypeTitle, parent) {}
+    : PurchaseListController(QStringLiteral("Purchase"), &ExpensePurchaseServices::getPurchasesV2, &filterTypeTitle,
+                             parent) {}
 
 GridRow ExpensePurchasesController::rowOf(const PurchaseModel& p, int position) const {
     const QList<GridColumn>& columns = stateManager.tableColumns;
@@ -58,12 +59,13 @@ void ExpensePurchasesController::resetHandler() {
 }
 
 QStringList ExpensePurchasesController::rowMenuLabels() const {
-    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share"),
-            QStringLiteral("Delete")};
+    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"),
+            QStringLiteral("Print/Share"), QStringLiteral("Delete")};
 }
 
 QStringList ExpensePurchasesController::sheetLabels(const PurchaseModel&) const {
-    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
+    return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Purchase Return"),
+            QStringLiteral("Print/Share")};
 }
 
 bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString& label, bool fromCard) {
@@ -72,9 +74,12 @@ bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString
         DocumentActions::openRoute(detailRoute(), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A row's edit reloads the list when the form closes; a card's does not.
-        DocumentActions::openRoute(kExpenseFormRoute, expenseFormArguments(true, QVariant(p.toJson()), fromCard ? RouteCallback([] {}) : expenseListReload(this)));
+        DocumentActions::openRoute(kExpenseFormRoute,
+                                   expenseFormArguments(true, QVariant(p.toJson()),
+                                                        fromCard ? RouteCallback([] {}) : expenseListReload(this)));
     } else if (label == QLatin1String("Purchase Return")) {
-        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"), QVariantList{false, QVariant(p.toJson())});
+        DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"),
+                                   QVariantList{false, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
         if (fromCard) {
             // The card's delete button deletes nothing.

@@ -25,10 +25,12 @@ ExpensePurchasesView::ExpensePurchasesView(QWidget* parent, bool topLevel) : QWi
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const purchases_kit::PurchaseListTexts texts{QStringLiteral("Expense Purchases"), QStringLiteral("New Purchase"),
-                                             QStringLiteral("Add New Expense Purchase")};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(expensePurchasesList(), texts); }, {},
-                                          [texts] { return new purchases_kit::PurchaseListMobileView(expensePurchasesList(), texts); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Expense Purchases")}, switcher, topLevel, this));
+                                                 QStringLiteral("Add New Expense Purchase")};
+    auto* switcher = new ResponsiveWidget(
+        [texts] { return new purchases_kit::PurchaseListLargeView(expensePurchasesList(), texts); }, {},
+        [texts] { return new purchases_kit::PurchaseListMobileView(expensePurchasesList(), texts); });
+    column->addWidget(
+        new PermissionCheckerView({QStringLiteral("View All Expense Purchases")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::expense_purchases

@@ -48,17 +48,23 @@ QList<GridColumn> reportColumns(bool small) {
 
 }  // namespace
 
-QList<GridColumn> expenseReportColumns() { return reportColumns(false); }
-QList<GridColumn> expenseReportMobileColumns() { return reportColumns(true); }
+QList<GridColumn> expenseReportColumns() {
+    return reportColumns(false);
+}
+QList<GridColumn> expenseReportMobileColumns() {
+    return reportColumns(true);
+}
 
 GridRow expenseReportRow(const QList<GridColumn>& columns, const VoucherModel& v, qsizetype index) {
     const QString id = v.id.value_or(QString());
-    return makeRow(columns, id.isEmpty() ? QString::number(index) : id,
-                   {{QStringLiteral("sn"), double(index + 1)},
-                    {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                    {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
-                    {QStringLiteral("narration"), v.description && !v.description->isEmpty() ? *v.description : QStringLiteral("N/A")},
-                    {QStringLiteral("amount"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()}});
+    return makeRow(
+        columns, id.isEmpty() ? QString::number(index) : id,
+        {{QStringLiteral("sn"), double(index + 1)},
+         {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+         {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
+         {QStringLiteral("narration"),
+          v.description && !v.description->isEmpty() ? *v.description : QStringLiteral("N/A")},
+         {QStringLiteral("amount"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()}});
 }
 
 void ExpenseReportController::onInit() {
@@ -70,19 +76,21 @@ void ExpenseReportController::onInit() {
     toDateController.setText(day);
 }
 
-void ExpenseReportController::getTableHead() { grid.tableColumns = expenseReportColumns(); }
+void ExpenseReportController::getTableHead() {
+    grid.tableColumns = expenseReportColumns();
+}
 
 QList<GridColumn> ExpenseReportController::getTableHeadMobile() {
     mobileColumns = expenseReportMobileColumns();
     return mobileColumns;
 }
 
-
 QCoro::Task<> ExpenseReportController::getReports() {
     QPointer<ExpenseReportController> self(this);
     const quint64 load = ++m_load;
     grid.tableLoading.set(true);
-    std::optional<QList<VoucherModel>> list = co_await ReportsServices::getExpenses({.from = fromDateController.text(), .to = toDateController.text()});
+    std::optional<QList<VoucherModel>> list =
+        co_await ReportsServices::getExpenses({.from = fromDateController.text(), .to = toDateController.text()});
     if (!self || load != m_load) co_return;
     if (list) expenses.assign(std::move(*list));
     grid.tableLoading.set(false);

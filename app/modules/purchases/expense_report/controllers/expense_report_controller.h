@@ -39,7 +39,7 @@ public:
     Rx<QString> dateLabel;
     Rx<AccountGroupModel> group;  // chosen in the panel; the report does not narrow by it
     RxList<VoucherModel> expenses;
-    ListGridState grid;           // the columns; tableLoading: the loading mark (the rows are `expenses`)
+    ListGridState grid;  // the columns; tableLoading: the loading mark (the rows are `expenses`)
     QList<GridColumn> mobileColumns;
 
     // The columns, then both dates set to today; nothing is requested.

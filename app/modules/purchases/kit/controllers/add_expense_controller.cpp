@@ -20,10 +20,14 @@ void AddExpenseController::addProjectWiseLineHandler() {
     const double amount = getDoubleFromInputController(amountController);
     const double share = getDoubleFromInputController(projectAmountController);
     QString refusal;
-    if (amount == 0) refusal = QStringLiteral("Expense Amount filed are required");
-    else if (!selectedProject.id || selectedProject.id->isEmpty() || share == 0) refusal = QStringLiteral("Project and amount fileds are required");
-    else if (share > amount) refusal = QStringLiteral("Please enter a amount less than or equal to salary");
-    else if (usedAmount() + share > amount) refusal = QStringLiteral("Amount fully used");
+    if (amount == 0)
+        refusal = QStringLiteral("Expense Amount filed are required");
+    else if (!selectedProject.id || selectedProject.id->isEmpty() || share == 0)
+        refusal = QStringLiteral("Project and amount fileds are required");
+    else if (share > amount)
+        refusal = QStringLiteral("Please enter a amount less than or equal to salary");
+    else if (usedAmount() + share > amount)
+        refusal = QStringLiteral("Amount fully used");
     if (!refusal.isEmpty()) {
         snackbarV2(AlertType::error, refusal);
         return;

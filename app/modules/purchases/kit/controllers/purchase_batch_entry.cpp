@@ -4,7 +4,6 @@
 #include "app/helpers/form_helper.h"
 #include "app/platform/toasts.h"
 
-
 namespace kemora {
 
 using product_variation_model::PriceGroupLines;
@@ -13,9 +12,13 @@ using product_variation_model::Variation;
 namespace {
 
 // A figure of a batch: blank reads as 0.
-double batchFigure(const QString& text) { return readDecimalText(text.trimmed()).value_or(0.0); }
+double batchFigure(const QString& text) {
+    return readDecimalText(text.trimmed()).value_or(0.0);
+}
 
-bool isBatchFigure(const QString& text) { return text.trimmed().isEmpty() || readDecimalText(text.trimmed()).has_value(); }
+bool isBatchFigure(const QString& text) {
+    return text.trimmed().isEmpty() || readDecimalText(text.trimmed()).has_value();
+}
 
 }  // namespace
 
@@ -70,8 +73,8 @@ void PurchaseBatchEntry::load(const ProductModel& product, const QList<ProductVa
     }
 }
 
-bool PurchaseBatchEntry::addVariationDependenciesHandler(const ProductModel& product, const std::optional<QString>& batchId,
-                                                         bool resetToLastPrice) {
+bool PurchaseBatchEntry::addVariationDependenciesHandler(const ProductModel& product,
+                                                         const std::optional<QString>& batchId, bool resetToLastPrice) {
     const BatchFields& e = *variationStaticLine;
     const int n = valueCount(product);
     if (requireAllFigures) {
@@ -95,9 +98,10 @@ bool PurchaseBatchEntry::addVariationDependenciesHandler(const ProductModel& pro
         return false;
     }
     // A figure that is no number is named, rather than quietly taken as 0.
-    const std::pair<const TextController*, QString> figures[] = {{&e.quantityController, QStringLiteral("Quantity")},
-                                                                 {&e.mrpController, QStringLiteral("MRP")},
-                                                                 {&e.salePriceController, QStringLiteral("Sale Price")}};
+    const std::pair<const TextController*, QString> figures[] = {
+        {&e.quantityController, QStringLiteral("Quantity")},
+        {&e.mrpController, QStringLiteral("MRP")},
+        {&e.salePriceController, QStringLiteral("Sale Price")}};
     for (const auto& [field, name] : figures) {
         if (!isBatchFigure(field->text.value())) {
             snackbarV2(AlertType::error, QStringLiteral("Enter a valid ") + name);
@@ -218,7 +222,9 @@ QList<ProductVariationModel> PurchaseBatchEntry::saveVariationsHandler() {
     return out;
 }
 
-void PurchaseBatchEntry::cancelVariationsHandler() { resetVariationDependencies(); }
+void PurchaseBatchEntry::cancelVariationsHandler() {
+    resetVariationDependencies();
+}
 
 QCoro::Task<> PurchaseBatchEntry::scanVariationItemValueHandler(int slot) {
     if (slot < 0 || slot > 2 || !scanCode) co_return;

@@ -59,8 +59,8 @@ public:
     // Loads the batches a line already has, then the entry row's figures (`isStaticLine`): quantity,
     // MRP, sale price and the group prices to start from.
     void load(const ProductModel& product, const QList<ProductVariationModel>& given, bool isStaticLine,
-              const QList<product_variation_model::PriceGroupLines>& groupLines, const QString& quantity, const QString& mrp,
-              const QString& salePrice);
+              const QList<product_variation_model::PriceGroupLines>& groupLines, const QString& quantity,
+              const QString& mrp, const QString& salePrice);
     // Adds a line from the typed batch; false when refused (a toast says why).
     bool addVariationDependenciesHandler(const ProductModel& product, const std::optional<QString>& batchId,
                                          bool resetToLastPrice = false);
@@ -79,7 +79,8 @@ public:
     static inline std::function<QCoro::Task<QString>()> scanCode;
 
 private:
-    QList<std::shared_ptr<BatchFields::GroupPrice>> groupFields(const std::function<QString(const QString&)>& priceOf) const;
+    QList<std::shared_ptr<BatchFields::GroupPrice>> groupFields(
+        const std::function<QString(const QString&)>& priceOf) const;
 };
 
 }  // namespace kemora

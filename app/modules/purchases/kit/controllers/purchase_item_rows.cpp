@@ -57,10 +57,12 @@ QList<PurchaseItemEntry> purchaseItemEntries(const PurchaseModel& purchase, bool
     int i = 0;
     for (const purchase_model::ItemLine& line : *purchase.itemLines) {
         entries.append({.line = line, .lineNumber = ++i});
-        const bool hasVariationLines = line.product && line.product->variationLines && !line.product->variationLines->isEmpty();
+        const bool hasVariationLines =
+            line.product && line.product->variationLines && !line.product->variationLines->isEmpty();
         if (!withBatches || !hasVariationLines || !line.variations) continue;
         int j = 0;
-        for (const ProductVariationModel& batch : *line.variations) entries.append({.batch = batch, .lineNumber = i, .batchNumber = ++j});
+        for (const ProductVariationModel& batch : *line.variations)
+            entries.append({.batch = batch, .lineNumber = i, .batchNumber = ++j});
     }
     return entries;
 }
@@ -103,7 +105,8 @@ GridRow purchaseItemRow(const QList<GridColumn>& columns, const PurchaseItemEntr
 
 QList<GridRow> purchaseItemRows(const QList<GridColumn>& columns, const PurchaseModel& purchase, bool withBatches) {
     QList<GridRow> rows;
-    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, withBatches)) rows.append(purchaseItemRow(columns, entry));
+    for (const PurchaseItemEntry& entry : purchaseItemEntries(purchase, withBatches))
+        rows.append(purchaseItemRow(columns, entry));
     return rows;
 }
 

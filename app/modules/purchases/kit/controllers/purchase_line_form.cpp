@@ -18,7 +18,7 @@
 namespace kemora {
 
 const QStringList& PurchaseLineForm::lineTextKeys() {
-    static const QStringList keys{"sku",    "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
+    static const QStringList keys{"sku",     "quantity",  "unitCostBeforeTax", "unitCostIncTax", "lineTotal",
                                   "unitMrp", "unitPrice", "unitPriceIncTax",   "productName",    "itemTax"};
     return keys;
 }
@@ -30,11 +30,14 @@ const QStringList& PurchaseLineForm::lineFocusKeys() {
 }
 
 PurchaseLineForm::PurchaseLineForm(QObject* parent)
-    : Controller(parent), staticProductLine(lineTextKeys(), lineFocusKeys()), productDependencies(lineTextKeys(), lineFocusKeys()) {
+    : Controller(parent),
+      staticProductLine(lineTextKeys(), lineFocusKeys()),
+      productDependencies(lineTextKeys(), lineFocusKeys()) {
     freightChargesController.setText("0");
     discountController.setText("0");
     staticProductLine.set("quantity", "1");
-    for (const QString& key : {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+    for (const QString& key :
+         {"unitCostBeforeTax", "unitCostIncTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
         staticProductLine.set(key, "0");
     // Another tax type reworks every line and the entry row, whatever view is open: the cells shown
     // and the save then price at the same rate.
@@ -78,13 +81,14 @@ void PurchaseLineForm::loadItemLines(const PurchaseModel& document) {
     for (const purchase_model::ItemLine& line : document.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
         addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
                                  line.variations.value_or(QList<ProductVariationModel>{}), line.unitMrp.value_or(0.0),
-                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0), line.qty.value_or(0.0),
-                                 line.itemTax.value_or(0.0));
+                                 line.unitPrice.value_or(0.0), line.unitPriceExcTax.value_or(0.0),
+                                 line.qty.value_or(0.0), line.itemTax.value_or(0.0));
     }
 }
 
-void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
-                                                double unitMrp, double unitPrice, double unitCostBeforeTax, double quantity,
+void PurchaseLineForm::addProductHandlerForEdit(const ProductModel& product,
+                                                const QList<ProductVariationModel>& variations, double unitMrp,
+                                                double unitPrice, double unitCostBeforeTax, double quantity,
                                                 double unitTax) {
     staticProductLine.set("productName", product.name.value_or(QString()));
     staticProductLine.set("sku", product.sku.value_or(QString()));
@@ -155,7 +159,8 @@ void PurchaseLineForm::productDependencyAddHandler() {
     productDependencies.append(staticProductLine.snapshot());
 }
 
-void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation, const QString& quantity) {
+void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVariationModel& variation,
+                                    const QString& quantity) {
     const double cost = variation.purchasePriceExc.value_or(0.0);
     const double tax = TaxHelpers::getProductTaxAmountFromExcTax(product.taxScheme.get(), gstType.value(), cost);
     staticProductLine.set("productName", product.name.value_or(QString()));
@@ -194,7 +199,9 @@ std::optional<PurchaseLineForm::LinePrice> PurchaseLineForm::linePrice(bool isSt
     p.quantity = m_quantityBelowOneIsOne && *quantity <= 0 ? 1.0 : *quantity;
     p.cost = *cost;
     const ProductModel* product = lineProduct(isStaticLine, index);
-    p.ratePercent = product ? TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product->taxScheme.get(), gstType.value()) : 0.0;
+    p.ratePercent = product ? TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product->taxScheme.get(),
+                                                         gstType.value())
+                            : 0.0;
     // The unit tax is never rounded on its own: the line total and item tax use it whole.
     p.unitTax = p.cost * p.ratePercent / 100.0;
     p.lineTax = p.unitTax * p.quantity;
@@ -206,7 +213,8 @@ void PurchaseLineForm::watchLines() const {
     if (m_watchingLines) return;
     m_watchingLines = true;
     // A line's price reads its quantity and cost texts and its product's tax scheme.
-    const_cast<document_lines::LineFields&>(productDependencies).watchTexts({QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")});
+    const_cast<document_lines::LineFields&>(productDependencies)
+        .watchTexts({QStringLiteral("quantity"), QStringLiteral("unitCostBeforeTax")});
     auto* self = const_cast<PurchaseLineForm*>(this);
     const RxNotifier* n = lines().notifier();
     auto changed = [self] { ++self->m_lineChanges; };
@@ -223,14 +231,16 @@ PurchaseLineForm::LineSums PurchaseLineForm::lineSums() const {
     watchLines();
     const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
     KeptSums& kept = m_keptSums;
-    const bool stillHolds = kept.valid && kept.textChanges == productDependencies.watchedChanges() && kept.lineChanges == m_lineChanges &&
-                            kept.gstType == gstType.value() && kept.switches.gst == switches.gst && kept.switches.vat == switches.vat &&
+    const bool stillHolds = kept.valid && kept.textChanges == productDependencies.watchedChanges() &&
+                            kept.lineChanges == m_lineChanges && kept.gstType == gstType.value() &&
+                            kept.switches.gst == switches.gst && kept.switches.vat == switches.vat &&
                             kept.count <= productDependencies.size() && kept.count <= lines().size();
-    if (!stillHolds) kept = KeptSums{.valid = true,
-                                     .textChanges = productDependencies.watchedChanges(),
-                                     .lineChanges = m_lineChanges,
-                                     .gstType = gstType.value(),
-                                     .switches = switches};
+    if (!stillHolds)
+        kept = KeptSums{.valid = true,
+                        .textChanges = productDependencies.watchedChanges(),
+                        .lineChanges = m_lineChanges,
+                        .gstType = gstType.value(),
+                        .switches = switches};
     auto add = [this](LineSums& sums, int i) {
         const std::optional<LinePrice> p = linePrice(false, i);
         if (!p) return;
@@ -261,7 +271,8 @@ void PurchaseLineForm::convertIncExcAmountHandler(bool isStaticLine, int index) 
     const auto inc = readDecimalText(lineText(isStaticLine, index, "unitCostIncTax").text.value());
     if (!inc) return;
     const ProductModel* product = lineProduct(isStaticLine, index);
-    const double t = product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
+    const double t =
+        product ? TaxHelpers::getProductTaxAmountFromIncTax(product->taxScheme.get(), gstType.value(), *inc) : 0.0;
     lineText(isStaticLine, index, "unitCostBeforeTax").setText(clean(*inc - t));
     bump();
 }
@@ -296,13 +307,18 @@ QCoro::Task<std::optional<QList<ProductModel>>> PurchaseLineForm::productsWithSk
     co_return found;
 }
 
-double PurchaseLineForm::totalDiscount() const { return getDoubleFromInputController(discountController); }
+double PurchaseLineForm::totalDiscount() const {
+    return getDoubleFromInputController(discountController);
+}
 
-double PurchaseLineForm::totalFreightCharges() const { return getDoubleFromInputController(freightChargesController); }
+double PurchaseLineForm::totalFreightCharges() const {
+    return getDoubleFromInputController(freightChargesController);
+}
 
 double PurchaseLineForm::sumOf(const QString& key) const {
     double sum = 0.0;
-    for (int i = 0; i < productDependencies.size(); ++i) sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
+    for (int i = 0; i < productDependencies.size(); ++i)
+        sum += readDecimalText(productDependencies.value(key, i)).value_or(0.0);
     return sum;
 }
 
@@ -310,18 +326,22 @@ void PurchaseLineForm::applyTaxFirstTreatment() {
     const SessionState* s = SessionState::current();
     const SettingsModel settings = s ? s->settingsModel.value() : SettingsModel{};
     if (!settings.tax || !settings.tax->isTaxFirst.value_or(false)) return;
-    if (settings.tax->isVatEnable.value_or(false)) gstType.set(QStringLiteral("Domestic"));
-    else if (settings.tax->isGstEnable.value_or(false)) gstType.set(QStringLiteral("LGST"));
+    if (settings.tax->isVatEnable.value_or(false))
+        gstType.set(QStringLiteral("Domestic"));
+    else if (settings.tax->isGstEnable.value_or(false))
+        gstType.set(QStringLiteral("LGST"));
 }
 
-std::optional<QString> PurchaseLineForm::invalidFieldRefusal(const QList<std::pair<QString, const TextController*>>& fields) {
+std::optional<QString> PurchaseLineForm::invalidFieldRefusal(
+    const QList<std::pair<QString, const TextController*>>& fields) {
     for (const auto& [title, field] : fields) {
         if (!readDecimalText(field->text.value())) return QStringLiteral("Enter a valid ") + title;
     }
     return std::nullopt;
 }
 
-std::optional<QString> PurchaseLineForm::invalidLineFigure(int index, const QList<std::pair<QString, QString>>& figures) const {
+std::optional<QString> PurchaseLineForm::invalidLineFigure(int index,
+                                                           const QList<std::pair<QString, QString>>& figures) const {
     for (const auto& [key, title] : figures) {
         if (!readDecimalText(productDependencies.value(key, index))) return title;
     }

@@ -56,8 +56,9 @@ public:
     std::optional<QVariant> openingArguments;
 
     // A saved line back into the form: its figures through the entry row, then a line of its own.
-    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations, double unitMrp,
-                                  double unitPrice, double unitCostBeforeTax, double quantity, double unitTax);
+    void addProductHandlerForEdit(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                  double unitMrp, double unitPrice, double unitCostBeforeTax, double quantity,
+                                  double unitTax);
     // The entry row's texts, priced afresh, become a line's texts.
     virtual void productDependencyAddHandler();
     virtual void resetStaticProductLine() = 0;
@@ -157,7 +158,8 @@ protected:
     void fillSentHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
     // A return's header: the above, the supplier, the reference and the marks every return is sent with
     // (a return, "final", "Return", "paid" and paid).
-    void fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day, const QDateTime& openedAt) const;
+    void fillSentReturnHeader(PurchaseModel& doc, const QString& location, const QDate& day,
+                              const QDateTime& openedAt) const;
     // After a save the stock figures are stale: the inventory, when open, loads them again.
     static void reloadInventory();
 

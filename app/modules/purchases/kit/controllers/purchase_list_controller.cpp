@@ -13,7 +13,9 @@ namespace kemora {
 
 namespace {
 
-QString purchaseListMoney(double v) { return QString::number(v, 'f', 2); }
+QString purchaseListMoney(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString purchaseListTwoDecimals(const QVariant& value, const GridRow&) {
     return value.isValid() && !value.isNull() ? purchaseListMoney(cellNumber(value)) : QString();
@@ -53,7 +55,9 @@ QList<GridColumn> expensePurchaseListColumns() {
     // The columns keep their shares of one another (S/n 10, Date and Supplier 25, the rest 20); they
     // are scaled to 85.5 % of the window so that the whole grid fits a 1366 window beside the
     // 150-pixel action column, and the grid widens them on wider windows.
-    auto column = [](const char* key, const char* title, K kind, double share) { return centredPercentColumn(key, title, kind, share); };
+    auto column = [](const char* key, const char* title, K kind, double share) {
+        return centredPercentColumn(key, title, kind, share);
+    };
     GridColumn date = column("date", "Date", K::text, 25);
     date.alignment = Qt::AlignCenter;
     date.frozen = GridFrozen::start;
@@ -83,20 +87,22 @@ static void purchaseListTwoDecimalCell(GridColumn& c) {
 GridRow purchaseListRow(const QList<GridColumn>& columns, const PurchaseModel& p, int position) {
     const QString id = p.id.value_or(QString());
     auto amount = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
-                    {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
-                    {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
-                    {QStringLiteral("taxableValue"), amount(p.taxableValue)},
-                    {QStringLiteral("taxValue"), amount(p.taxValue)},
-                    {QStringLiteral("discount"), amount(p.discount)},
-                    {QStringLiteral("dueAmount"), amount(p.dueAmount)},
-                    {QStringLiteral("finalTotal"), amount(p.finalTotal)},
-                    {QStringLiteral("freightCharges"), amount(p.freightCharges)},
-                    {QStringLiteral("roundOffAmount"), amount(p.roundOffAmount)},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("date"),
+          p.purchaseDate ? p.purchaseDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
+         {QStringLiteral("voucherNo"), p.voucherNo.value_or(QString())},
+         {QStringLiteral("supplier"), p.supplier ? p.supplier->name.value_or(QString()) : QString()},
+         {QStringLiteral("taxableValue"), amount(p.taxableValue)},
+         {QStringLiteral("taxValue"), amount(p.taxValue)},
+         {QStringLiteral("discount"), amount(p.discount)},
+         {QStringLiteral("dueAmount"), amount(p.dueAmount)},
+         {QStringLiteral("finalTotal"), amount(p.finalTotal)},
+         {QStringLiteral("freightCharges"), amount(p.freightCharges)},
+         {QStringLiteral("roundOffAmount"), amount(p.roundOffAmount)},
+         {QStringLiteral("action"), QString()}});
 }
 
 QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol) {
@@ -108,7 +114,8 @@ QString purchaseBalanceText(const PurchaseModel& p, const QString& symbol) {
 PurchaseListController::PurchaseListController(QString type, QObject* parent)
     : PurchaseListController(std::move(type), &PurchaseServices::getPurchasesV2, &serverFilterTypeTitle, parent) {}
 
-PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType), QObject* parent)
+PurchaseListController::PurchaseListController(QString type, PageFetch fetch, QString (*filterKind)(GridFilterType),
+                                               QObject* parent)
     : Controller(parent),
       list(new ListReload(
           [this, fetch = std::move(fetch)] {
@@ -136,11 +143,15 @@ void PurchaseListController::getList() {
     list->schedule();
 }
 
-bool PurchaseListController::isWaiting() const { return list->isWaiting(); }
+bool PurchaseListController::isWaiting() const {
+    return list->isWaiting();
+}
 
 QueryParams PurchaseListController::getPayLoad() {
     QueryParams q;
-    q.add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value()).add(QStringLiteral("type"), m_type);
+    q.add(QStringLiteral("pageNo"), pageNo.value())
+        .add(QStringLiteral("limit"), limit.value())
+        .add(QStringLiteral("type"), m_type);
     q.addIfSet(QStringLiteral("supplier"), selectedSupplier.value().id.value_or(QString()))
         .addIfSet(QStringLiteral("search"), searchController.text.value())
         .addIfSet(QStringLiteral("from"), fromDateController.text.value())
@@ -179,8 +190,8 @@ void PurchaseListController::getTableHead() {
     QList<GridColumn> columns = listColumns();
     for (GridColumn& c : columns) {
         const QString& key = c.key;
-        if (key == QLatin1String("dueAmount") || key == QLatin1String("finalTotal") || key == QLatin1String("roundOffAmount") ||
-            key == QLatin1String("freightCharges"))
+        if (key == QLatin1String("dueAmount") || key == QLatin1String("finalTotal") ||
+            key == QLatin1String("roundOffAmount") || key == QLatin1String("freightCharges"))
             purchaseListTwoDecimalCell(c);
         if (key == QLatin1String("date")) {
             c.footer = GridFooter::text;
@@ -212,7 +223,9 @@ void PurchaseListController::openFilterMenuHandler() {
     if (openFilterMenu) openFilterMenu(this);
 }
 
-void PurchaseListController::filterHandler() { getList(); }
+void PurchaseListController::filterHandler() {
+    getList();
+}
 
 void PurchaseListController::resetHandler() {
     fromDateController.clear();
@@ -231,11 +244,21 @@ static double purchaseListSum(const RxList<PurchaseModel>& records, std::optiona
     return sum;
 }
 
-double PurchaseListController::grandTotalValue() const { return purchaseListSum(records, &PurchaseModel::finalTotal); }
-double PurchaseListController::totalDiscountValue() const { return purchaseListSum(records, &PurchaseModel::discount); }
-double PurchaseListController::totalTaxValue() const { return purchaseListSum(records, &PurchaseModel::taxValue); }
-double PurchaseListController::totalTaxableValue() const { return purchaseListSum(records, &PurchaseModel::taxableValue); }
-double PurchaseListController::totalDueValue() const { return purchaseListSum(records, &PurchaseModel::dueAmount); }
+double PurchaseListController::grandTotalValue() const {
+    return purchaseListSum(records, &PurchaseModel::finalTotal);
+}
+double PurchaseListController::totalDiscountValue() const {
+    return purchaseListSum(records, &PurchaseModel::discount);
+}
+double PurchaseListController::totalTaxValue() const {
+    return purchaseListSum(records, &PurchaseModel::taxValue);
+}
+double PurchaseListController::totalTaxableValue() const {
+    return purchaseListSum(records, &PurchaseModel::taxableValue);
+}
+double PurchaseListController::totalDueValue() const {
+    return purchaseListSum(records, &PurchaseModel::dueAmount);
+}
 
 const PurchaseModel* PurchaseListController::recordOf(const QString& id) const {
     for (const PurchaseModel& p : records)
@@ -252,17 +275,19 @@ GridSnapshot PurchaseListController::exportSnapshot() const {
 QCoro::Task<> PurchaseListController::exportToCsv() {
     const SessionState* s = SessionState::current();
     const QString business = s ? s->business.value().name.value_or(QString()) : QString();
-    co_await ExportHelper().plutoToExcel(exportTitle(), exportSnapshot(),
-                                         {QStringLiteral("taxableValue"), QStringLiteral("taxValue"), QStringLiteral("discount"),
-                                          QStringLiteral("dueAmount"), QStringLiteral("finalTotal")},
-                                         business);
+    co_await ExportHelper().plutoToExcel(
+        exportTitle(), exportSnapshot(),
+        {QStringLiteral("taxableValue"), QStringLiteral("taxValue"), QStringLiteral("discount"),
+         QStringLiteral("dueAmount"), QStringLiteral("finalTotal")},
+        business);
 }
 
 QCoro::Task<> PurchaseListController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
 }
 
-void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record, ReturnDelete send) {
+void PurchaseListController::deleteReturnAfterAsking(const QString& permission, const PurchaseModel& record,
+                                                     ReturnDelete send) {
     if (!DocumentActions::permitted(permission)) return;
     // The record's own id travels, whatever card or row the action came from.
     const QString id = record.id.value_or(QString());

@@ -62,9 +62,9 @@ public:
     ListGridState stateManager;         // columns and the live grid (its rows are `records`, through the view's model)
     FilterMaps appliedFilters;          // the column filters of the last query that had any
     bool isFilterApplied = false;
-    QList<GridFilter> gridFilters;      // the grid's column filters, in entry order
-    std::optional<GridSort> gridSort;   // the grid's sorted column
-    ListReload* list;                   // the waiting and the latest page
+    QList<GridFilter> gridFilters;     // the grid's column filters, in entry order
+    std::optional<GridSort> gridSort;  // the grid's sorted column
+    ListReload* list;                  // the waiting and the latest page
 
     // Filled by the purchases' routes file: the filter panel and the grid's PDF export.
     static inline std::function<void(PurchaseListController*)> openFilterMenu;

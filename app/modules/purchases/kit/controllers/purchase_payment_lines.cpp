@@ -25,7 +25,8 @@ TransactionModel chosenAccountLine(const AccountModel& account, const QString& t
     return line;
 }
 
-TransactionModel multiPayLine(const QString& accountId, const QString& accountName, double amount, const AccountModel& supplier) {
+TransactionModel multiPayLine(const QString& accountId, const QString& accountName, double amount,
+                              const AccountModel& supplier) {
     TransactionModel line;
     line.name = accountName;
     line.type = QStringLiteral("expensePurchase");
@@ -83,7 +84,8 @@ bool overpaid(double paid, double total, int decimals) {
 
 void tellPurchaseKept(bool editing) {
     AccountsController::reloadPaymentAccounts();
-    snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully") : QStringLiteral("Purchase added successfully"));
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Purchase Updated successfully")
+                                           : QStringLiteral("Purchase added successfully"));
 }
 
 double sumOfAmounts(const RxList<TransactionModel>& lines, double start) {

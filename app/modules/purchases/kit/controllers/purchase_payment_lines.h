@@ -18,7 +18,8 @@ const RxList<AccountModel>& sessionPaymentAccounts();
 TransactionModel chosenAccountLine(const AccountModel& account, const QString& type, const AccountModel& supplier);
 
 // A line of the multi-pay page: "Advance Balance" is paid from the supplier's own account.
-TransactionModel multiPayLine(const QString& accountId, const QString& accountName, double amount, const AccountModel& supplier);
+TransactionModel multiPayLine(const QString& accountId, const QString& accountName, double amount,
+                              const AccountModel& supplier);
 
 // The one line of a quick save from the default cash or bank account.
 TransactionModel quickSaveLine(bool cash, const QString& accountId, double amount, const AccountModel& supplier);

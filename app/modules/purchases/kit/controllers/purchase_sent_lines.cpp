@@ -4,8 +4,8 @@
 
 namespace kemora {
 
-purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
-                                      double cost, double unitTax, double mrp, double price) {
+purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                      double quantity, double cost, double unitTax, double mrp, double price) {
     purchase_model::ItemLine out;
     out.product = product;
     out.variations = variations;
@@ -19,8 +19,9 @@ purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<P
     return out;
 }
 
-void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
-                            double cost, double mrp, double price, double ratePercent, const QString& gst) {
+void PurchaseSentLines::add(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                            double quantity, double cost, double mrp, double price, double ratePercent,
+                            const QString& gst) {
     const double unitTax = cost * ratePercent / 100.0;
     const double lineTax = unitTax * quantity;
     lines << sentItemLine(product, variations, quantity, cost, unitTax, mrp, price);
@@ -50,8 +51,8 @@ sale_model::TaxData PurchaseSentLines::taxBlock(const QString& gst, bool taxed, 
     return block;
 }
 
-QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location, double cost,
-                                                  double unitTax, double* quantitySum) {
+QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location,
+                                                  double cost, double unitTax, double* quantitySum) {
     QList<ProductVariationModel> batches;
     for (ProductVariationModel v : own) {
         v.location = location;
@@ -64,8 +65,9 @@ QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationMo
     return batches;
 }
 
-ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product, const QString& location,
-                                      double quantity, double cost, double unitTax, double mrp, double price) {
+ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product,
+                                      const QString& location, double quantity, double cost, double unitTax, double mrp,
+                                      double price) {
     ProductVariationModel v;
     v.id = id;
     v.inStock = quantity;
@@ -86,12 +88,15 @@ QString batchQuantityRefusal(const QString& sku) {
 std::optional<QString> foreignBatchRefusal(const ProductModel& product, const QList<ProductVariationModel>& batches) {
     for (const ProductVariationModel& v : batches) {
         if (v.product.value_or(QString()) != product.id.value_or(QString()))
-            return QStringLiteral("Product and their variations are not same for SKU: ") + product.sku.value_or(QString()) + ":";
+            return QStringLiteral("Product and their variations are not same for SKU: ") +
+                   product.sku.value_or(QString()) + ":";
     }
     return std::nullopt;
 }
 
-bool isTaxedPurchaseTreatment(const QString& gst) { return gst == "LGST" || gst == "IGST" || gst == "Domestic"; }
+bool isTaxedPurchaseTreatment(const QString& gst) {
+    return gst == "LGST" || gst == "IGST" || gst == "Domestic";
+}
 
 double sentPurchaseRate(const ProductModel& product, const QString& gst) {
     return TaxHelpers::applicableRate(TaxHelpers::sessionTaxSwitches(), product.taxScheme.get(), gst);

@@ -14,8 +14,8 @@ namespace kemora {
 
 // A sent line: `quantity` units of `product` in `variations` at `cost` before tax and `unitTax` on
 // each, `mrp` and selling `price`.
-purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations, double quantity,
-                                      double cost, double unitTax, double mrp, double price);
+purchase_model::ItemLine sentItemLine(const ProductModel& product, const QList<ProductVariationModel>& variations,
+                                      double quantity, double cost, double unitTax, double mrp, double price);
 
 struct PurchaseSentLines {
     QList<purchase_model::ItemLine> lines;
@@ -34,10 +34,11 @@ struct PurchaseSentLines {
 // A line's batches as a save sends them. A batch-wise product sends its own batches, each placed at
 // `location` with the line's `cost` and `unitTax`, their quantities added into `quantitySum`; any
 // other product sends one batch that carries the line's figures.
-QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location, double cost,
-                                                  double unitTax, double* quantitySum);
-ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product, const QString& location,
-                                      double quantity, double cost, double unitTax, double mrp, double price);
+QList<ProductVariationModel> sentBatchWiseBatches(const QList<ProductVariationModel>& own, const QString& location,
+                                                  double cost, double unitTax, double* quantitySum);
+ProductVariationModel sentSingleBatch(const std::optional<QString>& id, const ProductModel& product,
+                                      const QString& location, double quantity, double cost, double unitTax, double mrp,
+                                      double price);
 // The save's refusal of a batch-wise line whose batches do not add up to its quantity.
 QString batchQuantityRefusal(const QString& sku);
 // The save's refusal of a line holding a batch of another product, or nothing.

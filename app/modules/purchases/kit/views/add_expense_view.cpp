@@ -1,12 +1,12 @@
 #include "app/modules/purchases/kit/views/add_expense_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/purchases/kit/bindings/add_expense_binding.h"
 #include "app/modules/purchases/kit/views/expense_category_choice.h"
-#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/widgets/back_control.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/form_containers.h"
@@ -29,7 +29,6 @@ namespace kemora::purchases_kit {
 
 namespace {
 
-
 AddExpenseController* formController() {
     AddExpenseBinding::dependencies();
     return Registry::instance().find<AddExpenseController>();
@@ -50,7 +49,8 @@ QWidget* projectTable(AddExpenseController* controller) {
     grid->setContentsMargins(0, 0, 0, 0);
     for (int col = 0; col < 4; ++col) grid->setColumnStretch(col, QList<int>{1, 4, 2, 1}.at(col));
     const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")};
-    for (int col = 0; col < heads.size(); ++col) grid->addWidget(new CustomText(heads.at(col), {.weight = 500}), 0, col);
+    for (int col = 0; col < heads.size(); ++col)
+        grid->addWidget(new CustomText(heads.at(col), {.weight = 500}), 0, col);
     auto* lines = new QWidget;
     auto* linesColumn = new QVBoxLayout(lines);
     linesColumn->setContentsMargins(0, 0, 0, 0);
@@ -70,9 +70,12 @@ QWidget* projectTable(AddExpenseController* controller) {
             auto* amount = new CustomText(QString::number(line.amount.value_or(0), 'f', 2));
             amount->setObjectName(QStringLiteral("projectLineAmount"));
             cells->addWidget(amount, 0, 2);
-            auto* remove = new IconButtonV2({.bgColor = Qt::transparent, .iconColor = QColor(0xEB, 0x63, 0x63), .onTap = [c, i] {
-                                                 if (c) c->removeProjectHandler(i);
-                                             },
+            auto* remove = new IconButtonV2({.bgColor = Qt::transparent,
+                                             .iconColor = QColor(0xEB, 0x63, 0x63),
+                                             .onTap =
+                                                 [c, i] {
+                                                     if (c) c->removeProjectHandler(i);
+                                                 },
                                              .icon = IconKind::remove});
             remove->setObjectName(QStringLiteral("removeProjectLine"));
             cells->addWidget(remove, 0, 3);
@@ -82,7 +85,9 @@ QWidget* projectTable(AddExpenseController* controller) {
     c->projectLines.subscribe(table, redraw);
     redraw();
     grid->addWidget(new CustomText(QStringLiteral("#")), 2, 0);
-    auto* project = ProjectDropDownSearch({.controller = &c->projectController, .focusNode = &c->projectFocusNode, .nextFocusNode = &c->projectAmountFocusNode},
+    auto* project = ProjectDropDownSearch({.controller = &c->projectController,
+                                           .focusNode = &c->projectFocusNode,
+                                           .nextFocusNode = &c->projectAmountFocusNode},
                                           [c](const ProjectModel& p) {
                                               if (!c) return;
                                               c->selectedProject = p;
@@ -90,12 +95,21 @@ QWidget* projectTable(AddExpenseController* controller) {
                                           });
     project->setObjectName(QStringLiteral("projectPicker"));
     grid->addWidget(project, 2, 1);
-    auto* share = new CustomInputFormField({.controller = &c->projectAmountController, .hintText = QStringLiteral("1"),
-                                            .focusNode = &c->projectAmountFocusNode, .nextfocusNode = &c->projectFocusNode, .required = false,
-                                            .keyboardType = InputKind::decimal, .inputformatter = {&decimalOnly}});
+    auto* share = new CustomInputFormField({.controller = &c->projectAmountController,
+                                            .hintText = QStringLiteral("1"),
+                                            .focusNode = &c->projectAmountFocusNode,
+                                            .nextfocusNode = &c->projectFocusNode,
+                                            .required = false,
+                                            .keyboardType = InputKind::decimal,
+                                            .inputformatter = {&decimalOnly}});
     share->setObjectName(QStringLiteral("projectAmount"));
     grid->addWidget(share, 2, 2);
-    auto* done = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { if (c) c->addProjectWiseLineHandler(); }, .icon = IconKind::check});
+    auto* done = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap =
+                                       [c] {
+                                           if (c) c->addProjectWiseLineHandler();
+                                       },
+                                   .icon = IconKind::check});
     done->setObjectName(QStringLiteral("addProjectLine"));
     grid->addWidget(done, 2, 3);
     return table;
@@ -118,36 +132,48 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
     column->setSpacing(12);
 
     auto* first = new QHBoxLayout;
-    auto* title = new CustomInputFormField({.controller = &c->titleController, .hintText = QStringLiteral("Title"), .focusNode = &c->titleFocusNode,
-                                            .nextfocusNode = &c->dateFocusNode, .autofocus = true, .required = false});
+    auto* title = new CustomInputFormField({.controller = &c->titleController,
+                                            .hintText = QStringLiteral("Title"),
+                                            .focusNode = &c->titleFocusNode,
+                                            .nextfocusNode = &c->dateFocusNode,
+                                            .autofocus = true,
+                                            .required = false});
     title->setObjectName(QStringLiteral("expenseTitle"));
     first->addWidget(new FormChildWithTitle(QStringLiteral("Title"), title), 3);
-    auto* date = new CustomInputDateFormField({.controller = &c->dateController, .focusNode = &c->dateFocusNode, .required = false});
+    auto* date = new CustomInputDateFormField(
+        {.controller = &c->dateController, .focusNode = &c->dateFocusNode, .required = false});
     date->setObjectName(QStringLiteral("expenseDate"));
     first->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date), 2);
     column->addLayout(first);
 
     auto* second = new QHBoxLayout;
-    auto* amount = new CustomInputFormField({.controller = &c->amountController, .hintText = QStringLiteral("Amount"), .focusNode = &c->amountFocusNode,
-                                             .nextfocusNode = &c->categoryFocusNode, .required = false, .keyboardType = InputKind::decimal,
+    auto* amount = new CustomInputFormField({.controller = &c->amountController,
+                                             .hintText = QStringLiteral("Amount"),
+                                             .focusNode = &c->amountFocusNode,
+                                             .nextfocusNode = &c->categoryFocusNode,
+                                             .required = false,
+                                             .keyboardType = InputKind::decimal,
                                              .inputformatter = {&decimalOnly}});
     amount->setObjectName(QStringLiteral("expenseAmount"));
     second->addWidget(new FormChildWithTitle(QStringLiteral("Amount"), amount), 1);
-    auto* category = catalogue_kit::ExpenseCategoryDropDownSearch({.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode},
-                                                             [c](const ProductModel& p) {
-                                                                 if (c) c->selectedCategory.set(expenseCategoryOf(p));
-                                                             });
+    auto* category = catalogue_kit::ExpenseCategoryDropDownSearch(
+        {.focusNode = &c->categoryFocusNode, .nextFocusNode = &c->noteFocusNode}, [c](const ProductModel& p) {
+            if (c) c->selectedCategory.set(expenseCategoryOf(p));
+        });
     category->setObjectName(QStringLiteral("expenseCategory"));
     second->addWidget(new FormChildWithTitle(QStringLiteral("Category"), category), 1);
-    auto* addCategory = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [] {
-                                              if (addExpenseCategory) addExpenseCategory();
-                                          },
+    auto* addCategory = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                          .onTap =
+                                              [] {
+                                                  if (addExpenseCategory) addExpenseCategory();
+                                              },
                                           .icon = IconKind::add});
     addCategory->setObjectName(QStringLiteral("addCategoryButton"));
     second->addWidget(addCategory, 0, Qt::AlignBottom);
     column->addLayout(second);
 
-    auto* account = CustomerDropDownSearch({.controller = &c->paymentAccountController, .focusNode = &c->paymentAccountFocusNode,
+    auto* account = CustomerDropDownSearch({.controller = &c->paymentAccountController,
+                                            .focusNode = &c->paymentAccountFocusNode,
                                             .nextFocusNode = &c->noteFocusNode},
                                            [c](const AccountModel& a) {
                                                if (c) c->paymentAccount.set(a);
@@ -155,18 +181,23 @@ AddExpenseLargeScreenView::AddExpenseLargeScreenView(bool isEdit, QWidget* paren
                                            {QStringLiteral("Cash-in-hand"), QStringLiteral("Bank Accounts")});
     account->setObjectName(QStringLiteral("expensePaymentAccount"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Payment Account"), account));
-    auto* note = new CustomInputFormField({.controller = &c->noteController, .hintText = QStringLiteral("Note"), .focusNode = &c->noteFocusNode,
-                                           .required = false, .verticalPadding = 28});
+    auto* note = new CustomInputFormField({.controller = &c->noteController,
+                                           .hintText = QStringLiteral("Note"),
+                                           .focusNode = &c->noteFocusNode,
+                                           .required = false,
+                                           .verticalPadding = 28});
     note->setObjectName(QStringLiteral("expenseNote"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Note"), note));
-    auto* split = new CustomExpansionTile(QStringLiteral("Project Wise"), {projectTable(c)}, {.subtitle = QStringLiteral("Tag Expense To Multiple Projects")});
+    auto* split = new CustomExpansionTile(QStringLiteral("Project Wise"), {projectTable(c)},
+                                          {.subtitle = QStringLiteral("Tag Expense To Multiple Projects")});
     split->setObjectName(QStringLiteral("projectWise"));
     column->addWidget(split);
     column->addStretch(1);
     scroll->setWidget(body);
 
     // Storing an expense is not defined yet: Save does nothing.
-    auto* frame = new SideDialogueWrapper(c->isEdit() ? QStringLiteral("Edit Expense") : QStringLiteral("Add Expense"), scroll, [] {});
+    auto* frame = new SideDialogueWrapper(c->isEdit() ? QStringLiteral("Edit Expense") : QStringLiteral("Add Expense"),
+                                          scroll, [] {});
     frame->setObjectName(QStringLiteral("addExpenseForm"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -8,9 +8,9 @@
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
@@ -74,12 +74,13 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
 
     auto* tools = new QHBoxLayout;
     tools->setContentsMargins(12, 0, 12, 0);
-    auto* category = new CustomDropDownList(QStringLiteral("Category"), searchCategoryItems(), [this](const QString& value, FocusNode*) {
-        if (!m_o.owner || !m_o.search) return;
-        m_o.search->searchCategoryId.set(value);
-        fire(m_o.search->searchProductsHandler(QString(), value));
-        m_o.search->searchController.clear();
-    });
+    auto* category = new CustomDropDownList(QStringLiteral("Category"), searchCategoryItems(),
+                                            [this](const QString& value, FocusNode*) {
+                                                if (!m_o.owner || !m_o.search) return;
+                                                m_o.search->searchCategoryId.set(value);
+                                                fire(m_o.search->searchProductsHandler(QString(), value));
+                                                m_o.search->searchController.clear();
+                                            });
     category->setObjectName(QStringLiteral("categoryDropDown"));
     if (s) category->setValue(s->searchCategory.value().id.value_or(s->searchCategoryId.value()));
     tools->addWidget(category, 1);
@@ -148,7 +149,8 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     const int line = m_o.lineOf ? m_o.lineOf(id) : -1;
     auto* name = new QLabel(p.name.value_or(QString()));
     name->setObjectName(QStringLiteral("productName"));
-    name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: #1f6feb;") : QStringLiteral("font-weight: 700;"));
+    name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: #1f6feb;")
+                                  : QStringLiteral("font-weight: 700;"));
     texts->addWidget(name);
     texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
     const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
@@ -161,7 +163,8 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     } else {
         const ProductVariationModel& first = batches.first();
         const bool open = s && s->isSearchTileExpanded.value();
-        auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") + decimalFigureText(first.salePriceInc.value_or(0)) +
+        auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") +
+                                      decimalFigureText(first.salePriceInc.value_or(0)) +
                                       (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
         price->setObjectName(QStringLiteral("priceToggle"));
         price->setFlat(true);
@@ -190,8 +193,10 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         connect(add, &QPushButton::clicked, add, [this, p, id] {
             if (!m_o.owner) return;
             const int at = m_o.lineOf ? m_o.lineOf(id) : -1;
-            if (at >= 0 && m_o.reopen) m_o.reopen(p, at);
-            else if (at < 0 && m_o.add) m_o.add(p);
+            if (at >= 0 && m_o.reopen)
+                m_o.reopen(p, at);
+            else if (at < 0 && m_o.add)
+                m_o.add(p);
         });
         row->addWidget(add);
     } else {
@@ -230,7 +235,8 @@ void AddPurchaseSearchProductView::rebuildBody() {
     retireLayoutRows(m_body);
     PurchaseProductSearch* s = m_o.search;
     if (!m_o.owner || !s) return;
-    QVBoxLayout* column = productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);
+    QVBoxLayout* column =
+        productResultsColumn(m_body, s->busy(), s->searchedProducts.isEmpty(), QStringLiteral("productTiles"), 12);
     if (!column) return;
     const QList<ProductModel> shown = m_o.paging ? s->productsV2() : s->searchedProducts.value();
     for (const ProductModel& p : shown) column->addWidget(tile(p));

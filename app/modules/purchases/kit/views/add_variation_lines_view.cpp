@@ -4,9 +4,9 @@
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
@@ -33,8 +33,8 @@ QLabel* batchSheetTitle(const QString& text) {
 
 }  // namespace
 
-AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductModel product, std::function<void(QVariantList)> close,
-                                             QWidget* parent)
+AddVariationLinesView::AddVariationLinesView(PurchaseBatchEntry* entry, ProductModel product,
+                                             std::function<void(QVariantList)> close, QWidget* parent)
     : QWidget(parent), m_entry(entry), m_product(std::move(product)), m_close(std::move(close)) {
     setObjectName(QStringLiteral("addVariationLinesView"));
     setAutoFillBackground(true);
@@ -162,8 +162,10 @@ QWidget* AddVariationLinesView::card(int i) {
         rl->addWidget(new QLabel(slot->value.value_or(QString())));
         vv->addWidget(r);
     }
-    if (anySlot) left->addWidget(values);
-    else delete values;
+    if (anySlot)
+        left->addWidget(values);
+    else
+        delete values;
     row->addLayout(left, 1);
     auto* remove = new IconPushButton(IconKind::minus, QStringLiteral("Remove"), 18, QColor(Qt::white));
     remove->setObjectName(QStringLiteral("removeBatch_%1").arg(i));
@@ -221,7 +223,8 @@ void AddVariationLinesView::openAddSheet() {
                 scan->setObjectName(QStringLiteral("sheetScan%1").arg(k + 1));
                 scan->setToolTip(QStringLiteral("Scan"));
                 scan->setFixedSize(40, 40);
-                QObject::connect(scan, &QPushButton::clicked, scan, [entry, k] { fire(entry->scanVariationItemValueHandler(k)); });
+                QObject::connect(scan, &QPushButton::clicked, scan,
+                                 [entry, k] { fire(entry->scanVariationItemValueHandler(k)); });
                 r->addWidget(scan);
                 v->addLayout(r);
                 inputs << edit;
@@ -229,7 +232,8 @@ void AddVariationLinesView::openAddSheet() {
             out << box;
         }
         QList<QLineEdit*> figures;
-        auto figure = [&](const QString& title, const QString& name, TextController* text, FocusNode* focus, int gapAfter) {
+        auto figure = [&](const QString& title, const QString& name, TextController* text, FocusNode* focus,
+                          int gapAfter) {
             auto* box = new QWidget;
             auto* v = new QVBoxLayout(box);
             v->setContentsMargins(0, 0, 0, gapAfter);
@@ -244,7 +248,8 @@ void AddVariationLinesView::openAddSheet() {
         };
         figure(QStringLiteral("Qty"), QStringLiteral("sheetQuantity"), &e.quantityController, &e.quantityFocusNode, 20);
         figure(QStringLiteral("MRP"), QStringLiteral("sheetMrp"), &e.mrpController, &e.mrpFocusNode, 20);
-        figure(QStringLiteral("Sale Price"), QStringLiteral("sheetSalePrice"), &e.salePriceController, &e.salePriceFocusNode, 50);
+        figure(QStringLiteral("Sale Price"), QStringLiteral("sheetSalePrice"), &e.salePriceController,
+               &e.salePriceFocusNode, 50);
         for (int i = 0; i < inputs.size(); ++i) {
             auto* edit = qobject_cast<QLineEdit*>(inputs.at(i));
             if (!edit) continue;

@@ -16,7 +16,8 @@ const QColor kDetailOrange = QColor::fromRgba(0xFFF6761A);
 
 QWidget* purchasePaymentBadge(const PurchaseModel& p, const QColor& unpaid) {
     const bool paid = p.isPaid.value_or(false);
-    return documents_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid, true);
+    return documents_kit::paymentStatusBadge(p.paymentStatus.value_or(QString()), paid, paid ? kDetailGreen : unpaid,
+                                             true);
 }
 
 QWidget* bandTotalField(const QString& value, const QColor& tone, std::optional<int> maxLines) {
@@ -25,7 +26,9 @@ QWidget* bandTotalField(const QString& value, const QColor& tone, std::optional<
     return total;
 }
 
-DetailBand::DetailBand(qreal devicePixelRatio) : m_ratio(devicePixelRatio), m_band(new QHBoxLayout) { m_band->setSpacing(0); }
+DetailBand::DetailBand(qreal devicePixelRatio) : m_ratio(devicePixelRatio), m_band(new QHBoxLayout) {
+    m_band->setSpacing(0);
+}
 
 void DetailBand::addSection(const QString& head, const QList<QWidget*>& fields, int stretch, bool rule) {
     auto* col = new QVBoxLayout;
@@ -36,7 +39,8 @@ void DetailBand::addSection(const QString& head, const QList<QWidget*>& fields, 
     documents_kit::addBandPanel(m_band, col, stretch, rule);
 }
 
-void DetailBand::addRowsSection(const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule) {
+void DetailBand::addRowsSection(const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second,
+                                int stretch, bool rule) {
     auto* col = new QVBoxLayout;
     col->addLayout(documents_kit::detailIconHeading(head, m_ratio));
     const QList<QWidget*> rows[] = {first, second};
@@ -54,6 +58,8 @@ void DetailBand::addRowsSection(const QString& head, const QList<QWidget*>& firs
     documents_kit::addBandPanel(m_band, col, stretch, rule);
 }
 
-QWidget* DetailBand::card() { return documents_kit::detailCard(m_band); }
+QWidget* DetailBand::card() {
+    return documents_kit::detailCard(m_band);
+}
 
 }  // namespace kemora::purchases_kit

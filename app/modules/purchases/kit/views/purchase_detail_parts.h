@@ -52,7 +52,8 @@ public:
     void addSection(const QString& head, const QList<QWidget*>& fields, int stretch, bool rule);
     // A section of two rows of fields with a thin line between them; a null field keeps its place
     // empty.
-    void addRowsSection(const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch, bool rule);
+    void addRowsSection(const QString& head, const QList<QWidget*>& first, const QList<QWidget*>& second, int stretch,
+                        bool rule);
     // The band in its card (taken once, when the sections are in).
     QWidget* card();
 

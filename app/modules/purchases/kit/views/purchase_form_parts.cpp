@@ -7,10 +7,10 @@
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/auth_widgets.h"
-#include "app/widgets/empty_result_animation.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/list_item_tile_cart.h"
+#include "app/widgets/empty_result_animation.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
@@ -61,7 +61,8 @@ void gatedFormPage(QWidget* page, PurchaseLineForm* form, const std::function<QS
                    const std::function<QWidget*()>& large, const std::function<QWidget*()>& small) {
     // The question only where there is a form to lose: the "Access Denied" page leaves at once.
     askBeforeLeaving(page);
-    gateByEditMode(page, form->isEdit, permissions, [large, small] { return new ResponsiveWidget(large, nullptr, small); });
+    gateByEditMode(page, form->isEdit, permissions,
+                   [large, small] { return new ResponsiveWidget(large, nullptr, small); });
 }
 
 FormTitleBar formTitleBar(const QString& titleName) {
@@ -89,14 +90,14 @@ QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* f
     return e;
 }
 
-QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name) {
+QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next,
+                        const QString& name) {
     QPointer<PurchaseLineForm> g(form);
-    auto* supplier = CustomerDropDownSearch(
-        PickerBinding{text, focus, next},
-        [g](const AccountModel& a) {
-            if (g) g->selectedSupplier.set(a);
-        },
-        {"sundry-debtors", "sundry-creditors"});
+    auto* supplier = CustomerDropDownSearch(PickerBinding{text, focus, next},
+                                            [g](const AccountModel& a) {
+                                                if (g) g->selectedSupplier.set(a);
+                                            },
+                                            {"sundry-debtors", "sundry-creditors"});
     supplier->setObjectName(name);
     return supplier;
 }
@@ -170,12 +171,13 @@ QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name) {
     return location;
 }
 
-CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
-                                const std::function<void()>& chosen) {
+CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name,
+                                const QStringList& values, const std::function<void()>& chosen) {
     QList<DropDownItem> items{{QString(), QStringLiteral("Non Tax")}};
     for (const QString& v : values) items << DropDownItem{v, v};
     DropDownOptions o;
-    if (!form->gstType.value().isEmpty() && values.contains(form->gstType.value())) o.initialvalue = form->gstType.value();
+    if (!form->gstType.value().isEmpty() && values.contains(form->gstType.value()))
+        o.initialvalue = form->gstType.value();
     o.currentFocus = focus;
     QPointer<PurchaseLineForm> g(form);
     auto* list = new CustomDropDownList(
@@ -255,16 +257,20 @@ void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int in
     });
 }
 
-QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
-                           const QString& hintText) {
-    TextController* name = entry ? &form->staticProductLine.text("productName") : &form->productDependencies.text("productName", index);
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index,
+                           std::function<void(const ProductModel&)> selectNew, const QString& hintText) {
+    TextController* name =
+        entry ? &form->staticProductLine.text("productName") : &form->productDependencies.text("productName", index);
     ServerPickerOptions options;
     if (!hintText.isEmpty()) options.hintText = hintText;
     auto* item = ProductDropDownSearch(
-        PickerBinding{name, &lineFocus(form, entry, index, "productFocusNode"), &lineFocus(form, entry, index, "qtyFocusNode")},
+        PickerBinding{name, &lineFocus(form, entry, index, "productFocusNode"),
+                      &lineFocus(form, entry, index, "qtyFocusNode")},
         [form, entry, index, selectNew](const ProductModel& p) {
-            if (entry) selectNew(p);
-            else form->editProduct(p, index);
+            if (entry)
+                selectNew(p);
+            else
+                form->editProduct(p, index);
         },
         options);
     item->setObjectName((entry ? QStringLiteral("entry") : QString::number(index)) + QStringLiteral("_item"));
@@ -326,8 +332,8 @@ FormAdjustments discountFreightRow(TextController* discount, FocusNode* discount
     return {box, row};
 }
 
-QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight, FocusNode* freightFocus,
-                            QObject* owner, const std::function<void()>& next) {
+QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                            FocusNode* freightFocus, QObject* owner, const std::function<void()>& next) {
     FormAdjustments a = discountFreightRow(discount, discountFocus, freight, freightFocus, owner, next);
     a.row->addStretch(1);
     return a.box;
@@ -335,12 +341,15 @@ QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, 
 
 std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int index) {
     if (!entry && index >= form->productDependencies.size()) return std::nullopt;
-    TextController& q = entry ? form->staticProductLine.text("quantity") : form->productDependencies.text("quantity", index);
-    TextController& c = entry ? form->staticProductLine.text("unitCostBeforeTax") : form->productDependencies.text("unitCostBeforeTax", index);
+    TextController& q =
+        entry ? form->staticProductLine.text("quantity") : form->productDependencies.text("quantity", index);
+    TextController& c = entry ? form->staticProductLine.text("unitCostBeforeTax")
+                              : form->productDependencies.text("unitCostBeforeTax", index);
     return getDoubleFromInputController(q) * getDoubleFromInputController(c);
 }
 
-LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index, const LineCellOptions& options) {
+LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index,
+                    const LineCellOptions& options) {
     LineCells out;
     out.quantity = lineAmountCell(form, entry, index, "quantity", "qtyFocusNode", "1");
     out.cost = lineAmountCell(form, entry, index, "unitCostBeforeTax", "unitCostFocusNode", "0");
@@ -377,33 +386,42 @@ LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, 
     if (out.price) chain.append({LineCell::price, out.price});
     auto focusKeyOf = [](LineCell cell) {
         switch (cell) {
-        case LineCell::quantity: return QStringLiteral("qtyFocusNode");
-        case LineCell::cost: return QStringLiteral("unitCostFocusNode");
-        case LineCell::costIncTax: return QStringLiteral("unitCostIncFocusNode");
-        case LineCell::mrp: return QStringLiteral("unitMrpFocusNode");
-        case LineCell::price: return QStringLiteral("unitPriceFocusNode");
+            case LineCell::quantity:
+                return QStringLiteral("qtyFocusNode");
+            case LineCell::cost:
+                return QStringLiteral("unitCostFocusNode");
+            case LineCell::costIncTax:
+                return QStringLiteral("unitCostIncFocusNode");
+            case LineCell::mrp:
+                return QStringLiteral("unitMrpFocusNode");
+            case LineCell::price:
+                return QStringLiteral("unitPriceFocusNode");
         }
         return QString();
     };
     for (int i = 0; i < chain.size(); ++i) {
         const LineCell cell = chain[i].first;
         const QString next = i + 1 < chain.size() ? focusKeyOf(chain[i + 1].first) : QString();
-        QObject::connect(chain[i].second, &QLineEdit::returnPressed, owner, [form, entry, index, cell, next, onEnter = options.onEnter] {
-            if (onEnter) onEnter(cell);
-            if (!next.isEmpty()) lineFocus(form, entry, index, next).requestFocus();
-        });
+        QObject::connect(chain[i].second, &QLineEdit::returnPressed, owner,
+                         [form, entry, index, cell, next, onEnter = options.onEnter] {
+                             if (onEnter) onEnter(cell);
+                             if (!next.isEmpty()) lineFocus(form, entry, index, next).requestFocus();
+                         });
     }
     return out;
 }
 
-QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner, const std::function<void(bool, int)>& clicked) {
+QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner,
+                              const std::function<void(bool, int)>& clicked) {
     // The entry row's tick adds the line (green), a line's button removes it (orange).
     auto* action = new IconPushButton(entry ? IconKind::check : IconKind::minusCircle,
                                       entry ? QStringLiteral("Add") : QStringLiteral("Remove"), 20,
                                       entry ? QColor(0x2f9e44) : QColor(0xf08c00));
     action->setObjectName(entry ? QStringLiteral("confirmLineButton") : QStringLiteral("removeLine_%1").arg(index));
-    if (marked) action->setFramed();
-    else action->setFocusPolicy(Qt::NoFocus);
+    if (marked)
+        action->setFramed();
+    else
+        action->setFocusPolicy(Qt::NoFocus);
     QObject::connect(action, &QPushButton::clicked, owner, [clicked, entry, index] { clicked(entry, index); });
     return action;
 }
@@ -436,7 +454,8 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
         options.subtitleOn->subscribe(tile, [form, t, index, subtitle = options.subtitle] {
             if (!t || index >= form->productDependencies.size()) return;
             for (QLabel* l : t->findChildren<QLabel*>())
-                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle")) l->setText(subtitle());
+                if (l != t->titleLabel() && l->objectName() == QLatin1String("cartTileSubtitle"))
+                    l->setText(subtitle());
         });
     }
     return tile;
@@ -450,13 +469,15 @@ QList<DropDownItem> searchCategoryItems() {
     return items;
 }
 
-QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin) {
+QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName,
+                                  int bottomMargin) {
     if (loading) {
         body->addWidget(new CustomLoading, 1, Qt::AlignCenter);
         return nullptr;
     }
     if (empty) {
-        body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1, Qt::AlignCenter);
+        body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1,
+                        Qt::AlignCenter);
         return nullptr;
     }
     const ScrollingColumn pane = scrollingColumn();
@@ -492,7 +513,8 @@ QHBoxLayout* mobileSearchStrip(QWidget* owner, const QString& prefix, const std:
     auto* search = new QPushButton(QStringLiteral("Search product.."));
     search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
     search->setObjectName(prefix + "SearchBar");
-    search->setStyleSheet("text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
+    search->setStyleSheet(
+        "text-align: left; color: grey; padding: 10px; border: 1px solid palette(mid); border-radius: 8px;");
     QObject::connect(search, &QPushButton::clicked, owner, openSearch);
     searchRow->addWidget(search, 1);
     auto* plus = new IconPushButton(IconKind::add, QStringLiteral("Add product"), 22, QColor(Qt::white));
@@ -545,9 +567,9 @@ MobileFoot mobileFoot(const QString& prefix) {
     return foot;
 }
 
-std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title, const QString& key,
-                                                 const QString& name, const QString& focusKey, const QString& hint,
-                                                 bool readOnly) {
+std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title,
+                                                 const QString& key, const QString& name, const QString& focusKey,
+                                                 const QString& hint, bool readOnly) {
     auto* e = new QLineEdit;
     e->setObjectName(QStringLiteral("sheet_%1").arg(name));
     e->setPlaceholderText(hint);
@@ -563,8 +585,10 @@ std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int ind
         const bool fromIncTax = key == QLatin1String("unitCostIncTax");
         reworkWhenLeft(e, [guard, index, fromIncTax] {
             if (!guard) return;
-            if (fromIncTax) guard->convertIncExcAmountHandler(false, index);
-            else guard->subTotalAmountHandler(false, index);
+            if (fromIncTax)
+                guard->convertIncExcAmountHandler(false, index);
+            else
+                guard->subTotalAmountHandler(false, index);
         });
     }
     return std::make_pair(titledField(title, e), e);

@@ -69,7 +69,8 @@ QLineEdit* formTextField(const QString& name, TextController* text, FocusNode* f
 QLineEdit* formDateField(const QString& name, TextController* text, FocusNode* focus);
 
 // The supplier picker of a form ("<name>"): debtors and creditors, the choice becomes the form's supplier.
-QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next, const QString& name);
+QWidget* supplierPicker(PurchaseLineForm* form, TextController* text, FocusNode* focus, FocusNode* next,
+                        const QString& name);
 // The new-account dialog for an account of `type`, `onSaved` with the account kept (filled above the
 // areas: the kit knows no accounts screen).
 inline std::function<void(const QString& type, std::function<void(const AccountModel&)> onSaved)> newAccountDialog;
@@ -84,8 +85,8 @@ QPushButton* newProductButton();
 QWidget* formLocationDropDown(PurchaseLineForm* form, const QString& name);
 // The tax treatment's list ("<name>"): "Non Tax" and `values`, following the form's `gstType` both
 // ways; `chosen` runs after a choice.
-CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name, const QStringList& values,
-                                const std::function<void()>& chosen);
+CustomDropDownList* formTaxList(PurchaseLineForm* form, FocusNode* focus, const QString& name,
+                                const QStringList& values, const std::function<void()>& chosen);
 
 // The header row the purchase-side forms open with: the date ("<dateName>"), the reference number
 // and the supplier ("<supplierName>", on to `afterSupplier`), each under its caption with the
@@ -142,8 +143,8 @@ void reworkLineOnEdit(PurchaseLineForm* form, QObject* owner, bool entry, int in
 // The item cell ("<entry|index>_item"): the product picker over the row's "productName", Enter on to its
 // quantity. A product chosen in the entry row goes to `selectNew`; in a line, it replaces the line's.
 // `hintText`, when given, replaces the picker's own hint.
-QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index, std::function<void(const ProductModel&)> selectNew,
-                           const QString& hintText = {});
+QWidget* lineProductPicker(PurchaseLineForm* form, bool entry, int index,
+                           std::function<void(const ProductModel&)> selectNew, const QString& hintText = {});
 // The focus `key` of the entry row (`entry`) or of line `index`.
 FocusNode& lineFocus(PurchaseLineForm* form, bool entry, int index, const QString& key);
 
@@ -174,8 +175,8 @@ FormAdjustments discountFreightRow(TextController* discount, FocusNode* discount
 
 // The adjustments row of a form with nothing more under its lines: discount and freight (as
 // `discountFreightRow`), then the stretch.
-QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight, FocusNode* freightFocus,
-                            QObject* owner, const std::function<void()>& next);
+QWidget* discountFreightBox(TextController* discount, FocusNode* discountFocus, TextController* freight,
+                            FocusNode* freightFocus, QObject* owner, const std::function<void()>& next);
 
 // The figure cells of a line row, laid into `cells` at stretch 2 each: the quantity, the cost before
 // tax, the cost with tax, the line total over its note, then the MRP and the selling price when the
@@ -199,7 +200,8 @@ struct LineCells {
     QLineEdit* mrp = nullptr;    // null without the MRP
     QLineEdit* price = nullptr;  // null without the selling price
 };
-LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index, const LineCellOptions& options);
+LineCells lineCells(PurchaseLineForm* form, QHBoxLayout* cells, QObject* owner, bool entry, int index,
+                    const LineCellOptions& options);
 // Quantity times the cost before tax of the entry row or of line `index` (an empty figure counts 0);
 // nothing for a line that is gone.
 std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int index);
@@ -207,7 +209,8 @@ std::optional<double> lineCostBeforeTax(PurchaseLineForm* form, bool entry, int 
 // The button at the end of a line row: "✓" ("confirmLineButton") in the entry row, the removal
 // ("removeLine_<index>") in a line, running `clicked(entry, index)`. `marked`: "⋮", with "Add" and
 // "Remove" as tooltips; else "⊖", green and orange, out of the focus chain.
-QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner, const std::function<void(bool, int)>& clicked);
+QPushButton* lineActionButton(bool entry, int index, bool marked, QObject* owner,
+                              const std::function<void(bool, int)>& clicked);
 // Once a line is confirmed: the focus leaves it, and a moment later goes to `key` of the line after
 // it, or of the entry row after the last line (or from the entry row itself); `view` ends the wait.
 void focusFollowingLine(QObject* view, PurchaseLineForm* form, bool entry, int index, const QString& key);
@@ -233,7 +236,8 @@ QWidget* lineTile(PurchaseLineForm* form, int index, const LineTileOptions& opti
 // card while `loading`, a grey "No Products Found" ("noProducts") when `empty`, and otherwise a
 // scrolling column ("<listName>": 12 at the sides, `bottomMargin` below, 10 between cards) that is
 // returned for the caller's cards and closing stretch; no column in the first two cases.
-QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName, int bottomMargin);
+QVBoxLayout* productResultsColumn(QVBoxLayout* body, bool loading, bool empty, const QString& listName,
+                                  int bottomMargin);
 
 // The search pages' category choices: "All" ("all"), then the catalogue's categories.
 QList<DropDownItem> searchCategoryItems();
@@ -263,9 +267,9 @@ MobileFoot mobileFoot(const QString& prefix);
 
 // A figure of a line's sheet ("sheet_<name>") under its caption: line `index`'s text `key` and focus
 // `focusKey` (none when empty), decimals only; a read-only one takes no focus.
-std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title, const QString& key,
-                                                 const QString& name, const QString& focusKey, const QString& hint,
-                                                 bool readOnly);
+std::pair<QWidget*, QLineEdit*> sheetAmountField(PurchaseLineForm* form, int index, const QString& title,
+                                                 const QString& key, const QString& name, const QString& focusKey,
+                                                 const QString& hint, bool readOnly);
 // A sheet's foot: "Cancel" ("sheetCancel") closes it, "Save" ("sheetSave") runs `save`; `sized`: 45
 // high and at most 200 wide each.
 QWidget* sheetButtons(const std::function<void()>& save, bool sized);

@@ -3,27 +3,27 @@
 #include "app/helpers/haptics.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/widgets/back_control.h"
-#include "app/widgets/data_grid/action_chip.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/action_chip.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -48,9 +48,13 @@ const QColor kPurchaseGreen = QColor::fromRgba(0xFF3BCF88);
 const QColor kPurchasePaid = QColor::fromRgba(0xFF2DB976);
 const QColor kPurchaseDue = QColor::fromRgba(0xFFEB6363);
 
-bool isReturnList(const PurchaseListController* c) { return c && c->listType() == QLatin1String("Return"); }
+bool isReturnList(const PurchaseListController* c) {
+    return c && c->listType() == QLatin1String("Return");
+}
 
-QString purchaseMoney(double v) { return QString::number(v, 'f', 2); }
+QString purchaseMoney(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString purchaseSymbol() {
     const SessionState* s = SessionState::current();
@@ -69,21 +73,26 @@ GridCellPainter tintedAmount(QColor tone) {
 }
 
 GridCellPainter actionButton(QString label) {
-    return [label](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) { paintTintedActionChip(p, cell, label); };
+    return [label](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
+        paintTintedActionChip(p, cell, label);
+    };
 }
 
 // The cards' outline, button bar and label badges, in one sheet on the cards' canvas: parsed once
 // for the grid, where a sheet of its own on every card, bar and badge was parsed for each.
 QString purchaseCardSheet() {
     const QColor primary = ThemeHelper::primaryColor();
-    return QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}"
-                          "#cardBar{background:%2;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"
-                          "#cardLabel{background:%3;border-radius:6px;}")
+    return QStringLiteral(
+               "#purchaseCard{border:1px solid %1;border-radius:10px;}"
+               "#cardBar{background:%2;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"
+               "#cardLabel{background:%3;border-radius:6px;}")
         .arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb), primary.name(QColor::HexArgb),
              withOpacity(primary, 0.12).name(QColor::HexArgb));
 }
 
-QVariant purchaseJson(const PurchaseModel& p) { return QVariant(p.toJson()); }
+QVariant purchaseJson(const PurchaseModel& p) {
+    return QVariant(p.toJson());
+}
 
 void reloadLater(PurchaseListController* c, QVariantList& arguments) {
     QPointer<PurchaseListController> guard(c);
@@ -96,9 +105,15 @@ void reloadLater(PurchaseListController* c, QVariantList& arguments) {
 
 QStringList purchaseRowMenuLabels(const PurchaseListController* c) {
     if (c && !c->rowMenuLabels().isEmpty()) return c->rowMenuLabels();
-    if (isReturnList(c)) return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share")};
-    return {QStringLiteral("View"),        QStringLiteral("Edit"),            QStringLiteral("Delete"),
-            QStringLiteral("Print Label"), QStringLiteral("Purchase Return"), QStringLiteral("Print/Share")};
+    if (isReturnList(c))
+        return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Delete"),
+                QStringLiteral("Print/Share")};
+    return {QStringLiteral("View"),
+            QStringLiteral("Edit"),
+            QStringLiteral("Delete"),
+            QStringLiteral("Print Label"),
+            QStringLiteral("Purchase Return"),
+            QStringLiteral("Print/Share")};
 }
 
 QStringList purchaseSheetLabels(const PurchaseModel& p) {
@@ -116,7 +131,8 @@ void runPurchaseAction(PurchaseListController* c, const PurchaseModel& p, const 
         DocumentActions::openRoute(QStringLiteral("/purchase-detail"), QVariantList{id});
     } else if (label == QLatin1String("Edit")) {
         // A return's edit is the return form; the grid of purchases refreshes when its form closes.
-        const QString route = isReturn || isReturnList(c) ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
+        const QString route =
+            isReturn || isReturnList(c) ? QStringLiteral("/add-purchase-return") : QStringLiteral("/add-purchase");
         QVariantList arguments{route, true, purchaseJson(p)};
         if (route == QLatin1String("/add-purchase") && c) reloadLater(c, arguments);
         DocumentActions::openRoute(route, arguments);
@@ -145,41 +161,53 @@ void openPurchaseListFilter(PurchaseListController* controller) {
         auto* column = pane.column;
         column->setContentsMargins(0, 10, 6, 0);
         column->setSpacing(10);
-        auto* supplier = CustomerDropDownSearch({.controller = &c->supplierSearchController, .focusNode = &c->supplierFocusNode},
-                                                [c](const AccountModel& a) {
-                                                    if (!c) return;
-                                                    c->selectedSupplier.set(a);
-                                                    c->selectedSupplier.refresh();
-                                                },
-                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+        auto* supplier =
+            CustomerDropDownSearch({.controller = &c->supplierSearchController, .focusNode = &c->supplierFocusNode},
+                                   [c](const AccountModel& a) {
+                                       if (!c) return;
+                                       c->selectedSupplier.set(a);
+                                       c->selectedSupplier.refresh();
+                                   },
+                                   {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
         supplier->setObjectName(QStringLiteral("filterSupplier"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Supplier"), supplier));
         column->addWidget(dividerLine());
-        auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search Voucher NO"), .required = false});
+        auto* search = new CustomInputFormField(
+            {.controller = &c->searchController, .hintText = QStringLiteral("Search Voucher NO"), .required = false});
         search->setObjectName(QStringLiteral("filterSearch"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
         column->addWidget(dividerLine());
-        addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateFilterLabel, .from = &c->fromDateController,
+        addFilterDateChoice(column, {.owner = c.data(),
+                                     .label = &c->dateFilterLabel,
+                                     .from = &c->fromDateController,
                                      .to = &c->toDateController});
         column->addStretch(1);
         return closingFilterPanel(
             scroll,
-            [c] { if (c) c->filterHandler(); },
-            [c] { if (c) c->resetHandler(); });
+            [c] {
+                if (c) c->filterHandler();
+            },
+            [c] {
+                if (c) c->resetHandler();
+            });
     });
 }
 
 // ---- grid ----------------------------------------------------------------------------------------
 
-PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget* parent) : QWidget(parent), m_c(controller) {
+PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget* parent)
+    : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("PurchaseTable"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     for (GridColumn& col : m_c->stateManager.tableColumns) {
-        if (col.key == QLatin1String("dueAmount")) col.painter = tintedAmount(kPurchaseOrange);
-        else if (col.key == QLatin1String("finalTotal")) col.painter = tintedAmount(kPurchaseGreen);
-        else if (col.key == QLatin1String("action")) col.painter = actionButton(isReturnList(m_c) ? QStringLiteral("Actions") : QStringLiteral("Action"));
+        if (col.key == QLatin1String("dueAmount"))
+            col.painter = tintedAmount(kPurchaseOrange);
+        else if (col.key == QLatin1String("finalTotal"))
+            col.painter = tintedAmount(kPurchaseGreen);
+        else if (col.key == QLatin1String("action"))
+            col.painter = actionButton(isReturnList(m_c) ? QStringLiteral("Actions") : QStringLiteral("Action"));
     }
     QPointer<PurchaseListController> c(m_c);
     // The page's records, shown through one model for the table's life; each row numbered by its
@@ -194,7 +222,8 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                            .grid = {.style = {.borderRadius = 10},
                                     .onRowTap =
                                         [c](const GridRow& r) {
-                                            if (c && !r.id.isEmpty()) DocumentActions::openRoute(c->detailRoute(), QVariantList{r.id});
+                                            if (c && !r.id.isEmpty())
+                                                DocumentActions::openRoute(c->detailRoute(), QVariantList{r.id});
                                         },
                                     .filterBoxesPerTurn = 2},
                            .rows = rows,
@@ -208,22 +237,30 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
                            .returnInTurns = true},
                           this);
     m_list->setObjectName(QStringLiteral("purchaseGrid"));
-    addListTable(column, m_list, this, m_grid, m_c->isLoading, [this] { return listPagerSlot(m_c, QStringLiteral("purchasePager"), this); });
-    new RowTaps(m_list, nullptr, [this] { return m_c->stateManager.tableColumns; }, {QStringLiteral("action")}, [this](const RowTap& tap) {
-        const PurchaseModel* record = m_c->recordOf(tap.row.id);
-        if (!record) return true;
-        QPointer<PurchaseListController> c(m_c);
-        const PurchaseModel copy = *record;
-        popupRowMenu(this, tap.cell, purchaseRowMenuLabels(m_c), [c, copy](const QString& label) { runPurchaseAction(c, copy, label); });
-        return true;  // the row's own tap does not follow
-    });
+    addListTable(column, m_list, this, m_grid, m_c->isLoading,
+                 [this] { return listPagerSlot(m_c, QStringLiteral("purchasePager"), this); });
+    new RowTaps(
+        m_list, nullptr, [this] { return m_c->stateManager.tableColumns; }, {QStringLiteral("action")},
+        [this](const RowTap& tap) {
+            const PurchaseModel* record = m_c->recordOf(tap.row.id);
+            if (!record) return true;
+            QPointer<PurchaseListController> c(m_c);
+            const PurchaseModel copy = *record;
+            popupRowMenu(this, tap.cell, purchaseRowMenuLabels(m_c),
+                         [c, copy](const QString& label) { runPurchaseAction(c, copy, label); });
+            return true;  // the row's own tap does not follow
+        });
 }
 
-DataGrid* PurchaseListTable::grid() const { return m_grid; }
+DataGrid* PurchaseListTable::grid() const {
+    return m_grid;
+}
 
 // ---- layouts -------------------------------------------------------------------------------------
 
-PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller, PurchaseListTexts texts, QWidget* parent) : QWidget(parent) {
+PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller, PurchaseListTexts texts,
+                                             QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("purchaseListLarge"));
     QPointer<PurchaseListController> c(controller);
     auto* column = new QVBoxLayout(this);
@@ -235,18 +272,37 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    addRefreshAndFilter(bar, false, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
-    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    addRefreshAndFilter(
+        bar, false,
+        [c] {
+            if (c) c->getList();
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        });
+    addExportButtons(
+        bar,
+        [c] {
+            if (c) fire(c->exportToPdf());
+        },
+        [c] {
+            if (c) fire(c->exportToCsv());
+        });
     if (!texts.newButton.isEmpty()) {
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                      .onTap =
-                                          [c] {
-                                              if (c && c->openNewForm()) return;
-                                              QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
-                                              if (c) reloadLater(c, arguments);
-                                              DocumentActions::openRoute(QStringLiteral("/add-purchase"), arguments);
-                                          },
-                                      .title = texts.newButton, .icon = IconKind::add, .gap = 6});
+        auto* add =
+            new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                              .titleColor = QColor(Qt::white),
+                              .iconColor = QColor(Qt::white),
+                              .onTap =
+                                  [c] {
+                                      if (c && c->openNewForm()) return;
+                                      QVariantList arguments{QStringLiteral("/add-purchase"), false, QVariant()};
+                                      if (c) reloadLater(c, arguments);
+                                      DocumentActions::openRoute(QStringLiteral("/add-purchase"), arguments);
+                                  },
+                              .title = texts.newButton,
+                              .icon = IconKind::add,
+                              .gap = 6});
         add->setObjectName(QStringLiteral("newButton"));
         bar->addWidget(add);
     }
@@ -254,7 +310,8 @@ PurchaseListLargeView::PurchaseListLargeView(PurchaseListController* controller,
     column->addWidget(new PurchaseListTable(controller, this), 1);
 }
 
-PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controller, PurchaseListTexts texts, QWidget* parent)
+PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controller, PurchaseListTexts texts,
+                                               QWidget* parent)
     : QWidget(parent), m_c(controller), m_texts(std::move(texts)) {
     setObjectName(QStringLiteral("purchaseListMobile"));
     QPointer<PurchaseListController> c(controller);
@@ -265,7 +322,14 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     auto* title = new CustomText(m_texts.title, {.size = 16});
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title, 1);
-    addRefreshAndFilter(bar, true, [c] { if (c) c->getList(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    addRefreshAndFilter(
+        bar, true,
+        [c] {
+            if (c) c->getList();
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        });
     column->addLayout(bar);
     auto* holder = new QWidget(this);
     m_body = new QVBoxLayout(holder);
@@ -274,13 +338,18 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     new kemora::LoadingOverlay(m_c->isLoading, holder);
     if (!isReturnList(m_c)) {
         // A new purchase from here does not reload the list when its form closes.
-        auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
+        auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .iconColor = QColor(Qt::white),
                                       .onTap =
                                           [c] {
                                               if (c && c->openNewForm()) return;
                                               DocumentActions::openRoute(QStringLiteral("/add-purchase"), QVariant());
                                           },
-                                      .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
+                                      .icon = IconKind::add,
+                                      .iconsize = 22,
+                                      .radius = 24,
+                                      .horizontalPadding = 13,
+                                      .verticalPadding = 13});
         fab->setObjectName(QStringLiteral("addButton"));
         if (!m_texts.addTooltip.isEmpty()) fab->setToolTip(m_texts.addTooltip);
         column->addWidget(fab, 0, Qt::AlignRight);
@@ -293,8 +362,8 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
     m_body->addWidget(m_cards);
     // The controller sets the page's records and its six paging figures one after another: the
     // cards and the totals under them are set again once, after the last of them.
-    for (const RxBase* field : std::initializer_list<const RxBase*>{&m_c->records, &m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit,
-                                                                    &m_c->totalPages})
+    for (const RxBase* field : std::initializer_list<const RxBase*>{
+             &m_c->records, &m_c->from, &m_c->to, &m_c->totalDocs, &m_c->pageNo, &m_c->limit, &m_c->totalPages})
         field->subscribe(this, [this] { scheduleRebuild(); });
     rebuild();
 }
@@ -302,7 +371,8 @@ PurchaseListMobileView::PurchaseListMobileView(PurchaseListController* controlle
 void PurchaseListMobileView::scheduleRebuild() {
     if (m_rebuildPending) return;
     m_rebuildPending = true;
-    QMetaObject::invokeMethod(this, [this] { rebuild(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { rebuild(); }, Qt::QueuedConnection);
 }
 
 void PurchaseListMobileView::rebuild() {
@@ -347,8 +417,10 @@ void PurchaseListMobileView::rebuild() {
     int row = 0;
     for (const auto& [label, value] : totalLines()) {
         std::optional<QColor> tone;
-        if (label == QLatin1String("Tax Value") || label == QLatin1String("Total Due")) tone = kPurchaseOrange;
-        else if (label == QLatin1String("Total Amount")) tone = kPurchaseGreen;
+        if (label == QLatin1String("Tax Value") || label == QLatin1String("Total Due"))
+            tone = kPurchaseOrange;
+        else if (label == QLatin1String("Total Amount"))
+            tone = kPurchaseGreen;
         auto* l = new CustomText(label, {.size = 12});
         auto* v = new CustomText(purchaseMoney(value), {.size = 12, .color = tone, .weight = 500});
         v->setObjectName(QStringLiteral("total:") + label);
@@ -385,7 +457,8 @@ QStringList purchaseCardLabels(const PurchaseModel& p) {
     return out;
 }
 
-PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const PurchaseModel& p, QWidget* parent) : QWidget(parent) {
+PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const PurchaseModel& p, QWidget* parent)
+    : QWidget(parent) {
     setObjectName(QStringLiteral("purchaseCard"));
     // Its outline, bar and badges come from the sheet of the grid it is built on.
     setAttribute(Qt::WA_StyledBackground);
@@ -428,42 +501,55 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
     controls->setContentsMargins(8, 4, 8, 4);
     QPointer<PurchaseListController> c(controller);
     auto control = [&](IconKind kind, std::function<void()> tap, const char* name) {
-        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = QColor(Qt::white), .onTap = std::move(tap), .icon = kind, .iconsize = 18});
+        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                    .iconColor = QColor(Qt::white),
+                                    .onTap = std::move(tap),
+                                    .icon = kind,
+                                    .iconsize = 18});
         b->setObjectName(QString::fromLatin1(name));
         controls->addStretch(1);
         controls->addWidget(b);
     };
     // The card's buttons act on the document it shows when tapped (a card is given the next page's).
-    control(IconKind::zoom, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("View")); }, "cardView");
-    control(IconKind::print, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Print/Share")); }, "cardPrint");
-    control(IconKind::edit, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Edit"), true); }, "cardEdit");
+    control(
+        IconKind::zoom, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("View")); },
+        "cardView");
+    control(
+        IconKind::print, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Print/Share")); },
+        "cardPrint");
+    control(
+        IconKind::edit, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Edit"), true); },
+        "cardEdit");
     if (controller && controller->cardDeletes())
-        control(IconKind::remove, [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Delete"), true); }, "cardDelete");
-    control(IconKind::more,
-            [this, c] {
-                const PurchaseModel copy = m_record;
-                customBottomSheetMobile([c, copy]() {
-                    QList<QWidget*> tiles;
-                    QStringList labels = c ? c->sheetLabels(copy) : QStringList();
-                    if (labels.isEmpty()) labels = purchaseSheetLabels(copy);
-                    for (const QString& label : labels) {
-                        const IconKind kind = label == QLatin1String("View")              ? IconKind::zoom
-                                              : label == QLatin1String("Edit")            ? IconKind::edit
-                                              : label == QLatin1String("Print Label")     ? IconKind::qrCode
-                                              : label == QLatin1String("Purchase Return") ? IconKind::swap
-                                              : label.startsWith(QLatin1String("Print/Share")) ? IconKind::print
-                                                                                          : IconKind::document;
-                        auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
-                            navigatorBack();  // the sheet closes first, so what opens comes over the list
-                            runPurchaseAction(c, copy, label, true);
-                        });
-                        tile->setObjectName(QStringLiteral("sheetEntry"));
-                        tiles << tile;
-                    }
-                    return tiles;
-                });
-            },
-            "cardMore");
+        control(
+            IconKind::remove,
+            [this, c] { runPurchaseAction(c, PurchaseModel(m_record), QStringLiteral("Delete"), true); }, "cardDelete");
+    control(
+        IconKind::more,
+        [this, c] {
+            const PurchaseModel copy = m_record;
+            customBottomSheetMobile([c, copy]() {
+                QList<QWidget*> tiles;
+                QStringList labels = c ? c->sheetLabels(copy) : QStringList();
+                if (labels.isEmpty()) labels = purchaseSheetLabels(copy);
+                for (const QString& label : labels) {
+                    const IconKind kind = label == QLatin1String("View")                   ? IconKind::zoom
+                                          : label == QLatin1String("Edit")                 ? IconKind::edit
+                                          : label == QLatin1String("Print Label")          ? IconKind::qrCode
+                                          : label == QLatin1String("Purchase Return")      ? IconKind::swap
+                                          : label.startsWith(QLatin1String("Print/Share")) ? IconKind::print
+                                                                                           : IconKind::document;
+                    auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
+                        navigatorBack();  // the sheet closes first, so what opens comes over the list
+                        runPurchaseAction(c, copy, label, true);
+                    });
+                    tile->setObjectName(QStringLiteral("sheetEntry"));
+                    tiles << tile;
+                }
+                return tiles;
+            });
+        },
+        "cardMore");
     controls->addStretch(1);
     column->addWidget(bar);
 }
@@ -482,7 +568,8 @@ void PurchaseCardMobile::bind(const PurchaseModel& p) {
         delete badge;
     }
     while (m_badges.size() < labels.size()) {
-        auto* badge = new CustomText(QString(), {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
+        auto* badge = new CustomText(
+            QString(), {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter});
         badge->setObjectName(QStringLiteral("cardLabel"));
         badge->setFixedSize(90, 30);
         m_labels->insertWidget(int(m_badges.size()), badge);

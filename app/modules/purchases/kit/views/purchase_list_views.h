@@ -48,9 +48,9 @@ private:
 };
 
 struct PurchaseListTexts {
-    QString title;          // "Purchases", "Purchase Returns"
-    QString newButton;      // "New Purchase"; empty: none
-    QString addTooltip;     // the small layout's add button
+    QString title;       // "Purchases", "Purchase Returns"
+    QString newButton;   // "New Purchase"; empty: none
+    QString addTooltip;  // the small layout's add button
 };
 
 class PurchaseListLargeView : public QWidget {

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/kit/views/purchase_payment_parts.h"
 
-#include "app/platform/timing.h"
 #include "app/platform/text_controller.h"
+#include "app/platform/timing.h"
 #include "app/widgets/text_binding.h"
 #include "app/widgets/widget_style.h"
 

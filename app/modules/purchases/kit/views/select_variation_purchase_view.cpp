@@ -1,10 +1,10 @@
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/platform/ui/navigator.h"
-#include "app/helpers/theme_helper.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -49,8 +49,9 @@ QWidget* tableCell(QWidget* content, bool header = false, Qt::Alignment align = 
     // The header's tint laid on the cell's ground: the cell stays opaque over the lines' colour.
     const QColor base = pal.color(QPalette::Base);
     const QColor primary = ThemeHelper::primaryColor();
-    const QColor tint = QColor::fromRgbF(base.redF() * 0.9 + primary.redF() * 0.1, base.greenF() * 0.9 + primary.greenF() * 0.1,
-                                         base.blueF() * 0.9 + primary.blueF() * 0.1);
+    const QColor tint =
+        QColor::fromRgbF(base.redF() * 0.9 + primary.redF() * 0.1, base.greenF() * 0.9 + primary.greenF() * 0.1,
+                         base.blueF() * 0.9 + primary.blueF() * 0.1);
     pal.setColor(QPalette::Window, header ? tint : base);
     cell->setPalette(pal);
     auto* box = new QVBoxLayout(cell);
@@ -163,9 +164,10 @@ void SelectVariationPurchaseView::rebuild() {
     grid->setAlignment(Qt::AlignTop);
 
     // Header.
-    const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Variations"), QStringLiteral("Quantity"), QStringLiteral("MRP"),
-                            QStringLiteral("Sale Price")};
-    for (int c = 0; c < heads.size(); ++c) grid->addWidget(tableCell(centred(heads.at(c), true), true, Qt::AlignHCenter), 0, c);
+    const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Variations"), QStringLiteral("Quantity"),
+                            QStringLiteral("MRP"), QStringLiteral("Sale Price")};
+    for (int c = 0; c < heads.size(); ++c)
+        grid->addWidget(tableCell(centred(heads.at(c), true), true, Qt::AlignHCenter), 0, c);
     auto* mark = new QLabel;
     mark->setObjectName("batchHeaderIcon");
     mark->setPixmap(iconPixmap(IconKind::box, QColor::fromRgba(kOrange), 18, devicePixelRatioF()));
@@ -182,15 +184,16 @@ void SelectVariationPurchaseView::rebuild() {
         return edit;
     };
     // A value input by its type: a text field, a drop-down of the type's values, or none.
-    auto valueInput = [](const VariationModel& type, const QString& name, TextController* text, FocusNode* focus, bool entry,
-                             bool readOnly) -> QWidget* {
+    auto valueInput = [](const VariationModel& type, const QString& name, TextController* text, FocusNode* focus,
+                         bool entry, bool readOnly) -> QWidget* {
         if (!type.isFixed.has_value()) return nullptr;
         if (*type.isFixed) {
             DropDownOptions o;
             if (!entry && type.itemLines.contains(text->text.value())) o.initialvalue = text->text.value();
             o.currentFocus = focus;
-            auto* list = new CustomDropDownList(QStringLiteral("Slect a value"), dropDownItems(type.itemLines),
-                                                [text](const QString& value, FocusNode*) { text->setText(value); }, o);
+            auto* list = new CustomDropDownList(
+                QStringLiteral("Slect a value"), dropDownItems(type.itemLines),
+                [text](const QString& value, FocusNode*) { text->setText(value); }, o);
             list->setObjectName(name);
             return list;
         }
@@ -217,8 +220,10 @@ void SelectVariationPurchaseView::rebuild() {
         auto* label = new QLabel(slotLabel(number, type));
         label->setObjectName(name + QStringLiteral("Label"));
         h->addWidget(label, 1);
-        if (input) h->addWidget(input, 2);
-        else h->addStretch(2);
+        if (input)
+            h->addWidget(input, 2);
+        else
+            h->addStretch(2);
         return row;
     };
     auto column = [] {
@@ -237,34 +242,42 @@ void SelectVariationPurchaseView::rebuild() {
         const ProductVariationModel line = i < lines.size() ? lines.at(i) : ProductVariationModel{};
         grid->addWidget(tableCell(centred(QString::number(i + 1)), false, Qt::AlignHCenter), row, 0);
         auto [values, valuesBox] = column();
-        const product_variation_model::Variation* slots[3] = {line.variation1.get(), line.variation2.get(), line.variation3.get()};
+        const product_variation_model::Variation* slots[3] = {line.variation1.get(), line.variation2.get(),
+                                                              line.variation3.get()};
         for (int k = 0; k < 3; ++k) {
             if (!slots[k] || !slots[k]->id) continue;
             const VariationModel& type = *slots[k]->id;
-            QWidget* input = valueInput(type, QStringLiteral("batch%1_value%2").arg(i).arg(k + 1), &l.values[k], nullptr, false,
-                                        m_entry->lineValuesReadOnly);
+            QWidget* input = valueInput(type, QStringLiteral("batch%1_value%2").arg(i).arg(k + 1), &l.values[k],
+                                        nullptr, false, m_entry->lineValuesReadOnly);
             valuesBox->addWidget(valueRow(k + 1, type, input, QStringLiteral("batch%1_slot%2").arg(i).arg(k + 1)));
         }
         grid->addWidget(tableCell(values), row, 1);
-        grid->addWidget(tableCell(numberField(QStringLiteral("batch%1_quantity").arg(i), QStringLiteral("Enter quantity"),
-                                              &l.quantityController, &l.quantityFocusNode)), row, 2);
-        grid->addWidget(tableCell(numberField(QStringLiteral("batch%1_mrp").arg(i), QStringLiteral("MRP"), &l.mrpController,
-                                              &l.mrpFocusNode)), row, 3);
+        grid->addWidget(
+            tableCell(numberField(QStringLiteral("batch%1_quantity").arg(i), QStringLiteral("Enter quantity"),
+                                  &l.quantityController, &l.quantityFocusNode)),
+            row, 2);
+        grid->addWidget(tableCell(numberField(QStringLiteral("batch%1_mrp").arg(i), QStringLiteral("MRP"),
+                                              &l.mrpController, &l.mrpFocusNode)),
+                        row, 3);
         auto [prices, pricesBox] = column();
-        auto* salePrice = numberField(QStringLiteral("batch%1_salePrice").arg(i), QStringLiteral("Sale Price"), &l.salePriceController,
-                                      &l.salePriceFocusNode);
+        auto* salePrice = numberField(QStringLiteral("batch%1_salePrice").arg(i), QStringLiteral("Sale Price"),
+                                      &l.salePriceController, &l.salePriceFocusNode);
         pricesBox->addWidget(salePrice);
         QLineEdit* firstGroup = nullptr;
         for (int g = 0; g < l.priceGroups.size(); ++g) {
-            auto* edit = numberField(QStringLiteral("batch%1_group%2").arg(i).arg(g), QStringLiteral("Sale Price"), &l.priceGroups[g]->value,
-                                     &l.priceGroups[g]->valueFocusNode);
+            auto* edit = numberField(QStringLiteral("batch%1_group%2").arg(i).arg(g), QStringLiteral("Sale Price"),
+                                     &l.priceGroups[g]->value, &l.priceGroups[g]->valueFocusNode);
             if (!firstGroup) firstGroup = edit;
             pricesBox->addWidget(new FormChildWithTitle(l.priceGroups[g]->title, edit));
         }
-        if (firstGroup) connect(salePrice, &QLineEdit::returnPressed, firstGroup, [firstGroup] { firstGroup->setFocus(); });
+        if (firstGroup)
+            connect(salePrice, &QLineEdit::returnPressed, firstGroup, [firstGroup] { firstGroup->setFocus(); });
         grid->addWidget(tableCell(prices), row, 4);
-        auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor(Qt::white), .circleColor = QColor::fromRgba(kOrange),
-                                                                .iconSize = 14, .padding = 7, .onTap = [this, i] {
+        auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor(Qt::white),
+                                                                .circleColor = QColor::fromRgba(kOrange),
+                                                                .iconSize = 14,
+                                                                .padding = 7,
+                                                                .onTap = [this, i] {
                                                                     m_entry->removeVariationLine(i);
                                                                     rebuild();
                                                                 }});
@@ -281,8 +294,9 @@ void SelectVariationPurchaseView::rebuild() {
     for (int k = 0; k < n && k < types.size(); ++k) {
         const VariationModel& type = types.at(k);
         const bool fixed = type.isFixed.value_or(false);
-        QWidget* input = valueInput(type, fixed ? QStringLiteral("batchChoice%1").arg(k + 1) : QStringLiteral("batchValue%1").arg(k + 1),
-                                    &e.values[k], &e.valueFocusNodes[k], true, false);
+        QWidget* input = valueInput(
+            type, fixed ? QStringLiteral("batchChoice%1").arg(k + 1) : QStringLiteral("batchValue%1").arg(k + 1),
+            &e.values[k], &e.valueFocusNodes[k], true, false);
         QWidget* shown = input;
         if (input && !fixed) {
             // A typed value with its scan icon: a scanned code replaces what was typed.
@@ -291,11 +305,17 @@ void SelectVariationPurchaseView::rebuild() {
             h->setContentsMargins(0, 0, 0, 0);
             h->setSpacing(4);
             h->addWidget(input, 1);
-            auto* scan = new RoundedIconButton(IconKind::qrCode, {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
-                                                                  .iconSize = 18, .padding = 4, .onTap = [this, k] {
-                                                                      auto task = m_entry->scanVariationItemValueHandler(k);
-                                                                      Q_UNUSED(task);
-                                                                  }, .tooltip = QStringLiteral("Scan")});
+            auto* scan = new RoundedIconButton(IconKind::qrCode, {.iconColor = ThemeHelper::primaryColor(),
+                                                                  .circleColor = Qt::transparent,
+                                                                  .iconSize = 18,
+                                                                  .padding = 4,
+                                                                  .onTap =
+                                                                      [this, k] {
+                                                                          auto task =
+                                                                              m_entry->scanVariationItemValueHandler(k);
+                                                                          Q_UNUSED(task);
+                                                                      },
+                                                                  .tooltip = QStringLiteral("Scan")});
             scan->setObjectName(QStringLiteral("batchScan%1").arg(k + 1));
             scan->setFocusPolicy(Qt::NoFocus);
             h->addWidget(scan);
@@ -306,25 +326,34 @@ void SelectVariationPurchaseView::rebuild() {
         valuesBox->addWidget(valueRow(k + 1, type, shown, QStringLiteral("batchSlot%1").arg(k + 1)));
     }
     grid->addWidget(tableCell(values), row, 1);
-    auto* quantity = numberField("batchQuantity", QStringLiteral("Enter quantity"), &e.quantityController, &e.quantityFocusNode);
+    auto* quantity =
+        numberField("batchQuantity", QStringLiteral("Enter quantity"), &e.quantityController, &e.quantityFocusNode);
     auto* mrp = numberField("batchMrp", QStringLiteral("MRP"), &e.mrpController, &e.mrpFocusNode);
-    auto* salePrice = numberField("batchSalePrice", QStringLiteral("Sale Price"), &e.salePriceController, &e.salePriceFocusNode);
-    for (QLineEdit* f : {quantity, mrp, salePrice}) f->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    auto* salePrice =
+        numberField("batchSalePrice", QStringLiteral("Sale Price"), &e.salePriceController, &e.salePriceFocusNode);
+    for (QLineEdit* f : {quantity, mrp, salePrice})
+        f->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
     chain << quantity << mrp << salePrice;
     grid->addWidget(tableCell(quantity), row, 2);
     grid->addWidget(tableCell(mrp), row, 3);
     auto [prices, pricesBox] = column();
     pricesBox->addWidget(salePrice);
     for (int g = 0; g < e.priceGroups.size(); ++g) {
-        auto* edit = numberField(QStringLiteral("batchGroup%1").arg(g), QStringLiteral("Sale Price"), &e.priceGroups[g]->value,
-                                 &e.priceGroups[g]->valueFocusNode);
+        auto* edit = numberField(QStringLiteral("batchGroup%1").arg(g), QStringLiteral("Sale Price"),
+                                 &e.priceGroups[g]->value, &e.priceGroups[g]->valueFocusNode);
         chain << edit;
         pricesBox->addWidget(new FormChildWithTitle(e.priceGroups[g]->title, edit));
     }
     grid->addWidget(tableCell(prices), row, 4);
-    auto* addButton = new IconButtonV2({.bgColor = QColor::fromRgba(kGreen), .iconColor = QColor(Qt::white), .onTap = [this] { add(); },
-                                        .icon = IconKind::add, .iconsize = 16, .radius = 15, .horizontalPadding = 7,
-                                        .verticalPadding = 7, .focusNode = &m_entry->saveButtonFocusNode});
+    auto* addButton = new IconButtonV2({.bgColor = QColor::fromRgba(kGreen),
+                                        .iconColor = QColor(Qt::white),
+                                        .onTap = [this] { add(); },
+                                        .icon = IconKind::add,
+                                        .iconsize = 16,
+                                        .radius = 15,
+                                        .horizontalPadding = 7,
+                                        .verticalPadding = 7,
+                                        .focusNode = &m_entry->saveButtonFocusNode});
     addButton->setObjectName("addBatchLine");
     addButton->setToolTip(QStringLiteral("Add"));
     grid->addWidget(tableCell(addButton, false, Qt::AlignHCenter), row, 5);
@@ -377,7 +406,8 @@ void SelectVariationPurchaseView::cancel() {
     if (m_close) m_close(QVariantList{true, QVariant()});
 }
 
-QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner, PurchaseBatchEntry* entry,
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner,
+                                                                                PurchaseBatchEntry* entry,
                                                                                 ProductModel product,
                                                                                 QList<ProductVariationModel> have) {
     Navigator* nav = Navigator::instance();

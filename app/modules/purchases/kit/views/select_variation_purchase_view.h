@@ -26,8 +26,8 @@ class SelectVariationPurchaseView : public QWidget {
     Q_OBJECT
 public:
     // `close` ends the entry with [true, none] (cancel) or [false, the batches] (save).
-    SelectVariationPurchaseView(PurchaseBatchEntry* entry, ProductModel product, std::function<void(QVariantList)> close,
-                                QWidget* parent = nullptr);
+    SelectVariationPurchaseView(PurchaseBatchEntry* entry, ProductModel product,
+                                std::function<void(QVariantList)> close, QWidget* parent = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,7 +48,8 @@ private:
 // Opens the batch-wise entry over `entry` (already loaded): a sheet as large as the window on wide
 // windows, the cards in a dialog as large as the window on small ones. Gives the batches saved, or
 // `have` when cancelled; nothing once `owner` (the form) is gone.
-QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner, PurchaseBatchEntry* entry,
+QCoro::Task<std::optional<QList<ProductVariationModel>>> openPurchaseBatchEntry(QPointer<QObject> owner,
+                                                                                PurchaseBatchEntry* entry,
                                                                                 ProductModel product,
                                                                                 QList<ProductVariationModel> have);
 

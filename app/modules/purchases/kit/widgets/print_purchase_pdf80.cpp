@@ -9,10 +9,10 @@
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/widgets/pdf_preview_common.h"
-#include "app/widgets/placeholders.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/placeholders.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -27,19 +27,29 @@ namespace voucher80 {
 
 using namespace kemora::pdf;
 
-bool ensureFonts() { return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial(); }
+bool ensureFonts() {
+    return FontRegistry::instance().ensureDefaultFont() && ensureQuestrial();
+}
 
-TextStyle q(double size = 10, bool bold = false) { return {.font = questrialFont(), .size = size, .bold = bold}; }
-TextStyle plain(double size = 10) { return {.size = size}; }
+TextStyle q(double size = 10, bool bold = false) {
+    return {.font = questrialFont(), .size = size, .bold = bold};
+}
+TextStyle plain(double size = 10) {
+    return {.size = size};
+}
 
-QString money(std::optional<double> v) { return QString::number(v.value_or(0), 'f', 2); }
+QString money(std::optional<double> v) {
+    return QString::number(v.value_or(0), 'f', 2);
+}
 
 ElementPtr text(const QString& t, const TextStyle& style, TextAlign align = TextAlign::Unset) {
     auto e = make<Text>(t, style, align);
     return e;
 }
 
-ElementPtr rule() { return rollRule(plain()); }
+ElementPtr rule() {
+    return rollRule(plain());
+}
 
 ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main) {
     auto r = make<Row>();
@@ -48,9 +58,12 @@ ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main) {
     return r;
 }
 
-ElementPtr cell(const QString& t, const TextStyle& style, TextAlign align) { return make<Text>(t, style, align); }
+ElementPtr cell(const QString& t, const TextStyle& style, TextAlign align) {
+    return make<Text>(t, style, align);
+}
 
-ElementPtr table(const std::vector<double>& weights, const QStringList& cells, const TextStyle& style, const QList<TextAlign>& aligns) {
+ElementPtr table(const std::vector<double>& weights, const QStringList& cells, const TextStyle& style,
+                 const QList<TextAlign>& aligns) {
     auto t = make<Table>();
     t->columnWeights = weights;
     t->border = TableBorder::none();
@@ -59,17 +72,22 @@ ElementPtr table(const std::vector<double>& weights, const QStringList& cells, c
     return t;
 }
 
-QString quantityText(std::optional<double> qty) { return qty ? documents_kit::plainDecimal(*qty) : QString(); }
+QString quantityText(std::optional<double> qty) {
+    return qty ? documents_kit::plainDecimal(*qty) : QString();
+}
 
 }  // namespace voucher80
 
-QString voucher80Name(const PurchaseModel& purchase) { return QStringLiteral("Voucher #") + purchase.voucherNo.value_or(QString()); }
+QString voucher80Name(const PurchaseModel& purchase) {
+    return QStringLiteral("Voucher #") + purchase.voucherNo.value_or(QString());
+}
 
 QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session& session) {
     using namespace pdf;
     using namespace voucher80;
     if (!ensureFonts()) return {};
-    const QList<TextAlign> itemAligns{TextAlign::Left, TextAlign::Right, TextAlign::Right, TextAlign::Right, TextAlign::Right};
+    const QList<TextAlign> itemAligns{TextAlign::Left, TextAlign::Right, TextAlign::Right, TextAlign::Right,
+                                      TextAlign::Right};
     const std::vector<double> itemWeights{4, 2, 3, 3, 3};
 
     auto column = make<Column>();
@@ -77,7 +95,9 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     column->mainAxisMax = false;
     auto add = [&column](ElementPtr e) { column->add(std::move(e)); };
     add(text(session.businessName, q(13, true), TextAlign::Center));
-    add(text(QStringList{session.buildingNo, session.address1, session.address2, session.landmark}.join(QLatin1Char(' ')), q(9), TextAlign::Center));
+    add(text(
+        QStringList{session.buildingNo, session.address1, session.address2, session.landmark}.join(QLatin1Char(' ')),
+        q(9), TextAlign::Center));
     {
         std::vector<ElementPtr> phone;
         phone.push_back(text(QStringLiteral("PH: +"), q(9)));
@@ -103,9 +123,11 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     }
     {
         const account_model::Address* a = supplier ? supplier->address.get() : nullptr;
-        const QString phone = QStringLiteral("Phone:  ") + (supplier ? supplier->phone.value_or(QString()) : QString()) + QLatin1Char(' ') +
-                              (a ? a->state.value_or(QString()) : QString()) + QStringLiteral(" - ") + (a ? a->stateCode.value_or(QString()) : QString()) +
-                              QLatin1Char(' ') + (a ? a->country.value_or(QString()) : QString());
+        const QString phone = QStringLiteral("Phone:  ") +
+                              (supplier ? supplier->phone.value_or(QString()) : QString()) + QLatin1Char(' ') +
+                              (a ? a->state.value_or(QString()) : QString()) + QStringLiteral(" - ") +
+                              (a ? a->stateCode.value_or(QString()) : QString()) + QLatin1Char(' ') +
+                              (a ? a->country.value_or(QString()) : QString());
         std::vector<ElementPtr> parts;
         parts.push_back(text(phone, plain(9)));
         add(row(std::move(parts), MainAxisAlignment::Start));
@@ -130,7 +152,10 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
         add(row(std::move(both), MainAxisAlignment::SpaceBetween));
     }
     add(rule());
-    add(table(itemWeights, {QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("MRP"), QStringLiteral("Price"), QStringLiteral("Amount")}, q(9), itemAligns));
+    add(table(itemWeights,
+              {QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("MRP"), QStringLiteral("Price"),
+               QStringLiteral("Amount")},
+              q(9), itemAligns));
     add(rule());
     double totalQty = 0;
     double linesTotal = 0;
@@ -143,8 +168,8 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
             const double amount = line.unitPriceIncTax.value_or(0) * line.qty.value_or(0);
             linesTotal += amount;
             add(table(itemWeights,
-                      {line.product ? line.product->name.value_or(QString()) : QString(), quantityText(line.qty), money(line.unitMrp),
-                       money(line.unitPriceIncTax), money(amount)},
+                      {line.product ? line.product->name.value_or(QString()) : QString(), quantityText(line.qty),
+                       money(line.unitMrp), money(line.unitPriceIncTax), money(amount)},
                       q(8), itemAligns));
         }
     }
@@ -152,14 +177,15 @@ QByteArray buildPurchaseVoucher80(const PurchaseModel& p, const Voucher80Session
     const QString qtyText = anyLine ? documents_kit::plainDecimal(totalQty) : QStringLiteral("0");
     // The lines' amounts add up to the sub-total; freight, discount and round-off lead from it to the
     // grand total the purchase was saved with.
-    add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(linesTotal)}, q(8),
-              {TextAlign::Left, TextAlign::Right, TextAlign::Right}));
+    add(table({5, 2, 2}, {QStringLiteral("Total Qty: ") + qtyText, QStringLiteral("SubTotal:"), money(linesTotal)},
+              q(8), {TextAlign::Left, TextAlign::Right, TextAlign::Right}));
     add(rule());
     if (money(p.freightCharges) != QLatin1String("0.00") && money(p.freightCharges) != QLatin1String("-0.00"))
         add(text(QStringLiteral("Freight Charges:  ") + money(p.freightCharges), q(8), TextAlign::Right));
     add(text(QStringLiteral("Discount:  ") + money(p.discount), q(8), TextAlign::Right));
     add(text(QStringLiteral("Round off:  ") + money(p.roundOffAmount), q(8), TextAlign::Right));
-    add(text(QStringLiteral("Grand Total ") + session.currencyShortName + QLatin1Char(':') + money(p.finalTotal), q(10, true), TextAlign::Right));
+    add(text(QStringLiteral("Grand Total ") + session.currencyShortName + QLatin1Char(':') + money(p.finalTotal),
+             q(10, true), TextAlign::Right));
     add(rule());
 
     return saveRoll80(std::move(column), false);
@@ -170,7 +196,8 @@ QCoro::Task<QByteArray> generatePdf(PurchaseModel purchase) {
     co_return buildPurchaseVoucher80(purchase, Voucher80Session::current());
 }
 
-PrintPurchasePdf80::PrintPurchasePdf80(PurchaseModel purchaseData, QWidget* parent) : QWidget(parent), m_purchase(std::move(purchaseData)) {
+PrintPurchasePdf80::PrintPurchasePdf80(PurchaseModel purchaseData, QWidget* parent)
+    : QWidget(parent), m_purchase(std::move(purchaseData)) {
     setObjectName(QStringLiteral("PrintPurchasePdf80"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -179,7 +206,8 @@ PrintPurchasePdf80::PrintPurchasePdf80(PurchaseModel purchaseData, QWidget* pare
     bar->setObjectName(QStringLiteral("voucherBar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 12, 6);
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
+    auto* back = new FormIconButton(
+        IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
     back->setObjectName(QStringLiteral("backButton"));
     row->addWidget(back);
     auto* title = new CustomText(voucher80Name(m_purchase), {.size = 18, .weight = 600});
@@ -203,7 +231,8 @@ QCoro::Task<> PrintPurchasePdf80::load() {
         loading->deleteLater();
     }
     if (m_pdf.isEmpty()) {
-        auto* failed = new CustomText(QStringLiteral("The voucher could not be made"), {.size = 14, .align = Qt::AlignCenter});
+        auto* failed =
+            new CustomText(QStringLiteral("The voucher could not be made"), {.size = 14, .align = Qt::AlignCenter});
         failed->setObjectName(QStringLiteral("voucherFailed"));
         static_cast<QVBoxLayout*>(layout())->addWidget(failed, 1);
     } else {
@@ -215,8 +244,8 @@ QCoro::Task<> PrintPurchasePdf80::load() {
         auto* preview = new PdfPreviewCommon(m_pdf, voucher80Name(m_purchase), true, this);
         preview->setDocumentName(voucher80Name(m_purchase));
         // The roll prints on its own 80 mm page, whatever paper the preview offers.
-        preview->setFixedPageLayout(QPageLayout(QPageSize(QSizeF(80, 297), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                                QPageLayout::Millimeter));
+        preview->setFixedPageLayout(QPageLayout(QPageSize(QSizeF(80, 297), QPageSize::Millimeter),
+                                                QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
         static_cast<QVBoxLayout*>(layout())->addWidget(preview, 1);
     }
     m_ready = true;

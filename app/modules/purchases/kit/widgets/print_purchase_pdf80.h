@@ -3,8 +3,8 @@
 // The fonts are the bundled ones (Questrial and the document default): no network is used.
 #pragma once
 
-#include "app/widgets/roll_receipt_parts.h"
 #include "app/data/models/purchase_model.h"
+#include "app/widgets/roll_receipt_parts.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

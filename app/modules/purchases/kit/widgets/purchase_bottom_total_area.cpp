@@ -16,7 +16,8 @@ QString purchaseFigure(const QString& label, const QString& value) {
 }
 }  // namespace
 
-PurchaseBottomTotalArea::PurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave, QWidget* parent)
+PurchaseBottomTotalArea::PurchaseBottomTotalArea(BottomTotalFigures figures, std::function<void()> onSave,
+                                                 QWidget* parent)
     : QWidget(parent), m_f(std::move(figures)) {
     setObjectName("purchaseBottomTotalArea");
     setFixedHeight(70);
@@ -51,9 +52,15 @@ PurchaseBottomTotalArea::PurchaseBottomTotalArea(BottomTotalFigures figures, std
     redraw();
 }
 
-QString PurchaseBottomTotalArea::grandTotalText() const { return m_total->text(); }
-QString PurchaseBottomTotalArea::taxText() const { return m_tax->text(); }
-QString PurchaseBottomTotalArea::taxableText() const { return m_taxable->text(); }
+QString PurchaseBottomTotalArea::grandTotalText() const {
+    return m_total->text();
+}
+QString PurchaseBottomTotalArea::taxText() const {
+    return m_tax->text();
+}
+QString PurchaseBottomTotalArea::taxableText() const {
+    return m_taxable->text();
+}
 
 void PurchaseBottomTotalArea::redraw() {
     const double tax = m_f.tax ? m_f.tax() : 0.0;
@@ -66,7 +73,8 @@ void PurchaseBottomTotalArea::redraw() {
     m_taxable->setText(purchaseFigure("Taxable Value: ", QString::number(taxable, 'f', taxPlaces)));
     const SessionState* s = SessionState::current();
     const QString symbol = s ? s->currency().symbol.value_or(QString()) : QString();
-    m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + QString::number(total, 'f', places) + "/-");
+    m_total->setText((symbol.isEmpty() ? QString() : symbol + QLatin1Char(' ')) + QString::number(total, 'f', places) +
+                     "/-");
 }
 
 }  // namespace kemora::purchases_kit

@@ -36,7 +36,8 @@ template <class Form>
 BottomTotalFigures lineFormFigures(Form* form, const RxBase* totalsChanged, int (*decimals)(const Form&)) {
     QPointer<Form> g(form);
     BottomTotalFigures f;
-    f.redrawOn = {&form->cartItems, totalsChanged, &form->discountController.text, &form->freightChargesController.text};
+    f.redrawOn = {&form->cartItems, totalsChanged, &form->discountController.text,
+                  &form->freightChargesController.text};
     f.items = [g] { return g ? static_cast<int>(g->cartItems.size()) : 0; };
     f.tax = [g] { return g ? g->totalTax() : 0.0; };
     f.grandTotal = [g] { return g ? g->grandTotal() : 0.0; };

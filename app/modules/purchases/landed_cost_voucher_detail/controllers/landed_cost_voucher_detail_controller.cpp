@@ -15,7 +15,9 @@ namespace {
 
 const QString kLandedDetailFormRoute = QStringLiteral("/add-landed-cost-voucher");
 
-double landedDetailUnits(double v) { return std::round(v * 10000.0) / 10000.0; }
+double landedDetailUnits(double v) {
+    return std::round(v * 10000.0) / 10000.0;
+}
 
 }  // namespace
 
@@ -27,7 +29,9 @@ double landedCostLineCost(const landed_cost_voucher_model::ItemLine& line) {
     return line.purchasePriceExc.value_or(0) * line.quantity.value_or(0);
 }
 
-double landedCostLineLanded(const landed_cost_voucher_model::ItemLine& line) { return landedCostLineCost(line) + landedCostChargeShare(line); }
+double landedCostLineLanded(const landed_cost_voucher_model::ItemLine& line) {
+    return landedCostLineCost(line) + landedCostChargeShare(line);
+}
 
 LandedCostVoucherDetailController::LandedCostVoucherDetailController(QObject* parent) : Controller(parent) {
     if (const SessionState* s = SessionState::current()) decimals = s->decimal.value();
@@ -77,7 +81,8 @@ void LandedCostVoucherDetailController::editHandler() {
     const RouteCallback reloadAfter = [self] {
         if (self) self->reload();
     };
-    DocumentActions::openRoute(kLandedDetailFormRoute, QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
+    DocumentActions::openRoute(kLandedDetailFormRoute,
+                               QVariantList{kLandedDetailFormRoute, true, id, QVariant::fromValue(reloadAfter)});
 }
 
 double LandedCostVoucherDetailController::totalPurchaseAmount() const {
@@ -106,7 +111,9 @@ double LandedCostVoucherDetailController::totalExpenseAmount() const {
     return double(landed_cost_voucher_model::totalExpenseUnits(voucher.value().sundryLines)) / 10000.0;
 }
 
-double LandedCostVoucherDetailController::totalLanded() const { return totalCost() + totalChargeShare(); }
+double LandedCostVoucherDetailController::totalLanded() const {
+    return totalCost() + totalChargeShare();
+}
 
 QString LandedCostVoucherDetailController::purchaseNumbers() const {
     QStringList numbers;

@@ -41,7 +41,7 @@ public:
     double totalPurchaseAmount() const;
     double totalQuantity() const;
     double totalCost() const;
-    double totalChargeShare() const;  // the charges as spread over the items
+    double totalChargeShare() const;    // the charges as spread over the items
     double totalExpenseAmount() const;  // the charges as booked
     double totalLanded() const;
     // The numbers of the purchases it loads, in order, as "PV-1, PV-2".

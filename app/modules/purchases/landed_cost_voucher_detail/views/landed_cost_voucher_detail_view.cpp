@@ -1,10 +1,10 @@
 #include "app/modules/purchases/landed_cost_voucher_detail/views/landed_cost_voucher_detail_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
-#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
 #include "app/modules/documents/kit/widgets/detail_tables.h"
 #include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/purchases/kit/views/purchase_detail_parts.h"
+#include "app/modules/purchases/landed_cost_voucher_detail/controllers/landed_cost_voucher_detail_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/form_fields.h"
@@ -21,27 +21,39 @@ namespace kemora::landed_cost_voucher_detail {
 
 namespace {
 
-using landed_cost_voucher_model::ItemLine;
-using landed_cost_voucher_model::VoucherLine;
 using documents_kit::detailCard;
 using documents_kit::detailField;
 using documents_kit::detailHeading;
 using documents_kit::detailLine;
 using documents_kit::detailText;
+using landed_cost_voucher_model::ItemLine;
+using landed_cost_voucher_model::VoucherLine;
 
 const QString kLandedDetailTitle = QStringLiteral("Landed Cost Voucher");
 const QString kLandedDetailDate = QStringLiteral("dd-MM-yyyy h:mm a");
 const QColor kLandedDetailGreen = QColor::fromRgba(0xFF3BCF88);
 
-LandedCostVoucherDetailController* landedDetail() { return documents_kit::detailController<LandedCostVoucherDetailController>(); }
-
-QString landedFixed(double v, int decimals) { return QString::number(v, 'f', decimals); }
-QString landedText(const std::optional<QString>& v) { return v.value_or(QString()); }
-QString landedAccountName(const Box<AccountModel>& a) { return a ? a->name.value_or(QString()) : QString(); }
-QString landedSupplierName(const VoucherLine& l) {
-    return l.purchaseVoucherId && l.purchaseVoucherId->supplier ? l.purchaseVoucherId->supplier->name.value_or(QString()) : QString();
+LandedCostVoucherDetailController* landedDetail() {
+    return documents_kit::detailController<LandedCostVoucherDetailController>();
 }
-QString landedAddedBy(const LandedCostVoucherModel& v) { return v.addedBy ? v.addedBy->name.value_or(QString()) : QString(); }
+
+QString landedFixed(double v, int decimals) {
+    return QString::number(v, 'f', decimals);
+}
+QString landedText(const std::optional<QString>& v) {
+    return v.value_or(QString());
+}
+QString landedAccountName(const Box<AccountModel>& a) {
+    return a ? a->name.value_or(QString()) : QString();
+}
+QString landedSupplierName(const VoucherLine& l) {
+    return l.purchaseVoucherId && l.purchaseVoucherId->supplier
+               ? l.purchaseVoucherId->supplier->name.value_or(QString())
+               : QString();
+}
+QString landedAddedBy(const LandedCostVoucherModel& v) {
+    return v.addedBy ? v.addedBy->name.value_or(QString()) : QString();
+}
 
 // The tables: shares of the grid's width, no sorting, menus or filters; figures right-aligned with
 // their sums in the footer.
@@ -60,7 +72,9 @@ GridColumn landedColumn(const char* key, const char* title, double share, bool f
         c.alignment = Qt::AlignRight | Qt::AlignVCenter;
         c.titleAlignment = Qt::AlignRight | Qt::AlignVCenter;
         // Two decimals in every cell, as the voucher's list shows its figures.
-        c.formatter = [](const QVariant& value, const GridRow&) { return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 2); };
+        c.formatter = [](const QVariant& value, const GridRow&) {
+            return value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 2);
+        };
     }
     if (summed) c.footer = GridFooter::sum;
     return c;
@@ -77,14 +91,16 @@ DataGrid* landedGrid(const char* name, const QList<GridColumn>& columns, const Q
     auto* grid = new DataGrid(columns, {.style = {.rowHeight = 40}});
     grid->setObjectName(QString::fromLatin1(name));
     grid->setRows(rows);
-    grid->setFixedHeight(2 * grid->style().titleHeight + grid->style().options.rowHeight * std::max<int>(1, int(rows.size())) + 4);
+    grid->setFixedHeight(2 * grid->style().titleHeight +
+                         grid->style().options.rowHeight * std::max<int>(1, int(rows.size())) + 4);
     return grid;
 }
 
 DataGrid* purchasesGrid(const LandedCostVoucherModel& v) {
-    const QList<GridColumn> columns{landedTotalCaption(landedColumn("sn", "S/n", 5)), landedColumn("voucherType", "Voucher Type", 15),
-                                    landedColumn("voucherNo", "Voucher No.", 15), landedColumn("supplier", "Supplier", 25),
-                                    landedColumn("amount", "Total Amount", 15, true, true)};
+    const QList<GridColumn> columns{
+        landedTotalCaption(landedColumn("sn", "S/n", 5)), landedColumn("voucherType", "Voucher Type", 15),
+        landedColumn("voucherNo", "Voucher No.", 15), landedColumn("supplier", "Supplier", 25),
+        landedColumn("amount", "Total Amount", 15, true, true)};
     QList<GridRow> rows;
     int n = 0;
     for (const VoucherLine& l : v.voucherLines) {
@@ -100,8 +116,9 @@ DataGrid* purchasesGrid(const LandedCostVoucherModel& v) {
 }
 
 DataGrid* chargesGrid(const LandedCostVoucherModel& v) {
-    const QList<GridColumn> columns{landedTotalCaption(landedColumn("sn", "S/n", 5)), landedColumn("cr", "Cr", 22), landedColumn("dr", "Dr", 22),
-                                    landedColumn("amount", "Amount", 12, true, true), landedColumn("narration", "Narration", 22)};
+    const QList<GridColumn> columns{landedTotalCaption(landedColumn("sn", "S/n", 5)), landedColumn("cr", "Cr", 22),
+                                    landedColumn("dr", "Dr", 22), landedColumn("amount", "Amount", 12, true, true),
+                                    landedColumn("narration", "Narration", 22)};
     QList<GridRow> rows;
     int n = 0;
     for (const TransactionModel& t : v.sundryLines) {
@@ -162,7 +179,8 @@ QWidget* totalsTable(const LandedCostVoucherDetailController* c) {
           {value(landedFixed(c->totalQuantity(), d), "totalQty"), value(landedFixed(c->totalCost(), d), "totalCost"),
            value(landedFixed(c->totalPurchaseAmount(), d), "totalPurchases")}},
          {{QStringLiteral("Total Expense Amount"), QStringLiteral("Charges Spread"), QStringLiteral("Landed Total")},
-          {value(landedFixed(c->totalExpenseAmount(), d), "totalCharges"), value(landedFixed(c->totalChargeShare(), d), "totalSpread"),
+          {value(landedFixed(c->totalExpenseAmount(), d), "totalCharges"),
+           value(landedFixed(c->totalChargeShare(), d), "totalSpread"),
            value(landedFixed(c->totalLanded(), d), "totalLanded", kLandedDetailGreen)}}},
         true);
 }
@@ -183,7 +201,9 @@ LandedCostVoucherDetailView::LandedCostVoucherDetailView(QWidget* parent) : QWid
 // ---- large -------------------------------------------------------------------------------------
 
 LandedCostVoucherDetailLargeView::LandedCostVoucherDetailLargeView(QWidget* parent)
-    : QWidget(parent), m_c(landedDetail()), m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailLarge"), .escapeGoesBack = true}) {
+    : QWidget(parent),
+      m_c(landedDetail()),
+      m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailLarge"), .escapeGoesBack = true}) {
     m_frame.rebuildOn(m_c, m_c->voucher, [this] { rebuild(); });
 }
 
@@ -195,11 +215,19 @@ void LandedCostVoucherDetailLargeView::rebuild() {
     auto* bar = documents_kit::detailPageBar(kLandedDetailTitle);
     // Without a voucher there is nothing to edit: no buttons.
     QVBoxLayout* flow = m_frame.begin(bar, m_c->isLoading(), m_c->loadFailure(), [&] {
-        auto* refresh = new RefreshButton([c] { if (c) c->reload(); }, true);
+        auto* refresh = new RefreshButton(
+            [c] {
+                if (c) c->reload();
+            },
+            true);
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
-        auto* edit = new IconButtonTo(Qt::transparent, inkColor(), ThemeHelper::primaryColor(), [c] { if (c) c->editHandler(); },
-                                      {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = true});
+        auto* edit =
+            new IconButtonTo(Qt::transparent, inkColor(), ThemeHelper::primaryColor(),
+                             [c] {
+                                 if (c) c->editHandler();
+                             },
+                             {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = true});
         edit->setObjectName(QStringLiteral("editButton"));
         bar->addWidget(edit);
     });
@@ -207,18 +235,23 @@ void LandedCostVoucherDetailLargeView::rebuild() {
 
     purchases_kit::DetailBand band(devicePixelRatioF());
     const QColor primary = ThemeHelper::primaryColor();
-    band.addSection(QStringLiteral("Basic Information"),
-                    {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
-                     detailField(QStringLiteral("Date"), documents_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
-                     detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
-                     detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
-                    4, true);
-    band.addSection(QStringLiteral("Additional Information"),
-                    {detailField(QStringLiteral("Added By"), documents_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
-                     detailField(QStringLiteral("Purchases"), documents_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
-                     detailField(QStringLiteral("Narration"), documents_kit::textOrNa(v.narration), std::nullopt, 2)},
-                    5, true);
-    band.addSection(QStringLiteral("Final"), {purchases_kit::bandTotalField(v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1)}, 3, false);
+    band.addSection(
+        QStringLiteral("Basic Information"),
+        {detailField(QStringLiteral("Voucher No"), landedText(v.voucherNo), std::nullopt, 1),
+         detailField(QStringLiteral("Date"), documents_kit::localDateText(v.date, kLandedDetailDate), std::nullopt, 1),
+         detailField(QStringLiteral("Distribution Method"), landedText(v.amountDistributionMethod), primary, 1),
+         detailField(QStringLiteral("Location"), getLocationNameFromId(landedText(v.location)), primary, 1)},
+        4, true);
+    band.addSection(
+        QStringLiteral("Additional Information"),
+        {detailField(QStringLiteral("Added By"), documents_kit::textOrNa(landedAddedBy(v)), std::nullopt, 1),
+         detailField(QStringLiteral("Purchases"), documents_kit::textOrNa(m_c->purchaseNumbers()), primary, 2),
+         detailField(QStringLiteral("Narration"), documents_kit::textOrNa(v.narration), std::nullopt, 2)},
+        5, true);
+    band.addSection(
+        QStringLiteral("Final"),
+        {purchases_kit::bandTotalField(v.finalTotal ? landedFixed(*v.finalTotal, d) : QString(), primary, 1)}, 3,
+        false);
     flow->addWidget(band.card());
 
     flow->addWidget(detailHeading(QStringLiteral("Purchases")));
@@ -236,7 +269,9 @@ void LandedCostVoucherDetailLargeView::rebuild() {
 // ---- small -------------------------------------------------------------------------------------
 
 LandedCostVoucherDetailMobileView::LandedCostVoucherDetailMobileView(QWidget* parent)
-    : QWidget(parent), m_c(landedDetail()), m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailMobile"), .large = false}) {
+    : QWidget(parent),
+      m_c(landedDetail()),
+      m_frame(this, {.name = QStringLiteral("landedCostVoucherDetailMobile"), .large = false}) {
     m_frame.rebuildOn(m_c, m_c->voucher, [this] { rebuild(); });
 }
 
@@ -246,10 +281,18 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     QPointer<LandedCostVoucherDetailController> c(m_c);
     auto openSheet = [c] {
         if (!c || !c->loadFailure().isEmpty()) return;
-        documents_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; }, [c](const QString&) { if (c) c->editHandler(); });
+        documents_kit::openDetailSheet([] { return QStringList{QStringLiteral("Edit")}; },
+                                       [c](const QString&) {
+                                           if (c) c->editHandler();
+                                       });
     };
-    QVBoxLayout* flow =
-        m_frame.begin(documents_kit::detailMobileBar(kLandedDetailTitle, [c] { if (c) c->reload(); }, openSheet, IconKind::more), m_c->isLoading(), m_c->loadFailure());
+    QVBoxLayout* flow = m_frame.begin(documents_kit::detailMobileBar(
+                                          kLandedDetailTitle,
+                                          [c] {
+                                              if (c) c->reload();
+                                          },
+                                          openSheet, IconKind::more),
+                                      m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
     const auto money = [d](double value) { return landedFixed(value, d); };
 
@@ -257,14 +300,18 @@ void LandedCostVoucherDetailMobileView::rebuild() {
     info->addWidget(detailHeading(QStringLiteral("Basic Info")));
     info->addWidget(detailLine(QStringLiteral("Voucher No :"), landedText(v.voucherNo)));
     info->addWidget(detailLine(QStringLiteral("Date :"), documents_kit::localDateText(v.date, kLandedDetailDate)));
-    info->addWidget(detailLine(QStringLiteral("Distribution Method :"), landedText(v.amountDistributionMethod), {.highlighted = true}));
-    info->addWidget(detailLine(QStringLiteral("Location :"), getLocationNameFromId(landedText(v.location)), {.highlighted = true}));
+    info->addWidget(detailLine(QStringLiteral("Distribution Method :"), landedText(v.amountDistributionMethod),
+                               {.highlighted = true}));
+    info->addWidget(
+        detailLine(QStringLiteral("Location :"), getLocationNameFromId(landedText(v.location)), {.highlighted = true}));
     info->addWidget(detailHeading(QStringLiteral("Additional Info")));
     info->addWidget(detailLine(QStringLiteral("Added By :"), documents_kit::textOrNa(landedAddedBy(v))));
-    info->addWidget(detailLine(QStringLiteral("Purchases :"), documents_kit::textOrNa(m_c->purchaseNumbers()), {.highlighted = true, .maxLines = 2}));
+    info->addWidget(detailLine(QStringLiteral("Purchases :"), documents_kit::textOrNa(m_c->purchaseNumbers()),
+                               {.highlighted = true, .maxLines = 2}));
     info->addWidget(detailLine(QStringLiteral("Narration :"), documents_kit::textOrNa(v.narration), {.maxLines = 2}));
     info->addWidget(detailHeading(QStringLiteral("Final")));
-    auto* total = detailLine(QStringLiteral("Total Amount"), v.finalTotal ? money(*v.finalTotal) : QString(), {.highlighted = true});
+    auto* total = detailLine(QStringLiteral("Total Amount"), v.finalTotal ? money(*v.finalTotal) : QString(),
+                             {.highlighted = true});
     total->valueLabel()->setFont(appFont(16, 700));
     info->addWidget(total);
     flow->addWidget(detailCard(info));
@@ -275,7 +322,8 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         box->addWidget(detailText(landedText(l.voucherNo), 14, 600));
         box->addWidget(detailLine(QStringLiteral("Voucher Type :"), landedText(l.voucherType)));
         box->addWidget(detailLine(QStringLiteral("Supplier :"), landedSupplierName(l)));
-        box->addWidget(detailLine(QStringLiteral("Total Amount :"), money(l.amount.value_or(0)), {.highlighted = true}));
+        box->addWidget(
+            detailLine(QStringLiteral("Total Amount :"), money(l.amount.value_or(0)), {.highlighted = true}));
         flow->addWidget(detailCard(box));
     }
     if (!v.sundryLines.isEmpty()) flow->addWidget(detailHeading(QStringLiteral("Applicable Charges / Expenses")));
@@ -284,14 +332,16 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         box->addWidget(detailLine(QStringLiteral("Cr :"), landedAccountName(t.from)));
         box->addWidget(detailLine(QStringLiteral("Dr :"), landedAccountName(t.to)));
         box->addWidget(detailLine(QStringLiteral("Amount :"), money(t.amount.value_or(0)), {.highlighted = true}));
-        box->addWidget(detailLine(QStringLiteral("Narration :"), documents_kit::textOrNa(t.narration), {.maxLines = 2}));
+        box->addWidget(
+            detailLine(QStringLiteral("Narration :"), documents_kit::textOrNa(t.narration), {.maxLines = 2}));
         flow->addWidget(detailCard(box));
     }
     if (!v.itemLines.isEmpty()) flow->addWidget(detailHeading(QStringLiteral("Items")));
     int n = 0;
     for (const ItemLine& l : v.itemLines) {
         auto* box = new QVBoxLayout;
-        auto* name = detailText(QStringLiteral("%1. ").arg(++n) + (l.product ? landedText(l.product->name) : QString()), 14, 600);
+        auto* name = detailText(QStringLiteral("%1. ").arg(++n) + (l.product ? landedText(l.product->name) : QString()),
+                                14, 600);
         name->setWordWrap(true);
         box->addWidget(name);
         box->addWidget(detailLine(QStringLiteral("SKU :"), l.product ? landedText(l.product->sku) : QString()));
@@ -299,8 +349,10 @@ void LandedCostVoucherDetailMobileView::rebuild() {
         box->addWidget(detailLine(QStringLiteral("Unit Cost Exc :"), money(l.purchasePriceExc.value_or(0))));
         box->addWidget(detailLine(QStringLiteral("Charges / Unit :"), money(l.addCharges.value_or(0))));
         box->addWidget(detailLine(QStringLiteral("Charge Share :"), money(landedCostChargeShare(l))));
-        box->addWidget(detailLine(QStringLiteral("Landed / Unit :"), money(l.landedCost.value_or(0)), {.highlighted = true}));
-        box->addWidget(detailLine(QStringLiteral("Landed Cost :"), money(landedCostLineLanded(l)), {.highlighted = true}));
+        box->addWidget(
+            detailLine(QStringLiteral("Landed / Unit :"), money(l.landedCost.value_or(0)), {.highlighted = true}));
+        box->addWidget(
+            detailLine(QStringLiteral("Landed Cost :"), money(landedCostLineLanded(l)), {.highlighted = true}));
         flow->addWidget(detailCard(box));
     }
     auto* sums = new QVBoxLayout;

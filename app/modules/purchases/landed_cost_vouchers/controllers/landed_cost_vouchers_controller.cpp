@@ -78,7 +78,8 @@ GridRow landedCostVoucherRow(const QList<GridColumn>& columns, const LandedCostV
     return makeRow(columns, id,
                    {{QStringLiteral("id"), id},
                     {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
+                    {QStringLiteral("date"),
+                     v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
                     {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
                     {QStringLiteral("amountDistributionMethod"), v.amountDistributionMethod.value_or(QString())},
                     {QStringLiteral("finalTotal"), number(v.finalTotal)},
@@ -94,7 +95,8 @@ LandedCostVouchersController::LandedCostVouchersController(QObject* parent)
       list(new ListReload(
           [this] {
               return fetchRecords<LandedCostVoucherModel, LandedCostVouchersController>(
-                  [this] { return LandedCostVoucherServices::getVouchers(m_pendingQuery); }, this, &LandedCostVouchersController::m_read);
+                  [this] { return LandedCostVoucherServices::getVouchers(m_pendingQuery); }, this,
+                  &LandedCostVouchersController::m_read);
           },
           kReloadDelayMs, this)) {
     list->isLoading.subscribe(this, [this] {
@@ -111,25 +113,32 @@ void LandedCostVouchersController::onInit() {
     getTableHead();
 }
 
-void LandedCostVouchersController::getTableHead() { grid.tableColumns = landedCostVoucherColumns(); }
+void LandedCostVouchersController::getTableHead() {
+    grid.tableColumns = landedCostVoucherColumns();
+}
 
 void LandedCostVouchersController::getList() {
     m_pendingQuery = getPayLoad();
     list->schedule();
 }
 
-bool LandedCostVouchersController::isWaiting() const { return list->isWaiting(); }
+bool LandedCostVouchersController::isWaiting() const {
+    return list->isWaiting();
+}
 
 QueryParams LandedCostVouchersController::getPayLoad() const {
     QueryParams q;
     q.add(QStringLiteral("pageNo"), QString::number(pageNo.value()));
     q.add(QStringLiteral("limit"), QString::number(limit.value()));
     if (gridSort && gridSort->direction != SortDirection::none)
-        q.add(QStringLiteral("sort"), gridSort->key + QLatin1Char(':') +
-                                          (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending") : QStringLiteral("descending")));
+        q.add(QStringLiteral("sort"),
+              gridSort->key + QLatin1Char(':') +
+                  (gridSort->direction == SortDirection::ascending ? QStringLiteral("ascending")
+                                                                   : QStringLiteral("descending")));
     if (!gridFilters.isEmpty()) {
         QStringList parts;
-        for (const GridFilter& f : gridFilters) parts << f.columnKey + QLatin1Char(':') + filterTypeTitle(f.type) + QLatin1Char(':') + f.value;
+        for (const GridFilter& f : gridFilters)
+            parts << f.columnKey + QLatin1Char(':') + filterTypeTitle(f.type) + QLatin1Char(':') + f.value;
         q.add(QStringLiteral("filter"), parts.join(QLatin1Char(',')));
     }
     return q;
@@ -151,7 +160,8 @@ void LandedCostVouchersController::getData(int page, int size) {
     getList();
 }
 
-void LandedCostVouchersController::gridStateChanged(const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+void LandedCostVouchersController::gridStateChanged(const QList<GridFilter>& filters,
+                                                    const std::optional<GridSort>& sort) {
     const std::optional<GridSort> inForce = sort && sort->direction != SortDirection::none ? sort : std::nullopt;
     const bool sortChanged = inForce != gridSort;
     gridSort = inForce;
@@ -175,7 +185,9 @@ void LandedCostVouchersController::openForm(const QString& id) {
     const RouteCallback reload = [self] {
         if (self) self->getList();
     };
-    DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
+    DocumentActions::openRoute(
+        kFormRoute,
+        QVariantList{kFormRoute, !id.isEmpty(), id.isEmpty() ? QVariant() : QVariant(id), QVariant::fromValue(reload)});
 }
 
 void LandedCostVouchersController::deleteHandler(const QString& id) {

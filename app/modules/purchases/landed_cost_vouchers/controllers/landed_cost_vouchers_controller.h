@@ -7,8 +7,8 @@
 #pragma once
 
 #include "app/data/api/api_path.h"
-#include "app/data/models/pagination_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/pagination_model.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/grid/list_paging.h"
@@ -35,11 +35,11 @@ public:
 
     Rx<bool> isLoading{false};
     RxList<LandedCostVoucherModel> vouchers;  // the page's vouchers, shown through the view's model
-    ListGridState grid;                  // the columns
-    QList<GridFilter> appliedFilters;    // the column filters of the last query that had any
+    ListGridState grid;                       // the columns
+    QList<GridFilter> appliedFilters;         // the column filters of the last query that had any
     bool hasColumnFilter = false;
-    QList<GridFilter> gridFilters;       // the grid's column filters now
-    std::optional<GridSort> gridSort;    // the grid's sorted column now
+    QList<GridFilter> gridFilters;     // the grid's column filters now
+    std::optional<GridSort> gridSort;  // the grid's sorted column now
     ListReload* list;
 
     // The first load, then the columns.

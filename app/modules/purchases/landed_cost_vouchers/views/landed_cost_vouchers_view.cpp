@@ -2,16 +2,16 @@
 
 #include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/purchases/landed_cost_vouchers/bindings/landed_cost_vouchers_binding.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/purchases/landed_cost_vouchers/bindings/landed_cost_vouchers_binding.h"
 #include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -54,7 +54,8 @@ void paintActions(QPainter& p, const QRect& cell, const QVariant&, const GridRow
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(tone, 0.15));
         p.drawEllipse(r);
-        p.drawPixmap(r.adjusted(6, 6, -6, -6), iconPixmap(edit ? IconKind::edit : IconKind::remove, tone, kRound - 12, p.device()->devicePixelRatioF()));
+        p.drawPixmap(r.adjusted(6, 6, -6, -6), iconPixmap(edit ? IconKind::edit : IconKind::remove, tone, kRound - 12,
+                                                          p.device()->devicePixelRatioF()));
     }
     p.restore();
 }
@@ -70,16 +71,18 @@ void paintGreen(QPainter& p, const QRect& cell, const QVariant& value, const Gri
 
 // A tap in the action cell runs the button under it; a tap elsewhere on a row opens the detail.
 void watchActionTaps(ListGrid* list, LandedCostVouchersController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const QRect cell = tap.rect();
-        if (roundButton(cell, true).contains(tap.pos())) {
-            c->openForm(tap.row.id);
-        } else if (roundButton(cell, false).contains(tap.pos())) {
-            c->deleteHandler(tap.row.id);
-            Haptics::vibrate();
-        }
-        return true;  // the row's own tap does not follow
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const QRect cell = tap.rect();
+            if (roundButton(cell, true).contains(tap.pos())) {
+                c->openForm(tap.row.id);
+            } else if (roundButton(cell, false).contains(tap.pos())) {
+                c->deleteHandler(tap.row.id);
+                Haptics::vibrate();
+            }
+            return true;  // the row's own tap does not follow
+        });
 }
 
 QWidget* largeView() {
@@ -96,33 +99,53 @@ QWidget* largeView() {
     title->setObjectName(QStringLiteral("listTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) self->getData(self->pageNo(), self->limit()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) self->getData(self->pageNo(), self->limit());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [self] { if (self) self->openForm(); }, .title = QStringLiteral("New Voucher"), .icon = IconKind::add, .gap = 6});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [self] {
+                                          if (self) self->openForm();
+                                      },
+                                  .title = QStringLiteral("New Voucher"),
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
     for (GridColumn& col : c->grid.tableColumns) {
-        if (col.key == u"action") col.painter = paintActions;
-        else if (col.key == u"finalTotal") col.painter = paintGreen;
+        if (col.key == u"action")
+            col.painter = paintActions;
+        else if (col.key == u"finalTotal")
+            col.painter = paintGreen;
     }
     // The page's vouchers, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(
-        columns, c->vouchers, [](const QList<GridColumn>& cols, const LandedCostVoucherModel& v, qsizetype i) { return landedCostVoucherRow(cols, v, int(i) + 1); },
+        columns, c->vouchers,
+        [](const QList<GridColumn>& cols, const LandedCostVoucherModel& v, qsizetype i) {
+            return landedCostVoucherRow(cols, v, int(i) + 1);
+        },
         view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
-                                        .grid = {.filterRow = true,
-                                                 .onRowTap = [](const GridRow& row) {
-                                                     DocumentActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"), QVariantList{row.id});
-                                                 }},
-                                        .rows = rows,
-                                        .onServerStateChanged =
-                                            [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
-                                                if (self) self->gridStateChanged(filters, sort);
-                                            }});
+    auto* list = new ListGrid(
+        c->grid,
+        {.variant = ListGridVariant::serverPaging,
+         .grid = {.filterRow = true,
+                  .onRowTap =
+                      [](const GridRow& row) {
+                          DocumentActions::openRoute(QStringLiteral("/landed-cost-voucher-detail"),
+                                                     QVariantList{row.id});
+                      }},
+         .rows = rows,
+         .onServerStateChanged = [self](const QList<GridFilter>& filters, const std::optional<GridSort>& sort) {
+             if (self) self->gridStateChanged(filters, sort);
+         }});
     list->setObjectName(QStringLiteral("landedCostGrid"));
     watchActionTaps(list, c);
     column->addWidget(list, 1);

@@ -84,7 +84,9 @@ QCoro::Task<> PurchaseDetailController::getOgData(QString id) {
     isLoading.set(false);
 }
 
-void PurchaseDetailController::getTableHead() { stateManager.tableColumns = purchaseItemColumns(SettingsHelper::isMrpDisabled()); }
+void PurchaseDetailController::getTableHead() {
+    stateManager.tableColumns = purchaseItemColumns(SettingsHelper::isMrpDisabled());
+}
 
 void PurchaseDetailController::getTableRows() {
     if (stateManager.tableColumns.isEmpty()) getTableHead();
@@ -112,9 +114,13 @@ GridSnapshot PurchaseDetailController::exportSnapshot() const {
     return detailExportSnapshot(stateManager, [this] { return itemRows(); });
 }
 
-QString PurchaseDetailController::exportTitle() const { return QStringLiteral("Purchases #") + purchaseData.value().voucherNo.value_or(QString()); }
+QString PurchaseDetailController::exportTitle() const {
+    return QStringLiteral("Purchases #") + purchaseData.value().voucherNo.value_or(QString());
+}
 
-QCoro::Task<> PurchaseDetailController::exportToCsv() { co_await exportDetailToExcel(exportTitle(), exportSnapshot()); }
+QCoro::Task<> PurchaseDetailController::exportToCsv() {
+    co_await exportDetailToExcel(exportTitle(), exportSnapshot());
+}
 
 QCoro::Task<> PurchaseDetailController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
@@ -129,7 +135,8 @@ void PurchaseDetailController::deleteHandler(const QString& id) {
 void PurchaseDetailController::deleteReturnVoucherHandler(const QString& id) {
     if (id.isEmpty()) return;
     if (!DocumentActions::permitted(QStringLiteral("Delete Purchase Return"))) return;
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, false);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id, true); }, false);
 }
 
 QCoro::Task<bool> PurchaseDetailController::deleteNow(QString id, bool isReturn) {
@@ -146,14 +153,18 @@ QCoro::Task<bool> PurchaseDetailController::deleteNow(QString id, bool isReturn)
 
 QStringList PurchaseDetailController::actionLabels() const {
     if (purchaseData.value().isPurchaseReturn.value_or(false))
-        return {QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share"), QStringLiteral("Print/Share (80MM)")};
-    return {QStringLiteral("Edit"),          QStringLiteral("Delete"),     QStringLiteral("Print Label"),
-            QStringLiteral("Purchase Return"), QStringLiteral("Print/Share"), QStringLiteral("Print/Share (80MM)")};
+        return {QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Print/Share"),
+                QStringLiteral("Print/Share (80MM)")};
+    return {QStringLiteral("Edit"),        QStringLiteral("Delete"),
+            QStringLiteral("Print Label"), QStringLiteral("Purchase Return"),
+            QStringLiteral("Print/Share"), QStringLiteral("Print/Share (80MM)")};
 }
 
 QStringList PurchaseDetailController::sheetLabels() const {
-    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"), QStringLiteral("Delete")};
-    if (!purchaseData.value().isPurchaseReturn.value_or(false)) labels << QStringLiteral("Print Label") << QStringLiteral("Purchase Return");
+    QStringList labels{QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"), QStringLiteral("Edit"),
+                       QStringLiteral("Delete")};
+    if (!purchaseData.value().isPurchaseReturn.value_or(false))
+        labels << QStringLiteral("Print Label") << QStringLiteral("Purchase Return");
     labels << QStringLiteral("Print/Share") << QStringLiteral("Print/Share (80MM)");
     return labels;
 }

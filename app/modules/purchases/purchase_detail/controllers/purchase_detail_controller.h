@@ -32,9 +32,9 @@ public:
     Rx<QString> loadFailure;
     Rx<PurchaseModel> ogPurchaseData;
     int decimals = 2;
-    ListGridState stateManager;  // the item grid: columns and the live grid once one is built
+    ListGridState stateManager;       // the item grid: columns and the live grid once one is built
     RxList<PurchaseItemEntry> items;  // the item grid's records: the lines, and their batches while shown
-    Rx<bool> isDeleted{false};   // the shown document was deleted: the screen closes
+    Rx<bool> isDeleted{false};        // the shown document was deleted: the screen closes
 
     // Filled by the routes file: the grid's PDF export.
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;

@@ -23,7 +23,8 @@ QList<GridColumn> purchaseReturnsColumns() {
             purchaseListActionColumn(K::number)};
 }
 
-PurchaseReturnsController::PurchaseReturnsController(QObject* parent) : PurchaseListController(QStringLiteral("Return"), parent) {}
+PurchaseReturnsController::PurchaseReturnsController(QObject* parent)
+    : PurchaseListController(QStringLiteral("Return"), parent) {}
 
 void PurchaseReturnsController::deleteHandler(const PurchaseModel& record) {
     deleteReturnAfterAsking(QStringLiteral("Delete Purchase Return"), record, &PurchaseServices::deletePurchaseReturn);

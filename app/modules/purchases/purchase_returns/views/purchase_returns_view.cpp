@@ -1,7 +1,7 @@
 #include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 
-#include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -25,9 +25,11 @@ PurchaseReturnsView::PurchaseReturnsView(QWidget* parent, bool topLevel) : QWidg
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const purchases_kit::PurchaseListTexts texts{QStringLiteral("Purchase Returns"), QString()};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
-                                          [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchase Returns")}, switcher, topLevel, this));
+    auto* switcher =
+        new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(returnsList(), texts); }, {},
+                             [texts] { return new purchases_kit::PurchaseListMobileView(returnsList(), texts); });
+    column->addWidget(
+        new PermissionCheckerView({QStringLiteral("View All Purchase Returns")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::purchase_returns

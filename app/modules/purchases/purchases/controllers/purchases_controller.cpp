@@ -32,7 +32,8 @@ QList<GridColumn> purchasesColumns() {
             purchaseListActionColumn(K::number)};
 }
 
-PurchasesController::PurchasesController(QObject* parent) : PurchaseListController(QStringLiteral("Purchase"), parent) {}
+PurchasesController::PurchasesController(QObject* parent)
+    : PurchaseListController(QStringLiteral("Purchase"), parent) {}
 
 void PurchasesController::deleteHandler(const QString& id) {
     if (id.isEmpty() || !DocumentActions::confirm) return;

@@ -1,7 +1,7 @@
 #include "app/modules/purchases/purchases/views/purchases_view.h"
 
-#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -25,13 +25,14 @@ PurchasesView::PurchasesView(QWidget* parent, bool topLevel) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     const purchases_kit::PurchaseListTexts texts{QStringLiteral("Purchases"), QStringLiteral("New Purchase")};
-    auto* switcher = new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(purchasesList(), texts); }, {},
-                                          [texts] {
-                                              // The small layout asks for the list again (debounced) whenever it is built.
-                                              PurchasesController* c = purchasesList();
-                                              c->getList();
-                                              return new purchases_kit::PurchaseListMobileView(c, texts);
-                                          });
+    auto* switcher =
+        new ResponsiveWidget([texts] { return new purchases_kit::PurchaseListLargeView(purchasesList(), texts); }, {},
+                             [texts] {
+                                 // The small layout asks for the list again (debounced) whenever it is built.
+                                 PurchasesController* c = purchasesList();
+                                 c->getList();
+                                 return new purchases_kit::PurchaseListMobileView(c, texts);
+                             });
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Purchases")}, switcher, topLevel, this));
 }
 

@@ -11,8 +11,8 @@
 
 namespace kemora::add_job_sheet {
 
-QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> accessoryEntryDialog(RepairAccessoriesModel accessory,
-                                                                                       AddJobSheetController::AccessoryEntry entry) {
+QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> accessoryEntryDialog(
+    RepairAccessoriesModel accessory, AddJobSheetController::AccessoryEntry entry) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return std::nullopt;
     const bool required = accessory.isSnRequired.value_or(false);
@@ -39,7 +39,8 @@ QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> accessoryEntry
             v->addStretch(1);
             auto* frame = new SideDialogueWrapper(accessory.name.value_or(QString()), body, [body, sn, noteEdit] {
                 if (!validateForm(body)) return;
-                if (Navigator* n = Navigator::instance()) n->back(QStringList{sn->text.value(), noteEdit->toPlainText()});
+                if (Navigator* n = Navigator::instance())
+                    n->back(QStringList{sn->text.value(), noteEdit->toPlainText()});
             });
             frame->setObjectName(QStringLiteral("accessoryEntryDialog"));
             frame->setMinimumSize(380, 320);

@@ -6,7 +6,7 @@
 
 namespace kemora::add_job_sheet {
 
-QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> accessoryEntryDialog(RepairAccessoriesModel accessory,
-                                                                                       AddJobSheetController::AccessoryEntry entry);
+QCoro::Task<std::optional<AddJobSheetController::AccessoryEntry>> accessoryEntryDialog(
+    RepairAccessoriesModel accessory, AddJobSheetController::AccessoryEntry entry);
 
 }  // namespace kemora::add_job_sheet

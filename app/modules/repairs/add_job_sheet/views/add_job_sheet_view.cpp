@@ -1,9 +1,10 @@
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
 
-#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
-#include "app/modules/accounts/kit/widgets/account_card.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
@@ -11,10 +12,10 @@
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/views/job_sheet_pickers.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -28,11 +29,10 @@
 #include "app/widgets/placeholder_widgets.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
-#include "app/helpers/theme_helper.h"
-#include "app/widgets/retire_widget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,10 +54,13 @@ namespace {
 
 using Ctl = AddJobSheetController;
 
-RepairsController* captions() { return Registry::instance().find<RepairsController>(); }
+RepairsController* captions() {
+    return Registry::instance().find<RepairsController>();
+}
 
-CustomInputFormField* input(TextController* text, FocusNode* focus, const QString& hint, const char* name, bool required = false,
-                            InputKind kind = InputKind::text, FocusNode* next = nullptr, bool small = false) {
+CustomInputFormField* input(TextController* text, FocusNode* focus, const QString& hint, const char* name,
+                            bool required = false, InputKind kind = InputKind::text, FocusNode* next = nullptr,
+                            bool small = false) {
     InputFieldOptions o;
     o.controller = text;
     o.focusNode = focus;
@@ -82,7 +85,6 @@ QList<UserModel> usersWith(std::optional<bool> UserModel::*flag) {
             if ((u.*flag).value_or(false)) out << u;
     return out;
 }
-
 
 // Lays `widgets` `perRow` to a row, `gap` apart.
 void addRows(QVBoxLayout* column, const QList<QWidget*>& widgets, int perRow, int gap) {
@@ -117,31 +119,39 @@ QWidget* dynamicField(Ctl* c, const JobSheetDynamicField& f, bool small) {
         return titled(caption, picker, c->isFeatureRequired(f.feature));
     }
     if (f.feature == QLatin1String("commentByTechnician"))
-        return titled(caption, input(&c->commentController, &c->commentFocus, QStringLiteral("Observations/Advice"), "intakeComment",
-                                     c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
+        return titled(caption,
+                      input(&c->commentController, &c->commentFocus, QStringLiteral("Observations/Advice"),
+                            "intakeComment", c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
                       c->isFeatureRequired(f.feature));
     if (f.feature == QLatin1String("estimatedCost"))
-        return titled(caption, input(&c->estimatedCostController, &c->estimatedCostFocus, QStringLiteral("Cost"), "intakeCost",
-                                     c->isFeatureRequired(f.feature), InputKind::decimal, nullptr, small),
+        return titled(caption,
+                      input(&c->estimatedCostController, &c->estimatedCostFocus, QStringLiteral("Cost"), "intakeCost",
+                            c->isFeatureRequired(f.feature), InputKind::decimal, nullptr, small),
                       c->isFeatureRequired(f.feature));
     if (f.feature == QLatin1String("expectedDeliveryDate")) {
-        CustomInputFormField* date = input(&c->deliveryDateController, &c->deliveryDateFocus, QStringLiteral("Expected Delivery Date"),
-                                           "intakeDeliveryDate", c->isFeatureRequired(f.feature), InputKind::text, &c->remarksFocus, small);
+        CustomInputFormField* date =
+            input(&c->deliveryDateController, &c->deliveryDateFocus, QStringLiteral("Expected Delivery Date"),
+                  "intakeDeliveryDate", c->isFeatureRequired(f.feature), InputKind::text, &c->remarksFocus, small);
         installDateInputFormatter(date->lineEdit(), DateInputKind::dateTime);
-        return titled(caption, repairs_kit::besideButton(date, IconKind::calendar, "intakeDeliveryPick", QStringLiteral("Pick date and time"), [guard] {
-                          fire([](QPointer<Ctl> c) -> QCoro::Task<> {
-                              const auto day = co_await pickDate(QDate::currentDate());
-                              if (!day || !c) co_return;
-                              const auto time = co_await pickTime(QTime::currentTime());
-                              if (!time || !c) co_return;
-                              c->deliveryDateController.setText(QDateTime(*day, *time).toString(QStringLiteral("dd-MM-yyyy HH:mm")));
-                          }(guard));
-                      }),
+        return titled(caption,
+                      repairs_kit::besideButton(
+                          date, IconKind::calendar, "intakeDeliveryPick", QStringLiteral("Pick date and time"),
+                          [guard] {
+                              fire([](QPointer<Ctl> c) -> QCoro::Task<> {
+                                  const auto day = co_await pickDate(QDate::currentDate());
+                                  if (!day || !c) co_return;
+                                  const auto time = co_await pickTime(QTime::currentTime());
+                                  if (!time || !c) co_return;
+                                  c->deliveryDateController.setText(
+                                      QDateTime(*day, *time).toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+                              }(guard));
+                          }),
                       c->isFeatureRequired(f.feature));
     }
     if (f.feature == QLatin1String("remarks"))
-        return titled(caption, input(&c->remarksController, &c->remarksFocus, QStringLiteral("Remarks"), "intakeRemarks",
-                                     c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
+        return titled(caption,
+                      input(&c->remarksController, &c->remarksFocus, QStringLiteral("Remarks"), "intakeRemarks",
+                            c->isFeatureRequired(f.feature), InputKind::text, nullptr, small),
                       c->isFeatureRequired(f.feature));
     return new QWidget;
 }
@@ -191,7 +201,8 @@ QWidget* accessoriesSection(Ctl* c, bool small) {
                 auto* details = new QToolButton;
                 details->setObjectName(QStringLiteral("accessoryDetails"));
                 details->setAutoRaise(true);
-                details->setText(QStringLiteral("SN: ") + sn + QLatin1Char('\n') + (note.isEmpty() ? QStringLiteral("Add Note..") : note));
+                details->setText(QStringLiteral("SN: ") + sn + QLatin1Char('\n') +
+                                 (note.isEmpty() ? QStringLiteral("Add Note..") : note));
                 details->setToolButtonStyle(Qt::ToolButtonTextOnly);
                 QObject::connect(details, &QToolButton::clicked, details, [guard, i] {
                     if (guard) fire(guard->selectAccessoriesHandler(true, i, true));
@@ -223,8 +234,9 @@ QWidget* checkListBox(Ctl* c, bool small) {
         const QList<job_sheet_model::CheckList> lines = js.checkList.value_or(QList<job_sheet_model::CheckList>{});
         // The small form's lines flow into as many columns as its width holds.
         const int windowWidth = holder->window() ? holder->window()->width() : 1366;
-        const int columns = small ? Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(windowWidth), 15)
-                                  : Ctl::getGridCount(windowWidth);
+        const int columns =
+            small ? Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(windowWidth), 15)
+                  : Ctl::getGridCount(windowWidth);
         self->setProperty("columns", columns);
         const int target = Ctl::checkListHeight(static_cast<int>(lines.size()), columns, small ? 86 : 125);
         auto* grow = new QPropertyAnimation(self, "minimumHeight", self);
@@ -232,7 +244,8 @@ QWidget* checkListBox(Ctl* c, bool small) {
         grow->setEasingCurve(QEasingCurve::InQuad);
         grow->setStartValue(self->minimumHeight());
         grow->setEndValue(target);
-        QObject::connect(grow, &QPropertyAnimation::valueChanged, self, [self](const QVariant& v) { self->setMaximumHeight(v.toInt()); });
+        QObject::connect(grow, &QPropertyAnimation::valueChanged, self,
+                         [self](const QVariant& v) { self->setMaximumHeight(v.toInt()); });
         grow->start(QAbstractAnimation::DeleteWhenStopped);
         self->setProperty("targetHeight", target);
         const bool modelHasList = js.deviceModel.has_value() && js.deviceModel->checkList.has_value();
@@ -244,9 +257,10 @@ QWidget* checkListBox(Ctl* c, bool small) {
         for (int i = 0; i < columns; ++i) g->setColumnStretch(i, 1);
         for (int i = 0; i < lines.size(); ++i) {
             const QString title = lines.at(i).title.value_or(small ? QStringLiteral("N/A") : QString());
-            auto* line = new repairs_kit::CheckLineWidget(title, i, lines.at(i).value, [guard](int index, repairs_kit::CheckLineWidget::Value v) {
-                if (guard) guard->setCheckAnswer(index, v);
-            });
+            auto* line = new repairs_kit::CheckLineWidget(title, i, lines.at(i).value,
+                                                          [guard](int index, repairs_kit::CheckLineWidget::Value v) {
+                                                              if (guard) guard->setCheckAnswer(index, v);
+                                                          });
             line->setObjectName(QStringLiteral("intakeCheckLine"));
             g->addWidget(line, i / columns, i % columns);
         }
@@ -265,8 +279,9 @@ QWidget* checkListBox(Ctl* c, bool small) {
             bool eventFilter(QObject* o, QEvent* e) override {
                 auto* holder = static_cast<QWidget*>(o);
                 if (e->type() == QEvent::Resize &&
-                    Ctl::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(holder->window()->width()), 15) !=
-                        box->property("columns").toInt())
+                    Ctl::flowColumns(holder->width(),
+                                     repairs_kit::CheckLineWidget::choicesWidth(holder->window()->width()),
+                                     15) != box->property("columns").toInt())
                     box->rebuild();
                 return false;
             }
@@ -292,7 +307,8 @@ QWidget* attachmentsStrip(Ctl* c, bool small) {
         add->setIcon(makeIcon(IconKind::add, ThemeHelper::primaryColor(), 50));
         add->setIconSize(QSize(50, 50));
         add->setFixedSize(small ? 140 : 150, 100);
-        add->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 6px; }").arg(ThemeHelper::primaryColor().name()));
+        add->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid %1; border-radius: 6px; }")
+                               .arg(ThemeHelper::primaryColor().name()));
         QObject::connect(add, &QToolButton::clicked, add, [guard] {
             if (guard) guard->selectImageHandler();
         });
@@ -355,7 +371,6 @@ QWidget* maskedWithReveal(CustomInputFormField* field, const char* name) {
     return row;
 }
 
-
 QWidget* addJobSheetForm(Ctl* c, bool small) {
     QPointer<Ctl> guard(c);
     RepairsController* r = captions();
@@ -371,19 +386,21 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     auto* s1c = new QVBoxLayout(s1);
     s1c->setContentsMargins(0, 0, 0, 0);
     s1c->setSpacing(small ? 10 : 20);
-    CustomInputFormField* phone = input(&c->phoneController, &c->phoneFocus, QStringLiteral("Enter Phone"), "intakePhone", false,
-                                        InputKind::phone, nullptr, small);
+    CustomInputFormField* phone = input(&c->phoneController, &c->phoneFocus, QStringLiteral("Enter Phone"),
+                                        "intakePhone", false, InputKind::phone, nullptr, small);
     QObject::connect(phone->lineEdit(), &QLineEdit::returnPressed, phone, [guard] {
         if (guard) fire(guard->handlePhoneNumberSearch());
     });
-    QWidget* phoneRow = titled(QStringLiteral("Customer Phone Number"),
-                               repairs_kit::besideButton(phone, IconKind::search, "intakePhoneSearch", QStringLiteral("Find customer"), [guard] {
-                                   if (guard) fire(guard->handlePhoneNumberSearch());
-                               }),
-                               true);
+    QWidget* phoneRow =
+        titled(QStringLiteral("Customer Phone Number"),
+               repairs_kit::besideButton(phone, IconKind::search, "intakePhoneSearch", QStringLiteral("Find customer"),
+                                         [guard] {
+                                             if (guard) fire(guard->handlePhoneNumberSearch());
+                                         }),
+               true);
     QWidget* nameRow = titled(QStringLiteral("Customer Name"),
-                              input(&c->nameController, &c->nameFocus, QStringLiteral("Enter Name"), "intakeName", false, InputKind::text,
-                                    &c->serviceTypeFocus, small),
+                              input(&c->nameController, &c->nameFocus, QStringLiteral("Enter Name"), "intakeName",
+                                    false, InputKind::text, &c->serviceTypeFocus, small),
                               true);
     const QList<DropDownItem> types = {{QStringLiteral("Carry in"), QStringLiteral("Carry in")},
                                        {QStringLiteral("Pick up"), QStringLiteral("Pick up")},
@@ -392,18 +409,22 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     typeOptions.initialvalue = c->jobSheet.value().serviceType.value_or(QStringLiteral("Carry in"));
     typeOptions.currentFocus = &c->serviceTypeFocus;
     typeOptions.nextFocus = &c->deviceFocus;
-    auto* serviceType = new CustomDropDownList(QStringLiteral("Service type"), types, [guard](const QString& v, FocusNode* next) {
-        if (!guard) return;
-        guard->jobSheet.update([&](JobSheetModel& js) { js.serviceType = v; });
-        if (next) next->requestFocus();
-    }, typeOptions);
+    auto* serviceType = new CustomDropDownList(
+        QStringLiteral("Service type"), types,
+        [guard](const QString& v, FocusNode* next) {
+            if (!guard) return;
+            guard->jobSheet.update([&](JobSheetModel& js) { js.serviceType = v; });
+            if (next) next->requestFocus();
+        },
+        typeOptions);
     serviceType->setObjectName(QStringLiteral("intakeServiceType"));
     QWidget* typeRow = titled(QStringLiteral("Service type"), serviceType, true);
 
-    auto* device = DeviceDropDownSearch({.controller = &c->deviceController, .focusNode = &c->deviceFocus, .nextFocusNode = &c->modelFocus},
-                                        [guard](const RepairDeviceModel& d) {
-                                            if (guard) guard->onDeviceSelected(d);
-                                        });
+    auto* device = DeviceDropDownSearch(
+        {.controller = &c->deviceController, .focusNode = &c->deviceFocus, .nextFocusNode = &c->modelFocus},
+        [guard](const RepairDeviceModel& d) {
+            if (guard) guard->onDeviceSelected(d);
+        });
     device->setObjectName(QStringLiteral("intakeDevice"));
     auto* model = DeviceModelDropDownSearch(
         {.controller = &c->modelController, .focusNode = &c->modelFocus, .nextFocusNode = &c->serialNumberFocus},
@@ -419,27 +440,36 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     model->setObjectName(QStringLiteral("intakeModel"));
     // The model takes typing only once a device is chosen.
     const auto modelEnabled = [guard, model] {
-        if (guard) model->setEnabled(guard->jobSheet.value().device.has_value() && guard->jobSheet.value().device->id.has_value() &&
-                                     !guard->jobSheet.value().device->id->isEmpty());
+        if (guard)
+            model->setEnabled(guard->jobSheet.value().device.has_value() &&
+                              guard->jobSheet.value().device->id.has_value() &&
+                              !guard->jobSheet.value().device->id->isEmpty());
     };
     modelEnabled();
     c->jobSheet.subscribe(model, modelEnabled);
     // "+" beside each picker: the quick-add forms of the masters.
-    QWidget* deviceRow = titled(r->getDeviceLabel(), repairs_kit::besideButton(device, IconKind::add, "intakeAddDevice", QStringLiteral("Add Device"), &repairs_kit::openAddDevice),
+    QWidget* deviceRow = titled(r->getDeviceLabel(),
+                                repairs_kit::besideButton(device, IconKind::add, "intakeAddDevice",
+                                                          QStringLiteral("Add Device"), &repairs_kit::openAddDevice),
                                 true);
-    QWidget* modelRow = titled(r->getDeviceModelLabel(), repairs_kit::besideButton(model, IconKind::add, "intakeAddModel", QStringLiteral("Add Model"), &repairs_kit::openAddModel),
+    QWidget* modelRow = titled(r->getDeviceModelLabel(),
+                               repairs_kit::besideButton(model, IconKind::add, "intakeAddModel",
+                                                         QStringLiteral("Add Model"), &repairs_kit::openAddModel),
                                true);
-    QWidget* serialRow = titled(r->getSerialNumberLabel(), input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
-                                                                 "intakeSerial", true, InputKind::text, &c->fallbackFocus, small),
+    QWidget* serialRow = titled(r->getSerialNumberLabel(),
+                                input(&c->serialNumberController, &c->serialNumberFocus, QStringLiteral("Unique Id"),
+                                      "intakeSerial", true, InputKind::text, &c->fallbackFocus, small),
                                 true);
     QWidget* complaintRow =
         titled(r->getProblemReportedByCustomerLabel(),
-               repairs_kit::besideButton(input(&c->complaintsController, nullptr, QStringLiteral("Complaints"), "intakeComplaints", true, InputKind::text,
-                                  nullptr, small),
-                            IconKind::search, "intakeComplaintSuggestions", QStringLiteral("Complaint suggestions"),
-                            [guard, scroll] {
-                                if (guard) showRepairSuggestion(guard, QStringLiteral("complaints"), scroll);
-                            }),
+               repairs_kit::besideButton(input(&c->complaintsController, nullptr, QStringLiteral("Complaints"),
+                                               "intakeComplaints", true, InputKind::text, nullptr, small),
+                                         IconKind::search, "intakeComplaintSuggestions",
+                                         QStringLiteral("Complaint suggestions"),
+                                         [guard, scroll] {
+                                             if (guard)
+                                                 showRepairSuggestion(guard, QStringLiteral("complaints"), scroll);
+                                         }),
                true);
     if (small) {
         for (QWidget* w : {phoneRow, nameRow, typeRow, deviceRow, modelRow, serialRow, complaintRow}) s1c->addWidget(w);
@@ -449,12 +479,14 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
         s1c->addWidget(complaintRow);
     }
     QList<QWidget*> general;
-    for (const CustomFieldWidgetModel& f : c->generalFormWidgets.value()) general << crm_kit::getCustomFieldWidgetForm(f, &c->dataLines);
+    for (const CustomFieldWidgetModel& f : c->generalFormWidgets.value())
+        general << crm_kit::getCustomFieldWidgetForm(f, &c->dataLines);
     addRows(s1c, general, small ? 1 : 3, small ? 10 : 20);
     const QString repair = r->getRepairLabel();
-    column->addWidget(new ContainerWrapper(s1, {.title = repair + QStringLiteral(" Information"),
-                                                .subtitle = QStringLiteral("Please Fill ") + repair + QStringLiteral(" Information, Required *"),
-                                                .subtitleAsBadge = true}));
+    column->addWidget(new ContainerWrapper(
+        s1, {.title = repair + QStringLiteral(" Information"),
+             .subtitle = QStringLiteral("Please Fill ") + repair + QStringLiteral(" Information, Required *"),
+             .subtitleAsBadge = true}));
 
     // Section 2: accessories of the chosen device.
     column->addWidget(accessoriesSection(c, small));
@@ -466,19 +498,23 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     s3c->setSpacing(small ? 10 : 20);
     QList<QWidget*> first;
     if (c->isFeatureEnabledChecker(QStringLiteral("password")))
-        first << titled(r->getPasswordLabel(),
-                        maskedWithReveal(input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword",
-                                               c->isFeatureRequired(QStringLiteral("password")), InputKind::text, nullptr, small),
-                                         "intakePasswordShow"),
-                        c->isFeatureRequired(QStringLiteral("password")));
+        first << titled(
+            r->getPasswordLabel(),
+            maskedWithReveal(input(&c->passwordController, nullptr, QStringLiteral("****"), "intakePassword",
+                                   c->isFeatureRequired(QStringLiteral("password")), InputKind::text, nullptr, small),
+                             "intakePasswordShow"),
+            c->isFeatureRequired(QStringLiteral("password")));
     if (c->isFeatureEnabledChecker(QStringLiteral("conditionOfTheProduct")))
-        first << titled(r->getProductConditionLabel(),
-                        repairs_kit::besideButton(input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition",
-                                           c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")), InputKind::text, nullptr, small),
-                                     IconKind::search, "intakeConditionSuggestions", QStringLiteral("Condition suggestions"), [guard, scroll] {
-                                         if (guard) showRepairSuggestion(guard, QStringLiteral("conditions"), scroll);
-                                     }),
-                        c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")));
+        first << titled(
+            r->getProductConditionLabel(),
+            repairs_kit::besideButton(
+                input(&c->conditionController, nullptr, QStringLiteral("Condition"), "intakeCondition",
+                      c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")), InputKind::text, nullptr, small),
+                IconKind::search, "intakeConditionSuggestions", QStringLiteral("Condition suggestions"),
+                [guard, scroll] {
+                    if (guard) showRepairSuggestion(guard, QStringLiteral("conditions"), scroll);
+                }),
+            c->isFeatureRequired(QStringLiteral("conditionOfTheProduct")));
     addRows(s3c, first, small ? 1 : 2, 0);
     auto* dynamicRows = new QWidget;
     dynamicRows->setObjectName(QStringLiteral("intakeDynamicRows"));
@@ -491,16 +527,19 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     s3c->addWidget(dynamicRows);
     if (c->isFeatureEnabledChecker(QStringLiteral("preRepairCheckList"))) {
         const QString checks = r->getCheckListLabel();
-        s3c->addWidget(new ContainerWrapper(checkListBox(c, small), {.title = checks,
-                                                                     .subtitle = QStringLiteral("Model Specific ") + checks,
-                                                                     .subtitleAsBadge = true,
-                                                                     .badgeColor = QColor(0xFFF6761A)}));
+        s3c->addWidget(
+            new ContainerWrapper(checkListBox(c, small), {.title = checks,
+                                                          .subtitle = QStringLiteral("Model Specific ") + checks,
+                                                          .subtitleAsBadge = true,
+                                                          .badgeColor = QColor(0xFFF6761A)}));
     }
-    if (c->isFeatureEnabledChecker(QStringLiteral("attachments"))) s3c->addWidget(titled(r->getAttachmentsLabel(), attachmentsStrip(c, small)));
-    column->addWidget(new ContainerWrapper(s3, {.title = small ? QStringLiteral("Additional Information's") : QStringLiteral("Additional Informations"),
-                                                .subtitle = small ? QStringLiteral("Optional Information's") : QStringLiteral("Optional Informations"),
-                                                .subtitleAsBadge = true,
-                                                .badgeColor = QColor(0xFFF6761A)}));
+    if (c->isFeatureEnabledChecker(QStringLiteral("attachments")))
+        s3c->addWidget(titled(r->getAttachmentsLabel(), attachmentsStrip(c, small)));
+    column->addWidget(new ContainerWrapper(
+        s3, {.title = small ? QStringLiteral("Additional Information's") : QStringLiteral("Additional Informations"),
+             .subtitle = small ? QStringLiteral("Optional Information's") : QStringLiteral("Optional Informations"),
+             .subtitleAsBadge = true,
+             .badgeColor = QColor(0xFFF6761A)}));
 
     const auto save = [guard] {
         if (guard) fire(guard->addJobSheetHandler());
@@ -510,8 +549,9 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
     };
     if (!small) {
         auto* footer = new QHBoxLayout;
-        footer->addWidget(new CustomText(QStringLiteral("Keyboard Shortcuts: (Alt + Enter) => Save    Esc => Back / Cancel"),
-                                         {.size = 12, .color = QColor(0xFF8A8A8A)}));
+        footer->addWidget(
+            new CustomText(QStringLiteral("Keyboard Shortcuts: (Alt + Enter) => Save    Esc => Back / Cancel"),
+                           {.size = 12, .color = QColor(0xFF8A8A8A)}));
         footer->addStretch(1);
         auto* cancelButton = new CancelButton(cancel);
         cancelButton->setObjectName(QStringLiteral("intakeCancel"));
@@ -533,7 +573,8 @@ QWidget* addJobSheetForm(Ctl* c, bool small) {
             step->setContext(Qt::WidgetWithChildrenShortcut);
             QObject::connect(step, &QShortcut::activated, scroll, [scroll, forward] {
                 if (QWidget* f = QApplication::focusWidget(); f && scroll->isAncestorOf(f))
-                    forward ? f->nextInFocusChain()->setFocus(Qt::TabFocusReason) : f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
+                    forward ? f->nextInFocusChain()->setFocus(Qt::TabFocusReason)
+                            : f->previousInFocusChain()->setFocus(Qt::BacktabFocusReason);
             });
         }
         return scroll;
@@ -561,11 +602,13 @@ QWidget* addJobSheetView() {
     auto* root = new QWidget;
     auto* column = new QVBoxLayout(root);
     column->setContentsMargins(0, 0, 0, 0);
-    PageScaffold s = makePageScaffold((c->isEdit() ? QStringLiteral("Edit ") : QStringLiteral("Add New ")) + r->getJobSheetLabel(), root);
+    PageScaffold s = makePageScaffold(
+        (c->isEdit() ? QStringLiteral("Edit ") : QStringLiteral("Add New ")) + r->getJobSheetLabel(), root);
     column->addWidget(s.page);
     // "Search Customer" and "Add Customer" captioned on a wide window, their icons alone on a narrow one.
     const auto barButton = [&s, root](const QString& caption, IconKind icon, const char* name, Action onTap) {
-        auto* wide = new IconButtonV2({.bgColor = Qt::transparent, .onTap = onTap, .title = caption, .icon = icon, .gap = 6, .showBorder = true});
+        auto* wide = new IconButtonV2(
+            {.bgColor = Qt::transparent, .onTap = onTap, .title = caption, .icon = icon, .gap = 6, .showBorder = true});
         wide->setObjectName(QString::fromLatin1(name));
         auto* narrow = new IconButtonV2({.bgColor = Qt::transparent, .onTap = onTap, .icon = icon, .showBorder = true});
         narrow->setObjectName(QString::fromLatin1(name));
@@ -583,7 +626,8 @@ QWidget* addJobSheetView() {
             if (c) c->setCustomer(account);
         });
     });
-    auto* layouts = new ResponsiveWidget([c] { return addJobSheetForm(c, false); }, {}, [c] { return addJobSheetForm(c, true); });
+    auto* layouts =
+        new ResponsiveWidget([c] { return addJobSheetForm(c, false); }, {}, [c] { return addJobSheetForm(c, true); });
     auto* gate = new PermissionCheckerView(Ctl::getPermissions(c->isEdit()), layouts, true);
     s.body->addWidget(gate, 1);
     // The overlay while the job sheet loads or saves.
@@ -651,7 +695,8 @@ void showPictureSources(Ctl* controller) {
             tile->setObjectName(QStringLiteral("pictureSource"));
             tile->setAccessibleName(caption);
             tile->setText(caption);
-            tile->setIcon(makeIcon(source == QLatin1String("camera") ? IconKind::eye : IconKind::folder, ThemeHelper::primaryColor(), 32));
+            tile->setIcon(makeIcon(source == QLatin1String("camera") ? IconKind::eye : IconKind::folder,
+                                   ThemeHelper::primaryColor(), 32));
             tile->setIconSize(QSize(32, 32));
             tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
             tile->setFixedSize(100, 100);

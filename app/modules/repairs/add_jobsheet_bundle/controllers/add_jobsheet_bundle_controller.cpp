@@ -57,7 +57,8 @@ JobSheetModel AddJobsheetBundleController::freshLine() {
 void AddJobsheetBundleController::onInit() {
     const SessionState* s = SessionState::current();
     settings_model::RepairFormSettings settings;
-    if (s && s->settingsModel.value().repair.has_value() && s->settingsModel.value().repair->repairFormSettings.has_value())
+    if (s && s->settingsModel.value().repair.has_value() &&
+        s->settingsModel.value().repair->repairFormSettings.has_value())
         settings = *s->settingsModel.value().repair->repairFormSettings;
     repairFormSettings.set(settings);
     if (settings.defaultStatus) statusController.setText(*settings.defaultStatus);
@@ -76,8 +77,10 @@ QCoro::Task<> AddJobsheetBundleController::handlePhoneNumberSearch() {
     QPointer<AddJobsheetBundleController> self(this);
     const SessionState* s = SessionState::current();
     QueryParams q;
-    q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
-    const auto page = co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
+    q.add(QStringLiteral("search"), phone)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    const auto page =
+        co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
     if (!self || !page) co_return;
     if (!page->page.docs.isEmpty()) {
         const AccountModel first = page->page.docs.first();
@@ -116,8 +119,8 @@ void AddJobsheetBundleController::itemLineAddHandler() {
     line.conditionOfTheProduct = conditionController.text.value();
     bundle.update([&](JobSheetBundleModel& b) { b.itemLines.append(line); });
     jobSheet.set(freshLine());
-    for (TextController* t : {&serialNumberController, &complaintsController, &conditionController, &modelController, &deviceController,
-                              &servicerController})
+    for (TextController* t : {&serialNumberController, &complaintsController, &conditionController, &modelController,
+                              &deviceController, &servicerController})
         t->clear();
     selectedServicer.set(UserModel{});
 }

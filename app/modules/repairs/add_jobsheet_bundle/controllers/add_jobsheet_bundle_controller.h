@@ -26,8 +26,8 @@ public:
     Rx<JobSheetBundleModel> bundle;
     Rx<AccountModel> selectedCustomer;
     RxList<AccountModel> customersList;  // the customer search's results
-    TextController phoneController, nameController, deviceController, modelController, servicerController, serialNumberController,
-        complaintsController, conditionController, statusController;
+    TextController phoneController, nameController, deviceController, modelController, servicerController,
+        serialNumberController, complaintsController, conditionController, statusController;
     FocusNode phoneFocus, nameFocus, serviceTypeFocus, deviceFocus, modelFocus, serialNumberFocus, servicerFocus;
 
     void onInit() override;

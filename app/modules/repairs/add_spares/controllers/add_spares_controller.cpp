@@ -55,7 +55,8 @@ QCoro::Task<> AddSparesController::selectProductHandler(ProductModel chosen) {
         if (batchAtLocation(batches.first(), here.id.value_or(QString())))
             addProductHandler(chosen, batches.first());
         else
-            snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") + here.name.value_or(QString()));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("This product is not available at ") + here.name.value_or(QString()));
         co_return;
     }
     co_await selectVariationHandler(std::move(chosen));
@@ -105,7 +106,8 @@ QCoro::Task<bool> AddSparesController::confirmAddProductHandler() {
     if (qty > *product->inStock) {
         QPointer<AddSparesController> self(this);
         const bool yes = confirmOutOfStock
-                             ? co_await confirmOutOfStock(QStringLiteral("This Spare Is Out Of Stock In This Location, Do You Want To Continue?"))
+                             ? co_await confirmOutOfStock(QStringLiteral(
+                                   "This Spare Is Out Of Stock In This Location, Do You Want To Continue?"))
                              : false;
         if (!self) co_return false;
         if (!yes) {
@@ -120,7 +122,8 @@ QCoro::Task<bool> AddSparesController::confirmAddProductHandler() {
     line.cost = cost;
     line.salePrice = price;
     line.isHidden = isHidden.value();
-    line.currentStatus = spare_part_model::initialSpareStatus(repairModuleSettings.spareParts ? &*repairModuleSettings.spareParts : nullptr);
+    line.currentStatus = spare_part_model::initialSpareStatus(
+        repairModuleSettings.spareParts ? &*repairModuleSettings.spareParts : nullptr);
     itemLines.append(line);
     resetStaticProductLine();
     co_return true;
@@ -182,7 +185,8 @@ QCoro::Task<bool> AddSparesController::saveHandler() {
     if (!saving) co_return false;
     QPointer<AddSparesController> self(this);
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = co_await RepairServices::requestSparesParts(jobSheet.value().id.value_or(QString()), itemLines.value());
+    const bool ok =
+        co_await RepairServices::requestSparesParts(jobSheet.value().id.value_or(QString()), itemLines.value());
     if (!ok) co_return false;  // the service has told why
     if (self && page.stillShown() && closeSaved) closeSaved();
     // Told also when the form has been left meanwhile.

@@ -1,9 +1,9 @@
 #include "app/modules/repairs/add_spares/views/add_spares_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/helpers/spare_line_texts.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -55,9 +55,11 @@ void editLineNote(AddSparesController* c, int index, bool small) {
             edit->setObjectName(QStringLiteral("lineNoteField"));
             edit->setFixedHeight(QFontMetrics(edit->font()).lineSpacing() * (small ? 5 : 2) + 12);
             column->addWidget(new FormChildWithTitle(QStringLiteral("Add IMEI / SN / Note"), edit));
-            auto* done = new SaveButton(QStringLiteral("Done"), [edit] {
-                if (Navigator* nav = Navigator::instance()) nav->back(edit->toPlainText());
-            }, {200, 45});
+            auto* done = new SaveButton(QStringLiteral("Done"),
+                                        [edit] {
+                                            if (Navigator* nav = Navigator::instance()) nav->back(edit->toPlainText());
+                                        },
+                                        {200, 45});
             done->setObjectName(QStringLiteral("doneButton"));
             column->addWidget(done, 0, Qt::AlignHCenter);
             column->addStretch(1);
@@ -69,8 +71,13 @@ void editLineNote(AddSparesController* c, int index, bool small) {
         qMax(320, qRound(window.width() * 0.3)), qMax(240, qRound(window.height() * 0.3)));
 }
 
-QWidget* entryField(TextController* text, FocusNode* focus, FocusNode* next, const QString& hint, const QString& name, bool decimal) {
-    InputFieldOptions o{.controller = text, .hintText = hint, .focusNode = focus, .nextfocusNode = next, .required = false,
+QWidget* entryField(TextController* text, FocusNode* focus, FocusNode* next, const QString& hint, const QString& name,
+                    bool decimal) {
+    InputFieldOptions o{.controller = text,
+                        .hintText = hint,
+                        .focusNode = focus,
+                        .nextfocusNode = next,
+                        .required = false,
                         .keyboardType = InputKind::decimal};
     if (decimal) o.inputformatter = {&decimalOnlyInput};
     o.textAlign = Qt::AlignCenter;
@@ -95,12 +102,14 @@ QWidget* productPicker(AddSparesController* c, const QString& hint) {
 
 QWidget* addButton(AddSparesController* c, bool large) {
     QPointer<AddSparesController> guard(c);
-    auto* add = new SaveButton(QStringLiteral("Add"), [guard, large]() {
-        if (!guard) return;
-        auto task = guard->confirmAddProductHandler();
-        Q_UNUSED(task);
-        if (large) guard->productFocusNode.requestFocus();
-    }, {90, 40});
+    auto* add = new SaveButton(QStringLiteral("Add"),
+                               [guard, large]() {
+                                   if (!guard) return;
+                                   auto task = guard->confirmAddProductHandler();
+                                   Q_UNUSED(task);
+                                   if (large) guard->productFocusNode.requestFocus();
+                               },
+                               {90, 40});
     add->setObjectName(QStringLiteral("addLineButton"));
     return add;
 }
@@ -110,16 +119,21 @@ QWidget* qtyStepper(AddSparesController* c, int index, double qty) {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
-    auto* minus = new RoundedIconButton(IconKind::minusCircle, {.iconColor = Qt::white, .circleColor = QColor::fromRgba(0xFFF6761A),
-                                                                .onTap = [guard, index] { if (guard) guard->qtyDecrement(index); }});
+    auto* minus = new RoundedIconButton(
+        IconKind::minusCircle,
+        {.iconColor = Qt::white, .circleColor = QColor::fromRgba(0xFFF6761A), .onTap = [guard, index] {
+             if (guard) guard->qtyDecrement(index);
+         }});
     minus->setObjectName(QStringLiteral("qtyMinus"));
     auto* shown = label(repairs_kit::spareQuantityText(qty), 13, 600, QStringLiteral("lineQty"));
     shown->setAlignment(Qt::AlignCenter);
     shown->setFixedWidth(50);
     shown->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 5px; padding: 4px; }")
                              .arg(withOpacity(inkColor(), 0.25).name(QColor::HexArgb)));
-    auto* plus = new RoundedIconButton(IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(),
-                                                       .onTap = [guard, index] { if (guard) guard->qtyIncrement(index); }});
+    auto* plus = new RoundedIconButton(
+        IconKind::add, {.iconColor = Qt::white, .circleColor = ThemeHelper::primaryColor(), .onTap = [guard, index] {
+                            if (guard) guard->qtyIncrement(index);
+                        }});
     plus->setObjectName(QStringLiteral("qtyPlus"));
     row->addWidget(minus);
     row->addWidget(shown);
@@ -129,7 +143,8 @@ QWidget* qtyStepper(AddSparesController* c, int index, double qty) {
 
 QWidget* statusLabel(const QString& status) {
     auto* l = label(status, 11, 500, QStringLiteral("lineStatus"));
-    l->setStyleSheet(QStringLiteral("QLabel { color: white; background: #F6761A; border-radius: 4px; padding: 2px 6px; }"));
+    l->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: #F6761A; border-radius: 4px; padding: 2px 6px; }"));
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -143,11 +158,12 @@ QWidget* linesTable(AddSparesController* c) {
         vouchers_kit::retireLayoutItems(grid);
         for (int r = 0; r < grid->rowCount(); ++r) grid->setRowStretch(r, 0);  // the last drawing's spare row
         if (!guard) return;
-        const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Item Name"), QStringLiteral("Qty"), QStringLiteral("Cost"),
-                                QStringLiteral("Billable"), QStringLiteral("✕")};
+        const QStringList heads{QStringLiteral("S/n"),  QStringLiteral("Item Name"), QStringLiteral("Qty"),
+                                QStringLiteral("Cost"), QStringLiteral("Billable"),  QStringLiteral("✕")};
         for (int i = 0; i < heads.size(); ++i) {
             QLabel* h = label(heads[i], 12, 600);
-            h->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 6px; }").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            h->setStyleSheet(QStringLiteral("QLabel { background: %1; padding: 6px; }")
+                                 .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
             grid->addWidget(h, 0, i);
         }
         grid->setColumnStretch(1, 4);
@@ -159,15 +175,20 @@ QWidget* linesTable(AddSparesController* c) {
             auto* column = new QVBoxLayout(item);
             column->setContentsMargins(0, 4, 0, 4);
             auto* top = new QHBoxLayout;
-            top->addWidget(label(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("lineName")));
+            top->addWidget(label(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500,
+                                 QStringLiteral("lineName")));
             if (line.isHidden.value_or(false)) {
                 auto* hidden = new QLabel;
                 hidden->setObjectName(QStringLiteral("lineHidden"));
-                hidden->setPixmap(iconPixmap(IconKind::eye, withOpacity(inkColor(), 0.5), 14, item->devicePixelRatioF()));
+                hidden->setPixmap(
+                    iconPixmap(IconKind::eye, withOpacity(inkColor(), 0.5), 14, item->devicePixelRatioF()));
                 top->addWidget(hidden);
             }
-            auto* note = new RoundedIconButton(IconKind::document, {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
-                                                                    .onTap = [guard, r] { if (guard) editLineNote(guard, r, false); }});
+            auto* note = new RoundedIconButton(
+                IconKind::document,
+                {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent, .onTap = [guard, r] {
+                     if (guard) editLineNote(guard, r, false);
+                 }});
             note->setObjectName(QStringLiteral("lineNoteButton"));
             top->addWidget(note);
             top->addStretch(1);
@@ -177,21 +198,33 @@ QWidget* linesTable(AddSparesController* c) {
                 n->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
                 column->addWidget(n);
             }
-            if (line.currentStatus && !line.currentStatus->isEmpty()) column->addWidget(statusLabel(*line.currentStatus));
+            if (line.currentStatus && !line.currentStatus->isEmpty())
+                column->addWidget(statusLabel(*line.currentStatus));
             grid->addWidget(item, r + 1, 1);
             grid->addWidget(qtyStepper(guard, r, line.qty.value_or(0)), r + 1, 2);
-            grid->addWidget(label(repairs_kit::plainAmountText(line.cost.value_or(0)), 13, 400, QStringLiteral("lineCost")), r + 1, 3);
-            grid->addWidget(label(repairs_kit::plainAmountText(line.salePrice.value_or(0)), 13, 400, QStringLiteral("lineBillable")), r + 1, 4);
-            auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor::fromRgba(0xFFEB6363), .circleColor = Qt::transparent,
-                                                                    .onTap = [guard, r] { if (guard) guard->removeItemLineHandler(r); }});
+            grid->addWidget(
+                label(repairs_kit::plainAmountText(line.cost.value_or(0)), 13, 400, QStringLiteral("lineCost")), r + 1,
+                3);
+            grid->addWidget(label(repairs_kit::plainAmountText(line.salePrice.value_or(0)), 13, 400,
+                                  QStringLiteral("lineBillable")),
+                            r + 1, 4);
+            auto* remove = new RoundedIconButton(
+                IconKind::remove,
+                {.iconColor = QColor::fromRgba(0xFFEB6363), .circleColor = Qt::transparent, .onTap = [guard, r] {
+                     if (guard) guard->removeItemLineHandler(r);
+                 }});
             remove->setObjectName(QStringLiteral("removeLine"));
             grid->addWidget(remove, r + 1, 5);
         }
         const int last = int(lines.size()) + 1;
         grid->addWidget(label(QStringLiteral("Total"), 13, 600), last, 1);
-        grid->addWidget(label(QString::number(guard->totalQty(), 'f', 1), 13, 600, QStringLiteral("totalQty")), last, 2);
-        grid->addWidget(label(QString::number(guard->totalCost(), 'f', 2), 13, 600, QStringLiteral("totalCost")), last, 3);
-        grid->addWidget(label(QString::number(guard->totalSalePrice(), 'f', 2), 13, 600, QStringLiteral("totalSalePrice")), last, 4);
+        grid->addWidget(label(QString::number(guard->totalQty(), 'f', 1), 13, 600, QStringLiteral("totalQty")), last,
+                        2);
+        grid->addWidget(label(QString::number(guard->totalCost(), 'f', 2), 13, 600, QStringLiteral("totalCost")), last,
+                        3);
+        grid->addWidget(
+            label(QString::number(guard->totalSalePrice(), 'f', 2), 13, 600, QStringLiteral("totalSalePrice")), last,
+            4);
         grid->setRowStretch(last + 1, 1);
     };
     rebuild();
@@ -213,21 +246,28 @@ QWidget* linesList(AddSparesController* c) {
             auto* card = new QWidget;
             card->setObjectName(QStringLiteral("spareLineCard"));
             card->setAttribute(Qt::WA_StyledBackground);
-            card->setStyleSheet(QStringLiteral("#spareLineCard { background: %1; border-radius: 8px; }")
-                                    .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name()));
+            card->setStyleSheet(
+                QStringLiteral("#spareLineCard { background: %1; border-radius: 8px; }")
+                    .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name()));
             auto* row = new QHBoxLayout(card);
             auto* left = new QVBoxLayout;
-            QLabel* name = label(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("lineName"));
+            QLabel* name =
+                label(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("lineName"));
             name->setWordWrap(true);
             name->setMaximumHeight(QFontMetrics(name->font()).lineSpacing() * 3 + 2);
             left->addWidget(name);
             auto* price = new QHBoxLayout;
-            price->addWidget(label(QString::number(line.salePrice.value_or(0), 'f', 2), 12, 400, QStringLiteral("lineBillable")));
-            auto* note = new RoundedIconButton(IconKind::document, {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent,
-                                                                    .onTap = [guard, r] { if (guard) editLineNote(guard, r, true); }});
+            price->addWidget(
+                label(QString::number(line.salePrice.value_or(0), 'f', 2), 12, 400, QStringLiteral("lineBillable")));
+            auto* note = new RoundedIconButton(
+                IconKind::document,
+                {.iconColor = ThemeHelper::primaryColor(), .circleColor = Qt::transparent, .onTap = [guard, r] {
+                     if (guard) editLineNote(guard, r, true);
+                 }});
             note->setObjectName(QStringLiteral("lineNoteButton"));
             price->addWidget(note);
-            if (line.currentStatus && !line.currentStatus->isEmpty()) price->addWidget(statusLabel(*line.currentStatus));
+            if (line.currentStatus && !line.currentStatus->isEmpty())
+                price->addWidget(statusLabel(*line.currentStatus));
             price->addStretch(1);
             left->addLayout(price);
             row->addLayout(left, 1);
@@ -251,8 +291,10 @@ void closeForm(AddSparesController* c, bool saved) {
 // sheet (a dialog of its own) it empties the form and closes it.
 void cancelForm(AddSparesController* c) {
     Navigator* nav = Navigator::instance();
-    if (nav && !nav->isDialogOnTop()) guardedBack();
-    else closeForm(c, false);
+    if (nav && !nav->isDialogOnTop())
+        guardedBack();
+    else
+        closeForm(c, false);
 }
 
 QWidget* largeLayout(AddSparesController* c) {
@@ -260,20 +302,33 @@ QWidget* largeLayout(AddSparesController* c) {
     page->setObjectName(QStringLiteral("AddSparesLargeView"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(16, 12, 16, 12);
-    column->addWidget(label(QStringLiteral("Add Spares - ") + c->jobSheet.value().jobSheetNo.value_or(QString()), 16, 600, QStringLiteral("addSparesTitle")));
+    column->addWidget(label(QStringLiteral("Add Spares - ") + c->jobSheet.value().jobSheetNo.value_or(QString()), 16,
+                            600, QStringLiteral("addSparesTitle")));
     auto* entry = new QHBoxLayout;
     entry->setAlignment(Qt::AlignBottom);
     entry->addWidget(new FormChildWithTitle(QStringLiteral("Search Product"), productPicker(c, QString())), 5);
-    entry->addWidget(new FormChildWithTitle(QStringLiteral("Qty"), entryField(&c->quantity, &c->qtyFocusNode, &c->purchasePriceFocusNode,
-                                                                              QStringLiteral("qty"), QStringLiteral("qtyField"), true)), 1);
-    entry->addWidget(new FormChildWithTitle(QStringLiteral("Cost"), entryField(&c->purchasePrice, &c->purchasePriceFocusNode, &c->salePriceFocusNode,
-                                                                               QStringLiteral("Cost"), QStringLiteral("costField"), true)), 1);
-    entry->addWidget(new FormChildWithTitle(QStringLiteral("Billabe"), entryField(&c->salePrice, &c->salePriceFocusNode, nullptr,
-                                                                                  QStringLiteral("Billabe"), QStringLiteral("billableField"), true)), 1);
+    entry->addWidget(new FormChildWithTitle(QStringLiteral("Qty"),
+                                            entryField(&c->quantity, &c->qtyFocusNode, &c->purchasePriceFocusNode,
+                                                       QStringLiteral("qty"), QStringLiteral("qtyField"), true)),
+                     1);
+    entry->addWidget(
+        new FormChildWithTitle(QStringLiteral("Cost"),
+                               entryField(&c->purchasePrice, &c->purchasePriceFocusNode, &c->salePriceFocusNode,
+                                          QStringLiteral("Cost"), QStringLiteral("costField"), true)),
+        1);
+    entry->addWidget(
+        new FormChildWithTitle(QStringLiteral("Billabe"),
+                               entryField(&c->salePrice, &c->salePriceFocusNode, nullptr, QStringLiteral("Billabe"),
+                                          QStringLiteral("billableField"), true)),
+        1);
     QPointer<AddSparesController> guard(c);
-    auto* hidden = new CustomSwitch(c->isHidden.value(), [guard](bool on) { if (guard) guard->setHidden(on, true); });
+    auto* hidden = new CustomSwitch(c->isHidden.value(), [guard](bool on) {
+        if (guard) guard->setHidden(on, true);
+    });
     hidden->setObjectName(QStringLiteral("hiddenSwitch"));
-    c->isHidden.subscribe(hidden, [hidden, guard] { if (guard && hidden->value() != guard->isHidden.value()) hidden->setValue(guard->isHidden.value()); });
+    c->isHidden.subscribe(hidden, [hidden, guard] {
+        if (guard && hidden->value() != guard->isHidden.value()) hidden->setValue(guard->isHidden.value());
+    });
     entry->addWidget(new FormChildWithTitle(QStringLiteral("Hidden"), hidden));
     entry->addWidget(addButton(c, true), 1, Qt::AlignBottom);
     column->addLayout(entry);
@@ -287,7 +342,11 @@ QWidget* largeLayout(AddSparesController* c) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) guard->saveHandler(); }, {200, 45});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [guard] {
+                                    if (guard) guard->saveHandler();
+                                },
+                                {200, 45});
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isLoading);
     buttons->addWidget(cancel);
@@ -310,19 +369,30 @@ QWidget* smallLayout(AddSparesController* c) {
     auto* e = new QVBoxLayout(entry);
     e->addWidget(new FormChildWithTitle(QStringLiteral("Product"), productPicker(c, QStringLiteral("Search Product"))));
     auto* first = new QHBoxLayout;
-    first->addWidget(new FormChildWithTitle(QStringLiteral("Quantity"), entryField(&c->quantity, &c->qtyFocusNode, &c->purchasePriceFocusNode,
-                                                                                   QStringLiteral("Qty"), QStringLiteral("qtyField"), true)), 1);
-    first->addWidget(new FormChildWithTitle(QStringLiteral("Purchase Price"), entryField(&c->purchasePrice, &c->purchasePriceFocusNode,
-                                                                                         &c->salePriceFocusNode, QStringLiteral("Cost"),
-                                                                                         QStringLiteral("costField"), true)), 2);
+    first->addWidget(new FormChildWithTitle(QStringLiteral("Quantity"),
+                                            entryField(&c->quantity, &c->qtyFocusNode, &c->purchasePriceFocusNode,
+                                                       QStringLiteral("Qty"), QStringLiteral("qtyField"), true)),
+                     1);
+    first->addWidget(
+        new FormChildWithTitle(QStringLiteral("Purchase Price"),
+                               entryField(&c->purchasePrice, &c->purchasePriceFocusNode, &c->salePriceFocusNode,
+                                          QStringLiteral("Cost"), QStringLiteral("costField"), true)),
+        2);
     e->addLayout(first);
     auto* second = new QHBoxLayout;
-    second->addWidget(new FormChildWithTitle(QStringLiteral("Sale Price"), entryField(&c->salePrice, &c->salePriceFocusNode, nullptr,
-                                                                                      QStringLiteral("Billabe"), QStringLiteral("billableField"), true)), 2);
+    second->addWidget(
+        new FormChildWithTitle(QStringLiteral("Sale Price"),
+                               entryField(&c->salePrice, &c->salePriceFocusNode, nullptr, QStringLiteral("Billabe"),
+                                          QStringLiteral("billableField"), true)),
+        2);
     QPointer<AddSparesController> guard(c);
-    auto* hide = new CustomSwitch(c->isHidden.value(), [guard](bool on) { if (guard) guard->setHidden(on, false); });
+    auto* hide = new CustomSwitch(c->isHidden.value(), [guard](bool on) {
+        if (guard) guard->setHidden(on, false);
+    });
     hide->setObjectName(QStringLiteral("hiddenSwitch"));
-    c->isHidden.subscribe(hide, [hide, guard] { if (guard && hide->value() != guard->isHidden.value()) hide->setValue(guard->isHidden.value()); });
+    c->isHidden.subscribe(hide, [hide, guard] {
+        if (guard && hide->value() != guard->isHidden.value()) hide->setValue(guard->isHidden.value());
+    });
     second->addWidget(new FormChildWithTitle(QStringLiteral("Hide"), hide));
     second->addWidget(addButton(c, false), 0, Qt::AlignBottom);
     e->addLayout(second);
@@ -336,7 +406,11 @@ QWidget* smallLayout(AddSparesController* c) {
     auto* buttons = new QHBoxLayout;
     auto* cancel = new CancelButton([guard] { cancelForm(guard); }, QStringLiteral("Cancel"), {200, 45, true});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) guard->saveHandler(); }, {200, 45, true});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [guard] {
+                                    if (guard) guard->saveHandler();
+                                },
+                                {200, 45, true});
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isLoading);
     buttons->addWidget(cancel, 1);
@@ -380,7 +454,8 @@ QCoro::Task<bool> openAddSparesForm(bool asBottomSheet, JobSheetModel jobSheet) 
     auto open = nav->showDialog(
         [asBottomSheet, window, guard] {
             QWidget* view = addSparesView();
-            Navigator::setHoldsData(view, [guard] { return guard && (!guard->itemLines.value().isEmpty() || guard->product); });
+            Navigator::setHoldsData(
+                view, [guard] { return guard && (!guard->itemLines.value().isEmpty() || guard->product); });
             view->setFocus();
             return makeDialogFrame(view, dialogBackground(), [asBottomSheet](QSize w) {
                 return asBottomSheet ? w : QSize(qRound(w.width() * 0.9), qRound(w.height() * 0.9));

@@ -15,8 +15,8 @@ public:
 
     enum class StepState { done, current, pending };
 
-    const QStringList stepTitles{QStringLiteral("Step1"), QStringLiteral("Step2"), QStringLiteral("Step3"), QStringLiteral("Step4"),
-                                 QStringLiteral("Step5")};
+    const QStringList stepTitles{QStringLiteral("Step1"), QStringLiteral("Step2"), QStringLiteral("Step3"),
+                                 QStringLiteral("Step4"), QStringLiteral("Step5")};
     Rx<int> currentStep{1};
 
     static StepState stateOf(int index, int current) {

@@ -22,7 +22,9 @@ using State = JobcardWizardController::StepState;
 
 class StepMarker : public QWidget {
 public:
-    explicit StepMarker(State state, QWidget* parent = nullptr) : QWidget(parent), m_state(state) { setFixedSize(30, 30); }
+    explicit StepMarker(State state, QWidget* parent = nullptr) : QWidget(parent), m_state(state) {
+        setFixedSize(30, 30);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -76,9 +78,10 @@ QWidget* customStepperRepairWidget(int current, int index, const QString& title,
         bar->setValue(state == State::done ? 2 : state == State::current ? 1 : 0);
         bar->setFixedSize(6, 40);
         const QString colour = state == State::done ? QStringLiteral("#3BCF88") : QStringLiteral("#413DF6");
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: rgba(65,61,246,26); border: none; border-radius: 3px; }"
-                                          "QProgressBar::chunk { background: %1; border-radius: 3px; }")
-                               .arg(colour));
+        bar->setStyleSheet(
+            QStringLiteral("QProgressBar { background: rgba(65,61,246,26); border: none; border-radius: 3px; }"
+                           "QProgressBar::chunk { background: %1; border-radius: 3px; }")
+                .arg(colour));
         markerColumn->addWidget(bar, 0, Qt::AlignHCenter);
     }
     markerColumn->addStretch(1);
@@ -87,7 +90,8 @@ QWidget* customStepperRepairWidget(int current, int index, const QString& title,
     texts->setSpacing(2);
     const bool pending = state == State::pending;
     // A step still to come is told by its faint title; its caption stays readable, in either theme.
-    auto* caption = new CustomText(QStringLiteral("STEP ") + QString::number(index + 1), {.size = 11, .color = withOpacity(inkColor(), 0.6)});
+    auto* caption = new CustomText(QStringLiteral("STEP ") + QString::number(index + 1),
+                                   {.size = 11, .color = withOpacity(inkColor(), 0.6)});
     caption->setObjectName(QStringLiteral("wizardStepCaption"));
     texts->addWidget(caption);
     CustomTextOptions titleLook{.size = 15, .weight = 500};
@@ -114,11 +118,13 @@ QWidget* jobcardWizardView() {
         auto* sc = new QVBoxLayout(steps);
         sc->setContentsMargins(20, 20, 20, 20);
         for (int i = 0; i < c->stepTitles.size(); ++i)
-            sc->addWidget(customStepperRepairWidget(c->currentStep.value(), i, c->stepTitles.at(i), i == c->stepTitles.size() - 1));
+            sc->addWidget(customStepperRepairWidget(c->currentStep.value(), i, c->stepTitles.at(i),
+                                                    i == c->stepTitles.size() - 1));
         sc->addStretch(1);
         body->addWidget(steps);
-        auto* pane = new CustomText(QStringLiteral("Step ") + QString::number(c->currentStep.value() + 1) + QStringLiteral(" View"),
-                                    {.size = 16, .align = Qt::AlignCenter});
+        auto* pane = new CustomText(
+            QStringLiteral("Step ") + QString::number(c->currentStep.value() + 1) + QStringLiteral(" View"),
+            {.size = 16, .align = Qt::AlignCenter});
         pane->setObjectName(QStringLiteral("wizardPane"));
         body->addWidget(pane, 1);
         s.body->addLayout(body, 1);
@@ -130,7 +136,9 @@ QWidget* jobcardWizardView() {
         column->setContentsMargins(0, 0, 0, 0);
         PageScaffold s = makePageScaffold(QStringLiteral("JobcardWizardSmallView"), root, true);
         column->addWidget(s.page);
-        s.body->addWidget(new CustomText(QStringLiteral("JobcardWizardSmallView is working"), {.size = 14, .align = Qt::AlignCenter}), 1);
+        s.body->addWidget(
+            new CustomText(QStringLiteral("JobcardWizardSmallView is working"), {.size = 14, .align = Qt::AlignCenter}),
+            1);
         return root;
     };
     return new ResponsiveWidget(large, {}, small);

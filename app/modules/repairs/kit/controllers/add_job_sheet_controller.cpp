@@ -3,11 +3,11 @@
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/repair_services.h"
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -40,7 +40,8 @@ AccountModel freshCustomer() {
     return a;
 }
 
-const char* const kFeatureOrder[] = {"technician", "advisor", "commentByTechnician", "estimatedCost", "expectedDeliveryDate", "remarks"};
+const char* const kFeatureOrder[] = {"technician",           "advisor", "commentByTechnician", "estimatedCost",
+                                     "expectedDeliveryDate", "remarks"};
 
 }  // namespace
 
@@ -74,7 +75,8 @@ void AddJobSheetController::setArguments(const QVariant& arguments) {
         const BusinessSettings& b = s->businessSettings.value();
         if (b.repairModuleSettings.has_value()) {
             RepairModuleSettings settings = *b.repairModuleSettings;
-            if (!settings.formFieldLines.has_value()) settings.formFieldLines = business_settings_model::FormFieldLines{};
+            if (!settings.formFieldLines.has_value())
+                settings.formFieldLines = business_settings_model::FormFieldLines{};
             repairModuleSettings.set(settings);
         }
     }
@@ -83,12 +85,14 @@ void AddJobSheetController::setArguments(const QVariant& arguments) {
         const QVariantList list = arguments.toList();
         isEdit.set(list.value(1).typeId() == QMetaType::Bool && list.value(1).toBool());
         if (list.size() > 2) fire(getJobSheetData(list.value(2).toString()));
-        if (list.size() > 3 && list.value(3).canConvert<RouteCallback>()) callBack = list.value(3).value<RouteCallback>();
+        if (list.size() > 3 && list.value(3).canConvert<RouteCallback>())
+            callBack = list.value(3).value<RouteCallback>();
     } else if (const auto& status = repairModuleSettings.value().defaultStatus; status && !status->isEmpty()) {
         statusController.setText(*status);
     }
     if (!isEdit.value()) {
-        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet"))) voucherSeriesId.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Job Sheet")))
+            voucherSeriesId.set(series->id.value_or(QString()));
         generateDataLine();
         handleDyanmicForms();
     }
@@ -147,7 +151,8 @@ void AddJobSheetController::editModeHandler(JobSheetModel sheet) {
     statusController.setText(sheet.status.value_or(QString()));
     remarksController.setText(sheet.remarks.value_or(QString()));
     if (sheet.expectedDeliveryDate)
-        deliveryDateController.setText(sheet.expectedDeliveryDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")));
+        deliveryDateController.setText(
+            sheet.expectedDeliveryDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy HH:mm")));
     if (sheet.voucherSeries) voucherSeriesId.set(*sheet.voucherSeries);
     if (sheet.advisor.has_value()) {
         selectedAdvisor.set(*sheet.advisor);
@@ -178,17 +183,22 @@ QStringList AddJobSheetController::getPermissions(bool edit) {
 
 QStringList AddJobSheetController::entriesNow() const {
     QStringList texts;
-    for (const TextController* t : {&phoneController, &nameController, &deviceController, &modelController, &serialNumberController,
-                                    &passwordController, &complaintsController, &conditionController, &commentController,
-                                    &estimatedCostController, &deliveryDateController, &remarksController})
+    for (const TextController* t :
+         {&phoneController, &nameController, &deviceController, &modelController, &serialNumberController,
+          &passwordController, &complaintsController, &conditionController, &commentController,
+          &estimatedCostController, &deliveryDateController, &remarksController})
         texts << t->text.value();
     texts << jobSheet.value().attachments;
     return texts;
 }
 
-void AddJobSheetController::markSaved() { m_snapshot = entriesNow(); }
+void AddJobSheetController::markSaved() {
+    m_snapshot = entriesNow();
+}
 
-bool AddJobSheetController::hasUnsavedEntries() const { return entriesNow() != m_snapshot; }
+bool AddJobSheetController::hasUnsavedEntries() const {
+    return entriesNow() != m_snapshot;
+}
 
 // ---- the optional fields and the custom fields ------------------------------------------------
 
@@ -315,7 +325,9 @@ AddJobSheetController::DeliveryDate AddJobSheetController::readDeliveryDate(cons
     return {true, d};
 }
 
-QByteArray AddJobSheetController::saveBody() const { return m_lastBody; }
+QByteArray AddJobSheetController::saveBody() const {
+    return m_lastBody;
+}
 
 QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
     const SaveInFlight saving(this, isSaving);
@@ -335,7 +347,8 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
             for (const CustomFieldWidgetModel& f : *group) {
                 if (!f.isRequired.value_or(false)) continue;
                 const QString t = f.type.value_or(QString());
-                if (t != QLatin1String("text") && t != QLatin1String("number") && t != QLatin1String("select")) continue;
+                if (t != QLatin1String("text") && t != QLatin1String("number") && t != QLatin1String("select"))
+                    continue;
                 for (const DataLine& l : dataLines)
                     if (l.customFieldId == f.id && l.value.value_or(QString()).trimmed().isEmpty()) filled = false;
             }
@@ -351,7 +364,8 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
         {"conditionOfTheProduct", !conditionController.text.value().trimmed().isEmpty()}};
     for (const auto& [key, given] : features)
         // The servicer is picked only on a new job sheet.
-        if (!given && isFeatureRequired(QString::fromLatin1(key)) && !(edit && QLatin1String(key) == QLatin1String("technician")))
+        if (!given && isFeatureRequired(QString::fromLatin1(key)) &&
+            !(edit && QLatin1String(key) == QLatin1String("technician")))
             filled = false;
     if (!filled) {
         if (showFieldErrors) showFieldErrors();
@@ -364,8 +378,8 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
         co_return;
     }
     const JobSheetModel& current = jobSheet.value();
-    if (!current.device.has_value() || !current.device->id || current.device->id->isEmpty() || !current.deviceModel.has_value() ||
-        !current.deviceModel->id || current.deviceModel->id->isEmpty()) {
+    if (!current.device.has_value() || !current.device->id || current.device->id->isEmpty() ||
+        !current.deviceModel.has_value() || !current.deviceModel->id || current.deviceModel->id->isEmpty()) {
         refuse(QStringLiteral("Please select a device and model"));
         co_return;
     }
@@ -404,8 +418,10 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
         only.id = u.id;
         return only;
     };
-    if (selectedServicer.value().id && !selectedServicer.value().id->isEmpty()) js.servicer = idOnly(selectedServicer.value());
-    if (selectedAdvisor.value().id && !selectedAdvisor.value().id->isEmpty()) js.advisor = idOnly(selectedAdvisor.value());
+    if (selectedServicer.value().id && !selectedServicer.value().id->isEmpty())
+        js.servicer = idOnly(selectedServicer.value());
+    if (selectedAdvisor.value().id && !selectedAdvisor.value().id->isEmpty())
+        js.advisor = idOnly(selectedAdvisor.value());
     if (delivery.value) js.expectedDeliveryDate = delivery.value;
     js.serialNumber = serialNumberController.text.value();
     js.password = passwordController.text.value();
@@ -423,7 +439,8 @@ QCoro::Task<> AddJobSheetController::addJobSheetHandler() {
     const PageWatch page;
     isLoading.set(true);
     m_lastBody = jobSheetModelToJson(js);  // what the service writes for it: the form's test hook
-    const std::optional<JobSheetModel> saved = edit ? co_await RepairServices::editJobSheet(js) : co_await RepairServices::addJobSheet(js);
+    const std::optional<JobSheetModel> saved =
+        edit ? co_await RepairServices::editJobSheet(js) : co_await RepairServices::addJobSheet(js);
     if (self) isLoading.set(false);
     if (!saved) co_return;
     const JobSheetModel copy = *saved;
@@ -476,7 +493,8 @@ QCoro::Task<> AddJobSheetController::imageUploadHandler(QString path) {
 
 QCoro::Task<> AddJobSheetController::imageRemoveHandler(QString path) {
     QPointer<AddJobSheetController> self(this);
-    const bool yes = confirmRemove ? co_await confirmRemove(QStringLiteral("Are you sure want to remove this image ?")) : true;
+    const bool yes =
+        confirmRemove ? co_await confirmRemove(QStringLiteral("Are you sure want to remove this image ?")) : true;
     if (!self || !yes) co_return;
     jobSheet.update([&](JobSheetModel& js) { js.attachments.removeOne(path); });
 }
@@ -493,7 +511,8 @@ QCoro::Task<> AddJobSheetController::handlePhoneNumberSearch() {
     selectedCustomer.set(freshCustomer());
     QPointer<AddJobSheetController> self(this);
     QueryParams q;
-    q.add(QStringLiteral("search"), phone).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    q.add(QStringLiteral("search"), phone)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     const std::optional<RecordPage<AccountModel>> page = co_await MasterServices::searchAccounts(locationId(), q);
     if (!self) co_return;
     if (page && !page->page.docs.isEmpty()) {
@@ -516,7 +535,8 @@ void AddJobSheetController::searchCustomersHandler(const QString& query) {
 QCoro::Task<std::optional<QList<AccountModel>>> AddJobSheetController::findAccounts(QString text) {
     const SessionState* s = SessionState::current();
     QueryParams q;
-    q.add(QStringLiteral("search"), text.trimmed()).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    q.add(QStringLiteral("search"), text.trimmed())
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     std::optional<RecordPage<AccountModel>> page =
         co_await MasterServices::searchAccounts(s ? s->selectedLocation.value().id.value_or(QString()) : QString(), q);
     if (!page) co_return std::nullopt;

@@ -30,7 +30,7 @@ using repair_master_model::RepairDeviceModelModel;
 
 // One field of the optional rows: a feature of the settings, or an additional custom field.
 struct JobSheetDynamicField {
-    QString feature;                       // "technician", "advisor", …; empty for a custom field
+    QString feature;  // "technician", "advisor", …; empty for a custom field
     std::optional<CustomFieldWidgetModel> custom;
 };
 
@@ -48,7 +48,8 @@ public:
     struct AccessoryEntry {
         QString sn, note;
     };
-    static inline std::function<QCoro::Task<std::optional<AccessoryEntry>>(RepairAccessoriesModel, AccessoryEntry)> editAccessory;
+    static inline std::function<QCoro::Task<std::optional<AccessoryEntry>>(RepairAccessoriesModel, AccessoryEntry)>
+        editAccessory;
 
     Rx<bool> isLoading{false};
     Rx<bool> isSaving{false};

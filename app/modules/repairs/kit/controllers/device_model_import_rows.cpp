@@ -43,8 +43,8 @@ Rows readRows(const Workbook& book, const QString& nameColumn, const QString& br
                 const bool name = model.name.isEmpty();
                 // One substitution of all three: a column's text never becomes a place marker.
                 out.error = QStringLiteral("Column %1 is empty For %2 at Row %3")
-                                .arg(name ? nameColumn : brandColumn, name ? QStringLiteral("Name") : QStringLiteral("Brand"),
-                                     QString::number(r + 1));
+                                .arg(name ? nameColumn : brandColumn,
+                                     name ? QStringLiteral("Name") : QStringLiteral("Brand"), QString::number(r + 1));
                 out.models.clear();
                 return out;
             }

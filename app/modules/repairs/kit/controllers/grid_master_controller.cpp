@@ -1,8 +1,8 @@
 #include "app/modules/repairs/kit/controllers/grid_master_controller.h"
 
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -20,11 +20,21 @@ void GridMasterController::onInit() {
 
 QList<GridColumn> GridMasterController::frameColumns(const QList<GridColumn>& dataColumns, const QString& actionTitle) {
     QList<GridColumn> columns;
-    columns << GridColumn{.key = QStringLiteral("id"), .title = QStringLiteral("ID"), .hidden = true,
-                          .frozen = GridFrozen::start, .width = {0, true}, .minWidth = {0, true}};
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/n"), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .frozen = GridFrozen::start, .width = {8, true},
-                          .minWidth = {80, false}, .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter};
+    columns << GridColumn{.key = QStringLiteral("id"),
+                          .title = QStringLiteral("ID"),
+                          .hidden = true,
+                          .frozen = GridFrozen::start,
+                          .width = {0, true},
+                          .minWidth = {0, true}};
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S/n"),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .frozen = GridFrozen::start,
+                          .width = {8, true},
+                          .minWidth = {80, false},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter};
     // Shares of the window, but never narrower than a readable cell: a narrow window scrolls sideways.
     for (GridColumn c : dataColumns) {
         c.minWidth = {110, false};
@@ -32,13 +42,21 @@ QList<GridColumn> GridMasterController::frameColumns(const QList<GridColumn>& da
         c.titleAlignment = Qt::AlignCenter;
         columns << c;
     }
-    columns << GridColumn{.key = QStringLiteral("action"), .title = actionTitle, .width = {14, true}, .minWidth = {100, false},
-                          .alignment = Qt::AlignCenter, .titleAlignment = Qt::AlignCenter, .enableSorting = false,
-                          .columnMenu = false, .filterItem = false};
+    columns << GridColumn{.key = QStringLiteral("action"),
+                          .title = actionTitle,
+                          .width = {14, true},
+                          .minWidth = {100, false},
+                          .alignment = Qt::AlignCenter,
+                          .titleAlignment = Qt::AlignCenter,
+                          .enableSorting = false,
+                          .columnMenu = false,
+                          .filterItem = false};
     return columns;
 }
 
-void GridMasterController::getTableHead() { grid.tableColumns = frameColumns(dataColumns()); }
+void GridMasterController::getTableHead() {
+    grid.tableColumns = frameColumns(dataColumns());
+}
 
 QCoro::Task<bool> GridMasterController::getData() {
     QPointer<GridMasterController> self(this);
@@ -54,7 +72,9 @@ QCoro::Task<bool> GridMasterController::getData() {
     co_return loaded;
 }
 
-QCoro::Task<bool> GridMasterController::deleteCall(QString) { co_return false; }
+QCoro::Task<bool> GridMasterController::deleteCall(QString) {
+    co_return false;
+}
 
 QCoro::Task<bool> GridMasterController::removeHandler(QString id) {
     QPointer<GridMasterController> self(this);

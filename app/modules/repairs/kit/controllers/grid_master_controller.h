@@ -46,7 +46,8 @@ public:
     QCoro::Task<bool> removeHandler(QString id);
 
     // The data columns' fixed parts: "ID", "S/n" before them and "•••" after.
-    static QList<GridColumn> frameColumns(const QList<GridColumn>& dataColumns, const QString& actionTitle = QStringLiteral("•••"));
+    static QList<GridColumn> frameColumns(const QList<GridColumn>& dataColumns,
+                                          const QString& actionTitle = QStringLiteral("•••"));
 
 protected:
     // The member's start-up checklist line (empty: none), list call (true when a list came and was

@@ -2,12 +2,12 @@
 
 #include "app/data/api/services/repair_services.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/page_watch.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QPointer>
 
@@ -47,7 +47,8 @@ QCoro::Task<bool> JobsheetActionsController::changeStatusHandler() {
     if (!saving) co_return false;  // a save of this dialog is on its way
     QPointer<JobsheetActionsController> self(this);
     const PageWatch dialog;
-    const JobSheetStatusChange change{.logId = editData.id, .status = statusController.text.value(), .comment = noteController.text.value()};
+    const JobSheetStatusChange change{
+        .logId = editData.id, .status = statusController.text.value(), .comment = noteController.text.value()};
     const JobSheetModel sheet = jobSheet.value();
     auto call = RepairServices::changeStatus(sheet.id.value_or(QString()), change);
     const bool ok = co_await std::move(call);

@@ -19,7 +19,7 @@ public:
     using Controller::Controller;
 
     Rx<JobSheetModel> jobSheet;
-    RepairLogModel editData;             // the status change being edited (none: a new one)
+    RepairLogModel editData;  // the status change being edited (none: a new one)
     Rx<bool> isLoading{false};
     TextController statusController;
     TextController noteController;

@@ -2,12 +2,12 @@
 
 #include "app/data/api/services/crm_services.h"
 #include "app/helpers/date_input_formatters.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -55,14 +55,16 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
         co_return false;
     }
     // The time field writes hour and minute without leading zeros ("9:5"); the date may come so too.
-    const QDateTime when = QDateTime::fromString(dateController.text.value().trimmed() + QLatin1Char(' ') + timeController.text.value().trimmed(),
-                                                 QStringLiteral("d-M-yyyy H:m"));
+    const QDateTime when = QDateTime::fromString(
+        dateController.text.value().trimmed() + QLatin1Char(' ') + timeController.text.value().trimmed(),
+        QStringLiteral("d-M-yyyy H:m"));
     if (!when.isValid()) {
         snackbarV2(AlertType::error, QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
         co_return false;
     }
     CrmFollowUpLogModel entry;
-    if (UserstateController* s = Registry::instance().find<UserstateController>()) entry.location = s->selectedLocation.value().id;
+    if (UserstateController* s = Registry::instance().find<UserstateController>())
+        entry.location = s->selectedLocation.value().id;
     entry.customer = jobSheet.customer;
     entry.refType = QStringLiteral("JobSheet");
     entry.refId = jobSheet.id;
@@ -73,10 +75,12 @@ QCoro::Task<bool> RepairCallLogsController::saveHandler() {
     entry.description = descriptionController.text.value();
     QPointer<RepairCallLogsController> self(this);
     const bool editing = isEdit.value();
-    auto call = editing ? CrmServices::updateFollowUpLog(entry, log.id.value_or(QString())) : CrmServices::createFollowUpLog(entry);
+    auto call = editing ? CrmServices::updateFollowUpLog(entry, log.id.value_or(QString()))
+                        : CrmServices::createFollowUpLog(entry);
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return ok;
-    snackbarV2(AlertType::success, editing ? QStringLiteral("Call Log Updated Successfully") : QStringLiteral("Call Log Added Successfully"));
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Call Log Updated Successfully")
+                                           : QStringLiteral("Call Log Added Successfully"));
     const std::function<void()> saved = onSaved;
     resetData();
     if (Navigator* nav = Navigator::instance()) nav->back(true);

@@ -24,8 +24,9 @@ public:
     JobSheetModel jobSheet;
     CrmFollowUpLogModel log;
     const QStringList directions{QStringLiteral("Incoming"), QStringLiteral("Outgoing")};
-    const QStringList outcomes{QStringLiteral("Answered"),       QStringLiteral("No Answer"),     QStringLiteral("Busy"),
-                               QStringLiteral("Failed"),         QStringLiteral("Out Of Network"), QStringLiteral("Not Available"),
+    const QStringList outcomes{QStringLiteral("Answered"),       QStringLiteral("No Answer"),
+                               QStringLiteral("Busy"),           QStringLiteral("Failed"),
+                               QStringLiteral("Out Of Network"), QStringLiteral("Not Available"),
                                QStringLiteral("Wrong Number")};
     Rx<QString> direction{QStringLiteral("Incoming")};
     Rx<QString> outcome;

@@ -18,11 +18,18 @@ QCoro::Task<bool> RepairCheckListController::loadList() {
 }
 
 QList<GridColumn> RepairCheckListController::dataColumns() const {
-    return {GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {20, true}},
-            GridColumn{.key = QStringLiteral("list"), .title = QStringLiteral("CheckLists"), .width = {45, true}, .minWidth = {25, true}}};
+    return {GridColumn{.key = QStringLiteral("name"),
+                       .title = QStringLiteral("Name"),
+                       .width = {25, true},
+                       .minWidth = {20, true}},
+            GridColumn{.key = QStringLiteral("list"),
+                       .title = QStringLiteral("CheckLists"),
+                       .width = {45, true},
+                       .minWidth = {25, true}}};
 }
 
-GridRow RepairCheckListController::rowOf(const QList<GridColumn>& columns, const RepairCheckListModel& c, int position) {
+GridRow RepairCheckListController::rowOf(const QList<GridColumn>& columns, const RepairCheckListModel& c,
+                                         int position) {
     const QString id = c.id.value_or(QString());
     return makeRow(columns, id,
                    {{QStringLiteral("id"), id},
@@ -32,7 +39,9 @@ GridRow RepairCheckListController::rowOf(const QList<GridColumn>& columns, const
                     {QStringLiteral("action"), QString()}});
 }
 
-QCoro::Task<bool> RepairCheckListController::deleteCall(QString id) { return RepairServices::deleteCheckList(id); }
+QCoro::Task<bool> RepairCheckListController::deleteCall(QString id) {
+    return RepairServices::deleteCheckList(id);
+}
 
 std::optional<RepairCheckListModel> RepairCheckListController::itemOf(const QString& id) const {
     for (const RepairCheckListModel& c : checkList.value())
@@ -102,11 +111,13 @@ QCoro::Task<bool> AddRepairCheckListController::addCheckListHandler() {
     record.name = nameController.text();
     checkList.set(record);
     const bool editing = isEdit();
-    auto call = editing ? RepairServices::updateCheckList(record.id.value_or(QString()), record) : RepairServices::addCheckList(record);
+    auto call = editing ? RepairServices::updateCheckList(record.id.value_or(QString()), record)
+                        : RepairServices::addCheckList(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Check List Updated") : QStringLiteral("Check List Added"));
+        snackbarV2(AlertType::success,
+                   editing ? QStringLiteral("Check List Updated") : QStringLiteral("Check List Added"));
         m_opened = record;
         if (auto* list = Registry::instance().findIfRegistered<RepairCheckListController>()) {
             auto reload = list->getData();

@@ -28,17 +28,23 @@ QCoro::Task<bool> RepairSuggestionsController::loadList() {
 }
 
 QList<GridColumn> RepairSuggestionsController::dataColumns() const {
-    return {GridColumn{.key = QStringLiteral("name"), .title = m_texts.columnTitle, .width = {70, true}, .minWidth = {30, true}}};
+    return {GridColumn{
+        .key = QStringLiteral("name"), .title = m_texts.columnTitle, .width = {70, true}, .minWidth = {30, true}}};
 }
 
-GridRow RepairSuggestionsController::rowOf(const QList<GridColumn>& columns, const RepairSuggestionModel& s, int position) {
+GridRow RepairSuggestionsController::rowOf(const QList<GridColumn>& columns, const RepairSuggestionModel& s,
+                                           int position) {
     const QString id = s.id.value_or(QString());
     return makeRow(columns, id,
-                   {{QStringLiteral("id"), id}, {QStringLiteral("sn"), position}, {QStringLiteral("name"), s.title.value_or(QString())},
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), position},
+                    {QStringLiteral("name"), s.title.value_or(QString())},
                     {QStringLiteral("action"), QString()}});
 }
 
-QCoro::Task<bool> RepairSuggestionsController::deleteCall(QString id) { return RepairServices::deleteRepairSuggestion(id); }
+QCoro::Task<bool> RepairSuggestionsController::deleteCall(QString id) {
+    return RepairServices::deleteRepairSuggestion(id);
+}
 
 std::optional<RepairSuggestionModel> RepairSuggestionsController::itemOf(const QString& id) const {
     for (const RepairSuggestionModel& s : items.value())

@@ -14,7 +14,9 @@ namespace kemora {
 
 namespace {
 
-QString joined(const QStringList& parts) { return parts.join(QLatin1Char(',')); }
+QString joined(const QStringList& parts) {
+    return parts.join(QLatin1Char(','));
+}
 
 QCoro::Task<Workbook> readOffThread(QString path, SpreadsheetLimits limits) {
     QFuture<Workbook> reading = QtConcurrent::run([path, limits] { return readSpreadsheet(path, limits); });
@@ -36,10 +38,12 @@ void RepairDeviceModelsController::onInit() {
     Q_UNUSED(load);
 }
 
-QCoro::Task<bool> RepairDeviceModelsController::loadList() { return loadWith(m_filtered ? QueryParams()
-                                                                                          .addIfSet(QStringLiteral("device"), filterDevice())
-                                                                                          .addIfSet(QStringLiteral("checkList"), filterCheckList())
-                                                                                    : QueryParams()); }
+QCoro::Task<bool> RepairDeviceModelsController::loadList() {
+    return loadWith(m_filtered ? QueryParams()
+                                     .addIfSet(QStringLiteral("device"), filterDevice())
+                                     .addIfSet(QStringLiteral("checkList"), filterCheckList())
+                               : QueryParams());
+}
 
 QCoro::Task<bool> RepairDeviceModelsController::loadWith(QueryParams query) {
     QPointer<RepairDeviceModelsController> self(this);
@@ -61,23 +65,28 @@ QCoro::Task<bool> RepairDeviceModelsController::getModelsHandler(bool filtered) 
 
 QList<GridColumn> RepairDeviceModelsController::dataColumns() const {
     const auto col = [](const char* key, const char* title, int width) {
-        return GridColumn{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title), .width = {double(width), true}, .minWidth = {10, true}};
+        return GridColumn{.key = QString::fromLatin1(key),
+                          .title = QString::fromLatin1(title),
+                          .width = {double(width), true},
+                          .minWidth = {10, true}};
     };
-    return {col("name", "Name", 16), col("device", "Device", 12), col("brand", "Brand", 12), col("checkList", "Check List", 18),
-            col("description", "Description", 16)};
+    return {col("name", "Name", 16), col("device", "Device", 12), col("brand", "Brand", 12),
+            col("checkList", "Check List", 18), col("description", "Description", 16)};
 }
 
-GridRow RepairDeviceModelsController::rowOf(const QList<GridColumn>& columns, const RepairDeviceModelModel& m, int position) {
+GridRow RepairDeviceModelsController::rowOf(const QList<GridColumn>& columns, const RepairDeviceModelModel& m,
+                                            int position) {
     const QString id = m.id.value_or(QString());
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("name"), m.name.value_or(QString())},
-                    {QStringLiteral("device"), m.device ? m.device->name.value_or(QString()) : QString()},
-                    {QStringLiteral("brand"), m.brand ? m.brand->name.value_or(QString()) : QString()},
-                    {QStringLiteral("checkList"), m.checkList ? joined(m.checkList->checkLines) : QStringLiteral("N/A")},
-                    {QStringLiteral("description"), m.description.value_or(QString())},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("name"), m.name.value_or(QString())},
+         {QStringLiteral("device"), m.device ? m.device->name.value_or(QString()) : QString()},
+         {QStringLiteral("brand"), m.brand ? m.brand->name.value_or(QString()) : QString()},
+         {QStringLiteral("checkList"), m.checkList ? joined(m.checkList->checkLines) : QStringLiteral("N/A")},
+         {QStringLiteral("description"), m.description.value_or(QString())},
+         {QStringLiteral("action"), QString()}});
 }
 
 std::optional<RepairDeviceModelModel> RepairDeviceModelsController::itemOf(const QString& id) const {
@@ -118,7 +127,8 @@ QCoro::Task<bool> RepairDeviceModelsController::batchUpdateHandler() {
     QPointer<RepairDeviceModelsController> self(this);
     QStringList ids;
     for (const QString& id : selectedIds.value()) ids.append(id);
-    auto call = RepairServices::modelBatchUpdate({.ids = ids, .checkListId = batchCheckList(), .deviceId = batchDevice()});
+    auto call =
+        RepairServices::modelBatchUpdate({.ids = ids, .checkListId = batchCheckList(), .deviceId = batchDevice()});
     const bool saved = co_await std::move(call);
     if (!self || !saved) co_return saved;
     snackbarV2(AlertType::success, QStringLiteral("Batch Update Success"));
@@ -186,7 +196,8 @@ QCoro::Task<bool> RepairDeviceModelsController::importStep3Handler() {
         snackbarV2(AlertType::error, book.error);
         co_return false;
     }
-    const device_model_import::Rows read = device_model_import::readRows(book, nameColumn(), brandColumn(), descriptionColumn());
+    const device_model_import::Rows read =
+        device_model_import::readRows(book, nameColumn(), brandColumn(), descriptionColumn());
     if (!read.error.isEmpty()) {
         snackbarV2(AlertType::error, read.error);
         co_return false;
@@ -222,7 +233,8 @@ void AddModelController::setEditData(const RepairDeviceModelModel& model) {
 }
 
 QStringList AddModelController::snapshot() const {
-    return {nameController.text(), descriptionController.text(), brand().id.value_or(QString()), device().id.value_or(QString()), checkListId};
+    return {nameController.text(), descriptionController.text(), brand().id.value_or(QString()),
+            device().id.value_or(QString()), checkListId};
 }
 
 void AddModelController::addNewModel() {

@@ -62,7 +62,10 @@ bool AddDevicesController::hasEntries() const {
 }
 
 DeviceEntry AddDevicesController::entry() const {
-    return {.id = recordId, .name = nameController.text(), .description = descriptionController.text(), .type = typeController.text()};
+    return {.id = recordId,
+            .name = nameController.text(),
+            .description = descriptionController.text(),
+            .type = typeController.text()};
 }
 
 QCoro::Task<bool> AddDevicesController::deviceAddHandler() {
@@ -86,7 +89,8 @@ QCoro::Task<bool> AddDevicesController::deviceAddHandler() {
     if (!self) co_return saved;
     isSaving.set(false);
     if (saved) {
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Successfully Updated") : QStringLiteral("Successfully added"));
+        snackbarV2(AlertType::success,
+                   editing ? QStringLiteral("Successfully Updated") : QStringLiteral("Successfully added"));
         resetData();
         // The devices page, when open, shows the record as the server now holds it.
         if (auto* list = Registry::instance().findIfRegistered<RepairDevicesController>()) {

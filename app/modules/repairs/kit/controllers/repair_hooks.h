@@ -10,7 +10,8 @@ namespace kemora {
 struct RepairHooks {
     // The quality check of a job sheet (a new report or its revision, a sheet on small screens);
     // `onSaved` runs when it closes after a save the server took.
-    std::function<void(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet, std::function<void()> onSaved)> addQualityCheck;
+    std::function<void(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet, std::function<void()> onSaved)>
+        addQualityCheck;
 
     static RepairHooks installed;
 };

@@ -1,10 +1,10 @@
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 
 #include "app/data/api/services/repair_services.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/startup_helper.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -22,7 +22,7 @@ QCoro::Task<bool> RepairStatusController::getData() {
     QPointer<RepairStatusController> self(this);
     busy(true);
     auto track = StartupHelper::track(QStringLiteral("Repair Status Master"), RepairServices::getRepairStatus(), this,
-                                                  [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
+                                      [this](const QList<RepairStatusModel>& list) { repairStatusList.assign(list); });
     const bool loaded = co_await std::move(track);
     if (!self) co_return loaded;
     busy(false);
@@ -76,8 +76,9 @@ bool AddRepairStatusController::hasEntries() const {
     const RepairStatusModel& s = status();
     return nameController.text() != m_opened.name.value_or(QString()) ||
            sortOrderController.text() != QString::number(m_opened.sortOrder.value_or(0)) || s.type != m_opened.type ||
-           s.color != m_opened.color || s.isCompleted != m_opened.isCompleted || s.isInvoicable != m_opened.isInvoicable ||
-           s.isAutoAssigedOnInvoicing != m_opened.isAutoAssigedOnInvoicing || templateController.text() != m_openedTemplate;
+           s.color != m_opened.color || s.isCompleted != m_opened.isCompleted ||
+           s.isInvoicable != m_opened.isInvoicable || s.isAutoAssigedOnInvoicing != m_opened.isAutoAssigedOnInvoicing ||
+           templateController.text() != m_openedTemplate;
 }
 
 QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler() {
@@ -97,7 +98,8 @@ QCoro::Task<bool> AddRepairStatusController::addRepairStatusHandler() {
     status.set(record);
     isSaving.set(true);
     const bool editing = isEdit();
-    auto call = editing ? RepairServices::updateRepairStatus(record.id.value_or(QString()), record) : RepairServices::addRepairStatus(record);
+    auto call = editing ? RepairServices::updateRepairStatus(record.id.value_or(QString()), record)
+                        : RepairServices::addRepairStatus(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {

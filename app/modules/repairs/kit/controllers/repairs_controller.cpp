@@ -5,21 +5,21 @@
 #include "app/data/models/sale_pricing.h"
 #include "app/data/models/spare_part_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/platform/ui/navigator.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 
-#include <algorithm>
 #include <QDate>
 #include <QJsonArray>
-#include <cmath>
 #include <QJsonDocument>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 namespace kemora {
 
@@ -33,22 +33,28 @@ QString currentLocation() {
 }  // namespace
 
 RepairsController::RepairsController(QObject* parent)
-    : Controller(parent), list(new ListReload([this] {
-          return fetchRecords<JobSheetModel, RepairsController>(
-              [this] {
-                  return RepairServices::getJobSheets(getPayload(false), currentLocation(),
-                                                      QString::number(pageNo.value()), QString::number(limit.value()));
-              },
-              this, &RepairsController::samplePage);
-      }, 500, this)) {
+    : Controller(parent),
+      list(new ListReload(
+          [this] {
+              return fetchRecords<JobSheetModel, RepairsController>(
+                  [this] {
+                      return RepairServices::getJobSheets(getPayload(false), currentLocation(),
+                                                          QString::number(pageNo.value()),
+                                                          QString::number(limit.value()));
+                  },
+                  this, &RepairsController::samplePage);
+          },
+          500, this)) {
     jobsheetsQuickAccessTabsList = defaultTabs();
 }
 
-void RepairsController::getJobSheets() { list->schedule(); }
+void RepairsController::getJobSheets() {
+    list->schedule();
+}
 
 QStringList RepairsController::defaultTabs() {
     return {QStringLiteral("In Progress"), QStringLiteral("On Hold"), QStringLiteral("Completed"),
-            QStringLiteral("Cancelled"), QStringLiteral("Closed"), QStringLiteral("All")};
+            QStringLiteral("Cancelled"),   QStringLiteral("Closed"),  QStringLiteral("All")};
 }
 
 QStringList RepairsController::tabsFromPreference(const std::optional<QString>& stored) {
@@ -57,8 +63,10 @@ QStringList RepairsController::tabsFromPreference(const std::optional<QString>& 
         const QJsonDocument doc = QJsonDocument::fromJson(stored->toUtf8());
         bool texts = doc.isArray();
         for (const QJsonValue& v : doc.array()) {
-            if (!v.isString()) texts = false;
-            else tabs << v.toString();
+            if (!v.isString())
+                texts = false;
+            else
+                tabs << v.toString();
         }
         // Anything but an array of texts is not a tab list the editor wrote.
         if (!texts) tabs.clear();
@@ -89,7 +97,9 @@ void RepairsController::initSettings() {
     Registry::instance().putPermanent<RepairConditionsController>(Scope::Session);
 }
 
-void RepairsController::onInit() { initSettings(); }
+void RepairsController::onInit() {
+    initSettings();
+}
 
 int RepairsController::getTabIntexForGlobalSearch() const {
     const int all = int(jobsheetsQuickAccessTabsList.indexOf(QStringLiteral("All")));
@@ -147,11 +157,12 @@ QCoro::Task<> RepairsController::filterHandler(bool reset) {
         co_await getJobsheetsHandler(true);
         co_return;
     }
-    for (TextController* c : {&jobSheetNoController, &customerNameController, &customerIdController, &createdFromController,
-                              &createdToController, &deviceNameController, &deviceIdController, &deviceModelNameController,
-                              &deviceModelIdController, &statusController, &statusFromController, &statusToController,
-                              &servicerNameController, &servicerIdController, &addedByNameController, &addedByIdController,
-                              &advisorNameController, &advisorIdController})
+    for (TextController* c :
+         {&jobSheetNoController, &customerNameController, &customerIdController, &createdFromController,
+          &createdToController, &deviceNameController, &deviceIdController, &deviceModelNameController,
+          &deviceModelIdController, &statusController, &statusFromController, &statusToController,
+          &servicerNameController, &servicerIdController, &addedByNameController, &addedByIdController,
+          &advisorNameController, &advisorIdController})
         c->clear();
 }
 
@@ -189,9 +200,10 @@ QCoro::Task<> RepairsController::deleteJobSheetHandler(JobSheetModel jobSheet) {
 }
 
 QStringList JobsListTabsEdit::offered() {
-    return {QStringLiteral("All"), QStringLiteral("New Requests"), QStringLiteral("Diagnosis"), QStringLiteral("Quotation"),
-            QStringLiteral("In Progress"), QStringLiteral("Quality Control"), QStringLiteral("On Hold"), QStringLiteral("Completed"),
-            QStringLiteral("Cancelled"), QStringLiteral("Closed")};
+    return {QStringLiteral("All"),       QStringLiteral("New Requests"), QStringLiteral("Diagnosis"),
+            QStringLiteral("Quotation"), QStringLiteral("In Progress"),  QStringLiteral("Quality Control"),
+            QStringLiteral("On Hold"),   QStringLiteral("Completed"),    QStringLiteral("Cancelled"),
+            QStringLiteral("Closed")};
 }
 
 QString JobsListTabsEdit::addItemHandler() {
@@ -215,9 +227,11 @@ void JobsListTabsEdit::move(int from, int to) {
 
 bool RepairsController::saveTabs(const QStringList& tabs) {
     setTabs(tabs);
-    const bool written = SharedPref::writeString(QString::fromLatin1(tabsPreference),
-                                                 QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tabs)).toJson(QJsonDocument::Compact)));
-    if (written) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully, Please restart the app before continue"));
+    const bool written = SharedPref::writeString(
+        QString::fromLatin1(tabsPreference),
+        QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(tabs)).toJson(QJsonDocument::Compact)));
+    if (written)
+        snackbarV2(AlertType::success, QStringLiteral("Saved Successfully, Please restart the app before continue"));
     return written;
 }
 
@@ -245,7 +259,8 @@ QCoro::Task<> RepairsController::getDashboardData() {
         QList<DashBordStatusModel> cards;
         const QJsonObject st = dashboardData.value(QStringLiteral("statusWise")).toObject();
         for (auto it = st.begin(); it != st.end(); ++it)
-            cards.append({it.key(), it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble())});
+            cards.append(
+                {it.key(), it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble())});
         statusWiseList.assign(cards);
     }
     dashboardLoaded.set(true);
@@ -254,22 +269,27 @@ QCoro::Task<> RepairsController::getDashboardData() {
 
 void RepairsController::findMaxYAxisValue() {
     double top = maxYAxisValue.value();
-    for (const QJsonObject& day : jobSheetData.value()) top = std::max(top, shareOf(day.value(QStringLiteral("count"))));
+    for (const QJsonObject& day : jobSheetData.value())
+        top = std::max(top, shareOf(day.value(QStringLiteral("count"))));
     maxYAxisValue.set(top);
 }
 
 QList<QPointF> RepairsController::getSpots() const {
     QList<QPointF> spots;
-    for (int i = 0; i < jobSheetData.size(); ++i) spots << QPointF(i + 1, shareOf(jobSheetData.at(i).value(QStringLiteral("count"))));
+    for (int i = 0; i < jobSheetData.size(); ++i)
+        spots << QPointF(i + 1, shareOf(jobSheetData.at(i).value(QStringLiteral("count"))));
     return spots;
 }
 
 // The chart counts job sheets: its lines stand on whole numbers, about six of them up to the top.
-double RepairsController::gridSpacing(double maxY) { return maxY > 0 ? std::max(1.0, std::ceil(maxY / 6)) : 1; }
+double RepairsController::gridSpacing(double maxY) {
+    return maxY > 0 ? std::max(1.0, std::ceil(maxY / 6)) : 1;
+}
 
 QString RepairsController::bottomTitle(int k) const {
     if (k < 1 || k > jobSheetData.size()) return {};
-    const QDate d = QDate::fromString(jobSheetData.at(k - 1).value(QStringLiteral("date")).toString(), QStringLiteral("yyyy-MM-dd"));
+    const QDate d = QDate::fromString(jobSheetData.at(k - 1).value(QStringLiteral("date")).toString(),
+                                      QStringLiteral("yyyy-MM-dd"));
     return d.isValid() ? d.toString(QStringLiteral("dd-MM")) : QString();
 }
 
@@ -294,7 +314,8 @@ QString spareWithoutQuantity(const QList<spare_part_model::SparesUsedModel>& spa
     for (const spare_part_model::SparesUsedModel& spare : spare_part_model::billableSpares(spares))
         if (!spare.qty) {
             const QString name = spare.item.has_value() ? (*spare.item).name.value_or(QString()) : QString();
-            return QStringLiteral("Spare %1 has no quantity").arg(name.isEmpty() ? QStringLiteral("without a name") : name);
+            return QStringLiteral("Spare %1 has no quantity")
+                .arg(name.isEmpty() ? QStringLiteral("without a name") : name);
         }
     return {};
 }
@@ -302,8 +323,10 @@ QString spareWithoutQuantity(const QList<spare_part_model::SparesUsedModel>& spa
 }  // namespace
 
 RepairsController::JobSheetSale RepairsController::saleForJobSheet(const JobSheetModel& jobSheet) {
-    if (jobSheet.isInvoicable == false) return {std::nullopt, QStringLiteral("Job Sheet Is Not Ready For Invoicing, Please Check Status")};
-    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
+    if (jobSheet.isInvoicable == false)
+        return {std::nullopt, QStringLiteral("Job Sheet Is Not Ready For Invoicing, Please Check Status")};
+    const QList<spare_part_model::SparesUsedModel> spares =
+        jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
     if (const QString missing = spareWithoutQuantity(spares); !missing.isEmpty()) return {std::nullopt, missing};
     sale_model::SaleModel sale;
     sale.isPaid = false;
@@ -346,7 +369,8 @@ QString RepairsController::createInvoiceButtonHandler(const JobSheetModel& jobSh
 RepairsController::JobSheetQuotation RepairsController::quotationForJobSheet(const JobSheetModel& jobSheet) {
     if (jobSheet.invoice.has_value() && (*jobSheet.invoice).id.has_value())
         return {std::nullopt, QStringLiteral("Job Sheet Is Already Invoiced")};
-    const QList<spare_part_model::SparesUsedModel> spares = jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
+    const QList<spare_part_model::SparesUsedModel> spares =
+        jobSheet.sparesUsed.value_or(QList<spare_part_model::SparesUsedModel>{});
     if (const QString missing = spareWithoutQuantity(spares); !missing.isEmpty()) return {std::nullopt, missing};
     QList<quotation_model::ItemLine> lines;
     for (const spare_part_model::SparesUsedModel& spare : spare_part_model::billableSpares(spares)) {
@@ -360,7 +384,8 @@ RepairsController::JobSheetQuotation RepairsController::quotationForJobSheet(con
         }
         const double price = spare.salePrice.value_or(0.0);
         // The sale's pricing path with no tax treatment, as the invoice of the same spares.
-        sale_pricing::applyPrice(line, price, 0.0, spare.qty.value_or(0.0), sale_pricing::PriceMode::Inclusive, QString());
+        sale_pricing::applyPrice(line, price, 0.0, spare.qty.value_or(0.0), sale_pricing::PriceMode::Inclusive,
+                                 QString());
         line.lineDiscountType = QStringLiteral("fixed");
         line.lineDiscountAmount = 0.0;
         line.unitPurchasePrice = spare.cost;
@@ -415,13 +440,15 @@ void RepairsController::showPdfPreviewHandler(const JobSheetModel& jobSheet) {
 void RepairsController::editJobSheetHandler(const JobSheetModel& jobSheet) {
     // The intake form's own completion action does nothing here: the list reloads when the desk shows again.
     if (Navigator* nav = Navigator::instance()) {
-        auto task = nav->pushNamed(QStringLiteral("/add-job-sheet"),
-                                   QVariantList{QStringLiteral("/add-job-sheet"), true, jobSheet.id.value_or(QString())});
+        auto task =
+            nav->pushNamed(QStringLiteral("/add-job-sheet"),
+                           QVariantList{QStringLiteral("/add-job-sheet"), true, jobSheet.id.value_or(QString())});
         Q_UNUSED(task);
     }
 }
 
-QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, QString jobSheetId, std::function<void()> done) {
+QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, QString jobSheetId,
+                                                      std::function<void()> done) {
     const QList<JobSheetModel> page = jobSheetsList.value();
     const auto found = std::find_if(page.cbegin(), page.cend(),
                                     [&](const JobSheetModel& j) { return j.id.value_or(QString()) == jobSheetId; });
@@ -430,7 +457,8 @@ QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, QStrin
     co_return co_await addSparesHandler(isSmallScreen, std::move(held), std::move(done));
 }
 
-QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet, std::function<void()> done) {
+QCoro::Task<bool> RepairsController::addSparesHandler(bool isSmallScreen, JobSheetModel jobSheet,
+                                                      std::function<void()> done) {
     const SessionState* session = SessionState::current();
     if (!session || !session->handlePermissionCheck({QStringLiteral("JobSheet Status Update")})) {
         snackbarV2(AlertType::error, QStringLiteral("You Are Not Authorized For This"));

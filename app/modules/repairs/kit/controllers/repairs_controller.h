@@ -116,20 +116,28 @@ public:
     std::optional<RepairLabels> getFormLabels;
     QString getRepairLabel() const { return caption(&RepairLabels::repair, "Repair"); }
     QString getJobSheetLabel() const { return caption(&RepairLabels::jobSheet, "Job Sheet"); }
-    QString getProblemReportedByCustomerLabel() const { return caption(&RepairLabels::problemReportedByCustomer, "Problem Reported By Customer"); }
+    QString getProblemReportedByCustomerLabel() const {
+        return caption(&RepairLabels::problemReportedByCustomer, "Problem Reported By Customer");
+    }
     QString getStatusLabel() const { return caption(&RepairLabels::status, "Status"); }
     QString getDeviceLabel() const { return caption(&RepairLabels::device, "Device"); }
     QString getDeviceModelLabel() const { return caption(&RepairLabels::deviceModel, "Model"); }
     QString getSerialNumberLabel() const { return caption(&RepairLabels::serialNumber, "Serial Number / IMEI"); }
     QString getPasswordLabel() const { return caption(&RepairLabels::password, "Password"); }
-    QString getProductConditionLabel() const { return caption(&RepairLabels::conditionOfTheProduct, "Condition Of The Product"); }
+    QString getProductConditionLabel() const {
+        return caption(&RepairLabels::conditionOfTheProduct, "Condition Of The Product");
+    }
     QString getCommentsByTechnicionLabel() const { return caption(&RepairLabels::commentByTechnician, "Advice Given"); }
     QString getEstimatedCostLabel() const { return caption(&RepairLabels::estimatedCost, "Estimated Cost"); }
-    QString getExpectedDeliveryDateLabel() const { return caption(&RepairLabels::expectedDeliveryDate, "Delivery Date"); }
+    QString getExpectedDeliveryDateLabel() const {
+        return caption(&RepairLabels::expectedDeliveryDate, "Delivery Date");
+    }
     QString getAdvisorLabel() const { return caption(&RepairLabels::advisor, "Advisor"); }
     QString getRemarksLabel() const { return caption(&RepairLabels::remarks, "Remarks"); }
     QString getCheckListLabel() const { return caption(&RepairLabels::preRepairCheckList, "Check List"); }
-    QString postRepairCheckListLabel() const { return caption(&RepairLabels::postRepairCheckList, "Quality Check List"); }
+    QString postRepairCheckListLabel() const {
+        return caption(&RepairLabels::postRepairCheckList, "Quality Check List");
+    }
     QString getServicerLabel() const { return caption(&RepairLabels::technician, "Servicer"); }
     QString getAttachmentsLabel() const { return caption(&RepairLabels::attachments, "Attachments"); }
 

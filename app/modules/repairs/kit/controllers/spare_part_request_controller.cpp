@@ -33,8 +33,8 @@ SpareActor SparePartRequestController::actorFor(const JobSheetModel& sheet) {
     return actor;
 }
 
-void SparePartRequestController::setDataOnInit(const JobSheetModel& sheet, const SparesUsedModel& line, std::function<void()> updated,
-                                               const QString& selectedAction) {
+void SparePartRequestController::setDataOnInit(const JobSheetModel& sheet, const SparesUsedModel& line,
+                                               std::function<void()> updated, const QString& selectedAction) {
     jobSheet.set(sheet);
     spare.set(line);
     onUpdated = std::move(updated);
@@ -119,7 +119,8 @@ QCoro::Task<bool> SparePartRequestController::saveHandler() {
         }
     }
     QPointer<SparePartRequestController> self(this);
-    const bool ok = co_await RepairServices::sparesPartsApprove(jobSheet.value().id.value_or(QString()), statusChange());
+    const bool ok =
+        co_await RepairServices::sparesPartsApprove(jobSheet.value().id.value_or(QString()), statusChange());
     if (!ok || !self) co_return ok;  // refused: the dialog stays with its inputs
     const std::function<void()> updated = onUpdated;
     if (Navigator* nav = Navigator::instance()) nav->back(true);  // the controller goes with the dialog
@@ -131,7 +132,8 @@ QCoro::Task<bool> SparePartRequestController::sparePartsVerifyHandler(QString re
     const SaveInFlight saving(this, isSaving);
     if (!saving) co_return false;
     QPointer<SparePartRequestController> self(this);
-    const bool ok = co_await RepairServices::sparesPartsVerify(jobSheet.value().id.value_or(QString()), verification(spare.value(), result));
+    const bool ok = co_await RepairServices::sparesPartsVerify(jobSheet.value().id.value_or(QString()),
+                                                               verification(spare.value(), result));
     if (!ok || !self) co_return ok;
     const std::function<void()> updated = onUpdated;
     if (Navigator* nav = Navigator::instance()) nav->back(true);

@@ -11,7 +11,8 @@ namespace RepairHelpers {
 QColor getIndicatorColor(const QString& statusName) {
     Registry& r = Registry::instance();
     if (!r.isRegistered<RepairStatusController>()) return kemora::RepairHelpers::indicatorColorFor(statusName, {});
-    return kemora::RepairHelpers::indicatorColorFor(statusName, r.find<RepairStatusController>()->repairStatusList.value());
+    return kemora::RepairHelpers::indicatorColorFor(statusName,
+                                                    r.find<RepairStatusController>()->repairStatusList.value());
 }
 
 }  // namespace RepairHelpers

@@ -1,11 +1,11 @@
 #include "app/modules/repairs/kit/views/job_sheet_filters.h"
 
-#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/data/api/api_path.h"
 #include "app/data/models/repair_master_model.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/platform/registry.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/text_controller.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -19,7 +19,8 @@
 namespace kemora::repairs_kit {
 
 QWidget* jobSheetNoFilter(TextController* number) {
-    auto* field = new CustomInputFormField({.controller = number, .hintText = QStringLiteral("Search (No)"), .required = false});
+    auto* field =
+        new CustomInputFormField({.controller = number, .hintText = QStringLiteral("Search (No)"), .required = false});
     field->setObjectName(QStringLiteral("filterJobSheetNo"));
     return new FormChildWithTitle(QStringLiteral("JobSheet No"), field);
 }
@@ -34,39 +35,43 @@ QWidget* customerFilter(TextController* name, TextController* id, QPointer<QObje
     return new FormChildWithTitle(QStringLiteral("Customer"), customer);
 }
 
-void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title, TextController* from, TextController* to,
-                     const QString& pickerName, QPointer<QObject> form) {
+void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title, TextController* from,
+                     TextController* to, const QString& pickerName, QPointer<QObject> form) {
     const auto show = [caption, from, to, title] {
         const QString a = from->text.value(), b = to->text.value();
-        caption->setText(title + (a.isEmpty() || b.isEmpty() ? QString()
-                                                             : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
+        caption->setText(title + (a.isEmpty() || b.isEmpty()
+                                      ? QString()
+                                      : QStringLiteral("(") + a + QStringLiteral(" to ") + b + QLatin1Char(')')));
     };
     show();
     column->addWidget(caption);
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [form, from, to, show](const QString& start, const QString& end) {
-        if (!form) return;
-        from->setText(start);
-        to->setText(end);
-        show();
-    });
+    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"),
+                                          [form, from, to, show](const QString& start, const QString& end) {
+                                              if (!form) return;
+                                              from->setText(start);
+                                              to->setText(end);
+                                              show();
+                                          });
     picker->setObjectName(pickerName);
     column->addWidget(picker);
 }
 
 void deviceFilters(QVBoxLayout* column, TextController* deviceName, TextController* deviceId, TextController* modelName,
                    TextController* modelId, std::function<QueryParams()> modelQuery, QPointer<QObject> form) {
-    auto* device = DeviceDropDownSearch({.controller = deviceName},
-                                        [form, deviceId](const RepairDeviceModel& d) {
-                                            if (form) deviceId->setText(d.id.value_or(QString()));
-                                        },
-                                        false);
+    auto* device = DeviceDropDownSearch(
+        {.controller = deviceName},
+        [form, deviceId](const RepairDeviceModel& d) {
+            if (form) deviceId->setText(d.id.value_or(QString()));
+        },
+        false);
     device->setObjectName(QStringLiteral("filterDevice"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Device"), device));
-    auto* model = DeviceModelDropDownSearch({.controller = modelName},
-                                            [form, modelId](const RepairDeviceModelModel& m) {
-                                                if (form) modelId->setText(m.id.value_or(QString()));
-                                            },
-                                            true, std::move(modelQuery));
+    auto* model = DeviceModelDropDownSearch(
+        {.controller = modelName},
+        [form, modelId](const RepairDeviceModelModel& m) {
+            if (form) modelId->setText(m.id.value_or(QString()));
+        },
+        true, std::move(modelQuery));
     model->setObjectName(QStringLiteral("filterModel"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Model"), model));
 }
@@ -81,32 +86,37 @@ void staffFilters(QVBoxLayout* column, StaffFilterFields fields, QPointer<QObjec
             return out;
         };
     };
-    const auto staff = [column, form](const QString& title, const char* name, ItemsOf<UserModel> items, TextController* shown,
-                                      TextController* value) {
+    const auto staff = [column, form](const QString& title, const char* name, ItemsOf<UserModel> items,
+                                      TextController* shown, TextController* value) {
         auto* picker = UserDropDownSearch(items, {.controller = shown}, [form, value](const UserModel& u) {
             if (form) value->setText(u.id.value_or(QString()));
         });
         picker->setObjectName(QString::fromLatin1(name));
         column->addWidget(new FormChildWithTitle(title, picker));
     };
-    staff(QStringLiteral("Servicer"), "filterServicer", users([](const UserModel& u) { return u.isServiceStaff.value_or(false); }),
-          fields.servicerName, fields.servicerId);
-    staff(QStringLiteral("Added By"), "filterAddedBy", users([](const UserModel&) { return true; }), fields.addedByName, fields.addedById);
-    staff(QStringLiteral("Advisor"), "filterAdvisor", users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }),
-          fields.advisorName, fields.advisorId);
+    staff(QStringLiteral("Servicer"), "filterServicer",
+          users([](const UserModel& u) { return u.isServiceStaff.value_or(false); }), fields.servicerName,
+          fields.servicerId);
+    staff(QStringLiteral("Added By"), "filterAddedBy", users([](const UserModel&) { return true; }), fields.addedByName,
+          fields.addedById);
+    staff(QStringLiteral("Advisor"), "filterAdvisor",
+          users([](const UserModel& u) { return u.isServiceAdvisor.value_or(false); }), fields.advisorName,
+          fields.advisorId);
 }
 
 QWidget* statusFilter(TextController* status, QPointer<QObject> form) {
     QStringList statuses;
     if (auto* master = Registry::instance().findIfRegistered<RepairStatusController>())
-        for (const RepairStatusModel& st : master->repairStatusList.value()) statuses << st.name.value_or(QStringLiteral("N/A"));
+        for (const RepairStatusModel& st : master->repairStatusList.value())
+            statuses << st.name.value_or(QStringLiteral("N/A"));
     DropDownOptions options;
     if (!status->text.value().isEmpty()) options.initialvalue = status->text.value();
-    auto* list = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(statuses),
-                                        [form, status](const QString& value, FocusNode*) {
-                                            if (form) status->setText(value);
-                                        },
-                                        options);
+    auto* list = new CustomDropDownList(
+        QStringLiteral("Select Status"), dropDownItems(statuses),
+        [form, status](const QString& value, FocusNode*) {
+            if (form) status->setText(value);
+        },
+        options);
     list->setObjectName(QStringLiteral("filterStatus"));
     return new FormChildWithTitle(QStringLiteral("Status"), list);
 }

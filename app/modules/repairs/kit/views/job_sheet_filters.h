@@ -26,8 +26,8 @@ QWidget* customerFilter(TextController* name, TextController* id, QPointer<QObje
 // A date range ("<pickerName>") under `caption`, which reads `title` followed by "(<from> to <to>)"
 // once both days are set, and `title` alone while one is missing. A range chosen while `form` lives
 // goes into `from` and `to`.
-void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title, TextController* from, TextController* to,
-                     const QString& pickerName, QPointer<QObject> form);
+void dateRangeFilter(QVBoxLayout* column, QLabel* caption, const QString& title, TextController* from,
+                     TextController* to, const QString& pickerName, QPointer<QObject> form);
 // "Device" ("filterDevice") and "Model" ("filterModel"): the chosen device's id goes into `deviceId`,
 // the chosen model's into `modelId`; the model searches carry what `modelQuery` gives at each search.
 void deviceFilters(QVBoxLayout* column, TextController* deviceName, TextController* deviceId, TextController* modelName,

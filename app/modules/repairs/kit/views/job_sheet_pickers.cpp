@@ -25,7 +25,8 @@
 
 namespace kemora::repairs_kit {
 
-RebuildBox::RebuildBox(std::function<void(QVBoxLayout*, RebuildBox*)> fill, QWidget* parent) : QWidget(parent), m_fill(std::move(fill)) {
+RebuildBox::RebuildBox(std::function<void(QVBoxLayout*, RebuildBox*)> fill, QWidget* parent)
+    : QWidget(parent), m_fill(std::move(fill)) {
     m_column = new QVBoxLayout(this);
     m_column->setContentsMargins(0, 0, 0, 0);
     m_column->setSpacing(10);
@@ -37,7 +38,8 @@ void RebuildBox::rebuild() {
     m_fill(m_column, this);
 }
 
-QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap) {
+QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip,
+                      std::function<void()> onTap) {
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -68,8 +70,8 @@ void openAddModel() {
 }
 
 void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
-                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked,
-                              bool adaptive) {
+                              std::function<void(const QString&)> search,
+                              std::function<void(const AccountModel&)> picked, bool adaptive) {
     QPointer<QObject> c(owner);
     QWidget* window = context ? context->window() : nullptr;
     const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
@@ -79,7 +81,8 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
         view->setObjectName(QStringLiteral("searchCustomersView"));
         auto* v = new QVBoxLayout(view);
         v->setContentsMargins(0, 0, 0, 10);
-        auto* bar = new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
+        auto* bar =
+            new CustomText(QStringLiteral("Search Customers"), {.size = 15, .weight = 500, .align = Qt::AlignCenter});
         bar->setMinimumHeight(44);
         v->addWidget(bar);
         auto* query = new QLineEdit;
@@ -117,9 +120,11 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
                 frame->setObjectName(QStringLiteral("customerCard"));
                 frame->setAccessibleName(a.name.value_or(QString()));
                 frame->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                frame->setStyleSheet(QStringLiteral("QToolButton#customerCard { border: 1px solid #D0D5DD; border-radius: 10px; padding: 0; }"
-                                                    "QToolButton#customerCard:hover, QToolButton#customerCard:pressed { background: %1; }")
-                                         .arg(ThemeHelper::primaryColor().name()));
+                frame->setStyleSheet(
+                    QStringLiteral(
+                        "QToolButton#customerCard { border: 1px solid #D0D5DD; border-radius: 10px; padding: 0; }"
+                        "QToolButton#customerCard:hover, QToolButton#customerCard:pressed { background: %1; }")
+                        .arg(ThemeHelper::primaryColor().name()));
                 auto* inner = new QVBoxLayout(frame);
                 inner->setContentsMargins(1, 1, 1, 1);
                 auto* card = new accounts_kit::AccountCard(a, {}, nullptr);
@@ -178,8 +183,10 @@ void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountMo
 
 void showSuggestionPicker(const QString& kind, QWidget* context, std::function<void(const QString& title)> onPick) {
     auto* master = kind == QLatin1String("complaints")
-                       ? static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairComplaintsController>())
-                       : static_cast<RepairSuggestionsController*>(Registry::instance().findIfRegistered<RepairConditionsController>());
+                       ? static_cast<RepairSuggestionsController*>(
+                             Registry::instance().findIfRegistered<RepairComplaintsController>())
+                       : static_cast<RepairSuggestionsController*>(
+                             Registry::instance().findIfRegistered<RepairConditionsController>());
     const QList<RepairSuggestionModel> all = master ? master->items.value() : QList<RepairSuggestionModel>{};
     QWidget* window = context ? context->window() : nullptr;
     const int w = window ? window->width() : 1366, h = window ? window->height() : 768;
@@ -200,7 +207,8 @@ void showSuggestionPicker(const QString& kind, QWidget* context, std::function<v
             go->setObjectName(QStringLiteral("suggestionSearchButton"));
             go->setIcon(makeIcon(IconKind::search, Qt::white, 18));
             go->setFixedSize(50, 36);
-            go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 5px; }").arg(ThemeHelper::primaryColor().name()));
+            go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 5px; }")
+                                  .arg(ThemeHelper::primaryColor().name()));
             row->addWidget(go);
             v->addLayout(row);
             v->addWidget(dividerLine());

@@ -35,8 +35,8 @@ private:
 // each typed text; `picked` gets the tapped account. `adaptive`: a full-window sheet on a small
 // window, else a dialog of the full width; otherwise a dialog half the window wide.
 void showCustomerSearchDialog(QWidget* context, QObject* owner, RxList<AccountModel>* results,
-                              std::function<void(const QString&)> search, std::function<void(const AccountModel&)> picked,
-                              bool adaptive = false);
+                              std::function<void(const QString&)> search,
+                              std::function<void(const AccountModel&)> picked, bool adaptive = false);
 // A field with an icon button at its end (the pickers' quick-add "+").
 QWidget* besideButton(QWidget* field, IconKind icon, const char* name, const QString& tip, std::function<void()> onTap);
 // The complaint ("complaints") or condition ("conditions") suggestions of the repair masters in a

@@ -2,12 +2,12 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
-#include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -82,7 +82,8 @@ JobsheetActionsController* freshActionsController() {
     return Registry::instance().find<JobsheetActionsController>();
 }
 
-QWidget* actionsBody(JobsheetActionsController* c, QWidget* firstField, const QString& firstTitle, std::function<void()> save) {
+QWidget* actionsBody(JobsheetActionsController* c, QWidget* firstField, const QString& firstTitle,
+                     std::function<void()> save) {
     auto* body = new QWidget;
     body->setObjectName(QStringLiteral("jobsheetActionsBody"));
     auto* column = new QVBoxLayout(body);
@@ -132,8 +133,8 @@ void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<Crm
     if (!c) return;
     c->setData(jobSheet, editData);
     c->onSaved = std::move(onSaved);
-    const QString title = (editData ? QStringLiteral("Edit") : QStringLiteral("Add")) + QStringLiteral(" Follow Up Log #") +
-                          jobSheet.jobSheetNo.value_or(QString());
+    const QString title = (editData ? QStringLiteral("Edit") : QStringLiteral("Add")) +
+                          QStringLiteral(" Follow Up Log #") + jobSheet.jobSheetNo.value_or(QString());
     QPointer<RepairCallLogsController> guard(c);
     openFilterSideDialogue(
         [guard, title]() -> QWidget* {
@@ -142,43 +143,57 @@ void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<Crm
             auto* column = new QVBoxLayout(body);
             if (c) {
                 column->addWidget(new FormChildWithTitle(
-                    QStringLiteral("Customer"), new CustomInputFormField({.controller = &c->customerController, .isStatic = true, .required = false})));
+                    QStringLiteral("Customer"),
+                    new CustomInputFormField(
+                        {.controller = &c->customerController, .isStatic = true, .required = false})));
                 column->addWidget(divider());
                 auto* when = new QHBoxLayout;
-                when->addWidget(new FormChildWithTitle(QStringLiteral("Date"), new CustomInputDateFormField({.controller = &c->dateController})));
-                when->addWidget(new FormChildWithTitle(QStringLiteral("Time"), new CustomInputTimeFormField(&c->timeController)));
+                when->addWidget(new FormChildWithTitle(
+                    QStringLiteral("Date"), new CustomInputDateFormField({.controller = &c->dateController})));
+                when->addWidget(
+                    new FormChildWithTitle(QStringLiteral("Time"), new CustomInputTimeFormField(&c->timeController)));
                 column->addLayout(when);
                 column->addWidget(divider());
-                auto* callType = new SegmentedControlWithActions(c->directions, static_cast<int>(c->directions.indexOf(c->direction.value())),
-                                                                 [guard](int i) {
-                                                                     if (guard) guard->direction.set(i == 0 ? QStringLiteral("Incoming") : QStringLiteral("Outgoing"));
-                                                                 });
+                auto* callType = new SegmentedControlWithActions(
+                    c->directions, static_cast<int>(c->directions.indexOf(c->direction.value())), [guard](int i) {
+                        if (guard)
+                            guard->direction.set(i == 0 ? QStringLiteral("Incoming") : QStringLiteral("Outgoing"));
+                    });
                 callType->setObjectName(QStringLiteral("callType"));
                 c->direction.subscribe(callType, [callType, guard] {
-                    if (guard) callType->setSelectedIndex(static_cast<int>(guard->directions.indexOf(guard->direction.value())));
+                    if (guard)
+                        callType->setSelectedIndex(
+                            static_cast<int>(guard->directions.indexOf(guard->direction.value())));
                 });
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Call Type"), callType));
                 std::optional<QString> chosen;
                 if (c->outcomes.contains(c->outcome.value())) chosen = c->outcome.value();
                 auto* outcome = new CustomDropDownList(QString(), dropDownItems(c->outcomes),
-                                                       [guard](const QString& v, FocusNode*) { if (guard) guard->outcome.set(v); },
+                                                       [guard](const QString& v, FocusNode*) {
+                                                           if (guard) guard->outcome.set(v);
+                                                       },
                                                        {.initialvalue = chosen});
                 outcome->setObjectName(QStringLiteral("callOutcome"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Call Outcome"), outcome));
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), multiLine(&c->descriptionController, 15, "descriptionField")));
+                column->addWidget(new FormChildWithTitle(QStringLiteral("Description"),
+                                                         multiLine(&c->descriptionController, 15, "descriptionField")));
             }
             column->addStretch(1);
             auto* scroll = new QScrollArea;
             scroll->setWidgetResizable(true);
             scroll->setFrameShape(QFrame::NoFrame);
             scroll->setWidget(body);
-            auto* panel = new SideDialogueWrapper(
-                title, scroll, [guard] { if (guard) guard->saveHandler(); },
-                {.onCancel = [] {
-                    if (Navigator* nav = Navigator::instance()) nav->back();
-                    if (auto* c = Registry::instance().find<RepairCallLogsController>()) c->resetData();
-                    Registry::instance().remove<RepairCallLogsController>(true);
-                }});
+            auto* panel =
+                new SideDialogueWrapper(title, scroll,
+                                        [guard] {
+                                            if (guard) guard->saveHandler();
+                                        },
+                                        {.onCancel = [] {
+                                            if (Navigator* nav = Navigator::instance()) nav->back();
+                                            if (auto* c = Registry::instance().find<RepairCallLogsController>())
+                                                c->resetData();
+                                            Registry::instance().remove<RepairCallLogsController>(true);
+                                        }});
             panel->setObjectName(QStringLiteral("callLogPanel"));
             return panel;
         },
@@ -197,17 +212,22 @@ void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onC
                 QPointer<JobsheetActionsController> g(c);
                 QStringList names;
                 if (auto* statuses = Registry::instance().find<RepairStatusController>())
-                    for (const RepairStatusModel& s : statuses->repairStatusList.value()) names << s.name.value_or(QStringLiteral("N/A"));
+                    for (const RepairStatusModel& s : statuses->repairStatusList.value())
+                        names << s.name.value_or(QStringLiteral("N/A"));
                 std::optional<QString> chosen;
                 if (names.contains(c->statusController.text.value())) chosen = c->statusController.text.value();
                 auto* status = new CustomDropDownList(QStringLiteral("Change Status"), dropDownItems(names),
-                                                      [g](const QString& v, FocusNode*) { if (g) g->statusController.setText(v); },
+                                                      [g](const QString& v, FocusNode*) {
+                                                          if (g) g->statusController.setText(v);
+                                                      },
                                                       {.initialvalue = chosen});
                 status->setObjectName(QStringLiteral("statusList"));
                 return status;
             };
             return actionsPage("changeStatusDialog", QStringLiteral("Change Status"), guard, statusList,
-                               QStringLiteral("Select Status"), [guard] { if (guard) guard->changeStatusHandler(); });
+                               QStringLiteral("Select Status"), [guard] {
+                                   if (guard) guard->changeStatusHandler();
+                               });
         },
         false, std::move(onClose));
 }
@@ -229,12 +249,16 @@ void changeStaffAssign(const JobSheetModel& jobSheet, std::function<void()> onCl
                     return staff;
                 };
                 auto* picker = UserDropDownSearch(serviceStaff, {&c->servicerSearchController, &c->servicerFocusNode},
-                                                  [g](const UserModel& u) { if (g) g->setServicer(u); });
+                                                  [g](const UserModel& u) {
+                                                      if (g) g->setServicer(u);
+                                                  });
                 picker->setObjectName(QStringLiteral("servicerPicker"));
                 return picker;
             };
             return actionsPage("changeServicerDialog", QStringLiteral("Change Servicer"), guard, servicerPicker,
-                               QStringLiteral("Select Servicer"), [guard] { if (guard) guard->chnageTechnicianHandler(); });
+                               QStringLiteral("Select Servicer"), [guard] {
+                                   if (guard) guard->chnageTechnicianHandler();
+                               });
         },
         true, std::move(onClose));
 }
@@ -253,11 +277,15 @@ void showPlaceholderPicker(QWidget* parent, QWidget* window, std::function<void(
                 auto* row = new QHBoxLayout;
                 row->addWidget(new CustomText(v.title), 1);
                 const QString token = v.value;
-                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 12, .padding = 6,
-                                                                  .onTap = [append, token] {
-                                                                      append(token);
-                                                                      if (Navigator* nav = Navigator::instance()) nav->back(true);
-                                                                  },
+                auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(),
+                                                                  .iconSize = 12,
+                                                                  .padding = 6,
+                                                                  .onTap =
+                                                                      [append, token] {
+                                                                          append(token);
+                                                                          if (Navigator* nav = Navigator::instance())
+                                                                              nav->back(true);
+                                                                      },
                                                                   .tooltip = v.title});
                 add->setObjectName(QStringLiteral("placeholderAdd"));
                 add->setAccessibleName(token);

@@ -15,7 +15,8 @@ namespace kemora::repairs_kit {
 
 // The call-log side panel ("Add"/"Edit" " Follow Up Log #" + number); it stays open until Cancel
 // or a successful save, after which `onSaved` runs.
-void showAddCallLogDialog(const JobSheetModel& jobSheet, const std::optional<CrmFollowUpLogModel>& editData = std::nullopt,
+void showAddCallLogDialog(const JobSheetModel& jobSheet,
+                          const std::optional<CrmFollowUpLogModel>& editData = std::nullopt,
                           std::function<void()> onSaved = {});
 // "Change Status"; `onClose` runs whenever the dialog closes. A click outside does not close it.
 void changeStatusDialog(const JobSheetModel& jobSheet, std::function<void()> onClose,

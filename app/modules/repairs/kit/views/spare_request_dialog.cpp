@@ -1,7 +1,6 @@
 #include "app/modules/repairs/kit/views/spare_request_dialog.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/status_change_log_widget.h"
 #include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
@@ -13,6 +12,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/status_change_log_widget.h"
 #include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
@@ -47,12 +47,13 @@ QPlainTextEdit* noteBox(TextController* text, int lines, const char* name, bool 
     return edit;
 }
 
-QWidget* notice(const QString& title, const QString& byCaption, const spare_part_model::OriginalSpareModel& og, const QColor& color,
-                const QString& name) {
+QWidget* notice(const QString& title, const QString& byCaption, const spare_part_model::OriginalSpareModel& og,
+                const QColor& color, const QString& name) {
     auto* box = new QWidget;
     box->setObjectName(name);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 8px; }").arg(name, withOpacity(color, 0.12).name(QColor::HexArgb)));
+    box->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 8px; }")
+                           .arg(name, withOpacity(color, 0.12).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(box);
     QLabel* t = heading(title, 14, 600);
     QPalette p = t->palette();
@@ -62,7 +63,9 @@ QWidget* notice(const QString& title, const QString& byCaption, const spare_part
     const QString who = og.verifiedBy ? og.verifiedBy->name.value_or(QStringLiteral("N/A")) : QStringLiteral("N/A");
     column->addWidget(heading(byCaption + QStringLiteral(" By: ") + who, 12, 400));
     const QDateTime on = og.verifiedOn ? og.verifiedOn->toLocalTime() : QDateTime::currentDateTime();
-    column->addWidget(heading(byCaption + QStringLiteral(" On: ") + QLocale(QLocale::English).toString(on, QStringLiteral("dd-MM-yyyy h:mm AP")), 12, 400));
+    column->addWidget(heading(byCaption + QStringLiteral(" On: ") +
+                                  QLocale(QLocale::English).toString(on, QStringLiteral("dd-MM-yyyy h:mm AP")),
+                              12, 400));
     return box;
 }
 
@@ -75,8 +78,9 @@ QWidget* controlTab(SparePartRequestController* c) {
     const QString current = line.currentStatus.value_or(QString());
     if (current == QLatin1String(spare_part_model::status::kRejected)) {
         column->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/access_denid.svg")), 0, Qt::AlignHCenter);
-        column->addWidget(heading(QStringLiteral("You Have No Control Over Spare Approval"), 14, 500, QStringLiteral("noControl")), 0,
-                          Qt::AlignHCenter);
+        column->addWidget(
+            heading(QStringLiteral("You Have No Control Over Spare Approval"), 14, 500, QStringLiteral("noControl")), 0,
+            Qt::AlignHCenter);
         column->addStretch(1);
         return body;
     }
@@ -88,17 +92,22 @@ QWidget* controlTab(SparePartRequestController* c) {
             auto* tick = new QCheckBox(next);
             tick->setObjectName(QStringLiteral("statusTick"));
             tick->setChecked(next == c->selectedStatus.value());
-            QObject::connect(tick, &QCheckBox::clicked, tick, [guard, next] { if (guard) guard->selectStatus(next); });
+            QObject::connect(tick, &QCheckBox::clicked, tick, [guard, next] {
+                if (guard) guard->selectStatus(next);
+            });
             column->addWidget(tick);
         }
-        column->addWidget(new FormChildWithTitle(QStringLiteral("Comments"), noteBox(&c->commentsController, 2, "commentsField", true)));
+        column->addWidget(new FormChildWithTitle(QStringLiteral("Comments"),
+                                                 noteBox(&c->commentsController, 2, "commentsField", true)));
     }
     column->addWidget(dividerLine());
     column->addWidget(heading(QStringLiteral("Original Spare Info"), 14, 600));
     column->addWidget(heading(QStringLiteral("Add Original Spare Info If Required"), 11, 400));
     const bool editable = c->isOriginalSpareEditable.value();
-    const auto field = [&](const QString& title, TextController* text, const char* name, QList<InputFormatter> formatters = {}) {
-        auto* f = new CustomInputFormField({.controller = text, .isEnable = editable, .required = false, .inputformatter = std::move(formatters)});
+    const auto field = [&](const QString& title, TextController* text, const char* name,
+                           QList<InputFormatter> formatters = {}) {
+        auto* f = new CustomInputFormField(
+            {.controller = text, .isEnable = editable, .required = false, .inputformatter = std::move(formatters)});
         f->setObjectName(QLatin1String(name));
         column->addWidget(new FormChildWithTitle(title, f));
     };
@@ -113,23 +122,29 @@ QWidget* controlTab(SparePartRequestController* c) {
                 if (!offered.contains(f)) offered << f;
         std::optional<QString> chosen;
         if (!text->text.value().isEmpty()) chosen = text->text.value();
-        auto* drop = new CustomDropDownList(QString(), dropDownItems(offered), [text](const QString& v, FocusNode*) { text->setText(v); },
+        auto* drop = new CustomDropDownList(QString(), dropDownItems(offered),
+                                            [text](const QString& v, FocusNode*) { text->setText(v); },
                                             {.initialvalue = chosen});
         drop->setObjectName(QLatin1String(name));
         drop->setEnabled(editable || !offered.isEmpty());
         column->addWidget(new FormChildWithTitle(title, drop));
     };
-    choice(QStringLiteral("Conditions"), &c->conditionController, SparePartRequestController::conditions(), "conditionField");
-    choice(QStringLiteral("Disposal Status"), &c->disposalStatusController, SparePartRequestController::disposalStatuses(), "disposalField");
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Note"), noteBox(&c->noteController, 3, "noteField", editable)));
+    choice(QStringLiteral("Conditions"), &c->conditionController, SparePartRequestController::conditions(),
+           "conditionField");
+    choice(QStringLiteral("Disposal Status"), &c->disposalStatusController,
+           SparePartRequestController::disposalStatuses(), "disposalField");
+    column->addWidget(
+        new FormChildWithTitle(QStringLiteral("Note"), noteBox(&c->noteController, 3, "noteField", editable)));
     if (used) {
         const Record state = SparePartRequestController::recordState(line);
         if (state.verified)
-            column->addWidget(notice(QStringLiteral("Original Spare Verified"), QStringLiteral("Verified"), *line.originalSpare,
-                                     QColor::fromRgba(0xFF3BCF88), QStringLiteral("verifiedNotice")));
+            column->addWidget(notice(QStringLiteral("Original Spare Verified"), QStringLiteral("Verified"),
+                                     *line.originalSpare, QColor::fromRgba(0xFF3BCF88),
+                                     QStringLiteral("verifiedNotice")));
         if (state.rejected)
-            column->addWidget(notice(QStringLiteral("Original Spare Rejected"), QStringLiteral("Rejected"), *line.originalSpare,
-                                     QColor::fromRgba(0xFFEB6363), QStringLiteral("rejectedNotice")));
+            column->addWidget(notice(QStringLiteral("Original Spare Rejected"), QStringLiteral("Rejected"),
+                                     *line.originalSpare, QColor::fromRgba(0xFFEB6363),
+                                     QStringLiteral("rejectedNotice")));
         if (state.awaiting && SparePartRequestController::actorFor(c->jobSheet.value()).canApprove) {
             auto* verify = new QWidget;
             verify->setObjectName(QStringLiteral("verificationSection"));
@@ -137,13 +152,26 @@ QWidget* controlTab(SparePartRequestController* c) {
             v->addWidget(heading(QStringLiteral("Original Spare Verification"), 14, 600));
             v->addWidget(heading(QStringLiteral("Verify Original Spare Part Information?"), 12, 400));
             auto* buttons = new QHBoxLayout;
-            auto* reject = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363), .titleColor = Qt::white,
-                                             .onTap = [guard] { if (guard) guard->sparePartsVerifyHandler(QStringLiteral("Rejected")); },
-                                             .title = QStringLiteral("Reject"), .radius = 6, .verticalPadding = 10});
+            auto* reject = new IconButtonV2({.bgColor = QColor::fromRgba(0xFFEB6363),
+                                             .titleColor = Qt::white,
+                                             .onTap =
+                                                 [guard] {
+                                                     if (guard)
+                                                         guard->sparePartsVerifyHandler(QStringLiteral("Rejected"));
+                                                 },
+                                             .title = QStringLiteral("Reject"),
+                                             .radius = 6,
+                                             .verticalPadding = 10});
             reject->setObjectName(QStringLiteral("rejectButton"));
-            auto* ok = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88), .titleColor = Qt::white,
-                                         .onTap = [guard] { if (guard) guard->sparePartsVerifyHandler(QStringLiteral("Verified")); },
-                                         .title = QStringLiteral("Verify"), .radius = 6, .verticalPadding = 10});
+            auto* ok = new IconButtonV2({.bgColor = QColor::fromRgba(0xFF3BCF88),
+                                         .titleColor = Qt::white,
+                                         .onTap =
+                                             [guard] {
+                                                 if (guard) guard->sparePartsVerifyHandler(QStringLiteral("Verified"));
+                                             },
+                                         .title = QStringLiteral("Verify"),
+                                         .radius = 6,
+                                         .verticalPadding = 10});
             ok->setObjectName(QStringLiteral("verifyButton"));
             buttons->addWidget(reject);
             buttons->addWidget(ok);
@@ -173,9 +201,10 @@ QWidget* dialogContent(SparePartRequestController* c) {
     column->addWidget(scroll, 1);
     const auto rebuild = [guard, scroll] {
         if (!guard) return;
-        QWidget* content = guard->selectedTabIndex.value() == 1
-                               ? static_cast<QWidget*>(new StatusChangeLogWidget(guard->spareLogs.value(), guard->jobSheet.value()))
-                               : controlTab(guard);
+        QWidget* content =
+            guard->selectedTabIndex.value() == 1
+                ? static_cast<QWidget*>(new StatusChangeLogWidget(guard->spareLogs.value(), guard->jobSheet.value()))
+                : controlTab(guard);
         swapScrollContent(scroll, content);
     };
     rebuild();
@@ -183,16 +212,17 @@ QWidget* dialogContent(SparePartRequestController* c) {
     c->selectedStatus.subscribe(scroll, rebuild);
     c->isOriginalSpareEditable.subscribe(scroll, rebuild);
     const SparesUsedModel line = c->spare.value();
-    auto* frame = new SideDialogueWrapper(line.item ? line.item->name.value_or(QString()) : QString(), page,
-                                          [guard] { if (guard) guard->saveHandler(); });
+    auto* frame = new SideDialogueWrapper(line.item ? line.item->name.value_or(QString()) : QString(), page, [guard] {
+        if (guard) guard->saveHandler();
+    });
     frame->setObjectName(QStringLiteral("spareRequestPanel"));
     return frame;
 }
 
 }  // namespace
 
-void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel& spare, std::function<void()> onUpdated,
-                            const QString& selectedAction) {
+void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel& spare,
+                            std::function<void()> onUpdated, const QString& selectedAction) {
     // A fresh controller for this opening, registered for the panel: it goes whenever the panel closes.
     openFilterSideDialogue(
         [jobSheet, spare, onUpdated, selectedAction]() -> QWidget* {
@@ -201,7 +231,8 @@ void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel
             c->setDataOnInit(jobSheet, spare, onUpdated, selectedAction);
             return dialogContent(c);
         },
-        true, [] {
+        true,
+        [] {
             Registry::instance().remove<SparePartRequestController>(true);
             Registry::instance().lazyPut<SparePartRequestController>();
         });

@@ -11,7 +11,7 @@ namespace kemora::repairs_kit {
 
 // `onUpdated` runs after an update or verification the server took; `selectedAction` preselects a
 // next state (the Spare Orders row buttons).
-void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel& spare, std::function<void()> onUpdated,
-                            const QString& selectedAction = {});
+void showSpareRequestDialog(const JobSheetModel& jobSheet, const SparesUsedModel& spare,
+                            std::function<void()> onUpdated, const QString& selectedAction = {});
 
 }  // namespace kemora::repairs_kit

@@ -52,9 +52,7 @@ QWidget* dialogBody(RepairSuggestionsController* c, bool isEdit, bool small) {
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto* cancel = new CancelButton(
-        [] { cancelForm(); },
-        QStringLiteral("Cancel"), {.width = 140}, body);
+    auto* cancel = new CancelButton([] { cancelForm(); }, QStringLiteral("Cancel"), {.width = 140}, body);
     cancel->setObjectName(QStringLiteral("cancelButton"));
     auto* save = new SaveButton(
         QStringLiteral("Save"),
@@ -81,26 +79,38 @@ void showSuggestionDialog(RepairSuggestionsController* c, bool isEdit) {
     QWidget* window = currentWindow();
     QPointer<RepairSuggestionsController> self(c);
     if (window && window->width() < ResponsiveWidget::mediumFrom) {
-        customBottomSheetMobile([self, isEdit] { return QList<QWidget*>{self ? dialogBody(self, isEdit, true) : new QWidget}; });
+        customBottomSheetMobile(
+            [self, isEdit] { return QList<QWidget*>{self ? dialogBody(self, isEdit, true) : new QWidget}; });
         return;
     }
     const int width = window ? qMax(360, window->width() / 3) : 420;
-    CustomDialogue::showDialogue(window, [self, isEdit] { return self ? dialogBody(self, isEdit, false) : new QWidget; }, {}, width, 260,
-                                 false);
+    CustomDialogue::showDialogue(
+        window, [self, isEdit] { return self ? dialogBody(self, isEdit, false) : new QWidget; }, {}, width, 260, false);
 }
 
 QWidget* suggestionMasterPage(RepairSuggestionsController* c, const QString& objectName) {
     QPointer<RepairSuggestionsController> self(c);
     auto load = c->getData();  // every opening shows the server's list
     Q_UNUSED(load);
-    return gridMasterPage(
-        c, {.rows = masterRows(c->items, &RepairSuggestionsController::rowOf),
-            .title = c->texts().pageTitle,
-            .objectName = objectName,
-            .onAdd = [self] { if (self) self->addItemHandler(false); },
-            .onEdit = [self](const QString& id) { if (self) self->addItemHandler(true, self->itemOf(id)); },
-            .onDelete = [self](const QString& id) { if (self) { auto t = self->removeHandler(id); Q_UNUSED(t); } },
-            .grid = {.filterRow = true}});
+    return gridMasterPage(c, {.rows = masterRows(c->items, &RepairSuggestionsController::rowOf),
+                              .title = c->texts().pageTitle,
+                              .objectName = objectName,
+                              .onAdd =
+                                  [self] {
+                                      if (self) self->addItemHandler(false);
+                                  },
+                              .onEdit =
+                                  [self](const QString& id) {
+                                      if (self) self->addItemHandler(true, self->itemOf(id));
+                                  },
+                              .onDelete =
+                                  [self](const QString& id) {
+                                      if (self) {
+                                          auto t = self->removeHandler(id);
+                                          Q_UNUSED(t);
+                                      }
+                                  },
+                              .grid = {.filterRow = true}});
 }
 
 }  // namespace kemora::repairs_kit

@@ -35,8 +35,8 @@ struct CheckChoice {
     const char* picture;
 };
 constexpr CheckChoice kCheckChoices[] = {{"Yes", "assets/svg/greenTickCircle.svg"},
-                               {"No", "assets/svg/redCircleClose.svg"},
-                               {"N/A", "assets/svg/noneCrircle.svg"}};
+                                         {"No", "assets/svg/redCircleClose.svg"},
+                                         {"N/A", "assets/svg/noneCrircle.svg"}};
 
 }  // namespace
 
@@ -63,8 +63,10 @@ CheckLineWidget::CheckLineWidget(const QString& title, int index, Value value, O
         box->setProperty("choice", QString::fromLatin1(kCheckChoices[position].text));
         const bool selected = choiceValue == value;
         box->setProperty("selected", selected);
-        box->setStyleSheet(QStringLiteral("QFrame#checkChoice { background: %1; border: 1px solid %2; border-radius: 6px; }")
-                               .arg(ground.name(QColor::HexArgb), selected ? QStringLiteral("#3370B7") : QStringLiteral("transparent")));
+        box->setStyleSheet(
+            QStringLiteral("QFrame#checkChoice { background: %1; border: 1px solid %2; border-radius: 6px; }")
+                .arg(ground.name(QColor::HexArgb),
+                     selected ? QStringLiteral("#3370B7") : QStringLiteral("transparent")));
         auto* shadow = new QGraphicsDropShadowEffect(box);
         shadow->setBlurRadius(8);
         shadow->setOffset(0, 1);
@@ -74,7 +76,8 @@ CheckLineWidget::CheckLineWidget(const QString& title, int index, Value value, O
         inside->setContentsMargins(6, 0, 6, 0);
         inside->setSpacing(10);
         inside->addStretch();
-        auto* picture = new kemora::SvgPicture(QString::fromLatin1(kCheckChoices[position].picture), QSize(22, 22), box);
+        auto* picture =
+            new kemora::SvgPicture(QString::fromLatin1(kCheckChoices[position].picture), QSize(22, 22), box);
         inside->addWidget(picture);
         inside->addWidget(new CustomText(QString::fromLatin1(kCheckChoices[position].text), {.size = 14}));
         inside->addStretch();
@@ -96,14 +99,19 @@ void CheckLineWidget::resizeEvent(QResizeEvent* event) {
 
 namespace {
 // 120 × 50; on a window narrower than 768 a quarter of the window wide and 40 high.
-QSize choiceSize(int windowWidth) { return windowWidth < 768 ? QSize(windowWidth / 4, 40) : QSize(120, 50); }
+QSize choiceSize(int windowWidth) {
+    return windowWidth < 768 ? QSize(windowWidth / 4, 40) : QSize(120, 50);
+}
 }  // namespace
 
-int CheckLineWidget::choicesWidth(int windowWidth) { return 3 * choiceSize(windowWidth).width() + 2 * 2; }
+int CheckLineWidget::choicesWidth(int windowWidth) {
+    return 3 * choiceSize(windowWidth).width() + 2 * 2;
+}
 
 void CheckLineWidget::sizeBoxes() {
     QSize size = choiceSize(window() ? window()->width() : 1366);
-    if (testAttribute(Qt::WA_Resized) && width() < 3 * size.width() + 2 * 2) size.setWidth(qMax(1, (width() - 2 * 2) / 3));
+    if (testAttribute(Qt::WA_Resized) && width() < 3 * size.width() + 2 * 2)
+        size.setWidth(qMax(1, (width() - 2 * 2) / 3));
     for (QWidget* box : std::as_const(m_boxes)) box->setFixedSize(size);
 }
 

@@ -18,7 +18,9 @@ public:
     CheckLineWidget(const QString& title, int index, Value value, OnChanged onChanged, QWidget* parent = nullptr);
 
     // The value each choice box stands for, in their order.
-    static Value valueAt(int position) { return position == 0 ? Value(true) : position == 1 ? Value(false) : std::nullopt; }
+    static Value valueAt(int position) {
+        return position == 0 ? Value(true) : position == 1 ? Value(false) : std::nullopt;
+    }
     // The width a line's three choices take in a window `windowWidth` wide.
     static int choicesWidth(int windowWidth);
 

@@ -74,7 +74,8 @@ QWidget* chipRow(const QStringList& texts, std::function<void(int index)> onRemo
     return box;
 }
 
-QWidget* entryWithAdd(TextController* text, const QString& hint, std::function<void()> onAdd, const QString& objectName) {
+QWidget* entryWithAdd(TextController* text, const QString& hint, std::function<void()> onAdd,
+                      const QString& objectName) {
     auto* box = new QWidget;
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
@@ -85,8 +86,12 @@ QWidget* entryWithAdd(TextController* text, const QString& hint, std::function<v
     bindLineEdit(edit, text);
     QObject::connect(edit, &QLineEdit::returnPressed, box, [onAdd] { onAdd(); });
     row->addWidget(edit, 1);
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 8,
-                                                      .onTap = onAdd, .tooltip = QStringLiteral("Add")},
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 16,
+                                       .padding = 8,
+                                       .onTap = onAdd,
+                                       .tooltip = QStringLiteral("Add")},
                                       box);
     add->setObjectName(objectName + QStringLiteral("Add"));
     row->addWidget(add);

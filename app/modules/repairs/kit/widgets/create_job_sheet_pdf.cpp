@@ -43,8 +43,12 @@ constexpr double kBaseSize = 8;
 const BorderSide kTableLine{true, 0.5, Qt::black};
 const BorderSide kBoxLine{true, 0.4, Qt::black};
 
-TextStyle plain(double size, bool bold = false) { return {.size = size, .bold = bold}; }
-TextStyle questrial(double size) { return {.font = questrialFont(), .size = size}; }
+TextStyle plain(double size, bool bold = false) {
+    return {.size = size, .bold = bold};
+}
+TextStyle questrial(double size) {
+    return {.font = questrialFont(), .size = size};
+}
 
 ElementPtr text(const QString& t, const TextStyle& style, TextAlign align = TextAlign::Left) {
     return make<Text>(t, style, align);
@@ -56,11 +60,17 @@ ElementPtr cell(ElementPtr child) {
     return box;
 }
 
-ElementPtr gap(double height) { return make<Spacer>(0, height); }
+ElementPtr gap(double height) {
+    return make<Spacer>(0, height);
+}
 
-QString nameOf(const auto& boxed) { return boxed ? boxed->name.value_or(QString()) : QString(); }
+QString nameOf(const auto& boxed) {
+    return boxed ? boxed->name.value_or(QString()) : QString();
+}
 
-TableBorder tableLines() { return {kTableLine, kTableLine, kTableLine, kTableLine, kTableLine, kTableLine}; }
+TableBorder tableLines() {
+    return {kTableLine, kTableLine, kTableLine, kTableLine, kTableLine, kTableLine};
+}
 
 // A bold label over its value, left-aligned.
 ElementPtr labelled(const QString& label, ElementPtr value) {
@@ -107,22 +117,25 @@ ElementPtr header(const JobSheetPdfHeader& h) {
 
 ElementPtr infoBox(const JobSheetBundleModel& bundle) {
     const QString number = bundle.bundleNo.value_or(QString());
-    const QString created = bundle.createdAt
-        ? QLocale::c().toString(bundle.createdAt->toLocalTime(), QStringLiteral("dd-MM-yyyy  hh:mm AP"))
-        : QString();
+    const QString created = bundle.createdAt ? QLocale::c().toString(bundle.createdAt->toLocalTime(),
+                                                                     QStringLiteral("dd-MM-yyyy  hh:mm AP"))
+                                             : QString();
     std::vector<ElementPtr> first;
     first.push_back(labelled(QStringLiteral("Date:"), text(created, plain(9))));
     first.push_back(labelled(QStringLiteral("Service Type:"), text(bundle.serviceType.value_or(QString()), plain(9))));
     first.push_back(labelled(QStringLiteral("Bundle No:  "), text(number, plain(9))));
     // The code is as wide as its column: a Box filling the column, the bars stretched to it.
     ElementPtr code;
-    if (auto b = Barcode::createGs1Text(number, 130, 30, true); b.element) code = std::move(b.element);
-    else code = gap(30);  // no number (or one a scanner cannot carry): the column stays empty
+    if (auto b = Barcode::createGs1Text(number, 130, 30, true); b.element)
+        code = std::move(b.element);
+    else
+        code = gap(30);  // no number (or one a scanner cannot carry): the column stays empty
     first.push_back(std::move(code));
     std::vector<ElementPtr> second;
     second.push_back(labelled(QStringLiteral("Customer Name:"), text(nameOf(bundle.customer), plain(9))));
-    second.push_back(labelled(QStringLiteral("Customer Phone No:"),
-                              text(bundle.customer ? bundle.customer->phone.value_or(QString()) : QString(), plain(9))));
+    second.push_back(
+        labelled(QStringLiteral("Customer Phone No:"),
+                 text(bundle.customer ? bundle.customer->phone.value_or(QString()) : QString(), plain(9))));
     second.push_back(gap(0));
     second.push_back(gap(0));
     auto column = make<Column>();
@@ -198,7 +211,9 @@ std::unique_ptr<pdf::Table> getJobSheetTable(const QList<JobSheetModel>& lines, 
     return table;
 }
 
-std::unique_ptr<pdf::Table> getTableFirstPage(const QList<JobSheetModel>& lines) { return getJobSheetTable(lines, 1); }
+std::unique_ptr<pdf::Table> getTableFirstPage(const QList<JobSheetModel>& lines) {
+    return getJobSheetTable(lines, 1);
+}
 
 std::vector<std::unique_ptr<pdf::Table>> getTable(const QList<JobSheetModel>& lines) {
     std::vector<std::unique_ptr<pdf::Table>> tables;

@@ -32,26 +32,30 @@ struct ActionSpec {
 
 // Taps on a row's action buttons.
 void watchActionTaps(ListGrid* list, GridMasterController* c, const GridMasterPageOptions& options) {
-    auto* taps = new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [options](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        const QRect cell = tap.rect();
-        const bool both = bool(options.onDelete);
-        const bool left = actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos());
-        const bool right = actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos());
-        if (!both) {
-            if ((left || right) && options.onEdit) options.onEdit(id);
-            return left || right;
-        }
-        const bool editTapped = options.editFirst ? left : right;
-        const bool deleteTapped = options.editFirst ? right : left;
-        if (editTapped && options.onEdit) options.onEdit(id);
-        if (deleteTapped) options.onDelete(id);
-        return editTapped || deleteTapped;
-    });
+    auto* taps = new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [options](const RowTap& tap) {
+            const QString& id = tap.row.id;
+            const QRect cell = tap.rect();
+            const bool both = bool(options.onDelete);
+            const bool left = actionCircle(cell, true).adjusted(-4, -4, 4, 4).contains(tap.pos());
+            const bool right = actionCircle(cell, false).adjusted(-4, -4, 4, 4).contains(tap.pos());
+            if (!both) {
+                if ((left || right) && options.onEdit) options.onEdit(id);
+                return left || right;
+            }
+            const bool editTapped = options.editFirst ? left : right;
+            const bool deleteTapped = options.editFirst ? right : left;
+            if (editTapped && options.onEdit) options.onEdit(id);
+            if (deleteTapped) options.onDelete(id);
+            return editTapped || deleteTapped;
+        });
     // After the taps are watched on each grid, as the page's own hook expects.
     if (!options.onGridBuilt) return;
     const std::function<void(DataGrid*)> built = options.onGridBuilt;
-    QObject::connect(list, &ListGrid::gridBuilt, taps, [built](DataGrid* g) { if (g) built(g); });
+    QObject::connect(list, &ListGrid::gridBuilt, taps, [built](DataGrid* g) {
+        if (g) built(g);
+    });
     if (DataGrid* g = list->grid()) built(g);
 }
 
@@ -72,10 +76,12 @@ void paintActions(GridMasterController* c, const GridMasterPageOptions& o) {
                 p.setBrush(ground);
                 p.drawEllipse(r);
                 const int s = r.width() - 10;
-                p.drawPixmap(QRect(r.center().x() - s / 2 + 1, r.center().y() - s / 2 + 1, s, s), iconPixmap(icon, colour, s, dpr));
+                p.drawPixmap(QRect(r.center().x() - s / 2 + 1, r.center().y() - s / 2 + 1, s, s),
+                             iconPixmap(icon, colour, s, dpr));
             };
             if (!withDelete) {
-                circle(QRect(cell.center().x() - 13, cell.center().y() - 13, 26, 26), IconKind::edit, ThemeHelper::primaryColor());
+                circle(QRect(cell.center().x() - 13, cell.center().y() - 13, 26, 26), IconKind::edit,
+                       ThemeHelper::primaryColor());
             } else {
                 circle(actionCircle(cell, true), editFirst ? IconKind::edit : IconKind::remove,
                        editFirst ? ThemeHelper::primaryColor() : kDeleteColour);
@@ -93,7 +99,10 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
     QPointer<GridMasterController> self(c);
     if (o.refresh) {
         auto refresh = [self] {
-            if (self) { auto t = self->getData(); Q_UNUSED(t); }
+            if (self) {
+                auto t = self->getData();
+                Q_UNUSED(t);
+            }
         };
         QWidget* button = small ? static_cast<QWidget*>(new RefreshButtonMobile(refresh, s.page))
                                 : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
@@ -105,7 +114,10 @@ QWidget* pageLayout(GridMasterController* c, const GridMasterPageOptions& o, boo
     // A page of the records comes after the masters' short wait, under the grid's loading mark.
     DataGridOptions gridOptions = o.grid;
     gridOptions.localPageWait = 500;
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = gridOptions, .rows = o.rows(c->grid.tableColumns, s.page)}, s.page);
+    auto* list = new ListGrid(
+        c->grid,
+        {.variant = ListGridVariant::localPaging, .grid = gridOptions, .rows = o.rows(c->grid.tableColumns, s.page)},
+        s.page);
     list->setObjectName(o.objectName + QStringLiteral("Grid"));
     watchActionTaps(list, c, o);
     s.body->addWidget(list, 1);
@@ -123,17 +135,23 @@ QRect actionCircle(const QRect& cell, bool left) {
 }
 
 void addNewBarButton(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label) {
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = onAdd, .title = label, .icon = IconKind::add, .gap = 6},
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = onAdd,
+                                  .title = label,
+                                  .icon = IconKind::add,
+                                  .gap = 6},
                                  s.page);
     add->setObjectName(QStringLiteral("addNewButton"));
     s.actions->addWidget(add);
 }
 
 void addNewFabRow(const PageScaffold& s, const std::function<void()>& onAdd, const QString& label) {
-    auto* fab = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                                      .onTap = onAdd, .tooltip = label},
-                                      s.page);
+    auto* fab = new RoundedIconButton(
+        IconKind::add,
+        {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14, .onTap = onAdd, .tooltip = label},
+        s.page);
     fab->setObjectName(QStringLiteral("addNewFab"));
     auto* row = new QHBoxLayout;
     row->addStretch(1);
@@ -182,9 +200,13 @@ void cancelForm(std::function<void()> onLeave) {
     if (Navigator* nav = Navigator::instance()) nav->back();
 }
 
-void installDeleteQuestion() { GridMasterController::confirmDelete = askToDelete; }
+void installDeleteQuestion() {
+    GridMasterController::confirmDelete = askToDelete;
+}
 
-std::function<QCoro::Task<bool>(QString)> deleteQuestion() { return askToDelete; }
+std::function<QCoro::Task<bool>(QString)> deleteQuestion() {
+    return askToDelete;
+}
 
 void saveAndClose(std::function<QCoro::Task<bool>()> save) {
     auto task = saveThenClose(std::move(save));

@@ -28,15 +28,17 @@ using MasterRows = std::function<GridModel*(const QList<GridColumn>& columns, QO
 template <class T>
 MasterRows masterRows(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int)) {
     return [&list, row](const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
-        return recordRows(columns, list, [row](const QList<GridColumn>& cols, const T& r, qsizetype i) { return row(cols, r, int(i) + 1); }, parent);
+        return recordRows(
+            columns, list,
+            [row](const QList<GridColumn>& cols, const T& r, qsizetype i) { return row(cols, r, int(i) + 1); }, parent);
     };
 }
 
 struct GridMasterPageOptions {
     MasterRows rows;
     QString title;
-    QString objectName;                              // of the page, for tests and the walk
-    bool refresh = false;                            // a refresh button in the bar
+    QString objectName;    // of the page, for tests and the walk
+    bool refresh = false;  // a refresh button in the bar
     QString addLabel = QStringLiteral("Add New");
     std::function<void()> onAdd;
     std::function<void(const QString& id)> onEdit;

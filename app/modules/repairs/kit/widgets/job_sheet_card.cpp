@@ -1,10 +1,10 @@
 #include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
-#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/rounded_ground.h"
@@ -36,7 +36,8 @@ QString dateText(const std::optional<QDateTime>& d, const QString& format) {
     return d ? d->toLocalTime().toString(format) : QString();
 }
 
-QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const char* name, std::function<void()> onTap) {
+QToolButton* actionButton(QWidget* bar, const QString& tip, IconKind icon, const char* name,
+                          std::function<void()> onTap) {
     auto* b = new QToolButton(bar);
     b->setObjectName(QString::fromLatin1(name));
     b->setToolTip(tip);
@@ -79,7 +80,8 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     // The card's and its action strip's rounded grounds painted by the frames themselves: a style sheet
     // there would put every part (a score of texts, the strip's buttons) under the sheet's style,
     // matched against its rules card after card as a list scrolls.
-    auto* card = new RoundedGroundFrame(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), kCardRadius, parent);
+    auto* card = new RoundedGroundFrame(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
+                                        kCardRadius, parent);
     card->setObjectName(wide ? QStringLiteral("jobSheetCardLarge") : QStringLiteral("jobSheetCardSmall"));
     card->setProperty("jobSheetId", js.id.value_or(QString()));
     card->setCursor(Qt::PointingHandCursor);
@@ -87,17 +89,22 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     const QString id = js.id.value_or(QString());
     QList<std::tuple<QString, QString>> facts = {
         {QStringLiteral("Customer:"), or_(nameOf(js.customer))},
-        {QStringLiteral("Date:"), dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
-                                           QStringLiteral("dd-MM-yyyy"))},
+        {QStringLiteral("Date:"),
+         dateText(js.createdAt ? js.createdAt : std::optional<QDateTime>(QDateTime::currentDateTime()),
+                  QStringLiteral("dd-MM-yyyy"))},
         {QStringLiteral("Brand:"), or_(js.deviceModel.has_value() ? nameOf((*js.deviceModel).brand) : QString())},
         {QStringLiteral("Servicer:"), or_(nameOf(js.servicer))},
         {QStringLiteral("Model:"), or_(nameOf(js.deviceModel))},
-        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"), or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
-                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"), or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
+        invoiced ? std::tuple<QString, QString>{QStringLiteral("Delivered On:"),
+                                                or_(dateText(js.deliveryDate, QStringLiteral("dd-MM-yyyy hh:mm AP")))}
+                 : std::tuple<QString, QString>{QStringLiteral("Ex.Delivery:"),
+                                                or_(dateText(js.expectedDeliveryDate, QStringLiteral("dd-MM-yyyy")))},
         {QStringLiteral("Device:"), or_(nameOf(js.device))},
         {QStringLiteral("Advisor:"), or_(nameOf(js.advisor))},
     };
-    if (!wide) facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"), or_(js.problemReportedByTheCustomer.value_or(QString()))};
+    if (!wide)
+        facts << std::tuple<QString, QString>{QStringLiteral("PRBC:"),
+                                              or_(js.problemReportedByTheCustomer.value_or(QString()))};
 
     // The actions: status and servicer changes through the desk's action dialogs, delete on the
     // narrow card.
@@ -109,7 +116,8 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         }
     };
     // Every part is made on its parent: moved there later, its style would be resolved again.
-    auto* bar = new RoundedGroundFrame(QColor(ThemeHelper::primaryColor().rgb()), kCardRadius, card);  // opaque, as ever
+    auto* bar =
+        new RoundedGroundFrame(QColor(ThemeHelper::primaryColor().rgb()), kCardRadius, card);  // opaque, as ever
     bar->setObjectName(QStringLiteral("cardActions"));
     QList<QToolButton*> actions;
     if (wide)
@@ -128,23 +136,27 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
         if (guard) guard->editJobSheetHandler(js);
     });
     QPointer<QFrame> cardGuard(card);
-    actions << actionButton(bar, QStringLiteral("Spares"), IconKind::wrench, "sparesAction", [guard, cardGuard, js, wide] {
-        if (!guard) return;
-        // The narrow card opens the form as a bottom sheet on a narrow window; the wide card never.
-        const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
-        auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
-        Q_UNUSED(task);
-    });
+    actions << actionButton(bar, QStringLiteral("Spares"), IconKind::wrench, "sparesAction",
+                            [guard, cardGuard, js, wide] {
+                                if (!guard) return;
+                                // The narrow card opens the form as a bottom sheet on a narrow window; the wide card
+                                // never.
+                                const bool sheet = !wide && cardGuard && cardGuard->window()->width() < 768;
+                                auto task = guard->addSparesHandler(sheet, js.id.value_or(QString()));
+                                Q_UNUSED(task);
+                            });
     // Invoiced: its invoice; else the sale of its spares at a point of sale ("/pos-v2" from the
     // small list's card, "/pos" from the wider lists').
     if (invoiced)
-        actions << actionButton(bar, QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction", [guard, js] {
-            if (guard) guard->openInvoiceHandler(js);
-        });
+        actions << actionButton(bar, QStringLiteral("Open Invoice"), IconKind::document, "openInvoiceAction",
+                                [guard, js] {
+                                    if (guard) guard->openInvoiceHandler(js);
+                                });
     else
-        actions << actionButton(bar, QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction", [guard, js, isMobile, wide] {
-            if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
-        });
+        actions << actionButton(bar, QStringLiteral("Make Invoice"), IconKind::cartCheckout, "makeInvoiceAction",
+                                [guard, js, isMobile, wide] {
+                                    if (guard) guard->createInvoiceButtonHandler(js, isMobile && !wide);
+                                });
     actions << actionButton(bar, QStringLiteral("Change Status"), IconKind::swap, "changeStatusAction",
                             [js, reload] { changeStatusDialog(js, reload); });
     actions << actionButton(bar, QStringLiteral("Change Servicer"), IconKind::user, "changeServicerAction",
@@ -160,9 +172,11 @@ QWidget* jobSheetCard(RepairsController* c, const JobSheetModel& js, bool isMobi
     auto* headerBox = isMobile && !wide ? static_cast<QBoxLayout*>(new QVBoxLayout(header)) : new QHBoxLayout(header);
     headerBox->setContentsMargins(0, 0, 0, 0);
     headerBox->setSpacing(4);
-    QLabel* number = cardLabel(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "), wide ? 18 : 15, 600, {}, header);
+    QLabel* number = cardLabel(QStringLiteral("Job No: ") + js.jobSheetNo.value_or(QString()) + QStringLiteral(" "),
+                               wide ? 18 : 15, 600, {}, header);
     number->setObjectName(QStringLiteral("jobSheetNo"));
-    QLabel* statusLabel = cardLabel(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor, header);
+    QLabel* statusLabel =
+        cardLabel(QStringLiteral("(") + status + QStringLiteral(")"), wide ? 18 : 15, 600, statusColor, header);
     statusLabel->setObjectName(QStringLiteral("jobSheetStatus"));
     headerBox->addWidget(number);
     headerBox->addWidget(statusLabel);

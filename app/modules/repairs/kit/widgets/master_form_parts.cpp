@@ -19,8 +19,8 @@
 
 namespace kemora::repairs_kit {
 
-QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner, TextController* text, Rx<QString>* error,
-                           const QString& objectName, const QString& placeholder) {
+QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner, TextController* text,
+                           Rx<QString>* error, const QString& objectName, const QString& placeholder) {
     QPointer<QObject> self(owner);
     auto* name = new QLineEdit(parent);
     name->setObjectName(objectName);
@@ -106,8 +106,9 @@ void showMasterForm(QObject* owner, std::function<QWidget*(bool small)> body, in
         customBottomSheetMobile([self, body] { return QList<QWidget*>{self ? body(true) : new QWidget}; }, false);
         return;
     }
-    CustomDialogue::showDialogue(window, [self, body] { return self ? body(false) : new QWidget; }, {}, window ? window->width() / 2 : 600,
-                                 height, false);
+    CustomDialogue::showDialogue(
+        window, [self, body] { return self ? body(false) : new QWidget; }, {}, window ? window->width() / 2 : 600,
+        height, false);
 }
 
 void openMasterPanel(QObject* owner, MasterPanel parts) {
@@ -115,12 +116,13 @@ void openMasterPanel(QObject* owner, MasterPanel parts) {
     openFilterSideDialogue(
         [self, parts]() -> QWidget* {
             if (!self) return new QWidget;
-            auto* panel = new SideDialogueWrapper(parts.title(), parts.body(), [self, save = parts.save] {
-                repairs_kit::saveAndClose([self, save]() -> QCoro::Task<bool> {
-                    if (!self) co_return false;
-                    co_return co_await save();
-                });
-            },
+            auto* panel = new SideDialogueWrapper(parts.title(), parts.body(),
+                                                  [self, save = parts.save] {
+                                                      repairs_kit::saveAndClose([self, save]() -> QCoro::Task<bool> {
+                                                          if (!self) co_return false;
+                                                          co_return co_await save();
+                                                      });
+                                                  },
                                                   {.onCancel = [] { repairs_kit::cancelForm(); }});
             panel->setObjectName(parts.objectName);
             self->setParent(panel);  // one opening: the panel's controller goes with it

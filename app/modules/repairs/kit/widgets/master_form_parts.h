@@ -23,8 +23,8 @@ namespace kemora::repairs_kit {
 
 // The "Name" line over `text` (required, `objectName`, with `placeholder` when one is given) and the
 // controller's `error` under it, shown while it is not empty; both in `parent`, added to `column`.
-QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner, TextController* text, Rx<QString>* error,
-                           const QString& objectName, const QString& placeholder = {});
+QLineEdit* addRequiredName(QVBoxLayout* column, QWidget* parent, QObject* owner, TextController* text,
+                           Rx<QString>* error, const QString& objectName, const QString& placeholder = {});
 
 // `error` in red under a field, in `parent`, shown while it is not empty; it follows `error` while the
 // label lives.

@@ -67,7 +67,8 @@ void PrintJobSheet::build(const QString& title) {
     bar->setStyleSheet(QStringLiteral("QFrame#printJobSheetBar { border-bottom: 1px solid rgba(0,0,0,40); }"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(8, 6, 12, 6);
-    auto* back = new FormIconButton(IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
+    auto* back = new FormIconButton(
+        IconKind::chevronLeft, [] { navigatorBack(); }, {}, bar);
     back->setObjectName(QStringLiteral("backButton"));
     row->addWidget(back);
     auto* caption = new CustomText(title, {.size = 18, .weight = 600});
@@ -140,8 +141,10 @@ void PrintJobSheet::show(const QByteArray& pdf, const QString& failure) {
 void PrintJobSheet::share() {
     if (m_pdf.isEmpty()) return;
     const QString path = writePrivateTempFile(QStringLiteral("document.pdf"), m_pdf);
-    if (path.isEmpty()) qCWarning(lcJobSheetPrint) << "the shared file could not be written";
-    else FileShare::current()->shareFile(path, QStringLiteral("Document"), QStringLiteral("Document"));
+    if (path.isEmpty())
+        qCWarning(lcJobSheetPrint) << "the shared file could not be written";
+    else
+        FileShare::current()->shareFile(path, QStringLiteral("Document"), QStringLiteral("Document"));
     navigatorBack();
 }
 

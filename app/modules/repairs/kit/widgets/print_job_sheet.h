@@ -22,7 +22,9 @@ public:
     explicit PrintJobSheet(JobSheetModel jobSheet, QWidget* parent = nullptr);
     explicit PrintJobSheet(job_sheet_model::JobSheetBundleModel bundle, QWidget* parent = nullptr);
 
-    static QString noTemplateMessage() { return QStringLiteral("No default Job Sheet template; choose one in settings"); }
+    static QString noTemplateMessage() {
+        return QStringLiteral("No default Job Sheet template; choose one in settings");
+    }
     const QByteArray& pdf() const { return m_pdf; }
     bool isReady() const { return m_ready; }
     PdfPreviewCommon* preview() const { return m_preview; }

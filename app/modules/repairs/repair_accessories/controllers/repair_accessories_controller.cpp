@@ -18,15 +18,30 @@ QCoro::Task<bool> RepairAccessoriesController::loadList() {
 }
 
 QList<GridColumn> RepairAccessoriesController::dataColumns() const {
-    return {GridColumn{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {20, true}, .minWidth = {15, true}},
-            GridColumn{.key = QStringLiteral("devices"), .title = QStringLiteral("Devices"), .width = {26, true}, .minWidth = {15, true}},
-            GridColumn{.key = QStringLiteral("isSnRequired"), .title = QStringLiteral("SN Required"), .width = {12, true},
-                       .minWidth = {10, true}, .enableSorting = false, .filterItem = false},
-            GridColumn{.key = QStringLiteral("isActive"), .title = QStringLiteral("Enable"), .width = {12, true},
-                       .minWidth = {10, true}, .enableSorting = false, .filterItem = false}};
+    return {GridColumn{.key = QStringLiteral("name"),
+                       .title = QStringLiteral("Name"),
+                       .width = {20, true},
+                       .minWidth = {15, true}},
+            GridColumn{.key = QStringLiteral("devices"),
+                       .title = QStringLiteral("Devices"),
+                       .width = {26, true},
+                       .minWidth = {15, true}},
+            GridColumn{.key = QStringLiteral("isSnRequired"),
+                       .title = QStringLiteral("SN Required"),
+                       .width = {12, true},
+                       .minWidth = {10, true},
+                       .enableSorting = false,
+                       .filterItem = false},
+            GridColumn{.key = QStringLiteral("isActive"),
+                       .title = QStringLiteral("Enable"),
+                       .width = {12, true},
+                       .minWidth = {10, true},
+                       .enableSorting = false,
+                       .filterItem = false}};
 }
 
-GridRow RepairAccessoriesController::rowOf(const QList<GridColumn>& columns, const RepairAccessoriesModel& a, int position) {
+GridRow RepairAccessoriesController::rowOf(const QList<GridColumn>& columns, const RepairAccessoriesModel& a,
+                                           int position) {
     const QString id = a.id.value_or(QString());
     QStringList names;
     for (const RepairDeviceModel& d : a.devices) names << d.name.value_or(QString());
@@ -40,7 +55,9 @@ GridRow RepairAccessoriesController::rowOf(const QList<GridColumn>& columns, con
                     {QStringLiteral("action"), QString()}});
 }
 
-QCoro::Task<bool> RepairAccessoriesController::deleteCall(QString id) { return RepairServices::deleteAccessories(id); }
+QCoro::Task<bool> RepairAccessoriesController::deleteCall(QString id) {
+    return RepairServices::deleteAccessories(id);
+}
 
 std::optional<RepairAccessoriesModel> RepairAccessoriesController::itemOf(const QString& id) const {
     for (const RepairAccessoriesModel& a : items.value())
@@ -55,7 +72,8 @@ RepairAccessoriesModel AddRepairAccessoriesController::newAccessory() {
     return a;
 }
 
-void AddRepairAccessoriesController::showAddRepairAccessoriesDialog(bool edit, const std::optional<RepairAccessoriesModel>& data) {
+void AddRepairAccessoriesController::showAddRepairAccessoriesDialog(bool edit,
+                                                                    const std::optional<RepairAccessoriesModel>& data) {
     isEdit.set(edit);
     accessory.set(edit && data ? *data : newAccessory());
     nameController.setText(accessory().name.value_or(QString()));
@@ -109,8 +127,8 @@ bool AddRepairAccessoriesController::hasEntries() const {
     QStringList now, then;
     for (const RepairDeviceModel& d : a.devices) now << d.id.value_or(QString());
     for (const RepairDeviceModel& d : m_opened.devices) then << d.id.value_or(QString());
-    return nameController.text() != m_opened.name.value_or(QString()) || now != then || a.isSnRequired != m_opened.isSnRequired ||
-           a.isActive != m_opened.isActive;
+    return nameController.text() != m_opened.name.value_or(QString()) || now != then ||
+           a.isSnRequired != m_opened.isSnRequired || a.isActive != m_opened.isActive;
 }
 
 QCoro::Task<bool> AddRepairAccessoriesController::addRepairAccessoriesHandler() {
@@ -130,11 +148,13 @@ QCoro::Task<bool> AddRepairAccessoriesController::addRepairAccessoriesHandler() 
     accessory.set(record);
     isSaving.set(true);
     const bool editing = isEdit();
-    auto call = editing ? RepairServices::updateAccessories(record.id.value_or(QString()), record) : RepairServices::addAccessories(record);
+    auto call = editing ? RepairServices::updateAccessories(record.id.value_or(QString()), record)
+                        : RepairServices::addAccessories(record);
     const bool saved = co_await std::move(call);
     if (!self) co_return saved;
     if (saved) {
-        snackbarV2(AlertType::success, editing ? QStringLiteral("Accessories List Updated") : QStringLiteral("Accessories List Added"));
+        snackbarV2(AlertType::success,
+                   editing ? QStringLiteral("Accessories List Updated") : QStringLiteral("Accessories List Added"));
         m_opened = record;
         if (auto* list = Registry::instance().findIfRegistered<RepairAccessoriesController>()) {
             auto reload = list->getData();

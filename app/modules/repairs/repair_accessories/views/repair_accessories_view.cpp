@@ -1,10 +1,10 @@
 #include "app/modules/repairs/repair_accessories/views/repair_accessories_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/kit/widgets/chips.h"
 #include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/widgets/master_form_parts.h"
+#include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/cell_switch.h"
@@ -59,17 +59,25 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
     auto* scroll = pane.scroll;
     auto* inner = pane.body;
     auto* column = pane.column;
-    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("accessoryName"));
+    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError,
+                                                   QStringLiteral("accessoryName"));
     auto* deviceRow = new QHBoxLayout;
-    auto* picker = DeviceDropDownSearch({.controller = &c->deviceSearchController},
-                                        [self](const RepairDeviceModel& d) {
-                                            if (self) self->chosenDevice.set(d);
-                                        },
-                                        false);
+    auto* picker = DeviceDropDownSearch(
+        {.controller = &c->deviceSearchController},
+        [self](const RepairDeviceModel& d) {
+            if (self) self->chosenDevice.set(d);
+        },
+        false);
     picker->setObjectName(QStringLiteral("accessoryDevice"));
     deviceRow->addWidget(picker, 1);
-    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 16, .padding = 8,
-                                                      .onTap = [self] { if (self) self->addDevice(); }, .tooltip = QStringLiteral("Add Device")});
+    auto* add = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(),
+                                                      .iconSize = 16,
+                                                      .padding = 8,
+                                                      .onTap =
+                                                          [self] {
+                                                              if (self) self->addDevice();
+                                                          },
+                                                      .tooltip = QStringLiteral("Add Device")});
     add->setObjectName(QStringLiteral("addDeviceButton"));
     deviceRow->addWidget(add);
     auto* deviceBox = new QWidget(inner);
@@ -81,14 +89,18 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
     auto* sn = new QCheckBox(QStringLiteral("SN Required"), inner);
     sn->setObjectName(QStringLiteral("snRequired"));
     sn->setChecked(c->accessory().isSnRequired.value_or(false));
-    QObject::connect(sn, &QCheckBox::toggled, sn, [self](bool on) { if (self) self->setSnRequired(on); });
+    QObject::connect(sn, &QCheckBox::toggled, sn, [self](bool on) {
+        if (self) self->setSnRequired(on);
+    });
     column->addWidget(sn);
     column->addWidget(dividerLine());
     if (c->isEdit()) {
         auto* enable = new QCheckBox(QStringLiteral("Enable"), inner);
         enable->setObjectName(QStringLiteral("accessoryEnable"));
         enable->setChecked(c->accessory().isActive.value_or(false));
-        QObject::connect(enable, &QCheckBox::toggled, enable, [self](bool on) { if (self) self->setActive(on); });
+        QObject::connect(enable, &QCheckBox::toggled, enable, [self](bool on) {
+            if (self) self->setActive(on);
+        });
         column->addWidget(enable);
     }
     column->addStretch(1);
@@ -98,7 +110,12 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
         if (QWidget* old = *current) old->deleteLater();
         QStringList names;
         for (const RepairDeviceModel& d : self->accessory().devices) names << d.name.value_or(QString());
-        *current = repairs_kit::chipRow(names, [self](int i) { if (self) self->removeDevice(i); }, QStringLiteral("deviceChips"));
+        *current = repairs_kit::chipRow(
+            names,
+            [self](int i) {
+                if (self) self->removeDevice(i);
+            },
+            QStringLiteral("deviceChips"));
         chips->addWidget(*current);
     };
     rebuild();
@@ -113,7 +130,11 @@ QWidget* panelBody(AddRepairAccessoriesController* c) {
 void showAccessoriesPanel(AddRepairAccessoriesController* c) {
     QPointer<AddRepairAccessoriesController> self(c);
     repairs_kit::openMasterPanel(
-        c, {.title = [self] { return self && self->isEdit() ? QStringLiteral("Edit Accessories") : QStringLiteral("Add Accessories"); },
+        c, {.title =
+                [self] {
+                    return self && self->isEdit() ? QStringLiteral("Edit Accessories")
+                                                  : QStringLiteral("Add Accessories");
+                },
             .objectName = QStringLiteral("accessoriesPanel"),
             .body = [self] { return panelBody(self); },
             .save = [self]() -> QCoro::Task<bool> { co_return co_await self->addRepairAccessoriesHandler(); }});
@@ -126,15 +147,24 @@ RepairAccessoriesView::RepairAccessoriesView(QWidget* parent) : QWidget(parent) 
     paintSwitches(c);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repairs_kit::gridMasterPage(
-        c, {.rows = repairs_kit::masterRows(c->items, &RepairAccessoriesController::rowOf),
-            .title = QStringLiteral("Accessories"),
-            .objectName = QStringLiteral("RepairAccessoriesLargeView"),
-            .refresh = true,
-            .onAdd = [] { openPanel(std::nullopt); },
-            .onEdit = [self](const QString& id) { if (self) openPanel(self->itemOf(id)); },
-            .onDelete = [self](const QString& id) { if (self) { auto t = self->removeHandler(id); Q_UNUSED(t); } },
-            .grid = {.filterRow = true}}));
+    column->addWidget(
+        repairs_kit::gridMasterPage(c, {.rows = repairs_kit::masterRows(c->items, &RepairAccessoriesController::rowOf),
+                                        .title = QStringLiteral("Accessories"),
+                                        .objectName = QStringLiteral("RepairAccessoriesLargeView"),
+                                        .refresh = true,
+                                        .onAdd = [] { openPanel(std::nullopt); },
+                                        .onEdit =
+                                            [self](const QString& id) {
+                                                if (self) openPanel(self->itemOf(id));
+                                            },
+                                        .onDelete =
+                                            [self](const QString& id) {
+                                                if (self) {
+                                                    auto t = self->removeHandler(id);
+                                                    Q_UNUSED(t);
+                                                }
+                                            },
+                                        .grid = {.filterRow = true}}));
 }
 
 }  // namespace kemora::repair_accessories

@@ -1,9 +1,9 @@
 #include "app/modules/repairs/repair_bundle_details/views/repair_bundle_details_view.h"
 
-#include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/modules/repairs/kit/widgets/print_job_sheet.h"
+#include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -27,7 +27,8 @@ namespace {
 QString ago(const QDateTime& when) {
     const qint64 s = when.secsTo(QDateTime::currentDateTime());
     const auto unit = [](qint64 n, const char* one) -> QString {
-        return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(one) + (n == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" ago");
+        return QString::number(n) + QLatin1Char(' ') + QString::fromLatin1(one) +
+               (n == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" ago");
     };
     if (s >= 86400 * 365) return unit(s / (86400 * 365), "year");
     if (s >= 86400 * 30) return unit(s / (86400 * 30), "month");
@@ -60,13 +61,15 @@ QWidget* repairBundleDetailsView() {
         PageScaffold s = makePageScaffold(r->getJobSheetLabel() + QStringLiteral(" Bundle Details"), root);
         column->addWidget(s.page);
         auto* preview = new IconButtonV2({.bgColor = Qt::transparent,
-                                          .onTap = [c] {
-                                              if (Navigator* nav = Navigator::instance()) {
-                                                  const JobSheetBundleModel b = c->bundle.value();
-                                                  auto task = nav->push([b] { return new repairs_kit::PrintJobSheet(b); });
-                                                  Q_UNUSED(task);
-                                              }
-                                          },
+                                          .onTap =
+                                              [c] {
+                                                  if (Navigator* nav = Navigator::instance()) {
+                                                      const JobSheetBundleModel b = c->bundle.value();
+                                                      auto task =
+                                                          nav->push([b] { return new repairs_kit::PrintJobSheet(b); });
+                                                      Q_UNUSED(task);
+                                                  }
+                                              },
                                           .title = QStringLiteral("Preview PDF"),
                                           .icon = IconKind::pdf,
                                           .gap = 6,
@@ -80,23 +83,33 @@ QWidget* repairBundleDetailsView() {
         auto* v = pane.column;
         v->setContentsMargins(20, 20, 20, 20);
         v->setSpacing(14);
-        auto* number = new CustomText(QStringLiteral("Job Sheet Bundle No: ") + b.bundleNo.value_or(QString()), {.size = 20, .weight = 700});
+        auto* number = new CustomText(QStringLiteral("Job Sheet Bundle No: ") + b.bundleNo.value_or(QString()),
+                                      {.size = 20, .weight = 700});
         number->setObjectName(QStringLiteral("bundleNo"));
         v->addWidget(number);
         auto* row = new QHBoxLayout;
-        row->addWidget(fact(QStringLiteral("Added By:"), b.addedBy.has_value() ? b.addedBy->name.value_or(QString()) : QString(), "bundleAddedBy"), 1);
-        row->addWidget(fact(QStringLiteral("Service Type:"), b.serviceType.value_or(QString()), "bundleServiceType"), 1);
+        row->addWidget(fact(QStringLiteral("Added By:"),
+                            b.addedBy.has_value() ? b.addedBy->name.value_or(QString()) : QString(), "bundleAddedBy"),
+                       1);
+        row->addWidget(fact(QStringLiteral("Service Type:"), b.serviceType.value_or(QString()), "bundleServiceType"),
+                       1);
         row->addWidget(fact(QStringLiteral("Date:"),
-                            b.createdAt ? b.createdAt->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" (") + ago(*b.createdAt) +
-                                              QLatin1Char(')')
+                            b.createdAt ? b.createdAt->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) +
+                                              QStringLiteral(" (") + ago(*b.createdAt) + QLatin1Char(')')
                                         : QString(),
                             "bundleDate"),
                        1);
         v->addLayout(row);
         v->addWidget(dividerLine());
         auto* people = new QHBoxLayout;
-        people->addWidget(fact(QStringLiteral("Customer Name:"), b.customer.has_value() ? b.customer->name.value_or(QString()) : QString(), "bundleCustomer"), 1);
-        people->addWidget(fact(QStringLiteral("Customer Phone Number:"), b.customer.has_value() ? b.customer->phone.value_or(QString()) : QString(), "bundlePhone"), 1);
+        people->addWidget(
+            fact(QStringLiteral("Customer Name:"),
+                 b.customer.has_value() ? b.customer->name.value_or(QString()) : QString(), "bundleCustomer"),
+            1);
+        people->addWidget(
+            fact(QStringLiteral("Customer Phone Number:"),
+                 b.customer.has_value() ? b.customer->phone.value_or(QString()) : QString(), "bundlePhone"),
+            1);
         people->addStretch(1);
         v->addLayout(people);
         v->addWidget(dividerLine());
@@ -110,7 +123,8 @@ QWidget* repairBundleDetailsView() {
         for (const JobSheetModel& js : b.itemLines) {
             auto* box = new QFrame;
             box->setObjectName(QStringLiteral("bundleJobSheet"));
-            box->setStyleSheet(QStringLiteral("QFrame#bundleJobSheet { border: 1px solid #D0D5DD; border-radius: 12px; }"));
+            box->setStyleSheet(
+                QStringLiteral("QFrame#bundleJobSheet { border: 1px solid #D0D5DD; border-radius: 12px; }"));
             auto* bl = new QVBoxLayout(box);
             bl->setContentsMargins(1, 1, 1, 1);
             bl->addWidget(repairs_kit::jobSheetCard(r, js, false, 600));

@@ -34,18 +34,22 @@ QWidget* linesBox(AddRepairCheckListController* c, bool quality) {
     QPointer<AddRepairCheckListController> self(c);
     auto* frame = new QFrame;
     frame->setObjectName(quality ? QStringLiteral("qualityChecksBox") : QStringLiteral("diagnosisChecksBox"));
-    frame->setStyleSheet(QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:8px;}").arg(frame->objectName()));
+    frame->setStyleSheet(
+        QStringLiteral("#%1{border:1px solid rgba(128,128,128,70);border-radius:8px;}").arg(frame->objectName()));
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(10, 10, 10, 10);
     column->addWidget(new FormChildWithTitle(
         QStringLiteral("Check Name"),
-        repairs_kit::entryWithAdd(quality ? &c->qualityCheckLineController : &c->checkLineController, QStringLiteral("Check Name"),
-                                     [self, quality] {
-                                         if (!self) return;
-                                         if (quality) self->addQualityCheckLine();
-                                         else self->addCheckLine();
-                                     },
-                                     quality ? QStringLiteral("qualityCheckEntry") : QStringLiteral("checkLineEntry"))));
+        repairs_kit::entryWithAdd(
+            quality ? &c->qualityCheckLineController : &c->checkLineController, QStringLiteral("Check Name"),
+            [self, quality] {
+                if (!self) return;
+                if (quality)
+                    self->addQualityCheckLine();
+                else
+                    self->addCheckLine();
+            },
+            quality ? QStringLiteral("qualityCheckEntry") : QStringLiteral("checkLineEntry"))));
     auto* chips = new QVBoxLayout;
     column->addLayout(chips);
     auto current = std::make_shared<QPointer<QWidget>>();
@@ -53,13 +57,16 @@ QWidget* linesBox(AddRepairCheckListController* c, bool quality) {
         if (!self) return;
         if (QWidget* old = *current) old->deleteLater();
         const RepairCheckListModel& list = self->checkList();
-        *current = repairs_kit::chipRow(quality ? list.qualityCheckLines : list.checkLines,
-                                           [self, quality](int i) {
-                                               if (!self) return;
-                                               if (quality) self->qualityCheckDeleteHandler(i);
-                                               else self->checkLinesDeleteHandler(i);
-                                           },
-                                           quality ? QStringLiteral("qualityChips") : QStringLiteral("checkChips"));
+        *current = repairs_kit::chipRow(
+            quality ? list.qualityCheckLines : list.checkLines,
+            [self, quality](int i) {
+                if (!self) return;
+                if (quality)
+                    self->qualityCheckDeleteHandler(i);
+                else
+                    self->checkLinesDeleteHandler(i);
+            },
+            quality ? QStringLiteral("qualityChips") : QStringLiteral("checkChips"));
         chips->addWidget(*current);
     };
     rebuild();
@@ -75,8 +82,8 @@ QWidget* panelBody(AddRepairCheckListController* c) {
     auto* scroll = pane.scroll;
     auto* inner = pane.body;
     auto* column = pane.column;
-    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError, QStringLiteral("checkListName"),
-                                                   QStringLiteral("Name"));
+    QLineEdit* name = repairs_kit::addRequiredName(column, inner, c, &c->nameController, &c->nameError,
+                                                   QStringLiteral("checkListName"), QStringLiteral("Name"));
     column->addWidget(new CustomText(QStringLiteral("Diagnosis Checks"), {.size = 14, .weight = 600}));
     column->addWidget(linesBox(c, false));
     column->addWidget(new CustomText(QStringLiteral("Quality Checks"), {.size = 14, .weight = 600}));
@@ -102,7 +109,11 @@ QWidget* panelBody(AddRepairCheckListController* c) {
 void showCheckListPanel(AddRepairCheckListController* c) {
     QPointer<AddRepairCheckListController> self(c);
     repairs_kit::openMasterPanel(
-        c, {.title = [self] { return self && self->isEdit() ? QStringLiteral("Edit Check List") : QStringLiteral("Add Check List"); },
+        c, {.title =
+                [self] {
+                    return self && self->isEdit() ? QStringLiteral("Edit Check List")
+                                                  : QStringLiteral("Add Check List");
+                },
             .objectName = QStringLiteral("checkListPanel"),
             .body = [self] { return panelBody(self); },
             .save = [self]() -> QCoro::Task<bool> { co_return co_await self->addCheckListHandler(); }});
@@ -126,7 +137,13 @@ RepairCheckListView::RepairCheckListView(QWidget* parent) : QWidget(parent) {
             .refresh = true,
             .onAdd = [] { openCheckListPanel(); },
             .onEdit = [](const QString& id) { openCheckListPanel(id); },
-            .onDelete = [self](const QString& id) { if (self) { auto t = self->removeHandler(id); Q_UNUSED(t); } },
+            .onDelete =
+                [self](const QString& id) {
+                    if (self) {
+                        auto t = self->removeHandler(id);
+                        Q_UNUSED(t);
+                    }
+                },
             .grid = {.filterRow = true}}));
 }
 

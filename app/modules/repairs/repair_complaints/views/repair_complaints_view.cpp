@@ -14,7 +14,8 @@ RepairComplaintsView::RepairComplaintsView(QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<RepairComplaintsController>(Scope::Session);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairComplaintsController>(), QStringLiteral("RepairComplaintsLargeView")));
+    column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairComplaintsController>(),
+                                                        QStringLiteral("RepairComplaintsLargeView")));
 }
 
 }  // namespace kemora::repair_complaints

@@ -1,7 +1,7 @@
 #include "app/modules/repairs/repair_conditions/views/repair_conditions_view.h"
 
-#include "app/modules/repairs/kit/views/suggestion_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
+#include "app/modules/repairs/kit/views/suggestion_master_page.h"
 #include "app/platform/registry.h"
 
 #include <QVBoxLayout>
@@ -14,7 +14,8 @@ RepairConditionsView::RepairConditionsView(QWidget* parent) : QWidget(parent) {
     r.lazyPutIfMissing<RepairConditionsController>(Scope::Session);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairConditionsController>(), QStringLiteral("RepairConditionsLargeView")));
+    column->addWidget(repairs_kit::suggestionMasterPage(r.find<RepairConditionsController>(),
+                                                        QStringLiteral("RepairConditionsLargeView")));
 }
 
 }  // namespace kemora::repair_conditions

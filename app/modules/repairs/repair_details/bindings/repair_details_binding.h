@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -46,7 +46,8 @@ QCoro::Task<bool> JobsheetNoteController::saveHandler() {
     const bool editing = isEdit.value();
     if (!editing) note.date = timing::now();
     QPointer<JobsheetNoteController> self(this);
-    auto call = editing ? RepairServices::updateJobSheetNote(note, note.id.value_or(QString())) : RepairServices::createJobSheetNote(note);
+    auto call = editing ? RepairServices::updateJobSheetNote(note, note.id.value_or(QString()))
+                        : RepairServices::createJobSheetNote(note);
     const bool ok = co_await std::move(call);
     if (!ok || !self) co_return false;
     snackbarV2(AlertType::success, editing ? QStringLiteral("Update Success") : QStringLiteral("Success"));

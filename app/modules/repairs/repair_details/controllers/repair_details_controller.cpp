@@ -17,7 +17,8 @@ namespace kemora {
 namespace {
 
 QList<RepairStatusModel> repairStatusMaster() {
-    if (auto* statuses = Registry::instance().findIfRegistered<RepairStatusController>()) return statuses->repairStatusList.value();
+    if (auto* statuses = Registry::instance().findIfRegistered<RepairStatusController>())
+        return statuses->repairStatusList.value();
     return {};
 }
 
@@ -61,7 +62,8 @@ void RepairDetailsController::generateStatusLogData() {
     statusLogData.assign(statusLogSteps(jobSheet.value(), repairStatusMaster(), timing::now().date()));
 }
 
-QList<CustomStepperDataModel> RepairDetailsController::statusLogSteps(const JobSheetModel& sheet, const QList<RepairStatusModel>& statuses,
+QList<CustomStepperDataModel> RepairDetailsController::statusLogSteps(const JobSheetModel& sheet,
+                                                                      const QList<RepairStatusModel>& statuses,
                                                                       const QDate& today) {
     qsizetype k = -1;
     for (qsizetype i = 0; i < statuses.size(); ++i)
@@ -71,18 +73,23 @@ QList<CustomStepperDataModel> RepairDetailsController::statusLogSteps(const JobS
         }
     QList<CustomStepperDataModel> steps;
     const QDate added = sheet.createdAt && sheet.createdAt->isValid() ? sheet.createdAt->toLocalTime().date() : today;
-    steps.append({.title = QStringLiteral("Added"), .subtitle = added.toString(QStringLiteral("dd-MM-yyyy")), .isDone = true});
+    steps.append(
+        {.title = QStringLiteral("Added"), .subtitle = added.toString(QStringLiteral("dd-MM-yyyy")), .isDone = true});
     qsizetype i = 0;
     for (const job_sheet_model::RepairLogModel& log : sheet.logs.value_or(QList<job_sheet_model::RepairLogModel>{})) {
         if (log.type != QStringLiteral("StatusChangeLog")) continue;
-        const QString date = log.date && log.date->isValid() ? log.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-        steps.append({.title = log.status.value_or(QString()), .subtitle = date, .isDone = i <= k, .isCurrent = i == k + 1});
+        const QString date = log.date && log.date->isValid()
+                                 ? log.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                                 : QString();
+        steps.append(
+            {.title = log.status.value_or(QString()), .subtitle = date, .isDone = i <= k, .isCurrent = i == k + 1});
         ++i;
     }
     return steps;
 }
 
-std::optional<QColor> RepairDetailsController::currentStatusColor(const QString& status, const QList<RepairStatusModel>& statuses) {
+std::optional<QColor> RepairDetailsController::currentStatusColor(const QString& status,
+                                                                  const QList<RepairStatusModel>& statuses) {
     for (const RepairStatusModel& s : statuses) {
         if (s.name != status) continue;
         if (s.isCompleted.value_or(false)) return RepairHelpers::indicatorColorFor(status, statuses);

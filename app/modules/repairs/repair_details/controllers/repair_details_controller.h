@@ -7,9 +7,9 @@
 #include "app/data/models/business_settings_model.h"
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/repair_master_model.h"
+#include "app/helpers/stepper_steps.h"
 #include "app/platform/controller.h"
 #include "app/platform/rx.h"
-#include "app/helpers/stepper_steps.h"
 
 #include <QColor>
 #include <QCoro/QCoroTask>
@@ -40,8 +40,8 @@ public:
     // The steps of a job sheet over the status master: "Added" (its creation day, `today` when
     // missing), then one per "StatusChangeLog" entry, done up to the master position of the job
     // sheet's status and current just after it.
-    static QList<CustomStepperDataModel> statusLogSteps(const JobSheetModel& jobSheet, const QList<RepairStatusModel>& statuses,
-                                                        const QDate& today);
+    static QList<CustomStepperDataModel> statusLogSteps(const JobSheetModel& jobSheet,
+                                                        const QList<RepairStatusModel>& statuses, const QDate& today);
     // The current-status badge's colour: none when the status has no master record; a completed
     // status its indicator colour, any other its own code (0xFF043B87 when it does not read).
     static std::optional<QColor> currentStatusColor(const QString& status, const QList<RepairStatusModel>& statuses);

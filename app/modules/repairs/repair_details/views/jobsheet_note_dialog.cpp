@@ -32,20 +32,25 @@ void showJobsheetNoteDialog(bool isEdit, std::function<void()> onSaved, const Cr
             auto* description = new QPlainTextEdit(c->descriptionController.text.value());
             description->setObjectName(QStringLiteral("noteDescriptionField"));
             description->setFixedHeight(QFontMetrics(description->font()).lineSpacing() * 5 + 12);
-            QObject::connect(description, &QPlainTextEdit::textChanged, description,
-                             [description, guard] { if (guard) guard->descriptionController.text.set(description->toPlainText()); });
+            QObject::connect(description, &QPlainTextEdit::textChanged, description, [description, guard] {
+                if (guard) guard->descriptionController.text.set(description->toPlainText());
+            });
             column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {.isRequired = true}));
             column->addWidget(dividerLine());
             auto* privateRow = new QHBoxLayout;
             auto* label = new QLabel(QStringLiteral("Private"));
             label->setFont(appFont(13, 500));
             privateRow->addWidget(label, 1);
-            auto* toggle = new CustomSwitch(c->currentNote.value().isPrivate.value_or(false), [guard](bool on) { if (guard) guard->setPrivate(on); });
+            auto* toggle = new CustomSwitch(c->currentNote.value().isPrivate.value_or(false), [guard](bool on) {
+                if (guard) guard->setPrivate(on);
+            });
             toggle->setObjectName(QStringLiteral("privateSwitch"));
             privateRow->addWidget(toggle);
             column->addLayout(privateRow);
             column->addStretch(1);
-            auto* panel = new SideDialogueWrapper(title, body, [guard] { if (guard) guard->saveHandler(); });
+            auto* panel = new SideDialogueWrapper(title, body, [guard] {
+                if (guard) guard->saveHandler();
+            });
             panel->setObjectName(QStringLiteral("noteDialog"));
             return panel;
         },

@@ -3,12 +3,12 @@
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/repairs/kit/helpers/status_color.h"
-#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/views/spare_request_dialog.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
@@ -146,7 +146,9 @@ QWidget* captionOver(const QString& title, const QString& value, const QString& 
 // A picture of the program's assets, tinted.
 class TintedSvg : public QWidget {
 public:
-    TintedSvg(const QString& path, const QColor& tint, int size) : m_path(path), m_tint(tint) { setFixedSize(size, size); }
+    TintedSvg(const QString& path, const QColor& tint, int size) : m_path(path), m_tint(tint) {
+        setFixedSize(size, size);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -199,10 +201,18 @@ private:
 
 }  // namespace
 
-QString jobSheetCaption() { return caption(&RepairsController::getJobSheetLabel, "Job Sheet"); }
-QString checkListCaption() { return caption(&RepairsController::getCheckListLabel, "Check List"); }
-QString qualityCheckCaption() { return caption(&RepairsController::postRepairCheckListLabel, "Quality Check List"); }
-QString attachmentsCaption() { return caption(&RepairsController::getAttachmentsLabel, "Attachments"); }
+QString jobSheetCaption() {
+    return caption(&RepairsController::getJobSheetLabel, "Job Sheet");
+}
+QString checkListCaption() {
+    return caption(&RepairsController::getCheckListLabel, "Check List");
+}
+QString qualityCheckCaption() {
+    return caption(&RepairsController::postRepairCheckListLabel, "Quality Check List");
+}
+QString attachmentsCaption() {
+    return caption(&RepairsController::getAttachmentsLabel, "Attachments");
+}
 
 QString servicerText(const JobSheetModel& js, bool small) {
     const QString name = nameOf(js.servicer);
@@ -232,7 +242,8 @@ QString customFieldValueText(const job_sheet_model::DataLine& line) {
 QString deliveryDateText(const JobSheetModel& js) {
     if (!js.expectedDeliveryDate || !js.expectedDeliveryDate->isValid()) return QStringLiteral("N/A");
     const QDateTime d = js.expectedDeliveryDate->toLocalTime();
-    return d.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" (") + getDateTimeDuration(d, timing::now()) + QLatin1Char(')');
+    return d.toString(QStringLiteral("dd-MM-yyyy")) + QStringLiteral(" (") + getDateTimeDuration(d, timing::now()) +
+           QLatin1Char(')');
 }
 
 QWidget* emptyPicture(const QString& path, int size) {
@@ -246,8 +257,9 @@ QWidget* detailCard(const QString& title, QWidget* body, QWidget* trailing, cons
     card->setObjectName(name.isEmpty() ? QStringLiteral("detailCard") : name);
     card->setAttribute(Qt::WA_StyledBackground);
     const QColor ground = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3);
-    card->setStyleSheet(QStringLiteral("#%1 { background: %2; border-radius: 10px; border: 1px solid %3; }")
-                            .arg(card->objectName(), ground.name(), withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    card->setStyleSheet(
+        QStringLiteral("#%1 { background: %2; border-radius: 10px; border: 1px solid %3; }")
+            .arg(card->objectName(), ground.name(), withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(card);
     column->setContentsMargins(14, 12, 14, 12);
     if (!title.isEmpty() || trailing) {
@@ -262,14 +274,17 @@ QWidget* detailCard(const QString& title, QWidget* body, QWidget* trailing, cons
 
 QWidget* currentStatusWidget(const JobSheetModel& js) {
     QList<RepairStatusModel> statuses;
-    if (auto* s = Registry::instance().findIfRegistered<RepairStatusController>()) statuses = s->repairStatusList.value();
-    const std::optional<QColor> color = RepairDetailsController::currentStatusColor(js.status.value_or(QString()), statuses);
+    if (auto* s = Registry::instance().findIfRegistered<RepairStatusController>())
+        statuses = s->repairStatusList.value();
+    const std::optional<QColor> color =
+        RepairDetailsController::currentStatusColor(js.status.value_or(QString()), statuses);
     if (!color) return nullptr;
     auto* badge = new QLabel(js.status.value_or(QString()));
     badge->setObjectName(QStringLiteral("currentStatusBadge"));
     badge->setFont(appFont(11, 500));
     badge->setContentsMargins(10, 4, 10, 4);
-    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 5px; }").arg(color->name(QColor::HexArgb)));
+    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 5px; }")
+                             .arg(color->name(QColor::HexArgb)));
     return badge;
 }
 
@@ -289,7 +304,8 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
         status->setPalette(p);
         titles->addWidget(status);
     } else {
-        titles->addWidget(greyText(QStringLiteral("Created: ") + dayText(js.createdAt), QStringLiteral("jobSheetCreated")));
+        titles->addWidget(
+            greyText(QStringLiteral("Created: ") + dayText(js.createdAt), QStringLiteral("jobSheetCreated")));
     }
     head->addLayout(titles, 1);
     if (!isMobile)
@@ -304,12 +320,15 @@ QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile) {
     }
     // A job sheet that came without its author says so, as the advisor beside it does.
     const QString addedBy = nameOf(js.addedBy);
-    items << detailItem(QStringLiteral("Added By"), addedBy.isEmpty() ? QStringLiteral("N/A") : addedBy, IconKind::user, QStringLiteral("addedBy"));
-    items << detailItem(QStringLiteral("Service Type"), js.serviceType.value_or(QString()), IconKind::wrench, QStringLiteral("serviceType"));
+    items << detailItem(QStringLiteral("Added By"), addedBy.isEmpty() ? QStringLiteral("N/A") : addedBy, IconKind::user,
+                        QStringLiteral("addedBy"));
+    items << detailItem(QStringLiteral("Service Type"), js.serviceType.value_or(QString()), IconKind::wrench,
+                        QStringLiteral("serviceType"));
     const QString advisor = nameOf(js.advisor);
-    items << detailItem(desk() ? desk()->getAdvisorLabel() : QStringLiteral("Advisor"), advisor.isEmpty() ? QStringLiteral("N/A") : advisor,
-                        IconKind::user, QStringLiteral("advisor"));
-    items << detailItem(QStringLiteral("Created On"), dayText(js.createdAt), IconKind::calendar, QStringLiteral("createdOn"));
+    items << detailItem(desk() ? desk()->getAdvisorLabel() : QStringLiteral("Advisor"),
+                        advisor.isEmpty() ? QStringLiteral("N/A") : advisor, IconKind::user, QStringLiteral("advisor"));
+    items << detailItem(QStringLiteral("Created On"), dayText(js.createdAt), IconKind::calendar,
+                        QStringLiteral("createdOn"));
     for (int i = 0; i < items.size(); ++i) grid->addWidget(items[i], i / 2, i % 2);
     column->addLayout(grid);
     column->addStretch(1);
@@ -326,24 +345,28 @@ QWidget* deviceInfoWidget(RepairDetailsController* c) {
     head->addWidget(new TintedSvg(RepairDetailsController::getDeviceTypeImage(type),
                                   repairs_kit::RepairHelpers::getIndicatorColor(js.status.value_or(QString())), 48));
     auto* titles = new QVBoxLayout;
-    const QString brand = js.deviceModel && js.deviceModel->brand ? js.deviceModel->brand->name.value_or(QString()) : QString();
+    const QString brand =
+        js.deviceModel && js.deviceModel->brand ? js.deviceModel->brand->name.value_or(QString()) : QString();
     const QString device = js.device ? js.device->name.value_or(QString()) : QString();
     titles->addWidget(text(brand + QLatin1Char(' ') + device, 15, 600, QStringLiteral("deviceTitle")));
-    titles->addWidget(greyText(QStringLiteral("Model No : ") + (js.deviceModel ? js.deviceModel->name.value_or(QString()) : QString()),
-                               QStringLiteral("deviceModel")));
+    titles->addWidget(greyText(
+        QStringLiteral("Model No : ") + (js.deviceModel ? js.deviceModel->name.value_or(QString()) : QString()),
+        QStringLiteral("deviceModel")));
     head->addLayout(titles, 1);
     column->addLayout(head);
     auto* row = new QHBoxLayout;
     const QString serial = js.serialNumber.value_or(QString());
     row->addWidget(detailItem(desk() ? desk()->getSerialNumberLabel() : QStringLiteral("Serial Number / IMEI"),
-                              serial.isEmpty() ? QStringLiteral("N/A") : serial, IconKind::qrCode, QStringLiteral("serialNumber")));
+                              serial.isEmpty() ? QStringLiteral("N/A") : serial, IconKind::qrCode,
+                              QStringLiteral("serialNumber")));
     if (c->isFeatureEnabledChecker(QStringLiteral("password")))
-        row->addWidget(maskedDetailItem(desk() ? desk()->getPasswordLabel() : QStringLiteral("Password"), js.password.value_or(QString()),
-                                        IconKind::idCard, QStringLiteral("password")));
+        row->addWidget(maskedDetailItem(desk() ? desk()->getPasswordLabel() : QStringLiteral("Password"),
+                                        js.password.value_or(QString()), IconKind::idCard, QStringLiteral("password")));
     column->addLayout(row);
     column->addWidget(dividerLine());
     column->addWidget(text(QStringLiteral("Accessories"), 13, 600));
-    const QList<job_sheet_model::Accessories> accessories = js.accessories.value_or(QList<job_sheet_model::Accessories>{});
+    const QList<job_sheet_model::Accessories> accessories =
+        js.accessories.value_or(QList<job_sheet_model::Accessories>{});
     if (accessories.isEmpty()) {
         column->addWidget(greyText(QStringLiteral("No Accessories Attached"), QStringLiteral("noAccessories")));
     } else {
@@ -369,8 +392,9 @@ QWidget* complaintInfoWidget(RepairDetailsController* c, bool small) {
     auto* head = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     titles->addWidget(text(jobSheetCaption() + QStringLiteral(" Issue"), 15, 600, QStringLiteral("issueTitle")));
-    titles->addWidget(text((d ? d->getServicerLabel() : QStringLiteral("Servicer")) + QStringLiteral(": ") + servicerText(js, small), 12, 400,
-                           QStringLiteral("servicerLine")));
+    titles->addWidget(
+        text((d ? d->getServicerLabel() : QStringLiteral("Servicer")) + QStringLiteral(": ") + servicerText(js, small),
+             12, 400, QStringLiteral("servicerLine")));
     head->addLayout(titles, 1);
     const bool cost = c->isFeatureEnabledChecker(QStringLiteral("estimatedCost"));
     const QString costLabel = d ? d->getEstimatedCostLabel() : QStringLiteral("Estimated Cost");
@@ -392,12 +416,14 @@ QWidget* complaintInfoWidget(RepairDetailsController* c, bool small) {
         column->addWidget(small ? captionOver(label, value, name) : sideBySide(label, value, name));
     };
     const QString condition = js.conditionOfTheProduct.value_or(QString());
-    item(QStringLiteral("conditionOfTheProduct"), d ? d->getProductConditionLabel() : QStringLiteral("Condition Of The Product"),
+    item(QStringLiteral("conditionOfTheProduct"),
+         d ? d->getProductConditionLabel() : QStringLiteral("Condition Of The Product"),
          condition.isEmpty() ? QStringLiteral("N/A") : condition, QStringLiteral("condition"));
-    item(QStringLiteral("problemReportedByCustomer"), d ? d->getProblemReportedByCustomerLabel() : QStringLiteral("Problem Reported By Customer"),
+    item(QStringLiteral("problemReportedByCustomer"),
+         d ? d->getProblemReportedByCustomerLabel() : QStringLiteral("Problem Reported By Customer"),
          complaintText(js, small), QStringLiteral("complaint"));
-    item(QStringLiteral("commentByTechnician"), d ? d->getCommentsByTechnicionLabel() : QStringLiteral("Advice Given"), adviceText(js, small),
-         QStringLiteral("advice"));
+    item(QStringLiteral("commentByTechnician"), d ? d->getCommentsByTechnicionLabel() : QStringLiteral("Advice Given"),
+         adviceText(js, small), QStringLiteral("advice"));
     if (c->isFeatureEnabledChecker(QStringLiteral("remarks"))) {
         column->addWidget(dividerLine());
         column->addWidget(greyText((d ? d->getRemarksLabel() : QStringLiteral("Remarks")) + QLatin1Char(':')));
@@ -427,25 +453,34 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
     }
     const sale_model::SaleModel& sale = *js.invoice;
     const QString saleId = sale.id.value_or(QString());
-    auto* open = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.08),
-                                   .onTap = [saleId] {
-                                       if (Navigator* nav = Navigator::instance()) {
-                                           auto task = nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{saleId});
-                                           Q_UNUSED(task);
-                                       }
-                                   },
-                                   .title = QStringLiteral("#") + sale.invoiceNo.value_or(QString()) + QStringLiteral("  →"),
-                                   .titleWeight = 600, .icon = IconKind::document, .gap = 8, .radius = 8, .verticalPadding = 10});
+    auto* open =
+        new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.08),
+                          .onTap =
+                              [saleId] {
+                                  if (Navigator* nav = Navigator::instance()) {
+                                      auto task = nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{saleId});
+                                      Q_UNUSED(task);
+                                  }
+                              },
+                          .title = QStringLiteral("#") + sale.invoiceNo.value_or(QString()) + QStringLiteral("  →"),
+                          .titleWeight = 600,
+                          .icon = IconKind::document,
+                          .gap = 8,
+                          .radius = 8,
+                          .verticalPadding = 10});
     open->setObjectName(QStringLiteral("invoiceCard"));
     column->addWidget(open);
-    column->addWidget(sideBySide(QStringLiteral("Invoice Date"), dayText(sale.saleDate), QStringLiteral("invoiceDate")));
+    column->addWidget(
+        sideBySide(QStringLiteral("Invoice Date"), dayText(sale.saleDate), QStringLiteral("invoiceDate")));
     const QString customer = sale.customer ? sale.customer->name.value_or(QString()) : QString();
-    column->addWidget(sideBySide(QStringLiteral("Customer"), customer.isEmpty() ? QStringLiteral("N/A") : customer, QStringLiteral("invoiceCustomer")));
+    column->addWidget(sideBySide(QStringLiteral("Customer"), customer.isEmpty() ? QStringLiteral("N/A") : customer,
+                                 QStringLiteral("invoiceCustomer")));
     column->addWidget(sideBySide(QStringLiteral("Added By"), QStringLiteral("N/A"), QStringLiteral("invoiceAddedBy")));
     auto* tile = new QHBoxLayout;
     const bool paid = sale.isPaid.value_or(false);
     auto* state = new QVBoxLayout;
-    QLabel* mark = text(paid ? QStringLiteral("Paid ✓") : QStringLiteral("Due ⓘ"), 14, 600, QStringLiteral("paymentState"));
+    QLabel* mark =
+        text(paid ? QStringLiteral("Paid ✓") : QStringLiteral("Due ⓘ"), 14, 600, QStringLiteral("paymentState"));
     QPalette p = mark->palette();
     p.setColor(QPalette::WindowText, paid ? kGreen : kRed);
     mark->setPalette(p);
@@ -456,8 +491,9 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
         state->addWidget(greyText(dayText(last), QStringLiteral("paidOn")));
     }
     tile->addLayout(state, 1);
-    QLabel* amount = text(getCurrencySymbol() + repairs_kit::plainAmountText(paid ? sale.finalTotal.value_or(0) : sale.dueAmount.value_or(0)), 14, 600,
-                          QStringLiteral("invoiceAmount"));
+    QLabel* amount = text(getCurrencySymbol() + repairs_kit::plainAmountText(paid ? sale.finalTotal.value_or(0)
+                                                                                  : sale.dueAmount.value_or(0)),
+                          14, 600, QStringLiteral("invoiceAmount"));
     if (!paid) amount->setPalette(p);
     tile->addWidget(amount);
     column->addLayout(tile);
@@ -466,7 +502,8 @@ QWidget* invoiceInfoWidget(RepairDetailsController* c) {
 }
 
 QWidget* customFieldWidgetInfo(RepairDetailsController* c, bool small) {
-    const QList<job_sheet_model::DataLine> lines = c->jobSheet.value().dataLines.value_or(QList<job_sheet_model::DataLine>{});
+    const QList<job_sheet_model::DataLine> lines =
+        c->jobSheet.value().dataLines.value_or(QList<job_sheet_model::DataLine>{});
     if (lines.isEmpty()) return nullptr;
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
@@ -474,7 +511,8 @@ QWidget* customFieldWidgetInfo(RepairDetailsController* c, bool small) {
     const int perRow = small ? 1 : 2;
     const int rows = int((lines.size() + perRow - 1) / perRow);
     for (int i = 0; i < lines.size(); ++i)
-        grid->addWidget(sideBySide(lines[i].key.value_or(QString()), customFieldValueText(lines[i]), QStringLiteral("customFieldValue")),
+        grid->addWidget(sideBySide(lines[i].key.value_or(QString()), customFieldValueText(lines[i]),
+                                   QStringLiteral("customFieldValue")),
                         (i / perRow) * 2, i % perRow);
     for (int r = 0; r + 1 < rows; ++r) grid->addWidget(dividerLine(), r * 2 + 1, 0, 1, perRow);
     return detailCard(QStringLiteral("Other Info"), body, nullptr, QStringLiteral("customFieldInfo"));
@@ -489,7 +527,8 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     if (spares.isEmpty()) {
         column->addWidget(dividerLine());
         column->addWidget(emptyPicture(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignHCenter);
-        column->addWidget(greyText(QStringLiteral("No Parts Used"), QStringLiteral("noPartsUsed")), 0, Qt::AlignHCenter);
+        column->addWidget(greyText(QStringLiteral("No Parts Used"), QStringLiteral("noPartsUsed")), 0,
+                          Qt::AlignHCenter);
         return detailCard(QStringLiteral("Parts Used"), body, nullptr, QStringLiteral("partsUsed"));
     }
     auto* table = new QWidget;
@@ -498,11 +537,13 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(0);
     grid->setVerticalSpacing(0);
-    const QStringList heads = small ? QStringList{QStringLiteral("Item"), QStringLiteral("Billable")}
-                                    : QStringList{QStringLiteral("S/N"), QStringLiteral("Item"), QStringLiteral("Qty"), QStringLiteral("Cost"),
-                                                  QStringLiteral("Billable"), QStringLiteral("•••")};
+    const QStringList heads =
+        small ? QStringList{QStringLiteral("Item"), QStringLiteral("Billable")}
+              : QStringList{QStringLiteral("S/N"),  QStringLiteral("Item"),     QStringLiteral("Qty"),
+                            QStringLiteral("Cost"), QStringLiteral("Billable"), QStringLiteral("•••")};
     const QList<int> stretch = small ? QList<int>{4, 1} : QList<int>{1, 5, 1, 2, 2, 2};
-    const QString cellStyle = QStringLiteral("border: 1px solid %1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb));
+    const QString cellStyle =
+        QStringLiteral("border: 1px solid %1;").arg(withOpacity(inkColor(), 0.12).name(QColor::HexArgb));
     for (int i = 0; i < heads.size(); ++i) {
         QLabel* h = text(heads[i], 12, 600, QStringLiteral("partsHead"));
         h->setAlignment(Qt::AlignCenter);
@@ -532,9 +573,11 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         item->setAttribute(Qt::WA_StyledBackground);
         item->setStyleSheet(QStringLiteral("#partsCell { %1 }").arg(cellStyle));
         auto* itemColumn = new QVBoxLayout(item);
-        itemColumn->addWidget(text(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("spareName")));
+        itemColumn->addWidget(
+            text(line.item ? line.item->name.value_or(QString()) : QString(), 13, 500, QStringLiteral("spareName")));
         if (small)
-            itemColumn->addWidget(greyText(repairs_kit::spareQuantityText(line.qty) + QStringLiteral(" x ") + repairs_kit::plainAmountText(line.cost.value_or(0))));
+            itemColumn->addWidget(greyText(repairs_kit::spareQuantityText(line.qty) + QStringLiteral(" x ") +
+                                           repairs_kit::plainAmountText(line.cost.value_or(0))));
         const QString status = line.currentStatus.value_or(QString());
         if (!status.isEmpty()) {
             auto* statusRow = new QHBoxLayout;
@@ -548,10 +591,13 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         if (line.originalSpare && line.originalSpare->partName) {
             const spare_part_model::OriginalSpareModel& og = *line.originalSpare;
             itemColumn->addWidget(dividerLine());
-            itemColumn->addWidget(text(QStringLiteral("Original Part Info") + (og.isVerified.value_or(false) ? QStringLiteral(" ✓") : QString()), 12,
-                                       600, QStringLiteral("originalPartInfo")));
+            itemColumn->addWidget(text(QStringLiteral("Original Part Info") +
+                                           (og.isVerified.value_or(false) ? QStringLiteral(" ✓") : QString()),
+                                       12, 600, QStringLiteral("originalPartInfo")));
             const auto add = [&](const char* caption, const std::optional<QString>& v) {
-                if (v) itemColumn->addWidget(greyText(QString::fromLatin1(caption) + *v, QStringLiteral("originalPartLine")));
+                if (v)
+                    itemColumn->addWidget(
+                        greyText(QString::fromLatin1(caption) + *v, QStringLiteral("originalPartLine")));
             };
             add("Part Name: ", og.partName);
             add("Part No: ", og.partNumber);
@@ -568,14 +614,20 @@ QWidget* partsUsedTable(RepairDetailsController* c, bool small) {
         };
         if (small) {
             grid->addWidget(item, r + 1, 0);
-            grid->addWidget(cell(repairs_kit::plainAmountText(line.salePrice.value_or(0)), QStringLiteral("spareBillable")), r + 1, 1);
+            grid->addWidget(
+                cell(repairs_kit::plainAmountText(line.salePrice.value_or(0)), QStringLiteral("spareBillable")), r + 1,
+                1);
             continue;
         }
         grid->addWidget(cell(QString::number(r + 1), QStringLiteral("spareSn")), r + 1, 0);
         grid->addWidget(item, r + 1, 1);
         grid->addWidget(cell(repairs_kit::spareQuantityText(line.qty), QStringLiteral("spareQty")), r + 1, 2);
-        grid->addWidget(cell(line.cost ? repairs_kit::plainAmountText(*line.cost) : QString(), QStringLiteral("spareCost")), r + 1, 3);
-        grid->addWidget(cell(line.salePrice ? repairs_kit::plainAmountText(*line.salePrice) : QString(), QStringLiteral("spareBillable")), r + 1, 4);
+        grid->addWidget(
+            cell(line.cost ? repairs_kit::plainAmountText(*line.cost) : QString(), QStringLiteral("spareCost")), r + 1,
+            3);
+        grid->addWidget(cell(line.salePrice ? repairs_kit::plainAmountText(*line.salePrice) : QString(),
+                             QStringLiteral("spareBillable")),
+                        r + 1, 4);
         auto* holder = new QWidget;
         holder->setObjectName(QStringLiteral("partsCell"));
         holder->setAttribute(Qt::WA_StyledBackground);

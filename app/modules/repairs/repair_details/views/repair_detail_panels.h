@@ -21,12 +21,12 @@ QString qualityCheckCaption();
 QString attachmentsCaption();
 
 // What the panels show (`small`: the small layout).
-QString servicerText(const JobSheetModel& js, bool small);   // "Not Assigned" / "" when none
-QString complaintText(const JobSheetModel& js, bool small);  // "" / "N/A" when none
-QString adviceText(const JobSheetModel& js, bool small);     // "No Comments" / "N/A" when none
-QString estimatedCostText(const JobSheetModel& js);          // two decimals, "N/A" when none
+QString servicerText(const JobSheetModel& js, bool small);            // "Not Assigned" / "" when none
+QString complaintText(const JobSheetModel& js, bool small);           // "" / "N/A" when none
+QString adviceText(const JobSheetModel& js, bool small);              // "No Comments" / "N/A" when none
+QString estimatedCostText(const JobSheetModel& js);                   // two decimals, "N/A" when none
 QString customFieldValueText(const job_sheet_model::DataLine& line);  // "N/A" when empty
-QString deliveryDateText(const JobSheetModel& js);           // "N/A", or the date and " (3 days left)"
+QString deliveryDateText(const JobSheetModel& js);                    // "N/A", or the date and " (3 days left)"
 
 QWidget* jobSheetInfoWidget(RepairDetailsController* c, bool isMobile);
 QWidget* deviceInfoWidget(RepairDetailsController* c);

@@ -1,18 +1,19 @@
 #include "app/modules/repairs/repair_details/views/repair_details_view.h"
 
 #include "app/helpers/avathar_helper.h"
+#include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
+#include "app/modules/repairs/kit/controllers/repair_hooks.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
 #include "app/modules/repairs/repair_details/views/jobsheet_note_dialog.h"
 #include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
-#include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/modules/repairs/kit/controllers/repair_hooks.h"
-#include "app/modules/repairs/kit/views/repair_dialogs.h"
-#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -26,15 +27,14 @@
 #include "app/widgets/form_containers.h"
 #include "app/widgets/media_widget.h"
 #include "app/widgets/network_image.h"
-#include "app/helpers/route_arguments_helper.h"
 #include "app/widgets/page_scaffold.h"
-#include "app/widgets/top_bars.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/record_cards.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "app/widgets/steppers.h"
 #include "app/widgets/swap_body.h"
+#include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -83,8 +83,8 @@ void editJobSheet(RepairDetailsController* c) {
     if (!nav) return;
     const RouteCallback reload = reloader(c);
     auto task = nav->pushNamed(QStringLiteral("/add-job-sheet"),
-                               QVariantList{QStringLiteral("/add-job-sheet"), true, c->jobSheet.value().id.value_or(QString()),
-                                            QVariant::fromValue(reload)});
+                               QVariantList{QStringLiteral("/add-job-sheet"), true,
+                                            c->jobSheet.value().id.value_or(QString()), QVariant::fromValue(reload)});
     Q_UNUSED(task);
 }
 
@@ -112,8 +112,14 @@ void changeStatus(RepairDetailsController* c) {
 
 QWidget* barButton(const QString& title, IconKind icon, std::function<void()> tap, bool grey, const QString& name) {
     const QColor ink = grey ? QColor(Qt::gray) : inkColor();
-    auto* b = new IconButtonV2({.bgColor = Qt::transparent, .titleColor = ink, .iconColor = ink, .onTap = std::move(tap), .title = title,
-                                .icon = icon, .gap = 5, .showBorder = true});
+    auto* b = new IconButtonV2({.bgColor = Qt::transparent,
+                                .titleColor = ink,
+                                .iconColor = ink,
+                                .onTap = std::move(tap),
+                                .title = title,
+                                .icon = icon,
+                                .gap = 5,
+                                .showBorder = true});
     b->setObjectName(name);
     return b;
 }
@@ -127,23 +133,51 @@ void fillActionBar(QHBoxLayout* bar, RepairDetailsController* c) {
     auto* refresh = new RefreshButton([g] { reloadOf(g); }, false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    bar->addWidget(barButton(QStringLiteral("Label"), IconKind::qrCode, [g] { if (g) documents_kit::printJobSheetLabelHandler(g->jobSheet.value()); },
-                             false, QStringLiteral("labelAction")));
-    bar->addWidget(barButton(QStringLiteral("Print"), IconKind::print, [g] { if (g) documents_kit::printJobCardPdfHandler(g->jobSheet.value()); },
-                             false, QStringLiteral("printAction")));
-    bar->addWidget(barButton(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, false, QStringLiteral("editAction")));
-    bar->addWidget(barButton(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, false); }, invoiced,
-                             QStringLiteral("addSparesAction")));
+    bar->addWidget(barButton(
+        QStringLiteral("Label"), IconKind::qrCode,
+        [g] {
+            if (g) documents_kit::printJobSheetLabelHandler(g->jobSheet.value());
+        },
+        false, QStringLiteral("labelAction")));
+    bar->addWidget(barButton(
+        QStringLiteral("Print"), IconKind::print,
+        [g] {
+            if (g) documents_kit::printJobCardPdfHandler(g->jobSheet.value());
+        },
+        false, QStringLiteral("printAction")));
+    bar->addWidget(barButton(
+        QStringLiteral("Edit"), IconKind::edit,
+        [g] {
+            if (g) editJobSheet(g);
+        },
+        false, QStringLiteral("editAction")));
+    bar->addWidget(barButton(
+        QStringLiteral("Add Spares"), IconKind::box,
+        [g] {
+            if (g) addSpares(g, false);
+        },
+        invoiced, QStringLiteral("addSparesAction")));
     if (invoiced)
-        bar->addWidget(barButton(QStringLiteral("View Invoice"), IconKind::document, [g] { if (g) viewInvoice(g); }, false,
-                                 QStringLiteral("viewInvoiceAction")));
+        bar->addWidget(barButton(
+            QStringLiteral("View Invoice"), IconKind::document,
+            [g] {
+                if (g) viewInvoice(g);
+            },
+            false, QStringLiteral("viewInvoiceAction")));
     else
-        bar->addWidget(barButton(QStringLiteral("Generate Invoice"), IconKind::document, [g] { if (g) generateInvoice(g, false); },
-                                 js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction")));
+        bar->addWidget(barButton(
+            QStringLiteral("Generate Invoice"), IconKind::document,
+            [g] {
+                if (g) generateInvoice(g, false);
+            },
+            js.isInvoicable.has_value() && !*js.isInvoicable, QStringLiteral("generateInvoiceAction")));
     if (!invoiced)
-        bar->addWidget(barButton(QStringLiteral("Estimate"), IconKind::chart, [g] {
-            if (RepairsController* d = heldDesk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
-        }, false, QStringLiteral("estimateAction")));
+        bar->addWidget(barButton(
+            QStringLiteral("Estimate"), IconKind::chart,
+            [g] {
+                if (RepairsController* d = heldDesk(); d && g) d->createEstimateButtonHandler(g->jobSheet.value());
+            },
+            false, QStringLiteral("estimateAction")));
 }
 
 void openSmallMenu(RepairDetailsController* c) {
@@ -157,19 +191,56 @@ void openSmallMenu(RepairDetailsController* c) {
                 navigatorBack();  // the menu closes first
                 run();
             };
-            auto* b = new IconButtonV2({.bgColor = Qt::transparent, .onTap = tap, .title = title + QStringLiteral("   ›"), .size = 14,
-                                        .icon = icon, .iconsize = 18, .gap = 12, .horizontalPadding = 12, .verticalPadding = 12});
+            auto* b = new IconButtonV2({.bgColor = Qt::transparent,
+                                        .onTap = tap,
+                                        .title = title + QStringLiteral("   ›"),
+                                        .size = 14,
+                                        .icon = icon,
+                                        .iconsize = 18,
+                                        .gap = 12,
+                                        .horizontalPadding = 12,
+                                        .verticalPadding = 12});
             b->setObjectName(name);
             rows << b;
         };
-        row(QStringLiteral("Preview PDF"), IconKind::eye, [g] { if (g) repairs_kit::openPrintJobSheet(g->jobSheet.value()); }, QStringLiteral("menuPreview"));
-        row(QStringLiteral("Print"), IconKind::print, [g] { if (g) fire(printJobSheetDirect(g->jobSheet.value())); }, QStringLiteral("menuPrint"));
-        row(QStringLiteral("Edit"), IconKind::edit, [g] { if (g) editJobSheet(g); }, QStringLiteral("menuEdit"));
-        row(QStringLiteral("Add Spares"), IconKind::box, [g] { if (g) addSpares(g, true); }, QStringLiteral("menuAddSpares"));
+        row(
+            QStringLiteral("Preview PDF"), IconKind::eye,
+            [g] {
+                if (g) repairs_kit::openPrintJobSheet(g->jobSheet.value());
+            },
+            QStringLiteral("menuPreview"));
+        row(
+            QStringLiteral("Print"), IconKind::print,
+            [g] {
+                if (g) fire(printJobSheetDirect(g->jobSheet.value()));
+            },
+            QStringLiteral("menuPrint"));
+        row(
+            QStringLiteral("Edit"), IconKind::edit,
+            [g] {
+                if (g) editJobSheet(g);
+            },
+            QStringLiteral("menuEdit"));
+        row(
+            QStringLiteral("Add Spares"), IconKind::box,
+            [g] {
+                if (g) addSpares(g, true);
+            },
+            QStringLiteral("menuAddSpares"));
         if (invoiced)
-            row(QStringLiteral("View Invoice"), IconKind::document, [g] { if (g) viewInvoice(g); }, QStringLiteral("menuViewInvoice"));
+            row(
+                QStringLiteral("View Invoice"), IconKind::document,
+                [g] {
+                    if (g) viewInvoice(g);
+                },
+                QStringLiteral("menuViewInvoice"));
         else
-            row(QStringLiteral("Generate Invoice"), IconKind::document, [g] { if (g) generateInvoice(g, true); }, QStringLiteral("menuGenerateInvoice"));
+            row(
+                QStringLiteral("Generate Invoice"), IconKind::document,
+                [g] {
+                    if (g) generateInvoice(g, true);
+                },
+                QStringLiteral("menuGenerateInvoice"));
         return rows;
     });
 }
@@ -177,9 +248,18 @@ void openSmallMenu(RepairDetailsController* c) {
 // A chip of the quick-action card: the icon on a tinted circle, then the title.
 QWidget* quickAction(const QString& title, IconKind icon, std::function<void()> tap, const QString& name) {
     const QColor color = AvatharHelper::getRandomColor();
-    auto* b = new IconButtonV2({.bgColor = withOpacity(AvatharHelper::getRandomColor(), 0.1), .iconColor = color, .onTap = std::move(tap),
-                                .title = title, .titleWeight = 500, .icon = icon, .iconsize = 18, .gap = 8, .radius = 8,
-                                .horizontalPadding = 10, .verticalPadding = 8, .showBorder = true});
+    auto* b = new IconButtonV2({.bgColor = withOpacity(AvatharHelper::getRandomColor(), 0.1),
+                                .iconColor = color,
+                                .onTap = std::move(tap),
+                                .title = title,
+                                .titleWeight = 500,
+                                .icon = icon,
+                                .iconsize = 18,
+                                .gap = 8,
+                                .radius = 8,
+                                .horizontalPadding = 10,
+                                .verticalPadding = 8,
+                                .showBorder = true});
     b->setObjectName(name);
     return b;
 }
@@ -187,17 +267,43 @@ QWidget* quickAction(const QString& title, IconKind icon, std::function<void()> 
 QWidget* quickActionCard(RepairDetailsController* c, Kind kind) {
     QPointer<RepairDetailsController> g(c);
     QList<QWidget*> chips;
-    chips << quickAction(QStringLiteral("Servicer Assign"), IconKind::user, [g] { if (g) repairs_kit::changeStaffAssign(g->jobSheet.value(), reloader(g)); },
-                         QStringLiteral("quickServicer"));
-    chips << quickAction(QStringLiteral("Change Status"), IconKind::swap, [g] { if (g) changeStatus(g); }, QStringLiteral("quickStatus"));
-    chips << quickAction(QStringLiteral("Call Log"), IconKind::phone, [g] { if (g) repairs_kit::showAddCallLogDialog(g->jobSheet.value(), std::nullopt, reloader(g)); },
-                         QStringLiteral("quickCallLog"));
-    chips << quickAction(QStringLiteral("Add Spares"), IconKind::box, [g, kind] { if (g) addSpares(g, kind == Kind::small); },
-                         QStringLiteral("quickAddSpares"));
-    chips << quickAction(QStringLiteral("Add Note"), IconKind::document, [g] { if (g) addNote(g); }, QStringLiteral("quickAddNote"));
+    chips << quickAction(
+        QStringLiteral("Servicer Assign"), IconKind::user,
+        [g] {
+            if (g) repairs_kit::changeStaffAssign(g->jobSheet.value(), reloader(g));
+        },
+        QStringLiteral("quickServicer"));
+    chips << quickAction(
+        QStringLiteral("Change Status"), IconKind::swap,
+        [g] {
+            if (g) changeStatus(g);
+        },
+        QStringLiteral("quickStatus"));
+    chips << quickAction(
+        QStringLiteral("Call Log"), IconKind::phone,
+        [g] {
+            if (g) repairs_kit::showAddCallLogDialog(g->jobSheet.value(), std::nullopt, reloader(g));
+        },
+        QStringLiteral("quickCallLog"));
+    chips << quickAction(
+        QStringLiteral("Add Spares"), IconKind::box,
+        [g, kind] {
+            if (g) addSpares(g, kind == Kind::small);
+        },
+        QStringLiteral("quickAddSpares"));
+    chips << quickAction(
+        QStringLiteral("Add Note"), IconKind::document,
+        [g] {
+            if (g) addNote(g);
+        },
+        QStringLiteral("quickAddNote"));
     if (kind == Kind::large)
-        chips << quickAction(QStringLiteral("Send Notification"), IconKind::send,
-                             [g] { if (g) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value())); }, QStringLiteral("quickNotify"));
+        chips << quickAction(
+            QStringLiteral("Send Notification"), IconKind::send,
+            [g] {
+                if (g) fire(repairs_kit::RepairHelpers::sendLocalWhatsAppMessageAddJobSheet(g->jobSheet.value()));
+            },
+            QStringLiteral("quickNotify"));
     auto* body = new QWidget;
     auto* grid = new QGridLayout(body);
     grid->setContentsMargins(0, 0, 0, 0);
@@ -212,8 +318,9 @@ QWidget* checkBadge(const std::optional<bool>& value) {
     auto* badge = new QLabel(!value ? QStringLiteral("N/A") : *value ? QStringLiteral("Yes") : QStringLiteral("No"));
     badge->setObjectName(QStringLiteral("checkListStatus"));
     const QRgb fill = !value ? 0xFF4B5563 : *value ? 0xFF3BCF88 : 0xFFEB6363;
-    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 4px; padding: 2px 8px; }")
-                             .arg(QColor::fromRgba(fill).name()));
+    badge->setStyleSheet(
+        QStringLiteral("QLabel { color: white; background: %1; border-radius: 4px; padding: 2px 8px; }")
+            .arg(QColor::fromRgba(fill).name()));
     badge->setFont(appFont(11, 500));
     return badge;
 }
@@ -250,12 +357,14 @@ QWidget* headerStrip(const QString& t) {
 
 QWidget* checkListCard(RepairDetailsController* c) {
     const QString caption = checkListCaption();
-    const QList<job_sheet_model::CheckList> items = c->jobSheet.value().checkList.value_or(QList<job_sheet_model::CheckList>{});
+    const QList<job_sheet_model::CheckList> items =
+        c->jobSheet.value().checkList.value_or(QList<job_sheet_model::CheckList>{});
     auto* body = new QWidget;
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (items.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), QStringLiteral("No ") + caption + QStringLiteral(" Data Found"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+                                     QStringLiteral("No ") + caption + QStringLiteral(" Data Found"),
                                      QStringLiteral("noCheckList")));
     } else {
         column->addWidget(headerStrip(caption + QStringLiteral(" Information")));
@@ -274,18 +383,24 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
     column->setContentsMargins(0, 0, 0, 0);
     QWidget* trailing = nullptr;
     if (js.qualityCheckList.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), caption + QStringLiteral(" Not Performed Yet"),
-                                     QStringLiteral("noQualityCheck")));
-        auto* add = new SaveButton(QStringLiteral("Add Report"), [g, small] {
-            if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, false, g->jobSheet.value(), reloader(g));
-        }, {160, 40});
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+                                     caption + QStringLiteral(" Not Performed Yet"), QStringLiteral("noQualityCheck")));
+        auto* add = new SaveButton(QStringLiteral("Add Report"),
+                                   [g, small] {
+                                       if (g && RepairHooks::installed.addQualityCheck)
+                                           RepairHooks::installed.addQualityCheck(small, false, g->jobSheet.value(),
+                                                                                  reloader(g));
+                                   },
+                                   {160, 40});
         add->setObjectName(QStringLiteral("addReportButton"));
         column->addWidget(add, 0, Qt::AlignHCenter);
     } else {
-        auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
-                                                            .onTap = [g, small] {
-                                                                if (g && RepairHooks::installed.addQualityCheck) RepairHooks::installed.addQualityCheck(small, true, g->jobSheet.value(), reloader(g));
-                                                            }});
+        auto* edit = new RoundedIconButton(
+            IconKind::edit,
+            {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(), .onTap = [g, small] {
+                 if (g && RepairHooks::installed.addQualityCheck)
+                     RepairHooks::installed.addQualityCheck(small, true, g->jobSheet.value(), reloader(g));
+             }});
         edit->setObjectName(QStringLiteral("editQualityCheck"));
         trailing = edit;
         column->addWidget(headerStrip(caption + QStringLiteral(" Information")));
@@ -297,11 +412,12 @@ QWidget* qualityCheckCard(RepairDetailsController* c, Kind kind) {
 QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
     const JobSheetModel js = c->jobSheet.value();
     QPointer<RepairDetailsController> g(c);
-    auto* logs = new StatusChangeLogWidget(js.logs.value_or(QList<job_sheet_model::RepairLogModel>{}), js,
-                                           [g](const JobSheetModel& sheet, const job_sheet_model::RepairLogModel& entry) {
-                                               repairs_kit::changeStatusDialog(sheet, reloader(g), entry);
-                                           },
-                                           page);
+    auto* logs = new StatusChangeLogWidget(
+        js.logs.value_or(QList<job_sheet_model::RepairLogModel>{}), js,
+        [g](const JobSheetModel& sheet, const job_sheet_model::RepairLogModel& entry) {
+            repairs_kit::changeStatusDialog(sheet, reloader(g), entry);
+        },
+        page);
     logs->setParent(nullptr);
     return detailCard(jobSheetCaption() + QStringLiteral(" Logs"), logs, nullptr, QStringLiteral("jobSheetLogsCard"));
 }
@@ -309,11 +425,12 @@ QWidget* jobSheetLogsCard(RepairDetailsController* c, QWidget* page) {
 QWidget* followUpLogsCard(RepairDetailsController* c, QWidget* page) {
     const JobSheetModel js = c->jobSheet.value();
     QPointer<RepairDetailsController> g(c);
-    auto* logs = new FollowupLogWidget(js.followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), js,
-                                       [g](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) {
-                                           repairs_kit::showAddCallLogDialog(sheet, log, reloader(g));
-                                       },
-                                       page);
+    auto* logs = new FollowupLogWidget(
+        js.followUpLogs.value_or(QList<CrmFollowUpLogModel>{}), js,
+        [g](const JobSheetModel& sheet, const CrmFollowUpLogModel& log) {
+            repairs_kit::showAddCallLogDialog(sheet, log, reloader(g));
+        },
+        page);
     logs->setParent(nullptr);
     return detailCard(QStringLiteral("Follow-Up Logs"), logs, nullptr, QStringLiteral("followUpLogsCard"));
 }
@@ -327,16 +444,19 @@ QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> on
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("noteCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#noteCard { background: %1; border-radius: 8px; }")
-                            .arg((getThemeStatus() ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(2)).name()));
+    card->setStyleSheet(
+        QStringLiteral("#noteCard { background: %1; border-radius: 8px; }")
+            .arg((getThemeStatus() ? QColor::fromRgba(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(2)).name()));
     auto* column = new QVBoxLayout(card);
     auto* head = new QHBoxLayout;
-    const QString author = note.addedBy && note.addedBy->name && !note.addedBy->name->isEmpty() ? *note.addedBy->name : QStringLiteral("N/A");
+    const QString author = note.addedBy && note.addedBy->name && !note.addedBy->name->isEmpty() ? *note.addedBy->name
+                                                                                                : QStringLiteral("N/A");
     head->addWidget(getAvatharCustomSize(author, 36, 13));
     auto* who = new QVBoxLayout;
     who->addWidget(viewText(author, 13, 600, QStringLiteral("noteAuthor")));
-    const QString when = note.date ? QLocale(QLocale::English).toString(note.date->toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))
-                                   : QStringLiteral("N/A");
+    const QString when =
+        note.date ? QLocale(QLocale::English).toString(note.date->toLocalTime(), QStringLiteral("dd MMM yyyy, h:mm AP"))
+                  : QStringLiteral("N/A");
     auto* whenRow = new QHBoxLayout;
     QLabel* date = viewText(when, 11, 400, QStringLiteral("noteDate"));
     whenRow->addWidget(date);
@@ -346,7 +466,9 @@ QWidget* noteCard(const CrmNoteModel& note, bool small, std::function<void()> on
     whenRow->addStretch(1);
     who->addLayout(whenRow);
     head->addLayout(who, 1);
-    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(), .circleColor = Qt::transparent, .rippleColor = inkColor(),
+    auto* edit = new RoundedIconButton(IconKind::edit, {.iconColor = inkColor(),
+                                                        .circleColor = Qt::transparent,
+                                                        .rippleColor = inkColor(),
                                                         .onTap = std::move(onEdit)});
     edit->setObjectName(QStringLiteral("editNote"));
     head->addWidget(edit, 0, Qt::AlignTop);
@@ -371,13 +493,22 @@ QWidget* notesWidget(RepairDetailsController* c, Kind kind) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (js.notes.isEmpty()) {
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), QStringLiteral("You Can Add Notes Here for Future Reference"),
+        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"),
+                                     QStringLiteral("You Can Add Notes Here for Future Reference"),
                                      QStringLiteral("noNotes")));
     }
     for (const CrmNoteModel& note : js.notes)
-        column->addWidget(noteCard(note, kind == Kind::small, [g, note] { if (g) showJobsheetNoteDialog(true, reloader(g), note); }));
-    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [g] { if (g) addNote(g); },
-                                  .title = QStringLiteral("New"), .icon = IconKind::add, .gap = 4});
+        column->addWidget(noteCard(note, kind == Kind::small, [g, note] {
+            if (g) showJobsheetNoteDialog(true, reloader(g), note);
+        }));
+    auto* add = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                  .onTap =
+                                      [g] {
+                                          if (g) addNote(g);
+                                      },
+                                  .title = QStringLiteral("New"),
+                                  .icon = IconKind::add,
+                                  .gap = 4});
     add->setObjectName(QStringLiteral("newNoteButton"));
     return detailCard(QStringLiteral("Notes"), body, add, QStringLiteral("notesCard"));
 }
@@ -389,9 +520,11 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
     auto* column = new QVBoxLayout(body);
     column->setContentsMargins(0, 0, 0, 0);
     if (files.isEmpty()) {
-        const QString message = kind == Kind::large ? QStringLiteral("No Files or ") + caption + QStringLiteral(" Available")
-                                                    : QStringLiteral("No ") + caption + QStringLiteral(" Found");
-        column->addWidget(emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
+        const QString message = kind == Kind::large
+                                    ? QStringLiteral("No Files or ") + caption + QStringLiteral(" Available")
+                                    : QStringLiteral("No ") + caption + QStringLiteral(" Found");
+        column->addWidget(
+            emptyState(QStringLiteral("assets/svg/no_activity.svg"), message, QStringLiteral("noAttachments")));
     } else {
         auto* flow = new QGridLayout;
         for (int i = 0; i < files.size(); ++i) {
@@ -399,7 +532,8 @@ QWidget* attachmentsCard(RepairDetailsController* c, Kind kind) {
             thumb->setObjectName(QStringLiteral("attachmentThumb"));
             thumb->setRadius(8);
             thumb->setCursor(Qt::PointingHandCursor);
-            auto* tap = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [files, i] { showGalleryView(files, i); }});
+            auto* tap =
+                new IconButtonV2({.bgColor = Qt::transparent, .onTap = [files, i] { showGalleryView(files, i); }});
             tap->setObjectName(QStringLiteral("attachmentOpen"));
             auto* cell = new QWidget;
             auto* stack = new QGridLayout(cell);
@@ -520,12 +654,16 @@ QWidget* layout(RepairDetailsController* c, Kind kind) {
         auto* refresh = new RefreshButtonMobile([g] { reloadOf(g); });
         refresh->setObjectName(QStringLiteral("refreshButton"));
         actions->addWidget(refresh);
-        auto* menu = new AppBarButtonMobile(IconKind::menu, [g] { if (g) openSmallMenu(g); });
+        auto* menu = new AppBarButtonMobile(IconKind::menu, [g] {
+            if (g) openSmallMenu(g);
+        });
         menu->setObjectName(QStringLiteral("detailMenuButton"));
         actions->addWidget(menu);
     } else {
         fillActionBar(actions, c);
-        c->jobSheet.subscribe(owner, [actions, g] { if (g) fillActionBar(actions, g); });
+        c->jobSheet.subscribe(owner, [actions, g] {
+            if (g) fillActionBar(actions, g);
+        });
     }
     auto* slot = new QVBoxLayout;
     column->addLayout(slot, 1);
@@ -581,8 +719,9 @@ public:
         setFocusPolicy(Qt::StrongFocus);
         auto* column = new QVBoxLayout(this);
         auto* row = new QHBoxLayout;
-        auto* prev = new RoundedIconButton(IconKind::chevronLeft, {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40),
-                                                                   .onTap = [this] { go(-1); }});
+        auto* prev = new RoundedIconButton(
+            IconKind::chevronLeft,
+            {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40), .onTap = [this] { go(-1); }});
         prev->setObjectName(QStringLiteral("galleryPrevious"));
         m_pages = new QStackedWidget;
         m_pages->setObjectName(QStringLiteral("galleryPages"));
@@ -591,8 +730,9 @@ public:
             image->setObjectName(QStringLiteral("galleryImage"));
             m_pages->addWidget(image);
         }
-        auto* next = new RoundedIconButton(IconKind::arrowRight, {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40),
-                                                                  .onTap = [this] { go(1); }});
+        auto* next = new RoundedIconButton(
+            IconKind::arrowRight,
+            {.iconColor = Qt::white, .circleColor = QColor(255, 255, 255, 40), .onTap = [this] { go(1); }});
         next->setObjectName(QStringLiteral("galleryNext"));
         row->addWidget(prev);
         row->addWidget(m_pages, 1);
@@ -606,9 +746,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override {
-        if (e->key() == Qt::Key_Left) go(-1);
-        else if (e->key() == Qt::Key_Right) go(1);
-        else QWidget::keyPressEvent(e);
+        if (e->key() == Qt::Key_Left)
+            go(-1);
+        else if (e->key() == Qt::Key_Right)
+            go(1);
+        else
+            QWidget::keyPressEvent(e);
     }
 
 private:
@@ -636,7 +779,8 @@ void showGalleryView(const QStringList& attachments, int index) {
 
 QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
     const SessionState* session = SessionState::current();
-    const std::optional<TemplateModel> templ = session ? getDefaultTemplateHelper(*session, QStringLiteral("JobSheet")) : std::nullopt;
+    const std::optional<TemplateModel> templ =
+        session ? getDefaultTemplateHelper(*session, QStringLiteral("JobSheet")) : std::nullopt;
     if (!templ) {
         snackbarV2(AlertType::error, repairs_kit::PrintJobSheet::noTemplateMessage());
         co_return false;
@@ -648,7 +792,8 @@ QCoro::Task<bool> printJobSheetDirect(JobSheetModel jobSheet) {
         co_return true;
     }
     Registry& r = Registry::instance();
-    PrintInvoiceControllerV2* printer = r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : nullptr;
+    PrintInvoiceControllerV2* printer =
+        r.isRegistered<PrintInvoiceControllerV2>() ? r.find<PrintInvoiceControllerV2>() : nullptr;
     if (printer) {
         co_await printer->printReports(QByteArray(), result.bytes, {});
     } else {

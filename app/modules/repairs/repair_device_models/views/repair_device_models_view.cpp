@@ -50,7 +50,8 @@ AddModelController* modelForm() {
 QList<DropDownItem> checkListItems() {
     QList<DropDownItem> items;
     if (auto* lists = Registry::instance().findIfRegistered<RepairCheckListController>())
-        for (const RepairCheckListModel& c : lists->checkList.value()) items.append({c.id.value_or(QString()), c.name.value_or(QString())});
+        for (const RepairCheckListModel& c : lists->checkList.value())
+            items.append({c.id.value_or(QString()), c.name.value_or(QString())});
     return items;
 }
 
@@ -60,13 +61,20 @@ std::optional<QString> chosen(const QString& id, const QList<DropDownItem>& item
     return std::nullopt;
 }
 
-QWidget* titled(const QString& title, QWidget* child) { return new FormChildWithTitle(title, child); }
+QWidget* titled(const QString& title, QWidget* child) {
+    return new FormChildWithTitle(title, child);
+}
 
 // A bar button; on small windows its icon alone, with the caption as its tip.
-QWidget* barButton(const QString& title, IconKind icon, std::function<void()> onTap, const QString& objectName, bool iconOnly = false) {
-    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(onTap),
-                                .title = iconOnly ? QString() : title, .icon = icon, .gap = iconOnly ? 0 : 4,
-                                .horizontalPadding = iconOnly ? 9.0 : 7.0, .verticalPadding = iconOnly ? 7.0 : 5.0});
+QWidget* barButton(const QString& title, IconKind icon, std::function<void()> onTap, const QString& objectName,
+                   bool iconOnly = false) {
+    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                .onTap = std::move(onTap),
+                                .title = iconOnly ? QString() : title,
+                                .icon = icon,
+                                .gap = iconOnly ? 0 : 4,
+                                .horizontalPadding = iconOnly ? 9.0 : 7.0,
+                                .verticalPadding = iconOnly ? 7.0 : 5.0});
     b->setObjectName(objectName);
     b->setToolTip(title);
     return b;
@@ -80,12 +88,15 @@ QWidget* batchBody(RepairDeviceModelsController* c) {
     auto* column = new QVBoxLayout(body);
     const QList<DropDownItem> lists = checkListItems();
     auto* list = new CustomDropDownList(QStringLiteral("Select Check List"), lists,
-                                        [self](const QString& v, FocusNode*) { if (self) self->batchCheckList.set(v); },
+                                        [self](const QString& v, FocusNode*) {
+                                            if (self) self->batchCheckList.set(v);
+                                        },
                                         {.initialvalue = chosen(c->batchCheckList(), lists)});
     list->setObjectName(QStringLiteral("batchCheckList"));
     column->addWidget(titled(QStringLiteral("Select Check List"), list));
-    auto* device = DeviceDropDownSearch({.controller = &c->batchDeviceSearch},
-                                        [self](const RepairDeviceModel& d) { if (self) self->batchDevice.set(d.id.value_or(QString())); });
+    auto* device = DeviceDropDownSearch({.controller = &c->batchDeviceSearch}, [self](const RepairDeviceModel& d) {
+        if (self) self->batchDevice.set(d.id.value_or(QString()));
+    });
     device->setObjectName(QStringLiteral("batchDevice"));
     auto* box = new QWidget(body);
     auto* v = new QVBoxLayout(box);
@@ -105,22 +116,29 @@ QWidget* importBody(RepairDeviceModelsController* c) {
     auto* column = pane.column;
     const QList<DropDownItem> lists = checkListItems();
     auto* list = new CustomDropDownList(QStringLiteral("Select Check List"), lists,
-                                        [self](const QString& v, FocusNode*) { if (self) self->importCheckList.set(v); },
+                                        [self](const QString& v, FocusNode*) {
+                                            if (self) self->importCheckList.set(v);
+                                        },
                                         {.initialvalue = chosen(c->importCheckList(), lists)});
     list->setObjectName(QStringLiteral("importCheckList"));
     column->addWidget(titled(QStringLiteral("Select Check List"), list));
-    auto* device = DeviceDropDownSearch({.controller = &c->importDeviceSearch},
-                                        [self](const RepairDeviceModel& d) { if (self) self->importDevice.set(d.id.value_or(QString())); },
-                                        false);
+    auto* device = DeviceDropDownSearch(
+        {.controller = &c->importDeviceSearch},
+        [self](const RepairDeviceModel& d) {
+            if (self) self->importDevice.set(d.id.value_or(QString()));
+        },
+        false);
     device->setObjectName(QStringLiteral("importDevice"));
     column->addWidget(titled(QStringLiteral("Select Device"), device));
     auto* fileArea = new QFrame(body);
     fileArea->setObjectName(QStringLiteral("importFileArea"));
-    fileArea->setStyleSheet(QStringLiteral("#importFileArea{border:2px dashed rgba(128,128,128,120);border-radius:10px;}"));
+    fileArea->setStyleSheet(
+        QStringLiteral("#importFileArea{border:2px dashed rgba(128,128,128,120);border-radius:10px;}"));
     auto* fileColumn = new QVBoxLayout(fileArea);
     auto* fileHost = new QVBoxLayout;
     fileColumn->addLayout(fileHost);
-    auto* supported = new CustomText(QStringLiteral("Supported files: xlsx, xls, csv"), {.size = 11, .color = QColor(Qt::gray)});
+    auto* supported =
+        new CustomText(QStringLiteral("Supported files: xlsx, xls, csv"), {.size = 11, .color = QColor(Qt::gray)});
     supported->setAlignment(Qt::AlignCenter);
     fileColumn->addWidget(supported);
     column->addWidget(fileArea);
@@ -137,14 +155,24 @@ QWidget* importBody(RepairDeviceModelsController* c) {
             auto* name = new CustomText(self->importFile()->name, {.size = 13, .weight = 500});
             name->setObjectName(QStringLiteral("importFileName"));
             row->addWidget(name, 1);
-            auto* clear = barButton(QStringLiteral("Clear"), IconKind::clear, [self] { if (self) self->importFile.set(std::nullopt); },
-                                    QStringLiteral("clearImportFile"));
+            auto* clear = barButton(
+                QStringLiteral("Clear"), IconKind::clear,
+                [self] {
+                    if (self) self->importFile.set(std::nullopt);
+                },
+                QStringLiteral("clearImportFile"));
             row->addWidget(clear);
         } else {
             row->addStretch(1);
-            auto* pick = barButton(QStringLiteral("Select a file"), IconKind::folder,
-                                   [self] { if (self) { auto t = self->importStep2Handler(); Q_UNUSED(t); } },
-                                   QStringLiteral("selectImportFile"));
+            auto* pick = barButton(
+                QStringLiteral("Select a file"), IconKind::folder,
+                [self] {
+                    if (self) {
+                        auto t = self->importStep2Handler();
+                        Q_UNUSED(t);
+                    }
+                },
+                QStringLiteral("selectImportFile"));
             row->addWidget(pick);
             row->addStretch(1);
         }
@@ -166,7 +194,8 @@ QWidget* importBody(RepairDeviceModelsController* c) {
         const QList<DropDownItem> letters = dropDownItems(self->columnLetters.value());
         const auto choice = [&](const QString& title, Rx<QString>& target, const QString& objectName) {
             Rx<QString>* t = &target;
-            auto* d = new CustomDropDownList(QStringLiteral("Select Column"), letters, [t](const QString& value, FocusNode*) { t->set(value); },
+            auto* d = new CustomDropDownList(QStringLiteral("Select Column"), letters,
+                                             [t](const QString& value, FocusNode*) { t->set(value); },
                                              {.initialvalue = chosen(target(), letters)});
             d->setObjectName(objectName);
             v->addWidget(titled(title, d));
@@ -199,13 +228,18 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     bindLineEdit(name, &c->nameController);
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
     auto* pair = new QHBoxLayout;
-    auto* device = DeviceDropDownSearch({.controller = &c->deviceSearchController},
-                                        [self](const RepairDeviceModel& d) { if (self) self->device.set(d); }, false);
+    auto* device = DeviceDropDownSearch(
+        {.controller = &c->deviceSearchController},
+        [self](const RepairDeviceModel& d) {
+            if (self) self->device.set(d);
+        },
+        false);
     device->setObjectName(QStringLiteral("modelDeviceField"));
     pair->addWidget(titled(QStringLiteral("Device"), device), 1);
     QList<DropDownItem> brands;
     if (auto* b = Registry::instance().findIfRegistered<BrandsController>())
-        for (const BrandModel& brand : b->brands.value()) brands.append({brand.id.value_or(QString()), brand.name.value_or(QString())});
+        for (const BrandModel& brand : b->brands.value())
+            brands.append({brand.id.value_or(QString()), brand.name.value_or(QString())});
     auto* brand = new CustomDropDownList(QStringLiteral("Brand"), brands,
                                          [self](const QString& v, FocusNode*) {
                                              if (!self) return;
@@ -217,64 +251,83 @@ QWidget* modelFormBody(AddModelController* c, bool small) {
     brand->setObjectName(QStringLiteral("modelBrandField"));
     pair->addWidget(titled(QStringLiteral("Brand"), brand), 1);
     column->addLayout(pair);
-    QPlainTextEdit* description = repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("modelDescriptionField"));
+    QPlainTextEdit* description =
+        repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("modelDescriptionField"));
     column->addWidget(titled(QStringLiteral("Description"), description));
     const QList<DropDownItem> lists = checkListItems();
-    auto* list = new CustomDropDownList(QString(), lists, [self](const QString& v, FocusNode*) { if (self) self->checkListId = v; },
+    auto* list = new CustomDropDownList(QString(), lists,
+                                        [self](const QString& v, FocusNode*) {
+                                            if (self) self->checkListId = v;
+                                        },
                                         {.initialvalue = chosen(c->checkListId, lists)});
     list->setObjectName(QStringLiteral("modelCheckListField"));
     column->addWidget(titled(QStringLiteral("Check List"), list));
     column->addStretch(1);
-    repairs_kit::addCancelSaveRow(column, body, small, c, [self] { self->resetData(); },
-                                  [self]() -> QCoro::Task<bool> { co_return co_await self->modelAddHandler(); });
+    repairs_kit::addCancelSaveRow(
+        column, body, small, c, [self] { self->resetData(); },
+        [self]() -> QCoro::Task<bool> { co_return co_await self->modelAddHandler(); });
     name->setFocus();
     return body;
 }
 
 QWidget* page(RepairDeviceModelsController* c) {
     QPointer<RepairDeviceModelsController> self(c);
-    return repairs_kit::gridMasterPage(
-        c, {.rows = repairs_kit::masterRows(c->items, &RepairDeviceModelsController::rowOf),
-            .title = QStringLiteral("Models"),
-            .objectName = QStringLiteral("RepairDeviceModelsLargeView"),
-            .addLabel = QStringLiteral("Add New Models"),
-            .onAdd = [] { modelForm()->addNewModel(); },
-            .onEdit =
-                [self](const QString& id) {
-                    if (!self) return;
-                    const std::optional<RepairDeviceModelModel> m = self->itemOf(id);
-                    if (!m) return;
-                    AddModelController* f = modelForm();
-                    f->setEditData(*m);
-                    f->addNewModel();
-                },
-            .editFirst = true,
-            .moreActions =
-                [self](QHBoxLayout* bar, bool small) {
-                    bar->addWidget(barButton(QStringLiteral("Batch Update"), IconKind::swap,
-                                             [self] { if (self) self->showBatchUpdateDialogue(); }, QStringLiteral("batchUpdateButton"), small));
-                    bar->addWidget(barButton(QStringLiteral("Filter"), IconKind::filter, [self] { if (self) showFilterPanel(self); },
-                                             QStringLiteral("filterButton"), small));
-                    bar->addWidget(barButton(QStringLiteral("Import"), IconKind::excel, [self] { if (self) self->importStep1Handler(); },
-                                             QStringLiteral("importButton"), small));
-                },
-            .grid = {.filterRow = true, .checkable = true},
-            .onGridBuilt =
-                [self](DataGrid* g) {
-                    GridModel* rows = g->model();
-                    QObject::connect(rows, &GridModel::checkedChanged, g, [self, rows] {
-                        if (self) self->setSelection(rows->checkedIds());
-                    });
-                    // The model outlives a grid rebuilt after a load; the load clears the selection,
-                    // and the ticks go with it, also where it was cleared while no grid stood.
-                    const auto untick = [self, rows] {
-                        if (!self) return;
-                        for (const QString& id : rows->checkedIds())
-                            if (!self->selectedIds.value().contains(id)) rows->setChecked(id, false);
-                    };
-                    untick();
-                    if (self) self->selectedIds.subscribe(g, untick);
-                }});
+    return repairs_kit::gridMasterPage(c,
+                                       {.rows = repairs_kit::masterRows(c->items, &RepairDeviceModelsController::rowOf),
+                                        .title = QStringLiteral("Models"),
+                                        .objectName = QStringLiteral("RepairDeviceModelsLargeView"),
+                                        .addLabel = QStringLiteral("Add New Models"),
+                                        .onAdd = [] { modelForm()->addNewModel(); },
+                                        .onEdit =
+                                            [self](const QString& id) {
+                                                if (!self) return;
+                                                const std::optional<RepairDeviceModelModel> m = self->itemOf(id);
+                                                if (!m) return;
+                                                AddModelController* f = modelForm();
+                                                f->setEditData(*m);
+                                                f->addNewModel();
+                                            },
+                                        .editFirst = true,
+                                        .moreActions =
+                                            [self](QHBoxLayout* bar, bool small) {
+                                                bar->addWidget(barButton(
+                                                    QStringLiteral("Batch Update"), IconKind::swap,
+                                                    [self] {
+                                                        if (self) self->showBatchUpdateDialogue();
+                                                    },
+                                                    QStringLiteral("batchUpdateButton"), small));
+                                                bar->addWidget(barButton(
+                                                    QStringLiteral("Filter"), IconKind::filter,
+                                                    [self] {
+                                                        if (self) showFilterPanel(self);
+                                                    },
+                                                    QStringLiteral("filterButton"), small));
+                                                bar->addWidget(barButton(
+                                                    QStringLiteral("Import"), IconKind::excel,
+                                                    [self] {
+                                                        if (self) self->importStep1Handler();
+                                                    },
+                                                    QStringLiteral("importButton"), small));
+                                            },
+                                        .grid = {.filterRow = true, .checkable = true},
+                                        .onGridBuilt =
+                                            [self](DataGrid* g) {
+                                                GridModel* rows = g->model();
+                                                QObject::connect(rows, &GridModel::checkedChanged, g, [self, rows] {
+                                                    if (self) self->setSelection(rows->checkedIds());
+                                                });
+                                                // The model outlives a grid rebuilt after a load; the load clears the
+                                                // selection, and the ticks go with it, also where it was cleared while
+                                                // no grid stood.
+                                                const auto untick = [self, rows] {
+                                                    if (!self) return;
+                                                    for (const QString& id : rows->checkedIds())
+                                                        if (!self->selectedIds.value().contains(id))
+                                                            rows->setChecked(id, false);
+                                                };
+                                                untick();
+                                                if (self) self->selectedIds.subscribe(g, untick);
+                                            }});
 }
 
 }  // namespace
@@ -319,21 +372,36 @@ void showFilterPanel(RepairDeviceModelsController* c) {
         if (!self) return new QWidget;
         auto* panel = listFilterPanel(
             [self](QVBoxLayout* column) {
-                auto* device = DeviceDropDownSearch({.controller = &self->filterDeviceSearch},
-                                                    [self](const RepairDeviceModel& d) { if (self) self->filterDevice.set(d.id.value_or(QString())); },
-                                                    false);
+                auto* device = DeviceDropDownSearch(
+                    {.controller = &self->filterDeviceSearch},
+                    [self](const RepairDeviceModel& d) {
+                        if (self) self->filterDevice.set(d.id.value_or(QString()));
+                    },
+                    false);
                 device->setObjectName(QStringLiteral("filterDevice"));
                 column->addWidget(titled(QStringLiteral("Device"), device));
                 column->addWidget(dividerLine());
                 const QList<DropDownItem> lists = checkListItems();
                 auto* list = new CustomDropDownList(QString(), lists,
-                                                    [self](const QString& v, FocusNode*) { if (self) self->filterCheckList.set(v); },
+                                                    [self](const QString& v, FocusNode*) {
+                                                        if (self) self->filterCheckList.set(v);
+                                                    },
                                                     {.initialvalue = chosen(self->filterCheckList(), lists)});
                 list->setObjectName(QStringLiteral("filterCheckList"));
                 column->addWidget(titled(QStringLiteral("Check List"), list));
             },
-            [self] { if (self) { auto t = self->getModelsHandler(true); Q_UNUSED(t); } },
-            [self] { if (self) { auto t = self->getModelsHandler(false); Q_UNUSED(t); } });
+            [self] {
+                if (self) {
+                    auto t = self->getModelsHandler(true);
+                    Q_UNUSED(t);
+                }
+            },
+            [self] {
+                if (self) {
+                    auto t = self->getModelsHandler(false);
+                    Q_UNUSED(t);
+                }
+            });
         panel->setObjectName(QStringLiteral("modelFilterPanel"));
         return panel;
     });
@@ -341,7 +409,8 @@ void showFilterPanel(RepairDeviceModelsController* c) {
 
 void showAddModelForm(AddModelController* c) {
     QPointer<AddModelController> self(c);
-    repairs_kit::showMasterForm(c, [self](bool small) { return modelFormBody(self, small); }, 500);
+    repairs_kit::showMasterForm(
+        c, [self](bool small) { return modelFormBody(self, small); }, 500);
 }
 
 RepairDeviceModelsView::RepairDeviceModelsView(QWidget* parent) : QWidget(parent) {

@@ -8,7 +8,7 @@
 namespace kemora {
 class AddModelController;
 class RepairDeviceModelsController;
-}
+}  // namespace kemora
 
 namespace kemora::repair_device_models {
 

@@ -62,12 +62,16 @@ QWidget* card(const RepairDeviceModel& d, bool small) {
     column->addLayout(top);
     auto* buttons = new QHBoxLayout;
     const RepairDeviceModel copy = d;
-    auto* edit = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [copy] {
-                                       AddDevicesController* f = deviceForm();
-                                       f->setEditData(copy);
-                                       f->addDevice();
-                                   },
-                                   .title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 4});
+    auto* edit = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                   .onTap =
+                                       [copy] {
+                                           AddDevicesController* f = deviceForm();
+                                           f->setEditData(copy);
+                                           f->addDevice();
+                                       },
+                                   .title = QStringLiteral("Edit"),
+                                   .icon = IconKind::edit,
+                                   .gap = 4});
     edit->setObjectName(QStringLiteral("editDevice"));
     buttons->addWidget(edit);
     buttons->addStretch(1);
@@ -82,7 +86,10 @@ QWidget* pageLayout(bool small) {
     PageScaffold s = makePageScaffold(QStringLiteral("Devices"));
     s.page->setObjectName(small ? QStringLiteral("RepairDevicesSmallView") : QStringLiteral("RepairDevicesLargeView"));
     auto refresh = [self] {
-        if (self) { auto t = self->getDevicesHandler(); Q_UNUSED(t); }
+        if (self) {
+            auto t = self->getDevicesHandler();
+            Q_UNUSED(t);
+        }
     };
     QWidget* refreshButton = small ? static_cast<QWidget*>(new RefreshButtonMobile(refresh, s.page))
                                    : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
@@ -129,20 +136,24 @@ QWidget* formBody(AddDevicesController* c, bool small) {
     name->setMinimumHeight(36);
     bindLineEdit(name, &c->nameController);
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), name, {.isRequired = true}));
-    QPlainTextEdit* description = repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("deviceDescriptionField"));
+    QPlainTextEdit* description =
+        repairs_kit::descriptionBox(body, c, &c->descriptionController, QStringLiteral("deviceDescriptionField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
     const QString type = c->typeController.text();
-    const bool known = !type.isEmpty() && type != QLatin1String("null") && repair_master_model::deviceTypeList().contains(type);
-    auto* typeList = new CustomDropDownList(QStringLiteral("Type"), dropDownItems(repair_master_model::deviceTypeList()),
-                                            [self](const QString& value, FocusNode*) {
-                                                if (self) self->typeController.setText(value);
-                                            },
-                                            {.initialvalue = known ? std::optional<QString>(type) : std::nullopt});
+    const bool known =
+        !type.isEmpty() && type != QLatin1String("null") && repair_master_model::deviceTypeList().contains(type);
+    auto* typeList =
+        new CustomDropDownList(QStringLiteral("Type"), dropDownItems(repair_master_model::deviceTypeList()),
+                               [self](const QString& value, FocusNode*) {
+                                   if (self) self->typeController.setText(value);
+                               },
+                               {.initialvalue = known ? std::optional<QString>(type) : std::nullopt});
     typeList->setObjectName(QStringLiteral("deviceTypeField"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), typeList));
     column->addStretch(1);
-    repairs_kit::addCancelSaveRow(column, body, small, c, [self] { self->resetData(); },
-                                  [self]() -> QCoro::Task<bool> { co_return co_await self->deviceAddHandler(); });
+    repairs_kit::addCancelSaveRow(
+        column, body, small, c, [self] { self->resetData(); },
+        [self]() -> QCoro::Task<bool> { co_return co_await self->deviceAddHandler(); });
     name->setFocus();
     return body;
 }
@@ -195,7 +206,8 @@ QPixmap deviceTypePicture(const std::optional<QString>& type, int size, qreal dp
 
 void showAddDeviceForm(AddDevicesController* c) {
     QPointer<AddDevicesController> self(c);
-    repairs_kit::showMasterForm(c, [self](bool small) { return formBody(self, small); }, 400);
+    repairs_kit::showMasterForm(
+        c, [self](bool small) { return formBody(self, small); }, 400);
 }
 
 RepairDevicesView::RepairDevicesView(QWidget* parent) : QWidget(parent) {

@@ -38,8 +38,8 @@ QJsonObject RepairCustomizeFieldController::saveBody() const {
     for (const CustomFieldWidgetModel& f : generalFormLines) general.append(f.toJson());
     for (const CustomFieldWidgetModel& f : additionalFormLines) additional.append(f.toJson());
     return {{QStringLiteral("repairModuleSettings"),
-             QJsonObject{{QStringLiteral("formFieldLines"),
-                          QJsonObject{{QStringLiteral("additional"), additional}, {QStringLiteral("general"), general}}}}}};
+             QJsonObject{{QStringLiteral("formFieldLines"), QJsonObject{{QStringLiteral("additional"), additional},
+                                                                        {QStringLiteral("general"), general}}}}}};
 }
 
 QCoro::Task<bool> RepairCustomizeFieldController::send() {

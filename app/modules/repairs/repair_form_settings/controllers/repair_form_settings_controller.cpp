@@ -57,7 +57,8 @@ const QList<std::pair<const char*, const char*>>& RepairFormSettingsController::
 
 void RepairFormSettingsController::onInit() {
     RepairModuleSettings copy;
-    if (const SessionState* s = SessionState::current(); s && s->businessSettings.value().repairModuleSettings.has_value())
+    if (const SessionState* s = SessionState::current();
+        s && s->businessSettings.value().repairModuleSettings.has_value())
         // Through the JSON form: nothing done here reaches the session before a save.
         copy = RepairModuleSettings::fromJson(s->businessSettings.value().repairModuleSettings->toJson());
     if (!copy.features) copy.features = QMap<QString, business_settings_model::Feature>{};
@@ -104,15 +105,19 @@ QJsonObject RepairFormSettingsController::body() const {
     const auto opt = [](const std::optional<bool>& b) { return b ? QJsonValue(*b) : QJsonValue(QJsonValue::Null); };
     if (s.features)
         for (auto it = s.features->cbegin(); it != s.features->cend(); ++it)
-            features.insert(it.key(), QJsonObject{{"isEnabled", opt(it.value().isEnabled)}, {"isRequired", opt(it.value().isRequired)}});
+            features.insert(it.key(), QJsonObject{{"isEnabled", opt(it.value().isEnabled)},
+                                                  {"isRequired", opt(it.value().isRequired)}});
     inner.insert("features", features);
-    inner.insert("spareParts", s.spareParts.has_value()
-                                   ? QJsonValue(QJsonObject{{"isApprovalRequired", opt(s.spareParts->isApprovalRequired)},
-                                                            {"defaultStatus", s.spareParts->defaultStatus ? QJsonValue(*s.spareParts->defaultStatus)
-                                                                                                          : QJsonValue(QJsonValue::Null)}})
-                                   : QJsonValue(QJsonValue::Null));
+    inner.insert("spareParts",
+                 s.spareParts.has_value()
+                     ? QJsonValue(QJsonObject{
+                           {"isApprovalRequired", opt(s.spareParts->isApprovalRequired)},
+                           {"defaultStatus", s.spareParts->defaultStatus ? QJsonValue(*s.spareParts->defaultStatus)
+                                                                         : QJsonValue(QJsonValue::Null)}})
+                     : QJsonValue(QJsonValue::Null));
     QJsonObject labelObject;
-    for (const LabelField& f : labelFields()) labelObject.insert(QString::fromLatin1(f.key), labels.at(QString::fromLatin1(f.key)).text.value());
+    for (const LabelField& f : labelFields())
+        labelObject.insert(QString::fromLatin1(f.key), labels.at(QString::fromLatin1(f.key)).text.value());
     // The two captions this screen does not edit go as the business has them: the labels are sent
     // whole, so a server that replaces the object keeps them and every reader finds all nineteen.
     // A business without them gets the captions the desk shows for them.

@@ -40,11 +40,11 @@ QLabel* designerGrip(QWidget* parent) {
     return g;
 }
 
-
 // One line's drop area: its rows, or the empty box, then (where shown) the 50-high trailing gap.
 class DesignerLineArea : public QWidget {
 public:
-    DesignerLineArea(QPointer<Designer> c, bool general, bool trailingGap) : m_c(c), m_general(general), m_trailingGap(trailingGap) {
+    DesignerLineArea(QPointer<Designer> c, bool general, bool trailingGap)
+        : m_c(c), m_general(general), m_trailingGap(trailingGap) {
         setObjectName(general ? QStringLiteral("designerGeneral") : QStringLiteral("designerAdditional"));
         m_column = new QVBoxLayout(this);
         m_column->setContentsMargins(0, 0, 0, 0);
@@ -56,7 +56,9 @@ public:
     int gapAt(int y) const {
         int gap = 0;
         for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (w->isVisible() && (w->objectName() == QLatin1String("designerRow") || w->objectName() == QLatin1String("designerTrailingGap")) &&
+            if (w->isVisible() &&
+                (w->objectName() == QLatin1String("designerRow") ||
+                 w->objectName() == QLatin1String("designerTrailingGap")) &&
                 w->geometry().center().y() < y)
                 ++gap;
         return gap;
@@ -71,7 +73,8 @@ public:
             empty->setStyleSheet(QStringLiteral("#designerEmpty { border: 1px solid %1; border-radius: 6px; }")
                                      .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
             auto* h = new QHBoxLayout(empty);
-            h->addWidget(new CustomText(QStringLiteral("Drag items here"), {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}));
+            h->addWidget(new CustomText(QStringLiteral("Drag items here"),
+                                        {.size = 13, .color = QColor(Qt::gray), .align = Qt::AlignCenter}));
             m_column->addWidget(empty);
             return;
         }
@@ -111,32 +114,33 @@ protected:
         auto* handle = qobject_cast<QWidget*>(watched);
         if (!handle) return false;
         switch (event->type()) {
-        case QEvent::MouseButtonPress: {
-            auto* e = static_cast<QMouseEvent*>(event);
-            if (e->button() != Qt::LeftButton) return false;
-            m_handle = handle;
-            m_start = e->globalPosition().toPoint();
-            m_dragging = false;
-            return true;
-        }
-        case QEvent::MouseMove: {
-            if (m_handle != handle) return false;
-            const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-            if (!m_dragging && (at - m_start).manhattanLength() >= QApplication::startDragDistance()) startGhost(handle);
-            if (m_ghost) m_ghost->move(m_ghost->parentWidget()->mapFromGlobal(at) - m_ghostOffset);
-            return true;
-        }
-        case QEvent::MouseButtonRelease: {
-            if (m_handle != handle) return false;
-            const bool dragged = m_dragging;
-            m_handle = nullptr;
-            m_dragging = false;
-            if (m_ghost) m_ghost->deleteLater();
-            if (dragged) drop(handle, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            return true;
-        }
-        default:
-            return false;
+            case QEvent::MouseButtonPress: {
+                auto* e = static_cast<QMouseEvent*>(event);
+                if (e->button() != Qt::LeftButton) return false;
+                m_handle = handle;
+                m_start = e->globalPosition().toPoint();
+                m_dragging = false;
+                return true;
+            }
+            case QEvent::MouseMove: {
+                if (m_handle != handle) return false;
+                const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+                if (!m_dragging && (at - m_start).manhattanLength() >= QApplication::startDragDistance())
+                    startGhost(handle);
+                if (m_ghost) m_ghost->move(m_ghost->parentWidget()->mapFromGlobal(at) - m_ghostOffset);
+                return true;
+            }
+            case QEvent::MouseButtonRelease: {
+                if (m_handle != handle) return false;
+                const bool dragged = m_dragging;
+                m_handle = nullptr;
+                m_dragging = false;
+                if (m_ghost) m_ghost->deleteLater();
+                if (dragged) drop(handle, static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+                return true;
+            }
+            default:
+                return false;
         }
     }
 
@@ -167,13 +171,19 @@ private:
             const QPointer<Designer> c = m_c;
             // The panes are built again by the change: it runs once this event is over.
             if (source < 0)
-                QMetaObject::invokeMethod(m_owner, [c, index, general] {
-                    if (c) c->dropField(index, general);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    m_owner,
+                    [c, index, general] {
+                        if (c) c->dropField(index, general);
+                    },
+                    Qt::QueuedConnection);
             else if ((source == 0) == general)
-                QMetaObject::invokeMethod(m_owner, [c, index, gap, general] {
-                    if (c) c->moveField(general, index, gap);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    m_owner,
+                    [c, index, gap, general] {
+                        if (c) c->moveField(general, index, gap);
+                    },
+                    Qt::QueuedConnection);
             return;
         }
     }
@@ -188,7 +198,8 @@ private:
     QPoint m_ghostOffset;
 };
 
-QWidget* designerLineRow(QPointer<Designer> c, DesignerDrags* drags, DesignerLineArea* area, const CustomFieldWidgetModel& field, int index) {
+QWidget* designerLineRow(QPointer<Designer> c, DesignerDrags* drags, DesignerLineArea* area,
+                         const CustomFieldWidgetModel& field, int index) {
     auto* row = new QWidget(area);
     row->setObjectName(QStringLiteral("designerRow"));
     row->setProperty("fieldId", field.id.value_or(QString()));
@@ -209,9 +220,12 @@ QWidget* designerLineRow(QPointer<Designer> c, DesignerDrags* drags, DesignerLin
     remove->setAutoRaise(true);
     const bool general = area->general();
     QObject::connect(remove, &QToolButton::clicked, remove, [c, general, index, row] {
-        QMetaObject::invokeMethod(row->parentWidget(), [c, general, index] {
-            if (c) c->removeField(general, index);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            row->parentWidget(),
+            [c, general, index] {
+                if (c) c->removeField(general, index);
+            },
+            Qt::QueuedConnection);
     });
     h->addWidget(remove);
     drags->watch(handle, general ? 0 : 1, index, row);
@@ -238,7 +252,8 @@ QWidget* designerPoolCardFor(DesignerDrags* drags, const CustomFieldWidgetModel&
     title->setWordWrap(wide);
     texts->addWidget(title);
     const QString type = field.type.value_or(QString());
-    auto* kind = new CustomText(type.left(1).toUpper() + type.mid(1).toLower(), {.size = 11, .color = QColor(Qt::gray)}, card);
+    auto* kind =
+        new CustomText(type.left(1).toUpper() + type.mid(1).toLower(), {.size = 11, .color = QColor(Qt::gray)}, card);
     kind->setObjectName(QStringLiteral("designerPoolType"));
     texts->addWidget(kind);
     h->addLayout(texts, 1);
@@ -292,9 +307,13 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
     auto* pc = new QVBoxLayout(pool);
     pc->setContentsMargins(10, 10, 10, 10);
     pc->setSpacing(8);
-    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white),
-                                     .iconColor = QColor(Qt::white), .onTap = [c] { crm_kit::openCreateField(c, false); },
-                                     .title = QStringLiteral("Custom Field"), .icon = IconKind::add, .gap = 6});
+    auto* create = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                     .titleColor = QColor(Qt::white),
+                                     .iconColor = QColor(Qt::white),
+                                     .onTap = [c] { crm_kit::openCreateField(c, false); },
+                                     .title = QStringLiteral("Custom Field"),
+                                     .icon = IconKind::add,
+                                     .gap = 6});
     create->setObjectName(QStringLiteral("createCustomField"));
     pc->addWidget(create, 0, Qt::AlignLeft);
     pc->addWidget(designerHeading(QStringLiteral("Unused Fields"), "designerPoolTitleBar"));
@@ -307,11 +326,14 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
 
     const auto fill = [c, drags, general, additional, cardsColumn, wide] {
         if (!c) return;
-        const auto makeRow = [c, drags](DesignerLineArea* area, const CustomFieldWidgetModel& f, int i) { return designerLineRow(c, drags, area, f, i); };
+        const auto makeRow = [c, drags](DesignerLineArea* area, const CustomFieldWidgetModel& f, int i) {
+            return designerLineRow(c, drags, area, f, i);
+        };
         general->fill(c->generalFormLines.value(), makeRow);
         additional->fill(c->additionalFormLines.value(), makeRow);
         retireLayoutRows(cardsColumn);
-        for (int i = 0; i < c->unusedFields.size(); ++i) cardsColumn->addWidget(designerPoolCardFor(drags, c->unusedFields.at(i), i, wide));
+        for (int i = 0; i < c->unusedFields.size(); ++i)
+            cardsColumn->addWidget(designerPoolCardFor(drags, c->unusedFields.at(i), i, wide));
     };
     fill();
     c->generalFormLines.subscribe(body, fill);
@@ -320,10 +342,13 @@ QWidget* designerBody(QPointer<Designer> c, bool wide) {
 
     auto* divider = new QWidget;
     divider->setObjectName(QStringLiteral("designerDivider"));
-    if (wide) divider->setFixedWidth(1);
-    else divider->setFixedHeight(1);
+    if (wide)
+        divider->setFixedWidth(1);
+    else
+        divider->setFixedHeight(1);
     divider->setAttribute(Qt::WA_StyledBackground);
-    divider->setStyleSheet(QStringLiteral("#designerDivider { background: %1; }").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    divider->setStyleSheet(QStringLiteral("#designerDivider { background: %1; }")
+                               .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     if (wide) {
         auto* row = new QHBoxLayout(body);
         row->setContentsMargins(0, 0, 0, 0);
@@ -365,13 +390,17 @@ void showRepairFieldDesigner(RepairCustomizeFieldController* controller) {
                                                       if (c) fire(c->saveHandler());
                                                   },
                                                   {.onCancel = [c] {
-                                                       if (c) c->cancel();
-                                                   }});
+                                                      if (c) c->cancel();
+                                                  }});
             frame->setObjectName(QStringLiteral("repairFieldDesigner"));
             for (SaveButton* save : frame->findChildren<SaveButton*>()) disableWhile(save, c->isSaving);
-            return makeDialogFrame(frame, dialogBackground(), [](QSize window) {
-                return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2, window.height());
-            }, 0);
+            return makeDialogFrame(
+                frame, dialogBackground(),
+                [](QSize window) {
+                    return QSize(window.width() < ResponsiveWidget::mediumFrom ? window.width() : window.width() / 2,
+                                 window.height());
+                },
+                0);
         },
         options));
 }

@@ -1,9 +1,9 @@
 #include "app/modules/repairs/repair_form_settings/views/repair_form_settings_view.h"
 
-#include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
-#include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
+#include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -65,8 +65,10 @@ QWidget* form(QPointer<Ctl> c, bool small) {
             if (!c || !*self) return;
             const bool now = c->isFeatureEnabledChecker(key);
             (*self)->setValue(now);
-            if (small) label->setVisible(now);
-            else label->setEnabled(now);
+            if (small)
+                label->setVisible(now);
+            else
+                label->setEnabled(now);
         };
         auto* toggle = new CustomSwitch(on, [c, key, follow](bool value) {
             if (!c) return;
@@ -97,9 +99,10 @@ QWidget* form(QPointer<Ctl> c, bool small) {
             grid->addWidget(dividerLine(), row++, 0, 1, 3);
         }
     }
-    v->addWidget(new ContainerWrapper(features, {.title = QStringLiteral("Optional Form With Labels"),
-                                                 .subtitle = QStringLiteral("Enhance Your Form Experience With Optional Labels"),
-                                                 .subtitleAsBadge = true}));
+    v->addWidget(
+        new ContainerWrapper(features, {.title = QStringLiteral("Optional Form With Labels"),
+                                        .subtitle = QStringLiteral("Enhance Your Form Experience With Optional Labels"),
+                                        .subtitleAsBadge = true}));
 
     // 2. The default status and the other captions.
     auto* other = new QWidget;
@@ -111,32 +114,39 @@ QWidget* form(QPointer<Ctl> c, bool small) {
             auto* st = Registry::instance().findIfRegistered<RepairStatusController>();
             return st ? st->repairStatusList.value() : QList<RepairStatusModel>{};
         },
-        {.controller = &c->statusController, .focusNode = &c->statusFocus}, [c](const QString& name) {
+        {.controller = &c->statusController, .focusNode = &c->statusFocus},
+        [c](const QString& name) {
             if (c) c->handleDefaultStatus(name);
         });
     status->setObjectName(QStringLiteral("defaultStatus"));
     QList<QWidget*> cells{new FormChildWithTitle(QStringLiteral("Default ") + r->getStatusLabel(), status)};
-    for (const auto& [key, caption] : QList<std::pair<const char*, const char*>>{{"repair", "Repair"},
-                                                                                 {"jobSheet", "JobSheet"},
-                                                                                 {"problemReportedByCustomer", "Problem Reported By The Customer"},
-                                                                                 {"serialNumber", "Serial No"},
-                                                                                 {"device", "Device"},
-                                                                                 {"deviceModel", "Model"}})
+    for (const auto& [key, caption] :
+         QList<std::pair<const char*, const char*>>{{"repair", "Repair"},
+                                                    {"jobSheet", "JobSheet"},
+                                                    {"problemReportedByCustomer", "Problem Reported By The Customer"},
+                                                    {"serialNumber", "Serial No"},
+                                                    {"device", "Device"},
+                                                    {"deviceModel", "Model"}})
         cells << new FormChildWithTitle(QString::fromLatin1(caption), labelField(c, QString::fromLatin1(key), small));
     const int perRow = small ? 1 : 3;
     for (int i = 0; i < cells.size(); ++i) og->addWidget(cells.at(i), i / perRow, i % perRow);
-    v->addWidget(new ContainerWrapper(other, {.title = QStringLiteral("Additional Labels"),
-                                              .subtitle = QStringLiteral("Enhance Your Form Experience With Optional Labels"),
-                                              .subtitleAsBadge = true}));
+    v->addWidget(
+        new ContainerWrapper(other, {.title = QStringLiteral("Additional Labels"),
+                                     .subtitle = QStringLiteral("Enhance Your Form Experience With Optional Labels"),
+                                     .subtitleAsBadge = true}));
 
     // 3. Spare parts.
     auto* spares = new QWidget;
     auto* sh = new QHBoxLayout(spares);
     sh->setContentsMargins(0, 0, 0, 0);
     sh->addWidget(new CustomText(QStringLiteral("Approval Required"), {.size = 14}), 1);
-    const auto approvalOn = [](const business_settings_model::RepairModuleSettings& s) { return s.spareParts.has_value() && s.spareParts->isApprovalRequired.value_or(false); };
+    const auto approvalOn = [](const business_settings_model::RepairModuleSettings& s) {
+        return s.spareParts.has_value() && s.spareParts->isApprovalRequired.value_or(false);
+    };
     auto approvalSelf = std::make_shared<QPointer<CustomSwitch>>();
-    const auto followApproval = [c, approvalSelf, approvalOn] { if (c && *approvalSelf) (*approvalSelf)->setValue(approvalOn(c->settings.value())); };
+    const auto followApproval = [c, approvalSelf, approvalOn] {
+        if (c && *approvalSelf) (*approvalSelf)->setValue(approvalOn(c->settings.value()));
+    };
     auto* approval = new CustomSwitch(approvalOn(c->settings.value()), [c, followApproval](bool value) {
         if (!c) return;
         c->setApprovalRequired(value);
@@ -146,7 +156,9 @@ QWidget* form(QPointer<Ctl> c, bool small) {
     approval->setObjectName(QStringLiteral("approvalRequired"));
     c->settings.subscribe(approval, followApproval);
     sh->addWidget(approval);
-    v->addWidget(new ContainerWrapper(spares, {.title = QStringLiteral("Spare Parts"), .subtitle = QStringLiteral("Additional Options"), .subtitleAsBadge = true}));
+    v->addWidget(new ContainerWrapper(spares, {.title = QStringLiteral("Spare Parts"),
+                                               .subtitle = QStringLiteral("Additional Options"),
+                                               .subtitleAsBadge = true}));
 
     const auto save = [c] {
         if (c) fire(c->saveSettings());
@@ -193,10 +205,15 @@ QWidget* repairFormSettingsView() {
     column->addWidget(s.page);
     // The field designer: "Manage Custom Fields" on a wide window, "C.F" on a narrow one.
     const auto openDesigner = [] { fire(RepairCustomizeFieldController::instance()->customizeFieldsHandler()); };
-    auto* manage = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openDesigner, .title = QStringLiteral("Manage Custom Fields"),
-                                     .icon = IconKind::settings, .gap = 6, .showBorder = true});
+    auto* manage = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap = openDesigner,
+                                     .title = QStringLiteral("Manage Custom Fields"),
+                                     .icon = IconKind::settings,
+                                     .gap = 6,
+                                     .showBorder = true});
     manage->setObjectName(QStringLiteral("manageCustomFields"));
-    auto* shortManage = new IconButtonV2({.bgColor = Qt::transparent, .onTap = openDesigner, .title = QStringLiteral("C.F"), .showBorder = true});
+    auto* shortManage = new IconButtonV2(
+        {.bgColor = Qt::transparent, .onTap = openDesigner, .title = QStringLiteral("C.F"), .showBorder = true});
     shortManage->setObjectName(QStringLiteral("manageCustomFields"));
     shortManage->setToolTip(QStringLiteral("Manage Custom Fields"));
     s.actions->addWidget(manage);

@@ -16,17 +16,28 @@ void RepairNotificationSettingsController::onInit() {
     getData();
 }
 
-void RepairNotificationSettingsController::getData() { templateController.setText(notification.value().localTemplateAddJobSheet.value_or(QString())); }
+void RepairNotificationSettingsController::getData() {
+    templateController.setText(notification.value().localTemplateAddJobSheet.value_or(QString()));
+}
 
-void RepairNotificationSettingsController::set(std::optional<bool> settings_model::RepairNotification::*field, bool value) {
+void RepairNotificationSettingsController::set(std::optional<bool> settings_model::RepairNotification::*field,
+                                               bool value) {
     notification.update([&](settings_model::RepairNotification& n) { n.*field = value; });
     saveSettings();
 }
 
-void RepairNotificationSettingsController::addJobSheetNotificationHandle(bool v) { set(&settings_model::RepairNotification::isAddJobSheetLocal, v); }
-void RepairNotificationSettingsController::statusChangeNotificationHandler(bool v) { set(&settings_model::RepairNotification::isStatusChangeLocal, v); }
-void RepairNotificationSettingsController::addJobSheetNotificationHandleOnline(bool v) { set(&settings_model::RepairNotification::isAddJobSheetApi, v); }
-void RepairNotificationSettingsController::statusChangeNotificationHandleOnline(bool v) { set(&settings_model::RepairNotification::isStatusChangeApi, v); }
+void RepairNotificationSettingsController::addJobSheetNotificationHandle(bool v) {
+    set(&settings_model::RepairNotification::isAddJobSheetLocal, v);
+}
+void RepairNotificationSettingsController::statusChangeNotificationHandler(bool v) {
+    set(&settings_model::RepairNotification::isStatusChangeLocal, v);
+}
+void RepairNotificationSettingsController::addJobSheetNotificationHandleOnline(bool v) {
+    set(&settings_model::RepairNotification::isAddJobSheetApi, v);
+}
+void RepairNotificationSettingsController::statusChangeNotificationHandleOnline(bool v) {
+    set(&settings_model::RepairNotification::isStatusChangeApi, v);
+}
 
 void RepairNotificationSettingsController::saveSettings() {
     SessionState* s = SessionState::current();
@@ -44,7 +55,8 @@ void RepairNotificationSettingsController::appendPlaceholder(const QString& toke
 }
 
 void RepairNotificationSettingsController::setLocalWhatsAppTemplateAddJobSheet() {
-    notification.update([&](settings_model::RepairNotification& n) { n.localTemplateAddJobSheet = templateController.text.value(); });
+    notification.update(
+        [&](settings_model::RepairNotification& n) { n.localTemplateAddJobSheet = templateController.text.value(); });
     saveSettings();
     snackbarV2(AlertType::success, QStringLiteral("Please restart the app before continue"));
 }

@@ -2,9 +2,9 @@
 
 #include "app/data/constant.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -42,14 +42,29 @@ QWidget* body(QPointer<Ctl> c, bool small) {
     switches->setSpacing(15);
     const settings_model::RepairNotification& n = c->notification.value();
     const QList<std::tuple<QString, QString, bool, std::function<void(bool)>>> rows = {
-        {QStringLiteral("Add Job Sheet Alert"), QStringLiteral("Automatically send whatsapp notification for add job sheet"),
-         n.isAddJobSheetLocal.value_or(false), [c](bool on) { if (c) c->addJobSheetNotificationHandle(on); }},
-        {QStringLiteral("Status Change Alert"), QStringLiteral("Automatically send whatsapp notification for change status"),
-         n.isStatusChangeLocal.value_or(false), [c](bool on) { if (c) c->statusChangeNotificationHandler(on); }},
-        {QStringLiteral("Add Job Sheet Alert(Api)"), QStringLiteral("Automatically send whatsapp notification for add job sheet"),
-         n.isAddJobSheetApi.value_or(false), [c](bool on) { if (c) c->addJobSheetNotificationHandleOnline(on); }},
-        {QStringLiteral("Status Change Alert(Api)"), QStringLiteral("Automatically send whatsapp notification for change status"),
-         n.isStatusChangeApi.value_or(false), [c](bool on) { if (c) c->statusChangeNotificationHandleOnline(on); }}};
+        {QStringLiteral("Add Job Sheet Alert"),
+         QStringLiteral("Automatically send whatsapp notification for add job sheet"),
+         n.isAddJobSheetLocal.value_or(false),
+         [c](bool on) {
+             if (c) c->addJobSheetNotificationHandle(on);
+         }},
+        {QStringLiteral("Status Change Alert"),
+         QStringLiteral("Automatically send whatsapp notification for change status"),
+         n.isStatusChangeLocal.value_or(false),
+         [c](bool on) {
+             if (c) c->statusChangeNotificationHandler(on);
+         }},
+        {QStringLiteral("Add Job Sheet Alert(Api)"),
+         QStringLiteral("Automatically send whatsapp notification for add job sheet"),
+         n.isAddJobSheetApi.value_or(false),
+         [c](bool on) {
+             if (c) c->addJobSheetNotificationHandleOnline(on);
+         }},
+        {QStringLiteral("Status Change Alert(Api)"),
+         QStringLiteral("Automatically send whatsapp notification for change status"),
+         n.isStatusChangeApi.value_or(false), [c](bool on) {
+             if (c) c->statusChangeNotificationHandleOnline(on);
+         }}};
     const int perRow = small ? 1 : 2;
     for (int i = 0; i < rows.size(); ++i) {
         const auto& [title, description, value, onChanged] = rows.at(i);
@@ -65,14 +80,18 @@ QWidget* body(QPointer<Ctl> c, bool small) {
     edit->setPlaceholderText(QStringLiteral("Hello Name!"));
     edit->setFixedHeight(small ? 110 : 70);
     QObject::connect(edit, &QPlainTextEdit::textChanged, edit, [c, edit] {
-        if (c && c->templateController.text.value() != edit->toPlainText()) c->templateController.setText(edit->toPlainText());
+        if (c && c->templateController.text.value() != edit->toPlainText())
+            c->templateController.setText(edit->toPlainText());
     });
     c->templateController.text.subscribe(edit, [c, edit] {
-        if (c && edit->toPlainText() != c->templateController.text.value()) edit->setPlainText(c->templateController.text.value());
+        if (c && edit->toPlainText() != c->templateController.text.value())
+            edit->setPlainText(c->templateController.text.value());
     });
     auto* templateRow = new QHBoxLayout;
     templateRow->addWidget(edit, 1);
-    auto* plus = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 8,
+    auto* plus = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(),
+                                                       .iconSize = 14,
+                                                       .padding = 8,
                                                        .onTap = [c, content] { showPlaceholders(c, content); },
                                                        .tooltip = QStringLiteral("Add a placeholder")});
     plus->setObjectName(QStringLiteral("notificationPlaceholders"));
@@ -82,7 +101,8 @@ QWidget* body(QPointer<Ctl> c, bool small) {
         v->addLayout(templateRow);
     } else {
         auto* line = new QHBoxLayout;
-        line->addWidget(new CustomText(QStringLiteral("Add Job Sheet WhatsApp Template:"), {.size = 14, .weight = 500}));
+        line->addWidget(
+            new CustomText(QStringLiteral("Add Job Sheet WhatsApp Template:"), {.size = 14, .weight = 500}));
         line->addLayout(templateRow, 1);
         v->addLayout(line);
     }

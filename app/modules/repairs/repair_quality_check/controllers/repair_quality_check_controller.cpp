@@ -29,7 +29,8 @@ void RepairQualityCheckController::setDataOnInit(const JobSheetModel& sheet, boo
 void RepairQualityCheckController::qualityCheckListInit() {
     QList<CheckList> lines;
     if (hasCheckList())
-        for (const QString& title : jobSheet.deviceModel->checkList->qualityCheckLines) lines.append({.title = title, .value = std::nullopt});
+        for (const QString& title : jobSheet.deviceModel->checkList->qualityCheckLines)
+            lines.append({.title = title, .value = std::nullopt});
     qualityCheckList.assign(lines);
 }
 
@@ -48,7 +49,8 @@ QCoro::Task<bool> RepairQualityCheckController::saveHandler() {
     const SaveInFlight saving(this, isLoading);
     if (!saving) co_return false;
     QPointer<RepairQualityCheckController> self(this);
-    const bool ok = co_await RepairServices::updateQualityCheckList(jobSheet.id.value_or(QString()), qualityCheckList.value());
+    const bool ok =
+        co_await RepairServices::updateQualityCheckList(jobSheet.id.value_or(QString()), qualityCheckList.value());
     if (!self || !ok) co_return false;  // refused: the screen and its answers stay
     snackbarV2(AlertType::success, QStringLiteral("Quality Check Updated"));
     const std::function<void()> close = closeSaved;

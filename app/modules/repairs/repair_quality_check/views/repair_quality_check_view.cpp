@@ -1,9 +1,9 @@
 #include "app/modules/repairs/repair_quality_check/views/repair_quality_check_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
-#include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
+#include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
@@ -34,17 +34,23 @@ QWidget* linesCard(RepairQualityCheckController* c) {
         if (!guard || !guard->hasCheckList()) return;
         const int columns = [w = card->window() ? card->window()->width() : 1366] {
             switch (ResponsiveWidget::classOf(w)) {
-            case ScreenClass::small: return 1;
-            case ScreenClass::medium: return 2;
-            case ScreenClass::large: return 3;
-            case ScreenClass::extraLarge: return 4;
+                case ScreenClass::small:
+                    return 1;
+                case ScreenClass::medium:
+                    return 2;
+                case ScreenClass::large:
+                    return 3;
+                case ScreenClass::extraLarge:
+                    return 4;
             }
             return 1;
         }();
         const QList<job_sheet_model::CheckList> lines = guard->qualityCheckList.value();
         for (int i = 0; i < lines.size(); ++i) {
             auto* line = new repairs_kit::CheckLineWidget(lines[i].title.value_or(QString()), i, lines[i].value,
-                                                       [guard](int index, std::optional<bool> value) { if (guard) guard->setAnswer(index, value); });
+                                                          [guard](int index, std::optional<bool> value) {
+                                                              if (guard) guard->setAnswer(index, value);
+                                                          });
             line->setObjectName(QStringLiteral("qualityCheckLine"));
             grid->addWidget(line, i / columns, i % columns);
         }
@@ -56,7 +62,8 @@ QWidget* linesCard(RepairQualityCheckController* c) {
 
 QWidget* layout(RepairQualityCheckController* c, bool small) {
     auto* page = new QWidget;
-    page->setObjectName(small ? QStringLiteral("RepairQualityCheckSmallView") : QStringLiteral("RepairQualityCheckLargeView"));
+    page->setObjectName(small ? QStringLiteral("RepairQualityCheckSmallView")
+                              : QStringLiteral("RepairQualityCheckLargeView"));
     page->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
@@ -66,7 +73,8 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
     title->setContentsMargins(16, 12, 16, 12);
     if (small) {
         title->setAlignment(Qt::AlignCenter);
-        title->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; }").arg(ThemeHelper::primaryColor().name()));
+        title->setStyleSheet(
+            QStringLiteral("QLabel { color: white; background: %1; }").arg(ThemeHelper::primaryColor().name()));
     }
     column->addWidget(title);
     auto* scroll = new QScrollArea;
@@ -79,9 +87,14 @@ QWidget* layout(RepairQualityCheckController* c, bool small) {
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(16, 8, 16, 12);
     if (!small) buttons->addStretch(1);
-    auto* cancel = new CancelButton([] { RepairQualityCheckController::cancel(); }, QStringLiteral("Cancel"), {200, 45, small});
+    auto* cancel =
+        new CancelButton([] { RepairQualityCheckController::cancel(); }, QStringLiteral("Cancel"), {200, 45, small});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [guard] { if (guard) guard->saveHandler(); }, {200, 45, small});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [guard] {
+                                    if (guard) guard->saveHandler();
+                                },
+                                {200, 45, small});
     save->setObjectName(QStringLiteral("saveButton"));
     disableWhile(save, c->isLoading);
     buttons->addWidget(cancel, small ? 1 : 0);
@@ -104,13 +117,16 @@ QWidget* repairQualityCheckView() {
     return view;
 }
 
-void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet, std::function<void()> onSaved) {
+void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet,
+                            std::function<void()> onSaved) {
     Registry& r = Registry::instance();
     r.lazyPutIfMissing<RepairQualityCheckController>();
     RepairQualityCheckController* c = r.find<RepairQualityCheckController>();
     if (!c) return;
     c->setDataOnInit(jobSheet, isEdit);
-    c->closeSaved = [] { if (Navigator* nav = Navigator::instance()) nav->back(true); };
+    c->closeSaved = [] {
+        if (Navigator* nav = Navigator::instance()) nav->back(true);
+    };
     const CloseCallback done = [onSaved](const QVariant& value) {
         if (value.toBool() && onSaved) onSaved();
     };
@@ -126,7 +142,8 @@ void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel
     Navigator* nav = Navigator::instance();
     const QWidget* host = nav ? nav->host() : nullptr;
     const QSize window = host ? host->size() : QSize(1366, 768);
-    CustomDialogue::showDialogue(nullptr, content, done, qRound(window.width() * 0.9), qRound(window.height() * 0.9), false);
+    CustomDialogue::showDialogue(nullptr, content, done, qRound(window.width() * 0.9), qRound(window.height() * 0.9),
+                                 false);
 }
 
 }  // namespace kemora::repair_quality_check

@@ -13,6 +13,7 @@ namespace kemora::repair_quality_check {
 QWidget* repairQualityCheckView();
 // Registers the controller when none is, prepares it (new report or revision) and opens the
 // screen; `onSaved` runs when it closes after a save the server took.
-void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet, std::function<void()> onSaved);
+void addQualityCheckHandler(bool isSmallScreen, bool isEdit, const JobSheetModel& jobSheet,
+                            std::function<void()> onSaved);
 
 }  // namespace kemora::repair_quality_check

@@ -11,7 +11,8 @@ namespace kemora {
 
 namespace {
 
-GridColumn repairReportColumn(const char* key, const char* title, GridColumnKind kind = GridColumnKind::text, double width = 150) {
+GridColumn repairReportColumn(const char* key, const char* title, GridColumnKind kind = GridColumnKind::text,
+                              double width = 150) {
     GridColumn c;
     c.key = QString::fromLatin1(key);
     c.title = QString::fromLatin1(title);
@@ -43,7 +44,9 @@ QString nameOf(const Box<T>& box) {
     return box ? box->name.value_or(QString()) : QString();
 }
 
-QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
+QString orNa(const std::optional<QString>& v) {
+    return v && !v->isEmpty() ? *v : QStringLiteral("N/A");
+}
 
 QString locationId() {
     const SessionState* s = SessionState::current();
@@ -100,7 +103,8 @@ QString repairCheckListText(const QList<job_sheet_model::CheckList>& items) {
     QStringList out;
     for (const job_sheet_model::CheckList& item : items)
         out << item.title.value_or(QString()) + QStringLiteral(": ") +
-                   (item.value ? (*item.value ? QStringLiteral("true") : QStringLiteral("false")) : QStringLiteral("null"));
+                   (item.value ? (*item.value ? QStringLiteral("true") : QStringLiteral("false"))
+                               : QStringLiteral("null"));
     return out.join(QStringLiteral(" || "));
 }
 
@@ -132,7 +136,8 @@ GridRow repairReportRow(const QList<GridColumn>& columns, const JobSheetModel& j
          {QStringLiteral("complaint"), js.problemReportedByTheCustomer.value_or(QString())},
          {QStringLiteral("commentByTechnician"), js.commentByTechnician.value_or(QString())},
          {QStringLiteral("estCost"), optional(js.estimatedCost)},
-         {QStringLiteral("checkList"), repairCheckListText(js.checkList.value_or(QList<job_sheet_model::CheckList>{}))}});
+         {QStringLiteral("checkList"),
+          repairCheckListText(js.checkList.value_or(QList<job_sheet_model::CheckList>{}))}});
 }
 
 void RepairReportsController::onInit() {
@@ -154,7 +159,8 @@ QueryParams RepairReportsController::getPayload() const {
         q.add(QStringLiteral("from"), text(fromDateController)).add(QStringLiteral("to"), text(toDateController));
     q.addIfSet(QStringLiteral("addedBy"), text(addedByController));
     if (!text(createdFromController).isEmpty() && !text(createdToController).isEmpty())
-        q.add(QStringLiteral("createdFrom"), text(createdFromController)).add(QStringLiteral("createdTo"), text(createdToController));
+        q.add(QStringLiteral("createdFrom"), text(createdFromController))
+            .add(QStringLiteral("createdTo"), text(createdToController));
     q.addIfSet(QStringLiteral("advisor"), text(advisorController));
     q.addIfSet(QStringLiteral("type"), text(typeController));
     return q;
@@ -178,7 +184,9 @@ QCoro::Task<> RepairReportsController::getJobsheetsHandler() {
     stateManager.tableLoading.set(false);
 }
 
-void RepairReportsController::getTableHead() { stateManager.tableColumns = repairReportColumns(); }
+void RepairReportsController::getTableHead() {
+    stateManager.tableColumns = repairReportColumns();
+}
 
 QCoro::Task<> RepairReportsController::getData(int page, int size) {
     pageNo.set(page);
@@ -195,11 +203,11 @@ QCoro::Task<> RepairReportsController::filterHandler(bool reset) {
         co_await getJobsheetsHandler();
         co_return;
     }
-    for (TextController* c : {&searchController, &servicerController, &statusController, &customerController,
-                              &deviceModelController, &deviceController, &fromDateController, &toDateController,
-                              &addedByController, &createdFromController, &createdToController, &advisorController,
-                              &typeController, &customerNameController, &deviceNameController, &deviceModelNameController,
-                              &servicerNameController, &addedByNameController, &advisorNameController})
+    for (TextController* c :
+         {&searchController, &servicerController, &statusController, &customerController, &deviceModelController,
+          &deviceController, &fromDateController, &toDateController, &addedByController, &createdFromController,
+          &createdToController, &advisorController, &typeController, &customerNameController, &deviceNameController,
+          &deviceModelNameController, &servicerNameController, &addedByNameController, &advisorNameController})
         c->clear();
 }
 

@@ -48,8 +48,8 @@ public:
     TextController addedByController;      // "addedBy"
     TextController createdFromController;  // "createdFrom" / "createdTo": the added-on dates
     TextController createdToController;
-    TextController advisorController;      // "advisor"
-    TextController typeController;         // "type": a kind of status
+    TextController advisorController;  // "advisor"
+    TextController typeController;     // "type": a kind of status
     // What the pickers show, kept so the panel shows the previous choices.
     TextController customerNameController, deviceNameController, deviceModelNameController;
     TextController servicerNameController, addedByNameController, advisorNameController;

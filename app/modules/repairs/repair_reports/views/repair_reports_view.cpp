@@ -1,18 +1,18 @@
 #include "app/modules/repairs/repair_reports/views/repair_reports_view.h"
 
 #include "app/data/models/repair_master_model.h"
-#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/views/job_sheet_filters.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
-#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -27,11 +27,11 @@
 #include "app/widgets/widget_style.h"
 
 #include <QEvent>
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollArea>
-#include <QFrame>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -39,7 +39,9 @@ namespace kemora::repair_reports {
 
 namespace {
 
-RepairReportsController* controller() { return Registry::instance().find<RepairReportsController>(); }
+RepairReportsController* controller() {
+    return Registry::instance().find<RepairReportsController>();
+}
 
 void openRoute(const QString& route, const QVariantList& arguments) {
     if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(route, arguments));
@@ -47,16 +49,18 @@ void openRoute(const QString& route, const QVariantList& arguments) {
 
 // The two tappable cells: "Job No" opens the job sheet, "Invoice No" its invoice when it has one.
 void watchLinkTaps(ListGrid* list, RepairReportsController* c) {
-    new RowTaps(list, c, [c] { return c->stateManager.tableColumns; }, {QStringLiteral("jobNo"), QStringLiteral("invoiceNo")}, [c](const RowTap& tap) {
-        if (tap.key == QLatin1String("jobNo")) {
-            if (!tap.row.id.isEmpty()) openRoute(QStringLiteral("/repair-details"), {tap.row.id});
+    new RowTaps(
+        list, c, [c] { return c->stateManager.tableColumns; }, {QStringLiteral("jobNo"), QStringLiteral("invoiceNo")},
+        [c](const RowTap& tap) {
+            if (tap.key == QLatin1String("jobNo")) {
+                if (!tap.row.id.isEmpty()) openRoute(QStringLiteral("/repair-details"), {tap.row.id});
+                return true;
+            }
+            const JobSheetModel* js = c->jobSheetOf(tap.row.id);
+            const QString invoice = js && js->invoice ? js->invoice->id.value_or(QString()) : QString();
+            if (!invoice.isEmpty()) openRoute(QStringLiteral("/sale-detail"), {invoice});
             return true;
-        }
-        const JobSheetModel* js = c->jobSheetOf(tap.row.id);
-        const QString invoice = js && js->invoice ? js->invoice->id.value_or(QString()) : QString();
-        if (!invoice.isEmpty()) openRoute(QStringLiteral("/sale-detail"), {invoice});
-        return true;
-    });
+        });
 }
 
 // The grid over the page's job sheets, and the pager under it.
@@ -68,14 +72,14 @@ QWidget* gridAndPager(RepairReportsController* controller, QWidget* parent) {
     column->setSpacing(8);
     auto* rows = new RecordTableModel<JobSheetModel>(
         controller->stateManager.tableColumns,
-        [c](const JobSheetModel& js, qsizetype i) { return c ? repairReportRow(c->stateManager.tableColumns, js, int(i) + 1) : GridRow(); },
+        [c](const JobSheetModel& js, qsizetype i) {
+            return c ? repairReportRow(c->stateManager.tableColumns, js, int(i) + 1) : GridRow();
+        },
         body);
     rows->bind(controller->jobSheetsList);
-    auto* list = new ListGrid(controller->stateManager,
-                              {.variant = ListGridVariant::allRows,
-                               .grid = {.style = {.borderRadius = 10}},
-                               .rows = rows},
-                              body);
+    auto* list = new ListGrid(
+        controller->stateManager,
+        {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10}}, .rows = rows}, body);
     list->setObjectName(QStringLiteral("repairReportGrid"));
     watchLinkTaps(list, controller);
     column->addWidget(list, 1);
@@ -115,8 +119,19 @@ QWidget* largeView() {
     title->setObjectName(QStringLiteral("pageTitle"));
     bar->addWidget(title);
     bar->addStretch(1);
-    bar->addWidget(listFilterButton([c] { if (c) c->openFilterMenuHandler(); }, false));
-    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
+    bar->addWidget(listFilterButton(
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        false));
+    addExportButtons(
+        bar,
+        [c] {
+            if (c) fire(c->exportToPdf());
+        },
+        [c] {
+            if (c) fire(c->exportToCsv());
+        });
     column->addLayout(bar);
     column->addWidget(gridAndPager(controller, view), 1);
     return view;
@@ -137,14 +152,30 @@ QWidget* smallView() {
     auto* title = new CustomText(repairReportsTitle(), {.size = 15, .weight = 500});
     title->setObjectName(QStringLiteral("pageTitle"));
     bar->addWidget(title, 1);
-    bar->addWidget(listFilterButton([c] { if (c) c->openFilterMenuHandler(); }, true));
+    bar->addWidget(listFilterButton(
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        true));
     auto* exports = new FormIconButton(IconKind::download, [c] {
         customBottomSheetMobile([c] {
-            auto* pdf = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { if (c) fire(c->exportToPdf()); },
-                                         .title = QStringLiteral("Export to PDF"), .icon = IconKind::pdf, .gap = 8});
+            auto* pdf = new IconButtonV2({.bgColor = Qt::transparent,
+                                          .onTap =
+                                              [c] {
+                                                  if (c) fire(c->exportToPdf());
+                                              },
+                                          .title = QStringLiteral("Export to PDF"),
+                                          .icon = IconKind::pdf,
+                                          .gap = 8});
             pdf->setObjectName(QStringLiteral("exportPdf"));
-            auto* excel = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { if (c) fire(c->exportToCsv()); },
-                                           .title = QStringLiteral("Export to Excel"), .icon = IconKind::excel, .gap = 8});
+            auto* excel = new IconButtonV2({.bgColor = Qt::transparent,
+                                            .onTap =
+                                                [c] {
+                                                    if (c) fire(c->exportToCsv());
+                                                },
+                                            .title = QStringLiteral("Export to Excel"),
+                                            .icon = IconKind::excel,
+                                            .gap = 8});
             excel->setObjectName(QStringLiteral("exportExcel"));
             return QList<QWidget*>{pdf, excel};
         });
@@ -186,42 +217,51 @@ void openRepairReportsFilter(RepairReportsController* controller) {
                 column->setSpacing(12);
                 outer->addWidget(scroll, 1000);  // the panel adds a stretch of 1 after it
                 column->addWidget(repairs_kit::jobSheetNoFilter(&c->searchController));
-                column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerController, c.data()));
+                column->addWidget(
+                    repairs_kit::customerFilter(&c->customerNameController, &c->customerController, c.data()));
                 // A date range: its caption shows both days, or nothing while one is missing.
-                const auto range = [column, c](const QString& title, TextController* from, TextController* to, const char* name) {
-                    repairs_kit::dateRangeFilter(column, new CustomText(QString(), {.size = 13, .weight = 500}), title, from, to, QString::fromLatin1(name), c.data());
+                const auto range = [column, c](const QString& title, TextController* from, TextController* to,
+                                               const char* name) {
+                    repairs_kit::dateRangeFilter(column, new CustomText(QString(), {.size = 13, .weight = 500}), title,
+                                                 from, to, QString::fromLatin1(name), c.data());
                 };
                 range(QStringLiteral("Added On:"), &c->createdFromController, &c->createdToController, "filterAddedOn");
                 column->addWidget(dividerLine());
                 // The models of the device chosen at the time of each search (none chosen: "device=").
-                repairs_kit::deviceFilters(column, &c->deviceNameController, &c->deviceController, &c->deviceModelNameController,
-                                           &c->deviceModelController,
-                                           [c] {
-                                               QueryParams q;
-                                               q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
-                                               return q;
-                                           },
-                                           c.data());
+                repairs_kit::deviceFilters(
+                    column, &c->deviceNameController, &c->deviceController, &c->deviceModelNameController,
+                    &c->deviceModelController,
+                    [c] {
+                        QueryParams q;
+                        q.add(QStringLiteral("device"), c ? c->deviceController.text.value() : QString());
+                        return q;
+                    },
+                    c.data());
                 column->addWidget(dividerLine());
                 DropDownOptions typeOptions;
-                if (!c->typeController.text.value().isEmpty()) typeOptions.initialvalue = c->typeController.text.value();
-                auto* type = new CustomDropDownList(QStringLiteral("Select Type"), dropDownItems(repair_master_model::repairStatusTypes()),
-                                                    [c](const QString& value, FocusNode*) {
-                                                        if (c) c->typeController.setText(value);
-                                                    },
-                                                    typeOptions);
+                if (!c->typeController.text.value().isEmpty())
+                    typeOptions.initialvalue = c->typeController.text.value();
+                auto* type = new CustomDropDownList(
+                    QStringLiteral("Select Type"), dropDownItems(repair_master_model::repairStatusTypes()),
+                    [c](const QString& value, FocusNode*) {
+                        if (c) c->typeController.setText(value);
+                    },
+                    typeOptions);
                 type->setObjectName(QStringLiteral("filterType"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
-                auto* orWord = new CustomText(QStringLiteral("OR"), {.size = 13, .color = QColor(0xFF, 0x98, 0x00), .weight = 600,
-                                                                     .align = Qt::AlignCenter});
+                auto* orWord = new CustomText(
+                    QStringLiteral("OR"),
+                    {.size = 13, .color = QColor(0xFF, 0x98, 0x00), .weight = 600, .align = Qt::AlignCenter});
                 column->addWidget(orWord);
                 column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
-                range(QStringLiteral("Date (Status): "), &c->fromDateController, &c->toDateController, "filterStatusDate");
+                range(QStringLiteral("Date (Status): "), &c->fromDateController, &c->toDateController,
+                      "filterStatusDate");
                 column->addWidget(dividerLine());
-                repairs_kit::staffFilters(column,
-                                          {&c->servicerNameController, &c->servicerController, &c->addedByNameController,
-                                           &c->addedByController, &c->advisorNameController, &c->advisorController},
-                                          c.data());
+                repairs_kit::staffFilters(
+                    column,
+                    {&c->servicerNameController, &c->servicerController, &c->addedByNameController,
+                     &c->addedByController, &c->advisorNameController, &c->advisorController},
+                    c.data());
                 column->addStretch(1);
             },
             [c] {

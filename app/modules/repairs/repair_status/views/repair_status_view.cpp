@@ -3,9 +3,9 @@
 #include "app/data/constant.h"
 #include "app/data/theme/color_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/widgets/master_form_parts.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
@@ -70,8 +70,13 @@ void askDelete(const QString& id) {
 }
 
 QWidget* badge(const QString& text, IconKind icon) {
-    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = {}, .title = text, .size = 11,
-                                .icon = icon, .iconsize = 12, .gap = 3});
+    auto* b = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                .onTap = {},
+                                .title = text,
+                                .size = 11,
+                                .icon = icon,
+                                .iconsize = 12,
+                                .gap = 3});
     b->setObjectName(QStringLiteral("statusBadge"));
     return b;
 }
@@ -85,9 +90,11 @@ QWidget* table(RepairStatusController* c) {
     auto* grid = new QGridLayout(inner);
     grid->setHorizontalSpacing(16);
     grid->setVerticalSpacing(10);
-    const QStringList heads = {QStringLiteral("S.no"), QStringLiteral("Name"), QStringLiteral("Type/Under"), QStringLiteral("Color"),
-                               QStringLiteral("Sort Order"), QStringLiteral("More"), QStringLiteral("•••")};
-    for (int i = 0; i < heads.size(); ++i) grid->addWidget(new CustomText(heads.at(i), {.size = 13, .weight = 600}), 0, i);
+    const QStringList heads = {QStringLiteral("S.no"),  QStringLiteral("Name"),       QStringLiteral("Type/Under"),
+                               QStringLiteral("Color"), QStringLiteral("Sort Order"), QStringLiteral("More"),
+                               QStringLiteral("•••")};
+    for (int i = 0; i < heads.size(); ++i)
+        grid->addWidget(new CustomText(heads.at(i), {.size = 13, .weight = 600}), 0, i);
     int row = 1;
     for (const RepairStatusModel& s : c->repairStatusList.value()) {
         grid->addWidget(new CustomText(QString::number(row)), row, 0);
@@ -105,7 +112,8 @@ QWidget* table(RepairStatusController* c) {
         auto* moreRow = new QHBoxLayout(more);
         moreRow->setContentsMargins(0, 0, 0, 0);
         if (s.isInvoicable.value_or(false)) moreRow->addWidget(badge(QStringLiteral("Ready"), IconKind::check));
-        if (s.isAutoAssigedOnInvoicing.value_or(false)) moreRow->addWidget(badge(QStringLiteral("Auto"), IconKind::refresh));
+        if (s.isAutoAssigedOnInvoicing.value_or(false))
+            moreRow->addWidget(badge(QStringLiteral("Auto"), IconKind::refresh));
         if (s.isCompleted.value_or(false)) moreRow->addWidget(badge(QStringLiteral("Closed"), IconKind::close));
         moreRow->addStretch(1);
         grid->addWidget(more, row, 5);
@@ -113,12 +121,18 @@ QWidget* table(RepairStatusController* c) {
         auto* actionRow = new QHBoxLayout(actions);
         actionRow->setContentsMargins(0, 0, 0, 0);
         const RepairStatusModel copy = s;
-        auto* edit = new RoundedIconButton(IconKind::edit, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 7,
-                                                            .onTap = [copy] { openPanel(copy); }, .tooltip = QStringLiteral("Edit")});
+        auto* edit = new RoundedIconButton(IconKind::edit, {.circleColor = ThemeHelper::primaryColor(),
+                                                            .iconSize = 14,
+                                                            .padding = 7,
+                                                            .onTap = [copy] { openPanel(copy); },
+                                                            .tooltip = QStringLiteral("Edit")});
         edit->setObjectName(QStringLiteral("editStatus"));
         const QString id = s.id.value_or(QString());
-        auto* remove = new RoundedIconButton(IconKind::remove, {.circleColor = QColor::fromRgba(0xFFF6761A), .iconSize = 14, .padding = 7,
-                                                                .onTap = [id] { askDelete(id); }, .tooltip = QStringLiteral("Delete")});
+        auto* remove = new RoundedIconButton(IconKind::remove, {.circleColor = QColor::fromRgba(0xFFF6761A),
+                                                                .iconSize = 14,
+                                                                .padding = 7,
+                                                                .onTap = [id] { askDelete(id); },
+                                                                .tooltip = QStringLiteral("Delete")});
         remove->setObjectName(QStringLiteral("deleteStatus"));
         actionRow->addWidget(edit);
         actionRow->addWidget(remove);
@@ -149,7 +163,8 @@ QWidget* cards(RepairStatusController* c) {
         auto* name = new CustomText(s.name.value_or(QString()), {.size = 14, .weight = 700});
         name->setAlignment(Qt::AlignCenter);
         v->addWidget(name);
-        auto* type = new CustomText(QStringLiteral("(%1)").arg(s.type.value_or(QStringLiteral("N/A"))), {.size = 12, .color = QColor(Qt::gray)});
+        auto* type = new CustomText(QStringLiteral("(%1)").arg(s.type.value_or(QStringLiteral("N/A"))),
+                                    {.size = 12, .color = QColor(Qt::gray)});
         type->setAlignment(Qt::AlignCenter);
         v->addWidget(type);
         auto* row = new QHBoxLayout;
@@ -157,10 +172,16 @@ QWidget* cards(RepairStatusController* c) {
         row->addStretch(1);
         const RepairStatusModel copy = s;
         const QString id = s.id.value_or(QString());
-        row->addWidget(new RoundedIconButton(IconKind::edit, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 7,
-                                                              .onTap = [copy] { openPanel(copy); }, .tooltip = QStringLiteral("Edit")}));
-        row->addWidget(new RoundedIconButton(IconKind::remove, {.circleColor = QColor::fromRgba(0xFFF6761A), .iconSize = 14, .padding = 7,
-                                                                .onTap = [id] { askDelete(id); }, .tooltip = QStringLiteral("Delete")}));
+        row->addWidget(new RoundedIconButton(IconKind::edit, {.circleColor = ThemeHelper::primaryColor(),
+                                                              .iconSize = 14,
+                                                              .padding = 7,
+                                                              .onTap = [copy] { openPanel(copy); },
+                                                              .tooltip = QStringLiteral("Edit")}));
+        row->addWidget(new RoundedIconButton(IconKind::remove, {.circleColor = QColor::fromRgba(0xFFF6761A),
+                                                                .iconSize = 14,
+                                                                .padding = 7,
+                                                                .onTap = [id] { askDelete(id); },
+                                                                .tooltip = QStringLiteral("Delete")}));
         v->addLayout(row);
         auto* colourRow = new QHBoxLayout;
         colourRow->addWidget(new CustomText(QStringLiteral("Color:")));
@@ -178,9 +199,13 @@ QWidget* pageLayout(bool small) {
     RepairStatusController* c = statuses();
     QPointer<RepairStatusController> self(c);
     PageScaffold s = makePageScaffold(QStringLiteral("Repair Status"), nullptr, small);
-    s.page->setObjectName(small ? QStringLiteral("RepairStatusSmallScreenView") : QStringLiteral("RepairStatusLargeScreenView"));
+    s.page->setObjectName(small ? QStringLiteral("RepairStatusSmallScreenView")
+                                : QStringLiteral("RepairStatusLargeScreenView"));
     auto refresh = [self] {
-        if (self) { auto t = self->getData(); Q_UNUSED(t); }
+        if (self) {
+            auto t = self->getData();
+            Q_UNUSED(t);
+        }
     };
     QWidget* refreshButton = small ? static_cast<QWidget*>(new RefreshButtonMobile(refresh, s.page))
                                    : static_cast<QWidget*>(new RefreshButton(refresh, false, s.page));
@@ -239,20 +264,23 @@ QWidget* panelBody(AddRepairStatusController* c) {
     nameError->setObjectName(QStringLiteral("nameError"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Name"), field(name, nameError), {.isRequired = true}));
     if (c->isEdit()) {
-        auto* note = new QLabel(QStringLiteral("Note: The name change will also be reflected in all assigned JobSheets and their reports"), inner);
+        auto* note = new QLabel(
+            QStringLiteral("Note: The name change will also be reflected in all assigned JobSheets and their reports"),
+            inner);
         note->setWordWrap(true);
         note->setStyleSheet(QStringLiteral("color: #E5484D;"));
         column->addWidget(note);
     }
     const RepairStatusModel& s = c->status();
-    auto* type = new CustomDropDownList(QStringLiteral("Please select type"), dropDownItems(repairStatusTypes()),
-                                        [self](const QString& value, FocusNode*) {
-                                            if (!self) return;
-                                            RepairStatusModel r = self->status();
-                                            r.type = value;
-                                            self->status.set(r);
-                                        },
-                                        {.initialvalue = s.type && repairStatusTypes().contains(*s.type) ? s.type : std::nullopt});
+    auto* type = new CustomDropDownList(
+        QStringLiteral("Please select type"), dropDownItems(repairStatusTypes()),
+        [self](const QString& value, FocusNode*) {
+            if (!self) return;
+            RepairStatusModel r = self->status();
+            r.type = value;
+            self->status.set(r);
+        },
+        {.initialvalue = s.type && repairStatusTypes().contains(*s.type) ? s.type : std::nullopt});
     type->setObjectName(QStringLiteral("statusType"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
     QList<DropDownItem> colours;
@@ -276,8 +304,10 @@ QWidget* panelBody(AddRepairStatusController* c) {
     sort->setMinimumHeight(36);
     bindLineEdit(sort, &c->sortOrderController);
     auto* sortError = repairs_kit::errorLabel(c->sortOrderError, inner);
-    sortRow->addWidget(new FormChildWithTitle(QStringLiteral("Sort Order"), field(sort, sortError), {.isRequired = true}), 1);
-    const auto toggle = [self](const QString& label, std::optional<bool> RepairStatusModel::* member, const QString& objectName) {
+    sortRow->addWidget(
+        new FormChildWithTitle(QStringLiteral("Sort Order"), field(sort, sortError), {.isRequired = true}), 1);
+    const auto toggle = [self](const QString& label, std::optional<bool> RepairStatusModel::*member,
+                               const QString& objectName) {
         auto* box = new QCheckBox(label);
         box->setObjectName(objectName);
         box->setChecked(self && (self->status().*member).value_or(false));
@@ -289,15 +319,18 @@ QWidget* panelBody(AddRepairStatusController* c) {
         });
         return box;
     };
-    sortRow->addWidget(toggle(QStringLiteral("Final/Closed"), &RepairStatusModel::isCompleted, QStringLiteral("statusFinal")));
+    sortRow->addWidget(
+        toggle(QStringLiteral("Final/Closed"), &RepairStatusModel::isCompleted, QStringLiteral("statusFinal")));
     column->addLayout(sortRow);
     auto* rules = new QFrame(inner);
     rules->setObjectName(QStringLiteral("invoicingRules"));
     rules->setStyleSheet(QStringLiteral("#invoicingRules{background: rgba(128,128,128,24); border-radius: 8px;}"));
     auto* rulesColumn = new QVBoxLayout(rules);
     rulesColumn->addWidget(new CustomText(QStringLiteral("Invocing Rules"), {.size = 13, .weight = 600}));
-    rulesColumn->addWidget(toggle(QStringLiteral("Allow"), &RepairStatusModel::isInvoicable, QStringLiteral("statusAllow")));
-    rulesColumn->addWidget(toggle(QStringLiteral("Auto Assign"), &RepairStatusModel::isAutoAssigedOnInvoicing, QStringLiteral("statusAutoAssign")));
+    rulesColumn->addWidget(
+        toggle(QStringLiteral("Allow"), &RepairStatusModel::isInvoicable, QStringLiteral("statusAllow")));
+    rulesColumn->addWidget(toggle(QStringLiteral("Auto Assign"), &RepairStatusModel::isAutoAssigedOnInvoicing,
+                                  QStringLiteral("statusAutoAssign")));
     column->addWidget(rules);
     auto* templateRow = new QHBoxLayout;
     auto* text = new QPlainTextEdit(inner);
@@ -305,14 +338,19 @@ QWidget* panelBody(AddRepairStatusController* c) {
     text->setPlainText(c->templateController.text());
     text->setFixedHeight(text->fontMetrics().lineSpacing() * 5 + 16);
     QObject::connect(text, &QPlainTextEdit::textChanged, text, [self, text] {
-        if (self && self->templateController.text() != text->toPlainText()) self->templateController.setText(text->toPlainText());
+        if (self && self->templateController.text() != text->toPlainText())
+            self->templateController.setText(text->toPlainText());
     });
     c->templateController.text.subscribe(text, [self, text] {
-        if (self && text->toPlainText() != self->templateController.text()) text->setPlainText(self->templateController.text());
+        if (self && text->toPlainText() != self->templateController.text())
+            text->setPlainText(self->templateController.text());
     });
     templateRow->addWidget(text, 1);
-    auto* pick = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(), .iconSize = 14, .padding = 8,
-                                                       .onTap = [self] { showPlaceholderPicker(self); }, .tooltip = QStringLiteral("Placeholders")});
+    auto* pick = new RoundedIconButton(IconKind::add, {.circleColor = ThemeHelper::primaryColor(),
+                                                       .iconSize = 14,
+                                                       .padding = 8,
+                                                       .onTap = [self] { showPlaceholderPicker(self); },
+                                                       .tooltip = QStringLiteral("Placeholders")});
     pick->setObjectName(QStringLiteral("placeholderButton"));
     templateRow->addWidget(pick, 0, Qt::AlignTop);
     auto* templateBox = new QWidget(inner);
@@ -336,14 +374,15 @@ void showStatusPanel(AddRepairStatusController* c) {
     openFilterSideDialogue(
         [self]() -> QWidget* {
             if (!self) return new QWidget;
-            auto* panel = new SideDialogueWrapper(self->isEdit() ? QStringLiteral("Edit Status") : QStringLiteral("Add Status"),
-                                                  panelBody(self), [self] {
-                                                      repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
-                                                          if (!self) co_return false;
-                                                          co_return co_await self->addRepairStatusHandler();
-                                                      });
-                                                  },
-                                                  {.onCancel = [] { repairs_kit::cancelForm(); }});
+            auto* panel = new SideDialogueWrapper(
+                self->isEdit() ? QStringLiteral("Edit Status") : QStringLiteral("Add Status"), panelBody(self),
+                [self] {
+                    repairs_kit::saveAndClose([self]() -> QCoro::Task<bool> {
+                        if (!self) co_return false;
+                        co_return co_await self->addRepairStatusHandler();
+                    });
+                },
+                {.onCancel = [] { repairs_kit::cancelForm(); }});
             panel->setObjectName(QStringLiteral("statusPanel"));
             self->setParent(panel);
             return panel;
@@ -356,7 +395,8 @@ RepairStatusView::RepairStatusView(QWidget* parent) : QWidget(parent) {
     statuses();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return pageLayout(false); }, {}, [] { return pageLayout(true); }, this));
+    column->addWidget(
+        new ResponsiveWidget([] { return pageLayout(false); }, {}, [] { return pageLayout(true); }, this));
 }
 
 }  // namespace kemora::repair_status

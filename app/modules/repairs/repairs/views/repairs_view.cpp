@@ -1,44 +1,43 @@
 #include "app/modules/repairs/repairs/views/repairs_view.h"
 
+#include <QJsonArray>
 #include "app/data/api/api_path.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include <QJsonArray>
-#include "app/modules/repairs/kit/helpers/status_color.h"
-#include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/documents/kit/views/document_print_dialogs.h"
-#include "app/modules/repairs/kit/views/repair_dialogs.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/kit/helpers/status_color.h"
 #include "app/modules/repairs/kit/views/job_sheet_filters.h"
+#include "app/modules/repairs/kit/views/repair_dialogs.h"
 #include "app/modules/repairs/kit/widgets/job_sheet_card.h"
 #include "app/platform/registry.h"
+#include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/account_menu.h"
-#include "app/widgets/shell_host.h"
-#include "app/widgets/top_bars.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
-#include "app/widgets/date_fields.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/landing_side_menu.h"
 #include "app/widgets/lazy_card_grid.h"
-#include "app/widgets/scrolling_column.h"
-#include "app/widgets/search_picker/server_pickers.h"
-#include "app/platform/toasts.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
-#include "app/widgets/landing_side_menu.h"
+#include "app/widgets/scrolling_column.h"
+#include "app/widgets/search_picker/server_pickers.h"
+#include "app/widgets/shell_host.h"
 #include "app/widgets/swap_body.h"
+#include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
 #include <QButtonGroup>
-#include <cmath>
 #include <QDate>
 #include <QFrame>
 #include <QGridLayout>
@@ -53,6 +52,7 @@
 #include <QStackedLayout>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <cmath>
 #include <memory>
 
 namespace kemora::repairs {
@@ -66,7 +66,6 @@ void openRoute(const QString& route, const QVariant& arguments = {}) {
     }
 }
 
-
 // The business logo of the bar: a tap opens the shell's drawer, except on large windows, which show
 // the side menu beside the shell's pages.
 class DeskLogo : public QLabel {
@@ -75,7 +74,8 @@ public:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override {
-        if (rect().contains(event->position().toPoint()) && !ResponsiveWidget::isLargeScreen(this)) shellBelowPages()->openDrawer();
+        if (rect().contains(event->position().toPoint()) && !ResponsiveWidget::isLargeScreen(this))
+            shellBelowPages()->openDrawer();
     }
     void resizeEvent(QResizeEvent* event) override {
         QLabel::resizeEvent(event);
@@ -99,31 +99,38 @@ void openJobSheetFilter(RepairsController* controller) {
                 column->setSpacing(12);
                 outer->addWidget(pane.scroll, 1000);  // the panel adds a stretch of 1 after it
                 column->addWidget(repairs_kit::jobSheetNoFilter(&c->jobSheetNoController));
-                column->addWidget(repairs_kit::customerFilter(&c->customerNameController, &c->customerIdController, c.data()));
+                column->addWidget(
+                    repairs_kit::customerFilter(&c->customerNameController, &c->customerIdController, c.data()));
                 // A date range: its caption shows both days, or nothing while one is missing.
-                const auto range = [column, c](const QString& title, TextController* from, TextController* to, const char* name) {
-                    repairs_kit::dateRangeFilter(column, repairs_kit::cardLabel(QString(), 13, 500), title, from, to, QString::fromLatin1(name), c.data());
+                const auto range = [column, c](const QString& title, TextController* from, TextController* to,
+                                               const char* name) {
+                    repairs_kit::dateRangeFilter(column, repairs_kit::cardLabel(QString(), 13, 500), title, from, to,
+                                                 QString::fromLatin1(name), c.data());
                 };
-                range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController, "filterAddedOn");
+                range(QStringLiteral("Added On: "), &c->createdFromController, &c->createdToController,
+                      "filterAddedOn");
                 column->addWidget(dividerLine());
                 // The models are those of the device chosen when the dialog opened.
                 const QString openedDevice = c->deviceIdController.text.value();
-                repairs_kit::deviceFilters(column, &c->deviceNameController, &c->deviceIdController, &c->deviceModelNameController,
-                                           &c->deviceModelIdController,
-                                           [openedDevice] {
-                                               QueryParams q;
-                                               q.add(QStringLiteral("device"), openedDevice);
-                                               return q;
-                                           },
-                                           c.data());
+                repairs_kit::deviceFilters(
+                    column, &c->deviceNameController, &c->deviceIdController, &c->deviceModelNameController,
+                    &c->deviceModelIdController,
+                    [openedDevice] {
+                        QueryParams q;
+                        q.add(QStringLiteral("device"), openedDevice);
+                        return q;
+                    },
+                    c.data());
                 column->addWidget(dividerLine());
                 column->addWidget(repairs_kit::statusFilter(&c->statusController, c.data()));
-                range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController, "filterStatusDate");
+                range(QStringLiteral("Date (Status): "), &c->statusFromController, &c->statusToController,
+                      "filterStatusDate");
                 column->addWidget(dividerLine());
-                repairs_kit::staffFilters(column,
-                                          {&c->servicerNameController, &c->servicerIdController, &c->addedByNameController,
-                                           &c->addedByIdController, &c->advisorNameController, &c->advisorIdController},
-                                          c.data());
+                repairs_kit::staffFilters(
+                    column,
+                    {&c->servicerNameController, &c->servicerIdController, &c->addedByNameController,
+                     &c->addedByIdController, &c->advisorNameController, &c->advisorIdController},
+                    c.data());
                 // Room for the last pickers to open their lists above the foot.
                 column->addSpacing(300);
             },
@@ -166,9 +173,10 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
         tab->setCheckable(true);
         tab->setChecked(i == c->quickTabIndex.value());
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; padding: 5px 12px; }"
-                                          "QPushButton:checked { background: %1; color: white; font-weight: 600; }")
-                               .arg(ThemeHelper::primaryColor().name()));
+        tab->setStyleSheet(
+            QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 16px; padding: 5px 12px; }"
+                           "QPushButton:checked { background: %1; color: white; font-weight: 600; }")
+                .arg(ThemeHelper::primaryColor().name()));
         group->addButton(tab, i);
         tabsRow->addWidget(tab);
     }
@@ -188,8 +196,10 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     tabsScroll->setFixedHeight(48);
     tabsScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Narrow: the tabs take a row of their own under the title, scrolled to the selected one.
-    if (!small) header->addWidget(tabsScroll, 1);
-    else header->addStretch();
+    if (!small)
+        header->addWidget(tabsScroll, 1);
+    else
+        header->addStretch();
     auto* refresh = new QToolButton;
     refresh->setObjectName(QStringLiteral("refreshJobSheets"));
     refresh->setToolTip(QStringLiteral("Refresh"));
@@ -213,7 +223,8 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
         QPointer<QScrollArea> scroller(tabsScroll);
         const auto reveal = [scroller, group, guard] {
             if (!scroller || !guard) return;
-            if (QAbstractButton* b = group->button(guard->quickTabIndex.value())) scroller->ensureWidgetVisible(b, 10, 0);
+            if (QAbstractButton* b = group->button(guard->quickTabIndex.value()))
+                scroller->ensureWidgetVisible(b, 10, 0);
         };
         c->quickTabIndex.subscribe(tabsScroll, reveal);
         QMetaObject::invokeMethod(tabsScroll, reveal, Qt::QueuedConnection);
@@ -242,9 +253,11 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
             auto* grid = new LazyCardGrid(columns, 0, 15);
             grid->setObjectName(QStringLiteral("jobSheetCards"));
             grid->setColumnSpacing(20);
-            grid->setCards(int(sheets->size()), [guard, sheets, small, cardWidth](int index, QWidget* canvas) -> QWidget* {
-                return guard ? repairs_kit::jobSheetCard(guard.data(), sheets->at(index), small, cardWidth, canvas) : nullptr;
-            });
+            grid->setCards(
+                int(sheets->size()), [guard, sheets, small, cardWidth](int index, QWidget* canvas) -> QWidget* {
+                    return guard ? repairs_kit::jobSheetCard(guard.data(), sheets->at(index), small, cardWidth, canvas)
+                                 : nullptr;
+                });
             return grid;
         });
         delete pager->data();
@@ -262,7 +275,8 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     c->jobSheetsList.subscribe(section, redraw);
     c->isLoading.subscribe(section, redraw);
     redraw();
-    auto* gated = new PermissionCheckerView({QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
+    auto* gated = new PermissionCheckerView(
+        {QStringLiteral("View All JobSheets"), QStringLiteral("View Own JobSheets")}, section);
     if (!small) return gated;
     // Small: a round add button floats over the section, for those denied the list as well.
     auto* holder = new QWidget;
@@ -278,7 +292,8 @@ QWidget* jobSheetListView(RepairsController* c, bool small) {
     fab->setIconSize(QSize(26, 26));
     fab->setFixedSize(56, 56);
     fab->setCursor(Qt::PointingHandCursor);
-    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }").arg(ThemeHelper::primaryColor().name()));
+    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
     QObject::connect(fab, &QToolButton::clicked, fab, [] { openRoute(QStringLiteral("/add-job-sheet")); });
     struct Float : QObject {
         QWidget* button;
@@ -329,7 +344,9 @@ void showTabsEditor(RepairsController* c) {
                     std::weak_ptr<std::function<void()>> again = redraw;
                     QObject::connect(remove, &QToolButton::clicked, list, [edit, name, again] {
                         edit->itemRemoveHandler(name);
-                        if (auto r = again.lock()) QMetaObject::invokeMethod(qApp, [r] { (*r)(); }, Qt::QueuedConnection);
+                        if (auto r = again.lock())
+                            QMetaObject::invokeMethod(
+                                qApp, [r] { (*r)(); }, Qt::QueuedConnection);
                     });
                     line->addWidget(remove);
                     line->addWidget(new QLabel(name), 1);
@@ -346,8 +363,9 @@ void showTabsEditor(RepairsController* c) {
             (*redraw)();
             column->addWidget(list, 1);
             auto* addRow = new QHBoxLayout;
-            auto* choice = new CustomDropDownList(QStringLiteral("Select Tab"), dropDownItems(JobsListTabsEdit::offered()),
-                                                  [edit](const QString& v, FocusNode*) { edit->selectedTab = v; });
+            auto* choice =
+                new CustomDropDownList(QStringLiteral("Select Tab"), dropDownItems(JobsListTabsEdit::offered()),
+                                       [edit](const QString& v, FocusNode*) { edit->selectedTab = v; });
             choice->setObjectName(QStringLiteral("selectTab"));
             addRow->addWidget(choice, 1);
             auto* add = new QToolButton;
@@ -364,15 +382,14 @@ void showTabsEditor(RepairsController* c) {
             });
             addRow->addWidget(add);
             column->addLayout(addRow);
-            auto* panel = new SideDialogueWrapper(
-                QStringLiteral("Job Sheets List Tabs"), body,
-                [guard, edit] {
-                    if (guard) guard->saveTabs(edit->tabsList);
-                    if (Navigator* nav = Navigator::instance()) nav->back();
-                },
-                {.onCancel = [] {
-                    if (Navigator* nav = Navigator::instance()) nav->back();
-                }});
+            auto* panel = new SideDialogueWrapper(QStringLiteral("Job Sheets List Tabs"), body,
+                                                  [guard, edit] {
+                                                      if (guard) guard->saveTabs(edit->tabsList);
+                                                      if (Navigator* nav = Navigator::instance()) nav->back();
+                                                  },
+                                                  {.onCancel = [] {
+                                                      if (Navigator* nav = Navigator::instance()) nav->back();
+                                                  }});
             panel->setObjectName(QStringLiteral("tabsEditor"));
             return panel;
         },
@@ -385,7 +402,8 @@ QWidget* roundedPanel(QWidget* child, const char* name) {
     auto* panel = new QFrame;
     panel->setObjectName(QString::fromLatin1(name));
     panel->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border-radius: 10px; }")
-                             .arg(panel->objectName(), (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
+                             .arg(panel->objectName(),
+                                  (getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2)).name()));
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(12, 10, 12, 10);
     box->addWidget(child);
@@ -418,8 +436,10 @@ QWidget* statusCard(const DashBordStatusModel& s, bool small) {
     card->setObjectName(QStringLiteral("repairStatusCard"));
     QColor face = color;
     face.setAlphaF(0.1);
-    card->setStyleSheet(QStringLiteral("QFrame#repairStatusCard { background: %1; border: 1px solid %2; border-radius: %3px; }")
-                            .arg(face.name(QColor::HexArgb), color.name()).arg(small ? 12 : 8));
+    card->setStyleSheet(
+        QStringLiteral("QFrame#repairStatusCard { background: %1; border: 1px solid %2; border-radius: %3px; }")
+            .arg(face.name(QColor::HexArgb), color.name())
+            .arg(small ? 12 : 8));
     card->setFixedHeight(100);
     auto* box = new QVBoxLayout(card);
     box->addWidget(repairs_kit::cardLabel(s.name, small ? 15 : 17, 500, color));
@@ -430,7 +450,9 @@ QWidget* statusCard(const DashBordStatusModel& s, bool small) {
 }
 
 QWidget* lineChart(RepairsController* c, int height) {
-    if (c->jobSheetData.isEmpty()) return roundedPanel(emptyText(QStringLiteral("No job sheet data available"), "noJobSheetData", height), "linePanel");
+    if (c->jobSheetData.isEmpty())
+        return roundedPanel(emptyText(QStringLiteral("No job sheet data available"), "noJobSheetData", height),
+                            "linePanel");
     plugins::AreaChartSpec spec;
     spec.objectName = QStringLiteral("repairLineChart");
     spec.spline = true;
@@ -486,7 +508,8 @@ QWidget* pieChart(RepairsController* c, int height, bool small) {
     auto* block = new QWidget;
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* title = repairs_kit::cardLabel(small ? QStringLiteral("Status Wise") : c->getStatusLabel() + QStringLiteral(" Wise"), 16, 600);
+    auto* title = repairs_kit::cardLabel(
+        small ? QStringLiteral("Status Wise") : c->getStatusLabel() + QStringLiteral(" Wise"), 16, 600);
     title->setObjectName(QStringLiteral("pieTitle"));
     column->addWidget(title);
     if (c->percentageWiseList.isEmpty()) {
@@ -555,7 +578,8 @@ QWidget* servicerCard(const QJsonObject& item, bool small) {
         QLabel* key = repairs_kit::cardLabel(it.key(), 15);
         key->setObjectName(QStringLiteral("servicerStatus"));
         row->addWidget(key, 1);
-        QLabel* value = repairs_kit::cardLabel(it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
+        QLabel* value = repairs_kit::cardLabel(
+            it.value().isString() ? it.value().toString() : QString::number(it.value().toDouble()), 15);
         value->setObjectName(QStringLiteral("servicerCount"));
         value->setFixedWidth(50);
         value->setAlignment(Qt::AlignCenter);
@@ -593,14 +617,18 @@ QWidget* repairDashboardView(RepairsController* c) {
         grid->setSpacing(10);
         const int columns = small ? 2 : (medium ? 3 : 5);
         const QList<DashBordStatusModel>& statuses = c->statusWiseList.value();
-        if (small && statuses.isEmpty()) grid->addWidget(emptyText(QStringLiteral("No Data's Available"), "noStatusCards", 60), 0, 0);
-        for (int i = 0; i < statuses.size(); ++i) grid->addWidget(statusCard(statuses.at(i), small), i / columns, i % columns);
+        if (small && statuses.isEmpty())
+            grid->addWidget(emptyText(QStringLiteral("No Data's Available"), "noStatusCards", 60), 0, 0);
+        for (int i = 0; i < statuses.size(); ++i)
+            grid->addWidget(statusCard(statuses.at(i), small), i / columns, i % columns);
         for (int col = 0; col < columns; ++col) grid->setColumnStretch(col, 1);
         box->addWidget(cards);
         // The charts: line and pie side by side, or one above the other.
-        QWidget* line = c->dashboardData.size() >= 4 || small
-                            ? lineChart(c, windowHeight / 2)
-                            : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2), "linePanel");
+        QWidget* line =
+            c->dashboardData.size() >= 4 || small
+                ? lineChart(c, windowHeight / 2)
+                : roundedPanel(emptyText(QStringLiteral("No sales data available"), "noSalesData", windowHeight / 2),
+                               "linePanel");
         QWidget* pie = c->dashboardLoaded.value() ? pieChart(c, int(windowHeight / (small ? 2.8 : 2.5)), small)
                                                   : roundedPanel(pieLoading(int(windowHeight / 2.5)), "piePanel");
         if (small) {
@@ -623,7 +651,8 @@ QWidget* repairDashboardView(RepairsController* c) {
             staffGrid->setSpacing(10);
             const int staffColumns = small ? 2 : 4;
             const QJsonArray items = c->dashboardData.value(QStringLiteral("staffWise")).toArray();
-            for (int i = 0; i < items.size(); ++i) staffGrid->addWidget(servicerCard(items.at(i).toObject(), small), i / staffColumns, i % staffColumns);
+            for (int i = 0; i < items.size(); ++i)
+                staffGrid->addWidget(servicerCard(items.at(i).toObject(), small), i / staffColumns, i % staffColumns);
             for (int col = 0; col < staffColumns; ++col) staffGrid->setColumnStretch(col, 1);
             box->addWidget(staff);
         }
@@ -682,10 +711,16 @@ QWidget* repairSettingsView(RepairsController* c) {
         {"Check List", IconKind::check, 0xFF825DBD, route("/repair-check-list")},
         {"Notification", IconKind::bell, 0xFF12A900, route("/repair-notification-settings")},
         {"Features & Options", IconKind::settings, 0xFF2055FF, route("/repair-form-settings")},
-        {"List Tabs", IconKind::table, 0xFF2055FF, [guard] { if (guard) guard->handleJobsheetsListTabSettings(); }},
+        {"List Tabs", IconKind::table, 0xFF2055FF,
+         [guard] {
+             if (guard) guard->handleJobsheetsListTabSettings();
+         }},
         {"Accessories", IconKind::grid, 0xFFFF3C94, route("/repair-accessories")},
         {"Custom Fields", IconKind::document, 0xFFA941FF,
-         [] { openRoute(QStringLiteral("/custom-field-settings"), QVariantList{QStringLiteral("/custom-field-settings"), QStringLiteral("jobSheet")}); }},
+         [] {
+             openRoute(QStringLiteral("/custom-field-settings"),
+                       QVariantList{QStringLiteral("/custom-field-settings"), QStringLiteral("jobSheet")});
+         }},
     };
     auto* grid = new QGridLayout;
     auto* holder = new QWidget;
@@ -717,12 +752,16 @@ QWidget* repairSettingsView(RepairsController* c) {
             // Small: two cells sharing the width, each tile filling its cell; else tiles at their size.
             for (QWidget* t : tiles) {
                 t->setSizePolicy(small ? QSizePolicy::Ignored : QSizePolicy::Fixed, QSizePolicy::Fixed);
-                if (small) t->setMaximumWidth(QWIDGETSIZE_MAX), t->setMinimumWidth(0);
-                else t->setFixedSize(t->sizeHint());
+                if (small)
+                    t->setMaximumWidth(QWIDGETSIZE_MAX), t->setMinimumWidth(0);
+                else
+                    t->setFixedSize(t->sizeHint());
             }
             for (int i = 0; i < tiles.size(); ++i)
-                if (small) grid->addWidget(tiles[i], i / n, i % n);
-                else grid->addWidget(tiles[i], i / n, i % n, Qt::AlignLeft | Qt::AlignTop);
+                if (small)
+                    grid->addWidget(tiles[i], i / n, i % n);
+                else
+                    grid->addWidget(tiles[i], i / n, i % n, Qt::AlignLeft | Qt::AlignTop);
             for (int col = 0; col < 12; ++col) grid->setColumnStretch(col, small && col < n ? 1 : 0);
             if (!small) grid->setColumnStretch(n, 1);
         }
@@ -752,11 +791,18 @@ QWidget* landing(RepairsController* c, bool small) {
         QString route;
         const char* name;
     };
-    QList<Entry> entries = {{QStringLiteral("Dashboard"), IconKind::chart, 0, {}, "menuDashboard"},
-                            {sheets, IconKind::document, 1, {}, "menuJobSheets"},
-                            {QStringLiteral("Reports"), IconKind::table, -1, QStringLiteral("/repair-reports"), "menuReports"}};
-    if (!small) entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"), "menuSpareOrders"};
-    entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"), IconKind::settings, small ? 3 : 4, {}, "menuSettings"};
+    QList<Entry> entries = {
+        {QStringLiteral("Dashboard"), IconKind::chart, 0, {}, "menuDashboard"},
+        {sheets, IconKind::document, 1, {}, "menuJobSheets"},
+        {QStringLiteral("Reports"), IconKind::table, -1, QStringLiteral("/repair-reports"), "menuReports"}};
+    if (!small)
+        entries << Entry{QStringLiteral("Spare Orders"), IconKind::box, -1, QStringLiteral("/spare-request-manage"),
+                         "menuSpareOrders"};
+    entries << Entry{small ? QStringLiteral("Other") : QStringLiteral("Settings"),
+                     IconKind::settings,
+                     small ? 3 : 4,
+                     {},
+                     "menuSettings"};
     QHash<int, int> pageOf;  // landing index -> stack page
     pageOf.insert(0, stack->addWidget(repairDashboardView(c)));
     pageOf.insert(1, stack->addWidget(jobSheetListView(c, small)));
@@ -790,7 +836,8 @@ QWidget* landing(RepairsController* c, bool small) {
             };
             if (small) {
                 // The bottom bar: each entry's icon over its caption, the selected one in the primary colour.
-                const QColor ink = e.index == current ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor().darker(220);
+                const QColor ink =
+                    e.index == current ? ThemeHelper::primaryColor() : ThemeHelper::getCommenBorderColor().darker(220);
                 auto* item = new QToolButton;
                 item->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
                 item->setText(e.title);
@@ -801,8 +848,10 @@ QWidget* landing(RepairsController* c, bool small) {
                 item->setAutoRaise(true);
                 item->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
                 item->setFixedHeight(58);
-                item->setStyleSheet(QStringLiteral("QToolButton { border: none; color: %1; font-weight: %2; } QToolButton:checked { background: transparent; }")
-                                        .arg(ink.name(), e.index == current ? QStringLiteral("600") : QStringLiteral("400")));
+                item->setStyleSheet(
+                    QStringLiteral("QToolButton { border: none; color: %1; font-weight: %2; } QToolButton:checked { "
+                                   "background: transparent; }")
+                        .arg(ink.name(), e.index == current ? QStringLiteral("600") : QStringLiteral("400")));
                 QObject::connect(item, &QToolButton::clicked, item, tap);
                 item->setObjectName(QString::fromLatin1(e.name));
                 item->setAccessibleName(e.title);
@@ -869,15 +918,18 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     logo->setFixedSize(100, 40);
     logo->setAlignment(Qt::AlignCenter);
     UserstateController* state = Registry::instance().findIfRegistered<UserstateController>();
-    const QImage image = SettingsHelper::getBusinessLogo(state ? state->settingsModel.value().logoPath.value_or(QString()) : QString());
-    if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    const QImage image =
+        SettingsHelper::getBusinessLogo(state ? state->settingsModel.value().logoPath.value_or(QString()) : QString());
+    if (!image.isNull())
+        logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     row->addWidget(logo);
     row->addSpacing(80);
     auto* divider = new QFrame;
     divider->setObjectName(QStringLiteral("repairBarDivider"));
     divider->setFrameShape(QFrame::VLine);
     divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(appBarLineColor().name(QColor::HexArgb)));
+    divider->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(appBarLineColor().name(QColor::HexArgb)));
     row->addWidget(divider);
     auto* gap = new QWidget;
     gap->setFixedWidth(10);
@@ -890,7 +942,8 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     search->setMinimumWidth(120);
     search->setStyleSheet(QStringLiteral("QLineEdit { border: 1px solid %1; border-radius: 6px; padding: 0 8px; }")
                               .arg(ThemeHelper::getCommenBorderColor().name()));
-    QAction* filterIcon = search->addAction(makeIcon(IconKind::filter, ThemeHelper::primaryColor(), 18), QLineEdit::TrailingPosition);
+    QAction* filterIcon =
+        search->addAction(makeIcon(IconKind::filter, ThemeHelper::primaryColor(), 18), QLineEdit::TrailingPosition);
     filterIcon->setObjectName(QStringLiteral("repairSearchFilter"));
     filterIcon->setToolTip(QStringLiteral("Filter"));
     QObject::connect(filterIcon, &QAction::triggered, search, [guard] {
@@ -948,7 +1001,8 @@ RepairsView::RepairsView(QWidget* parent) : QWidget(parent) {
     s.actions->addWidget(smallAccount);
     struct NarrowSwaps : QObject {
         QList<QWidget*> wide, narrow;
-        NarrowSwaps(QObject* owner, QList<QWidget*> w, QList<QWidget*> n) : QObject(owner), wide(std::move(w)), narrow(std::move(n)) {}
+        NarrowSwaps(QObject* owner, QList<QWidget*> w, QList<QWidget*> n)
+            : QObject(owner), wide(std::move(w)), narrow(std::move(n)) {}
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::Resize) {
                 const int width = static_cast<QWidget*>(o)->width();

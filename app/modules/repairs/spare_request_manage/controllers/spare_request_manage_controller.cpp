@@ -24,8 +24,10 @@ QueryParams SpareRequestManageController::getPayload() const {
     QueryParams q;
     q.add(QStringLiteral("status"), statusList.value(selectedStatusIndex.value()));
     if (!fromDateController.text.value().isEmpty() && !toDateController.text.value().isEmpty())
-        q.add(QStringLiteral("from"), fromDateController.text.value()).add(QStringLiteral("to"), toDateController.text.value());
-    if (const SessionState* s = SessionState::current()) q.addIfSet(QStringLiteral("location"), s->selectedLocation.value().id.value_or(QString()));
+        q.add(QStringLiteral("from"), fromDateController.text.value())
+            .add(QStringLiteral("to"), toDateController.text.value());
+    if (const SessionState* s = SessionState::current())
+        q.addIfSet(QStringLiteral("location"), s->selectedLocation.value().id.value_or(QString()));
     q.addIfSet(QStringLiteral("servicer"), servicerIdController.text.value());
     q.addIfSet(QStringLiteral("advisor"), advisorIdController.text.value());
     q.addIfSet(QStringLiteral("item"), selectedSpare.value().id.value_or(QString()));
@@ -80,7 +82,8 @@ void SpareRequestManageController::getTableRows() {
     for (qsizetype i = 0; i < list.size(); ++i) {
         const SpareRequestModel& r = list[i];
         const QString name = r.item ? r.item->name.value_or(QString()) : QString();
-        const QString date = r.date && r.date->isValid() ? r.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A");
+        const QString date = r.date && r.date->isValid() ? r.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                                                         : QStringLiteral("N/A");
         const auto person = [](const Box<UserModel>& u) {
             return u && u->name && !u->name->isEmpty() ? *u->name : QStringLiteral("N/A");
         };
@@ -104,36 +107,44 @@ void SpareRequestManageController::selectStatusTab(int index) {
     Q_UNUSED(task);
 }
 
-QList<SpareRequestManageController::Action> SpareRequestManageController::getActionButtons(const SpareRequestModel& request) {
+QList<SpareRequestManageController::Action> SpareRequestManageController::getActionButtons(
+    const SpareRequestModel& request) {
     JobSheetModel sheet;
     sheet.servicer = request.servicer;
     const SpareActor actor = SparePartRequestController::actorFor(sheet);
     QList<Action> out;
     for (const QString& next : allowedSpareMoves(request.status.value_or(QString()), actor)) {
         static const QHash<QString, QString> labels = {
-            {QStringLiteral("Approved"), QStringLiteral("Approve")}, {QStringLiteral("Rejected"), QStringLiteral("Reject")},
-            {QStringLiteral("Allotted"), QStringLiteral("Allot")},   {QStringLiteral("Used"), QStringLiteral("Used")},
+            {QStringLiteral("Approved"), QStringLiteral("Approve")},
+            {QStringLiteral("Rejected"), QStringLiteral("Reject")},
+            {QStringLiteral("Allotted"), QStringLiteral("Allot")},
+            {QStringLiteral("Used"), QStringLiteral("Used")},
         };
         out.append({labels.value(next, next), next});
     }
     if (!out.isEmpty()) return out;
     const bool unverified = !request.originalSpare || !request.originalSpare->verifiedBy;
-    if (request.status == QLatin1String(status::kUsed) && unverified && actor.canApprove) return {{QStringLiteral("Verify"), {}}};
+    if (request.status == QLatin1String(status::kUsed) && unverified && actor.canApprove)
+        return {{QStringLiteral("Verify"), {}}};
     return {{QStringLiteral("View Logs"), {}}};
 }
 
-void SpareRequestManageController::sparePartsStatusUpdateHandler(const SpareRequestModel& request, const QString& actionStatus) {
+void SpareRequestManageController::sparePartsStatusUpdateHandler(const SpareRequestModel& request,
+                                                                 const QString& actionStatus) {
     if (!openSpareDialog) return;
     JobSheetModel sheet;
     sheet.id = request.jobSheetId;
     sheet.servicer = request.servicer;
     QPointer<SpareRequestManageController> self(this);
-    openSpareDialog(sheet, spareLineFromRequest(request), [self] {
-        if (self) {
-            auto task = self->getData();
-            Q_UNUSED(task);
-        }
-    }, actionStatus);
+    openSpareDialog(
+        sheet, spareLineFromRequest(request),
+        [self] {
+            if (self) {
+                auto task = self->getData();
+                Q_UNUSED(task);
+            }
+        },
+        actionStatus);
 }
 
 SpareRequestModel SpareRequestManageController::requestOf(const QString& id) const {

@@ -3,10 +3,10 @@
 // cards by pageIndex and pageLimit). It starts empty; a failed load keeps what was shown.
 #pragma once
 
+#include "app/data/api/api_path.h"
 #include "app/data/models/job_sheet_model.h"
 #include "app/data/models/product_model.h"
 #include "app/data/models/spare_part_model.h"
-#include "app/data/api/api_path.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"
 #include "app/platform/rx.h"
@@ -63,7 +63,8 @@ public:
     // The spare status dialog for a request (the hook, filled by the routes file); a taken change
     // reloads the list.
     void sparePartsStatusUpdateHandler(const SpareRequestModel& request, const QString& actionStatus = {});
-    static inline std::function<void(const JobSheetModel&, const SparesUsedModel&, std::function<void()>, QString)> openSpareDialog;
+    static inline std::function<void(const JobSheetModel&, const SparesUsedModel&, std::function<void()>, QString)>
+        openSpareDialog;
     // The request of a row id (an empty request when none).
     SpareRequestModel requestOf(const QString& id) const;
 

@@ -2,16 +2,16 @@
 
 #include "app/helpers/repair_helpers.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
@@ -66,26 +66,35 @@ SpareRequestManageController* controller() {
 
 QWidget* actionButton(SpareRequestManageController* c, const SpareRequestModel& request, const Action& a) {
     QPointer<SpareRequestManageController> guard(c);
-    auto* b = new IconButtonV2({.bgColor = actionButtonColor(a.label, a.status), .titleColor = Qt::white,
-                                .onTap = [guard, request, a] { if (guard) guard->sparePartsStatusUpdateHandler(request, a.status); },
-                                .title = a.label, .size = 12, .titleWeight = 500, .radius = 5});
+    auto* b = new IconButtonV2({.bgColor = actionButtonColor(a.label, a.status),
+                                .titleColor = Qt::white,
+                                .onTap =
+                                    [guard, request, a] {
+                                        if (guard) guard->sparePartsStatusUpdateHandler(request, a.status);
+                                    },
+                                .title = a.label,
+                                .size = 12,
+                                .titleWeight = 500,
+                                .radius = 5});
     b->setObjectName(QStringLiteral("spareActionButton"));
     return b;
 }
 
 // The taps on the action cells: the button under the pointer opens the dialog.
 void watchActionTaps(ListGrid* list, SpareRequestManageController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [c](const RowTap& tap) {
-        const SpareRequestModel request = c->requestOf(tap.row.id);
-        const QList<Action> actions = SpareRequestManageController::getActionButtons(request);
-        const QList<QRect> rects = actionButtonRects(tap.rect(), int(actions.size()));
-        for (int i = 0; i < rects.size(); ++i)
-            if (rects[i].contains(tap.pos())) {
-                c->sparePartsStatusUpdateHandler(request, actions[i].status);
-                return true;
-            }
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [c](const RowTap& tap) {
+            const SpareRequestModel request = c->requestOf(tap.row.id);
+            const QList<Action> actions = SpareRequestManageController::getActionButtons(request);
+            const QList<QRect> rects = actionButtonRects(tap.rect(), int(actions.size()));
+            for (int i = 0; i < rects.size(); ++i)
+                if (rects[i].contains(tap.pos())) {
+                    c->sparePartsStatusUpdateHandler(request, actions[i].status);
+                    return true;
+                }
+            return true;
+        });
 }
 
 QWidget* statusTabs(SpareRequestManageController* c, bool wrapped) {
@@ -98,9 +107,16 @@ QWidget* statusTabs(SpareRequestManageController* c, bool wrapped) {
         const bool on = i == c->selectedStatusIndex.value();
         auto* tab = new IconButtonV2({.bgColor = on ? ThemeHelper::primaryColor() : Qt::transparent,
                                       .titleColor = on ? QColor(Qt::white) : inkColor(),
-                                      .onTap = [guard, i] { if (guard) guard->selectStatusTab(i); },
-                                      .title = c->statusList[i], .size = 12, .radius = wrapped ? 16.0 : 6.0, .horizontalPadding = 12,
-                                      .verticalPadding = 6, .showBorder = !on});
+                                      .onTap =
+                                          [guard, i] {
+                                              if (guard) guard->selectStatusTab(i);
+                                          },
+                                      .title = c->statusList[i],
+                                      .size = 12,
+                                      .radius = wrapped ? 16.0 : 6.0,
+                                      .horizontalPadding = 12,
+                                      .verticalPadding = 6,
+                                      .showBorder = !on});
         tab->setObjectName(QStringLiteral("statusTab"));
         row->addWidget(tab);
     }
@@ -122,9 +138,10 @@ void openFilter(SpareRequestManageController* c) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         if (SpareRequestManageController* c = guard.data()) {
-            auto* spare = ProductDropDownSearch({&c->spareSearchController, &c->spareFocusNode}, [guard](const ProductModel& p) {
-                if (guard) guard->selectedSpare.set(p);
-            });
+            auto* spare =
+                ProductDropDownSearch({&c->spareSearchController, &c->spareFocusNode}, [guard](const ProductModel& p) {
+                    if (guard) guard->selectedSpare.set(p);
+                });
             spare->setObjectName(QStringLiteral("spareFilterPicker"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Spare"), spare));
             column->addWidget(reportDateLine(c->fromDateController, c->toDateController, c->dateLabel));
@@ -139,12 +156,18 @@ void openFilter(SpareRequestManageController* c) {
                 };
             };
             auto* servicer = UserDropDownSearch(users(false), {&c->servicerNameController, &c->servicerFocusNode},
-                                                [guard](const UserModel& u) { if (guard) guard->servicerIdController.setText(u.id.value_or(QString())); },
+                                                [guard](const UserModel& u) {
+                                                    if (guard)
+                                                        guard->servicerIdController.setText(u.id.value_or(QString()));
+                                                },
                                                 {.hintText = QStringLiteral("Select Servicer")});
             servicer->setObjectName(QStringLiteral("servicerFilter"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Servicer"), servicer));
             auto* advisor = UserDropDownSearch(users(true), {&c->advisorNameController, &c->advisorFocusNode},
-                                               [guard](const UserModel& u) { if (guard) guard->advisorIdController.setText(u.id.value_or(QString())); },
+                                               [guard](const UserModel& u) {
+                                                   if (guard)
+                                                       guard->advisorIdController.setText(u.id.value_or(QString()));
+                                               },
                                                {.hintText = QStringLiteral("Select Advisor")});
             advisor->setObjectName(QStringLiteral("advisorFilter"));
             column->addWidget(new FormChildWithTitle(QStringLiteral("Advisor"), advisor));
@@ -175,9 +198,10 @@ QWidget* card(SpareRequestManageController* c, const SpareRequestModel& r) {
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("spareRequestCard"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#spareRequestCard { background: %1; border-radius: 10px; border: 1px solid %2; }")
-                           .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name(),
-                                withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
+    box->setStyleSheet(
+        QStringLiteral("#spareRequestCard { background: %1; border-radius: 10px; border: 1px solid %2; }")
+            .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3)).name(),
+                 withOpacity(inkColor(), 0.12).name(QColor::HexArgb)));
     auto* column = new QVBoxLayout(box);
     auto* head = new QHBoxLayout;
     auto* left = new QVBoxLayout;
@@ -185,7 +209,8 @@ QWidget* card(SpareRequestManageController* c, const SpareRequestModel& r) {
     job->setObjectName(QStringLiteral("cardJobNo"));
     left->addWidget(job);
     auto* date = new QLabel(QStringLiteral("Date: ") +
-                            (r.date && r.date->isValid() ? r.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A")));
+                            (r.date && r.date->isValid() ? r.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy"))
+                                                         : QStringLiteral("N/A")));
     date->setStyleSheet(QStringLiteral("QLabel { color: grey; }"));
     left->addWidget(date);
     head->addLayout(left, 1);
@@ -209,8 +234,11 @@ QWidget* card(SpareRequestManageController* c, const SpareRequestModel& r) {
         row->addWidget(v, 1);
         column->addLayout(row);
     };
-    const auto person = [](const Box<UserModel>& u) { return u && u->name && !u->name->isEmpty() ? *u->name : QStringLiteral("N/A"); };
-    info(QStringLiteral("Spare Name"), r.item ? r.item->name.value_or(QString()) : QString(), QStringLiteral("cardSpareName"));
+    const auto person = [](const Box<UserModel>& u) {
+        return u && u->name && !u->name->isEmpty() ? *u->name : QStringLiteral("N/A");
+    };
+    info(QStringLiteral("Spare Name"), r.item ? r.item->name.value_or(QString()) : QString(),
+         QStringLiteral("cardSpareName"));
     info(QStringLiteral("Technician"), person(r.servicer), QStringLiteral("cardTechnician"));
     info(QStringLiteral("Advisor"), person(r.advisor), QStringLiteral("cardAdvisor"));
     auto* actions = new QHBoxLayout;
@@ -228,10 +256,19 @@ QWidget* largeLayout(SpareRequestManageController* c) {
     QPointer<SpareRequestManageController> guard(c);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([guard] { if (guard) { auto t = guard->getData(); Q_UNUSED(t); } }, false);
+    auto* refresh = new RefreshButton(
+        [guard] {
+            if (guard) {
+                auto t = guard->getData();
+                Q_UNUSED(t);
+            }
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* filter = new FilterButton([guard] { if (guard) openFilter(guard); });
+    auto* filter = new FilterButton([guard] {
+        if (guard) openFilter(guard);
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(filter);
     column->addLayout(bar);
@@ -260,15 +297,19 @@ QWidget* largeLayout(SpareRequestManageController* c) {
                 p.setRenderHint(QPainter::Antialiasing);
                 p.setFont(appFont(11, 500));
                 for (int i = 0; i < rects.size(); ++i) {
-                    paintRounded(p, rects[i], 5, actionButtonColor(actions[i].label, actions[i].status), Qt::transparent, 0);
+                    paintRounded(p, rects[i], 5, actionButtonColor(actions[i].label, actions[i].status),
+                                 Qt::transparent, 0);
                     p.setPen(Qt::white);
-                    p.drawText(rects[i], Qt::AlignCenter, QFontMetrics(p.font()).elidedText(actions[i].label, Qt::ElideRight, rects[i].width() - 4));
+                    p.drawText(
+                        rects[i], Qt::AlignCenter,
+                        QFontMetrics(p.font()).elidedText(actions[i].label, Qt::ElideRight, rects[i].width() - 4));
                 }
                 p.restore();
             };
         }
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
-                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = true}, .filterRow = true}});
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
+                               .grid = {.style = {.borderRadius = 10, .isScaleMode = true}, .filterRow = true}});
     list->setObjectName(QStringLiteral("spareOrdersGrid"));
     watchActionTaps(list, c);
     column->addWidget(list, 1);
@@ -283,10 +324,17 @@ QWidget* smallLayout(SpareRequestManageController* c) {
     QPointer<SpareRequestManageController> guard(c);
     auto* bar = new QHBoxLayout;
     bar->addStretch(1);
-    auto* refresh = new RefreshButtonMobile([guard] { if (guard) { auto t = guard->getData(); Q_UNUSED(t); } });
+    auto* refresh = new RefreshButtonMobile([guard] {
+        if (guard) {
+            auto t = guard->getData();
+            Q_UNUSED(t);
+        }
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* filter = new FilterButtonMobile([guard] { if (guard) openFilter(guard); });
+    auto* filter = new FilterButtonMobile([guard] {
+        if (guard) openFilter(guard);
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(filter);
     column->addLayout(bar);
@@ -311,8 +359,11 @@ QWidget* smallLayout(SpareRequestManageController* c) {
             list->addWidget(none);
         }
         list->addStretch(1);
-        PaginationFigures figures{.from = guard->itemStartCount(), .to = guard->itemEndCount(), .totalDocs = guard->spareRequestList.size(),
-                                  .pageNo = guard->pageIndex.value(), .limit = QString::number(guard->pageLimit.value()),
+        PaginationFigures figures{.from = guard->itemStartCount(),
+                                  .to = guard->itemEndCount(),
+                                  .totalDocs = guard->spareRequestList.size(),
+                                  .pageNo = guard->pageIndex.value(),
+                                  .limit = QString::number(guard->pageLimit.value()),
                                   .totalPages = guard->totalPageCount()};
         auto* pager = new PaginationWidgetV2(figures, [guard](int page, int limit) {
             if (guard) {

@@ -72,26 +72,34 @@ void DsepReportController::getPrimaryTableHead() {
     // hold the window at the width of all of them).
     GridColumn item = col("item", "", 300), type = col("type", "Type", 50);
     item.frozen = type.frozen = GridFrozen::start;
-    grid.tableColumns = {item,        type,         col("voucherValue", "Voucher Value", 130),
-                         col("actualValue", "Actual Value", 130), col("due", "Due", 130), col("bankDr", "Bank (Dr)", 130),
-                         col("bankCr", "Bank (Cr)", 130), col("cashDr", "Cash (Dr)", 130),  col("cashCr", "Cash (Cr)", 130),
-                         col("advance", "Advance", 130),  adjustment};
+    grid.tableColumns = {item,
+                         type,
+                         col("voucherValue", "Voucher Value", 130),
+                         col("actualValue", "Actual Value", 130),
+                         col("due", "Due", 130),
+                         col("bankDr", "Bank (Dr)", 130),
+                         col("bankCr", "Bank (Cr)", 130),
+                         col("cashDr", "Cash (Dr)", 130),
+                         col("cashCr", "Cash (Cr)", 130),
+                         col("advance", "Advance", 130),
+                         adjustment};
 }
 
 GridRow dsepPrimaryRow(const QList<GridColumn>& columns, const dsep_report_data_model::PrimaryTable& line) {
     using dsep_report_data_model::dsepAmountText;
-    return makeRow(columns, line.id.value_or(QString()),
-                   {{QStringLiteral("item"), line.name.value_or(QString())},
-                    {QStringLiteral("type"), line.isCredit.value_or(false) ? QStringLiteral("Cr") : QStringLiteral("Dr")},
-                    {QStringLiteral("voucherValue"), dsepAmountText(line.totalAmount)},
-                    {QStringLiteral("actualValue"), dsepAmountText(line.actualAmount)},
-                    {QStringLiteral("due"), dsepAmountText(line.dueAmount)},
-                    {QStringLiteral("bankDr"), dsepAmountText(line.bankDebit)},
-                    {QStringLiteral("bankCr"), dsepAmountText(line.bankCredit)},
-                    {QStringLiteral("cashDr"), dsepAmountText(line.cashDebit)},
-                    {QStringLiteral("cashCr"), dsepAmountText(line.cashCredit)},
-                    {QStringLiteral("advance"), dsepAmountText(line.advanceBalance)},
-                    {QStringLiteral("adjustment"), dsepAmountText(line.adjustment)}});
+    return makeRow(
+        columns, line.id.value_or(QString()),
+        {{QStringLiteral("item"), line.name.value_or(QString())},
+         {QStringLiteral("type"), line.isCredit.value_or(false) ? QStringLiteral("Cr") : QStringLiteral("Dr")},
+         {QStringLiteral("voucherValue"), dsepAmountText(line.totalAmount)},
+         {QStringLiteral("actualValue"), dsepAmountText(line.actualAmount)},
+         {QStringLiteral("due"), dsepAmountText(line.dueAmount)},
+         {QStringLiteral("bankDr"), dsepAmountText(line.bankDebit)},
+         {QStringLiteral("bankCr"), dsepAmountText(line.bankCredit)},
+         {QStringLiteral("cashDr"), dsepAmountText(line.cashDebit)},
+         {QStringLiteral("cashCr"), dsepAmountText(line.cashCredit)},
+         {QStringLiteral("advance"), dsepAmountText(line.advanceBalance)},
+         {QStringLiteral("adjustment"), dsepAmountText(line.adjustment)}});
 }
 
 QString DsepReportController::differenceText(const dsep_report_data_model::PaymentAccount& account) {

@@ -45,13 +45,20 @@ QLabel* cell(const QString& text, bool header) {
 QWidget* accountsTable(const DsepReportController* c) {
     auto* table = new QFrame;
     table->setObjectName(QStringLiteral("paymentAccountsTable"));
-    const QString line = getThemeStatus() ? QStringLiteral("rgba(31, 29, 44, 40)") : QStringLiteral("rgba(255, 255, 255, 40)");
-    table->setStyleSheet(QStringLiteral("#paymentAccountsTable QLabel { border-right: 1px solid %1; border-bottom: 1px solid %1; }").arg(line));
+    const QString line =
+        getThemeStatus() ? QStringLiteral("rgba(31, 29, 44, 40)") : QStringLiteral("rgba(255, 255, 255, 40)");
+    table->setStyleSheet(
+        QStringLiteral("#paymentAccountsTable QLabel { border-right: 1px solid %1; border-bottom: 1px solid %1; }")
+            .arg(line));
     auto* grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(0);
-    const QStringList headers{QStringLiteral("Name"),       QStringLiteral("Opening Balance"), QStringLiteral("Total Debit Value"),
-                              QStringLiteral("Total Credit Value"), QStringLiteral("Difference"), QStringLiteral("Closing Balance")};
+    const QStringList headers{QStringLiteral("Name"),
+                              QStringLiteral("Opening Balance"),
+                              QStringLiteral("Total Debit Value"),
+                              QStringLiteral("Total Credit Value"),
+                              QStringLiteral("Difference"),
+                              QStringLiteral("Closing Balance")};
     const QList<int> flex{3, 2, 2, 2, 2, 1};
     for (int i = 0; i < headers.size(); ++i) {
         QLabel* h = cell(headers.at(i), true);
@@ -64,8 +71,9 @@ QWidget* accountsTable(const DsepReportController* c) {
     }
     int r = 1;
     for (const dsep_report_data_model::PaymentAccount& a : c->reportData.value().paymentAccounts) {
-        const QStringList cells{a.name.value_or(QString()), dsepAmountText(a.openingBalance), dsepAmountText(a.totalDebit),
-                                dsepAmountText(a.totalCredit), DsepReportController::differenceText(a), dsepAmountText(a.closingBalance)};
+        const QStringList cells{
+            a.name.value_or(QString()),    dsepAmountText(a.openingBalance),        dsepAmountText(a.totalDebit),
+            dsepAmountText(a.totalCredit), DsepReportController::differenceText(a), dsepAmountText(a.closingBalance)};
         for (int i = 0; i < cells.size(); ++i) {
             QLabel* l = cell(cells.at(i), false);
             if (i == 4) l->setObjectName(QStringLiteral("differenceCell"));
@@ -92,11 +100,16 @@ QWidget* dsepLayout(bool small) {
     const auto filter = [self] {
         if (self) self->openFilterMenuHandler();
     };
-    QWidget* refreshButton = small ? static_cast<QWidget*>(new RefreshButtonMobile(reload)) : static_cast<QWidget*>(new RefreshButton(reload, false));
+    QWidget* refreshButton = small ? static_cast<QWidget*>(new RefreshButtonMobile(reload))
+                                   : static_cast<QWidget*>(new RefreshButton(reload, false));
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    QWidget* filterButton = small ? static_cast<QWidget*>(new FilterButtonMobile(filter))
-                                  : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = filter,
-                                                                            .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4}));
+    QWidget* filterButton =
+        small ? static_cast<QWidget*>(new FilterButtonMobile(filter))
+              : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                        .onTap = filter,
+                                                        .title = QStringLiteral("Filter"),
+                                                        .icon = IconKind::filter,
+                                                        .gap = 4}));
     filterButton->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(refreshButton);
     bar->addWidget(filterButton);
@@ -113,16 +126,21 @@ QWidget* dsepLayout(bool small) {
         column->setContentsMargins(0, 0, 0, 0);
         const QList<GridColumn> columns = self->grid.tableColumns;
         auto* rows = new RecordTableModel<dsep_report_data_model::PrimaryTable>(
-            columns, [columns](const dsep_report_data_model::PrimaryTable& line) { return dsepPrimaryRow(columns, line); }, body);
+            columns,
+            [columns](const dsep_report_data_model::PrimaryTable& line) { return dsepPrimaryRow(columns, line); },
+            body);
         rows->bind(self->primaryLines);
         // Every line the server sent, on one card: no pages.
-        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
+        auto* grid = new ListGrid(self->grid, {.variant = ListGridVariant::allRows,
+                                               .grid = {.style = {.borderRadius = 10, .isScaleMode = true}},
+                                               .rows = rows});
         grid->setObjectName(QStringLiteral("PrimaryTableWidget"));
         // 100 for the header and 50 a row.
         grid->setFixedHeight(100 + 50 * int(self->primaryLines.size()));
         column->addWidget(grid);
         column->addSpacing(20);
-        auto* accounts = new ContainerWrapper(accountsTable(self), {.title = QStringLiteral("Payment Accounts"), .titleInside = true});
+        auto* accounts = new ContainerWrapper(accountsTable(self),
+                                              {.title = QStringLiteral("Payment Accounts"), .titleInside = true});
         accounts->setObjectName(QStringLiteral("paymentAccounts"));
         column->addWidget(accounts);
         column->addSpacing(70);
@@ -168,8 +186,10 @@ DsepReportView::DsepReportView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DsepReportView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return dsep_view::dsepLayout(false); }, {}, [] { return dsep_view::dsepLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, switcher, true, this));
+    auto* switcher = new ResponsiveWidget([] { return dsep_view::dsepLayout(false); }, {},
+                                          [] { return dsep_view::dsepLayout(true); });
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")},
+                                                switcher, true, this));
 }
 
 }  // namespace kemora::dsep_report

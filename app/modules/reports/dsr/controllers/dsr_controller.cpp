@@ -27,7 +27,8 @@ void DsrController::onInit() {
     toDateController.setText(today);
     if (const SessionState* s = SessionState::current())
         for (const LocationModel& l : s->user.value().locations.value_or(QList<LocationModel>{}))
-            selectedLocations.append(MultiSelectItem{.key = l.name.value_or(QString()), .value = l.id.value_or(QString())});
+            selectedLocations.append(
+                MultiSelectItem{.key = l.name.value_or(QString()), .value = l.id.value_or(QString())});
 }
 
 QList<SaleModel> DsrController::sales() const {
@@ -70,10 +71,10 @@ QCoro::Task<> DsrController::handleSalesData() {
     QPointer<DsrController> self(this);
     // Sales and returns apart: a returned line counts once, as returned; the payments are the sales'
     // (what "Payment Wise (Sales)" and its DUE row add up to).
-    const dsr::Summaries built = co_await dsr::summariesOnWorker(sales(), salesReturns(), &saleModelToJson,
-                                                                 [](const QByteArray& sold, const QByteArray& returns) {
-                                                                     return dsr::Summaries{dsr::accountWiseReports(sold), dsr::itemWiseReports(sold, returns)};
-                                                                 });
+    const dsr::Summaries built = co_await dsr::summariesOnWorker(
+        sales(), salesReturns(), &saleModelToJson, [](const QByteArray& sold, const QByteArray& returns) {
+            return dsr::Summaries{dsr::accountWiseReports(sold), dsr::itemWiseReports(sold, returns)};
+        });
     if (!self) co_return;
     dsr::showSummaries(*this, built);
     bills.assign(sales());
@@ -184,7 +185,8 @@ GridRow dsrBillRow(const QList<GridColumn>& columns, const SaleModel& s, qsizety
     double qty = 0;
     if (s.itemLines)
         for (const auto& line : *s.itemLines) qty += line.quantity.value_or(0);
-    const QString date = s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
+    const QString date =
+        s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
     return makeRow(columns, s.id.value_or(QString()),
                    {{QStringLiteral("sn"), double(index + 1)},
                     {QStringLiteral("date"), date},
@@ -213,7 +215,8 @@ QCoro::Task<> DsrController::resetFilters() {
 
 QCoro::Task<> DsrController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Sale Report"), grid.gridState(), {QStringLiteral("qty"), QStringLiteral("amount")},
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Sale Report"), grid.gridState(),
+                                         {QStringLiteral("qty"), QStringLiteral("amount")},
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 
@@ -241,21 +244,24 @@ QCoro::Task<> DsrController::exportExcel() {
     const QList<SaleModel> shown = sales();
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const SaleModel& s = shown.at(i);
-        sheet.rows << makeRow(columns, s.id.value_or(QString()),
-                              {{QStringLiteral("sn"), double(i + 1)},
-                               {QStringLiteral("date"), s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                               {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
-                               {QStringLiteral("taxable"), s.taxableValue.value_or(0)},
-                               {QStringLiteral("tax"), s.taxValue.value_or(0)},
-                               {QStringLiteral("discount"), s.discount.value_or(0)},
-                               {QStringLiteral("total"), s.finalTotal.value_or(0)}});
+        sheet.rows << makeRow(
+            columns, s.id.value_or(QString()),
+            {{QStringLiteral("sn"), double(i + 1)},
+             {QStringLiteral("date"),
+              s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+             {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
+             {QStringLiteral("taxable"), s.taxableValue.value_or(0)},
+             {QStringLiteral("tax"), s.taxValue.value_or(0)},
+             {QStringLiteral("discount"), s.discount.value_or(0)},
+             {QStringLiteral("total"), s.finalTotal.value_or(0)}});
     }
     const SessionState* session = SessionState::current();
     const QString path = workbookPath(session ? session->business.value().name.value_or(QString()) : QString());
     // The totals row sums the same figures as the report's sales totals.
-    const QStringList totals{QStringLiteral("taxable"), QStringLiteral("tax"), QStringLiteral("discount"), QStringLiteral("total")};
-    const std::optional<QString> problem =
-        co_await QtConcurrent::run([sheet = std::move(sheet), totals, path] { return writeGridXlsx(sheet, totals, path); });
+    const QStringList totals{QStringLiteral("taxable"), QStringLiteral("tax"), QStringLiteral("discount"),
+                             QStringLiteral("total")};
+    const std::optional<QString> problem = co_await QtConcurrent::run(
+        [sheet = std::move(sheet), totals, path] { return writeGridXlsx(sheet, totals, path); });
     if (problem) {
         qWarning("Daily sales workbook: %s", qPrintable(*problem));
         snackbarV2(AlertType::error, *problem);
@@ -267,11 +273,15 @@ QCoro::Task<> DsrController::exportExcel() {
 DailyReportA4Input DsrController::a4Input() {
     QList<DailyReportDocument> documents;
     for (const SaleModel& sale : sales()) {
-        DailyReportDocument d{.date = sale.saleDate, .number = sale.invoiceNo.value_or(QString()),
+        DailyReportDocument d{.date = sale.saleDate,
+                              .number = sale.invoiceNo.value_or(QString()),
                               .party = sale.customer.get() ? sale.customer->name.value_or(QString()) : QString(),
-                              .taxable = sale.taxableValue.value_or(0), .tax = sale.taxValue.value_or(0), .discount = sale.discount.value_or(0),
+                              .taxable = sale.taxableValue.value_or(0),
+                              .tax = sale.taxValue.value_or(0),
+                              .discount = sale.discount.value_or(0),
                               .total = sale.finalTotal.value_or(0)};
-        for (const auto& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{})) d.quantity += line.quantity.value_or(0);
+        for (const auto& line : sale.itemLines.value_or(QList<sale_model::ItemLine>{}))
+            d.quantity += line.quantity.value_or(0);
         documents.append(d);
     }
     return dsr::dailyReportA4Input(*this, DailyReportKind::sales(), std::move(documents), totals());

@@ -5,10 +5,10 @@
 #pragma once
 
 #include "app/data/models/account_model.h"
-#include "app/helpers/export/daily_report_a4.h"
 #include "app/data/models/media_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/user_model.h"
+#include "app/helpers/export/daily_report_a4.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/platform/controller.h"
 #include "app/platform/grid/list_grid_state.h"

@@ -1,14 +1,13 @@
 #include "app/modules/reports/dsr/views/dsr_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/reports/dsr/bindings/dsr_binding.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
 #include "app/modules/reports/kit/widgets/report_filter_rows.h"
 #include "app/modules/reports/kit/widgets/report_picker_rows.h"
-#include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
-#include "app/widgets/multi_select.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -18,6 +17,7 @@
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/multi_select.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
@@ -43,14 +43,17 @@ const QColor kGreen(0x3B, 0xCF, 0x88);
 constexpr int kShownBills = 25;
 
 // Amounts and quantities: two decimals, no grouping, the minus kept.
-QString fixed2(double v) { return QString::number(v, 'f', 2); }
+QString fixed2(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 // "Total (from - to)": the word bold, the dates smaller on the narrow layout.
 QString totalCaption(const DsrController* c, bool small) {
-    const QString dates = QLatin1Char('(') + c->fromDateController.text.value() + QStringLiteral(" - ") + c->toDateController.text.value() +
-                          QLatin1Char(')');
-    return QStringLiteral("<b>Total </b>") + (small ? QStringLiteral("<span style='font-size:12px'>%1</span>").arg(dates.toHtmlEscaped())
-                                                    : dates.toHtmlEscaped());
+    const QString dates = QLatin1Char('(') + c->fromDateController.text.value() + QStringLiteral(" - ") +
+                          c->toDateController.text.value() + QLatin1Char(')');
+    return QStringLiteral("<b>Total </b>") +
+           (small ? QStringLiteral("<span style='font-size:12px'>%1</span>").arg(dates.toHtmlEscaped())
+                  : dates.toHtmlEscaped());
 }
 
 QString coloured(const QString& text, const QColor& color) {
@@ -76,7 +79,8 @@ QFrame* card(const QString& name) {
     auto* frame = new QFrame;
     frame->setObjectName(name);
     frame->setStyleSheet(QStringLiteral("#%1 { border: 1px solid %2; border-radius: 8px; }")
-                             .arg(name, getThemeStatus() ? QStringLiteral("rgba(31, 29, 44, 26)") : QStringLiteral("rgba(255, 255, 255, 30)")));
+                             .arg(name, getThemeStatus() ? QStringLiteral("rgba(31, 29, 44, 26)")
+                                                         : QStringLiteral("rgba(255, 255, 255, 30)")));
     return frame;
 }
 
@@ -93,7 +97,8 @@ struct Figure {
 void fillWideTable(QGridLayout* grid, const QList<Figure>& figures, const QList<int>& widths) {
     deleteLayoutRowsNow(grid);
     grid->setSpacing(0);
-    const QString band = QStringLiteral("background: %1; padding: 8px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb));
+    const QString band = QStringLiteral("background: %1; padding: 8px;")
+                             .arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb));
     for (int i = 0; i < figures.size(); ++i) {
         auto* head = cell(figures.at(i).label, true);
         head->setAlignment(Qt::AlignCenter);
@@ -143,7 +148,8 @@ QList<Figure> finalFigures(const DsrTotals& t) {
 }
 
 void addHeaderRow(QGridLayout* grid, const QStringList& titles, bool band) {
-    const QString style = band ? QStringLiteral("background: %1; padding: 8px;").arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb))
+    const QString style = band ? QStringLiteral("background: %1; padding: 8px;")
+                                     .arg(withOpacity(ThemeHelper::primaryColor(), 0.2).name(QColor::HexArgb))
                                : QStringLiteral("padding: 6px 0px;");
     for (int i = 0; i < titles.size(); ++i) {
         auto* head = cell(titles.at(i), band);
@@ -169,7 +175,8 @@ void fillPayments(QGridLayout* grid, const DsrController* c, bool small) {
         grid->addWidget(a, r, 0);
         grid->addWidget(cell(fixed2(amount), false, kOrange, name), r++, 1, Qt::AlignRight);
     };
-    for (const AccountAmount& a : c->accountWiseReports.value()) row(a.account, a.amount, QStringLiteral("paymentAmount"));
+    for (const AccountAmount& a : c->accountWiseReports.value())
+        row(a.account, a.amount, QStringLiteral("paymentAmount"));
     row(QStringLiteral("DUE"), c->totals().totalDueValue, QStringLiteral("dueAmount"));
 }
 
@@ -185,7 +192,9 @@ void fillItems(QGridLayout* grid, const DsrController* c, bool small) {
     int r = 1;
     for (const ItemSummary& item : c->itemWiseReports.value()) {
         const QString name = item.name.isEmpty() ? QStringLiteral("N/A") : item.name;
-        auto* named = new QLabel(name.toHtmlEscaped() + QStringLiteral("<br><span style='font-size:12px; color:gray'>%1</span>").arg(item.sku.toHtmlEscaped()));
+        auto* named = new QLabel(
+            name.toHtmlEscaped() +
+            QStringLiteral("<br><span style='font-size:12px; color:gray'>%1</span>").arg(item.sku.toHtmlEscaped()));
         named->setFont(appFont(13));
         named->setObjectName(QStringLiteral("itemName"));
         named->setContentsMargins(0, 6, 0, 6);
@@ -235,39 +244,67 @@ QWidget* dsrLayout(bool small) {
         if (self) fire(plutoToPdf(QStringLiteral("Sale Report"), self->grid.gridState()));
     };
     if (small) {
-        auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getReports()); });
+        auto* refresh = new RefreshButtonMobile([self] {
+            if (self) fire(self->getReports());
+        });
         refresh->setObjectName(QStringLiteral("refreshButton"));
-        auto* filter = new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); });
+        auto* filter = new FilterButtonMobile([self] {
+            if (self) self->openFilterMenuHandler();
+        });
         filter->setObjectName(QStringLiteral("filterButton"));
         // The narrow bar's other actions live in a sheet; each option closes it, then runs.
-        auto* options = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self, print80, printPdf, gridPdf] {
-                                              customBottomSheetMobile([self, print80, printPdf, gridPdf] {
-                                                  return sheetOptionTiles({QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"),
-                                                                           QStringLiteral("Print PDF"), QStringLiteral("Print 80MM")},
-                                                                          {IconKind::pdf, IconKind::excel, IconKind::document, IconKind::document},
-                                                                          {gridPdf, [self] { if (self) fire(self->exportExcel()); }, printPdf, print80});
-                                              });
-                                          },
-                                          .icon = IconKind::menu});
+        auto* options =
+            new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                              .onTap =
+                                  [self, print80, printPdf, gridPdf] {
+                                      customBottomSheetMobile([self, print80, printPdf, gridPdf] {
+                                          return sheetOptionTiles(
+                                              {QStringLiteral("Export to PDF"), QStringLiteral("Export to Excel"),
+                                               QStringLiteral("Print PDF"), QStringLiteral("Print 80MM")},
+                                              {IconKind::pdf, IconKind::excel, IconKind::document, IconKind::document},
+                                              {gridPdf,
+                                               [self] {
+                                                   if (self) fire(self->exportExcel());
+                                               },
+                                               printPdf, print80});
+                                      });
+                                  },
+                              .icon = IconKind::menu});
         options->setObjectName(QStringLiteral("optionsButton"));
-        for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(options)}) bar->addWidget(w);
+        for (QWidget* w :
+             {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(options)})
+            bar->addWidget(w);
     } else {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                         .onTap =
+                                             [self] {
+                                                 if (self) self->openFilterMenuHandler();
+                                             },
+                                         .title = QStringLiteral("Filter"),
+                                         .icon = IconKind::filter,
+                                         .gap = 4});
         filter->setObjectName(QStringLiteral("filterButton"));
         // The two prints: the 80 mm roll to the report printers, and the A4 document by way of its options.
-        auto* roll = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = print80, .title = QStringLiteral("Print 80MM"),
-                                       .icon = IconKind::document, .gap = 4});
+        auto* roll = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                       .onTap = print80,
+                                       .title = QStringLiteral("Print 80MM"),
+                                       .icon = IconKind::document,
+                                       .gap = 4});
         roll->setObjectName(QStringLiteral("print80Button"));
-        auto* a4 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printPdf, .title = QStringLiteral("Print PDF"),
-                                     .icon = IconKind::pdf, .gap = 4});
+        auto* a4 = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap = printPdf,
+                                     .title = QStringLiteral("Print PDF"),
+                                     .icon = IconKind::pdf,
+                                     .gap = 4});
         a4->setObjectName(QStringLiteral("printPdfButton"));
         auto* pdf = new PdfButton(gridPdf);
         pdf->setObjectName(QStringLiteral("pdfButton"));
-        auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
+        auto* excel = new ExcelButton([self] {
+            if (self) fire(self->exportToCsv());
+        });
         excel->setObjectName(QStringLiteral("excelButton"));
-        for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(roll), static_cast<QWidget*>(a4), static_cast<QWidget*>(pdf),
-                           static_cast<QWidget*>(excel)})
+        for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(roll), static_cast<QWidget*>(a4),
+                           static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)})
             bar->addWidget(w);
     }
     outer->addLayout(bar);
@@ -280,11 +317,14 @@ QWidget* dsrLayout(bool small) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
     // Each layout has its own columns; the rows follow the columns' order.
-    if (small) c->getTableHeadMobile();
-    else c->getTableHead();
+    if (small)
+        c->getTableHeadMobile();
+    else
+        c->getTableHead();
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->bills, &dsrBillRow, body);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
+                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("DsrItemTable"));
     auto* period = new QLabel;
@@ -328,7 +368,8 @@ QWidget* dsrLayout(bool small) {
     }
     column->addStretch();
     outer->addWidget(scroll, 1);
-    auto* scrollButton = new ScrollEndButton(c->isScrolledPastHalf, c, view, {.flagAtHalf = true, .glideByFlag = !small});
+    auto* scrollButton =
+        new ScrollEndButton(c->isScrolledPastHalf, c, view, {.flagAtHalf = true, .glideByFlag = !small});
     scrollButton->follow(scroll);
 
     const auto refill = [self, small, list, sales, returns, finals, payments, items, period] {
@@ -367,27 +408,38 @@ void openDsrFilter(DsrController* c) {
         const ScrollingColumn body = scrollingColumn();
         QVBoxLayout* column = body.column;
         if (self) {
-            auto* customer = reports_kit::partySearch(QStringLiteral("filterCustomer"),
-                                                      {.controller = &self->customerController, .focusNode = &self->customerFocusNode},
-                                                      [self](const AccountModel& a) { if (self) self->selectedCustomer.set(a); });
+            auto* customer = reports_kit::partySearch(
+                QStringLiteral("filterCustomer"),
+                {.controller = &self->customerController, .focusNode = &self->customerFocusNode},
+                [self](const AccountModel& a) {
+                    if (self) self->selectedCustomer.set(a);
+                });
             column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
             column->addWidget(dividerLine());
-            column->addWidget(reports_kit::titledUserSearch(QStringLiteral("Staff"), QStringLiteral("filterStaff"),
-                                                            {.controller = &self->staffController, .focusNode = &self->staffFocusNode},
-                                                            [self](const UserModel& u) { if (self) self->selectedStaff.set(u); }));
-            reports_kit::addAddedByRow(column, self, {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
+            column->addWidget(reports_kit::titledUserSearch(
+                QStringLiteral("Staff"), QStringLiteral("filterStaff"),
+                {.controller = &self->staffController, .focusNode = &self->staffFocusNode}, [self](const UserModel& u) {
+                    if (self) self->selectedStaff.set(u);
+                }));
+            reports_kit::addAddedByRow(column, self,
+                                       {.controller = &self->addedByController, .focusNode = &self->addedByFocusNode},
                                        &self->addedByIdController);
             column->addWidget(dividerLine());
             reports_kit::addPeriodRows(column, self, &self->fromDateController, &self->toDateController,
                                        {.pickerName = QStringLiteral("dsrPeriodPicker")});
             reports_kit::addLocationRows(column, self, &self->selectedLocations);
-            reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories, &self->selectedPaymentAccounts);
+            reports_kit::addCategoryAndAccountRows(column, self, &self->selectedCategories,
+                                                   &self->selectedPaymentAccounts);
         }
         column->addStretch(1);
         return closingFilterPanel(
             body.scroll,
-            [self] { if (self) fire(self->getReports()); },
-            [self] { if (self) fire(self->resetFilters()); });
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [self] {
+                if (self) fire(self->resetFilters());
+            });
     });
 }
 
@@ -396,7 +448,8 @@ DsrView::DsrView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return dsrLayout(false); }, {}, [] { return dsrLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, switcher, true, this));
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")},
+                                                switcher, true, this));
 }
 
 }  // namespace kemora::dsr

@@ -21,7 +21,8 @@ QCoro::Task<QByteArray> generateDsrA4(DailyReportA4Input input) {
     }
     const pdf::PdfResult saved = co_await pdf::saveAsync(std::move(*report.document));
     if (!saved.ok()) {
-        snackbarV2(AlertType::error, saved.message.isEmpty() ? QStringLiteral("The report could not be printed") : saved.message);
+        snackbarV2(AlertType::error,
+                   saved.message.isEmpty() ? QStringLiteral("The report could not be printed") : saved.message);
         co_return QByteArray();
     }
     co_return saved.bytes;

@@ -1,8 +1,8 @@
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_elements.h"
@@ -20,13 +20,23 @@ namespace dsr_roll {
 using namespace kemora::escpos;
 using namespace kemora::pdf;
 
-QString amount2(double v) { return QString::number(v, 'f', 2); }
+QString amount2(double v) {
+    return QString::number(v, 'f', 2);
+}
 
-PosStyles b(PosAlign align = PosAlign::left, bool bold = false) { return {.bold = bold, .align = align, .fontType = PosFontType::fontB}; }
-PosStyles bigB() { return {.bold = true, .align = PosAlign::right, .height = 2, .width = 2, .fontType = PosFontType::fontB}; }
-PosStyles a(PosAlign align = PosAlign::left) { return {.align = align, .fontType = PosFontType::fontA}; }
+PosStyles b(PosAlign align = PosAlign::left, bool bold = false) {
+    return {.bold = bold, .align = align, .fontType = PosFontType::fontB};
+}
+PosStyles bigB() {
+    return {.bold = true, .align = PosAlign::right, .height = 2, .width = 2, .fontType = PosFontType::fontB};
+}
+PosStyles a(PosAlign align = PosAlign::left) {
+    return {.align = align, .fontType = PosFontType::fontA};
+}
 
-ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Unset) { return std::make_unique<Text>(s, style, align); }
+ElementPtr text(const QString& s, const TextStyle& style, TextAlign align = TextAlign::Unset) {
+    return std::make_unique<Text>(s, style, align);
+}
 
 ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main) {
     auto r = std::make_unique<Row>();
@@ -50,7 +60,8 @@ ElementPtr table(const std::vector<double>& weights, const QList<QStringList>& r
     t->border = TableBorder::none();
     for (const QStringList& cells : rows) {
         TableRow& r = t->addRow();
-        for (qsizetype i = 0; i < cells.size(); ++i) r.add(text(cells.at(i), {.size = 10}, aligns.value(i, TextAlign::Right)));
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            r.add(text(cells.at(i), {.size = 10}, aligns.value(i, TextAlign::Right)));
     }
     return t;
 }
@@ -61,7 +72,9 @@ ElementPtr rightLine(const QString& s, const TextStyle& style) {
     return row(std::move(parts), MainAxisAlignment::End);
 }
 
-QString dateText(const std::optional<QDateTime>& d) { return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+QString dateText(const std::optional<QDateTime>& d) {
+    return d ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 }  // namespace dsr_roll
 
@@ -77,7 +90,9 @@ DsrRollInput DsrRollInput::of(const DsrController& report) {
     in.fromDate = report.fromDateController.text.value();
     in.toDate = report.toDateController.text.value();
     for (const SaleModel& sale : report.sales())
-        in.sales.append({.date = sale.saleDate, .invoiceNo = sale.invoiceNo.value_or(QString()), .discount = sale.discount.value_or(0),
+        in.sales.append({.date = sale.saleDate,
+                         .invoiceNo = sale.invoiceNo.value_or(QString()),
+                         .discount = sale.discount.value_or(0),
                          .finalTotal = sale.finalTotal.value_or(0)});
     const dsr::DsrTotals t = report.totals();
     in.grandTotal = t.grandTotalValue;
@@ -94,7 +109,9 @@ escpos::EscPosResult dsrTemplate(const DsrRollInput& in) {
     EscPosJob job(g);
     const auto ruleLine = [&] { job.append(g.hr(QLatin1Char('-'), 48)); };
     const auto money = [&in](double v) -> QString { return in.currency + QLatin1Char(':') + amount2(v); };
-    job.append(g.text(in.businessName, {.bold = true, .align = PosAlign::center, .height = 2, .width = 2, .fontType = PosFontType::fontB}));
+    job.append(
+        g.text(in.businessName,
+               {.bold = true, .align = PosAlign::center, .height = 2, .width = 2, .fontType = PosFontType::fontB}));
     job.append(g.feed(1));
     job.append(g.text(in.addressLine, b(PosAlign::center)));
     job.append(g.text(QStringLiteral("Ph: ") + in.contactNo, b(PosAlign::center)));
@@ -111,15 +128,27 @@ escpos::EscPosResult dsrTemplate(const DsrRollInput& in) {
                       {3, QStringLiteral("Total"), b(PosAlign::right, true)}}));
     ruleLine();
     for (const DsrRollInput::Sale& sale : in.sales)
-        job.append(g.row({{4, dateText(sale.date), a()}, {3, sale.invoiceNo, a()}, {2, amount2(sale.discount), b()}, {3, amount2(sale.finalTotal), b(PosAlign::right)}}));
+        job.append(g.row({{4, dateText(sale.date), a()},
+                          {3, sale.invoiceNo, a()},
+                          {2, amount2(sale.discount), b()},
+                          {3, amount2(sale.finalTotal), b(PosAlign::right)}}));
     ruleLine();
     job.append(g.text(QStringLiteral("Total Sales: ") + QString::number(in.sales.size()), b(PosAlign::center)));
-    job.append(g.text(QStringLiteral("Sub Total (exc-discount): ") + amount2(in.grandTotal - in.totalDiscount), b(PosAlign::center)));
+    job.append(g.text(QStringLiteral("Sub Total (exc-discount): ") + amount2(in.grandTotal - in.totalDiscount),
+                      b(PosAlign::center)));
     ruleLine();
-    job.append(g.row({{3, QString(), b(PosAlign::right)}, {3, QStringLiteral("Discount:  "), b(PosAlign::right)}, {6, amount2(in.totalDiscount), b(PosAlign::right)}}));
-    job.append(g.row({{3, QString(), b(PosAlign::right)}, {3, QStringLiteral("Total (SR): "), b(PosAlign::right)}, {6, money(in.rGrandTotal), bigB()}}));
-    job.append(g.row({{3, QString(), a(PosAlign::right)}, {3, QStringLiteral("Total (S): "), b(PosAlign::right, true)}, {6, money(in.grandTotal), bigB()}}));
-    job.append(g.row({{3, QString(), a(PosAlign::right)}, {3, QStringLiteral("(S-SR): "), b(PosAlign::right, true)}, {6, money(in.grandTotal - in.rGrandTotal), bigB()}}));
+    job.append(g.row({{3, QString(), b(PosAlign::right)},
+                      {3, QStringLiteral("Discount:  "), b(PosAlign::right)},
+                      {6, amount2(in.totalDiscount), b(PosAlign::right)}}));
+    job.append(g.row({{3, QString(), b(PosAlign::right)},
+                      {3, QStringLiteral("Total (SR): "), b(PosAlign::right)},
+                      {6, money(in.rGrandTotal), bigB()}}));
+    job.append(g.row({{3, QString(), a(PosAlign::right)},
+                      {3, QStringLiteral("Total (S): "), b(PosAlign::right, true)},
+                      {6, money(in.grandTotal), bigB()}}));
+    job.append(g.row({{3, QString(), a(PosAlign::right)},
+                      {3, QStringLiteral("(S-SR): "), b(PosAlign::right, true)},
+                      {6, money(in.grandTotal - in.rGrandTotal), bigB()}}));
     ruleLine();
     return job.finish();
 }
@@ -148,15 +177,19 @@ QByteArray dsrRollPdf(const DsrRollInput& in) {
     const std::vector<double> weights{3, 2, 2, 2};
     const QList<TextAlign> aligns{TextAlign::Left, TextAlign::Right, TextAlign::Right, TextAlign::Right};
     add(rule());
-    add(table(weights, {{QStringLiteral("Date"), QStringLiteral("Invoice No"), QStringLiteral("Discount"), QStringLiteral("Total")}}, aligns));
+    add(table(
+        weights,
+        {{QStringLiteral("Date"), QStringLiteral("Invoice No"), QStringLiteral("Discount"), QStringLiteral("Total")}},
+        aligns));
     add(rule());
     QList<QStringList> rows;
-    for (const DsrRollInput::Sale& sale : in.sales) rows.append({dateText(sale.date), sale.invoiceNo, amount2(sale.discount), amount2(sale.finalTotal)});
+    for (const DsrRollInput::Sale& sale : in.sales)
+        rows.append({dateText(sale.date), sale.invoiceNo, amount2(sale.discount), amount2(sale.finalTotal)});
     add(table(weights, rows, aligns));
     add(rule());
     add(table({5, 2, 2},
-              {{QStringLiteral("Total Sales: ") + QString::number(in.sales.size()), QStringLiteral("Sub Total (exc-discount)"),
-                amount2(in.grandTotal - in.totalDiscount)}},
+              {{QStringLiteral("Total Sales: ") + QString::number(in.sales.size()),
+                QStringLiteral("Sub Total (exc-discount)"), amount2(in.grandTotal - in.totalDiscount)}},
               {TextAlign::Left, TextAlign::Right, TextAlign::Right}));
     add(rule());
     add(rightLine(QStringLiteral("Discount:  ") + amount2(in.totalDiscount), {.size = 8}));
@@ -167,7 +200,8 @@ QByteArray dsrRollPdf(const DsrRollInput& in) {
 
     Document doc;
     auto shared = std::make_shared<ElementPtr>(std::move(column));
-    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0}, [shared](const PageContext&) { return std::move(*shared); });
+    doc.addPage(PageFormat::roll80(), EdgeInsets{0, 0, 25, 0},
+                [shared](const PageContext&) { return std::move(*shared); });
     const PdfResult r = doc.save();
     return r.ok() ? r.bytes : QByteArray();
 }

@@ -13,16 +13,17 @@
 namespace kemora::gstr1_report {
 
 QWidget* gstr1ReportView() {
-    return reports_kit::taxReportView({.name = QStringLiteral("Gstr1Report"),
-                          .controller = []() -> TaxReportController* {
-                              Gstr1ReportBinding::dependencies();
-                              return Registry::instance().find<Gstr1ReportController>();
-                          },
-                          .rows = [](TaxReportController* c, const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
-                              auto* model = new RecordTableModel<SaleModel>(columns, &Gstr1ReportController::rowOf, parent);
-                              model->bind(c->salesList);
-                              return model;
-                          }});
+    return reports_kit::taxReportView(
+        {.name = QStringLiteral("Gstr1Report"),
+         .controller = []() -> TaxReportController* {
+             Gstr1ReportBinding::dependencies();
+             return Registry::instance().find<Gstr1ReportController>();
+         },
+         .rows = [](TaxReportController* c, const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
+             auto* model = new RecordTableModel<SaleModel>(columns, &Gstr1ReportController::rowOf, parent);
+             model->bind(c->salesList);
+             return model;
+         }});
 }
 
 void openGstr1Filter(TaxReportController* controller) {
@@ -31,11 +32,12 @@ void openGstr1Filter(TaxReportController* controller) {
         if (!c) return;
         column->addWidget(dividerLine());
         // Made without a preset: the hint shows whatever type is in force.
-        auto* type = new CustomDropDownList(QStringLiteral("Tax Type"),
-                                            {{QString(), QStringLiteral("All")}, {QStringLiteral("B2B"), {}}, {QStringLiteral("B2C"), {}}},
-                                            [c](const QString& value, FocusNode*) {
-                                                if (c) c->taxTypeController.setText(value);
-                                            });
+        auto* type = new CustomDropDownList(
+            QStringLiteral("Tax Type"),
+            {{QString(), QStringLiteral("All")}, {QStringLiteral("B2B"), {}}, {QStringLiteral("B2C"), {}}},
+            [c](const QString& value, FocusNode*) {
+                if (c) c->taxTypeController.setText(value);
+            });
         type->setObjectName(QStringLiteral("filterTaxType"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
     });

@@ -5,7 +5,8 @@
 namespace kemora {
 
 QString HsnWiseReportController::countText() const {
-    return QString::number(hsnSummaryList.size()) + QStringLiteral(" / ") + QString::number(salesList.size()) + QStringLiteral(" Sales");
+    return QString::number(hsnSummaryList.size()) + QStringLiteral(" / ") + QString::number(salesList.size()) +
+           QStringLiteral(" Sales");
 }
 
 QList<GridColumn> HsnWiseReportController::tableHead() const {
@@ -14,7 +15,8 @@ QList<GridColumn> HsnWiseReportController::tableHead() const {
     sn.width = sn.minWidth = {70, false};
     out.prepend(sn);
     for (GridColumn& c : out) {
-        if (c.key == QLatin1String("sn") || c.key == QLatin1String("hsn") || c.key == QLatin1String("voucherNo")) c.frozen = GridFrozen::start;
+        if (c.key == QLatin1String("sn") || c.key == QLatin1String("hsn") || c.key == QLatin1String("voucherNo"))
+            c.frozen = GridFrozen::start;
         if (c.key == QLatin1String("voucherNo")) {
             QPointer<const HsnWiseReportController> self(this);
             c.footer = GridFooter::text;

@@ -13,7 +13,8 @@ public:
 
     QString title() const override { return QStringLiteral("HSN Summary Sales Reports"); }
     QString screenTitle(bool small) const override {
-        return small ? QStringLiteral("Hsn Wise Sales Summary Report") : QStringLiteral("HSN Wise Sales Summary Report");
+        return small ? QStringLiteral("Hsn Wise Sales Summary Report")
+                     : QStringLiteral("HSN Wise Sales Summary Report");
     }
     QString salesType() const override { return QStringLiteral("Sales"); }
     ResetKind resetKind() const override { return ResetKind::clearAndReload; }

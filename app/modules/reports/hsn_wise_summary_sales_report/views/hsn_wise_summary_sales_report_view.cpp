@@ -15,7 +15,11 @@ QWidget* hsnWiseSummarySalesReportView() {
          },
          .rows = [](TaxReportController* base, const QList<GridColumn>& columns, QObject* parent) -> GridModel* {
              auto* model = new RecordTableModel<HsnSummaryModel>(
-                 columns, [columns](const HsnSummaryModel& line, qsizetype i) { return Gstr2ReportController::rowOf(line, i, columns); }, parent);
+                 columns,
+                 [columns](const HsnSummaryModel& line, qsizetype i) {
+                     return Gstr2ReportController::rowOf(line, i, columns);
+                 },
+                 parent);
              model->bind(static_cast<Gstr2ReportController*>(base)->hsnSummaryList);
              return model;
          }});

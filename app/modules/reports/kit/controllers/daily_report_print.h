@@ -11,7 +11,8 @@ namespace kemora::dsr {
 
 // `report` holds the options and the summaries; its font size text is set to the size printed.
 template <class Report>
-DailyReportA4Input dailyReportA4Input(Report& report, DailyReportKind kind, QList<DailyReportDocument> documents, const DsrTotals& t) {
+DailyReportA4Input dailyReportA4Input(Report& report, DailyReportKind kind, QList<DailyReportDocument> documents,
+                                      const DsrTotals& t) {
     DailyReportA4Input in;
     in.kind = std::move(kind);
     const double size = dailyReportFontSize(report.fontSizeController.text.value());
@@ -35,7 +36,12 @@ DailyReportA4Input dailyReportA4Input(Report& report, DailyReportKind kind, QLis
     in.rGrandTotal = t.rGrandTotalValue;
     for (const AccountAmount& a : report.accountWiseReports.value()) in.accounts.append({a.account, a.amount});
     for (const ItemSummary& i : report.itemWiseReports.value())
-        in.items.append({.sku = i.sku, .name = i.name, .qty = i.qty, .amount = i.amount, .returnQty = i.returnQty, .returnAmount = i.returnAmount});
+        in.items.append({.sku = i.sku,
+                         .name = i.name,
+                         .qty = i.qty,
+                         .amount = i.amount,
+                         .returnQty = i.returnQty,
+                         .returnAmount = i.returnAmount});
     in.printedAt = timing::now();
     return in;
 }

@@ -35,10 +35,12 @@ QByteArray documentsJson(const QList<Model>& documents, QByteArray (*toJson)(con
 // The summaries are built on a worker from copies (written there as JSON text too), so a long period
 // never stalls the window. `summarise` takes the JSON of the bills and of the returns.
 template <class Model, class Summarise>
-QCoro::Task<Summaries> summariesOnWorker(QList<Model> documents, QList<Model> returned, QByteArray (*toJson)(const Model&), Summarise summarise) {
-    co_return co_await QtConcurrent::run([documents = std::move(documents), returned = std::move(returned), toJson, summarise] {
-        return summarise(documentsJson(documents, toJson), documentsJson(returned, toJson));
-    });
+QCoro::Task<Summaries> summariesOnWorker(QList<Model> documents, QList<Model> returned,
+                                         QByteArray (*toJson)(const Model&), Summarise summarise) {
+    co_return co_await QtConcurrent::run(
+        [documents = std::move(documents), returned = std::move(returned), toJson, summarise] {
+            return summarise(documentsJson(documents, toJson), documentsJson(returned, toJson));
+        });
 }
 
 // Shows what was built on `report`; a bad line is left out alone and the user hears of it once for

@@ -33,10 +33,16 @@ private:
     QList<Entry> m_entries;
 };
 
-QString productName(const ProductModel& product) { return product.name.value_or(QStringLiteral("N/A")); }
+QString productName(const ProductModel& product) {
+    return product.name.value_or(QStringLiteral("N/A"));
+}
 
-double lineQuantity(const ItemLine& line) { return line.quantity.value_or(0); }
-double lineQuantity(const purchase_model::ItemLine& line) { return line.qty.value_or(0); }
+double lineQuantity(const ItemLine& line) {
+    return line.quantity.value_or(0);
+}
+double lineQuantity(const purchase_model::ItemLine& line) {
+    return line.qty.value_or(0);
+}
 
 // The payment-wise pass over sales or purchases alike: `accountOf` names the account a payment line
 // counts under, nothing when the line does not say.
@@ -54,8 +60,10 @@ Summary<AccountAmount> accountWise(const QList<Doc>& documents, AccountOf accoun
                 continue;
             }
             const double amount = line.amount.value_or(0);
-            if (AccountAmount* known = accounts.find(*key)) known->amount += amount;
-            else accounts.add(*key, {*key, amount});
+            if (AccountAmount* known = accounts.find(*key))
+                known->amount += amount;
+            else
+                accounts.add(*key, {*key, amount});
         }
     }
     out.entries = accounts.take();
@@ -78,8 +86,12 @@ std::optional<QString> payingAccount(const TransactionModel& line) {
 
 // The amount a line counts at: a sale's at its quantity × unit price, a purchase's at what it came
 // to as sent (its value before tax and its tax).
-double lineAmount(const ItemLine& line) { return lineQuantity(line) * line.unitPrice.value_or(0); }
-double lineAmount(const purchase_model::ItemLine& line) { return purchase_model::lineValue(line).total; }
+double lineAmount(const ItemLine& line) {
+    return lineQuantity(line) * line.unitPrice.value_or(0);
+}
+double lineAmount(const purchase_model::ItemLine& line) {
+    return purchase_model::lineValue(line).total;
+}
 
 // The item-wise passes: the bills, then the returns as returned.
 template <class Doc>
@@ -133,7 +145,8 @@ Summary<AccountAmount> purchaseAccountWiseReports(const QByteArray& documentsJso
 }
 
 Summary<ItemSummary> purchaseItemWiseReports(const QByteArray& documentsJson, const QByteArray& returnsJson) {
-    return itemWise(purchase_model::purchaseModelsFromJson(documentsJson), purchase_model::purchaseModelsFromJson(returnsJson));
+    return itemWise(purchase_model::purchaseModelsFromJson(documentsJson),
+                    purchase_model::purchaseModelsFromJson(returnsJson));
 }
 
 DsrTotals dsrTotals(const QList<SaleModel>& documents) {

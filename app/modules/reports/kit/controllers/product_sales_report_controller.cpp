@@ -17,7 +17,8 @@
 namespace kemora {
 
 QString shortestNumberText(double value) {
-    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15) return QString::number(qint64(value)) + QStringLiteral(".0");
+    if (std::isfinite(value) && value == std::trunc(value) && std::abs(value) < 1e15)
+        return QString::number(qint64(value)) + QStringLiteral(".0");
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
@@ -40,7 +41,8 @@ ProductLineRecord saleLineRecord(const SaleModel& sale, const sale_model::ItemLi
     r.customer = sale.customer ? sale.customer->name.value_or(QString()) : QString();
     r.invoiceNo = sale.invoiceNo.value_or(QString());
     r.location = productReportLocation(sale.location.value_or(QString()));
-    r.date = sale.saleDate ? QLocale::c().toString(sale.saleDate->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
+    r.date = sale.saleDate ? QLocale::c().toString(sale.saleDate->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"))
+                           : QString();
     r.qty = shortestNumberText(qty);
     r.unitPrice = fixed(line.unitPrice.value_or(0));
     r.unitMrp = fixed(line.unitMrp.value_or(0));
@@ -103,25 +105,47 @@ QList<GridColumn> productLineColumns(bool purchase) {
     // A price a unit adds up to nothing: MRP and Price have no total.
     GridColumn mrp = col("mrp", "MRP", K::number, 20), price = col("price", "Price", K::number, 20);
     mrp.footer = price.footer = GridFooter::none;
-    QList<GridColumn> out{sn, item, invoice, col("sku", "SKU", K::text, 15), col("location", "Location", K::text, purchase ? 15 : 20),
-                          col("customer", "Customer", K::text, 30), col("date", "Date", K::text, 30), qty, mrp,
-                          price, col("taxable", "Taxable", K::number, 20), col("tax", "Tax", K::number, 20), total};
+    QList<GridColumn> out{sn,
+                          item,
+                          invoice,
+                          col("sku", "SKU", K::text, 15),
+                          col("location", "Location", K::text, purchase ? 15 : 20),
+                          col("customer", "Customer", K::text, 30),
+                          col("date", "Date", K::text, 30),
+                          qty,
+                          mrp,
+                          price,
+                          col("taxable", "Taxable", K::number, 20),
+                          col("tax", "Tax", K::number, 20),
+                          total};
     return out;
 }
 
 GridRow productLineRow(const QList<GridColumn>& columns, const ProductLineRecord& r, qsizetype index) {
     const auto number = [](const QString& text) { return QVariant(text.toDouble()); };
     return makeRow(columns, QString::number(index),
-                   {{QStringLiteral("sn"), double(index + 1)}, {QStringLiteral("item"), r.itemName}, {QStringLiteral("invoiceNo"), r.invoiceNo},
-                    {QStringLiteral("sku"), r.sku}, {QStringLiteral("customer"), r.customer}, {QStringLiteral("location"), r.location},
-                    {QStringLiteral("date"), r.date}, {QStringLiteral("qty"), number(r.qty)}, {QStringLiteral("mrp"), number(r.unitMrp)},
-                    {QStringLiteral("price"), number(r.unitPrice)}, {QStringLiteral("taxable"), number(r.taxableValue)},
-                    {QStringLiteral("tax"), number(r.tax)}, {QStringLiteral("total"), number(r.grandTotal)}});
+                   {{QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("item"), r.itemName},
+                    {QStringLiteral("invoiceNo"), r.invoiceNo},
+                    {QStringLiteral("sku"), r.sku},
+                    {QStringLiteral("customer"), r.customer},
+                    {QStringLiteral("location"), r.location},
+                    {QStringLiteral("date"), r.date},
+                    {QStringLiteral("qty"), number(r.qty)},
+                    {QStringLiteral("mrp"), number(r.unitMrp)},
+                    {QStringLiteral("price"), number(r.unitPrice)},
+                    {QStringLiteral("taxable"), number(r.taxableValue)},
+                    {QStringLiteral("tax"), number(r.tax)},
+                    {QStringLiteral("total"), number(r.grandTotal)}});
 }
 
-void ProductSalesReportController::onInit() { getTableHead(); }
+void ProductSalesReportController::onInit() {
+    getTableHead();
+}
 
-void ProductSalesReportController::getTableHead() { grid.tableColumns = productLineColumns(false); }
+void ProductSalesReportController::getTableHead() {
+    grid.tableColumns = productLineColumns(false);
+}
 
 QueryParams ProductSalesReportController::getPayLoad() const {
     QueryParams q;
@@ -175,7 +199,9 @@ void ProductSalesReportController::getCategorised() {
     getGruped();
 }
 
-void ProductSalesReportController::getGruped() { groupedItems.set(groupProductLines(categorisedLines.value())); }
+void ProductSalesReportController::getGruped() {
+    groupedItems.set(groupProductLines(categorisedLines.value()));
+}
 
 void ProductSalesReportController::showPage() {
     const qint64 count = categorisedLines.size(), size = std::max(1, limit());
@@ -203,7 +229,9 @@ QCoro::Task<> ProductSalesReportController::resetHandler() {
     co_await getReports();
 }
 
-QString ProductSalesReportController::exportTitle() const { return productController.text() + QStringLiteral(" Sale Report"); }
+QString ProductSalesReportController::exportTitle() const {
+    return productController.text() + QStringLiteral(" Sale Report");
+}
 
 QCoro::Task<> ProductSalesReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
@@ -221,7 +249,8 @@ void ProductSalesReportController::openSale(const GridRow& row) {
     const QString id = categorisedLines.at(index).id;
     for (const SaleModel& s : sales)
         if (s.id.value_or(QString()) == id) {
-            if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{id}));
+            if (Navigator* nav = Navigator::instance())
+                fire(nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{id}));
             return;
         }
 }

@@ -40,7 +40,7 @@ public:
     TextController addedByController;
     FocusNode addedByFocusNode;
     Rx<SalesProfitModel> salesProfitReport;
-    Rx<int> dateRangeLabel{0};  // bumped when a period is picked, so the panel's date line redraws
+    Rx<int> dateRangeLabel{0};                   // bumped when a period is picked, so the panel's date line redraws
     RxList<MultiSelectItem> selectedCategories;  // key the category's name, value its id, as picked
     FocusNode customerFocusNode;
     TextController customerController;

@@ -16,8 +16,9 @@ const QString kDay = QStringLiteral("dd-MM-yyyy");
 }  // namespace
 
 QStringList TaxReportController::totalKeys() {
-    return {QStringLiteral("finalAmount"), QStringLiteral("totalTaxAmount"), QStringLiteral("igst"), QStringLiteral("sgst"),
-            QStringLiteral("cgst"), QStringLiteral("taxableAmount"), QStringLiteral("qty")};
+    return {QStringLiteral("finalAmount"), QStringLiteral("totalTaxAmount"), QStringLiteral("igst"),
+            QStringLiteral("sgst"),        QStringLiteral("cgst"),           QStringLiteral("taxableAmount"),
+            QStringLiteral("qty")};
 }
 
 void TaxReportController::onInit() {
@@ -31,7 +32,9 @@ void TaxReportController::onInit() {
     Q_UNUSED(load);
 }
 
-void TaxReportController::getTableHead(bool mobile) { grid.tableColumns = mobile ? tableHeadMobile() : tableHead(); }
+void TaxReportController::getTableHead(bool mobile) {
+    grid.tableColumns = mobile ? tableHeadMobile() : tableHead();
+}
 
 QCoro::Task<> TaxReportController::getReports() {
     QPointer<TaxReportController> self(this);
@@ -94,7 +97,8 @@ QCoro::Task<> TaxReportController::exportToCsv() {
     QStringList totals = totalKeys();
     for (const QString& key : footerTotalFields(grid.tableColumns))
         if (!totals.contains(key)) totals << key;
-    co_await ExportHelper().plutoToExcel(title(), grid.gridState(), totals, s ? s->business.value().name.value_or(QString()) : QString());
+    co_await ExportHelper().plutoToExcel(title(), grid.gridState(), totals,
+                                         s ? s->business.value().name.value_or(QString()) : QString());
 }
 
 QCoro::Task<> TaxReportController::exportToPdf() {

@@ -31,11 +31,14 @@ QWidget* groupedTable(const QList<ProductLineGroup>& groups) {
     column->setContentsMargins(0, 0, 0, 0);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("groupedTable"));
-    card->setStyleSheet(QStringLiteral("#groupedTable{border:1px solid rgba(128,128,128,90);border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"));
+    card->setStyleSheet(
+        QStringLiteral("#groupedTable{border:1px solid "
+                       "rgba(128,128,128,90);border-bottom-left-radius:10px;border-bottom-right-radius:10px;}"));
     auto* grid = new QGridLayout(card);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(1);
-    const QStringList heads{QStringLiteral("Item"), QStringLiteral("SKU"), QStringLiteral("Qty"), QStringLiteral("Total")};
+    const QStringList heads{QStringLiteral("Item"), QStringLiteral("SKU"), QStringLiteral("Qty"),
+                            QStringLiteral("Total")};
     for (int c = 0; c < heads.size(); ++c) {
         auto* head = new CustomText(heads.at(c), {.weight = 500, .align = Qt::AlignCenter});
         head->setAutoFillBackground(true);

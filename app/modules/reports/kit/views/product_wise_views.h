@@ -50,13 +50,16 @@ QWidget* reportBody(C* c, std::function<QWidget*(C*)> allProducts) {
     };
     c->isLoading.subscribe(host, rebuild);
     c->selectedViewIndex.subscribe(host, rebuild);
-    c->groupedItems.subscribe(host, [self, rebuild] { if (self && self->selectedViewIndex() == 1) rebuild(); });
+    c->groupedItems.subscribe(host, [self, rebuild] {
+        if (self && self->selectedViewIndex() == 1) rebuild();
+    });
     rebuild();
     return host;
 }
 
 template <class C>
-QWidget* reportLayout(C* c, bool small, const QString& title, const QString& objectName, std::function<QWidget*(C*)> allProducts) {
+QWidget* reportLayout(C* c, bool small, const QString& title, const QString& objectName,
+                      std::function<QWidget*(C*)> allProducts) {
     QPointer<C> self(c);
     auto* view = new QWidget;
     view->setObjectName(objectName);
@@ -64,16 +67,26 @@ QWidget* reportLayout(C* c, bool small, const QString& title, const QString& obj
     column->setContentsMargins(small ? QMargins(5, 5, 5, 5) : QMargins(8, 8, 8, 8));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(title, {.size = 16, .weight = 600}), 1);
-    const auto toPdf = [self] { if (self) fire(self->exportToPdf()); };
-    const auto toExcel = [self] { if (self) fire(self->exportToCsv()); };
-    const auto filterPanel = [self] { if (self) self->openFilterMenuHandler(); };
+    const auto toPdf = [self] {
+        if (self) fire(self->exportToPdf());
+    };
+    const auto toExcel = [self] {
+        if (self) fire(self->exportToCsv());
+    };
+    const auto filterPanel = [self] {
+        if (self) self->openFilterMenuHandler();
+    };
     addReportBarButtons(bar, small, filterPanel, toPdf, toExcel);
     column->addLayout(bar);
     if (!small) column->addWidget(dividerLine());
-    auto* views = new SegmentedControlWithActions(C::viewNames(), c->selectedViewIndex(), [self](int i) { if (self) self->selectedViewIndex = i; });
+    auto* views = new SegmentedControlWithActions(C::viewNames(), c->selectedViewIndex(), [self](int i) {
+        if (self) self->selectedViewIndex = i;
+    });
     views->setObjectName(QStringLiteral("viewSwitch"));
     QPointer<SegmentedControlWithActions> v(views);
-    c->selectedViewIndex.subscribe(views, [self, v] { if (self && v) v->setSelectedIndex(self->selectedViewIndex()); });
+    c->selectedViewIndex.subscribe(views, [self, v] {
+        if (self && v) v->setSelectedIndex(self->selectedViewIndex());
+    });
     column->addWidget(views, 0, small ? Qt::Alignment() : Qt::AlignLeft);
     column->addWidget(reportBody<C>(c, allProducts), 1);
     return view;
@@ -88,11 +101,19 @@ void openProductWiseFilter(C* c) {
             [self](QVBoxLayout* column) {
                 if (!self) return;
                 column->addSpacing(10);
-                fillProductDateFilter(column, self->productController, self->productFocusNode,
-                                      [self](const ProductModel& p) { if (self) self->selectedProduct.set(p); }, self->fromDateController,
-                                      self->toDateController, self->dateLabel);
+                fillProductDateFilter(
+                    column, self->productController, self->productFocusNode,
+                    [self](const ProductModel& p) {
+                        if (self) self->selectedProduct.set(p);
+                    },
+                    self->fromDateController, self->toDateController, self->dateLabel);
             },
-            [self] { if (self) fire(self->getReports()); }, [self] { if (self) fire(self->resetHandler()); });
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [self] {
+                if (self) fire(self->resetHandler());
+            });
     });
 }
 

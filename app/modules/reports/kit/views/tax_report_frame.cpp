@@ -36,7 +36,8 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
     QObject::connect(button, &QToolButton::clicked, button, [c] {
         customBottomSheetMobile([c] {
             QList<QWidget*> rows;
-            const auto row = [&](const QString& label, IconKind icon, const char* objectName, std::function<void()> run) {
+            const auto row = [&](const QString& label, IconKind icon, const char* objectName,
+                                 std::function<void()> run) {
                 auto* b = new QPushButton(makeIcon(icon, inkColor(), 20), label);
                 b->setObjectName(QString::fromLatin1(objectName));
                 b->setMinimumHeight(44);
@@ -46,9 +47,13 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
                 });
                 rows << b;
             };
-            row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] { if (c) fire(c->exportToPdf()); });
+            row(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] {
+                if (c) fire(c->exportToPdf());
+            });
             rows << dividerLine();
-            row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] { if (c) fire(c->exportSmallExcel()); });
+            row(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] {
+                if (c) fire(c->exportSmallExcel());
+            });
             return rows;
         });
     });
@@ -57,7 +62,8 @@ QWidget* exportSheetButton(QPointer<TaxReportController> c, const QString& name)
 
 // The customer search of the filter fields.
 QWidget* customerField(QPointer<TaxReportController> c) {
-    return partySearch(QStringLiteral("filterCustomer"), {.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+    return partySearch(QStringLiteral("filterCustomer"),
+                       {.controller = &c->customerController, .focusNode = &c->customerFocusNode},
                        [c](const AccountModel& account) {
                            if (c) c->selectedCustomer.set(account);
                        });
@@ -95,9 +101,13 @@ QWidget* filterBox(QPointer<TaxReportController> c) {
     dates->addLayout(dateLine);
     dates->addWidget(periodPicker(c));
     line->addLayout(dates, 1);
-    auto* reset = new ResetButton([c] { if (c) c->resetHandler(); });
+    auto* reset = new ResetButton([c] {
+        if (c) c->resetHandler();
+    });
     reset->setObjectName(QStringLiteral("resetButton"));
-    auto* filter = new FilterButton([c] { if (c) fire(c->getReports()); });
+    auto* filter = new FilterButton([c] {
+        if (c) fire(c->getReports());
+    });
     filter->setObjectName(QStringLiteral("applyFilterButton"));
     line->addWidget(reset, 0, Qt::AlignBottom);
     line->addWidget(filter, 0, Qt::AlignBottom);
@@ -118,8 +128,12 @@ void openFilterSheet(QPointer<TaxReportController> c) {
             QObject::connect(b, &QPushButton::clicked, b, std::move(run));
             rows << b;
         };
-        entry(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] { if (c) fire(c->exportToPdf()); });
-        entry(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] { if (c) fire(c->exportToCsv()); });
+        entry(QStringLiteral("Export to PDF"), IconKind::pdf, "exportToPdf", [c] {
+            if (c) fire(c->exportToPdf());
+        });
+        entry(QStringLiteral("Export to Excel"), IconKind::excel, "exportToExcel", [c] {
+            if (c) fire(c->exportToCsv());
+        });
         rows << dividerLine();
         rows << new FormChildWithTitle(QStringLiteral("Customer/ Supplier"), customerField(c));
         rows << new FormChildWithTitle(QStringLiteral("Select Date"), periodPicker(c));
@@ -160,21 +174,32 @@ QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
     } else if (small) {
-        auto* filter = new FilterButtonMobile([c] { if (c) c->openFilterMenuHandler(); });
+        auto* filter = new FilterButtonMobile([c] {
+            if (c) c->openFilterMenuHandler();
+        });
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
         bar->addWidget(exportSheetButton(c, QStringLiteral("report")));
     } else {
         if (!screen.filterInPage) {
             auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                             .onTap = [c] { if (c) c->openFilterMenuHandler(); },
-                                             .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+                                             .onTap =
+                                                 [c] {
+                                                     if (c) c->openFilterMenuHandler();
+                                                 },
+                                             .title = QStringLiteral("Filter"),
+                                             .icon = IconKind::filter,
+                                             .gap = 4});
             filter->setObjectName(QStringLiteral("filterButton"));
             bar->addWidget(filter);
         }
-        auto* pdf = new PdfButton([c] { if (c) fire(c->exportToPdf()); });
+        auto* pdf = new PdfButton([c] {
+            if (c) fire(c->exportToPdf());
+        });
         pdf->setObjectName(QStringLiteral("pdfButton"));
-        auto* excel = new ExcelButton([c] { if (c) fire(c->exportToCsv()); });
+        auto* excel = new ExcelButton([c] {
+            if (c) fire(c->exportToCsv());
+        });
         excel->setObjectName(QStringLiteral("excelButton"));
         bar->addWidget(pdf);
         bar->addWidget(excel);
@@ -189,9 +214,10 @@ QWidget* reportLayout(const TaxReportScreen& screen, bool small) {
     auto* loading = new CustomLoading;
     loading->setObjectName(QStringLiteral("reportLoading"));
     GridModel* rows = screen.rows(controller, controller->grid.tableColumns, view);
-    auto* list = new ListGrid(controller->grid, {.variant = ListGridVariant::allRows,
-                                                 .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}, .filterRow = true},
-                                                 .rows = rows});
+    auto* list = new ListGrid(controller->grid,
+                              {.variant = ListGridVariant::allRows,
+                               .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}, .filterRow = true},
+                               .rows = rows});
     list->setObjectName(screen.name + QStringLiteral("Table"));
     stack->addWidget(list);
     stack->addWidget(loading);
@@ -211,15 +237,18 @@ QWidget* taxReportView(const TaxReportScreen& screen) {
     page->setObjectName(screen.name + QStringLiteral("View"));
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* sizes = new ResponsiveWidget([screen] { return reportLayout(screen, false); }, {}, [screen] { return reportLayout(screen, true); });
+    auto* sizes = new ResponsiveWidget([screen] { return reportLayout(screen, false); }, {},
+                                       [screen] { return reportLayout(screen, true); });
     if (screen.gated)
-        column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Tax Report")}, sizes, true, page));
+        column->addWidget(new PermissionCheckerView(
+            {QStringLiteral("View All Reports"), QStringLiteral("View Tax Report")}, sizes, true, page));
     else
         column->addWidget(sizes);
     return page;
 }
 
-void openTaxReportFilter(TaxReportController* controller, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra) {
+void openTaxReportFilter(TaxReportController* controller,
+                         const std::function<void(TaxReportController*, QVBoxLayout*)>& extra) {
     QPointer<TaxReportController> c(controller);
     openFilterSideDialogue([c, extra]() -> QWidget* {
         const ScrollingColumn body = scrollingColumn();
@@ -239,9 +268,10 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
             dateLine->addWidget(range, 1);
             column->addLayout(dateLine);
             column->addSpacing(8);
-            auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
-                if (c) c->setPeriod(start, end);
-            });
+            auto* picker =
+                new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& start, const QString& end) {
+                    if (c) c->setPeriod(start, end);
+                });
             picker->setObjectName(QStringLiteral("periodPicker"));
             column->addWidget(picker);
             if (extra) extra(c, column);
@@ -249,8 +279,12 @@ void openTaxReportFilter(TaxReportController* controller, const std::function<vo
         column->addStretch(1);
         return closingFilterPanel(
             body.scroll,
-            [c] { if (c) fire(c->getReports()); },
-            [c] { if (c) fire(c->reset()); });
+            [c] {
+                if (c) fire(c->getReports());
+            },
+            [c] {
+                if (c) fire(c->reset());
+            });
     });
 }
 

@@ -36,6 +36,7 @@ struct TaxReportScreen {
 QWidget* taxReportView(const TaxReportScreen& screen);
 
 // The filter panel. `extra` adds the report's own fields after the period.
-void openTaxReportFilter(TaxReportController* c, const std::function<void(TaxReportController*, QVBoxLayout*)>& extra = {});
+void openTaxReportFilter(TaxReportController* c,
+                         const std::function<void(TaxReportController*, QVBoxLayout*)>& extra = {});
 
 }  // namespace kemora::reports_kit

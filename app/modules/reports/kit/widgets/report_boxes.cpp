@@ -26,13 +26,18 @@ void OutlineBox::paintEvent(QPaintEvent*) {
     p.setPen(QPen(ThemeHelper::getCommenBorderColor(), 1));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     switch (m_outline) {
-    case Outline::rounded:
-        p.setRenderHint(QPainter::Antialiasing);
-        p.drawRoundedRect(r, 8, 8);
-        break;
-    case Outline::rightEdge: p.drawLine(r.topRight(), r.bottomRight()); break;
-    case Outline::bottomEdge: p.drawLine(r.bottomLeft(), r.bottomRight()); break;
-    case Outline::none: break;
+        case Outline::rounded:
+            p.setRenderHint(QPainter::Antialiasing);
+            p.drawRoundedRect(r, 8, 8);
+            break;
+        case Outline::rightEdge:
+            p.drawLine(r.topRight(), r.bottomRight());
+            break;
+        case Outline::bottomEdge:
+            p.drawLine(r.bottomLeft(), r.bottomRight());
+            break;
+        case Outline::none:
+            break;
     }
 }
 
@@ -99,13 +104,14 @@ QWidget* billRow(int sn, int snStretch, QHBoxLayout** cells) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
-    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false), snStretch);
+    h->addWidget(tableCell(reportText(QString::number(sn), {.size = 14, .align = Qt::AlignCenter}, "billSn"), false),
+                 snStretch);
     *cells = h;
     return row;
 }
 
-void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf, const char* name,
-                  int height, int itemStretch, int marginStretch) {
+void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf,
+                  const char* name, int height, int itemStretch, int marginStretch) {
     auto* items = new QWidget;
     auto* itv = new QVBoxLayout(items);
     itv->setContentsMargins(0, 0, 0, 0);
@@ -144,7 +150,8 @@ QWidget* tableHeader(const QStringList& titles, const QList<int>& stretch) {
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
     for (qsizetype i = 0; i < titles.size(); ++i)
-        h->addWidget(tableCell(reportText(titles.at(i), {.size = 14, .weight = 600}), i + 1 == titles.size()), stretch.value(i, 1));
+        h->addWidget(tableCell(reportText(titles.at(i), {.size = 14, .weight = 600}), i + 1 == titles.size()),
+                     stretch.value(i, 1));
     return row;
 }
 
@@ -165,11 +172,16 @@ QWidget* billTable(QWidget* header, const QList<QWidget*>& rows) {
 
 QLayout* cardHead(int sn, const QString& invoice, const QString& date) {
     auto* head = new QHBoxLayout;
-    auto* badge = reportText(QString::number(sn), {.size = 12, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, "billSn");
+    auto* badge =
+        reportText(QString::number(sn),
+                   {.size = 12, .color = QColor(Qt::white), .weight = 600, .align = Qt::AlignCenter}, "billSn");
     badge->setFixedSize(26, 26);
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 13px;").arg(ThemeHelper::primaryColor().name()));
+    badge->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 13px;").arg(ThemeHelper::primaryColor().name()));
     head->addWidget(badge);
-    head->addWidget(reportText(QLatin1Char('#') + invoice, {.size = 15, .color = ThemeHelper::primaryColor(), .weight = 700}, "billInvoice"), 1);
+    head->addWidget(reportText(QLatin1Char('#') + invoice,
+                               {.size = 15, .color = ThemeHelper::primaryColor(), .weight = 700}, "billInvoice"),
+                    1);
     head->addWidget(reportText(date, {.size = 13}, "billDate"));
     return head;
 }
@@ -182,7 +194,8 @@ QWidget* pagerRow(int currentPage, std::function<void()> previous, std::function
     auto* prev = new QPushButton(QStringLiteral("← Prev Page"));
     prev->setObjectName(QStringLiteral("prevPage"));
     QObject::connect(prev, &QPushButton::clicked, row, std::move(previous));
-    auto* label = reportText(QString::number(currentPage + 1), {.size = 15, .weight = 600, .align = Qt::AlignCenter}, "pageLabel");
+    auto* label = reportText(QString::number(currentPage + 1), {.size = 15, .weight = 600, .align = Qt::AlignCenter},
+                             "pageLabel");
     label->setMinimumWidth(40);
     auto* forward = new QPushButton(QStringLiteral("Next Page →"));
     forward->setObjectName(QStringLiteral("nextPage"));
@@ -223,12 +236,14 @@ QHBoxLayout* reportTitleBar(const QString& title, bool small, const ReportBarAct
         bar->addStretch(1);
     }
     if (actions.refresh) {
-        QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(actions.refresh)) : new RefreshButton(actions.refresh, false);
+        QWidget* refresh = small ? static_cast<QWidget*>(new RefreshButtonMobile(actions.refresh))
+                                 : new RefreshButton(actions.refresh, false);
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
     }
     if (actions.filter) {
-        QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile(actions.filter)) : new FilterButton(actions.filter);
+        QWidget* filter =
+            small ? static_cast<QWidget*>(new FilterButtonMobile(actions.filter)) : new FilterButton(actions.filter);
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
     }

@@ -76,8 +76,8 @@ struct ItemAndMargin {
 };
 // The bill row's item cell and margin cell (the last), each a box of `height` ("name") an item, so
 // that an item's lines and its margin line up; `linesOf(i)` gives item i's.
-void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf, const char* name,
-                  int height, int itemStretch, int marginStretch);
+void addItemCells(QHBoxLayout* cells, qsizetype count, const std::function<ItemAndMargin(qsizetype)>& linesOf,
+                  const char* name, int height, int itemStretch, int marginStretch);
 // A small card's rounded box of one item ("name"); the caller adds the item's lines to `lines`.
 QWidget* itemCard(const char* name, QVBoxLayout** lines);
 QWidget* tableHeader(const QStringList& titles, const QList<int>& stretch);
@@ -91,7 +91,14 @@ QWidget* pagerRow(int currentPage, std::function<void()> previous, std::function
 template <class Controller>
 QWidget* controllerPager(Controller* controller) {
     QPointer<Controller> c(controller);
-    return pagerRow(controller->currentPage(), [c] { if (c) c->prevPageHandler(); }, [c] { if (c) c->nextPageHandler(); });
+    return pagerRow(
+        controller->currentPage(),
+        [c] {
+            if (c) c->prevPageHandler();
+        },
+        [c] {
+            if (c) c->nextPageHandler();
+        });
 }
 // A small window's bill card ("billCard"): its head, a dividing line and "Amount"; the caller adds
 // the rest to `column`.
@@ -119,8 +126,8 @@ bool restartReportBody(QVBoxLayout* body, bool loading, const QString& loadingNa
 // before the body is first shown): `show` puts the body up now, and again whenever the report loads,
 // its `records` change or another page is shown.
 template <class Report, class Records>
-void placePagedBody(QVBoxLayout* column, SwapBody& body, ScrollEndButton*& scroll, QWidget* view, Report* report, Records& records,
-                    const std::function<void()>& show) {
+void placePagedBody(QVBoxLayout* column, SwapBody& body, ScrollEndButton*& scroll, QWidget* view, Report* report,
+                    Records& records, const std::function<void()>& show) {
     body.place(column);
     scroll = new ScrollEndButton(report->isScrolledToEnd, report, view);
     report->isLoading.subscribe(view, show);

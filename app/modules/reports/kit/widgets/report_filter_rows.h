@@ -26,7 +26,8 @@ QWidget* partySearch(const QString& name, PickerBinding binding, std::function<v
 // The users the users controller holds once it is built; none before.
 QList<UserModel> sessionUsers();
 // "<title>": a search over the session's users, named `name`; a choice calls `onPick`.
-QWidget* titledUserSearch(const QString& title, const QString& name, PickerBinding binding, std::function<void(const UserModel&)> onPick);
+QWidget* titledUserSearch(const QString& title, const QString& name, PickerBinding binding,
+                          std::function<void(const UserModel&)> onPick);
 // "Added By" ("filterAddedBy"): a choice writes the user's id into `userId` while `owner` lives.
 void addAddedByRow(QVBoxLayout* column, QObject* owner, PickerBinding binding, TextController* userId);
 
@@ -37,7 +38,8 @@ struct PeriodRowsOptions {
 };
 // "Date:" and the chosen period ("periodLine", small and grey), which follows both dates; under it
 // "Select Date", whose choice writes both dates. Nothing is touched once `owner` is gone.
-void addPeriodRows(QVBoxLayout* column, QObject* owner, TextController* from, TextController* to, const PeriodRowsOptions& options = {});
+void addPeriodRows(QVBoxLayout* column, QObject* owner, TextController* from, TextController* to,
+                   const PeriodRowsOptions& options = {});
 
 // "Locations": the button ("locationsButton") that opens the locations choice over `locations`, and
 // the chosen names under it ("locationChips").

@@ -16,27 +16,40 @@
 
 namespace kemora::reports_kit {
 
-void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon, std::function<void()> open,
-                  RxList<MultiSelectItem>* list) {
+void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon,
+                  std::function<void()> open, RxList<MultiSelectItem>* list) {
     column->addWidget(dividerLine());
     column->addWidget(new CustomText(title, {.weight = 500}));
-    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = std::move(open), .title = title,
-                                     .icon = icon, .gap = 4});
+    auto* button = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap = std::move(open),
+                                     .title = title,
+                                     .icon = icon,
+                                     .gap = 4});
     button->setObjectName(name);
     column->addWidget(button, 0, Qt::AlignLeft);
     column->addWidget(reportChips(list, name + QStringLiteral("Chips")));
 }
 
-void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories, RxList<MultiSelectItem>* accounts) {
+void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories,
+                               RxList<MultiSelectItem>* accounts) {
     QPointer<QObject> alive(owner);  // the lists belong to the report's controller
-    addPickerRow(column, QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
-                 [alive, categories] { if (alive) fire(catalogue_kit::showMultiCategoryFilter(categories)); }, categories);
-    addPickerRow(column, QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank, [alive, accounts] {
-        if (!alive) return;
-        Registry& r = Registry::instance();
-        const QList<AccountModel> payment = r.isBuilt<AccountsController>() ? r.find<AccountsController>()->paymentAccounts.value() : QList<AccountModel>();
-        fire(showMultiAccountFilter(accounts, payment));
-    }, accounts);
+    addPickerRow(
+        column, QStringLiteral("Categories"), QStringLiteral("categoriesButton"), IconKind::folder,
+        [alive, categories] {
+            if (alive) fire(catalogue_kit::showMultiCategoryFilter(categories));
+        },
+        categories);
+    addPickerRow(
+        column, QStringLiteral("Accounts"), QStringLiteral("accountsButton"), IconKind::bank,
+        [alive, accounts] {
+            if (!alive) return;
+            Registry& r = Registry::instance();
+            const QList<AccountModel> payment = r.isBuilt<AccountsController>()
+                                                    ? r.find<AccountsController>()->paymentAccounts.value()
+                                                    : QList<AccountModel>();
+            fire(showMultiAccountFilter(accounts, payment));
+        },
+        accounts);
 }
 
 }  // namespace kemora::reports_kit

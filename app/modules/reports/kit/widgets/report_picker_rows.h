@@ -16,9 +16,10 @@ namespace kemora::reports_kit {
 
 // A divider, the title, the button that opens the picker ("<name>"), and the chosen names under it
 // ("<name>Chips").
-void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon, std::function<void()> open,
-                  RxList<MultiSelectItem>* list);
+void addPickerRow(QVBoxLayout* column, const QString& title, const QString& name, IconKind icon,
+                  std::function<void()> open, RxList<MultiSelectItem>* list);
 // "Categories" and "Accounts" (the payment accounts) over the lists of `owner`, the report's controller.
-void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories, RxList<MultiSelectItem>* accounts);
+void addCategoryAndAccountRows(QVBoxLayout* column, QObject* owner, RxList<MultiSelectItem>* categories,
+                               RxList<MultiSelectItem>* accounts);
 
 }  // namespace kemora::reports_kit

@@ -14,14 +14,18 @@ ProductLineRecord purchaseLineRecord(const PurchaseModel& purchase, const purcha
     const auto fixed = [](double v) { return QString::number(v, 'f', 2); };
     const double qty = line.qty.value_or(0);
     QStringList subSkus;
-    for (const ProductVariationModel& v : line.variations.value_or(QList<ProductVariationModel>())) subSkus << v.subSku.value_or(QString());
+    for (const ProductVariationModel& v : line.variations.value_or(QList<ProductVariationModel>()))
+        subSkus << v.subSku.value_or(QString());
     ProductLineRecord r;
     r.itemName = line.product ? line.product->name.value_or(QString()) : QString();
-    r.sku = (line.product ? line.product->sku.value_or(QString()) : QString()) + QStringLiteral(" (") + subSkus.join(QLatin1Char(',')) + QLatin1Char(')');
+    r.sku = (line.product ? line.product->sku.value_or(QString()) : QString()) + QStringLiteral(" (") +
+            subSkus.join(QLatin1Char(',')) + QLatin1Char(')');
     r.customer = purchase.supplier ? purchase.supplier->name.value_or(QString()) : QString();
     r.invoiceNo = purchase.voucherNo.value_or(QString());
     r.location = productReportLocation(purchase.location.value_or(QString()));
-    r.date = purchase.purchaseDate ? QLocale::c().toString(purchase.purchaseDate->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP")) : QString();
+    r.date = purchase.purchaseDate
+                 ? QLocale::c().toString(purchase.purchaseDate->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"))
+                 : QString();
     r.qty = shortestNumberText(qty);
     r.unitPrice = fixed(line.unitPriceIncTax.value_or(0));
     r.unitMrp = fixed(line.unitMrp.value_or(0));
@@ -36,7 +40,9 @@ void ProductPurchaseReportController::onInit() {
     getTableHead();
 }
 
-void ProductPurchaseReportController::getTableHead() { grid.tableColumns = productLineColumns(true); }
+void ProductPurchaseReportController::getTableHead() {
+    grid.tableColumns = productLineColumns(true);
+}
 
 QCoro::Task<> ProductPurchaseReportController::getReports() {
     if (fromDateController.text().isEmpty() || toDateController.text().isEmpty()) {
@@ -46,8 +52,10 @@ QCoro::Task<> ProductPurchaseReportController::getReports() {
     QPointer<ProductPurchaseReportController> self(this);
     const quint64 load = ++m_load;
     isLoading = true;
-    std::optional<QList<PurchaseModel>> list = co_await ReportsServices::getPurchases(
-        {.from = fromDateController.text(), .to = toDateController.text(), .productId = selectedProduct().id.value_or(QString())});
+    std::optional<QList<PurchaseModel>> list =
+        co_await ReportsServices::getPurchases({.from = fromDateController.text(),
+                                                .to = toDateController.text(),
+                                                .productId = selectedProduct().id.value_or(QString())});
     if (!self || load != m_load) co_return;
     if (list) {
         purchases.clear();
@@ -70,8 +78,9 @@ void ProductPurchaseReportController::getCategorised() {
     getGruped();
 }
 
-void ProductPurchaseReportController::getGruped() { groupedItems.set(groupProductLines(categorisedLines.value())); }
-
+void ProductPurchaseReportController::getGruped() {
+    groupedItems.set(groupProductLines(categorisedLines.value()));
+}
 
 void ProductPurchaseReportController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);
@@ -85,7 +94,9 @@ QCoro::Task<> ProductPurchaseReportController::resetHandler() {
     co_await getReports();
 }
 
-QString ProductPurchaseReportController::exportTitle() const { return productController.text() + QStringLiteral(" Purchase Report"); }
+QString ProductPurchaseReportController::exportTitle() const {
+    return productController.text() + QStringLiteral(" Purchase Report");
+}
 
 QCoro::Task<> ProductPurchaseReportController::exportToCsv() {
     const SessionState* s = SessionState::current();

@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_purchase_report/views/product_purchase_report_view.h"
 
-#include "app/modules/reports/product_purchase_report/bindings/product_purchase_report_binding.h"
 #include "app/modules/reports/kit/views/product_wise_views.h"
+#include "app/modules/reports/product_purchase_report/bindings/product_purchase_report_binding.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/permission_checker_view.h"
@@ -21,7 +21,9 @@ QWidget* allProductTable(ProductPurchaseReportController* c) {
     reports_kit::paintProductLineTotals(c->grid.tableColumns, true);
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->categorisedLines, &productLineRow);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 0, .isScaleMode = true}}, .rows = rows});
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
+                                        .grid = {.style = {.borderRadius = 0, .isScaleMode = true}},
+                                        .rows = rows});
     rows->setParent(list);  // as long as the list frame
     list->setObjectName(QStringLiteral("AllProductTable"));
     return list;
@@ -30,7 +32,8 @@ QWidget* allProductTable(ProductPurchaseReportController* c) {
 QWidget* reportPage(bool small) {
     return reports_kit::reportLayout<ProductPurchaseReportController>(
         reportController(), small, QStringLiteral("Product Purchase Report"),
-        small ? QStringLiteral("ProductPurchaseReportMobileView") : QStringLiteral("ProductPurchaseReportLargeView"), allProductTable);
+        small ? QStringLiteral("ProductPurchaseReportMobileView") : QStringLiteral("ProductPurchaseReportLargeView"),
+        allProductTable);
 }
 
 }  // namespace
@@ -41,7 +44,8 @@ ProductPurchaseReportView::ProductPurchaseReportView(QWidget* parent, bool topLe
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return reportPage(false); }, {}, [] { return reportPage(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::product_purchase_report

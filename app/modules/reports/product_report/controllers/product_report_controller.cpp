@@ -28,13 +28,21 @@ QList<GridColumn> productReportColumns() {
     id.kind = pid.kind = K::text;
     GridColumn item = col("item", "Item", K::text, {40, true}, {40, true});
     item.alignment = item.titleAlignment = Qt::AlignCenter;
-    return {id, pid, sn, col("sku", "SKU", K::text, {20, true}, {20, true}), item, col("qty", "Qty", K::number, {100, false}, {100, false}),
-            col("price", "Price", K::number, {120, false}, {120, false}), col("tax", "Tax", K::number, {120, false}, {120, false}),
+    return {id,
+            pid,
+            sn,
+            col("sku", "SKU", K::text, {20, true}, {20, true}),
+            item,
+            col("qty", "Qty", K::number, {100, false}, {100, false}),
+            col("price", "Price", K::number, {120, false}, {120, false}),
+            col("tax", "Tax", K::number, {120, false}, {120, false}),
             col("amount", "Amount", K::number, {120, false}, {120, false})};
 }
 
 QString productReportItemText(const ledger_aio_item_model::ItemLine& line) {
-    const auto attribute = [](const VariationDatum& v) -> QString { return v.name.value_or(QString()) + QStringLiteral(": ") + v.value.value_or(QString()); };
+    const auto attribute = [](const VariationDatum& v) -> QString {
+        return v.name.value_or(QString()) + QStringLiteral(": ") + v.value.value_or(QString());
+    };
     QString text = line.name.value_or(QString()) + QLatin1Char(' ');
     if (!line.variationData.isEmpty()) text += QLatin1Char('\n') + attribute(line.variationData.first());
     text += QLatin1Char(' ');
@@ -42,7 +50,8 @@ QString productReportItemText(const ledger_aio_item_model::ItemLine& line) {
     return text;
 }
 
-QueryParams productReportQuery(const QString& productId, const QString& search, const QString& from, const QString& to) {
+QueryParams productReportQuery(const QString& productId, const QString& search, const QString& from,
+                               const QString& to) {
     QueryParams q;
     q.addIfSet(QStringLiteral("id"), productId);
     q.addIfSet(QStringLiteral("search"), search);
@@ -50,19 +59,26 @@ QueryParams productReportQuery(const QString& productId, const QString& search, 
     return q;
 }
 
-void ProductReportController::onInit() { getTableHead(); }
+void ProductReportController::onInit() {
+    getTableHead();
+}
 
-void ProductReportController::getTableHead() { tableColumns = productReportColumns(); }
+void ProductReportController::getTableHead() {
+    tableColumns = productReportColumns();
+}
 
 QCoro::Task<> ProductReportController::getReport() {
     QPointer<ProductReportController> self(this);
     const quint64 load = ++m_load;
     isLoading = true;
-    std::optional<QList<LedgerAioItemModel>> list = co_await ReportsServices::getProductReport(productReportQuery(
-        selectedProduct().id.value_or(QString()), searchController.text(), fromDateController.text(), toDateController.text()));
+    std::optional<QList<LedgerAioItemModel>> list = co_await ReportsServices::getProductReport(
+        productReportQuery(selectedProduct().id.value_or(QString()), searchController.text(), fromDateController.text(),
+                           toDateController.text()));
     if (!self || load != m_load) co_return;
-    if (list) reportItems.assign(std::move(*list));
-    else reportItems.clear();
+    if (list)
+        reportItems.assign(std::move(*list));
+    else
+        reportItems.clear();
     isLoading = false;
 }
 

@@ -4,7 +4,6 @@
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/reports/product_report/bindings/product_report_binding.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
-#include "app/widgets/scroll_end_button.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
@@ -13,6 +12,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/report_filter_parts.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/widgets/swap_body.h"
 #include "app/widgets/widget_style.h"
 
@@ -34,8 +34,10 @@ ProductReportController* reportController() {
 }
 
 QWidget* searchField(ProductReportController* c) {
-    auto* field = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search IMEI / SN / Note / Sub-SKU"),
-                                            .required = false, .textAlign = Qt::AlignLeft});
+    auto* field = new CustomInputFormField({.controller = &c->searchController,
+                                            .hintText = QStringLiteral("Search IMEI / SN / Note / Sub-SKU"),
+                                            .required = false,
+                                            .textAlign = Qt::AlignLeft});
     field->setObjectName(QStringLiteral("variationSearch"));
     return new FormChildWithTitle(QStringLiteral("Variation"), field);
 }
@@ -47,7 +49,11 @@ QWidget* filterBox(ProductReportController* c) {
     auto* line = new QHBoxLayout(row);
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(20);
-    line->addWidget(reportProductField(c->productController, c->productFocusNode, [self](const ProductModel& p) { if (self) self->selectedProduct.set(p); }), 2);
+    line->addWidget(reportProductField(c->productController, c->productFocusNode,
+                                       [self](const ProductModel& p) {
+                                           if (self) self->selectedProduct.set(p);
+                                       }),
+                    2);
     line->addWidget(searchField(c), 2);
     auto* dates = new QWidget;
     auto* dateColumn = new QVBoxLayout(dates);
@@ -60,10 +66,18 @@ QWidget* filterBox(ProductReportController* c) {
     auto* buttonRow = new QHBoxLayout(buttons);
     buttonRow->setContentsMargins(0, 0, 0, 0);
     buttonRow->setSpacing(10);
-    auto* reset = new ResetButton([self] { if (self) fire(self->resetHandler()); });
+    auto* reset = new ResetButton([self] {
+        if (self) fire(self->resetHandler());
+    });
     reset->setObjectName(QStringLiteral("resetButton"));
-    auto* apply = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) fire(self->getReport()); },
-                                    .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    auto* apply = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                    .onTap =
+                                        [self] {
+                                            if (self) fire(self->getReport());
+                                        },
+                                    .title = QStringLiteral("Filter"),
+                                    .icon = IconKind::filter,
+                                    .gap = 4});
     apply->setObjectName(QStringLiteral("applyFilter"));
     buttonRow->addWidget(reset);
     buttonRow->addWidget(apply);
@@ -84,10 +98,17 @@ public:
                                       {.size = 16, .weight = small ? 500 : 600}),
                        1);
         QPointer<ProductReportController> self(c);
-        QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); }))
+        QWidget* filter = small ? static_cast<QWidget*>(new FilterButtonMobile([self] {
+            if (self) self->openFilterMenuHandler();
+        }))
                                 : new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
-                                                    .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                                    .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+                                                    .onTap =
+                                                        [self] {
+                                                            if (self) self->openFilterMenuHandler();
+                                                        },
+                                                    .title = QStringLiteral("Filter"),
+                                                    .icon = IconKind::filter,
+                                                    .gap = 4});
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
         if (small) bar->addSpacing(10);
@@ -116,7 +137,8 @@ private:
             none->setObjectName(QStringLiteral("noData"));
             col->addWidget(none);
         }
-        for (const LedgerAioItemModel& record : m_c->reportItems.value()) col->addWidget(productReportCard(record, m_small, m_c));
+        for (const LedgerAioItemModel& record : m_c->reportItems.value())
+            col->addWidget(productReportCard(record, m_small, m_c));
         col->addSpacing(70);  // the last card clears the floating button
         col->addStretch(1);
         m_scroll->follow(qobject_cast<QScrollArea*>(m_body.content()));
@@ -136,7 +158,9 @@ QWidget* productReportCard(const LedgerAioItemModel& record, bool small, const P
     const bool purchase = type == u"purchase";
     const QString title = purchase ? QStringLiteral("PURCHASE") : QStringLiteral("SALE");
     const QColor accent = purchase ? ThemeHelper::primaryColor() : kSaleGreen;
-    if (small) return new SaleWidgetMobile(record, title, accent, c ? c->tableColumns : productReportColumns(), c ? c->getRowData(record) : QList<GridRow>());
+    if (small)
+        return new SaleWidgetMobile(record, title, accent, c ? c->tableColumns : productReportColumns(),
+                                    c ? c->getRowData(record) : QList<GridRow>());
     if (type == u"stockJournal") return new accounts_kit::StockJournalWidget(record, kJournalViolet);
     if (purchase || type == u"sale") return new accounts_kit::SaleWidget(record, title, accent);
     auto* none = new CustomText(QStringLiteral("No Data Found"), {.align = Qt::AlignCenter});
@@ -152,15 +176,24 @@ void openProductReportFilter(ProductReportController* c) {
             [self](QVBoxLayout* column) {
                 if (!self) return;
                 column->addSpacing(10);
-                column->addWidget(reportProductField(self->productController, self->productFocusNode,
-                                                     [self](const ProductModel& p) { if (self) self->selectedProduct.set(p); }));
+                column->addWidget(
+                    reportProductField(self->productController, self->productFocusNode, [self](const ProductModel& p) {
+                        if (self) self->selectedProduct.set(p);
+                    }));
                 column->addWidget(dividerLine());
                 column->addWidget(searchField(self));
                 column->addWidget(dividerLine());
-                column->addWidget(reportDateLine(self->fromDateController, self->toDateController, self->dateRangeLabel));
-                column->addWidget(reportDateChoice(self->fromDateController, self->toDateController, self->dateRangeLabel));
+                column->addWidget(
+                    reportDateLine(self->fromDateController, self->toDateController, self->dateRangeLabel));
+                column->addWidget(
+                    reportDateChoice(self->fromDateController, self->toDateController, self->dateRangeLabel));
             },
-            [self] { if (self) fire(self->getReport()); }, [self] { if (self) fire(self->resetHandler()); });
+            [self] {
+                if (self) fire(self->getReport());
+            },
+            [self] {
+                if (self) fire(self->resetHandler());
+            });
     });
 }
 
@@ -171,7 +204,8 @@ ProductReportView::ProductReportView(QWidget* parent, bool topLevel) : QWidget(p
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return new ReportLayout(reportController(), false); }, {},
                                           [] { return new ReportLayout(reportController(), true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::product_report

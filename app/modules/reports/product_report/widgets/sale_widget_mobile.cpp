@@ -16,16 +16,20 @@ SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& entry, const QStrin
     setObjectName(QStringLiteral("productReportCard"));
     setCursor(Qt::PointingHandCursor);
     // The accent as the card's left edge.
-    setStyleSheet(QStringLiteral("#productReportCard{border:1px solid rgba(128,128,128,60);border-left:5px solid %1;border-radius:6px;}")
-                      .arg(accent.name()));
+    setStyleSheet(
+        QStringLiteral(
+            "#productReportCard{border:1px solid rgba(128,128,128,60);border-left:5px solid %1;border-radius:6px;}")
+            .arg(accent.name()));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
     auto* top = new QHBoxLayout;
-    auto* date = new CustomText(entry.date ? entry.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 13});
+    auto* date = new CustomText(
+        entry.date ? entry.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 13});
     date->setObjectName(QStringLiteral("cardDate"));
     top->addWidget(date);
     top->addStretch(1);
-    auto* party = new CustomText(QStringLiteral("To: ") + (entry.to ? entry.to->name.value_or(QString()) : QString()), {.size = 13});
+    auto* party = new CustomText(QStringLiteral("To: ") + (entry.to ? entry.to->name.value_or(QString()) : QString()),
+                                 {.size = 13});
     party->setObjectName(QStringLiteral("cardParty"));
     top->addWidget(party);
     column->addLayout(top);
@@ -37,19 +41,22 @@ SaleWidgetMobile::SaleWidgetMobile(const LedgerAioItemModel& entry, const QStrin
     items->setRows(rows);
     items->setFixedHeight(gridHeight(entry));
     column->addWidget(items);
-    auto* total = new CustomText(QStringLiteral("Total: ") + (entry.amount ? QString::number(*entry.amount, 'f', 2) : QString()),
-                                 {.size = 14, .weight = 600, .align = Qt::AlignCenter});
+    auto* total =
+        new CustomText(QStringLiteral("Total: ") + (entry.amount ? QString::number(*entry.amount, 'f', 2) : QString()),
+                       {.size = 14, .weight = 600, .align = Qt::AlignCenter});
     total->setObjectName(QStringLiteral("cardTotal"));
     column->addWidget(total);
 }
 
 QString SaleWidgetMobile::titleOf(const LedgerAioItemModel& entry, const QString& kindTitle) {
     const bool isReturn = entry.refType.value_or(QString()).toLower().contains(QStringLiteral("return"));
-    return kindTitle + QLatin1Char(' ') + (isReturn ? QStringLiteral("RETURN ") : QString()) + QLatin1Char('#') + entry.voucherNo.value_or(QString());
+    return kindTitle + QLatin1Char(' ') + (isReturn ? QStringLiteral("RETURN ") : QString()) + QLatin1Char('#') +
+           entry.voucherNo.value_or(QString());
 }
 
 QString SaleWidgetMobile::routeOf(const LedgerAioItemModel& entry) {
-    return entry.type.value_or(QString()) == QLatin1String("purchase") ? QStringLiteral("/purchase-detail") : QStringLiteral("/sale-detail");
+    return entry.type.value_or(QString()) == QLatin1String("purchase") ? QStringLiteral("/purchase-detail")
+                                                                       : QStringLiteral("/sale-detail");
 }
 
 void SaleWidgetMobile::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,8 +14,8 @@ namespace kemora::product_report {
 class SaleWidgetMobile : public QFrame {
     Q_OBJECT
 public:
-    SaleWidgetMobile(const LedgerAioItemModel& entry, const QString& kindTitle, const QColor& accent, const QList<GridColumn>& columns,
-                     const QList<GridRow>& rows, QWidget* parent = nullptr);
+    SaleWidgetMobile(const LedgerAioItemModel& entry, const QString& kindTitle, const QColor& accent,
+                     const QList<GridColumn>& columns, const QList<GridRow>& rows, QWidget* parent = nullptr);
 
     // "SALE #12", "SALE RETURN #12": the kind, "RETURN " when the entry's reference type names a
     // return (any case), "#" and the number.

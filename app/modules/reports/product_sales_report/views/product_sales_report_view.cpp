@@ -1,7 +1,7 @@
 #include "app/modules/reports/product_sales_report/views/product_sales_report_view.h"
 
-#include "app/modules/reports/product_sales_report/bindings/product_sales_report_binding.h"
 #include "app/modules/reports/kit/views/product_wise_views.h"
+#include "app/modules/reports/product_sales_report/bindings/product_sales_report_binding.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
@@ -29,19 +29,31 @@ QWidget* allProductTable(ProductSalesReportController* c) {
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(
         columns, c->pageLines,
-        [self](const QList<GridColumn>& cols, const ProductLineRecord& r, qsizetype i) { return productLineRow(cols, r, (self ? self->pageFirst : 0) + i); }, box);
+        [self](const QList<GridColumn>& cols, const ProductLineRecord& r, qsizetype i) {
+            return productLineRow(cols, r, (self ? self->pageFirst : 0) + i);
+        },
+        box);
     auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
                                         .grid = {.style = {.borderRadius = 0, .isScaleMode = true},
-                                                 .onRowTap = [self](const GridRow& r) { if (self) self->openSale(r); }},
+                                                 .onRowTap =
+                                                     [self](const GridRow& r) {
+                                                         if (self) self->openSale(r);
+                                                     }},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("productLines"));
     column->addWidget(list, 1);
     column->addWidget(pagerSlot(
         [self]() -> QWidget* {
             if (!self) return new QWidget;
-            auto* pager = new PaginationWidgetV2({.from = self->pageFrom(), .to = self->pageTo(), .totalDocs = self->totalDocs(),
-                                                  .pageNo = self->pageNo(), .limit = QString::number(self->limit()), .totalPages = self->totalPages()},
-                                                 [self](int page, int limit) { if (self) self->getData(page, limit); });
+            auto* pager = new PaginationWidgetV2({.from = self->pageFrom(),
+                                                  .to = self->pageTo(),
+                                                  .totalDocs = self->totalDocs(),
+                                                  .pageNo = self->pageNo(),
+                                                  .limit = QString::number(self->limit()),
+                                                  .totalPages = self->totalPages()},
+                                                 [self](int page, int limit) {
+                                                     if (self) self->getData(page, limit);
+                                                 });
             pager->setObjectName(QStringLiteral("salesPager"));
             return pager;
         },
@@ -51,9 +63,10 @@ QWidget* allProductTable(ProductSalesReportController* c) {
 }
 
 QWidget* reportPage(bool small) {
-    return reports_kit::reportLayout<ProductSalesReportController>(reportController(), small, QStringLiteral("Product Sales Report"),
-                                                      small ? QStringLiteral("ProductSaleReportMobileView") : QStringLiteral("ProductSaleReportLargeView"),
-                                                      allProductTable);
+    return reports_kit::reportLayout<ProductSalesReportController>(
+        reportController(), small, QStringLiteral("Product Sales Report"),
+        small ? QStringLiteral("ProductSaleReportMobileView") : QStringLiteral("ProductSaleReportLargeView"),
+        allProductTable);
 }
 
 }  // namespace
@@ -64,7 +77,8 @@ ProductSalesReportView::ProductSalesReportView(QWidget* parent, bool topLevel) :
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return reportPage(false); }, {}, [] { return reportPage(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Product Wise Report")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::product_sales_report

@@ -114,10 +114,17 @@ void PurchaseReportController::getTableHead() {
     GridColumn remarks2 = remarks1;
     remarks2.key = QStringLiteral("remarks2");
     remarks2.title = QStringLiteral("Remarks 2");
-    QList<GridColumn> voucherColumns{sn,   date, plain("voucherNo", "Voucher No", 20), plain("supplier", "Supplier", 20),
-                                     number("taxableAmount", "Taxable Amount", 25), number("taxAmount", "Tax Amount", 20),
-                                     number("discountAmount", "Discount Amount", 20), signedTotal(number("totalAmount", "Total Amount", 20)),
-                                     qty, remarks1, remarks2};
+    QList<GridColumn> voucherColumns{sn,
+                                     date,
+                                     plain("voucherNo", "Voucher No", 20),
+                                     plain("supplier", "Supplier", 20),
+                                     number("taxableAmount", "Taxable Amount", 25),
+                                     number("taxAmount", "Tax Amount", 20),
+                                     number("discountAmount", "Discount Amount", 20),
+                                     signedTotal(number("totalAmount", "Total Amount", 20)),
+                                     qty,
+                                     remarks1,
+                                     remarks2};
     fitPercentWidths(voucherColumns);
     vouchers.tableColumns = voucherColumns;
     QList<GridColumn> itemColumns{sn,
@@ -183,16 +190,20 @@ QCoro::Task<> PurchaseReportController::handlePurchasesData() {
     // purchases' (what "Payment Wise (Purchases)" and its DUE row add up to).
     const dsr::Summaries built = co_await dsr::summariesOnWorker(
         purchases(), purchaseReturns(), &purchaseModelToJson, [](const QByteArray& bought, const QByteArray& returns) {
-            return dsr::Summaries{dsr::purchaseAccountWiseReports(bought), dsr::purchaseItemWiseReports(bought, returns)};
+            return dsr::Summaries{dsr::purchaseAccountWiseReports(bought),
+                                  dsr::purchaseItemWiseReports(bought, returns)};
         });
     if (!self) co_return;
     dsr::showSummaries(*this, built);
     QList<PurchaseReportItem> lines;
     for (const PurchaseModel& p : purchaseList.value())
         for (const purchase_model::ItemLine& line : p.itemLines.value_or(QList<purchase_model::ItemLine>()))
-            lines.append({.purchaseId = p.id.value_or(QString()), .date = p.purchaseDate, .voucherNo = p.voucherNo.value_or(QString()),
+            lines.append({.purchaseId = p.id.value_or(QString()),
+                          .date = p.purchaseDate,
+                          .voucherNo = p.voucherNo.value_or(QString()),
                           .supplier = p.supplier ? p.supplier->name.value_or(QString()) : QString(),
-                          .isReturn = p.isPurchaseReturn.value_or(false), .line = line});
+                          .isReturn = p.isPurchaseReturn.value_or(false),
+                          .line = line});
     itemLines.assign(std::move(lines));
 }
 
@@ -205,8 +216,9 @@ QList<PurchaseModel> PurchaseReportController::purchaseReturns() const {
 }
 
 PurchaseReportController::Totals PurchaseReportController::totals() const {
-    return dsr::documentTotals(purchaseList.value(), &PurchaseModel::isPurchaseReturn,
-                               [](double& quantity, const PurchaseModel& p) { quantity += purchase_report::lineQuantity(p); });
+    return dsr::documentTotals(
+        purchaseList.value(), &PurchaseModel::isPurchaseReturn,
+        [](double& quantity, const PurchaseModel& p) { quantity += purchase_report::lineQuantity(p); });
 }
 
 GridRow purchaseReportVoucherRow(const QList<GridColumn>& columns, const PurchaseModel& p, qsizetype index) {
@@ -247,7 +259,9 @@ GridRow purchaseReportItemRow(const QList<GridColumn>& columns, const PurchaseRe
                     {QStringLiteral("totalAmount"), item.isReturn ? -amount : amount}});
 }
 
-void PurchaseReportController::onSegmentChanged(int index) { selectedSegment.set(index); }
+void PurchaseReportController::onSegmentChanged(int index) {
+    selectedSegment.set(index);
+}
 
 QCoro::Task<> PurchaseReportController::resetFilters() {
     supplierController.clear();
@@ -264,9 +278,13 @@ DailyReportA4Input PurchaseReportController::a4Input() {
     using namespace purchase_report;
     QList<DailyReportDocument> documents;
     for (const PurchaseModel& p : purchases())
-        documents.append({.date = p.purchaseDate, .number = p.voucherNo.value_or(QString()),
-                          .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(), .taxable = p.taxableValue.value_or(0),
-                          .tax = p.taxValue.value_or(0), .discount = p.discount.value_or(0), .total = p.finalTotal.value_or(0),
+        documents.append({.date = p.purchaseDate,
+                          .number = p.voucherNo.value_or(QString()),
+                          .party = p.supplier ? p.supplier->name.value_or(QString()) : QString(),
+                          .taxable = p.taxableValue.value_or(0),
+                          .tax = p.taxValue.value_or(0),
+                          .discount = p.discount.value_or(0),
+                          .total = p.finalTotal.value_or(0),
                           .quantity = lineQuantity(p)});
     return dsr::dailyReportA4Input(*this, DailyReportKind::purchases(), std::move(documents), totals());
 }

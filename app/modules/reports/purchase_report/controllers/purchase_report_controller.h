@@ -71,7 +71,9 @@ public:
     ListGridState vouchers;  // the document grid's columns (its rows are `purchaseList`)
     ListGridState itemwise;  // the line grid's columns (its rows are `itemLines`)
 
-    static QStringList segments() { return {QStringLiteral("Summary"), QStringLiteral("Vouchers"), QStringLiteral("Item Wise")}; }
+    static QStringList segments() {
+        return {QStringLiteral("Summary"), QStringLiteral("Vouchers"), QStringLiteral("Item Wise")};
+    }
 
     void onInit() override;
     void getTableHead();

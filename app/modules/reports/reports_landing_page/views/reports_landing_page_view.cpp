@@ -27,10 +27,14 @@ ReportsLandingPageController* controller() {
 
 IconKind iconOf(char32_t glyph) {
     switch (glyph) {
-    case report_glyph::dailySales: return IconKind::chart;
-    case report_glyph::stock: return IconKind::box;
-    case report_glyph::dayBook: return IconKind::calendar;
-    default: return IconKind::document;
+        case report_glyph::dailySales:
+            return IconKind::chart;
+        case report_glyph::stock:
+            return IconKind::box;
+        case report_glyph::dayBook:
+            return IconKind::calendar;
+        default:
+            return IconKind::document;
     }
 }
 
@@ -50,7 +54,9 @@ public:
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return arrange(width, false); }
-    QSize sizeHint() const override { return {m_maxColumn > 0 ? m_maxColumn : 300, arrange(width() > 0 ? width() : 600, false)}; }
+    QSize sizeHint() const override {
+        return {m_maxColumn > 0 ? m_maxColumn : 300, arrange(width() > 0 ? width() : 600, false)};
+    }
     QSize minimumSizeHint() const override { return {0, sizeHint().height()}; }
 
 protected:
@@ -133,7 +139,8 @@ ReportsLandingPageView::ReportsLandingPageView(QWidget* parent) : QWidget(parent
     column->setContentsMargins(0, 0, 0, 0);
     // No medium layout: the wide one serves every width from 768.
     const auto large = [] { return static_cast<QWidget*>(new ReportsLargeScreenView); };
-    column->addWidget(new ResponsiveWidget(large, large, [] { return static_cast<QWidget*>(new ReportsMobileView); }, this));
+    column->addWidget(new ResponsiveWidget(
+        large, large, [] { return static_cast<QWidget*>(new ReportsMobileView); }, this));
 }
 
 ReportsLargeScreenView::ReportsLargeScreenView(QWidget* parent) : QWidget(parent) {
@@ -152,12 +159,14 @@ ReportsLargeScreenView::ReportsLargeScreenView(QWidget* parent) : QWidget(parent
     column->addWidget(heading(QStringLiteral("Reports"), 16, 500, card));
     auto* line = new QFrame(card);
     line->setFixedHeight(1);
-    line->setStyleSheet(getThemeStatus() ? QStringLiteral("background: rgba(31, 29, 44, 26);") : QStringLiteral("background: rgba(255, 255, 255, 30);"));
+    line->setStyleSheet(getThemeStatus() ? QStringLiteral("background: rgba(31, 29, 44, 26);")
+                                         : QStringLiteral("background: rgba(255, 255, 255, 30);"));
     column->addWidget(line);
     m_bar = new QFrame(card);
     m_bar->setObjectName(QStringLiteral("reportGroupBar"));
-    m_bar->setStyleSheet(QStringLiteral("#reportGroupBar { background: %1; border-radius: 8px; }")
-                             .arg(withOpacity(ThemeHelper::primaryColor(), getThemeStatus() ? 0.08 : 0.25).name(QColor::HexArgb)));
+    m_bar->setStyleSheet(
+        QStringLiteral("#reportGroupBar { background: %1; border-radius: 8px; }")
+            .arg(withOpacity(ThemeHelper::primaryColor(), getThemeStatus() ? 0.08 : 0.25).name(QColor::HexArgb)));
     column->addWidget(m_bar);
     column->addSpacing(30);  // 40 below the bar with the column's own spacing
     m_tiles = new QWidget(card);
@@ -186,14 +195,19 @@ void ReportsLargeScreenView::showGroup() {
         caption->setChecked(i == selected);
         caption->setCursor(Qt::PointingHandCursor);
         caption->setFont(appFont(15, i == selected ? 700 : 400));
-        caption->setStyleSheet(i == selected ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 14px; padding: 5px 14px; }")
-                                                   .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(1).name(),
-                                                        primary.name())
-                                             : QStringLiteral("QPushButton { background: transparent; border: none; padding: 5px 14px; }"));
+        caption->setStyleSheet(
+            i == selected
+                ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 14px; padding: "
+                                 "5px 14px; }")
+                      .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(1).name(),
+                           primary.name())
+                : QStringLiteral("QPushButton { background: transparent; border: none; padding: 5px 14px; }"));
         // A tap on the selected caption keeps it selected (a checkable button would let it go).
         QObject::connect(caption, &QPushButton::clicked, this, [c, i, caption] {
-            if (c->selectedIndex.value() == i) caption->setChecked(true);
-            else c->selectedIndex.set(i);
+            if (c->selectedIndex.value() == i)
+                caption->setChecked(true);
+            else
+                c->selectedIndex.set(i);
         });
         captions->add(caption);
     }

@@ -1,14 +1,13 @@
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/catalogue/kit/widgets/inventory_pickers.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
-#include "app/widgets/scroll_end_button.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -17,6 +16,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -35,9 +35,13 @@ using namespace reports_kit;  // the report's boxes, shared with the old report
 using BillWise = sales_profit_model::BillWise;
 using ItemWise = sales_profit_model::ItemWise;
 
-QString amount(std::optional<double> v) { return SalesProfitReportController::amountText(v); }
+QString amount(std::optional<double> v) {
+    return SalesProfitReportController::amountText(v);
+}
 
-SalesProfitReportController* controller() { return Registry::instance().find<SalesProfitReportController>(); }
+SalesProfitReportController* controller() {
+    return Registry::instance().find<SalesProfitReportController>();
+}
 
 void openRoute(const QString& route, const QVariantList& arguments) {
     if (Navigator* nav = Navigator::instance()) {
@@ -48,14 +52,15 @@ void openRoute(const QString& route, const QVariantList& arguments) {
 
 // A text that opens a route, in the primary colour.
 QLabel* link(const QString& t, const char* name, std::function<void()> open, bool bold = false) {
-    auto* l = new LinkText(t, {.size = 14, .color = ThemeHelper::primaryColor(), .weight = bold ? 700 : 500}, std::move(open));
+    auto* l = new LinkText(t, {.size = 14, .color = ThemeHelper::primaryColor(), .weight = bold ? 700 : 500},
+                           std::move(open));
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
 
 // "Profit:" with the gross profit, the tax payable under it and the net profit under that.
-QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayable, std::optional<double> net, const QString& netPrefix,
-                     bool netInBrackets) {
+QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayable, std::optional<double> net,
+                     const QString& netPrefix, bool netInBrackets) {
     auto* block = new QWidget;
     auto* h = new QHBoxLayout(block);
     h->setContentsMargins(0, 1, 0, 1);
@@ -65,15 +70,18 @@ QWidget* profitBlock(std::optional<double> gross, std::optional<double> taxPayab
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     figures->addWidget(reportText(amount(gross), {.size = 14, .weight = 500, .align = right}, "grossProfit"));
     figures->addWidget(reportText(QStringLiteral("(Tax: ") + amount(taxPayable) + QLatin1Char(')'),
-                            {.size = 14, .color = QColor(Qt::gray), .align = right}, "taxPayable"));
+                                  {.size = 14, .color = QColor(Qt::gray), .align = right}, "taxPayable"));
     const QString netText = netPrefix + amount(net);
     figures->addWidget(reportText(netInBrackets ? QLatin1Char('(') + netText + QLatin1Char(')') : netText,
-                            {.size = 14, .color = QColor::fromRgba(kProfitGreen), .weight = 500, .align = right}, "netProfit"));
+                                  {.size = 14, .color = QColor::fromRgba(kProfitGreen), .weight = 500, .align = right},
+                                  "netProfit"));
     h->addLayout(figures, 1);
     return block;
 }
 
-QVariantList productArguments(const ItemWise& item) { return {QStringLiteral("/product-detail"), item.id.value_or(QString())}; }
+QVariantList productArguments(const ItemWise& item) {
+    return {QStringLiteral("/product-detail"), item.id.value_or(QString())};
+}
 
 QWidget* amountLines(const BillWise& b) {
     auto* box = new QWidget;
@@ -98,7 +106,8 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
     const QString id = b.id.value_or(QString());
     iv->addWidget(link(QLatin1Char('#') + b.voucherNo.value_or(QString()), "billInvoice",
                        [id] { openRoute(QStringLiteral("/sale-detail"), {id}); }));
-    iv->addWidget(reportText(b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), {.size = 14}, "billDate"));
+    iv->addWidget(reportText(b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                             {.size = 14}, "billDate"));
     iv->addWidget(labelledValue(QStringLiteral("Staff:"), b.staff.value_or(QStringLiteral("N/A")), "billStaff"));
     iv->addWidget(labelledValue(QStringLiteral("Added By:"), b.addedBy.value_or(QStringLiteral("N/A")), "billAddedBy"));
     h->addWidget(tableCell(invoice, false), stretch[1]);
@@ -110,18 +119,23 @@ QWidget* largeBillRow(const BillWise& b, int sn) {
     fv->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net. "), false));
     h->addWidget(tableCell(figures, false), stretch[2]);
 
-    addItemCells(h, b.itemWise.size(), [&b](qsizetype i) {
-        const ItemWise& item = b.itemWise.at(i);
-        const QVariantList args = productArguments(item);
-        auto* name = link(item.name.value_or(QString()), "itemName", [args] { openRoute(QStringLiteral("/product-detail"), args); });
-        return ItemAndMargin{{name, labelledValue(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
-                              labelledValue(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
-                              labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")},
-                             {profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
-                              labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
-                              labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
-                              labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")}};
-    }, "itemBox", 177, stretch[3], stretch[4]);
+    addItemCells(
+        h, b.itemWise.size(),
+        [&b](qsizetype i) {
+            const ItemWise& item = b.itemWise.at(i);
+            const QVariantList args = productArguments(item);
+            auto* name = link(item.name.value_or(QString()), "itemName",
+                              [args] { openRoute(QStringLiteral("/product-detail"), args); });
+            return ItemAndMargin{
+                {name, labelledValue(QStringLiteral("Qty:"), amount(item.quantity), "itemQty"),
+                 labelledValue(QStringLiteral("TaxId:"), item.taxId.value_or(QString()), "itemTaxId"),
+                 labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku")},
+                {profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), true),
+                 labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"),
+                 labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"),
+                 labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost")}};
+        },
+        "itemBox", 177, stretch[3], stretch[4]);
     return row;
 }
 
@@ -133,11 +147,14 @@ QWidget* summaryTable(const SalesProfitModel& r, bool small) {
     const QColor green = QColor::fromRgba(kProfitGreen), orange = QColor::fromRgba(kProfitOrange);
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Sales"), r.totalSales, std::nullopt, 500, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Discounts"), r.totalDiscounts, std::nullopt, 500, small));
-    v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Taxable Value"), r.totalTaxableValue, std::nullopt, 500, small));
+    v->addWidget(
+        getTotalTableRowWidget(QStringLiteral("Total Taxable Value"), r.totalTaxableValue, std::nullopt, 500, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Output Tax"), r.totalTaxValue, std::nullopt, 500, small));
-    v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Purchase Cost"), r.totalPurchaseCost, std::nullopt, 500, small));
+    v->addWidget(
+        getTotalTableRowWidget(QStringLiteral("Total Purchase Cost"), r.totalPurchaseCost, std::nullopt, 500, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Input Tax"), r.totalTaxInput, std::nullopt, 500, small));
-    v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Gross Profit"), r.totalGrossProfit, ThemeHelper::primaryColor(), 600, small));
+    v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Gross Profit"), r.totalGrossProfit,
+                                        ThemeHelper::primaryColor(), 600, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Tax Payable"), r.totalTaxPayable, orange, 600, small));
     v->addWidget(getTotalTableRowWidget(QStringLiteral("Total Net Profit"), r.totalNetProfit, green, 600, small));
     return box;
@@ -145,7 +162,8 @@ QWidget* summaryTable(const SalesProfitModel& r, bool small) {
 
 QWidget* mobileCard(const BillWise& b, int sn) {
     QVBoxLayout* v = nullptr;
-    QWidget* card = billCard(sn, b.voucherNo.value_or(QString()), b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), &v);
+    QWidget* card = billCard(sn, b.voucherNo.value_or(QString()),
+                             b.date ? b.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), &v);
     v->addWidget(amountLines(b));
     v->addWidget(profitBlock(b.grossProfit, b.taxPayable, b.netProfit, QStringLiteral("Net . "), false));
     v->addWidget(dividerLine());
@@ -154,13 +172,15 @@ QWidget* mobileCard(const BillWise& b, int sn) {
         QVBoxLayout* iv = nullptr;
         QWidget* box = itemCard("itemCard", &iv);
         const QVariantList args = productArguments(item);
-        iv->addWidget(link(item.name.value_or(QString()) + QStringLiteral(" x ") + QString::number(item.quantity.value_or(0.0), 'f', 0),
+        iv->addWidget(link(item.name.value_or(QString()) + QStringLiteral(" x ") +
+                               QString::number(item.quantity.value_or(0.0), 'f', 0),
                            "itemNameQty", [args] { openRoute(QStringLiteral("/product-detail"), args); }));
         iv->addWidget(labelledValue(QStringLiteral("SKU:"), item.sku.value_or(QString()), "itemSku"));
         iv->addWidget(profitBlock(item.grossProfit, item.taxPayable, item.netProfit, QStringLiteral("Net. "), false));
         iv->addWidget(labelledValue(QStringLiteral("MRP:"), amount(item.mrp), "itemMrp"));
         iv->addWidget(labelledValue(QStringLiteral("Sale:"), amount(item.salePrice), "itemSale"));
-        iv->addWidget(labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost", {.size = 14, .weight = 700}));
+        iv->addWidget(
+            labelledValue(QStringLiteral("Cost:"), amount(item.purchaseCost), "itemCost", {.size = 14, .weight = 700}));
         boxes << box;
     }
     auto* items = new CustomExpansionTile(QStringLiteral("Items"), boxes);
@@ -171,7 +191,8 @@ QWidget* mobileCard(const BillWise& b, int sn) {
 
 }  // namespace
 
-QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> value, std::optional<QColor> color, int weight, bool small) {
+QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> value, std::optional<QColor> color,
+                                int weight, bool small) {
     auto* row = new QWidget;
     row->setObjectName(QStringLiteral("summaryRow"));
     auto* h = new QHBoxLayout(row);
@@ -179,7 +200,8 @@ QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> valu
     const double size = small ? 15 : 16;
     h->addWidget(reportText(title, {.size = size}, "summaryTitle"), small ? 3 : 1);
     const Qt::Alignment align = small ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter;
-    auto* shown = reportText(amount(value), {.size = size, .color = color, .weight = weight, .align = align}, "summaryValue");
+    auto* shown =
+        reportText(amount(value), {.size = size, .color = color, .weight = weight, .align = align}, "summaryValue");
     shown->setProperty("summaryTitle", title);
     h->addWidget(shown, small ? 2 : 1);
     return row;
@@ -196,9 +218,12 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* customer = CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
-                                                        [c](const AccountModel& a) { if (c) c->selectedCustomer.set(a); },
-                                                        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+                auto* customer =
+                    CustomerDropDownSearch({.controller = &c->customerController, .focusNode = &c->customerFocusNode},
+                                           [c](const AccountModel& a) {
+                                               if (c) c->selectedCustomer.set(a);
+                                           },
+                                           {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
                 customer->setObjectName(QStringLiteral("filterCustomer"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer));
                 column->addWidget(dividerLine());
@@ -206,32 +231,44 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                     Registry& r = Registry::instance();
                     return r.isBuilt<UsersController>() ? r.find<UsersController>()->users.value() : QList<UserModel>();
                 };
-                auto* staff = UserDropDownSearch(users, {.controller = &c->staffController, .focusNode = &c->staffFocusNode},
-                                                 [c](const UserModel& u) { if (c) c->selectedStaff.set(u); });
+                auto* staff =
+                    UserDropDownSearch(users, {.controller = &c->staffController, .focusNode = &c->staffFocusNode},
+                                       [c](const UserModel& u) {
+                                           if (c) c->selectedStaff.set(u);
+                                       });
                 staff->setObjectName(QStringLiteral("filterStaff"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Staff"), staff));
                 column->addWidget(dividerLine());
-                auto* addedBy = UserDropDownSearch(users, {.controller = &c->addedByController, .focusNode = &c->addedByFocusNode},
-                                                   [c](const UserModel& u) { if (c) c->selectedAddedBy.set(u); });
+                auto* addedBy =
+                    UserDropDownSearch(users, {.controller = &c->addedByController, .focusNode = &c->addedByFocusNode},
+                                       [c](const UserModel& u) {
+                                           if (c) c->selectedAddedBy.set(u);
+                                       });
                 addedBy->setObjectName(QStringLiteral("filterAddedBy"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Added By"), addedBy));
                 column->addWidget(dividerLine());
                 auto* dateLine = new QHBoxLayout;
                 dateLine->addWidget(reportText(QStringLiteral("Date:"), {.size = 14, .weight = 500}));
                 auto* range = reportText(QString(), {.size = 13, .color = QColor(Qt::gray)}, "filterDateRange");
-                auto showRange = [c, range] { if (c) range->setText(c->dateRangeText()); };
+                auto showRange = [c, range] {
+                    if (c) range->setText(c->dateRangeText());
+                };
                 c->dateRangeLabel.subscribe(range, showRange);
                 showRange();
                 dateLine->addWidget(range, 1);
                 column->addLayout(dateLine);
-                auto* dates = new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
-                    if (c) c->setDateRange(from, to);
-                });
+                auto* dates =
+                    new DateFilterDropDown(QStringLiteral("Select Date"), [c](const QString& from, const QString& to) {
+                        if (c) c->setDateRange(from, to);
+                    });
                 dates->setObjectName(QStringLiteral("filterDate"));
                 column->addWidget(dates);
                 column->addWidget(dividerLine());
                 auto* categoriesButton = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                                           .onTap = [c] { if (c) fire(showMultiSelect(c)); },
+                                                           .onTap =
+                                                               [c] {
+                                                                   if (c) fire(showMultiSelect(c));
+                                                               },
                                                            .title = QStringLiteral("Categories"),
                                                            .icon = IconKind::folder,
                                                            .gap = 6,
@@ -256,7 +293,8 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                             row->addStretch(1);
                             flow->addWidget(holder);
                         }
-                        auto* chip = reportText(item.key.toVariant().toString(), {.size = 12, .weight = 500, .align = Qt::AlignCenter}, "chip");
+                        auto* chip = reportText(item.key.toVariant().toString(),
+                                                {.size = 12, .weight = 500, .align = Qt::AlignCenter}, "chip");
                         chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; padding: 4px 10px;")
                                                 .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
                         row->insertWidget(row->count() - 1, chip);
@@ -271,8 +309,12 @@ void openFilterMenuHandler(SalesProfitReportController* controller) {
                 cv->addWidget(chips);
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Categories"), categories));
             },
-            [c] { if (c) fire(c->getReports()); },
-            [c] { if (c) c->resetHandler(); });
+            [c] {
+                if (c) fire(c->getReports());
+            },
+            [c] {
+                if (c) c->resetHandler();
+            });
     });
 }
 
@@ -281,7 +323,14 @@ namespace {
 // Both layouts' title row: refresh loads again, the filter opens the side panel.
 ReportBarActions barActions(SalesProfitReportController* controller) {
     QPointer<SalesProfitReportController> c(controller);
-    return {.refresh = [c] { if (c) fire(c->getReports()); }, .filter = [c] { if (c) c->openFilterMenuHandler(); }};
+    return {.refresh =
+                [c] {
+                    if (c) fire(c->getReports());
+                },
+            .filter =
+                [c] {
+                    if (c) c->openFilterMenuHandler();
+                }};
 }
 
 }  // namespace
@@ -292,10 +341,12 @@ SalesProfitReportView::SalesProfitReportView(QWidget* parent) : QWidget(parent) 
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return new SalesProfitReportLargeScreenView; }, {},
                                           [] { return new SalesProfitReportMobileView; });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Sales Profit")}, switcher, true, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Sales Profit")}, switcher, true, this));
 }
 
-SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* parent) : QWidget(parent), m_c(controller()) {
+SalesProfitReportLargeScreenView::SalesProfitReportLargeScreenView(QWidget* parent)
+    : QWidget(parent), m_c(controller()) {
     setObjectName(QStringLiteral("salesProfitLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 8);
@@ -312,7 +363,8 @@ void SalesProfitReportLargeScreenView::showBody() {
         const QList<BillWise> page = m_c->salesPaginated();
         QList<QWidget*> rows;
         for (qsizetype i = 0; i < page.size(); ++i) rows << largeBillRow(page.at(i), static_cast<int>(i + 1));
-        col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 4, 2, 4}), rows));
+        col->addWidget(
+            billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 4, 2, 4}), rows));
         col->addWidget(controllerPager(m_c));
         auto* summaryLine = new QHBoxLayout;
         summaryLine->addWidget(summaryTable(m_c->salesProfitReport(), false), 2);

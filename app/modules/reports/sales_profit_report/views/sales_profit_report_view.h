@@ -5,8 +5,8 @@
 
 #include "app/widgets/swap_body.h"
 
-#include <QCoro/QCoroTask>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QWidget>
 #include <optional>
 
@@ -25,8 +25,8 @@ QCoro::Task<> showMultiSelect(SalesProfitReportController* c);
 
 // One summary row: the title and the value with two decimals; `small` is the narrow layout's
 // 3 : 2 row with right-aligned values.
-QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> value, std::optional<QColor> color = std::nullopt,
-                                int weight = 500, bool small = false);
+QWidget* getTotalTableRowWidget(const QString& title, std::optional<double> value,
+                                std::optional<QColor> color = std::nullopt, int weight = 500, bool small = false);
 
 class SalesProfitReportView : public QWidget {
     Q_OBJECT

@@ -87,8 +87,8 @@ QList<SaleModel> SalesProfitReportOldController::salesPaginated() const {
 }
 
 int SalesProfitReportOldController::pageCount() const {
-    const auto listed = static_cast<int>(std::count_if(salesList().cbegin(), salesList().cend(),
-                                                       [](const SaleModel& s) { return !s.isSaleReturn.value_or(false); }));
+    const auto listed = static_cast<int>(std::count_if(
+        salesList().cbegin(), salesList().cend(), [](const SaleModel& s) { return !s.isSaleReturn.value_or(false); }));
     return std::max(1, (listed + pageSize - 1) / pageSize);
 }
 

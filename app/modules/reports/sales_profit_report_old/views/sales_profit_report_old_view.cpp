@@ -1,13 +1,12 @@
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
-#include "app/widgets/scroll_end_button.h"
+#include "app/modules/reports/kit/widgets/report_boxes.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
@@ -15,6 +14,7 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
+#include "app/widgets/scroll_end_button.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -32,12 +32,20 @@ namespace {
 using namespace reports_kit;
 using ItemLine = SalesProfitReportOldController::ItemLine;
 
-QString amount(double v) { return SalesProfitReportController::amountText(v); }
+QString amount(double v) {
+    return SalesProfitReportController::amountText(v);
+}
 
-SalesProfitReportOldController* controller() { return Registry::instance().find<SalesProfitReportOldController>(); }
+SalesProfitReportOldController* controller() {
+    return Registry::instance().find<SalesProfitReportOldController>();
+}
 
-QString productName(const ItemLine& l) { return l.product ? l.product->name.value_or(QString()) : QString(); }
-QString saleDate(const SaleModel& s) { return s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(); }
+QString productName(const ItemLine& l) {
+    return l.product ? l.product->name.value_or(QString()) : QString();
+}
+QString saleDate(const SaleModel& s) {
+    return s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+}
 
 // "Final:" is the taxable value, as the first report always showed it.
 QWidget* amountLines(const SaleModel& s) {
@@ -59,21 +67,27 @@ QWidget* largeRow(const SaleModel& s, int sn) {
     auto* invoice = new QWidget;
     auto* iv = new QVBoxLayout(invoice);
     iv->setContentsMargins(0, 0, 0, 0);
-    iv->addWidget(reportText(QLatin1Char('#') + s.invoiceNo.value_or(QString()), {.size = 14, .color = ThemeHelper::primaryColor(), .weight = 700},
-                       "billInvoice"));
+    iv->addWidget(reportText(QLatin1Char('#') + s.invoiceNo.value_or(QString()),
+                             {.size = 14, .color = ThemeHelper::primaryColor(), .weight = 700}, "billInvoice"));
     iv->addWidget(reportText(saleDate(s), {.size = 14}, "billDate"));
     h->addWidget(tableCell(invoice, false), kStretch[1]);
     h->addWidget(tableCell(amountLines(s), false), kStretch[2]);
     const QList<ItemLine> lines = s.itemLines.value_or(QList<ItemLine>());
-    addItemCells(h, lines.size(), [&lines](qsizetype i) {
-        const ItemLine& l = lines.at(i);
-        return ItemAndMargin{{reportText(productName(l), {.size = 14, .weight = 500}, "lineName"),
-                              labelledValue(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")},
-                             {labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"),
-                              labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
-                              labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
-                              labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost")}};
-    }, "lineBox", 120, kStretch[3], kStretch[4]);
+    addItemCells(
+        h, lines.size(),
+        [&lines](qsizetype i) {
+            const ItemLine& l = lines.at(i);
+            return ItemAndMargin{
+                {reportText(productName(l), {.size = 14, .weight = 500}, "lineName"),
+                 labelledValue(QStringLiteral("Qty:"), amount(l.quantity.value_or(0.0)), "lineQty")},
+                {labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)),
+                               "lineProfit"),
+                 labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"),
+                 labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceExcTax.value_or(0.0)), "lineSale"),
+                 labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)),
+                               "lineCost")}};
+        },
+        "lineBox", 120, kStretch[3], kStretch[4]);
     return row;
 }
 
@@ -86,13 +100,16 @@ QWidget* mobileCard(const SaleModel& s, int sn) {
     for (const ItemLine& l : s.itemLines.value_or(QList<ItemLine>())) {
         QVBoxLayout* bv = nullptr;
         QWidget* box = itemCard("lineCard", &bv);
-        bv->addWidget(reportText(productName(l) + QStringLiteral(" x ") + QString::number(l.quantity.value_or(0.0), 'f', 0), {.size = 14, .weight = 600},
-                           "lineNameQty"));
+        bv->addWidget(
+            reportText(productName(l) + QStringLiteral(" x ") + QString::number(l.quantity.value_or(0.0), 'f', 0),
+                       {.size = 14, .weight = 600}, "lineNameQty"));
         // The profit at the price before tax, as "Total Profit" adds it up.
-        bv->addWidget(labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)), "lineProfit"));
+        bv->addWidget(labelledValue(QStringLiteral("Profit:"), amount(SalesProfitReportOldController::lineProfit(l)),
+                                    "lineProfit"));
         bv->addWidget(labelledValue(QStringLiteral("MRP:"), amount(l.unitMrp.value_or(0.0)), "lineMrp"));
         bv->addWidget(labelledValue(QStringLiteral("Sale:"), amount(l.unitPriceIncTax.value_or(0.0)), "lineSale"));
-        bv->addWidget(labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost"));
+        bv->addWidget(
+            labelledValue(QStringLiteral("Cost:"), amount(SalesProfitReportOldController::unitCost(l)), "lineCost"));
         boxes << box;
     }
     auto* margin = new CustomExpansionTile(QStringLiteral("Margin"), boxes);
@@ -112,7 +129,7 @@ QWidget* totalsTable(const SalesProfitTotals& t, bool small) {
         double value;
         QColor colour;
     } rows[] = {{"Total Sales (exc Tax)", t.taxableValue, green}, {"Total Tax", t.taxValue, green},
-                {"Total Sales (inc)", t.grandTotal, green},      {"Total Discounts", t.discount, orange},
+                {"Total Sales (inc)", t.grandTotal, green},       {"Total Discounts", t.discount, orange},
                 {"Total Purchase Cost", t.purchaseCost, orange},  {"Total Profit", t.profit, green}};
     for (const auto& r : rows) {
         auto* row = new QWidget;
@@ -138,7 +155,8 @@ void fillBody(SwapBody& body, SalesProfitReportOldController* c, bool small) {
     } else {
         QList<QWidget*> rows;
         for (qsizetype i = 0; i < page.size(); ++i) rows << largeRow(page.at(i), static_cast<int>(i + 1));
-        col->addWidget(billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 2, 4, 4}), rows));
+        col->addWidget(
+            billTable(tableHeader({"S/n", "Invoice No", "Amount", "Items", "Margin"}, {1, 2, 2, 4, 4}), rows));
     }
     if (c->showsPager()) col->addWidget(controllerPager(c));
     col->addWidget(totalsTable(c->totals(), small));
@@ -152,17 +170,23 @@ QList<UserModel> users() {
 
 QWidget* customerPicker(SalesProfitReportOldController* controller) {
     QPointer<SalesProfitReportOldController> c(controller);
-    auto* customer = CustomerDropDownSearch({.controller = &controller->customerController, .focusNode = &controller->customerFocusNode},
-                                            [c](const AccountModel& a) { if (c) c->selectedCustomer.set(a); },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    auto* customer = CustomerDropDownSearch(
+        {.controller = &controller->customerController, .focusNode = &controller->customerFocusNode},
+        [c](const AccountModel& a) {
+            if (c) c->selectedCustomer.set(a);
+        },
+        {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("filterCustomer"));
     return customer;
 }
 
 QWidget* staffPicker(SalesProfitReportOldController* controller) {
     QPointer<SalesProfitReportOldController> c(controller);
-    auto* staff = UserDropDownSearch(users, {.controller = &controller->staffController, .focusNode = &controller->staffFocusNode},
-                                     [c](const UserModel& u) { if (c) c->selectedStaff.set(u); });
+    auto* staff = UserDropDownSearch(
+        users, {.controller = &controller->staffController, .focusNode = &controller->staffFocusNode},
+        [c](const UserModel& u) {
+            if (c) c->selectedStaff.set(u);
+        });
     staff->setObjectName(QStringLiteral("filterStaff"));
     return staff;
 }
@@ -179,7 +203,9 @@ QWidget* datePicker(SalesProfitReportOldController* controller) {
 CustomText* dateLabel(SalesProfitReportOldController* controller, QColor colour) {
     QPointer<SalesProfitReportOldController> c(controller);
     auto* range = reportText(QString(), {.size = 13, .color = colour}, "filterDateRange");
-    auto show = [c, range] { if (c) range->setText(c->dateRangeText()); };
+    auto show = [c, range] {
+        if (c) range->setText(c->dateRangeText());
+    };
     controller->dateRangeLabel.subscribe(range, show);
     controller->fromDateController.text.subscribe(range, show);
     controller->toDateController.text.subscribe(range, show);
@@ -253,9 +279,13 @@ SalesProfitReportOldLargeView::SalesProfitReportOldLargeView(QWidget* parent) : 
     fh->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customerPicker(m_c)), 1);
     fh->addWidget(dates, 1);
     fh->addWidget(new FormChildWithTitle(QStringLiteral("Staff"), staffPicker(m_c)), 1);
-    auto* reset = new ResetButton([c] { if (c) c->resetHandler(); });
+    auto* reset = new ResetButton([c] {
+        if (c) c->resetHandler();
+    });
     reset->setObjectName(QStringLiteral("resetButton"));
-    auto* filter = new FilterButton([c] { if (c) fire(c->getReports()); });
+    auto* filter = new FilterButton([c] {
+        if (c) fire(c->getReports());
+    });
     filter->setObjectName(QStringLiteral("filterButton"));
     fh->addWidget(reset, 0, Qt::AlignBottom);
     fh->addWidget(filter, 0, Qt::AlignBottom);
@@ -276,7 +306,14 @@ SalesProfitReportOldMobileView::SalesProfitReportOldMobileView(QWidget* parent) 
     column->setSpacing(10);
     QPointer<SalesProfitReportOldController> c(m_c);
     column->addLayout(reportTitleBar(QStringLiteral("Sales Profit Report V1"), true,
-                                     {.refresh = [c] { if (c) fire(c->getReports()); }, .filter = [c] { if (c) openFilterSheet(c); }}));
+                                     {.refresh =
+                                          [c] {
+                                              if (c) fire(c->getReports());
+                                          },
+                                      .filter =
+                                          [c] {
+                                              if (c) openFilterSheet(c);
+                                          }}));
     placePagedBody(column, m_body, m_scroll, this, m_c, m_c->salesList, [this] { showBody(); });
 }
 

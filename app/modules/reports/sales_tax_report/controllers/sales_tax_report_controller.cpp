@@ -12,19 +12,58 @@ QList<GridColumn> SalesTaxReportController::columns(bool mobile) {
     using K = GridColumnKind;
     const QString amount = QStringLiteral("#,###.###");
     // Large windows: shares of the window; small ones: least widths in pixels.
-    const auto w = [mobile](double percent, double pixels) { return mobile ? GridWidth{pixels, false} : GridWidth{percent, true}; };
+    const auto w = [mobile](double percent, double pixels) {
+        return mobile ? GridWidth{pixels, false} : GridWidth{percent, true};
+    };
     QList<GridColumn> out{
-        taxColumn({.key = "hsn", .title = "HSN", .width = w(20, 120), .minWidth = w(20, 120), .frozen = GridFrozen::start, .totalLabel = true}),
-        taxColumn({.key = "voucherNo", .title = "Voucher No", .width = w(15, 120), .minWidth = w(15, 120), .frozen = GridFrozen::start}),
-        taxColumn({.key = "date", .title = "Date", .kind = K::date, .format = QStringLiteral("dd-MM-yyyy"), .width = w(20, 120), .minWidth = w(20, 120)}),
+        taxColumn({.key = "hsn",
+                   .title = "HSN",
+                   .width = w(20, 120),
+                   .minWidth = w(20, 120),
+                   .frozen = GridFrozen::start,
+                   .totalLabel = true}),
+        taxColumn({.key = "voucherNo",
+                   .title = "Voucher No",
+                   .width = w(15, 120),
+                   .minWidth = w(15, 120),
+                   .frozen = GridFrozen::start}),
+        taxColumn({.key = "date",
+                   .title = "Date",
+                   .kind = K::date,
+                   .format = QStringLiteral("dd-MM-yyyy"),
+                   .width = w(20, 120),
+                   .minWidth = w(20, 120)}),
         taxColumn({.key = "type", .title = "Type", .width = w(20, 120), .minWidth = w(20, 120)}),
         taxColumn({.key = "partyName", .title = "Party", .width = w(15, 140), .minWidth = w(15, 140)}),
         taxColumn({.key = "stateOfSupply", .title = "State Of Supply", .width = w(15, 150), .minWidth = w(15, 150)}),
         taxColumn({.key = "partyGstin", .title = "Party TIN", .width = w(15, 130), .minWidth = w(15, 130)}),
-        taxColumn({.key = "taxableAmount", .title = "Taxable Amount", .kind = K::number, .format = amount, .width = w(20, 140), .minWidth = w(20, 140), .sum = true}),
-        taxColumn({.key = "discount", .title = "Discount", .kind = K::number, .format = QStringLiteral("#,###.##"), .width = w(20, 120), .minWidth = w(20, 120)}),
-        taxColumn({.key = "totalTaxAmount", .title = "Tax Amount", .kind = K::number, .format = amount, .width = w(20, 130), .minWidth = w(20, 130), .sum = true}),
-        taxColumn({.key = "finalAmount", .title = "Final Amount", .kind = K::number, .format = amount, .width = w(20, 140), .minWidth = w(20, 140), .sum = true}),
+        taxColumn({.key = "taxableAmount",
+                   .title = "Taxable Amount",
+                   .kind = K::number,
+                   .format = amount,
+                   .width = w(20, 140),
+                   .minWidth = w(20, 140),
+                   .sum = true}),
+        taxColumn({.key = "discount",
+                   .title = "Discount",
+                   .kind = K::number,
+                   .format = QStringLiteral("#,###.##"),
+                   .width = w(20, 120),
+                   .minWidth = w(20, 120)}),
+        taxColumn({.key = "totalTaxAmount",
+                   .title = "Tax Amount",
+                   .kind = K::number,
+                   .format = amount,
+                   .width = w(20, 130),
+                   .minWidth = w(20, 130),
+                   .sum = true}),
+        taxColumn({.key = "finalAmount",
+                   .title = "Final Amount",
+                   .kind = K::number,
+                   .format = amount,
+                   .width = w(20, 140),
+                   .minWidth = w(20, 140),
+                   .sum = true}),
         taxColumn({.key = "payments", .title = "Payments", .width = w(15, 120), .minWidth = w(15, 120)}),
     };
     GridColumn sn;  // the place of the row, kept but never shown
@@ -45,7 +84,8 @@ QString SalesTaxReportController::hsnCodes(const SaleModel& sale) {
 }
 
 QString SalesTaxReportController::stateOfSupply(const SaleModel& sale) {
-    const account_model::Address* address = sale.customer && sale.customer->address ? sale.customer->address.get() : nullptr;
+    const account_model::Address* address =
+        sale.customer && sale.customer->address ? sale.customer->address.get() : nullptr;
     QString out = (address && address->state ? *address->state : QStringLiteral("N/A")) + QLatin1Char(' ');
     if (address && address->stateCode) out += QLatin1Char('(') + *address->stateCode + QLatin1Char(')');
     return out;
@@ -59,20 +99,21 @@ GridRow SalesTaxReportController::rowOf(const SaleModel& sale, qsizetype index) 
         for (const TransactionModel& p : *sale.paymentLines) payments << p.name.value_or(QString());
     QVariant date;
     if (sale.saleDate) date = sale.saleDate->toLocalTime();
-    return makeRow(large, sale.id.value_or(QString()),
-                   {{QStringLiteral("sn"), double(index + 1)},
-                    {QStringLiteral("hsn"), hsnCodes(sale)},
-                    {QStringLiteral("voucherNo"), sale.invoiceNo.value_or(QString())},
-                    {QStringLiteral("date"), date},
-                    {QStringLiteral("type"), QStringLiteral("Goods")},
-                    {QStringLiteral("partyName"), sale.customer ? sale.customer->name.value_or(QString()) : QString()},
-                    {QStringLiteral("stateOfSupply"), stateOfSupply(sale)},
-                    {QStringLiteral("partyGstin"), sale.customer ? sale.customer->gstin.value_or(QString()) : QString()},
-                    {QStringLiteral("taxableAmount"), sale.taxableValue.value_or(0)},
-                    {QStringLiteral("discount"), sale.discount.value_or(0)},
-                    {QStringLiteral("totalTaxAmount"), sale.taxValue.value_or(0)},
-                    {QStringLiteral("finalAmount"), sale.finalTotal.value_or(0)},
-                    {QStringLiteral("payments"), payments.join(QStringLiteral(", "))}});
+    return makeRow(
+        large, sale.id.value_or(QString()),
+        {{QStringLiteral("sn"), double(index + 1)},
+         {QStringLiteral("hsn"), hsnCodes(sale)},
+         {QStringLiteral("voucherNo"), sale.invoiceNo.value_or(QString())},
+         {QStringLiteral("date"), date},
+         {QStringLiteral("type"), QStringLiteral("Goods")},
+         {QStringLiteral("partyName"), sale.customer ? sale.customer->name.value_or(QString()) : QString()},
+         {QStringLiteral("stateOfSupply"), stateOfSupply(sale)},
+         {QStringLiteral("partyGstin"), sale.customer ? sale.customer->gstin.value_or(QString()) : QString()},
+         {QStringLiteral("taxableAmount"), sale.taxableValue.value_or(0)},
+         {QStringLiteral("discount"), sale.discount.value_or(0)},
+         {QStringLiteral("totalTaxAmount"), sale.taxValue.value_or(0)},
+         {QStringLiteral("finalAmount"), sale.finalTotal.value_or(0)},
+         {QStringLiteral("payments"), payments.join(QStringLiteral(", "))}});
 }
 
 PdfExportModel SalesTaxReportController::ledgerPdfModel(const GridSnapshot& grid, const QString& title) {
@@ -85,8 +126,9 @@ PdfExportModel SalesTaxReportController::ledgerPdfModel(const GridSnapshot& grid
     for (const GridSnapshotColumn& c : shown) {
         model.headers << c.column.title;
         model.columnWidths << 1.0;
-        model.footerValues << (c.column.footer == GridFooter::sum ? QString::number(grid.sum(c.column.key), 'f', 2)
-                                                                  : c.column.footer == GridFooter::text ? c.column.footerText : QString());
+        model.footerValues << (c.column.footer == GridFooter::sum    ? QString::number(grid.sum(c.column.key), 'f', 2)
+                               : c.column.footer == GridFooter::text ? c.column.footerText
+                                                                     : QString());
     }
     for (const GridRow& row : grid.rows) {
         QList<std::optional<QString>> cells;
@@ -107,7 +149,9 @@ QCoro::Task<> SalesTaxReportController::exportToPdf() {
         snackbarV2(AlertType::error, pdf.error);
         co_return;
     }
-    if (sharePdf) sharePdf(pdf.bytes, title() + QLatin1Char('-') + QString::number(timing::now().toMSecsSinceEpoch()) + QStringLiteral(".pdf"));
+    if (sharePdf)
+        sharePdf(pdf.bytes, title() + QLatin1Char('-') + QString::number(timing::now().toMSecsSinceEpoch()) +
+                                QStringLiteral(".pdf"));
 }
 
 }  // namespace kemora

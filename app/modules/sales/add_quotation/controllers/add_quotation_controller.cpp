@@ -7,9 +7,9 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -26,7 +26,9 @@ namespace kemora {
 
 namespace {
 
-const SessionState* quoteSession() { return SessionState::current(); }
+const SessionState* quoteSession() {
+    return SessionState::current();
+}
 
 SettingsModel quoteSettings() {
     const SessionState* s = quoteSession();
@@ -34,7 +36,9 @@ SettingsModel quoteSettings() {
 }
 
 // A quantity that is empty, 0 or below counts as 1.
-double countedQuantity(double q) { return q > 0 ? q : 1.0; }
+double countedQuantity(double q) {
+    return q > 0 ? q : 1.0;
+}
 
 sale_model::TaxData customerTaxData(const QString& treatment) {
     sale_model::TaxData tax;
@@ -45,21 +49,30 @@ sale_model::TaxData customerTaxData(const QString& treatment) {
 }  // namespace
 
 const QStringList& AddQuotationController::entryTextKeys() {
-    static const QStringList keys{"skuController", "productSearchController", "productNameController", "quantity", "unitMrp",
-                                  "unitPrice",     "lineDiscountAmount",      "itemTax",               "subTotal", "sellLineNote"};
+    static const QStringList keys{"skuController",
+                                  "productSearchController",
+                                  "productNameController",
+                                  "quantity",
+                                  "unitMrp",
+                                  "unitPrice",
+                                  "lineDiscountAmount",
+                                  "itemTax",
+                                  "subTotal",
+                                  "sellLineNote"};
     return keys;
 }
 
 const QStringList& AddQuotationController::entryFocusKeys() {
-    static const QStringList keys{"skuFocusNode",          "productFocusNode", "productNameFocusNode",
-                                  "taxSchemeFocusNode",    "sellLineNoteFocusNode", "qtyFocusNode",
-                                  "unitMrpFocusNode",      "priceFocusNode",   "discountFocusNode"};
+    static const QStringList keys{"skuFocusNode",       "productFocusNode",      "productNameFocusNode",
+                                  "taxSchemeFocusNode", "sellLineNoteFocusNode", "qtyFocusNode",
+                                  "unitMrpFocusNode",   "priceFocusNode",        "discountFocusNode"};
     return keys;
 }
 
 const QStringList& AddQuotationController::lineTextKeys() {
-    static const QStringList keys{"quantity", "productNameController", "sellLineNote", "unitPrice", "unitMrp",
-                                  "lineDiscountAmount", "itemTax", "subTotal", "lineDiscountType"};
+    static const QStringList keys{"quantity",        "productNameController", "sellLineNote", "unitPrice",
+                                  "unitMrp",         "lineDiscountAmount",    "itemTax",      "subTotal",
+                                  "lineDiscountType"};
     return keys;
 }
 
@@ -91,17 +104,22 @@ AddQuotationController::AddQuotationController(QObject* parent)
     quotation.date = openedAt;
     quotation.taxData = customerTaxData(QStringLiteral("B2C"));
     entryLine.set("quantity", "1");
-    for (const char* key : {"unitMrp", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"}) entryLine.set(key, "0");
+    for (const char* key : {"unitMrp", "unitPrice", "lineDiscountAmount", "itemTax", "subTotal"})
+        entryLine.set(key, "0");
 }
 
-QString AddQuotationController::fixed(double v) const { return cleanDoubleValueDecimals(decimalPlaces, v); }
+QString AddQuotationController::fixed(double v) const {
+    return cleanDoubleValueDecimals(decimalPlaces, v);
+}
 
 bool AddQuotationController::isDateAlterationAllowed() const {
     const SessionState* s = quoteSession();
     return s && s->handlePermissionCheck({QStringLiteral("Sales Backward Entry")});
 }
 
-bool AddQuotationController::isMrpDisabled() const { return quoteSettings().isMrpDisabled.value_or(false); }
+bool AddQuotationController::isMrpDisabled() const {
+    return quoteSettings().isMrpDisabled.value_or(false);
+}
 
 bool AddQuotationController::isTaxEnabled() const {
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
@@ -118,8 +136,9 @@ void AddQuotationController::onInit() {
     itemPriceTaxType.set(settings.posSettings && settings.posSettings->defaultProductTaxTreatment
                              ? *settings.posSettings->defaultProductTaxTreatment
                              : QStringLiteral("Inclusive"));
-    const QVariant arguments = openingArguments ? *openingArguments
-                                                : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
+    const QVariant arguments = openingArguments
+                                   ? *openingArguments
+                                   : (Navigator::instance() ? Navigator::instance()->currentArguments() : QVariant());
     if (verifyArgumentsHandler(QStringLiteral("/add-quotation"), arguments)) {
         const QVariantList list = arguments.toList();
         if (list.value(1).toBool()) isEdit.set(true);
@@ -133,8 +152,10 @@ void AddQuotationController::onInit() {
     if (!isEdit.value()) {
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
         if (settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-            if (on.vat) taxType.set(QStringLiteral("Domestic"));
-            else if (on.gst) taxType.set(QStringLiteral("LGST"));
+            if (on.vat)
+                taxType.set(QStringLiteral("Domestic"));
+            else if (on.gst)
+                taxType.set(QStringLiteral("LGST"));
         }
         if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Quotation")))
             voucherSeriesId.set(series->id.value_or(QString()));
@@ -215,7 +236,8 @@ QCoro::Task<> AddQuotationController::selectProductHandler(ProductModel product)
     addProductHandler(product, taken ? taken : std::optional<ProductVariationModel>(ProductVariationModel{}));
 }
 
-void AddQuotationController::addProductHandler(const ProductModel& product, const std::optional<ProductVariationModel>& variation) {
+void AddQuotationController::addProductHandler(const ProductModel& product,
+                                               const std::optional<ProductVariationModel>& variation) {
     entryTaxScheme = product.taxScheme ? std::optional<TaxSchemeModel>(*product.taxScheme) : std::nullopt;
     double tax = 0;
     if (variation) {
@@ -257,7 +279,8 @@ bool AddQuotationController::subTotalAmountHandler(bool isEntryLine) {
         entryLine.set("lineDiscountAmount", fixed(*held));
         snackbarV2(AlertType::error, SaleLineForm::lineDiscountRefusal(*discount));
     }
-    const SaleLineFigures f = lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
+    const SaleLineFigures f =
+        lineForm.figures(entryTaxScheme ? &*entryTaxScheme : nullptr, *price, *discount, *quantity);
     entryLine.set("subTotal", fixed(f.subTotal));
     entryLine.set("itemTax", fixed(f.itemTax));
     return true;
@@ -312,10 +335,10 @@ void AddQuotationController::addProductHandlerForEdit(const Line& line) {
     const double before = line.unitPriceBeforeDiscount.value_or(0);
     const double tax = line.itemTax.value_or(0);
     const bool exclusive = itemPriceTaxType.value() == QLatin1String("Exclusive");
-    const double price = !exclusive                 ? before
-                         : line.unitPriceExcTax     ? *line.unitPriceExcTax + line.lineDiscountAmount.value_or(0)
-                         : q != 0                   ? before - tax / q
-                                                    : before;
+    const double price = !exclusive             ? before
+                         : line.unitPriceExcTax ? *line.unitPriceExcTax + line.lineDiscountAmount.value_or(0)
+                         : q != 0               ? before - tax / q
+                                                : before;
     entryLine.set("unitPrice", fixed(price));
     entryLine.set("subTotal", fixed(line.unitPriceIncTax.value_or(0) * q));
     entryLine.set("itemTax", fixed(tax));
@@ -338,7 +361,9 @@ void AddQuotationController::resetStaticProductLine() {
     taxSchemeReset.set(taxSchemeReset.value() + 1);
 }
 
-void AddQuotationController::productDependencyRemoveHandler(int index) { lineFields.removeAt(index); }
+void AddQuotationController::productDependencyRemoveHandler(int index) {
+    lineFields.removeAt(index);
+}
 
 void AddQuotationController::removeProduct(int index) {
     if (index < 0 || index >= itemLines.size()) return;
@@ -389,7 +414,8 @@ void AddQuotationController::handleCustomerSelecion(const AccountModel& account)
     customerStateController.setText(address.state.value_or(QString()));
     customerStateCodeController.setText(address.stateCode.value_or(QString()));
     customerPinCodeController.setText(address.pinCode ? QString::number(*address.pinCode) : QString());
-    quotation.taxData = customerTaxData(account.gstin.value_or(QString()).isEmpty() ? QStringLiteral("B2C") : QStringLiteral("B2B"));
+    quotation.taxData =
+        customerTaxData(account.gstin.value_or(QString()).isEmpty() ? QStringLiteral("B2C") : QStringLiteral("B2B"));
     selectedCustomer.set(account);
 }
 
@@ -402,7 +428,9 @@ double AddQuotationController::totalDiscount() const {
     return lineForm.billDiscount(readDecimalText(discountController.text.value()).value_or(0), false).amount;
 }
 
-double AddQuotationController::grandTotal() const { return lineForm.round(lineForm.subTotal() - totalDiscount()); }
+double AddQuotationController::grandTotal() const {
+    return lineForm.round(lineForm.subTotal() - totalDiscount());
+}
 
 AddQuotationController::Built AddQuotationController::buildQuotation() const {
     const QString treatment = taxType.value();
@@ -413,10 +441,12 @@ AddQuotationController::Built AddQuotationController::buildQuotation() const {
         const struct {
             const char* key;
             const char* name;
-        } figures[] = {{"quantity", "Quantity"}, {"unitPrice", "Price"}, {"lineDiscountAmount", "Discount"}, {"unitMrp", "MRP"}};
+        } figures[] = {
+            {"quantity", "Quantity"}, {"unitPrice", "Price"}, {"lineDiscountAmount", "Discount"}, {"unitMrp", "MRP"}};
         for (const auto& f : figures) {
             if (!readDecimalText(lineFields.value(QString::fromLatin1(f.key), i)))
-                return {std::nullopt, QStringLiteral("Enter a valid %1 on line %2").arg(QLatin1String(f.name)).arg(i + 1)};
+                return {std::nullopt,
+                        QStringLiteral("Enter a valid %1 on line %2").arg(QLatin1String(f.name)).arg(i + 1)};
         }
         // The line as the grid shows it: the one rule that priced the screen prices the save.
         const SaleLineFigures f = *lineForm.lineFigures(i);

@@ -10,8 +10,8 @@
 #include "app/data/models/account_model.h"
 #include "app/data/models/location_model.h"
 #include "app/data/models/project_model.h"
-#include "app/data/models/user_model.h"
 #include "app/data/models/quotation_model.h"
+#include "app/data/models/user_model.h"
 #include "app/helpers/document_lines/document_lines.h"
 #include "app/modules/sales/kit/controllers/sale_line_form.h"
 #include "app/platform/controller.h"
@@ -89,7 +89,8 @@ public:
     std::optional<QVariant> openingArguments;
     // Filled by the module's routes: leave the form; choose a batch (nothing chosen: nullopt).
     static inline std::function<void()> closeScreen;
-    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)> chooseBatch;
+    std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+        chooseBatch;
 
     void onInit() override;
     QCoro::Task<> getTaxScemes();

@@ -1,16 +1,16 @@
 #include "app/modules/sales/add_quotation/views/add_quotation_view.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/tax_helpers.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/session/ui/navigation_shell_host.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/helpers/tax_helpers.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/select_variation.h"
 #include "app/widgets/drop_downs.h"
@@ -72,16 +72,20 @@ void followFocus(QWidget* w, FocusNode* node) {
     node->focusRequests.subscribe(w, [w] { w->setFocus(Qt::OtherFocusReason); });
 }
 
-QLineEdit* quoteField(TextController* text, FocusNode* focus, const QString& name, const QString& hint, const char* pattern = nullptr) {
+QLineEdit* quoteField(TextController* text, FocusNode* focus, const QString& name, const QString& hint,
+                      const char* pattern = nullptr) {
     auto* edit = new QLineEdit;
     edit->setObjectName(name);
     edit->setPlaceholderText(hint);
-    if (pattern) edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
+    if (pattern)
+        edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pattern)), edit));
     bindLineEdit(edit, text, focus);
     return edit;
 }
 
-QString gridCellStyle() { return QStringLiteral("padding: 6px 4px;"); }
+QString gridCellStyle() {
+    return QStringLiteral("padding: 6px 4px;");
+}
 
 }  // namespace
 
@@ -124,7 +128,8 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     salePrice->addItems({QStringLiteral("Inclusive"), QStringLiteral("Exclusive")});
     salePrice->setCurrentText(m_c->itemPriceTaxType.value());
     followFocus(salePrice, &m_c->salePriceTypeFocusNode);
-    connect(salePrice, &QComboBox::textActivated, this, [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
+    connect(salePrice, &QComboBox::textActivated, this,
+            [this](const QString& t) { m_c->handleItemPriceTaxTypeChange(t); });
     top->addWidget(salePrice);
     auto* newProduct = new FormIconButton(IconKind::add, [] {
         if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/add-product")));
@@ -147,7 +152,8 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     column->addWidget(productSection());
     m_grid = new QWidget;
     m_grid->setObjectName(QStringLiteral("quotationLines"));
-    m_grid->setStyleSheet(QStringLiteral("#quotationLines { border: 1px solid rgba(128,128,128,90); border-radius: 8px; }"));
+    m_grid->setStyleSheet(
+        QStringLiteral("#quotationLines { border: 1px solid rgba(128,128,128,90); border-radius: 8px; }"));
     column->addWidget(m_grid);
     column->addStretch(1);
     scroll->setWidget(page);
@@ -178,8 +184,10 @@ AddQuotationLargeScreenView::AddQuotationLargeScreenView(AddQuotationController*
     // The first field takes the cursor once the form is on show.
     QTimer::singleShot(0, this, [c] {
         if (!c) return;
-        if (c->isDateAlterationAllowed()) c->dateFocusNode.requestFocus();
-        else c->customerFocusNode.requestFocus();
+        if (c->isDateAlterationAllowed())
+            c->dateFocusNode.requestFocus();
+        else
+            c->customerFocusNode.requestFocus();
     });
 }
 
@@ -189,8 +197,8 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(12);
     QPointer<AddQuotationController> c(m_c);
-    auto* date = quoteField(&m_c->dateController, &m_c->dateFocusNode, QStringLiteral("quotationDate"), QStringLiteral("dd-MM-yyyy"),
-                            "[0-9: -]*");
+    auto* date = quoteField(&m_c->dateController, &m_c->dateFocusNode, QStringLiteral("quotationDate"),
+                            QStringLiteral("dd-MM-yyyy"), "[0-9: -]*");
     date->setReadOnly(!m_c->isDateAlterationAllowed());
     connect(date, &QLineEdit::returnPressed, this, [c] {
         if (c) c->voucherSeriesFocusNode.requestFocus();
@@ -206,15 +214,18 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
         &m_c->voucherSeriesFocusNode, &m_c->customerFocusNode);
     series->setObjectName(QStringLiteral("voucherSeries"));
     row->addWidget(quoteTitled(QStringLiteral("Voucher Series"), series), 2);
-    auto* customer = CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
-                                            [c](const AccountModel& account) {
-                                                if (!c) return;
-                                                c->handleCustomerSelecion(account);
-                                                const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-                                                if (on.gst) c->taxTypeFocusNode.requestFocus();
-                                                else c->entryLine.focus("skuFocusNode").requestFocus();
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
+    auto* customer =
+        CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
+                               [c](const AccountModel& account) {
+                                   if (!c) return;
+                                   c->handleCustomerSelecion(account);
+                                   const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+                                   if (on.gst)
+                                       c->taxTypeFocusNode.requestFocus();
+                                   else
+                                       c->entryLine.focus("skuFocusNode").requestFocus();
+                               },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("customerPicker"));
     row->addWidget(quoteTitled(QStringLiteral("Customer"), customer, true), 2);
     auto* newAccount = new FormIconButton(IconKind::add, [c] {
@@ -226,7 +237,8 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
     newAccount->setFixedHeight(32);
     row->addWidget(newAccount, 0, Qt::AlignBottom);
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-    auto taxPicker = [this, c](const QString& title, const QString& hint, const QStringList& choices, const QString& name) {
+    auto taxPicker = [this, c](const QString& title, const QString& hint, const QStringList& choices,
+                               const QString& name) {
         auto* combo = new QComboBox;
         combo->setObjectName(name);
         combo->setPlaceholderText(hint);
@@ -243,9 +255,14 @@ QWidget* AddQuotationLargeScreenView::informationSection() {
         });
         return quoteTitled(title, combo);
     };
-    if (on.gst) row->addWidget(taxPicker(QStringLiteral("Tax"), QStringLiteral("Tax Type"), {QString(), "LGST", "IGST"}, "taxTypePicker"), 1);
+    if (on.gst)
+        row->addWidget(
+            taxPicker(QStringLiteral("Tax"), QStringLiteral("Tax Type"), {QString(), "LGST", "IGST"}, "taxTypePicker"),
+            1);
     if (on.vat)
-        row->addWidget(taxPicker(QStringLiteral("VAT"), QStringLiteral("Vat Type"), {"Domestic", "Intra GCC", "Outside GCC"}, "vatTypePicker"), 1);
+        row->addWidget(taxPicker(QStringLiteral("VAT"), QStringLiteral("Vat Type"),
+                                 {"Domestic", "Intra GCC", "Outside GCC"}, "vatTypePicker"),
+                       1);
     return box;
 }
 
@@ -261,7 +278,8 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     const bool mrp = !m_c->isMrpDisabled();
 
     auto* row1 = new QHBoxLayout;
-    auto* sku = quoteField(&e.text("skuController"), &e.focus("skuFocusNode"), QStringLiteral("entrySku"), QStringLiteral("SKU"));
+    auto* sku = quoteField(&e.text("skuController"), &e.focus("skuFocusNode"), QStringLiteral("entrySku"),
+                           QStringLiteral("SKU"));
     connect(sku, &QLineEdit::returnPressed, this, [c, sku] {
         if (!c) return;
         const QString code = sku->text().trimmed();
@@ -276,22 +294,24 @@ QWidget* AddQuotationLargeScreenView::productSection() {
         fire(run(c, code));
     });
     row1->addWidget(quoteTitled(QStringLiteral("SKU"), sku), 1);
-    auto* product = ProductDropDownSearch({.controller = &e.text("productSearchController"), .focusNode = &e.focus("productFocusNode")},
-                                          [c](const ProductModel& p) {
-                                              if (!c) return;
-                                              auto run = [](QPointer<AddQuotationController> self, ProductModel chosen) -> QCoro::Task<> {
-                                                  co_await self->selectProductHandler(chosen);
-                                                  if (self) self->entryLine.focus("productNameFocusNode").requestFocus();
-                                              };
-                                              fire(run(c, p));
-                                          },
-                                          {.hintText = QStringLiteral("Select Product")});
+    auto* product = ProductDropDownSearch(
+        {.controller = &e.text("productSearchController"), .focusNode = &e.focus("productFocusNode")},
+        [c](const ProductModel& p) {
+            if (!c) return;
+            auto run = [](QPointer<AddQuotationController> self, ProductModel chosen) -> QCoro::Task<> {
+                co_await self->selectProductHandler(chosen);
+                if (self) self->entryLine.focus("productNameFocusNode").requestFocus();
+            };
+            fire(run(c, p));
+        },
+        {.hintText = QStringLiteral("Select Product")});
     product->setObjectName(QStringLiteral("entryProduct"));
     row1->addWidget(quoteTitled(QStringLiteral("Product"), product), 1);
-    auto* name = quoteField(&e.text("productNameController"), &e.focus("productNameFocusNode"), QStringLiteral("entryProductName"),
-                            QStringLiteral("Product Name"));
+    auto* name = quoteField(&e.text("productNameController"), &e.focus("productNameFocusNode"),
+                            QStringLiteral("entryProductName"), QStringLiteral("Product Name"));
     connect(name, &QLineEdit::returnPressed, this, [c] {
-        if (FocusNode* next = c ? c->getNextFocusNodeHandler(QStringLiteral("productName")) : nullptr) next->requestFocus();
+        if (FocusNode* next = c ? c->getNextFocusNodeHandler(QStringLiteral("productName")) : nullptr)
+            next->requestFocus();
     });
     row1->addWidget(quoteTitled(QStringLiteral("Product Name"), name, true), 2);
     if (taxOn) {
@@ -303,8 +323,10 @@ QWidget* AddQuotationLargeScreenView::productSection() {
             if (!c) return;
             const QSignalBlocker quiet(scheme);
             scheme->clear();
-            for (const TaxSchemeModel& t : c->taxSchemes.value()) scheme->addItem(t.name.value_or(QString()), t.id.value_or(QString()));
-            scheme->setCurrentIndex(c->entryTaxScheme ? scheme->findData(c->entryTaxScheme->id.value_or(QString())) : -1);
+            for (const TaxSchemeModel& t : c->taxSchemes.value())
+                scheme->addItem(t.name.value_or(QString()), t.id.value_or(QString()));
+            scheme->setCurrentIndex(c->entryTaxScheme ? scheme->findData(c->entryTaxScheme->id.value_or(QString()))
+                                                      : -1);
         };
         fill();
         m_c->taxSchemes.subscribe(scheme, fill);
@@ -319,7 +341,8 @@ QWidget* AddQuotationLargeScreenView::productSection() {
     }
     grid->addLayout(row1, 0, 0);
 
-    auto* note = quoteField(&e.text("sellLineNote"), &e.focus("sellLineNoteFocusNode"), QStringLiteral("entryLineNote"), QString());
+    auto* note = quoteField(&e.text("sellLineNote"), &e.focus("sellLineNoteFocusNode"), QStringLiteral("entryLineNote"),
+                            QString());
     connect(note, &QLineEdit::returnPressed, this, [c] {
         if (c) c->entryLine.focus("qtyFocusNode").requestFocus();
     });
@@ -336,19 +359,22 @@ QWidget* AddQuotationLargeScreenView::productSection() {
             if (c) c->handleInputSummitHandler(key, c->getNextFocusNodeHandler(key));
         });
     };
-    auto* qty = quoteField(&e.text("quantity"), &e.focus("qtyFocusNode"), QStringLiteral("entryQuantity"), QStringLiteral("1"), decimal);
+    auto* qty = quoteField(&e.text("quantity"), &e.focus("qtyFocusNode"), QStringLiteral("entryQuantity"),
+                           QStringLiteral("1"), decimal);
     submitOn(qty, QStringLiteral("quantity"));
     row3->addWidget(quoteTitled(QStringLiteral("Quantity"), qty, true));
     if (mrp) {
-        auto* m = quoteField(&e.text("unitMrp"), &e.focus("unitMrpFocusNode"), QStringLiteral("entryMrp"), QStringLiteral("MRP"), "^[0-9]*$");
+        auto* m = quoteField(&e.text("unitMrp"), &e.focus("unitMrpFocusNode"), QStringLiteral("entryMrp"),
+                             QStringLiteral("MRP"), "^[0-9]*$");
         submitOn(m, QStringLiteral("unitMrp"));
         row3->addWidget(quoteTitled(QStringLiteral("MRP"), m));
     }
-    auto* price = quoteField(&e.text("unitPrice"), &e.focus("priceFocusNode"), QStringLiteral("entryPrice"), QStringLiteral("price"), decimal);
+    auto* price = quoteField(&e.text("unitPrice"), &e.focus("priceFocusNode"), QStringLiteral("entryPrice"),
+                             QStringLiteral("price"), decimal);
     submitOn(price, QStringLiteral("unitPrice"));
     row3->addWidget(quoteTitled(QStringLiteral("Price"), price));
-    auto* discount = quoteField(&e.text("lineDiscountAmount"), &e.focus("discountFocusNode"), QStringLiteral("entryDiscount"),
-                                QStringLiteral("discount"), decimal);
+    auto* discount = quoteField(&e.text("lineDiscountAmount"), &e.focus("discountFocusNode"),
+                                QStringLiteral("entryDiscount"), QStringLiteral("discount"), decimal);
     submitOn(discount, QStringLiteral("discount"));
     row3->addWidget(quoteTitled(QStringLiteral("Discount"), discount));
     if (taxOn) {
@@ -365,7 +391,8 @@ QWidget* AddQuotationLargeScreenView::productSection() {
 
     auto* add = new SaveButton(QStringLiteral("Add Product"), [c] {
         if (!c) return;
-        if (c->subTotalAmountHandler(true) && c->confirmAddProductHandler()) c->entryLine.focus("skuFocusNode").requestFocus();
+        if (c->subTotalAmountHandler(true) && c->confirmAddProductHandler())
+            c->entryLine.focus("skuFocusNode").requestFocus();
     });
     add->setObjectName(QStringLiteral("addProductButton"));
     grid->addWidget(add, 3, 0, Qt::AlignRight);
@@ -381,7 +408,10 @@ void AddQuotationLargeScreenView::rebuildGrid() {
     const bool mrp = !m_c->isMrpDisabled();
     QStringList heads{"S/n", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
-    heads << "Price" << "Discount" << "Tax" << "SubTotal" << QString();
+    heads << "Price"
+          << "Discount"
+          << "Tax"
+          << "SubTotal" << QString();
     QList<int> widths{1, 5, 2};
     if (mrp) widths << 2;
     widths << 2 << 2 << 2 << 3 << 2;
@@ -450,8 +480,8 @@ void AddQuotationLargeScreenView::rebuildGrid() {
 }
 
 void AddQuotationLargeScreenView::showTotals() {
-    m_totals->setText(QStringLiteral("Total Volue: ") + cleanDoubleValueDecimals(2, m_c->grandTotal()) + QStringLiteral(" From ") +
-                      QString::number(m_c->itemLines.size()) + QStringLiteral(" Items"));
+    m_totals->setText(QStringLiteral("Total Volue: ") + cleanDoubleValueDecimals(2, m_c->grandTotal()) +
+                      QStringLiteral(" From ") + QString::number(m_c->itemLines.size()) + QStringLiteral(" Items"));
 }
 
 }  // namespace kemora::add_quotation

@@ -8,10 +8,10 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/modules/sales/kit/controllers/sale_cart_parts.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/documents/kit/helpers/voucher_session.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -31,10 +31,14 @@ namespace {
 
 // The value of a typed amount: blanks around it ignored, a blank text is 0; nullopt when it is not
 // a number.
-std::optional<double> returnNumber(const QString& text) { return readDecimalText(text); }
+std::optional<double> returnNumber(const QString& text) {
+    return readDecimalText(text);
+}
 
 // A quantity must be typed: an empty text is not a number here.
-std::optional<double> returnQuantity(const QString& text) { return readRequiredDecimalText(text); }
+std::optional<double> returnQuantity(const QString& text) {
+    return readRequiredDecimalText(text);
+}
 
 // Lines of one variation are one line of the sale returned.
 QString variationKey(const sale_model::ItemLine& line) {
@@ -45,9 +49,13 @@ const QString kDateFormat = QStringLiteral("dd-MM-yyyy HH:mm");
 
 }  // namespace
 
-const QStringList& AddSalesReturnController::lineTextKeys() { return sales_kit::cartLineTextKeys(); }
+const QStringList& AddSalesReturnController::lineTextKeys() {
+    return sales_kit::cartLineTextKeys();
+}
 
-const QStringList& AddSalesReturnController::lineFocusKeys() { return sales_kit::cartLineFocusKeys(); }
+const QStringList& AddSalesReturnController::lineFocusKeys() {
+    return sales_kit::cartLineFocusKeys();
+}
 
 AddSalesReturnController::AddSalesReturnController(QObject* parent)
     : Controller(parent),
@@ -80,7 +88,9 @@ QStringList AddSalesReturnController::getPermissions(bool editing) {
     return {editing ? QStringLiteral("Edit Sale Return") : QStringLiteral("Add Sales Return")};
 }
 
-QString AddSalesReturnController::plain(double v) { return sales_kit::plainNumber(v); }
+QString AddSalesReturnController::plain(double v) {
+    return sales_kit::plainNumber(v);
+}
 
 void AddSalesReturnController::onInit() {
     const SessionState* s = SessionState::current();
@@ -97,8 +107,9 @@ void AddSalesReturnController::onInit() {
     if (verifyArgumentsHandler(QStringLiteral("/add-sales-return"), arguments) && arguments.toList().size() > 2) {
         const QVariantList list = arguments.toList();
         const QVariant third = list.at(2);
-        const SaleModel handed = third.canConvert<QJsonObject>() ? SaleModel::fromJson(third.toJsonObject())
-                                                                 : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+        const SaleModel handed = third.canConvert<QJsonObject>()
+                                     ? SaleModel::fromJson(third.toJsonObject())
+                                     : SaleModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
         isEdit.set(list.at(1).toBool());
         fromSale = handed.id && !handed.id->isEmpty();
         loadSale(handed);
@@ -106,8 +117,10 @@ void AddSalesReturnController::onInit() {
     if (!isEdit.value()) {
         // A return of a sale keeps the sale's treatment; the default is for an empty return.
         if (!fromSale && settings.tax && settings.tax->isTaxFirst.value_or(false)) {
-            if (settings.tax->isVatEnable.value_or(false)) taxType.set(QStringLiteral("Domestic"));
-            else if (settings.tax->isGstEnable.value_or(false)) taxType.set(QStringLiteral("LGST"));
+            if (settings.tax->isVatEnable.value_or(false))
+                taxType.set(QStringLiteral("Domestic"));
+            else if (settings.tax->isGstEnable.value_or(false))
+                taxType.set(QStringLiteral("LGST"));
         }
         if (const auto series = documents_kit::getVoucherSeriesHelper(QStringLiteral("Sale Return Voucher")))
             voucherSeriesId.set(series->id.value_or(QString()));
@@ -240,7 +253,8 @@ bool AddSalesReturnController::confirmAddProductHandler() {
     const double discount = *returnNumber(entryLine.value("lineDiscountAmount"));
     const double net = price - discount;
     const double unitTax = TaxHelpers::getProductTaxAmountFromIncTax(
-        entryProduct->taxScheme ? std::optional<TaxSchemeModel>(*entryProduct->taxScheme) : std::nullopt, taxType.value(), net);
+        entryProduct->taxScheme ? std::optional<TaxSchemeModel>(*entryProduct->taxScheme) : std::nullopt,
+        taxType.value(), net);
     ItemLine line;
     line.product = *entryProduct;
     line.variationId = *entryVariation;
@@ -382,13 +396,21 @@ double AddSalesReturnController::totalDiscount() const {
     return lineForm.billDiscount(returnNumber(discountController.text()).value_or(0), false).amount;
 }
 
-double AddSalesReturnController::grandTotal() const { return lineForm.round(lineForm.subTotal() - totalDiscount()); }
+double AddSalesReturnController::grandTotal() const {
+    return lineForm.round(lineForm.subTotal() - totalDiscount());
+}
 
-double AddSalesReturnController::qtyTotal() const { return lineForm.quantityTotal(); }
+double AddSalesReturnController::qtyTotal() const {
+    return lineForm.quantityTotal();
+}
 
-double AddSalesReturnController::totalTax() const { return lineForm.totalTax(); }
+double AddSalesReturnController::totalTax() const {
+    return lineForm.totalTax();
+}
 
-double AddSalesReturnController::taxableValue() const { return lineForm.round(lineForm.subTotal() - lineForm.totalTax()); }
+double AddSalesReturnController::taxableValue() const {
+    return lineForm.round(lineForm.subTotal() - lineForm.totalTax());
+}
 
 void AddSalesReturnController::shareSaleDiscount() {
     double share = 0;
@@ -424,7 +446,8 @@ QString AddSalesReturnController::quantityRefusal() const {
 
 QCoro::Task<> AddSalesReturnController::loadReturnedBefore() {
     QPointer<AddSalesReturnController> self(this);
-    const QList<sale_model::SaleReturnLines> earlier = sale.saleReturnLines.value_or(QList<sale_model::SaleReturnLines>{});
+    const QList<sale_model::SaleReturnLines> earlier =
+        sale.saleReturnLines.value_or(QList<sale_model::SaleReturnLines>{});
     if (earlier.isEmpty() || m_sold.isEmpty()) co_return;
     isLoading.set(true);
     for (const sale_model::SaleReturnLines& entry : earlier) {
@@ -498,7 +521,8 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     if (isEdit.value()) r.id = sale.id.value_or(QString());
     r.business = s ? s->business.value().id.value_or(QString()) : QString();
     r.location = selectedLocation.value().id.value_or(QString());
-    r.financialYear = s && s->business.value().financialYear ? s->business.value().financialYear->id.value_or(QString()) : QString();
+    r.financialYear =
+        s && s->business.value().financialYear ? s->business.value().financialYear->id.value_or(QString()) : QString();
     r.customer = selectedCustomer.value();
     r.isSaleReturn = true;
     r.isPaid = true;
@@ -525,7 +549,8 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
     r.itemLines = lines;
     r.saleDate = when;
     SaleModel og;
-    og.id = isEdit.value() ? (sale.ogSaleId ? sale.ogSaleId->id.value_or(QString()) : QString()) : sale.id.value_or(QString());
+    og.id = isEdit.value() ? (sale.ogSaleId ? sale.ogSaleId->id.value_or(QString()) : QString())
+                           : sale.id.value_or(QString());
     r.ogSaleId = og;
     r.dayRegister = sale.dayRegister;
     r.isForRepair = sale.isForRepair;
@@ -550,8 +575,10 @@ AddSalesReturnController::Built AddSalesReturnController::buildReturn() const {
 void AddSalesReturnController::closeForm() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    if (m_formEntry) nav->closeEntry(m_formEntry);
-    else nav->back();
+    if (m_formEntry)
+        nav->closeEntry(m_formEntry);
+    else
+        nav->back();
 }
 
 QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
@@ -584,7 +611,8 @@ QCoro::Task<> AddSalesReturnController::saveSaleHandler(bool fromSheet) {
     isLoading.set(true);
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await PosServices::editSaleReturn(*built.sale) : co_await PosServices::postSaleReturn(*built.sale);
+    const bool ok =
+        editing ? co_await PosServices::editSaleReturn(*built.sale) : co_await PosServices::postSaleReturn(*built.sale);
     if (self) isLoading.set(false);
     // A refusal (its reason told by the service) leaves the sheet and the form as they were.
     if (!ok) co_return;

@@ -78,7 +78,8 @@ public:
     Rx<bool> isPriceExpanded{false};
 
     // Hooks the module's routes fill with its dialogs and pickers; tests put stubs in them.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseBatch;
     static inline std::function<QCoro::Task<std::optional<QDate>>()> pickDate;
     static inline std::function<QCoro::Task<std::optional<QTime>>()> pickTime;
@@ -172,7 +173,7 @@ private:
     void closeForm();
     QString m_openedDateText;  // the date text the form opened with
     quint64 m_search = 0;
-    quint64 m_formEntry = 0;   // the navigator entry of the form page
+    quint64 m_formEntry = 0;  // the navigator entry of the form page
 };
 
 }  // namespace kemora

@@ -2,18 +2,18 @@
 
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/widgets/empty_result_animation.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/empty_result_animation.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -65,7 +65,10 @@ QPushButton* sheetButton(const QString& text, const QString& name, bool primary)
     auto* b = new QPushButton(text);
     b->setObjectName(name);
     b->setMinimumHeight(40);
-    if (primary) b->setStyleSheet(QStringLiteral("background: %1; color: white; border: none; border-radius: 6px; font-weight: 600;").arg(ThemeHelper::primaryColor().name()));
+    if (primary)
+        b->setStyleSheet(
+            QStringLiteral("background: %1; color: white; border: none; border-radius: 6px; font-weight: 600;")
+                .arg(ThemeHelper::primaryColor().name()));
     return b;
 }
 
@@ -111,7 +114,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     search->setObjectName(QStringLiteral("productSearchBar"));
     search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
     search->setIconSize(QSize(18, 18));
-    search->setStyleSheet(QStringLiteral("text-align: left; padding: 10px; color: grey; border: 1px solid rgba(128,128,128,80); border-radius: 8px;"));
+    search->setStyleSheet(QStringLiteral(
+        "text-align: left; padding: 10px; color: grey; border: 1px solid rgba(128,128,128,80); border-radius: 8px;"));
     connect(search, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -135,7 +139,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fab = new QPushButton(QStringLiteral("+"));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
-    fab->setStyleSheet(QStringLiteral("background: %1; border-radius: 26px; border: none;").arg(ThemeHelper::primaryColor().name()));
+    fab->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 26px; border: none;").arg(ThemeHelper::primaryColor().name()));
     iconFace(fab, IconKind::add, Qt::white, 26, QStringLiteral("Add Product"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
@@ -156,7 +161,8 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* save = new QPushButton(QStringLiteral("Save"));
     save->setObjectName(QStringLiteral("mobileSave"));
     save->setMinimumHeight(56);
-    save->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 18px; border: none;").arg(ThemeHelper::primaryColor().name()));
+    save->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 18px; border: none;")
+                            .arg(ThemeHelper::primaryColor().name()));
     connect(save, &QPushButton::clicked, this, [c] {
         if (c) openReturnCheckoutSheet(c);
     });
@@ -210,11 +216,17 @@ void openReturnLineSheet(AddSalesReturnController* controller, int index) {
         auto t = [&](const char* key) { return &c->lineFields.text(QLatin1String(key), index); };
         QWidget* qty = sheetField(QStringLiteral("Qty"), t("quantity"), QStringLiteral("sheetQty"), true, true);
         grid->addWidget(qty, 0, 0);
-        grid->addWidget(sheetField(QStringLiteral("Sale Price"), t("unitPrice"), QStringLiteral("sheetPrice"), true, true), 0, 1);
-        grid->addWidget(sheetField(QStringLiteral("MRP"), t("unitMrp"), QStringLiteral("sheetMrp"), false, false), 1, 0);
-        grid->addWidget(sheetField(QStringLiteral("Discount"), t("lineDiscountAmount"), QStringLiteral("sheetDiscount"), true, true), 1, 1);
-        grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2, 0);
-        grid->addWidget(sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
+        grid->addWidget(
+            sheetField(QStringLiteral("Sale Price"), t("unitPrice"), QStringLiteral("sheetPrice"), true, true), 0, 1);
+        grid->addWidget(sheetField(QStringLiteral("MRP"), t("unitMrp"), QStringLiteral("sheetMrp"), false, false), 1,
+                        0);
+        grid->addWidget(sheetField(QStringLiteral("Discount"), t("lineDiscountAmount"), QStringLiteral("sheetDiscount"),
+                                   true, true),
+                        1, 1);
+        grid->addWidget(sheetField(QStringLiteral("Tax"), t("itemTax"), QStringLiteral("sheetTax"), false, false), 2,
+                        0);
+        grid->addWidget(
+            sheetField(QStringLiteral("Subtotal"), t("subTotal"), QStringLiteral("sheetSubtotal"), false, false), 2, 1);
         // A figure changed and left (Tab, a click elsewhere) works the line out at once.
         for (const char* name : {"sheetQty", "sheetPrice", "sheetDiscount"})
             if (auto* edit = form->findChild<QLineEdit*>(QLatin1String(name)))
@@ -247,14 +259,15 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
         QList<QWidget*> out;
         if (!c) return out;
         const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-        auto* customer = CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
-                                                [c, on](const AccountModel& account) {
-                                                    if (!c) return;
-                                                    c->selectedCustomer.set(account);
-                                                    if (on.gst || on.vat) c->taxTypeFocusNode.requestFocus();
-                                                },
-                                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
-                                                {.hintText = QStringLiteral("Select Account")});
+        auto* customer =
+            CustomerDropDownSearch({.controller = &c->customerNameController, .focusNode = &c->customerFocusNode},
+                                   [c, on](const AccountModel& account) {
+                                       if (!c) return;
+                                       c->selectedCustomer.set(account);
+                                       if (on.gst || on.vat) c->taxTypeFocusNode.requestFocus();
+                                   },
+                                   {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+                                   {.hintText = QStringLiteral("Select Account")});
         customer->setObjectName(QStringLiteral("checkoutCustomer"));
         // Rows keep their height: the sheet is sized from its content before it is laid out.
         auto* customerBox = new FormChildWithTitle(QStringLiteral("Customer/Supplier"), customer);
@@ -306,17 +319,20 @@ void openReturnCheckoutSheet(AddSalesReturnController* controller) {
             DropDownOptions o;
             o.initialvalue = c->taxType.value();
             o.currentFocus = &c->taxTypeFocusNode;
-            auto* gst = new CustomDropDownList(QStringLiteral("Tax Type"),
-                                               {{QString(), QStringLiteral(" ")}, {QStringLiteral("LGST"), {}}, {QStringLiteral("IGST"), {}}}, choose, o);
+            auto* gst = new CustomDropDownList(
+                QStringLiteral("Tax Type"),
+                {{QString(), QStringLiteral(" ")}, {QStringLiteral("LGST"), {}}, {QStringLiteral("IGST"), {}}}, choose,
+                o);
             gst->setObjectName(QStringLiteral("checkoutGst"));
             taxRow->addWidget(new FormChildWithTitle(QStringLiteral("GST"), gst), 1);
         }
         if (on.vat) {
             DropDownOptions o;
             if (!c->taxType.value().isEmpty()) o.initialvalue = c->taxType.value();
-            auto* vat = new CustomDropDownList(QStringLiteral("VAT Type"),
-                                               dropDownItems({QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")}),
-                                               choose, o);
+            auto* vat = new CustomDropDownList(
+                QStringLiteral("VAT Type"),
+                dropDownItems({QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")}),
+                choose, o);
             vat->setObjectName(QStringLiteral("checkoutVat"));
             taxRow->addWidget(new FormChildWithTitle(QStringLiteral("VAT"), vat), 1);
         }
@@ -433,14 +449,18 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     // The arrow after the figures.
     m_bottom->setLayoutDirection(Qt::RightToLeft);
     static_cast<QPushButton*>(m_bottom)->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 18));
-    m_bottom->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;").arg(ThemeHelper::primaryColor().name()));
+    m_bottom->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;")
+                                .arg(ThemeHelper::primaryColor().name()));
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
         m_c->isLoading.subscribe(this, [this] { rebuildBody(); });
         m_c->searchedProducts.subscribe(this, [this] { rebuildBody(); });
         m_c->pageNo.subscribe(this, [this] { rebuildBody(); });
-        m_c->itemLines.subscribe(this, [this] { rebuildBody(); rebuildBottom(); });
+        m_c->itemLines.subscribe(this, [this] {
+            rebuildBody();
+            rebuildBottom();
+        });
         m_c->refreshSignal.subscribe(this, [this] { rebuildBottom(); });
         m_c->isPriceExpanded.subscribe(this, [this] { rebuildBody(); });
     }
@@ -460,8 +480,9 @@ void AddSaleReturnProductSearchView::leave() {
 void AddSaleReturnProductSearchView::rebuildBottom() {
     if (!m_c) return;
     m_bottom->setVisible(!m_c->itemLines.isEmpty());
-    static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) + QStringLiteral(" Qty") +
-                                                 QStringLiteral("        ") + m_c->grandTotalText(true) + QStringLiteral("  "));
+    static_cast<QPushButton*>(m_bottom)->setText(AddSalesReturnController::plain(m_c->qtyTotal()) +
+                                                 QStringLiteral(" Qty") + QStringLiteral("        ") +
+                                                 m_c->grandTotalText(true) + QStringLiteral("  "));
 }
 
 void AddSaleReturnProductSearchView::rebuildBody() {
@@ -472,7 +493,8 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         return;
     }
     if (m_c->searchedProducts.isEmpty()) {
-        m_body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1, Qt::AlignCenter);
+        m_body->addWidget(emptyResultBlock(QStringLiteral("No Products Found"), QStringLiteral("noProducts")), 1,
+                          Qt::AlignCenter);
         return;
     }
     const ScrollingColumn pane = scrollingColumnToFill();
@@ -493,7 +515,9 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         const int line = m_c->lineOfProduct(p.id.value_or(QString()));
         auto* name = new QLabel(p.name.value_or(QString()));
         name->setObjectName(QStringLiteral("productName"));
-        name->setStyleSheet(line >= 0 ? QStringLiteral("font-weight: 700; color: %1;").arg(ThemeHelper::primaryColor().name()) : QStringLiteral("font-weight: 700;"));
+        name->setStyleSheet(line >= 0
+                                ? QStringLiteral("font-weight: 700; color: %1;").arg(ThemeHelper::primaryColor().name())
+                                : QStringLiteral("font-weight: 700;"));
         texts->addWidget(name);
         texts->addWidget(new QLabel(QStringLiteral("SKU : ") + p.sku.value_or(QString())));
         const auto batches = p.variationLines.value_or(QList<ProductVariationModel>{});
@@ -503,20 +527,25 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             texts->addWidget(out);
         } else {
             const ProductVariationModel& first = batches.first();
-            auto* price = new QPushButton(symbol + QStringLiteral(" ") + AddSalesReturnController::plain(first.salePriceInc.value_or(0)));
+            auto* price = new QPushButton(symbol + QStringLiteral(" ") +
+                                          AddSalesReturnController::plain(first.salePriceInc.value_or(0)));
             price->setObjectName(QStringLiteral("priceToggle"));
             // The chevron after the price says whether the details are unfolded.
             price->setLayoutDirection(Qt::RightToLeft);
-            price->setIcon(makeIcon(m_c->isPriceExpanded.value() ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 14));
+            price->setIcon(
+                makeIcon(m_c->isPriceExpanded.value() ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 14));
             price->setFlat(true);
             connect(price, &QPushButton::clicked, price, [c] {
                 if (c) c->isPriceExpanded.set(!c->isPriceExpanded.value());
             });
             texts->addWidget(price, 0, Qt::AlignLeft | Qt::AlignAbsolute);
-            texts->addWidget(new QLabel(QStringLiteral("Stock: ") + AddSalesReturnController::plain(p.inStock.value_or(0))));
+            texts->addWidget(
+                new QLabel(QStringLiteral("Stock: ") + AddSalesReturnController::plain(p.inStock.value_or(0))));
             if (m_c->isPriceExpanded.value()) {
-                texts->addWidget(new QLabel(QStringLiteral("PP ") + AddSalesReturnController::plain(first.purchasePriceExc.value_or(0))));
-                texts->addWidget(new QLabel(QStringLiteral("MRP ") + AddSalesReturnController::plain(first.mrpInc.value_or(0))));
+                texts->addWidget(new QLabel(QStringLiteral("PP ") +
+                                            AddSalesReturnController::plain(first.purchasePriceExc.value_or(0))));
+                texts->addWidget(
+                    new QLabel(QStringLiteral("MRP ") + AddSalesReturnController::plain(first.mrpInc.value_or(0))));
             }
         }
         row->addLayout(texts, 1);
@@ -526,8 +555,10 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             const bool onReturn = line >= 0;
             connect(add, &QPushButton::clicked, add, [c, p, onReturn] {
                 if (!c) return;
-                if (onReturn) fire(c->selectProductHandler(p));
-                else fire(c->addProductFromCard(p));
+                if (onReturn)
+                    fire(c->selectProductHandler(p));
+                else
+                    fire(c->addProductFromCard(p));
             });
             row->addWidget(add);
         } else {

@@ -1,21 +1,20 @@
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/helpers/theme_helper.h"
-#include "app/widgets/buttons.h"
-#include "app/widgets/widget_style.h"
-#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -26,10 +25,11 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/sku_entry.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -96,7 +96,9 @@ void openReturnNoteDialog(AddSalesReturnController* controller) {
             column->addWidget(heading);
             if (c) {
                 auto* note = new CustomInputFormField({.controller = &c->entryLine.text(QStringLiteral("sellLineNote")),
-                                                       .hintText = QStringLiteral("Add IMEI / SN / Note"), .autofocus = true, .required = false});
+                                                       .hintText = QStringLiteral("Add IMEI / SN / Note"),
+                                                       .autofocus = true,
+                                                       .required = false});
                 note->setObjectName(QStringLiteral("noteField"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Add IMEI / SN / Note"), note));
             }
@@ -109,7 +111,8 @@ void openReturnNoteDialog(AddSalesReturnController* controller) {
         {}, width, 220);
 }
 
-AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesReturnController* controller, QWidget* parent)
+AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesReturnController* controller,
+                                                                   QWidget* parent)
     : QWidget(parent), m_c(controller) {
     setObjectName(QStringLiteral("returnLargeView"));
     auto* root = new QVBoxLayout(this);
@@ -160,24 +163,32 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
     series->setObjectName(QStringLiteral("voucherSeries"));
     header->addWidget(new FormChildWithTitle(QStringLiteral("Voucher Series"), series), 2);
     const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
-    auto* customer = CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
-                                            [c, on](const AccountModel& account) {
-                                                if (!c) return;
-                                                c->handleCustomerSelecion(account);
-                                                if (on.gst) c->taxTypeFocusNode.requestFocus();
-                                                else c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
-                                            },
-                                            {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
-                                            {.hintText = QStringLiteral("Select Account")});
+    auto* customer =
+        CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
+                               [c, on](const AccountModel& account) {
+                                   if (!c) return;
+                                   c->handleCustomerSelecion(account);
+                                   if (on.gst)
+                                       c->taxTypeFocusNode.requestFocus();
+                                   else
+                                       c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
+                               },
+                               {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")},
+                               {.hintText = QStringLiteral("Select Account")});
     customer->setObjectName(QStringLiteral("returnCustomer"));
     header->addWidget(new FormChildWithTitle(QStringLiteral("Customer"), customer, {.isRequired = true}), 3);
-    auto* addAccount = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
-                                         .onTap = [c] {
-                                             accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
-                                                 if (c) c->handleCustomerSelecion(account);
-                                             });
-                                         },
-                                         .icon = IconKind::user, .iconsize = 18, .showBorder = true});
+    auto* addAccount = new IconButtonV2(
+        {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+         .iconColor = ThemeHelper::primaryColor(),
+         .onTap =
+             [c] {
+                 accounts_kit::addAccountDialog(QStringLiteral("sundry-debtors"), [c](const AccountModel& account) {
+                     if (c) c->handleCustomerSelecion(account);
+                 });
+             },
+         .icon = IconKind::user,
+         .iconsize = 18,
+         .showBorder = true});
     addAccount->setObjectName(QStringLiteral("addAccountButton"));
     addAccount->setToolTip(QStringLiteral("Add Customer"));
     addAccount->setFixedSize(36, 36);
@@ -191,9 +202,10 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
         DropDownOptions o;
         o.initialvalue = m_c->taxType.value();
         o.currentFocus = &m_c->taxTypeFocusNode;
-        auto* gst = new CustomDropDownList(QStringLiteral("Tax Type"),
-                                           {{QString(), QStringLiteral(" ")}, {QStringLiteral("LGST"), {}}, {QStringLiteral("IGST"), {}}},
-                                           taxChoice, o);
+        auto* gst = new CustomDropDownList(
+            QStringLiteral("Tax Type"),
+            {{QString(), QStringLiteral(" ")}, {QStringLiteral("LGST"), {}}, {QStringLiteral("IGST"), {}}}, taxChoice,
+            o);
         gst->setObjectName(QStringLiteral("gstType"));
         m_c->taxType.subscribe(gst, [this, gst] { gst->setValue(m_c->taxType.value()); });
         header->addWidget(new FormChildWithTitle(QStringLiteral("GST"), gst), 2);
@@ -202,9 +214,10 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
         DropDownOptions o;
         if (!m_c->taxType.value().isEmpty()) o.initialvalue = m_c->taxType.value();
         if (!on.gst) o.currentFocus = &m_c->taxTypeFocusNode;
-        auto* vat = new CustomDropDownList(QStringLiteral("Vat Type"),
-                                           dropDownItems({QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")}),
-                                           taxChoice, o);
+        auto* vat = new CustomDropDownList(
+            QStringLiteral("Vat Type"),
+            dropDownItems({QStringLiteral("Domestic"), QStringLiteral("Intra GCC"), QStringLiteral("Outside GCC")}),
+            taxChoice, o);
         vat->setObjectName(QStringLiteral("vatType"));
         m_c->taxType.subscribe(vat, [this, vat] { vat->setValue(m_c->taxType.value()); });
         header->addWidget(new FormChildWithTitle(QStringLiteral("VAT"), vat), 2);
@@ -263,7 +276,9 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
     edit->setPlaceholderText(hint);
     edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
+    FocusNode* focus = focusKey.isEmpty()
+                           ? nullptr
+                           : (entry ? &m_c->entryLine.focus(focusKey) : &m_c->lineFields.focus(focusKey, index));
     bindLineEdit(edit, text, focus);
     edit->installEventFilter(this);
     edit->setReadOnly(!editable);
@@ -297,8 +312,10 @@ void AddSaleReturnLargescreenViewView::finishLineDiscount(int index) {
     QPointer<AddSalesReturnController> c(m_c);
     QTimer::singleShot(timing::scaled(200), m_c, [c, index] {
         if (!c) return;
-        if (index + 1 < c->lineFields.size()) c->lineFields.focus(QStringLiteral("skuFocusNode"), index + 1).requestFocus();
-        else c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
+        if (index + 1 < c->lineFields.size())
+            c->lineFields.focus(QStringLiteral("skuFocusNode"), index + 1).requestFocus();
+        else
+            c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
     });
 }
 
@@ -311,7 +328,10 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
     const bool mrp = mrpShown();
     QStringList heads{"SKU", "Item Name", "Qty"};
     if (mrp) heads << "Mrp";
-    heads << "Price" << "Discount" << "Tax" << "SubTotal" << QString();
+    heads << "Price"
+          << "Discount"
+          << "Tax"
+          << "SubTotal" << QString();
     const QList<int> stretch = mrp ? QList<int>{1, 5, 2, 2, 2, 2, 2, 3, 2} : QList<int>{1, 5, 2, 2, 2, 2, 3, 2};
     for (int i = 0; i < heads.size(); ++i) {
         QLabel* head = returnHeading(heads[i]);
@@ -331,7 +351,8 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         int col = 0;
         QLineEdit* sku = nullptr;
         if (entry) {
-            sku = lineCell(row, col++, true, i, QStringLiteral("skuController"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
+            sku = lineCell(row, col++, true, i, QStringLiteral("skuController"), QStringLiteral("skuFocusNode"),
+                           QStringLiteral("SKU"), true);
             onSkuEntered(sku, this, m_c, QStringLiteral("qtyFocusNode"));
         } else {
             // A line's SKU cell holds nothing: it is a stop of the chain, hinted with the line's number.
@@ -353,9 +374,12 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
             if (!entry) {
-                snackbarV2(AlertType::error, QStringLiteral("Changing product is not allowed. Instead remove this line and add new line"));
+                snackbarV2(
+                    AlertType::error,
+                    QStringLiteral("Changing product is not allowed. Instead remove this line and add new line"));
                 if (i < c->itemLines.size() && c->itemLines.at(i).product)
-                    c->lineFields.text(QStringLiteral("productName"), i).setText(c->itemLines.at(i).product->name.value_or(QString()));
+                    c->lineFields.text(QStringLiteral("productName"), i)
+                        .setText(c->itemLines.at(i).product->name.value_or(QString()));
                 c->lineFields.focus(QStringLiteral("qtyFocusNode"), i).requestFocus();
                 return;
             }
@@ -364,22 +388,26 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
                 if (c) c->entryLine.focus(QStringLiteral("qtyFocusNode")).requestFocus();
             }(c, p));
         });
-        product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+        product->setObjectName(
+            QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, col++);
-        QLineEdit* qty = lineCell(row, col++, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"), QStringLiteral("qty"), true);
+        QLineEdit* qty = lineCell(row, col++, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"),
+                                  QStringLiteral("qty"), true);
         connect(qty, &QLineEdit::returnPressed, this, [c, entry, i, mrp] {
             if (!c) return;
             if (entry) {
                 c->subTotalAmountHandler(true);
-                c->entryLine.focus(mrp ? QStringLiteral("unitMrpFocusNode") : QStringLiteral("priceFocusNode")).requestFocus();
+                c->entryLine.focus(mrp ? QStringLiteral("unitMrpFocusNode") : QStringLiteral("priceFocusNode"))
+                    .requestFocus();
             } else {
                 c->subTotalAmountHandler(false, i);
                 c->lineFields.focus(QStringLiteral("priceFocusNode"), i).requestFocus();
             }
         });
         if (mrp) {
-            QLineEdit* m = lineCell(row, col++, entry, i, QStringLiteral("unitMrp"), entry ? QStringLiteral("unitMrpFocusNode") : QString(),
-                                    QStringLiteral("MRP"), entry);
+            QLineEdit* m =
+                lineCell(row, col++, entry, i, QStringLiteral("unitMrp"),
+                         entry ? QStringLiteral("unitMrpFocusNode") : QString(), QStringLiteral("MRP"), entry);
             if (entry) {
                 // Digits and one point: the row writes the batch's MRP with its decimals.
                 connect(m, &QLineEdit::returnPressed, this, [c] {
@@ -387,38 +415,57 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
                 });
             }
         }
-        QLineEdit* price = lineCell(row, col++, entry, i, QStringLiteral("unitPrice"), QStringLiteral("priceFocusNode"), QStringLiteral("price"), true);
+        QLineEdit* price = lineCell(row, col++, entry, i, QStringLiteral("unitPrice"), QStringLiteral("priceFocusNode"),
+                                    QStringLiteral("price"), true);
         connect(price, &QLineEdit::returnPressed, this, [c, entry, i] {
             if (!c) return;
             c->subTotalAmountHandler(entry, entry ? -1 : i);
-            if (entry) c->entryLine.focus(QStringLiteral("discountFocusNode")).requestFocus();
-            else c->lineFields.focus(QStringLiteral("discountFocusNode"), i).requestFocus();
+            if (entry)
+                c->entryLine.focus(QStringLiteral("discountFocusNode")).requestFocus();
+            else
+                c->lineFields.focus(QStringLiteral("discountFocusNode"), i).requestFocus();
         });
-        QLineEdit* discount = lineCell(row, col++, entry, i, QStringLiteral("lineDiscountAmount"), QStringLiteral("discountFocusNode"),
-                                       QStringLiteral("discount"), true);
+        QLineEdit* discount = lineCell(row, col++, entry, i, QStringLiteral("lineDiscountAmount"),
+                                       QStringLiteral("discountFocusNode"), QStringLiteral("discount"), true);
         connect(discount, &QLineEdit::returnPressed, this, [this, entry, i] {
-            if (entry) addEntryRow();
-            else finishLineDiscount(i);
+            if (entry)
+                addEntryRow();
+            else
+                finishLineDiscount(i);
         });
         lineCell(row, col++, entry, i, QStringLiteral("itemTax"), QString(), QStringLiteral("tax"), false);
-        lineCell(row, col++, entry, i, QStringLiteral("subTotal"), QString(), entry ? QStringLiteral("Subtotal") : QStringLiteral("subtotal"), false);
+        lineCell(row, col++, entry, i, QStringLiteral("subTotal"), QString(),
+                 entry ? QStringLiteral("Subtotal") : QStringLiteral("subtotal"), false);
         auto* actions = new QHBoxLayout;
         actions->setSpacing(2);
         if (entry) {
-            auto* note = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1), .iconColor = ThemeHelper::primaryColor(),
-                                           .onTap = [c] { if (c) c->setSellLineNoteHandler(); }, .icon = IconKind::edit, .iconsize = 15});
+            auto* note = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                           .iconColor = ThemeHelper::primaryColor(),
+                                           .onTap =
+                                               [c] {
+                                                   if (c) c->setSellLineNoteHandler();
+                                               },
+                                           .icon = IconKind::edit,
+                                           .iconsize = 15});
             note->setObjectName(QStringLiteral("noteButton"));
             note->setToolTip(QStringLiteral("Note"));
             actions->addWidget(note);
-            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d), .iconColor = QColor(Qt::white),
-                                          .onTap = [this] { addEntryRow(); }, .icon = IconKind::add, .iconsize = 15});
+            auto* add = new IconButtonV2({.bgColor = QColor(0x2e, 0x9d, 0x4d),
+                                          .iconColor = QColor(Qt::white),
+                                          .onTap = [this] { addEntryRow(); },
+                                          .icon = IconKind::add,
+                                          .iconsize = 15});
             add->setObjectName(QStringLiteral("addLineButton"));
             add->setToolTip(QStringLiteral("Add"));
             actions->addWidget(add);
         } else {
-            auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a), .circleColor = Qt::transparent,
-                                                                         .iconSize = 20, .padding = 4,
-                                                                         .onTap = [c, i] { if (c) c->removeProduct(i); }});
+            auto* remove = new RoundedIconButton(IconKind::minusCircle, {.iconColor = QColor(0xf6, 0x76, 0x1a),
+                                                                         .circleColor = Qt::transparent,
+                                                                         .iconSize = 20,
+                                                                         .padding = 4,
+                                                                         .onTap = [c, i] {
+                                                                             if (c) c->removeProduct(i);
+                                                                         }});
             remove->setObjectName(QStringLiteral("remove_%1").arg(i));
             remove->setToolTip(QStringLiteral("Remove"));
             actions->addWidget(remove);

@@ -1,8 +1,8 @@
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/buttons.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/widgets/buttons.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,8 +11,9 @@
 namespace kemora::add_sales_return {
 
 QString BottomTotalArea::subtotalText(const QString& label, const QString& value) {
-    return QStringLiteral("<span style=\"font-size:16px; opacity:0.5; color:rgba(128,128,128,1)\">%1</span>"
-                          "<span style=\"font-size:16px; font-weight:600\">%2</span>")
+    return QStringLiteral(
+               "<span style=\"font-size:16px; opacity:0.5; color:rgba(128,128,128,1)\">%1</span>"
+               "<span style=\"font-size:16px; font-weight:600\">%2</span>")
         .arg(label.toHtmlEscaped(), value.toHtmlEscaped());
 }
 
@@ -21,7 +22,8 @@ BottomTotalArea::BottomTotalArea(AddSalesReturnController* controller, std::func
     setObjectName(QStringLiteral("returnTotalArea"));
     setFixedHeight(70);
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#returnTotalArea { background: palette(window); border-top: 1px solid rgba(128,128,128,60); }"));
+    setStyleSheet(QStringLiteral(
+        "#returnTotalArea { background: palette(window); border-top: 1px solid rgba(128,128,128,60); }"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 0, 0, 0);
     auto* figures = new QGridLayout;
@@ -46,9 +48,15 @@ BottomTotalArea::BottomTotalArea(AddSalesReturnController* controller, std::func
     row->addWidget(m_total);
     row->addSpacing(38);
     // The theme's main colour with a white check mark, as high as the bar.
-    m_save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white), .onTap = [onSave] {
-                                   if (onSave) onSave();
-                               }, .icon = IconKind::check, .iconsize = 30, .radius = 5});
+    m_save = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                               .iconColor = QColor(Qt::white),
+                               .onTap =
+                                   [onSave] {
+                                       if (onSave) onSave();
+                                   },
+                               .icon = IconKind::check,
+                               .iconsize = 30,
+                               .radius = 5});
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setToolTip(QStringLiteral("Save"));
     m_save->setFixedSize(150, 70);
@@ -60,7 +68,9 @@ BottomTotalArea::BottomTotalArea(AddSalesReturnController* controller, std::func
     redraw();
 }
 
-QString BottomTotalArea::grandTotalText() const { return m_total->text(); }
+QString BottomTotalArea::grandTotalText() const {
+    return m_total->text();
+}
 
 void BottomTotalArea::redraw() {
     const double tax = m_c->totalTax();

@@ -1,8 +1,8 @@
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 
 #include "app/data/api/services/page_in_background.h"
-#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/pos_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/data/models/money.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
@@ -23,7 +23,9 @@ namespace kemora {
 
 namespace {
 
-QString saleMoney(double v) { return QString::number(v, 'f', 2); }
+QString saleMoney(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString saleCurrencySymbol() {
     const SessionState* s = SessionState::current();
@@ -32,7 +34,9 @@ QString saleCurrencySymbol() {
 
 }  // namespace
 
-QString saleFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
+QString saleFilterTypeTitle(GridFilterType type) {
+    return serverFilterTypeTitle(type);
+}
 
 QList<GridColumn> allSalesColumns() {
     using K = GridColumnKind;
@@ -136,7 +140,8 @@ GridRow allSalesRow(const QList<GridColumn>& columns, const SaleModel& s, int po
                     {QStringLiteral("invoiceNo"), s.invoiceNo.value_or(QString())},
                     {QStringLiteral("refNo"), s.refNo.value_or(QString())},
                     {QStringLiteral("uId"), s.uId.value_or(QString())},
-                    {QStringLiteral("saleDate"), s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+                    {QStringLiteral("saleDate"),
+                     s.saleDate ? s.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
                     {QStringLiteral("customer"), s.customer ? s.customer->name.value_or(QString()) : QString()},
                     {QStringLiteral("staff"), s.staff ? s.staff->name.value_or(QString()) : QString()},
                     {QStringLiteral("gstType"), s.gstType.value_or(QString())},
@@ -180,7 +185,9 @@ void AllSalesController::onInit() {
     getSales();
 }
 
-QStringList AllSalesController::getPermissions() const { return {QStringLiteral("View All Sales"), QStringLiteral("View Own Sales")}; }
+QStringList AllSalesController::getPermissions() const {
+    return {QStringLiteral("View All Sales"), QStringLiteral("View Own Sales")};
+}
 
 void AllSalesController::selectCurrentLocation() {
     const SessionState* s = SessionState::current();
@@ -224,7 +231,9 @@ void AllSalesController::getSales() {
     m_timer->start(timing::scaled(kReloadDelayMs));
 }
 
-bool AllSalesController::isWaiting() const { return m_timer->isActive(); }
+bool AllSalesController::isWaiting() const {
+    return m_timer->isActive();
+}
 
 QCoro::Task<> AllSalesController::load(QueryParams query, QString locations, quint64 number) {
     QPointer<AllSalesController> self(this);
@@ -317,7 +326,8 @@ void AllSalesController::openSale(const QString& id) {
 void AllSalesController::deleteSaleHandler(const SaleModel& sale) {
     if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> AllSalesController::deleteNow(QString id) {
@@ -338,7 +348,9 @@ GridSnapshot AllSalesController::exportSnapshot() const {
     const SessionState* s = SessionState::current();
     const int places = s ? std::clamp(s->decimal.value(), 0, 9) : 2;
     for (const GridSnapshotColumn& column : live.columns) {
-        if (column.column.kind != GridColumnKind::number || column.column.key == QLatin1String("sn") || column.source < 0) continue;
+        if (column.column.kind != GridColumnKind::number || column.column.key == QLatin1String("sn") ||
+            column.source < 0)
+            continue;
         for (GridRow& row : live.rows) {
             if (column.source >= row.cells.size()) continue;
             QVariant& cell = row.cells[column.source];

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QWidget>
 
-
 namespace kemora {
 class AllSalesController;
 class DataGrid;

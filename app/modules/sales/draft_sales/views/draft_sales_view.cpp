@@ -1,18 +1,18 @@
 #include "app/modules/sales/draft_sales/views/draft_sales_view.h"
 
-#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
-#include "app/widgets/back_control.h"
-#include "app/widgets/lazy_card_grid.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -59,13 +59,17 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
     a.remove = remove;
     if (!mobile) {
         const QList<std::function<void()>> actions = {printDialog, savePdf, edit, remove, preview};
-        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("draftCardMenu"), draftMenuLabels(false), actions); };
+        a.more = [actions](QWidget* anchor) {
+            popupMenuUnder(anchor, QStringLiteral("draftCardMenu"), draftMenuLabels(false), actions);
+        };
     } else {
         const QList<std::function<void()>> actions = {edit, printDialog, remove, preview, savePdf};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
-                return sheetOptionTiles(draftMenuLabels(true),
-                                        {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download}, actions);
+                return sheetOptionTiles(
+                    draftMenuLabels(true),
+                    {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download},
+                    actions);
             });
         };
     }
@@ -76,8 +80,10 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
 
 QStringList draftMenuLabels(bool mobile) {
     if (mobile)
-        return {QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Delete"), QStringLiteral("Preview PDF"), QStringLiteral("Download PDF")};
-    return {QStringLiteral("Print"), QStringLiteral("Save PDF"), QStringLiteral("Edit"), QStringLiteral("Delete"), QStringLiteral("Preview PDF")};
+        return {QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Delete"),
+                QStringLiteral("Preview PDF"), QStringLiteral("Download PDF")};
+    return {QStringLiteral("Print"), QStringLiteral("Save PDF"), QStringLiteral("Edit"), QStringLiteral("Delete"),
+            QStringLiteral("Preview PDF")};
 }
 
 void openDraftFilter(DraftSalesController* controller) {
@@ -86,12 +92,17 @@ void openDraftFilter(DraftSalesController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search"), .required = false});
+                auto* search = new CustomInputFormField(
+                    {.controller = &c->searchController, .hintText = QStringLiteral("Search"), .required = false});
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
             },
-            [c] { if (c) c->searchHandler(); },
-            [c] { if (c) c->resetSearch(); });
+            [c] {
+                if (c) c->searchHandler();
+            },
+            [c] {
+                if (c) c->resetSearch();
+            });
     });
 }
 
@@ -105,7 +116,8 @@ DraftSalesView::DraftSalesView(bool topLevel, QWidget* parent) : QWidget(parent)
     column->addWidget(new PermissionCheckerView({QStringLiteral("View All Drafts")}, switcher, topLevel, this));
 }
 
-DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) : QWidget(parent), m_c(drafts()), m_mobile(mobile) {
+DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent)
+    : QWidget(parent), m_c(drafts()), m_mobile(mobile) {
     setObjectName(mobile ? QStringLiteral("draftsMobile") : QStringLiteral("draftsLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(mobile ? 12 : 16, mobile ? 8 : 12, mobile ? 12 : 16, mobile ? 8 : 12);
@@ -114,7 +126,14 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
     if (topLevel) bar->addWidget(backControl());
     bar->addWidget(new CustomText(QStringLiteral("Drafts"), {.size = mobile ? 17.0 : 18.0, .weight = 600}), 1);
     QPointer<DraftSalesController> c(m_c);
-    addRefreshAndFilter(bar, mobile, [c] { if (c) c->refresh(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    addRefreshAndFilter(
+        bar, mobile,
+        [c] {
+            if (c) c->refresh();
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        });
     column->addLayout(bar);
     m_body = new QVBoxLayout;
     column->addLayout(m_body, 1);
@@ -125,12 +144,15 @@ DraftSalesScreen::DraftSalesScreen(bool mobile, bool topLevel, QWidget* parent) 
 
 void DraftSalesScreen::showBody() {
     kemora::LazyCardGrid* cards = kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        const sales_kit::SaleCardKind kind = m_mobile ? sales_kit::SaleCardKind::draftMobile : sales_kit::SaleCardKind::draftLarge;
-        auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
+        const sales_kit::SaleCardKind kind =
+            m_mobile ? sales_kit::SaleCardKind::draftMobile : sales_kit::SaleCardKind::draftLarge;
+        auto* cards =
+            new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), m_mobile ? 10 : 12);
         cards->setObjectName(QStringLiteral("draftCards"));
         QPointer<DraftSalesController> c(m_c);
         const bool mobile = m_mobile;
-        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& draft) { return draftActions(c, draft, mobile); });
+        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind,
+                                [c, mobile](const SaleModel& draft) { return draftActions(c, draft, mobile); });
         cards->setFooter(listPager(m_c, QStringLiteral("draftsPager")));
         return cards;
     });

@@ -5,10 +5,10 @@
 #include "app/data/api/services/pos_services.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/tax_helpers.h"
-#include "app/modules/sales/import_sales_from_excel/controllers/sale_import_rows.h"
-#include "app/modules/documents/kit/helpers/customer_message.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/sales/import_sales_from_excel/controllers/sale_import_rows.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/spreadsheet/column_letters.h"
 #include "app/platform/timing.h"
@@ -38,9 +38,13 @@ bool isImportGstTreatment(const QString& treatment) {
 
 }  // namespace
 
-QString ImportSalesFromExcelController::columnName(int index) { return spreadsheetColumnName(index); }
+QString ImportSalesFromExcelController::columnName(int index) {
+    return spreadsheetColumnName(index);
+}
 
-int ImportSalesFromExcelController::columnIndex(const QString& letters) { return spreadsheetColumnIndex(letters); }
+int ImportSalesFromExcelController::columnIndex(const QString& letters) {
+    return spreadsheetColumnIndex(letters);
+}
 
 void ImportSalesFromExcelController::onInit() {
     SessionState* session = SessionState::current();
@@ -89,7 +93,9 @@ void ImportSalesFromExcelController::onInit() {
     voucherSeriesId.set(series->id.value_or(QString()));
 }
 
-void ImportSalesFromExcelController::onClose() { m_closing = true; }
+void ImportSalesFromExcelController::onClose() {
+    m_closing = true;
+}
 
 void ImportSalesFromExcelController::leave() {
     // Start-up runs while the screen is being built: leave once it stands on the stack, and only
@@ -174,11 +180,16 @@ void ImportSalesFromExcelController::selectVariationCallback(const ProductModel&
 
 void ImportSalesFromExcelController::genarateDataHandler() {
     QString problem;
-    if (selectedProduct.value().id.value_or(QString()).isEmpty()) problem = QStringLiteral("Please Select Product");
-    else if (dateController.text.value().trimmed().isEmpty()) problem = QStringLiteral("Please Select Date");
-    else if (customerColumn.value().trimmed().isEmpty()) problem = QStringLiteral("Please Select Customer Column");
-    else if (quantityColumn.value().trimmed().isEmpty()) problem = QStringLiteral("Please Select Quantity Column");
-    else if (customerColumn.value() == quantityColumn.value()) problem = QStringLiteral("Please Select Different Columns");
+    if (selectedProduct.value().id.value_or(QString()).isEmpty())
+        problem = QStringLiteral("Please Select Product");
+    else if (dateController.text.value().trimmed().isEmpty())
+        problem = QStringLiteral("Please Select Date");
+    else if (customerColumn.value().trimmed().isEmpty())
+        problem = QStringLiteral("Please Select Customer Column");
+    else if (quantityColumn.value().trimmed().isEmpty())
+        problem = QStringLiteral("Please Select Quantity Column");
+    else if (customerColumn.value() == quantityColumn.value())
+        problem = QStringLiteral("Please Select Different Columns");
     if (!problem.isEmpty()) {
         snackbarV2(AlertType::error, problem);
         return;
@@ -214,8 +225,10 @@ QCoro::Task<> ImportSalesFromExcelController::generateSaleData() {
         draft.customer = *customer;
         draft.itemLines = QList<sale_model::ItemLine>{getItemLine(row.quantity)};
         const std::optional<SaleModel> sale = getSaleModel(draft, row.number - 1);
-        if (!sale) errorMessages.append(n + QStringLiteral(":> Error while processing"));
-        else pendingSales.append(*sale);
+        if (!sale)
+            errorMessages.append(n + QStringLiteral(":> Error while processing"));
+        else
+            pendingSales.append(*sale);
     }
 }
 
@@ -230,7 +243,8 @@ QCoro::Task<std::optional<AccountModel>> ImportSalesFromExcelController::handleC
     SessionState* session = SessionState::current();
     const QString here = session ? session->selectedLocation.value().id.value_or(QString()) : QString();
     QueryParams query;  // values are encoded: a cell cannot add or change a key
-    query.add(QStringLiteral("customId"), id).add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
+    query.add(QStringLiteral("customId"), id)
+        .add(QStringLiteral("type"), QStringLiteral("sundry-debtors,sundry-creditors"));
     auto call = MasterServices::searchAccounts(here, query);
     const std::optional<RecordPage<AccountModel>> page = co_await std::move(call);
     if (!self) co_return std::nullopt;
@@ -277,7 +291,8 @@ std::optional<SaleModel> ImportSalesFromExcelController::getSaleModel(const Sale
     const QString row = QString::number(rowIndex + 1);
     const QList<sale_model::ItemLine> lines = draft.itemLines.value_or(QList<sale_model::ItemLine>{});
     if (lines.isEmpty()) {
-        snackbarV2(AlertType::error, QStringLiteral("Can't continue with empty cart for ") + row + QStringLiteral("th Row"));
+        snackbarV2(AlertType::error,
+                   QStringLiteral("Can't continue with empty cart for ") + row + QStringLiteral("th Row"));
         return std::nullopt;
     }
     const AccountModel customer = draft.customer ? *draft.customer : AccountModel{};
@@ -362,8 +377,10 @@ std::optional<SaleModel> ImportSalesFromExcelController::getSaleModel(const Sale
         for (const sale_model::TaxIdSummary& entry : taxData.taxIdSummary) {
             const double p = entry.taxPercentage.value_or(0.0);
             auto it = std::find_if(byRate.begin(), byRate.end(), [p](const auto& r) { return r.first == p; });
-            if (it == byRate.end()) byRate.append({p, entry.taxAmount.value_or(0.0)});
-            else it->second += entry.taxAmount.value_or(0.0);
+            if (it == byRate.end())
+                byRate.append({p, entry.taxAmount.value_or(0.0)});
+            else
+                it->second += entry.taxAmount.value_or(0.0);
         }
         for (const auto& [p, amount] : byRate) {
             if (treatment == QLatin1String("LGST")) {

@@ -9,7 +9,9 @@ namespace kemora::sale_import {
 
 namespace {
 
-bool isPresent(const SheetCell& cell) { return cell.value.isValid() && !cell.value.toString().isEmpty(); }
+bool isPresent(const SheetCell& cell) {
+    return cell.value.isValid() && !cell.value.toString().isEmpty();
+}
 
 SheetCell cellAt(const QList<SheetCell>& row, int column) {
     return column >= 0 && column < row.size() ? row.at(column) : SheetCell{};
@@ -19,10 +21,14 @@ SheetCell cellAt(const QList<SheetCell>& row, int column) {
 std::optional<double> numberOf(const SheetCell& cell) {
     if (cell.isFormula) return std::nullopt;
     switch (cell.value.typeId()) {
-    case QMetaType::LongLong: return double(cell.value.toLongLong());
-    case QMetaType::Int: return double(cell.value.toInt());
-    case QMetaType::Double: return cell.value.toDouble();
-    default: return std::nullopt;
+        case QMetaType::LongLong:
+            return double(cell.value.toLongLong());
+        case QMetaType::Int:
+            return double(cell.value.toInt());
+        case QMetaType::Double:
+            return cell.value.toDouble();
+        default:
+            return std::nullopt;
     }
 }
 
@@ -54,8 +60,10 @@ QList<Row> readRows(const Workbook& book, const QString& customerColumn, const Q
             Row row;
             row.number = int(i + 1);
             // An overflowing cell ("1e999") is no quantity: it would make the sale's total infinite.
-            if (!quantity || !std::isfinite(*quantity)) row.error = QStringLiteral("Missing Quantity");
-            else if (!isPresent(c)) row.error = QStringLiteral("Missing Data");
+            if (!quantity || !std::isfinite(*quantity))
+                row.error = QStringLiteral("Missing Quantity");
+            else if (!isPresent(c))
+                row.error = QStringLiteral("Missing Data");
             else {
                 row.customer = c.value.toString();
                 row.quantity = *quantity;

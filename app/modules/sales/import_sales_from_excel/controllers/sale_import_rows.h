@@ -18,7 +18,7 @@ struct Row {
     int number = 0;    // the row's number as the sheet shows it (the header is 1)
     QString customer;  // the customer cell's text, as typed
     double quantity = 0;
-    QString error;     // "Missing Quantity" or "Missing Data"; empty when the row reads
+    QString error;  // "Missing Quantity" or "Missing Data"; empty when the row reads
 };
 
 // The data rows of every sheet for the customer and quantity columns (letters; a column that is no

@@ -1,8 +1,8 @@
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 
 #include "app/helpers/date_input_formatters.h"
-#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
+#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -26,8 +26,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPropertyAnimation>
-#include <QResizeEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -45,8 +45,10 @@ QWidget* importField(const QString& title, bool required, QWidget* control) {
     auto* label = new QLabel(required ? title + QStringLiteral(" *") : title);
     label->setStyleSheet(QStringLiteral("font-weight: 600;"));
     column->addWidget(label);
-    if (control) column->addWidget(control);
-    else column->addStretch();
+    if (control)
+        column->addWidget(control);
+    else
+        column->addStretch();
     return box;
 }
 
@@ -101,8 +103,9 @@ QList<GridColumn> importSalesColumns() {
     tax.footer = GridFooter::sum;
     GridColumn sub = importColumn("subTotal", "Sub Total", K::number);
     sub.footer = GridFooter::sum;
-    return {sn, importColumn("customId", "C.UID", K::text), importColumn("customer", "Customer", K::text), quantity,
-            importColumn("unitPrice", "Unit Price", K::number), tax, sub};
+    return {sn,       importColumn("customId", "C.UID", K::text),         importColumn("customer", "Customer", K::text),
+            quantity, importColumn("unitPrice", "Unit Price", K::number), tax,
+            sub};
 }
 
 GridRow importSaleRow(const QList<GridColumn>& columns, const SaleModel& sale, int position) {
@@ -149,7 +152,8 @@ ImportSalesFromExcelMobileView::ImportSalesFromExcelMobileView(QWidget* parent) 
     layout->addWidget(new SwitchToDesktopModView(true), 1);
 }
 
-ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportSalesFromExcelController* c, QWidget* parent)
+ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportSalesFromExcelController* c,
+                                                                         QWidget* parent)
     : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -178,16 +182,16 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     firstRow->addWidget(importField(QStringLiteral("Date"), true, date), 1);
     QPointer<ImportSalesFromExcelController> guard(c);
     auto* series = documents_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
-                                         [guard](const QString& id, FocusNode*) {
-                                             if (!guard) return;
-                                             guard->voucherSeriesId.set(id);
-                                             guard->productFocusNode.requestFocus();
-                                         });
+                                                        [guard](const QString& id, FocusNode*) {
+                                                            if (!guard) return;
+                                                            guard->voucherSeriesId.set(id);
+                                                            guard->productFocusNode.requestFocus();
+                                                        });
     firstRow->addWidget(importField(QStringLiteral("Voucher Series"), false, series), 1);
-    auto* product = ProductDropDownSearch({.controller = &c->productSearchController, .focusNode = &c->productFocusNode},
-                                          [guard](const ProductModel& p) {
-                                              if (guard) guard->selectProductHandler(p);
-                                          });
+    auto* product = ProductDropDownSearch(
+        {.controller = &c->productSearchController, .focusNode = &c->productFocusNode}, [guard](const ProductModel& p) {
+            if (guard) guard->selectProductHandler(p);
+        });
     product->setObjectName(QStringLiteral("importProduct"));
     firstRow->addWidget(importField(QStringLiteral("Product"), false, product), 2);
     SessionState* session = SessionState::current();
@@ -248,8 +252,9 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
         for (const QString& line : c->errorMessages.value()) {
             auto* tile = new QLabel(QStringLiteral("⚠  ") + line);
             tile->setObjectName(QStringLiteral("importMessage"));
-            tile->setStyleSheet(QStringLiteral("color: #c2410c; font-weight: 600; background: #fff7ed; "
-                                               "border: 1px solid #f97316; border-radius: 8px; padding: 10px;"));
+            tile->setStyleSheet(
+                QStringLiteral("color: #c2410c; font-weight: 600; background: #fff7ed; "
+                               "border: 1px solid #f97316; border-radius: 8px; padding: 10px;"));
             messageColumn->addWidget(tile);
         }
         messages->setVisible(!c->errorMessages.isEmpty());
@@ -260,7 +265,8 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     // The generated sales, shown through one model bound to the controller's list; the totals of
     // the three amounts in the footer, the number of sales beside it.
     const QList<GridColumn> columns = importSalesColumns();
-    auto* rows = new RecordTableModel<SaleModel>(columns, [columns](const SaleModel& s, qsizetype i) { return importSaleRow(columns, s, int(i) + 1); }, this);
+    auto* rows = new RecordTableModel<SaleModel>(
+        columns, [columns](const SaleModel& s, qsizetype i) { return importSaleRow(columns, s, int(i) + 1); }, this);
     rows->bind(c->pendingSales);
     m_table = new DataGrid(rows, {.style = {.borderRadius = 10}});
     m_table->setObjectName(QStringLiteral("importSalesTable"));
@@ -268,7 +274,9 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     auto* count = new CustomText(QString(), {.size = 13, .weight = 500});
     count->setObjectName(QStringLiteral("importSalesCount"));
     m_table->addFooterWidget(count);
-    auto showCount = [count, c] { count->setText(QStringLiteral("Sales: ") + QString::number(c->pendingSales.size())); };
+    auto showCount = [count, c] {
+        count->setText(QStringLiteral("Sales: ") + QString::number(c->pendingSales.size()));
+    };
     showCount();
     c->pendingSales.subscribe(count, showCount);
     column->addWidget(m_table);
@@ -312,7 +320,8 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     const auto track = [c, bar] { c->isAtBottom.set(bar->value() == bar->maximum()); };
     connect(bar, &QScrollBar::valueChanged, this, track);
     connect(bar, &QScrollBar::rangeChanged, this, track);
-    c->isAtBottom.subscribe(this, [c, jump] { jump->setText(c->isAtBottom.value() ? QStringLiteral("↑") : QStringLiteral("↓")); });
+    c->isAtBottom.subscribe(
+        this, [c, jump] { jump->setText(c->isAtBottom.value() ? QStringLiteral("↑") : QStringLiteral("↓")); });
     connect(jump, &QPushButton::clicked, this, [bar, this] {
         auto* animation = new QPropertyAnimation(bar, "value", this);
         animation->setDuration(500);

@@ -11,7 +11,7 @@
 namespace kemora {
 class DataGrid;
 class ImportSalesFromExcelController;
-}
+}  // namespace kemora
 
 namespace kemora::import_sales_from_excel {
 

@@ -4,13 +4,13 @@
 #include "app/data/models/barcode_item_model.h"
 #include "app/data/models/pagination_model.h"
 #include "app/helpers/list_reload.h"
-#include "app/modules/documents/kit/controllers/template_list_sync.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/documents/kit/controllers/template_list_sync.h"
+#include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
-#include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/toasts.h"
@@ -43,7 +43,8 @@ T* gallerySampleSource() {
 // Starts a reload of `list` and waits for it to end, at most the gallery's cap; then the records of
 // the page it holds (a late answer is not picked up).
 template <class T>
-QCoro::Task<QList<T>> galleryLoadedPage(ListReload* list, std::function<void()> reload, std::function<QList<T>()> rows) {
+QCoro::Task<QList<T>> galleryLoadedPage(ListReload* list, std::function<void()> reload,
+                                        std::function<QList<T>()> rows) {
     QPointer<ListReload> guard(list);
     reload();
     co_await list->nextLoadEnded(InvoiceGalleryController::sampleLoadCapMs);
@@ -55,7 +56,9 @@ QString galleryDayText(const std::optional<QDateTime>& at) {
     return at && at->isValid() ? at->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
 }
 
-QString galleryAmountText(const std::optional<double>& v) { return v ? QString::number(*v) : QString(); }
+QString galleryAmountText(const std::optional<double>& v) {
+    return v ? QString::number(*v) : QString();
+}
 
 QString galleryCustomerName(const Box<AccountModel>& customer) {
     return customer ? customer->name.value_or(QString()) : QString();
@@ -101,8 +104,8 @@ QCoro::Task<> InvoiceGalleryController::getTemplate() {
     QueryParams query;
     for (const auto& [key, value] : queryTail()) query.add(key, value);
     const bool online = templateSource.value() == 1;
-    const std::optional<QList<TemplateModel>> list =
-        online ? co_await DesignStudioServices::getAllTemplate(query) : co_await DesignStudioServices::getOwnTemplate(query);
+    const std::optional<QList<TemplateModel>> list = online ? co_await DesignStudioServices::getAllTemplate(query)
+                                                            : co_await DesignStudioServices::getOwnTemplate(query);
     // A load started later (another kind or source) owns the lists and the loading mark.
     if (!self || run != m_templateLoad) co_return;
     if (list) (online ? onlineTemplates : offlineTemplates).assign(*list);
@@ -121,59 +124,61 @@ QCoro::Task<> InvoiceGalleryController::getData() {
 QCoro::Task<> InvoiceGalleryController::loadSamples(TemplateTypes kind) {
     QPointer<InvoiceGalleryController> self(this);
     switch (kind) {
-    case TemplateTypes::Invoice:
-    case TemplateTypes::InvoicePos:
-        if (auto* sales = Registry::instance().findIfRegistered<SalesController>()) sampleSales.assign(firstGallerySamples(sales->sales.value()));
-        break;
-    case TemplateTypes::Barcode:
-        if (auto* products = Registry::instance().findIfRegistered<InventryController>())
-            sampleProducts.assign(firstGallerySamples(products->productList.value()));
-        break;
-    case TemplateTypes::JobSheet:
-    case TemplateTypes::JobSheetLabel: {
-        RepairsController* c = gallerySampleSource<RepairsController>();
-        if (!c) break;
-        const QList<JobSheetModel> rows = co_await galleryLoadedPage<JobSheetModel>(
-            c->list, [c] { c->getJobSheets(); },
-            [c] { return c->samplePage ? c->samplePage->docs : QList<JobSheetModel>{}; });
-        if (self) sampleJobSheets.assign(rows);
-        break;
-    }
-    case TemplateTypes::PurchaseVoucher: {
-        const SampleList source = purchaseSamples ? purchaseSamples() : SampleList{};
-        if (!source.list) break;
-        const QList<PurchaseModel> rows = co_await galleryLoadedPage<PurchaseModel>(source.list, source.reload, source.rows);
-        if (self) samplePurchases.assign(rows);
-        break;
-    }
-    case TemplateTypes::Voucher: {
-        if (PaymentsController* c = gallerySampleSource<PaymentsController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
-                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
-            if (!self) co_return;
-            samplePayments.assign(rows);
+        case TemplateTypes::Invoice:
+        case TemplateTypes::InvoicePos:
+            if (auto* sales = Registry::instance().findIfRegistered<SalesController>())
+                sampleSales.assign(firstGallerySamples(sales->sales.value()));
+            break;
+        case TemplateTypes::Barcode:
+            if (auto* products = Registry::instance().findIfRegistered<InventryController>())
+                sampleProducts.assign(firstGallerySamples(products->productList.value()));
+            break;
+        case TemplateTypes::JobSheet:
+        case TemplateTypes::JobSheetLabel: {
+            RepairsController* c = gallerySampleSource<RepairsController>();
+            if (!c) break;
+            const QList<JobSheetModel> rows = co_await galleryLoadedPage<JobSheetModel>(
+                c->list, [c] { c->getJobSheets(); },
+                [c] { return c->samplePage ? c->samplePage->docs : QList<JobSheetModel>{}; });
+            if (self) sampleJobSheets.assign(rows);
+            break;
         }
-        if (ReceiptsController* c = gallerySampleSource<ReceiptsController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
-                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
-            if (!self) co_return;
-            sampleReceipts.assign(rows);
+        case TemplateTypes::PurchaseVoucher: {
+            const SampleList source = purchaseSamples ? purchaseSamples() : SampleList{};
+            if (!source.list) break;
+            const QList<PurchaseModel> rows =
+                co_await galleryLoadedPage<PurchaseModel>(source.list, source.reload, source.rows);
+            if (self) samplePurchases.assign(rows);
+            break;
         }
-        if (JournalController* c = gallerySampleSource<JournalController>()) {
-            const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
-                c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
-            if (!self) co_return;
-            sampleJournals.assign(rows);
+        case TemplateTypes::Voucher: {
+            if (PaymentsController* c = gallerySampleSource<PaymentsController>()) {
+                const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                    c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
+                if (!self) co_return;
+                samplePayments.assign(rows);
+            }
+            if (ReceiptsController* c = gallerySampleSource<ReceiptsController>()) {
+                const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                    c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
+                if (!self) co_return;
+                sampleReceipts.assign(rows);
+            }
+            if (JournalController* c = gallerySampleSource<JournalController>()) {
+                const QList<VoucherModel> rows = co_await galleryLoadedPage<VoucherModel>(
+                    c->list, [c] { c->getVouchers(); }, [c] { return c->vouchers.value(); });
+                if (!self) co_return;
+                sampleJournals.assign(rows);
+            }
+            break;
         }
-        break;
-    }
-    case TemplateTypes::KOT:
-    case TemplateTypes::KotPos: {
-        if (!kotSamples) break;
-        const std::optional<QList<KotModel>> kots = co_await kotSamples();
-        if (self && kots) sampleKots.assign(firstGallerySamples(*kots));
-        break;
-    }
+        case TemplateTypes::KOT:
+        case TemplateTypes::KotPos: {
+            if (!kotSamples) break;
+            const std::optional<QList<KotModel>> kots = co_await kotSamples();
+            if (self && kots) sampleKots.assign(firstGallerySamples(*kots));
+            break;
+        }
     }
 }
 
@@ -189,7 +194,9 @@ QCoro::Task<> InvoiceGalleryController::selectSourceHandler(int index) {
     co_await changeOfflineHandler();
 }
 
-QCoro::Task<> InvoiceGalleryController::changeOfflineHandler() { co_await getTemplate(); }
+QCoro::Task<> InvoiceGalleryController::changeOfflineHandler() {
+    co_await getTemplate();
+}
 
 QCoro::Task<> InvoiceGalleryController::syncHandler() {
     QPointer<InvoiceGalleryController> self(this);
@@ -218,7 +225,8 @@ QCoro::Task<> InvoiceGalleryController::applyHandler(TemplateModel t) {
 
 QCoro::Task<> InvoiceGalleryController::templateDefaultHandler(TemplateModel t) {
     QPointer<InvoiceGalleryController> self(this);
-    const bool ok = co_await DesignStudioServices::applyDefault(t.id.value_or(QString()), FailText::always(QStringLiteral("failed")));
+    const bool ok = co_await DesignStudioServices::applyDefault(t.id.value_or(QString()),
+                                                                FailText::always(QStringLiteral("failed")));
     if (!self) co_return;
     if (ok) snackbarV2(AlertType::success, QStringLiteral("Default applied successfully"));
     co_await getData();
@@ -240,7 +248,8 @@ QCoro::Task<> InvoiceGalleryController::templateImportHandler(TemplateModel t) {
     const SaveInFlight saving(this, isImporting);
     if (!saving) co_return;
     QPointer<InvoiceGalleryController> self(this);
-    const bool ok = co_await DesignStudioServices::importTemplate(t, FailText::always(QStringLiteral("Importing Failed")));
+    const bool ok =
+        co_await DesignStudioServices::importTemplate(t, FailText::always(QStringLiteral("Importing Failed")));
     if (!self) co_return;
     if (ok) snackbarV2(AlertType::success, QStringLiteral("Importing Success"));
     co_await getData();
@@ -257,35 +266,41 @@ void InvoiceGalleryController::viewImageDialog(QString url) {
 QList<GalleryPickerRow> InvoiceGalleryController::pickerRows() const {
     QList<GalleryPickerRow> rows;
     switch (selectedKind()) {
-    case TemplateTypes::Invoice:
-    case TemplateTypes::InvoicePos:
-        for (const SaleModel& s : sampleSales.value())
-            rows.append({s.invoiceNo.value_or(QString()), galleryCustomerName(s.customer), galleryDayText(s.saleDate)});
-        break;
-    case TemplateTypes::JobSheet:
-    case TemplateTypes::JobSheetLabel:
-        for (const JobSheetModel& j : sampleJobSheets.value())
-            rows.append({j.jobSheetNo.value_or(QString()), galleryCustomerName(j.customer), galleryDayText(j.createdAt)});
-        break;
-    case TemplateTypes::Barcode:
-        for (const ProductModel& p : sampleProducts.value())
-            rows.append({p.name.value_or(QString()), galleryAmountText(galleryFirstLine(p).salePriceInc), galleryDayText(p.createdAt)});
-        break;
-    case TemplateTypes::PurchaseVoucher:
-        for (const PurchaseModel& p : samplePurchases.value())
-            rows.append({galleryCustomerName(p.supplier), p.voucherNo.value_or(QString()), galleryDayText(p.createdAt)});
-        break;
-    case TemplateTypes::Voucher: {
-        const RxList<VoucherModel>* lists[] = {&samplePayments, &sampleReceipts, &sampleJournals};
-        for (const VoucherModel& v : lists[qBound(0, voucherTab.value(), 2)]->value())
-            rows.append({galleryAmountText(v.finalTotal), v.voucherNo.value_or(QString()), galleryDayText(v.createdAt)});
-        break;
-    }
-    case TemplateTypes::KOT:
-    case TemplateTypes::KotPos:
-        for (const KotModel& k : sampleKots.value())
-            rows.append({k.order ? galleryAmountText(k.order->finalTotal) : QString(), k.kotNo.value_or(QString()), galleryDayText(k.createdAt)});
-        break;
+        case TemplateTypes::Invoice:
+        case TemplateTypes::InvoicePos:
+            for (const SaleModel& s : sampleSales.value())
+                rows.append(
+                    {s.invoiceNo.value_or(QString()), galleryCustomerName(s.customer), galleryDayText(s.saleDate)});
+            break;
+        case TemplateTypes::JobSheet:
+        case TemplateTypes::JobSheetLabel:
+            for (const JobSheetModel& j : sampleJobSheets.value())
+                rows.append(
+                    {j.jobSheetNo.value_or(QString()), galleryCustomerName(j.customer), galleryDayText(j.createdAt)});
+            break;
+        case TemplateTypes::Barcode:
+            for (const ProductModel& p : sampleProducts.value())
+                rows.append({p.name.value_or(QString()), galleryAmountText(galleryFirstLine(p).salePriceInc),
+                             galleryDayText(p.createdAt)});
+            break;
+        case TemplateTypes::PurchaseVoucher:
+            for (const PurchaseModel& p : samplePurchases.value())
+                rows.append(
+                    {galleryCustomerName(p.supplier), p.voucherNo.value_or(QString()), galleryDayText(p.createdAt)});
+            break;
+        case TemplateTypes::Voucher: {
+            const RxList<VoucherModel>* lists[] = {&samplePayments, &sampleReceipts, &sampleJournals};
+            for (const VoucherModel& v : lists[qBound(0, voucherTab.value(), 2)]->value())
+                rows.append(
+                    {galleryAmountText(v.finalTotal), v.voucherNo.value_or(QString()), galleryDayText(v.createdAt)});
+            break;
+        }
+        case TemplateTypes::KOT:
+        case TemplateTypes::KotPos:
+            for (const KotModel& k : sampleKots.value())
+                rows.append({k.order ? galleryAmountText(k.order->finalTotal) : QString(), k.kotNo.value_or(QString()),
+                             galleryDayText(k.createdAt)});
+            break;
     }
     return rows;
 }
@@ -299,37 +314,38 @@ QVariantList InvoiceGalleryController::handOffArguments(const TemplateModel& t, 
     const bool v2 = isVersion2.value();
     QVariant sample;
     switch (kind) {
-    case TemplateTypes::Invoice:
-    case TemplateTypes::InvoicePos:
-        if (row >= 0 && row < sampleSales.size()) sample = QVariant::fromValue(sampleSales.at(row));
-        break;
-    case TemplateTypes::JobSheet:
-        if (row >= 0 && row < sampleJobSheets.size()) sample = QVariant::fromValue(sampleJobSheets.at(row));
-        break;
-    case TemplateTypes::JobSheetLabel:
-        if (row >= 0 && row < sampleJobSheets.size())
-            sample = v2 ? QVariant::fromValue(QList<BarcodeJobSheetModel>{{5, sampleJobSheets.at(row)}})
-                        : QVariant::fromValue(sampleJobSheets.at(row));
-        break;
-    case TemplateTypes::Barcode:
-        if (row >= 0 && row < sampleProducts.size()) {
-            const ProductModel& p = sampleProducts.at(row);
-            sample = QVariant::fromValue(QList<BarcodeItemModel>{barcode_item_model::barcodeItemFromProduct(p, galleryFirstLine(p), 5)});
+        case TemplateTypes::Invoice:
+        case TemplateTypes::InvoicePos:
+            if (row >= 0 && row < sampleSales.size()) sample = QVariant::fromValue(sampleSales.at(row));
+            break;
+        case TemplateTypes::JobSheet:
+            if (row >= 0 && row < sampleJobSheets.size()) sample = QVariant::fromValue(sampleJobSheets.at(row));
+            break;
+        case TemplateTypes::JobSheetLabel:
+            if (row >= 0 && row < sampleJobSheets.size())
+                sample = v2 ? QVariant::fromValue(QList<BarcodeJobSheetModel>{{5, sampleJobSheets.at(row)}})
+                            : QVariant::fromValue(sampleJobSheets.at(row));
+            break;
+        case TemplateTypes::Barcode:
+            if (row >= 0 && row < sampleProducts.size()) {
+                const ProductModel& p = sampleProducts.at(row);
+                sample = QVariant::fromValue(
+                    QList<BarcodeItemModel>{barcode_item_model::barcodeItemFromProduct(p, galleryFirstLine(p), 5)});
+            }
+            break;
+        case TemplateTypes::PurchaseVoucher:
+            if (row >= 0 && row < samplePurchases.size()) sample = QVariant::fromValue(samplePurchases.at(row));
+            break;
+        case TemplateTypes::Voucher: {
+            const RxList<VoucherModel>* lists[] = {&samplePayments, &sampleReceipts, &sampleJournals};
+            const RxList<VoucherModel>& list = *lists[qBound(0, voucherTab.value(), 2)];
+            if (row >= 0 && row < list.size()) sample = QVariant::fromValue(list.at(row));
+            break;
         }
-        break;
-    case TemplateTypes::PurchaseVoucher:
-        if (row >= 0 && row < samplePurchases.size()) sample = QVariant::fromValue(samplePurchases.at(row));
-        break;
-    case TemplateTypes::Voucher: {
-        const RxList<VoucherModel>* lists[] = {&samplePayments, &sampleReceipts, &sampleJournals};
-        const RxList<VoucherModel>& list = *lists[qBound(0, voucherTab.value(), 2)];
-        if (row >= 0 && row < list.size()) sample = QVariant::fromValue(list.at(row));
-        break;
-    }
-    case TemplateTypes::KOT:
-    case TemplateTypes::KotPos:
-        if (row >= 0 && row < sampleKots.size()) sample = QVariant::fromValue(sampleKots.at(row));
-        break;
+        case TemplateTypes::KOT:
+        case TemplateTypes::KotPos:
+            if (row >= 0 && row < sampleKots.size()) sample = QVariant::fromValue(sampleKots.at(row));
+            break;
     }
     if (!sample.isValid()) return {};
     QVariantList arguments{true, QVariant::fromValue(t), sample, template_types::name(kind)};

@@ -40,7 +40,7 @@ public:
 
     Rx<bool> isLoading{false};
     Rx<bool> isImporting{false};  // an import is on its way: another is refused
-    Rx<int> templateSource{0};  // 0 "Offline" (own), 1 "Online" (offered)
+    Rx<int> templateSource{0};    // 0 "Offline" (own), 1 "Online" (offered)
     Rx<int> selectedType{0};
     const QList<TemplateTypes> templateTypes = template_types::all();
     RxList<TemplateModel> onlineTemplates;

@@ -57,7 +57,8 @@ QFrame* divider() {
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     line->setFixedHeight(1);
-    line->setStyleSheet(QStringLiteral("background: %1; border: none;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+    line->setStyleSheet(
+        QStringLiteral("background: %1; border: none;").arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     return line;
 }
 
@@ -87,16 +88,21 @@ QWidget* preview(const QString& thumbnail) {
     image->setObjectName(QStringLiteral("galleryThumbnail"));
     image->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     grid->addWidget(image, 0, 0);
-    auto* eye = new RoundedIconButtonMobile(IconKind::zoom, withOpacity(Qt::black, 0.55), Qt::white, [thumbnail] {
-        if (auto* c = Registry::instance().findIfRegistered<InvoiceGalleryController>()) c->viewImageDialog(thumbnail);
-    }, QStringLiteral("View"));
+    auto* eye = new RoundedIconButtonMobile(
+        IconKind::zoom, withOpacity(Qt::black, 0.55), Qt::white,
+        [thumbnail] {
+            if (auto* c = Registry::instance().findIfRegistered<InvoiceGalleryController>())
+                c->viewImageDialog(thumbnail);
+        },
+        QStringLiteral("View"));
     eye->setObjectName(QStringLiteral("galleryEye"));
     grid->addWidget(eye, 0, 0, Qt::AlignCenter);
     return box;
 }
 
 QString cardFrameStyle(const QString& name, const QColor& border) {
-    return QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 8px; }").arg(name, border.name(QColor::HexArgb));
+    return QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 8px; }")
+        .arg(name, border.name(QColor::HexArgb));
 }
 
 QPushButton* kindChip(const QString& text, bool selected, std::function<void()> onTap) {
@@ -106,10 +112,13 @@ QPushButton* kindChip(const QString& text, bool selected, std::function<void()> 
     chip->setCursor(Qt::PointingHandCursor);
     chip->setFont(appFont(10.5, selected ? 500 : 400));
     const QColor primary = ThemeHelper::primaryColor();
-    chip->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1; border-radius: 16px; padding: 4px 14px; }")
+    chip->setStyleSheet(selected ? QStringLiteral("QPushButton { background: %1; color: white; border: 1px solid %1; "
+                                                  "border-radius: 16px; padding: 4px 14px; }")
                                        .arg(primary.name())
-                                 : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 16px; padding: 4px 14px; }")
-                                       .arg(inkColor().name(QColor::HexArgb), ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+                                 : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid "
+                                                  "%2; border-radius: 16px; padding: 4px 14px; }")
+                                       .arg(inkColor().name(QColor::HexArgb),
+                                            ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
     QObject::connect(chip, &QPushButton::clicked, chip, [onTap = std::move(onTap)] { onTap(); });
     return chip;
 }
@@ -126,20 +135,24 @@ InvoiceGalleryView::InvoiceGalleryView(QWidget* parent) : QWidget(parent) {
     if (!c) return;
     QPointer<InvoiceGalleryController> controller(c);
     column->addWidget(new ResponsiveWidget(
-        [controller]() -> QWidget* { return controller ? new InvoiceGalleryLargeScreenView(controller) : new QWidget; }, nullptr,
-        [controller]() -> QWidget* { return controller ? new InvoiceGallerySmallScreenView(controller) : new QWidget; }));
+        [controller]() -> QWidget* { return controller ? new InvoiceGalleryLargeScreenView(controller) : new QWidget; },
+        nullptr,
+        [controller]() -> QWidget* {
+            return controller ? new InvoiceGallerySmallScreenView(controller) : new QWidget;
+        }));
 }
 
 InvoiceGalleryLayout::InvoiceGalleryLayout(InvoiceGalleryController* controller, bool small, QWidget* parent)
     : QWidget(parent), m_controller(controller), m_small(small), m_body(new SwapBody) {
-    setObjectName(small ? QStringLiteral("InvoiceGallerySmallScreenView") : QStringLiteral("InvoiceGalleryLargeScreenView"));
+    setObjectName(small ? QStringLiteral("InvoiceGallerySmallScreenView")
+                        : QStringLiteral("InvoiceGalleryLargeScreenView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     PageScaffold page = makePageScaffold(QStringLiteral("Design Studio"), this, !small, true);
     column->addWidget(page.page);
     QPointer<InvoiceGalleryController> c(controller);
-    auto* segments = new SegmentedControlWithActions({QStringLiteral("Offline"), QStringLiteral("Online")}, controller->templateSource.value(),
-                                                     [c](int index) {
+    auto* segments = new SegmentedControlWithActions({QStringLiteral("Offline"), QStringLiteral("Online")},
+                                                     controller->templateSource.value(), [c](int index) {
                                                          if (!c) return;
                                                          auto task = c->selectSourceHandler(index);
                                                          Q_UNUSED(task);
@@ -152,12 +165,15 @@ InvoiceGalleryLayout::InvoiceGalleryLayout(InvoiceGalleryController* controller,
     m_body->place(page.body);
 
     m_sync = new RoundedIconButton(IconKind::refresh,
-                                   {.circleColor = ThemeHelper::primaryColor(), .iconSize = 22, .padding = 14,
-                                    .onTap = [c] {
-                                        if (!c) return;
-                                        auto task = c->syncHandler();
-                                        Q_UNUSED(task);
-                                    },
+                                   {.circleColor = ThemeHelper::primaryColor(),
+                                    .iconSize = 22,
+                                    .padding = 14,
+                                    .onTap =
+                                        [c] {
+                                            if (!c) return;
+                                            auto task = c->syncHandler();
+                                            Q_UNUSED(task);
+                                        },
                                     .tooltip = QStringLiteral("Sync")},
                                    this);
     m_sync->setObjectName(QStringLiteral("gallerySync"));
@@ -172,9 +188,8 @@ InvoiceGalleryLayout::InvoiceGalleryLayout(InvoiceGalleryController* controller,
         });
     };
     controller->isLoading.subscribe(this, queue);
-    controller->templateSource.subscribe(this, [this, segments] {
-        segments->setSelectedIndex(m_controller->templateSource.value());
-    });
+    controller->templateSource.subscribe(
+        this, [this, segments] { segments->setSelectedIndex(m_controller->templateSource.value()); });
     controller->templateSource.subscribe(this, queue);
     controller->selectedType.subscribe(this, queue);
     controller->offlineTemplates.subscribe(this, queue);
@@ -182,7 +197,9 @@ InvoiceGalleryLayout::InvoiceGalleryLayout(InvoiceGalleryController* controller,
     rebuild();
 }
 
-InvoiceGalleryLayout::~InvoiceGalleryLayout() { delete m_body; }
+InvoiceGalleryLayout::~InvoiceGalleryLayout() {
+    delete m_body;
+}
 
 void InvoiceGalleryLayout::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -241,11 +258,14 @@ void InvoiceGalleryLayout::rebuild() {
         const QString title = t.title.value_or(QString());
         const QString thumbnail = t.thumbnail.value_or(QString());
         if (online) {
-            grid->addCard(new TemplateCardOnline(thumbnail, [self, t] {
-                if (!self) return;
-                auto task = self->importHandler(t);
-                Q_UNUSED(task);
-            }, title));
+            grid->addCard(new TemplateCardOnline(
+                thumbnail,
+                [self, t] {
+                    if (!self) return;
+                    auto task = self->importHandler(t);
+                    Q_UNUSED(task);
+                },
+                title));
         } else {
             grid->addCard(new TemplateCardOffline(
                 title, thumbnail,
@@ -304,7 +324,9 @@ int TemplateCardGrid::heightForWidth(int width) const {
     return rows * g.height + (rows - 1) * kCardGap;
 }
 
-QSize TemplateCardGrid::sizeHint() const { return {kCardMaxWidth, heightForWidth(kCardMaxWidth)}; }
+QSize TemplateCardGrid::sizeHint() const {
+    return {kCardMaxWidth, heightForWidth(kCardMaxWidth)};
+}
 
 void TemplateCardGrid::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
@@ -337,18 +359,22 @@ TemplateCardOffline::TemplateCardOffline(const QString& title, const QString& th
     if (maySettings()) {
         auto* buttons = new QHBoxLayout;
         buttons->setSpacing(8);
-        auto* edit = new IconButtonTo(ThemeHelper::getTableHeaderColor(), primary, primary, std::move(onEdit),
-                                      {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = false});
+        auto* edit =
+            new IconButtonTo(ThemeHelper::getTableHeaderColor(), primary, primary, std::move(onEdit),
+                             {.title = QStringLiteral("Edit"), .icon = IconKind::edit, .gap = 6, .showBorder = false});
         edit->setObjectName(QStringLiteral("galleryEdit"));
         buttons->addWidget(edit, 1);
         IconButtonTo* apply = nullptr;
         if (isDefault) {
             // The default stays the default: its button does nothing.
-            apply = new IconButtonTo(primary, Qt::white, Qt::white, [] {}, {.title = QStringLiteral("Default"), .icon = IconKind::check, .gap = 6, .showBorder = false});
+            apply = new IconButtonTo(
+                primary, Qt::white, Qt::white, [] {},
+                {.title = QStringLiteral("Default"), .icon = IconKind::check, .gap = 6, .showBorder = false});
             apply->setObjectName(QStringLiteral("galleryDefault"));
         } else {
-            apply = new IconButtonTo(withOpacity(primary, 0.12), primary, primary, std::move(onApply),
-                                     {.title = QStringLiteral("Apply"), .icon = IconKind::check, .gap = 6, .showBorder = false});
+            apply = new IconButtonTo(
+                withOpacity(primary, 0.12), primary, primary, std::move(onApply),
+                {.title = QStringLiteral("Apply"), .icon = IconKind::check, .gap = 6, .showBorder = false});
             apply->setObjectName(QStringLiteral("galleryApply"));
         }
         buttons->addWidget(apply, 1);
@@ -368,8 +394,9 @@ TemplateCardOnline::TemplateCardOnline(const QString& thumbnail, std::function<v
     column->addWidget(preview(thumbnail), 1);
     if (maySettings()) {
         const QColor primary = ThemeHelper::primaryColor();
-        auto* import = new IconButtonTo(primary, Qt::white, Qt::white, std::move(onImport),
-                                        {.title = QStringLiteral("Import"), .icon = IconKind::download, .gap = 6, .showBorder = false});
+        auto* import = new IconButtonTo(
+            primary, Qt::white, Qt::white, std::move(onImport),
+            {.title = QStringLiteral("Import"), .icon = IconKind::download, .gap = 6, .showBorder = false});
         import->setObjectName(QStringLiteral("galleryImport"));
         column->addWidget(import);
     }
@@ -383,13 +410,13 @@ namespace {
 // no request of the gallery's own: until that list has been opened there is nothing to choose.
 QString emptyPickerText(TemplateTypes kind) {
     switch (kind) {
-    case TemplateTypes::Invoice:
-    case TemplateTypes::InvoicePos:
-        return QStringLiteral("No bills to show: open the sales list once to load them");
-    case TemplateTypes::Barcode:
-        return QStringLiteral("No products to show: open the product list once to load them");
-    default:
-        return QStringLiteral("No records found");
+        case TemplateTypes::Invoice:
+        case TemplateTypes::InvoicePos:
+            return QStringLiteral("No bills to show: open the sales list once to load them");
+        case TemplateTypes::Barcode:
+            return QStringLiteral("No products to show: open the product list once to load them");
+        default:
+            return QStringLiteral("No records found");
     }
 }
 
@@ -410,8 +437,9 @@ public:
             tabs->setSpacing(0);
             const QStringList names{QStringLiteral("PAYMENT"), QStringLiteral("RECEIPT"), QStringLiteral("JOURNAL")};
             for (int i = 0; i < names.size(); ++i) {
-                auto* tab = new MainTabButton(i == c->voucherTab.value(), names.at(i),
-                                              {.height = 36, .width = 100, .titleSize = 12, .isFirst = i == 0, .isLast = i == 2});
+                auto* tab = new MainTabButton(
+                    i == c->voucherTab.value(), names.at(i),
+                    {.height = 36, .width = 100, .titleSize = 12, .isFirst = i == 0, .isLast = i == 2});
                 tab->setObjectName(QStringLiteral("pickerTab"));
                 QObject::connect(tab, &QAbstractButton::clicked, this, [this, i] {
                     if (m_controller) m_controller->voucherTab.set(i);
@@ -422,12 +450,14 @@ public:
             tabs->addStretch();
             column->addLayout(tabs);
             // Only this picker follows its lists and the voucher kind while open.
-            for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->voucherTab, &c->samplePayments, &c->sampleReceipts, &c->sampleJournals})
+            for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->voucherTab, &c->samplePayments,
+                                                                         &c->sampleReceipts, &c->sampleJournals})
                 rx->subscribe(this, [this] { fillRows(); });
         } else {
             // The samples of the other kinds may still be on their way when the picker opens (they are
             // asked for when the kind is chosen): it shows them when they come.
-            for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->sampleSales, &c->sampleJobSheets, &c->sampleProducts, &c->samplePurchases, &c->sampleKots})
+            for (const RxBase* rx : std::initializer_list<const RxBase*>{
+                     &c->sampleSales, &c->sampleJobSheets, &c->sampleProducts, &c->samplePurchases, &c->sampleKots})
                 rx->subscribe(this, [this] { fillRows(); });
         }
         const ScrollingColumn pane = scrollingColumn();
@@ -460,8 +490,9 @@ private:
             row->setObjectName(QStringLiteral("pickerRow"));
             row->setCursor(Qt::PointingHandCursor);
             row->setMinimumHeight(52);
-            row->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: 1px solid %1; border-radius: 6px; }")
-                                   .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
+            row->setStyleSheet(
+                QStringLiteral("QPushButton { text-align: left; border: 1px solid %1; border-radius: 6px; }")
+                    .arg(ThemeHelper::getCommenBorderColor().name(QColor::HexArgb)));
             auto* line = new QHBoxLayout(row);
             line->setContentsMargins(12, 6, 12, 6);
             auto* texts = new QVBoxLayout;

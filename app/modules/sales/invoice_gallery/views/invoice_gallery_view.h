@@ -14,7 +14,7 @@ class QAbstractButton;
 namespace kemora {
 class InvoiceGalleryController;
 class SwapBody;
-}
+}  // namespace kemora
 
 namespace kemora::invoice_gallery {
 

@@ -10,7 +10,9 @@
 
 namespace kemora {
 
-void DraftSalesController::onInit() { refresh(); }
+void DraftSalesController::onInit() {
+    refresh();
+}
 
 QCoro::Task<> DraftSalesController::getDrfts(QueryParams filter) {
     QPointer<DraftSalesController> self(this);
@@ -60,7 +62,9 @@ void DraftSalesController::resetSearch() {
     Q_UNUSED(task);
 }
 
-void DraftSalesController::refresh() { resetSearch(); }
+void DraftSalesController::refresh() {
+    resetSearch();
+}
 
 void DraftSalesController::openFilterMenuHandler() {
     if (openFilterMenu) openFilterMenu(this);
@@ -68,7 +72,8 @@ void DraftSalesController::openFilterMenuHandler() {
 
 void DraftSalesController::deleteSaleHandler(const SaleModel& draft) {
     const QString id = draft.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
@@ -85,6 +90,8 @@ QCoro::Task<bool> DraftSalesController::deleteNow(QString id) {
     co_return deleted;
 }
 
-void DraftSalesController::openDraft(const SaleModel& draft) { DocumentActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this); }
+void DraftSalesController::openDraft(const SaleModel& draft) {
+    DocumentActions::openSaleScreen(QStringLiteral("/pos-v2"), false, draft, this);
+}
 
 }  // namespace kemora

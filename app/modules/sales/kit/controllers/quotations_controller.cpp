@@ -43,7 +43,8 @@ void QuotationsController::getData(int page, int size) {
 
 QueryParams QuotationsController::filterQuery() const {
     QueryParams q;
-    q.add(QStringLiteral("search"), searchController.text.value()).add(QStringLiteral("customer"), customerIdController.text.value());
+    q.add(QStringLiteral("search"), searchController.text.value())
+        .add(QStringLiteral("customer"), customerIdController.text.value());
     return q;
 }
 
@@ -72,8 +73,10 @@ void QuotationsController::deleteQuoteHandler(const QuotationModel& quotation) {
         auto task = self->deleteNow(id);
         Q_UNUSED(task);
     };
-    if (passcode) passcode(action);
-    else DocumentActions::guard(action);
+    if (passcode)
+        passcode(action);
+    else
+        DocumentActions::guard(action);
 }
 
 QCoro::Task<> QuotationsController::deleteNow(QString id) {

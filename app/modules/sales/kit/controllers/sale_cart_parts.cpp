@@ -9,14 +9,14 @@
 namespace kemora::sales_kit {
 
 const QStringList& cartLineTextKeys() {
-    static const QStringList keys{"productName", "quantity",  "unitPrice", "lineDiscountAmount", "lineDiscountType",
-                                  "unitMrp",     "itemTax",   "subTotal",  "sellLineNote"};
+    static const QStringList keys{"productName", "quantity", "unitPrice", "lineDiscountAmount", "lineDiscountType",
+                                  "unitMrp",     "itemTax",  "subTotal",  "sellLineNote"};
     return keys;
 }
 
 const QStringList& cartLineFocusKeys() {
-    static const QStringList keys{"skuFocusNode",   "productFocusNode", "qtyFocusNode",
-                                  "unitMrpFocusNode", "priceFocusNode",  "discountFocusNode"};
+    static const QStringList keys{"skuFocusNode",     "productFocusNode", "qtyFocusNode",
+                                  "unitMrpFocusNode", "priceFocusNode",   "discountFocusNode"};
     return keys;
 }
 
@@ -41,7 +41,8 @@ QHash<QString, QString> storedLineTexts(const sale_model::ItemLine& line, int de
 }
 
 void clearEntryRow(document_lines::EntryRow& entry) {
-    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"}) entry.set(key, "0");
+    for (const char* key : {"quantity", "unitMrp", "unitPrice", "itemTax", "lineDiscountAmount", "subTotal"})
+        entry.set(key, "0");
     for (const char* key : {"productName", "sellLineNote", "skuController"}) entry.set(key, QString());
 }
 
@@ -56,7 +57,8 @@ bool entryRowReady(document_lines::EntryRow& entry, EntryRowChecks checks) {
     for (const auto& f : fields) {
         if (QLatin1String(f.key) == QLatin1String("unitMrp") && !checks.withMrp) continue;
         const QString text = entry.value(QLatin1String(f.key));
-        const bool number = checks.blankIsZero ? readDecimalText(text).has_value() : readRequiredDecimalText(text).has_value();
+        const bool number =
+            checks.blankIsZero ? readDecimalText(text).has_value() : readRequiredDecimalText(text).has_value();
         if (!number) {
             snackbarV2(AlertType::error, QStringLiteral("Enter a valid %1").arg(QLatin1String(f.name)));
             entry.focus(QLatin1String(f.focus)).requestFocus();

@@ -30,7 +30,9 @@ GridColumn saleItemColumn(const char* key, const char* title, GridColumnKind kin
     return c;
 }
 
-bool variationIsSet(const Box<product_variation_model::Variation>& v) { return v && v->id; }
+bool variationIsSet(const Box<product_variation_model::Variation>& v) {
+    return v && v->id;
+}
 
 }  // namespace
 
@@ -55,7 +57,8 @@ QString saleItemText(const sale_model::ItemLine& line) {
     QString text = (line.product ? line.product->name.value_or(QString()) : QString()) + QLatin1Char(' ');
     const ProductVariationModel* v = line.variationId.get();
     const Box<product_variation_model::Variation> none;
-    const Box<product_variation_model::Variation>* variations[3] = {v ? &v->variation1 : &none, v ? &v->variation2 : &none, v ? &v->variation3 : &none};
+    const Box<product_variation_model::Variation>* variations[3] = {
+        v ? &v->variation1 : &none, v ? &v->variation2 : &none, v ? &v->variation3 : &none};
     if (variationIsSet(*variations[0])) text += QLatin1Char('\n');
     for (int i = 0; i < 3; ++i) {
         const Box<product_variation_model::Variation>& var = *variations[i];
@@ -138,7 +141,9 @@ QCoro::Task<> SaleDetailController::getData(QString id) {
     isLoading.set(false);
 }
 
-void SaleDetailController::getTableRows() { itemLines.assign(sale.value().itemLines.value_or(QList<sale_model::ItemLine>{})); }
+void SaleDetailController::getTableRows() {
+    itemLines.assign(sale.value().itemLines.value_or(QList<sale_model::ItemLine>{}));
+}
 
 QList<GridRow> SaleDetailController::itemRows() const {
     QList<GridRow> rows;
@@ -151,9 +156,13 @@ GridSnapshot SaleDetailController::exportSnapshot() const {
     return detailExportSnapshot(stateManager, [this] { return itemRows(); });
 }
 
-QString SaleDetailController::exportTitle() const { return QStringLiteral("Sales #") + sale.value().invoiceNo.value_or(QString()); }
+QString SaleDetailController::exportTitle() const {
+    return QStringLiteral("Sales #") + sale.value().invoiceNo.value_or(QString());
+}
 
-QCoro::Task<> SaleDetailController::exportToCsv() { co_await exportDetailToExcel(exportTitle(), exportSnapshot()); }
+QCoro::Task<> SaleDetailController::exportToCsv() {
+    co_await exportDetailToExcel(exportTitle(), exportSnapshot());
+}
 
 QCoro::Task<> SaleDetailController::exportToPdf() {
     if (exportPdf) co_await exportPdf(exportTitle(), exportSnapshot());
@@ -161,13 +170,15 @@ QCoro::Task<> SaleDetailController::exportToPdf() {
 
 void SaleDetailController::deleteSaleHandler(const SaleModel& record) {
     const QString id = record.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, false); }, false);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id, false); }, false);
 }
 
 void SaleDetailController::deleteSaleReturnHandler(const SaleModel& saleReturn) {
     if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = saleReturn.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id, true); }, true);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id, true); }, true);
 }
 
 QCoro::Task<bool> SaleDetailController::deleteNow(QString id, bool isReturn) {

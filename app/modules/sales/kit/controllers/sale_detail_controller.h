@@ -1,6 +1,6 @@
 // One sale or sale return on screen: loaded by id from the route's arguments, its item lines (the
-// item grid's records, a row each through `rowOf`), the grid's exports, and the two deletes. Loads keep only the latest answer;
-// an older one arriving late is set aside and does not end the loading state.
+// item grid's records, a row each through `rowOf`), the grid's exports, and the two deletes. Loads keep only the latest
+// answer; an older one arriving late is set aside and does not end the loading state.
 #pragma once
 
 #include "app/data/models/sale_model.h"
@@ -38,7 +38,7 @@ public:
     // record; empty while a sale is shown or loading.
     Rx<QString> loadFailure;
     RxList<sale_model::ItemLine> itemLines;  // the shown sale's lines: the item grid's records
-    Rx<bool> isDeleted{false};   // the shown record was deleted: the screen closes
+    Rx<bool> isDeleted{false};               // the shown record was deleted: the screen closes
 
     // The PDF export of a grid (the options dialog and the file); filled by the routes file.
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
@@ -50,7 +50,9 @@ public:
     // The item lines of the loaded sale into `itemLines` (one reset).
     void getTableRows();
     // The item grid's row of line `index`, and every line's row (what a grid over `itemLines` shows).
-    GridRow rowOf(const sale_model::ItemLine& line, qsizetype index) const { return saleItemRow(stateManager.tableColumns, line, index); }
+    GridRow rowOf(const sale_model::ItemLine& line, qsizetype index) const {
+        return saleItemRow(stateManager.tableColumns, line, index);
+    }
     QList<GridRow> itemRows() const;
     // What the exports write: the live grid's state, else the columns and rows themselves.
     GridSnapshot exportSnapshot() const;

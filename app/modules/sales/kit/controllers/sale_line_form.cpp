@@ -53,7 +53,9 @@ void SaleLineForm::follow(QObject* context, std::function<void()> after) {
     }
 }
 
-double SaleLineForm::round(double v) const { return money::rounded(v, std::clamp(decimalPlaces, 0, 9)); }
+double SaleLineForm::round(double v) const {
+    return money::rounded(v, std::clamp(decimalPlaces, 0, 9));
+}
 
 QString SaleLineForm::text(double v) const {
     return format ? format(v) : QString::number(round(v), 'f', std::clamp(decimalPlaces, 0, 9));
@@ -64,7 +66,8 @@ double SaleLineForm::rateFor(const TaxSchemeModel* scheme) const {
 }
 
 std::optional<SoldLine> SoldLine::of(const sale_model::ItemLine& line) {
-    if (!line.quantity || !line.unitPriceBeforeDiscount || !line.unitPriceIncTax || !line.unitPriceExcTax || !line.itemTax)
+    if (!line.quantity || !line.unitPriceBeforeDiscount || !line.unitPriceIncTax || !line.unitPriceExcTax ||
+        !line.itemTax)
         return std::nullopt;
     SoldLine s;
     s.price = *line.unitPriceBeforeDiscount;
@@ -77,11 +80,12 @@ std::optional<SoldLine> SoldLine::of(const sale_model::ItemLine& line) {
     // (Exclusive); the nearer of the two tells which.
     const double net = s.price - s.discount;
     s.mode = std::abs(net - s.unitPriceExcTax) < std::abs(net - s.unitPriceIncTax) ? sale_pricing::PriceMode::Exclusive
-                                                                                  : sale_pricing::PriceMode::Inclusive;
+                                                                                   : sale_pricing::PriceMode::Inclusive;
     return s;
 }
 
-SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price, double discount, double quantity) const {
+SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price, double discount,
+                                      double quantity) const {
     return figures(scheme, price, discount, quantity, sale_pricing::priceModeFromText(priceType.value()));
 }
 
@@ -97,8 +101,9 @@ SaleLineFigures SaleLineForm::soldFigures(const TaxSchemeModel* scheme, const So
     f.unitPriceIncTax = round(sold.unitPriceIncTax);
     f.unitPriceExcTax = round(sold.unitPriceExcTax);
     // The whole quantity gives back the tax stored; a part, its share.
-    f.itemTax = money::equal(f.quantity, sold.quantity, 9) ? round(sold.itemTax)
-                                                           : round(money::safeDivide(sold.itemTax * f.quantity, sold.quantity));
+    f.itemTax = money::equal(f.quantity, sold.quantity, 9)
+                    ? round(sold.itemTax)
+                    : round(money::safeDivide(sold.itemTax * f.quantity, sold.quantity));
     f.subTotal = round(f.unitPriceIncTax * f.quantity);
     return f;
 }
@@ -113,9 +118,8 @@ SaleLineFigures SaleLineForm::figures(const TaxSchemeModel* scheme, double price
     f.ratePercent = rateFor(scheme);
     // The rate is already 0 where the tax type or the switches put no tax; a taxed treatment is then
     // named only so that the arithmetic applies the rate it was given.
-    const sale_pricing::LinePrice p =
-        sale_pricing::priceLine(price, discount, f.ratePercent, mode,
-                                f.ratePercent == 0 ? QString() : QStringLiteral("LGST"), f.quantity);
+    const sale_pricing::LinePrice p = sale_pricing::priceLine(
+        price, discount, f.ratePercent, mode, f.ratePercent == 0 ? QString() : QStringLiteral("LGST"), f.quantity);
     f.itemTax = round(p.itemTax);
     f.unitPriceIncTax = round(p.unitPriceIncTax);
     f.unitPriceExcTax = round(p.unitPriceExcTax);
@@ -160,15 +164,22 @@ double SaleLineForm::sumOf(const QString& key, std::vector<DecimalMemo>& memos) 
     // Line i's memo follows line i's text: a line removed or moved is read again, the rest only compared.
     memos.resize(size_t(std::max(0, fields.size())));
     double total = 0;
-    for (int i = 0; i < fields.size(); ++i) total += memos[size_t(i)].read(fields.value(key, i), readDecimalText).value_or(0);
+    for (int i = 0; i < fields.size(); ++i)
+        total += memos[size_t(i)].read(fields.value(key, i), readDecimalText).value_or(0);
     return total;
 }
 
-double SaleLineForm::subTotal() const { return round(sumOf(QStringLiteral("subTotal"), m_subTotalRead)); }
+double SaleLineForm::subTotal() const {
+    return round(sumOf(QStringLiteral("subTotal"), m_subTotalRead));
+}
 
-double SaleLineForm::totalTax() const { return round(sumOf(QStringLiteral("itemTax"), m_taxRead)); }
+double SaleLineForm::totalTax() const {
+    return round(sumOf(QStringLiteral("itemTax"), m_taxRead));
+}
 
-double SaleLineForm::quantityTotal() const { return sumOf(QStringLiteral("quantity"), m_quantityRead); }
+double SaleLineForm::quantityTotal() const {
+    return sumOf(QStringLiteral("quantity"), m_quantityRead);
+}
 
 SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent) const {
     const double sub = std::max(subTotal(), 0.0);
@@ -179,7 +190,9 @@ SaleLineForm::BillDiscount SaleLineForm::billDiscount(double keyed, bool percent
     return d;
 }
 
-QString SaleLineForm::discountRefusal() { return QStringLiteral("Discount cannot be more than the sub total"); }
+QString SaleLineForm::discountRefusal() {
+    return QStringLiteral("Discount cannot be more than the sub total");
+}
 
 std::optional<double> SaleLineForm::heldLineDiscount(double price, double discount) {
     const double bound = std::max(price, 0.0);
@@ -250,13 +263,16 @@ void SaleLineForm::schemesFromProducts(const RxList<sale_model::ItemLine>& lines
 }
 
 QString SaleLineForm::lineDiscountRefusal(double keyed) {
-    return keyed < 0 ? QStringLiteral("Discount cannot be negative") : QStringLiteral("A discount never exceeds the unit price");
+    return keyed < 0 ? QStringLiteral("Discount cannot be negative")
+                     : QStringLiteral("A discount never exceeds the unit price");
 }
 
-void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const { writeSaleLineFigures(line, f); }
+void SaleLineForm::writeSent(sale_model::ItemLine& line, const SaleLineFigures& f) const {
+    writeSaleLineFigures(line, f);
+}
 
 sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f,
-                                             double mrp) const {
+                                            double mrp) const {
     sale_model::ItemLine line;
     line.product = kept.product;
     line.variationId = kept.variationId;
@@ -270,7 +286,9 @@ sale_model::ItemLine SaleLineForm::sentLine(int index, const sale_model::ItemLin
     return line;
 }
 
-void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const { writeSaleLineFigures(line, f); }
+void SaleLineForm::writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const {
+    writeSaleLineFigures(line, f);
+}
 
 sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const {
     sale_pricing::TaxInputLine in;
@@ -285,7 +303,7 @@ sale_pricing::TaxInputLine SaleLineForm::taxInput(const SaleLineFigures& f, cons
 }
 
 sale_model::TaxData SaleLineForm::taxBlock(const QList<sale_pricing::TaxInputLine>& lines,
-                                          const sale_pricing::TaxBlockFields& blockFields) const {
+                                           const sale_pricing::TaxBlockFields& blockFields) const {
     sale_pricing::TaxBlockFields rounded = blockFields;
     rounded.places = std::clamp(decimalPlaces, 0, 9);
     sale_model::TaxData block = sale_pricing::buildTaxData(lines, taxType.value(), rounded);

@@ -27,8 +27,8 @@ namespace kemora {
 // the texts of the grid.
 struct SaleLineFigures {
     double quantity = 0;
-    double price = 0;     // as typed, before the line discount
-    double discount = 0;  // per unit
+    double price = 0;        // as typed, before the line discount
+    double discount = 0;     // per unit
     double ratePercent = 0;  // the rate that applies: 0 when the tax type or the switches put none
     double unitPriceIncTax = 0;
     double unitPriceExcTax = 0;
@@ -148,7 +148,8 @@ public:
     void writeSent(quotation_model::ItemLine& line, const SaleLineFigures& f) const;
     // The sent line `index`: the product and batch of `kept`, the figures shown, `mrp`, and the line's
     // discount type, note, hidden mark and purchase price.
-    sale_model::ItemLine sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f, double mrp) const;
+    sale_model::ItemLine sentLine(int index, const sale_model::ItemLine& kept, const SaleLineFigures& f,
+                                  double mrp) const;
     // What the tax block needs of a line, and the block whose totals are the sums shown.
     sale_pricing::TaxInputLine taxInput(const SaleLineFigures& f, const std::optional<QString>& taxId) const;
     sale_model::TaxData taxBlock(const QList<sale_pricing::TaxInputLine>& lines,

@@ -34,11 +34,14 @@ void SaleReturnsController::getData(int page, int size) {
     searchHandler();
 }
 
-void SaleReturnsController::searchHandler() { auto task = getSales(filterQuery());
-    Q_UNUSED(task); }
+void SaleReturnsController::searchHandler() {
+    auto task = getSales(filterQuery());
+    Q_UNUSED(task);
+}
 
 void SaleReturnsController::resetHandler() {
-    for (TextController* t : {&paymentController, &searchController, &customerController, &customerIdController}) t->clear();
+    for (TextController* t : {&paymentController, &searchController, &customerController, &customerIdController})
+        t->clear();
     statusFieldKey.set(statusFieldKey.value() + 1);
     auto task = getSales();
     Q_UNUSED(task);
@@ -51,7 +54,8 @@ void SaleReturnsController::openFilterMenuHandler() {
 void SaleReturnsController::deleteSaleHandler(const SaleModel& sale) {
     if (!DocumentActions::permitted(QStringLiteral("Delete Sales Return"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> SaleReturnsController::deleteNow(QString id) {
@@ -76,7 +80,8 @@ SaleModel SaleReturnsController::newReturnRecord() {
     s.isSaleReturn = false;
     s.paymentStatus = QStringLiteral("paid");
     s.saleDate = QDateTime::currentDateTime();
-    for (std::optional<double>* v : {&s.discount, &s.dueAmount, &s.finalTotal, &s.roundOffAmount, &s.taxValue, &s.taxableValue})
+    for (std::optional<double>* v :
+         {&s.discount, &s.dueAmount, &s.finalTotal, &s.roundOffAmount, &s.taxValue, &s.taxableValue})
         *v = 0.0;
     s.saleType = QStringLiteral("Return");
     s.status = QStringLiteral("final");

@@ -79,7 +79,8 @@ void SalesController::openFilterMenuHandler() {
 void SalesController::deleteSaleHandler(const SaleModel& sale) {
     if (!DocumentActions::permitted(QStringLiteral("Delete Sales"))) return;
     const QString id = sale.id.value_or(QString());
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, false);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id); }, false);
 }
 
 QCoro::Task<bool> SalesController::deleteNow(QString id) {
@@ -99,6 +100,8 @@ void SalesController::forgetSale(const QString& id) {
     }
 }
 
-QString SalesController::getLocationName(const QString& locationId) { return sessionLocationName(locationId); }
+QString SalesController::getLocationName(const QString& locationId) {
+    return sessionLocationName(locationId);
+}
 
 }  // namespace kemora

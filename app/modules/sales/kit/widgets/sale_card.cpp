@@ -2,12 +2,12 @@
 
 #include "app/helpers/theme_helper.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/rx.h"
 #include "app/session/session_state.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
@@ -19,7 +19,9 @@ namespace kemora::sales_kit {
 
 namespace {
 
-QString money(double v) { return QString::number(v, 'f', 2); }
+QString money(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 QString cardSymbol() {
     const SessionState* s = SessionState::current();
@@ -52,7 +54,9 @@ QString saleAmountText(const SaleModel& sale, const QString& symbol) {
     return QStringLiteral(" ") + symbol + money(sale.dueAmount.value_or(0)) + QStringLiteral(" of  ") + total;
 }
 
-QString saleAmountStatus(const SaleModel& sale) { return sale.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Due"); }
+QString saleAmountStatus(const SaleModel& sale) {
+    return sale.isPaid.value_or(false) ? QStringLiteral("Paid") : QStringLiteral("Due");
+}
 
 QStringList saleCardBadges(const SaleModel& sale, bool withTreatment) {
     QStringList out;
@@ -67,12 +71,14 @@ QStringList saleCardBadges(const SaleModel& sale, bool withTreatment) {
 }
 
 int SaleCard::heightOf(SaleCardKind kind) {
-    return kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge ? kLargeHeight
-                                                                                                                  : kMobileHeight;
+    return kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge
+               ? kLargeHeight
+               : kMobileHeight;
 }
 
 QWidget* cardBadge(const QString& text, const QString& name, QWidget* parent) {
-    auto* label = new CustomText(text, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
+    auto* label = new CustomText(
+        text, {.size = 10, .color = ThemeHelper::primaryColor(), .weight = 500, .align = Qt::AlignCenter}, parent);
     label->setObjectName(name);
     label->setMinimumWidth(60);
     label->setFixedHeight(22);
@@ -81,23 +87,27 @@ QWidget* cardBadge(const QString& text, const QString& name, QWidget* parent) {
     return label;
 }
 
-SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent) : ListCardFrame(parent) {
+SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions actions, QWidget* parent)
+    : ListCardFrame(parent) {
     setObjectName(QStringLiteral("saleCard"));
     setProperty("saleId", sale.id.value_or(QString()));
-    const bool large = kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge;
+    const bool large =
+        kind == SaleCardKind::saleLarge || kind == SaleCardKind::draftLarge || kind == SaleCardKind::returnLarge;
     const bool draft = kind == SaleCardKind::draftLarge || kind == SaleCardKind::draftMobile;
     const bool saleReturn = kind == SaleCardKind::returnLarge || kind == SaleCardKind::returnMobile;
     const QColor ink = inkColor();
     QVBoxLayout* body = cardBody(large);
 
-    const QString date = sale.saleDate ? sale.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
+    const QString date =
+        sale.saleDate ? sale.saleDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
     const QString number = QStringLiteral(" ") + sale.invoiceNo.value_or(QString());
     if (kind == SaleCardKind::saleLarge) {
         auto* first = new QHBoxLayout;
         auto* invoice = new CustomText(number, {.size = 14, .weight = 600}, this);
         invoice->setObjectName(QStringLiteral("invoiceNo"));
         first->addWidget(invoice, 1);
-        auto* when = new CustomText(date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
+        auto* when = new CustomText(
+            date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
         when->setObjectName(QStringLiteral("saleDate"));
         first->addWidget(when);
         body->addLayout(first);
@@ -106,11 +116,13 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
         line->setStyleSheet(QStringLiteral("background:%1;").arg(withOpacity(ink, 0.12).name(QColor::HexArgb)));
         body->addWidget(line);
     } else {
-        auto* when = new CustomText(date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
+        auto* when = new CustomText(
+            date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
         when->setObjectName(QStringLiteral("saleDate"));
         body->addWidget(when);
         auto* row = new QHBoxLayout;
-        row->addWidget(new CustomText(QStringLiteral("Invoice No:"), {.size = 11, .color = withOpacity(ink, 0.7)}, this));
+        row->addWidget(
+            new CustomText(QStringLiteral("Invoice No:"), {.size = 11, .color = withOpacity(ink, 0.7)}, this));
         auto* invoice = new CustomText(number, {.size = 15, .weight = 600}, this);
         invoice->setObjectName(QStringLiteral("invoiceNo"));
         row->addWidget(invoice, 1);
@@ -151,12 +163,16 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     body->addStretch(1);
 
     const QColor primary = ThemeHelper::primaryColor();
-    QList<QWidget*> controls{control(IconKind::arrowRight, primary, actions.view, {}, "viewButton", this),
-                             control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton", this),
-                             control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this),
-                             control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this)};
+    QList<QWidget*> controls{
+        control(IconKind::arrowRight, primary, actions.view, {}, "viewButton", this),
+        control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton",
+                this),
+        control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this),
+        control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this)};
     // Its menu opens from the click below; a card without one shows the control off.
-    IconButtonV2* more = control(IconKind::more, ink, actions.more ? std::function<void()>([] {}) : std::function<void()>(), {}, "moreButton", this);
+    IconButtonV2* more =
+        control(IconKind::more, ink, actions.more ? std::function<void()>([] {}) : std::function<void()>(), {},
+                "moreButton", this);
     QObject::connect(more, &QAbstractButton::clicked, this, [more, fn = actions.more] {
         if (fn) fn(more);
     });
@@ -166,7 +182,8 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
 }
 
 QVBoxLayout* ListCardFrame::cardBody(bool wide) {
-    auto* outer = wide ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : static_cast<QBoxLayout*>(new QVBoxLayout(this));
+    auto* outer =
+        wide ? static_cast<QBoxLayout*>(new QHBoxLayout(this)) : static_cast<QBoxLayout*>(new QVBoxLayout(this));
     outer->setContentsMargins(12, 10, 12, 10);
     outer->setSpacing(8);
     auto* body = new QVBoxLayout;
@@ -179,8 +196,10 @@ void ListCardFrame::addCardControls(bool wide, const QList<QWidget*>& controls) 
     auto* strip = wide ? static_cast<QBoxLayout*>(new QVBoxLayout) : static_cast<QBoxLayout*>(new QHBoxLayout);
     strip->setSpacing(4);
     for (QWidget* w : controls) strip->addWidget(w);
-    if (wide) strip->addStretch(1);
-    else strip->insertStretch(0, 1);
+    if (wide)
+        strip->addStretch(1);
+    else
+        strip->insertStretch(0, 1);
     static_cast<QBoxLayout*>(layout())->addLayout(strip);
 }
 
@@ -196,8 +215,8 @@ void ListCardFrame::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool light = getThemeStatus();
-    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10, light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2),
-                 withOpacity(inkColor(), 0.12), 1);
+    paintRounded(p, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10,
+                 light ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2), withOpacity(inkColor(), 0.12), 1);
 }
 
 void setSaleCards(LazyCardGrid* cards, const QObject* owner, const RxList<SaleModel>& sales, SaleCardKind kind,

@@ -15,7 +15,7 @@ namespace kemora {
 template <class T>
 class RxList;
 class LazyCardGrid;
-}
+}  // namespace kemora
 
 namespace kemora::sales_kit {
 

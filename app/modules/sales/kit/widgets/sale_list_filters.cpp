@@ -12,7 +12,8 @@
 namespace kemora::sales_kit {
 
 void addInvoiceNoFilter(QVBoxLayout* column, TextController* search) {
-    auto* field = new CustomInputFormField({.controller = search, .hintText = QStringLiteral("Search (No)"), .required = false});
+    auto* field =
+        new CustomInputFormField({.controller = search, .hintText = QStringLiteral("Search (No)"), .required = false});
     field->setObjectName(QStringLiteral("filterInvoiceNo"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Invoice No"), field));
     column->addWidget(dividerLine());
@@ -33,11 +34,12 @@ void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& f) {
     DropDownOptions statusOptions;
     if (f.statusShown) statusOptions.initialvalue = *f.statusShown;
     TextController* statusField = f.status;
-    auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(*f.statuses),
-                                          [owner, statusField](const QString& value, FocusNode*) {
-                                              if (owner) statusField->setText(value);
-                                          },
-                                          statusOptions);
+    auto* status = new CustomDropDownList(
+        QStringLiteral("Select Status"), dropDownItems(*f.statuses),
+        [owner, statusField](const QString& value, FocusNode*) {
+            if (owner) statusField->setText(value);
+        },
+        statusOptions);
     status->setObjectName(QStringLiteral("filterStatus"));
     column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
     column->addWidget(dividerLine());
@@ -50,12 +52,14 @@ void addSaleListFilters(QVBoxLayout* column, const SaleListFilters& f) {
     auto showRange = [owner, fromField, toField, dateLine] {
         if (!owner) return;
         const QString from = fromField->text(), to = toField->text();
-        dateLine->setText(from.isEmpty() || to.isEmpty() ? QStringLiteral("Date:")
-                                                         : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
+        dateLine->setText(from.isEmpty() || to.isEmpty()
+                              ? QStringLiteral("Date:")
+                              : QStringLiteral("Date: (") + from + QStringLiteral(" to ") + to + QLatin1Char(')'));
     };
     showRange();
     column->addWidget(dateLine);
-    auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [owner, fromField, toField, showRange](const QString& start, const QString& end) {
+    auto* range = new DateFilterDropDown(QStringLiteral("Select Date"), [owner, fromField, toField, showRange](
+                                                                            const QString& start, const QString& end) {
         if (!owner) return;
         fromField->setText(start);
         toField->setText(end);

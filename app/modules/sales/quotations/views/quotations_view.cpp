@@ -2,20 +2,20 @@
 
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
-#include "app/widgets/back_control.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -33,7 +33,9 @@ QuotationsController* quotationsList() {
     return r.find<QuotationsController>();
 }
 
-QWidget* quotationsPager(QuotationsController* controller) { return listPager(controller, QStringLiteral("quotationsPager")); }
+QWidget* quotationsPager(QuotationsController* controller) {
+    return listPager(controller, QStringLiteral("quotationsPager"));
+}
 
 }  // namespace
 
@@ -50,7 +52,8 @@ void openQuotationForm(QuotationsController* controller, const std::optional<Quo
     fire(nav->pushNamed(QStringLiteral("/add-quotation"), arguments));
 }
 
-QuotationCardActions quotationCardActions(QuotationsController* controller, const QuotationModel& quotation, bool mobile) {
+QuotationCardActions quotationCardActions(QuotationsController* controller, const QuotationModel& quotation,
+                                          bool mobile) {
     QPointer<QuotationsController> c(controller);
     QuotationCardActions a;
     a.print = [c, quotation] {
@@ -64,14 +67,15 @@ QuotationCardActions quotationCardActions(QuotationsController* controller, cons
     };
     if (!mobile) {
         a.more = [edit = a.edit, remove = a.remove](QWidget* anchor) {
-            popupMenuUnder(anchor, QStringLiteral("quotationCardMenu"), {QStringLiteral("Edit"), QStringLiteral("Delete")}, {edit, remove});
+            popupMenuUnder(anchor, QStringLiteral("quotationCardMenu"),
+                           {QStringLiteral("Edit"), QStringLiteral("Delete")}, {edit, remove});
         };
     } else {
         a.more = [remove = a.remove](QWidget*) {
             // "View" only closes the sheet.
             customBottomSheetMobile([remove] {
-                return sheetOptionTiles({QStringLiteral("View"), QStringLiteral("Delete")}, {IconKind::arrowRight, IconKind::remove},
-                                        {Action(), remove});
+                return sheetOptionTiles({QStringLiteral("View"), QStringLiteral("Delete")},
+                                        {IconKind::arrowRight, IconKind::remove}, {Action(), remove});
             });
         };
     }
@@ -84,14 +88,20 @@ void openQuotationsFilter(QuotationsController* controller) {
         if (!c) return new QWidget;
         return listFilterPanel(
             [c](QVBoxLayout* column) {
-                auto* search = new CustomInputFormField({.controller = &c->searchController, .hintText = QStringLiteral("Search....."), .required = false});
+                auto* search = new CustomInputFormField(
+                    {.controller = &c->searchController, .hintText = QStringLiteral("Search....."), .required = false});
                 search->setObjectName(QStringLiteral("filterSearch"));
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Search"), search));
                 column->addWidget(dividerLine());
-                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode, &c->customerIdController));
+                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode,
+                                                            &c->customerIdController));
             },
-            [c] { if (c) c->searchHandler(); },
-            [c] { if (c) c->resetHandler(); });
+            [c] {
+                if (c) c->searchHandler();
+            },
+            [c] {
+                if (c) c->resetHandler();
+            });
     });
 }
 
@@ -103,7 +113,8 @@ QuotationsView::QuotationsView(bool topLevel, QWidget* parent) : QWidget(parent)
                                            [topLevel] { return new QuotationsSmallScreenView(topLevel); }));
 }
 
-QuotationsLargeScreenView::QuotationsLargeScreenView(bool topLevel, QWidget* parent) : QWidget(parent), m_c(quotationsList()) {
+QuotationsLargeScreenView::QuotationsLargeScreenView(bool topLevel, QWidget* parent)
+    : QWidget(parent), m_c(quotationsList()) {
     setObjectName(QStringLiteral("quotationsLarge"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);
@@ -113,10 +124,25 @@ QuotationsLargeScreenView::QuotationsLargeScreenView(bool topLevel, QWidget* par
     bar->addWidget(new CustomText(QStringLiteral("Quotations"), {.size = 18, .weight = 600}, this));
     bar->addStretch(1);
     QPointer<QuotationsController> c(m_c);
-    addRefreshAndFilter(bar, false, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) openQuotationForm(c, std::nullopt); },
-                                  .title = QStringLiteral("New Quotation"), .icon = IconKind::add, .gap = 6},
+    addRefreshAndFilter(
+        bar, false,
+        [c] {
+            if (c) fire(c->getSales());
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        this);
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) openQuotationForm(c, std::nullopt);
+                                      },
+                                  .title = QStringLiteral("New Quotation"),
+                                  .icon = IconKind::add,
+                                  .gap = 6},
                                  this);
     add->setObjectName(QStringLiteral("newQuotationButton"));
     bar->addWidget(add);
@@ -140,7 +166,8 @@ void QuotationsLargeScreenView::showCards() {
     });
 }
 
-QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* parent) : QWidget(parent), m_c(quotationsList()) {
+QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* parent)
+    : QWidget(parent), m_c(quotationsList()) {
     setObjectName(QStringLiteral("quotationsSmall"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 8, 12, 8);
@@ -149,7 +176,15 @@ QuotationsSmallScreenView::QuotationsSmallScreenView(bool topLevel, QWidget* par
     if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Quotations"), {.size = 18, .weight = 600}, this), 1);
     QPointer<QuotationsController> c(m_c);
-    addRefreshAndFilter(bar, true, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
+    addRefreshAndFilter(
+        bar, true,
+        [c] {
+            if (c) fire(c->getSales());
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        this);
     column->addLayout(bar);
     m_body = new QVBoxLayout;
     column->addLayout(m_body, 1);

@@ -15,7 +15,8 @@ namespace kemora::quotations {
 
 namespace {
 
-IconButtonV2* quoteControl(IconKind icon, const QColor& color, std::function<void()> tap, const char* name, QWidget* parent, bool dim = false) {
+IconButtonV2* quoteControl(IconKind icon, const QColor& color, std::function<void()> tap, const char* name,
+                           QWidget* parent, bool dim = false) {
     auto* b = new IconButtonV2({.bgColor = withOpacity(color, dim ? 0.05 : 0.12),
                                 .iconColor = dim ? withOpacity(color, 0.45) : color,
                                 .onTap = tap ? std::move(tap) : [] {},
@@ -42,14 +43,16 @@ QStringList quotationCardBadges(const QuotationModel& q, bool mobile) {
     return out;
 }
 
-QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCardActions actions, QWidget* parent) : sales_kit::ListCardFrame(parent) {
+QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCardActions actions, QWidget* parent)
+    : sales_kit::ListCardFrame(parent) {
     setObjectName(QStringLiteral("quotationCard"));
     setProperty("quotationId", q.id.value_or(QString()));
     const QColor ink = inkColor();
     QVBoxLayout* body = cardBody(!mobile);
 
     const QString date = q.date ? q.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString();
-    auto* when = new CustomText(date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
+    auto* when = new CustomText(
+        date, {.size = 11, .color = withOpacity(ink, 0.7), .align = Qt::AlignRight | Qt::AlignVCenter}, this);
     when->setObjectName(QStringLiteral("quotationDate"));
     body->addWidget(when);
     auto* numberRow = new QHBoxLayout;
@@ -65,7 +68,8 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     auto* icon = new QLabel(this);
     icon->setPixmap(iconPixmap(IconKind::user, withOpacity(ink, 0.7), 16, devicePixelRatioF()));
     customer->addWidget(icon);
-    auto* customerName = new CustomText(q.customer ? q.customer->name.value_or(QString()) : QString(), {.size = 12, .weight = 500}, this);
+    auto* customerName = new CustomText(q.customer ? q.customer->name.value_or(QString()) : QString(),
+                                        {.size = 12, .weight = 500}, this);
     customerName->setObjectName(QStringLiteral("customerName"));
     customer->addWidget(customerName, 1);
     body->addLayout(customer);
@@ -91,9 +95,11 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
 
     const QColor primary = ThemeHelper::primaryColor();
     QList<QWidget*> controls{quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this, true)};
-    if (!mobile) controls << quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
+    if (!mobile)
+        controls << quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
     controls << quoteControl(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, "editButton", this);
-    controls << quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton", this);
+    controls << quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton",
+                             this);
     IconButtonV2* more = quoteControl(IconKind::more, ink, {}, "moreButton", this);
     QObject::connect(more, &QAbstractButton::clicked, this, [more, fn = actions.more] {
         if (fn) fn(more);

@@ -25,7 +25,8 @@ class QuotationCard : public sales_kit::ListCardFrame {
 public:
     static constexpr int kLargeHeight = 170;
     static constexpr int kMobileHeight = 170;
-    QuotationCard(const QuotationModel& quotation, bool mobile, QuotationCardActions actions, QWidget* parent = nullptr);
+    QuotationCard(const QuotationModel& quotation, bool mobile, QuotationCardActions actions,
+                  QWidget* parent = nullptr);
 };
 
 }  // namespace kemora::quotations

@@ -1,22 +1,22 @@
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/widgets/back_control.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -41,7 +41,9 @@ PrintInvoiceControllerV2* returnPrinter(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-QWidget* returnsPager(SaleReturnsController* controller) { return listPager(controller, QStringLiteral("returnsPager")); }
+QWidget* returnsPager(SaleReturnsController* controller) {
+    return listPager(controller, QStringLiteral("returnsPager"));
+}
 
 sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, const SaleModel& sale, bool mobile) {
     QPointer<SaleReturnsController> c(controller);
@@ -67,13 +69,15 @@ sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, 
     a.edit = edit;
     a.remove = remove;
     if (!mobile) {
-        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("returnCardMenu"), returnMenuLabels(), actions); };
+        a.more = [actions](QWidget* anchor) {
+            popupMenuUnder(anchor, QStringLiteral("returnCardMenu"), returnMenuLabels(), actions);
+        };
     } else {
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
                 return sheetOptionTiles(returnMenuLabels(),
-                                        {IconKind::arrowRight, IconKind::document, IconKind::edit, IconKind::remove, IconKind::chat,
-                                         IconKind::download},
+                                        {IconKind::arrowRight, IconKind::document, IconKind::edit, IconKind::remove,
+                                         IconKind::chat, IconKind::download},
                                         actions);
             });
         };
@@ -98,16 +102,22 @@ void openSaleReturnsFilter(SaleReturnsController* controller) {
                 // Built without a current value: a status in force is still sent, the hint shows.
                 auto* status = new CustomDropDownList(QStringLiteral("Select Status"), dropDownItems(c->paymentOptions),
                                                       [c](const QString& value, FocusNode*) {
-                                                          if (c && !value.isEmpty()) c->paymentController.setText(value);
+                                                          if (c && !value.isEmpty())
+                                                              c->paymentController.setText(value);
                                                       });
                 status->setObjectName(QStringLiteral("filterStatus"));
                 c->statusFieldKey.subscribe(status, [status] { status->setValue(QString()); });
                 column->addWidget(new FormChildWithTitle(QStringLiteral("Status"), status));
                 column->addWidget(dividerLine());
-                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode, &c->customerIdController));
+                column->addWidget(sales_kit::customerFilter(c.data(), &c->customerController, &c->customerFocusNode,
+                                                            &c->customerIdController));
             },
-            [c] { if (c) c->searchHandler(); },
-            [c] { if (c) c->resetHandler(); });
+            [c] {
+                if (c) c->searchHandler();
+            },
+            [c] {
+                if (c) c->resetHandler();
+            });
     });
 }
 
@@ -131,13 +141,27 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
     if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(new CustomText(QStringLiteral("Sale Returns"), {.size = 18, .weight = 600}, this), 1);
     QPointer<SaleReturnsController> c(m_c);
-    addRefreshAndFilter(bar, mobile, [c] { if (c) fire(c->getSales()); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
+    addRefreshAndFilter(
+        bar, mobile,
+        [c] {
+            if (c) fire(c->getSales());
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        this);
     if (!mobile) {
-        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .onTap = [c] {
-                                          if (c) DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false,
-                                                                             SaleReturnsController::newReturnRecord(), c, false);
-                                      },
-                                      .title = QStringLiteral("Add New"), .icon = IconKind::add, .gap = 6},
+        auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                      .onTap =
+                                          [c] {
+                                              if (c)
+                                                  DocumentActions::openSaleScreen(
+                                                      QStringLiteral("/add-sales-return"), false,
+                                                      SaleReturnsController::newReturnRecord(), c, false);
+                                          },
+                                      .title = QStringLiteral("Add New"),
+                                      .icon = IconKind::add,
+                                      .gap = 6},
                                      this);
         add->setObjectName(QStringLiteral("addNewButton"));
         bar->addWidget(add);
@@ -153,12 +177,14 @@ SaleReturnsScreen::SaleReturnsScreen(bool mobile, bool topLevel, QWidget* parent
 
 void SaleReturnsScreen::showBody() {
     kemora::showCardBody(m_body, m_content, m_c->isLoading(), [this] {
-        const sales_kit::SaleCardKind kind = m_mobile ? sales_kit::SaleCardKind::returnMobile : sales_kit::SaleCardKind::returnLarge;
+        const sales_kit::SaleCardKind kind =
+            m_mobile ? sales_kit::SaleCardKind::returnMobile : sales_kit::SaleCardKind::returnLarge;
         auto* cards = new kemora::LazyCardGrid(m_mobile ? 1 : 2, sales_kit::SaleCard::heightOf(kind), 10);
         cards->setObjectName(QStringLiteral("returnCards"));
         QPointer<SaleReturnsController> c(m_c);
         const bool mobile = m_mobile;
-        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind, [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
+        sales_kit::setSaleCards(cards, m_c, m_c->sales, kind,
+                                [c, mobile](const SaleModel& sale) { return returnCardActions(c, sale, mobile); });
         cards->setFooter(returnsPager(m_c));
         return cards;
     });

@@ -1,17 +1,16 @@
 #include "app/modules/sales/sales/views/sales_view.h"
 
-#include "app/widgets/auth_widgets.h"
-#include "app/widgets/back_control.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/documents/kit/views/sale_print_dialog.h"
-#include "app/modules/documents/kit/helpers/customer_message.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/helpers/customer_message.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
 #include "app/modules/sales/kit/widgets/sale_list_filters.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/date_fields.h"
@@ -19,6 +18,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -49,32 +49,44 @@ PrintInvoiceControllerV2* printer(QObject* owner) {
     return new PrintInvoiceControllerV2(owner);
 }
 
-void printNow(const SaleModel& sale, QObject* owner) { fire(printer(owner)->printInvoice(sale)); }
-void previewNow(const SaleModel& sale, QObject* owner) { fire(printer(owner)->previewInvoice(sale)); }
+void printNow(const SaleModel& sale, QObject* owner) {
+    fire(printer(owner)->printInvoice(sale));
+}
+void previewNow(const SaleModel& sale, QObject* owner) {
+    fire(printer(owner)->previewInvoice(sale));
+}
 
 void whatsappNow(const SaleModel& sale) {
     const std::optional<QString> phone = sale.customer ? sale.customer->phone : std::nullopt;
-    fire(documents_kit::customer_message::sendLocalWhatsAppMessage(phone, sale.invoiceNo.value_or(QString()),
-                                                       sale.customer ? sale.customer->name.value_or(QString()) : QString(), sale.uId,
-                                                       sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
+    fire(documents_kit::customer_message::sendLocalWhatsAppMessage(
+        phone, sale.invoiceNo.value_or(QString()), sale.customer ? sale.customer->name.value_or(QString()) : QString(),
+        sale.uId, sale.finalTotal.value_or(0), sale.discount.value_or(0), sale.subTotal.value_or(0), true));
 }
 
-QWidget* barTitle(const QString& text, QWidget* parent) { return new CustomText(text, {.size = 18, .weight = 600}, parent); }
+QWidget* barTitle(const QString& text, QWidget* parent) {
+    return new CustomText(text, {.size = 18, .weight = 600}, parent);
+}
 
 }  // namespace
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 QStringList saleMenuLabels(bool mobile) {
     if (mobile)
-        return {QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Print Invoice"), QStringLiteral("Sale Return"),
-                QStringLiteral("Delete"), QStringLiteral("Share Invoice"), QStringLiteral("Preview Invoice"),
-                QStringLiteral("Save PDF to Downloads"), QStringLiteral("Send Whatsapp Notification")};
-    return {QStringLiteral("View"),        QStringLiteral("Edit"),   QStringLiteral("Edit (POS)"),
-            QStringLiteral("Print Invoice"), QStringLiteral("Sale Return"), QStringLiteral("Delete"),
-            QStringLiteral("Preview PDF"), QStringLiteral("Send Whatsapp Notification"), QStringLiteral("Save PDF")};
+        return {QStringLiteral("View"),
+                QStringLiteral("Edit"),
+                QStringLiteral("Print Invoice"),
+                QStringLiteral("Sale Return"),
+                QStringLiteral("Delete"),
+                QStringLiteral("Share Invoice"),
+                QStringLiteral("Preview Invoice"),
+                QStringLiteral("Save PDF to Downloads"),
+                QStringLiteral("Send Whatsapp Notification")};
+    return {QStringLiteral("View"),        QStringLiteral("Edit"),
+            QStringLiteral("Edit (POS)"),  QStringLiteral("Print Invoice"),
+            QStringLiteral("Sale Return"), QStringLiteral("Delete"),
+            QStringLiteral("Preview PDF"), QStringLiteral("Send Whatsapp Notification"),
+            QStringLiteral("Save PDF")};
 }
 
 SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sale, bool mobile) {
@@ -115,7 +127,9 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             },
             [sale] { whatsappNow(sale); },
             [sale] { fire(documents_kit::sale_print::sharePdfHandler(sale, QString(), false, true)); }};
-        a.more = [actions](QWidget* anchor) { popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions); };
+        a.more = [actions](QWidget* anchor) {
+            popupMenuUnder(anchor, QStringLiteral("saleCardMenu"), saleMenuLabels(false), actions);
+        };
     } else {
         const QList<std::function<void()>> actions = {
             view,
@@ -131,17 +145,20 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             [sale] { whatsappNow(sale); }};
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
-                return sheetOptionTiles(saleMenuLabels(true),
-                                        {IconKind::arrowRight, IconKind::edit, IconKind::document, IconKind::swap, IconKind::remove,
-                                         IconKind::chat, IconKind::zoom, IconKind::download, IconKind::chat},
-                                        actions);
+                return sheetOptionTiles(
+                    saleMenuLabels(true),
+                    {IconKind::arrowRight, IconKind::edit, IconKind::document, IconKind::swap, IconKind::remove,
+                     IconKind::chat, IconKind::zoom, IconKind::download, IconKind::chat},
+                    actions);
             });
         };
     }
     return a;
 }
 
-QWidget* salesPager(SalesController* controller) { return listPager(controller, QStringLiteral("salesPager")); }
+QWidget* salesPager(SalesController* controller) {
+    return listPager(controller, QStringLiteral("salesPager"));
+}
 
 void openSalesFilter(SalesController* controller) {
     QPointer<SalesController> c(controller);
@@ -152,18 +169,23 @@ void openSalesFilter(SalesController* controller) {
                 sales_kit::addInvoiceNoFilter(column, &c->searchController);
                 // The drop-down shows the status in force (nothing chosen: its hint).
                 const QString status = c->paymentController.text();
-                sales_kit::addSaleListFilters(column, {.owner = c.data(),
-                                                       .statuses = &c->paymentStatuses,
-                                                       .status = &c->paymentController,
-                                                       .statusShown = status.isEmpty() ? std::nullopt : std::optional<QString>(status),
-                                                       .customerInput = &c->customerInputController,
-                                                       .customerFocus = &c->customerFocusNode,
-                                                       .customer = &c->customerController,
-                                                       .from = &c->fromDateController,
-                                                       .to = &c->toDateController});
+                sales_kit::addSaleListFilters(
+                    column, {.owner = c.data(),
+                             .statuses = &c->paymentStatuses,
+                             .status = &c->paymentController,
+                             .statusShown = status.isEmpty() ? std::nullopt : std::optional<QString>(status),
+                             .customerInput = &c->customerInputController,
+                             .customerFocus = &c->customerFocusNode,
+                             .customer = &c->customerController,
+                             .from = &c->fromDateController,
+                             .to = &c->toDateController});
             },
-            [c] { if (c) c->filterHandler(false); },
-            [c] { if (c) c->filterHandler(true); });
+            [c] {
+                if (c) c->filterHandler(false);
+            },
+            [c] {
+                if (c) c->filterHandler(true);
+            });
     });
 }
 
@@ -176,7 +198,8 @@ SalesView::SalesView(bool topLevel, QWidget* parent) : QWidget(parent) {
     auto* switcher = new ResponsiveWidget([topLevel] { return new SalesLargeScreen(3, topLevel); },
                                           [topLevel] { return new SalesLargeScreen(2, topLevel); },
                                           [topLevel] { return new SalesMobileView(topLevel); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales"), QStringLiteral("View Own Sales")}, switcher, true, this));
+    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Sales"), QStringLiteral("View Own Sales")},
+                                                switcher, true, this));
 }
 
 SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) : QWidget(parent), m_c(salesList()) {
@@ -189,7 +212,15 @@ SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) 
     bar->addWidget(barTitle(QStringLiteral("Sales"), this));
     bar->addStretch(1);
     QPointer<SalesController> c(m_c);
-    addRefreshAndFilter(bar, false, [c] { if (c) c->filterHandler(true); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
+    addRefreshAndFilter(
+        bar, false,
+        [c] {
+            if (c) c->filterHandler(true);
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        this);
     column->addLayout(bar);
     m_cards = new LazyCardGrid(columns, SaleCard::kLargeHeight, 12, this);
     m_cards->setObjectName(QStringLiteral("salesCards"));
@@ -203,10 +234,13 @@ SalesLargeScreen::SalesLargeScreen(int columns, bool topLevel, QWidget* parent) 
 
 void SalesLargeScreen::showCards() {
     QPointer<SalesController> c(m_c);
-    setSaleCards(m_cards, m_c, m_c->sales, SaleCardKind::saleLarge, [c](const SaleModel& sale) { return saleCardActions(c, sale, false); });
+    setSaleCards(m_cards, m_c, m_c->sales, SaleCardKind::saleLarge,
+                 [c](const SaleModel& sale) { return saleCardActions(c, sale, false); });
 }
 
-void SalesLargeScreen::rebuildPager() { m_cards->setFooter(salesPager(m_c)); }
+void SalesLargeScreen::rebuildPager() {
+    m_cards->setFooter(salesPager(m_c));
+}
 
 SalesMobileView::SalesMobileView(bool topLevel, QWidget* parent) : QWidget(parent), m_c(salesList()) {
     setObjectName(QStringLiteral("salesMobile"));
@@ -217,7 +251,15 @@ SalesMobileView::SalesMobileView(bool topLevel, QWidget* parent) : QWidget(paren
     if (topLevel) bar->addWidget(backControl(this));
     bar->addWidget(barTitle(QStringLiteral("Sales"), this), 1);
     QPointer<SalesController> c(m_c);
-    addRefreshAndFilter(bar, true, [c] { if (c) c->filterHandler(true); }, [c] { if (c) c->openFilterMenuHandler(); }, this);
+    addRefreshAndFilter(
+        bar, true,
+        [c] {
+            if (c) c->filterHandler(true);
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        },
+        this);
     column->addLayout(bar);
     m_body = new QVBoxLayout;
     column->addLayout(m_body, 1);
@@ -234,7 +276,8 @@ void SalesMobileView::showBody() {
         auto* cards = new LazyCardGrid(1, SaleCard::kMobileHeight, 10);
         cards->setObjectName(QStringLiteral("salesCards"));
         QPointer<SalesController> c(m_c);
-        setSaleCards(cards, m_c, m_c->sales, SaleCardKind::saleMobile, [c](const SaleModel& sale) { return saleCardActions(c, sale, true); });
+        setSaleCards(cards, m_c, m_c->sales, SaleCardKind::saleMobile,
+                     [c](const SaleModel& sale) { return saleCardActions(c, sale, true); });
         cards->setFooter(salesPager(m_c));
         return cards;
     });

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/data/models/sale_model.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
+#include "app/widgets/lazy_card_grid.h"
 
 #include <QPointer>
 #include <QWidget>

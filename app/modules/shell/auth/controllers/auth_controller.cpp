@@ -1,16 +1,16 @@
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 
 #include "app/data/api/services/auth_services.h"
-#include "app/modules/shell/auth/controllers/sign_in_answers.h"
-#include "app/session/session_store.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/data/models/location_model.h"
+#include "app/modules/shell/auth/controllers/sign_in_answers.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/session_store.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -36,7 +36,9 @@ AuthController::AuthController(QObject* parent) : Controller(parent), m_ticker(n
 
 AuthController::~AuthController() = default;
 
-void AuthController::onReady() { start(); }
+void AuthController::onReady() {
+    start();
+}
 
 QCoro::Task<> AuthController::start() {
     if (m_started) co_return;
@@ -273,7 +275,9 @@ void AuthController::startCountdown() {
     if (!m_ticker->isActive() && countdown.value() > 0) m_ticker->start(timing::scaled(1000));
 }
 
-bool AuthController::isCountdownRunning() const { return m_ticker->isActive(); }
+bool AuthController::isCountdownRunning() const {
+    return m_ticker->isActive();
+}
 
 void AuthController::showCountryPicker() {
     if (pages.countryPicker) pages.countryPicker(this);
@@ -341,7 +345,8 @@ void AuthController::eneableTestMode() {
     if (!userstateController) return;
     const bool on = !userstateController->isTestMode.value();
     userstateController->isTestMode.set(on);
-    snackbarV2(AlertType::success, QStringLiteral("TestMode ") + (on ? QStringLiteral("true") : QStringLiteral("false")));
+    snackbarV2(AlertType::success,
+               QStringLiteral("TestMode ") + (on ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 QString AuthController::getUserTypeName(const std::optional<QString>& type) {

@@ -98,8 +98,8 @@ private:
     QTimer* m_ticker;
     bool m_started = false;
     bool m_startDone = false;
-    QJsonArray m_unreadable;   // stored entries that could not be read, kept as they were
-    bool m_listReadOk = false; // the stored list was read; a failed read is never written over
+    QJsonArray m_unreadable;    // stored entries that could not be read, kept as they were
+    bool m_listReadOk = false;  // the stored list was read; a failed read is never written over
 };
 
 }  // namespace kemora

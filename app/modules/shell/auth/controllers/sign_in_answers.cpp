@@ -6,7 +6,9 @@
 namespace kemora::sign_in {
 
 namespace {
-QString textOf(const QJsonObject& o, const char* key) { return o.value(QLatin1String(key)).toString(); }
+QString textOf(const QJsonObject& o, const char* key) {
+    return o.value(QLatin1String(key)).toString();
+}
 }  // namespace
 
 CheckAnswer readCheckAnswer(const QJsonValue& answer, const QString& userType) {

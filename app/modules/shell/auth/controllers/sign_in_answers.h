@@ -34,7 +34,7 @@ struct CheckAnswer {
     std::optional<BusinessSettings> businessSettings;
     UserModel user;
     std::optional<HrmUserModel> hrmUser;  // a staff portal user only, its locations as ids
-    QString route;  // "/business-registration", "/hrm-myportal-landing" or "/layout"
+    QString route;                        // "/business-registration", "/hrm-myportal-landing" or "/layout"
 };
 
 // `userType` is the type of the saved session being checked.

@@ -2,10 +2,10 @@
 
 #include "app/data/api/base_api.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/picture_reading.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
@@ -57,7 +57,9 @@ QCoro::Task<> loadLogo(QPointer<QLabel> label, QString url) {
     label->setObjectName(QStringLiteral("businessLogo"));
 }
 
-QString orNa(const std::optional<QString>& v) { return v && !v->isEmpty() ? *v : QStringLiteral("N/A"); }
+QString orNa(const std::optional<QString>& v) {
+    return v && !v->isEmpty() ? *v : QStringLiteral("N/A");
+}
 
 }  // namespace
 
@@ -89,7 +91,8 @@ QWidget* businessSwitchDialog(BusinessSwitchController* c) {
         auto* texts = new QVBoxLayout;
         texts->addWidget(authText(b.name.value_or(QString()), 14, 600));
         const QColor grey(0x80, 0x80, 0x88);
-        texts->addWidget(authText(QStringLiteral("Branches: %1").arg(b.branches.value_or(0)), 12, 400, Qt::AlignLeft, grey));
+        texts->addWidget(
+            authText(QStringLiteral("Branches: %1").arg(b.branches.value_or(0)), 12, 400, Qt::AlignLeft, grey));
         texts->addWidget(authText(QStringLiteral("Tax No: ") + orNa(b.gstin), 12, 400, Qt::AlignLeft, grey));
         texts->addWidget(authText(QStringLiteral("Phone No: ") + orNa(b.contactNo), 12, 400, Qt::AlignLeft, grey));
         h->addLayout(texts, 1);

@@ -3,10 +3,10 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/scrolling_column.h"
@@ -14,18 +14,20 @@
 
 #include <QEvent>
 #include <QFrame>
-#include <QPainter>
-#include <QPainterPath>
-#include <QSvgRenderer>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kemora::auth {
 
-QWidget* createDeviceUnauthorisedView(const UserDeviceModel& device) { return new DeviceUnauthorisedView(device); }
+QWidget* createDeviceUnauthorisedView(const UserDeviceModel& device) {
+    return new DeviceUnauthorisedView(device);
+}
 
 QString DeviceUnauthorisedView::titleFor(const UserDeviceModel& device) {
     return QStringLiteral("Device ") +
@@ -72,7 +74,8 @@ QIcon userPicture(int size) {
     QPainterPath round;
     round.addEllipse(QRectF(0, 0, size, size));
     p.setClipPath(round);
-    QSvgRenderer(getThemeStatus() ? QStringLiteral(":/assets/svg/user_light.svg") : QStringLiteral(":/assets/svg/user_dark.svg"))
+    QSvgRenderer(getThemeStatus() ? QStringLiteral(":/assets/svg/user_light.svg")
+                                  : QStringLiteral(":/assets/svg/user_dark.svg"))
         .render(&p, QRectF(0, 0, size, size));
     return QIcon(picture);
 }
@@ -107,8 +110,8 @@ QWidget* accountMenu(QWidget* page) {
         });
         menu->addAction(makeIcon(IconKind::logout, ink, 18), QStringLiteral("Logout"), state, [state] {
             if (!Navigator::instance() || !UserstateController::logoutQuestionView) return;
-            auto dialog = Navigator::instance()->showDialog([state] { return UserstateController::logoutQuestionView(state); },
-                                                            {.dismissible = false});
+            auto dialog = Navigator::instance()->showDialog(
+                [state] { return UserstateController::logoutQuestionView(state); }, {.dismissible = false});
             Q_UNUSED(dialog);
         });
     };

@@ -3,10 +3,10 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
@@ -31,12 +31,18 @@ AuthController* ensureAuthController() {
     return registry.find<AuthController>();
 }
 
-QWidget* createLoginView() { return new LoginView; }
+QWidget* createLoginView() {
+    return new LoginView;
+}
 
 QWidget* backButton() {
-    auto* back = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); },
-                                   .icon = IconKind::chevronLeft, .iconsize = 18,
-                                   .horizontalPadding = 6, .verticalPadding = 6, .showBorder = true});
+    auto* back = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap = [] { navigatorBack(); },
+                                   .icon = IconKind::chevronLeft,
+                                   .iconsize = 18,
+                                   .horizontalPadding = 6,
+                                   .verticalPadding = 6,
+                                   .showBorder = true});
     back->setObjectName(QStringLiteral("backButton"));
     back->setAccessibleName(QStringLiteral("Back"));
     back->resize(back->sizeHint());
@@ -163,7 +169,8 @@ QString demoSignInText(const QString& userType) {
     // and the number of a staff member of the portal after them; KEMORA_DEMO_SIGN_IN): shown only
     // while the server is on this computer, never for a real one. The portal's sign-in names the
     // staff member, or nobody when the demo names none.
-    const QStringList parts = installation::contactValue(QStringLiteral("demoSignIn")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    const QStringList parts =
+        installation::contactValue(QStringLiteral("demoSignIn")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
     static const QRegularExpression digits(QStringLiteral("^[0-9]{4,15}$"));
     if (parts.size() < 2 || parts.size() > 3) return {};
     for (const QString& part : parts)
@@ -173,7 +180,8 @@ QString demoSignInText(const QString& userType) {
     const QUrl base(installation::apiBaseUrl());
     const QString host = base.host().toLower();
     if (!base.isValid() || (host != QLatin1String("localhost") && !QHostAddress(host).isLoopback())) return {};
-    return QStringLiteral("Demo business on this computer: sign in with %1 and the code %2").arg(staff ? parts.at(2) : parts.at(0), parts.at(1));
+    return QStringLiteral("Demo business on this computer: sign in with %1 and the code %2")
+        .arg(staff ? parts.at(2) : parts.at(0), parts.at(1));
 }
 
 namespace {
@@ -198,7 +206,8 @@ QWidget* demoLine(AuthController* c, Qt::Alignment align) {
 LoginView::LoginView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("LoginView"));
     AuthController* c = ensureAuthController();
-    showBySize(this, [c] { return new LoginLargeScreen(c); }, [c] { return new LoginMobileView(c); });
+    showBySize(
+        this, [c] { return new LoginLargeScreen(c); }, [c] { return new LoginMobileView(c); });
 }
 
 LoginLargeScreen::LoginLargeScreen(AuthController* c, QWidget* parent) : QWidget(parent) {

@@ -3,8 +3,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
@@ -45,9 +45,10 @@ QWidget* badge(const QString& text) {
     auto* label = new QLabel(text);
     label->setObjectName(QStringLiteral("badge"));
     label->setFont(appFont(10, 600));
-    const QString color = text == QLatin1String("Expired") ? QStringLiteral("#E5484D")
-                                                           : ThemeHelper::primaryColor().name();
-    label->setStyleSheet(QStringLiteral("QLabel{color:white;background:%1;border-radius:6px;padding:1px 7px;}").arg(color));
+    const QString color =
+        text == QLatin1String("Expired") ? QStringLiteral("#E5484D") : ThemeHelper::primaryColor().name();
+    label->setStyleSheet(
+        QStringLiteral("QLabel{color:white;background:%1;border-radius:6px;padding:1px 7px;}").arg(color));
     label->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     return label;
 }
@@ -88,8 +89,11 @@ QWidget* sessionRow(AuthController* c, int index, bool small) {
     auto* arrow = new QLabel;
     arrow->setPixmap(iconPixmap(IconKind::arrowRight, inkColor(), 16));
     layout->addWidget(arrow);
-    auto* more = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c, index, small] { openRenameDialog(c, index, small); },
-                                   .title = QStringLiteral("⋮"), .size = 16, .titleWeight = 700});
+    auto* more = new IconButtonV2({.bgColor = Qt::transparent,
+                                   .onTap = [c, index, small] { openRenameDialog(c, index, small); },
+                                   .title = QStringLiteral("⋮"),
+                                   .size = 16,
+                                   .titleWeight = 700});
     more->setObjectName(QStringLiteral("sessionMenu"));
     more->setAccessibleName(QStringLiteral("More"));
     layout->addWidget(more);
@@ -101,8 +105,9 @@ QWidget* sessionCard(AuthController* c, bool small) {
     auto* card = new QWidget;
     card->setObjectName(QStringLiteral("sessionCard"));
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(QStringLiteral("#sessionCard{background:%1;border-radius:14px;}")
-                            .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name()));
+    card->setStyleSheet(
+        QStringLiteral("#sessionCard{background:%1;border-radius:14px;}")
+            .arg(getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name()));
     auto* layout = new QVBoxLayout(card);
     layout->setContentsMargins(0, 18, 0, 0);
     layout->setSpacing(0);
@@ -160,8 +165,8 @@ void tint(QWidget* page) {
 UsersSessionView::UsersSessionView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UsersSessionView"));
     AuthController* c = ensureAuthController();
-    showBySize(this, [c] { return new UsersSessionLargeScreenView(c); },
-               [c] { return new UsersSessionSmallScreenView(c); });
+    showBySize(
+        this, [c] { return new UsersSessionLargeScreenView(c); }, [c] { return new UsersSessionSmallScreenView(c); });
     new LoadingOverlay(c->isLoading, this);
 }
 
@@ -226,10 +231,13 @@ void openRenameDialog(AuthController* c, int index, bool small) {
         field->setObjectName(QStringLiteral("accountNameField"));
         layout->addWidget(new FormChildWithTitle(QStringLiteral("Account name"), field));
         auto* row = new QHBoxLayout;
-        auto* remove = new IconButtonV2({.bgColor = QColor::fromRgba(palette::kAccent), .titleColor = QColor(Qt::white),
+        auto* remove = new IconButtonV2({.bgColor = QColor::fromRgba(palette::kAccent),
+                                         .titleColor = QColor(Qt::white),
                                          .iconColor = QColor(Qt::white),
                                          .onTap = [c, index] { c->sessionDeleteHandler(index); },
-                                         .title = QStringLiteral("Remove"), .icon = IconKind::remove, .gap = 6,
+                                         .title = QStringLiteral("Remove"),
+                                         .icon = IconKind::remove,
+                                         .gap = 6,
                                          .verticalPadding = 10});
         remove->setObjectName(QStringLiteral("removeSession"));
         auto* save = new SaveButton(QStringLiteral("Save"), [c, index] { c->sessionNameEditingHandler(index); },

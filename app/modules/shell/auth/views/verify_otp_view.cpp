@@ -3,9 +3,9 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/auth/views/login_view.h"
 #include "app/platform/text_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/widget_style.h"
@@ -21,7 +21,9 @@
 
 namespace kemora::auth {
 
-QWidget* createVerifyOtpView() { return new VerifyOtpView; }
+QWidget* createVerifyOtpView() {
+    return new VerifyOtpView;
+}
 
 OtpBoxes::OtpBoxes(TextController* text, std::function<void()> onComplete, int boxSize, QWidget* parent)
     : QWidget(parent), m_text(text), m_onComplete(std::move(onComplete)), m_box(boxSize) {
@@ -32,7 +34,9 @@ OtpBoxes::OtpBoxes(TextController* text, std::function<void()> onComplete, int b
     text->text.subscribe(this, [this] { update(); });
 }
 
-QSize OtpBoxes::sizeHint() const { return {6 * (m_box + 8) + 8, m_box + 12}; }
+QSize OtpBoxes::sizeHint() const {
+    return {6 * (m_box + 8) + 8, m_box + 12};
+}
 
 void OtpBoxes::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -63,8 +67,10 @@ void OtpBoxes::paste(const QString& pasted) {
     // boxes from the first empty one.
     QString digits;
     for (const QChar ch : pasted)
-        if (ch.isDigit()) digits += ch;
-        else if (!ch.isSpace() && ch != QLatin1Char('-')) return;
+        if (ch.isDigit())
+            digits += ch;
+        else if (!ch.isSpace() && ch != QLatin1Char('-'))
+            return;
     if (digits.isEmpty()) return;
     // A whole code replaces what was typed; a part of one continues it.
     const QString code = digits.size() >= 6 ? digits.left(6) : QString(m_text->text.value() + digits).left(6);
@@ -102,7 +108,9 @@ void OtpBoxes::keyPressEvent(QKeyEvent* event) {
     QWidget::keyPressEvent(event);
 }
 
-void OtpBoxes::mousePressEvent(QMouseEvent*) { setFocus(Qt::MouseFocusReason); }
+void OtpBoxes::mousePressEvent(QMouseEvent*) {
+    setFocus(Qt::MouseFocusReason);
+}
 void OtpBoxes::focusInEvent(QFocusEvent* event) {
     update();
     QWidget::focusInEvent(event);
@@ -120,8 +128,12 @@ QWidget* countdownRow(AuthController* c) {
     auto* count = new QLabel;
     count->setObjectName(QStringLiteral("countdownText"));
     count->setFont(appFont(13, 500));
-    auto* resend = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [c] { c->resendOtp(); }, .title = QStringLiteral("Resend OTP"),
-                                     .icon = IconKind::refresh, .gap = 6, .showBorder = true});
+    auto* resend = new IconButtonV2({.bgColor = Qt::transparent,
+                                     .onTap = [c] { c->resendOtp(); },
+                                     .title = QStringLiteral("Resend OTP"),
+                                     .icon = IconKind::refresh,
+                                     .gap = 6,
+                                     .showBorder = true});
     resend->setObjectName(QStringLiteral("resendButton"));
     layout->addWidget(count);
     layout->addStretch();
@@ -140,10 +152,12 @@ QWidget* numberLine(AuthController* c) {
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* number = new QLabel(c->countryCodeController.text.value() + QLatin1Char(' ') + c->phoneController.text.value());
+    auto* number =
+        new QLabel(c->countryCodeController.text.value() + QLatin1Char(' ') + c->phoneController.text.value());
     number->setObjectName(QStringLiteral("enteredNumber"));
     number->setFont(appFont(15, 500));
-    auto* pencil = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::edit, .iconsize = 16});
+    auto* pencil = new IconButtonV2(
+        {.bgColor = Qt::transparent, .onTap = [] { navigatorBack(); }, .icon = IconKind::edit, .iconsize = 16});
     pencil->setObjectName(QStringLiteral("editNumber"));
     layout->addWidget(number);
     layout->addWidget(pencil);
@@ -154,7 +168,8 @@ QWidget* numberLine(AuthController* c) {
 void fillCodeColumn(QVBoxLayout* column, AuthController* c, int boxSize, bool small) {
     column->addWidget(authText(QStringLiteral("Confirm Your\nMobile Number"), small ? 24 : 26, 700));
     column->addWidget(numberLine(c));
-    auto* boxes = new OtpBoxes(&c->otpController, [c] { c->submitOtp(); }, boxSize);
+    auto* boxes = new OtpBoxes(
+        &c->otpController, [c] { c->submitOtp(); }, boxSize);
     bindFocus(boxes, &c->otpFocusNode);
     column->addWidget(boxes);
     column->addWidget(countdownRow(c));
@@ -168,7 +183,8 @@ VerifyOtpView::VerifyOtpView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("VerifyOtpView"));
     AuthController* c = ensureAuthController();
     c->startCountdown();
-    showBySize(this, [c] { return new VerifyOtpLargeView(c); }, [c] { return new VerifyOtpSmallScreenView(c); });
+    showBySize(
+        this, [c] { return new VerifyOtpLargeView(c); }, [c] { return new VerifyOtpSmallScreenView(c); });
 }
 
 VerifyOtpLargeView::VerifyOtpLargeView(AuthController* c, QWidget* parent) : QWidget(parent) {

@@ -3,12 +3,12 @@
 #include "app/data/constant.h"
 #include "app/data/constant/dial_countries.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
-#include "app/session/ui/navigation_shell_host.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/alert_helper.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
@@ -88,7 +88,9 @@ CustomInputFormField* textField(TextController* text, const QString& hint, bool 
     return small ? new CustomInputFormFieldMobile(more) : new CustomInputFormField(more);
 }
 
-QWidget* titled(const QString& title, QWidget* field) { return new FormChildWithTitle(title, field); }
+QWidget* titled(const QString& title, QWidget* field) {
+    return new FormChildWithTitle(title, field);
+}
 
 // A wide window's step: its title over a line, then its fields three to a row, each column as wide.
 void addWideStep(QVBoxLayout* column, QWidget* form, const QString& title, const QList<QWidget*>& fields) {
@@ -110,11 +112,15 @@ QWidget* personalForm(Controller* c, bool small) {
     auto* column = new QVBoxLayout(form);
     column->setContentsMargins(0, 0, 0, 0);
     const QList<QWidget*> fields{
-        titled(QStringLiteral("Email"), textField(&c->emailController, QStringLiteral("Enter Email"), small, {.keyboardType = InputKind::email})),
-        titled(QStringLiteral("Full Name"), textField(&c->fullNameController, QStringLiteral("Enter Full Name"), small)),
-        titled(QStringLiteral("Password"), textField(&c->passwordController, QStringLiteral("Enter Password"), small, {.isPassword = true})),
+        titled(QStringLiteral("Email"), textField(&c->emailController, QStringLiteral("Enter Email"), small,
+                                                  {.keyboardType = InputKind::email})),
+        titled(QStringLiteral("Full Name"),
+               textField(&c->fullNameController, QStringLiteral("Enter Full Name"), small)),
+        titled(QStringLiteral("Password"),
+               textField(&c->passwordController, QStringLiteral("Enter Password"), small, {.isPassword = true})),
         titled(QStringLiteral("Confirm Password"),
-               textField(&c->confirmPasswordController, QStringLiteral("Enter Confirm Password"), small, {.isPassword = true}))};
+               textField(&c->confirmPasswordController, QStringLiteral("Enter Confirm Password"), small,
+                         {.isPassword = true}))};
     if (small) {
         for (QWidget* f : fields) column->addWidget(f);
     } else {
@@ -133,60 +139,71 @@ QWidget* businessForm(Controller* c, bool small) {
     column->setContentsMargins(0, 0, 0, 0);
     auto& focus = c->businessFocus;
     QList<DropDownItem> currencies;
-    for (const CurrencyModel& cur : c->currencies) currencies << DropDownItem{cur.id.value_or(QString()), cur.name.value_or(QString())};
+    for (const CurrencyModel& cur : c->currencies)
+        currencies << DropDownItem{cur.id.value_or(QString()), cur.name.value_or(QString())};
     DropDownOptions currencyOptions{.isRequired = true, .currentFocus = &focus[2], .nextFocus = &focus[3]};
-    if (!c->currencyController.text.value().isEmpty()) currencyOptions.initialvalue = c->currencyController.text.value();
-    auto* currency = new CustomDropDownList(small ? QStringLiteral("Select Currency") : QString(), currencies,
-                                            [controller, small](const QString& v, FocusNode* next) {
-                                                if (!controller) return;
-                                                controller->currencyController.setText(v);
-                                                if (!small && next) next->requestFocus();
-                                            },
-                                            currencyOptions);
+    if (!c->currencyController.text.value().isEmpty())
+        currencyOptions.initialvalue = c->currencyController.text.value();
+    auto* currency = new CustomDropDownList(
+        small ? QStringLiteral("Select Currency") : QString(), currencies,
+        [controller, small](const QString& v, FocusNode* next) {
+            if (!controller) return;
+            controller->currencyController.setText(v);
+            if (!small && next) next->requestFocus();
+        },
+        currencyOptions);
     currency->setObjectName(QStringLiteral("registrationCurrency"));
     QList<DropDownItem> countries;
     for (const DialCountry& country : dialCountries()) countries << DropDownItem{country.name, country.name};
     DropDownOptions countryOptions{.currentFocus = &focus[5], .nextFocus = &focus[6]};
     if (!c->countryController.text.value().isEmpty()) countryOptions.initialvalue = c->countryController.text.value();
-    auto* country = new CustomDropDownList(QStringLiteral("Select Country"), countries,
-                                           [controller](const QString& v, FocusNode* next) {
-                                               if (!controller) return;
-                                               controller->countryController.setText(v);
-                                               if (next) next->requestFocus();
-                                           },
-                                           countryOptions);
+    auto* country = new CustomDropDownList(
+        QStringLiteral("Select Country"), countries,
+        [controller](const QString& v, FocusNode* next) {
+            if (!controller) return;
+            controller->countryController.setText(v);
+            if (next) next->requestFocus();
+        },
+        countryOptions);
     country->setObjectName(QStringLiteral("registrationCountry"));
     QList<DropDownItem> states;
     for (const auto& [code, name] : indianStateList()) states << DropDownItem{code, name};
     DropDownOptions stateOptions{.currentFocus = &focus[6], .nextFocus = &focus[7]};
     if (!c->stateCodeController.text.value().isEmpty()) stateOptions.initialvalue = c->stateCodeController.text.value();
-    auto* state = new CustomDropDownList(QStringLiteral("Select Sate"), states,
-                                         [controller](const QString& code, FocusNode* next) {
-                                             if (!controller) return;
-                                             controller->chooseState(code);
-                                             if (next) next->requestFocus();
-                                         },
-                                         stateOptions);
+    auto* state = new CustomDropDownList(
+        QStringLiteral("Select Sate"), states,
+        [controller](const QString& code, FocusNode* next) {
+            if (!controller) return;
+            controller->chooseState(code);
+            if (next) next->requestFocus();
+        },
+        stateOptions);
     state->setObjectName(QStringLiteral("registrationState"));
-    auto* stateCode = textField(&c->stateCodeController, QStringLiteral("(auto)"), small, {.isStatic = true, .required = false});
+    auto* stateCode =
+        textField(&c->stateCodeController, QStringLiteral("(auto)"), small, {.isStatic = true, .required = false});
     if (!small) stateCode->lineEdit()->setPlaceholderText(QStringLiteral("(auto)"));
     const QList<QWidget*> fields{
         titled(QStringLiteral("Business Name"),
-               textField(&c->businessNameController, QStringLiteral("Enter Business Name"), small, {.focusNode = &focus[0], .nextfocusNode = &focus[1]})),
+               textField(&c->businessNameController, QStringLiteral("Enter Business Name"), small,
+                         {.focusNode = &focus[0], .nextfocusNode = &focus[1]})),
         titled(QStringLiteral("GST No"),
-               textField(&c->gstController, QStringLiteral("Enter GST No"), small, {.focusNode = &focus[1], .nextfocusNode = &focus[2], .required = false})),
+               textField(&c->gstController, QStringLiteral("Enter GST No"), small,
+                         {.focusNode = &focus[1], .nextfocusNode = &focus[2], .required = false})),
         titled(QStringLiteral("Currency"), currency),
         titled(QStringLiteral("Address"),
-               textField(&c->addressController, QStringLiteral("Enter Address"), small, {.focusNode = &focus[3], .nextfocusNode = &focus[4], .required = false})),
+               textField(&c->addressController, QStringLiteral("Enter Address"), small,
+                         {.focusNode = &focus[3], .nextfocusNode = &focus[4], .required = false})),
         titled(QStringLiteral("Land Mark"),
-               textField(&c->landmarkController, QStringLiteral("Enter Land Mark"), small, {.focusNode = &focus[4], .nextfocusNode = &focus[5], .required = false})),
+               textField(&c->landmarkController, QStringLiteral("Enter Land Mark"), small,
+                         {.focusNode = &focus[4], .nextfocusNode = &focus[5], .required = false})),
         titled(QStringLiteral("Country"), country),
         titled(QStringLiteral("State"), state),
         titled(QStringLiteral("State Code"), stateCode),
-        titled(QStringLiteral("Pin Code"),
-               textField(&c->pincodeController, QStringLiteral("Enter Pin Code"), small,
-                         {.focusNode = &focus[7], .required = false, .keyboardType = InputKind::number,
-                          .inputformatter = {&Controller::pincodeInput}}))};
+        titled(QStringLiteral("Pin Code"), textField(&c->pincodeController, QStringLiteral("Enter Pin Code"), small,
+                                                     {.focusNode = &focus[7],
+                                                      .required = false,
+                                                      .keyboardType = InputKind::number,
+                                                      .inputformatter = {&Controller::pincodeInput}}))};
     if (small) {
         for (int i = 0; i < fields.size(); ++i) {
             if (i == 6) {  // "State" and "State Code" side by side
@@ -218,7 +235,10 @@ void showStepForm(QVBoxLayout* host, Controller* c, bool small) {
 QWidget* nextButton(Controller* c, bool expand, QWidget* parent) {
     QPointer<Controller> controller(c);
     auto* next = new SaveButton(c->currentStep.value() == 0 ? QStringLiteral("Next") : QStringLiteral("Submit"),
-                                [controller] { if (controller) controller->nextHandler(); }, {.width = 200, .height = 45, .expand = expand});
+                                [controller] {
+                                    if (controller) controller->nextHandler();
+                                },
+                                {.width = 200, .height = 45, .expand = expand});
     next->setObjectName(QStringLiteral("registrationNext"));
     next->setParent(parent);
     return next;
@@ -233,13 +253,16 @@ QWidget* largeLayout(Controller* c) {
     auto* bar = new QFrame(page);
     bar->setObjectName(QStringLiteral("registrationTopBar"));
     bar->setFixedHeight(56);
-    bar->setStyleSheet(QStringLiteral("#registrationTopBar { border-bottom: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    bar->setStyleSheet(QStringLiteral("#registrationTopBar { border-bottom: 1px solid %1; }")
+                           .arg(ThemeHelper::getCommenBorderColor().name()));
     auto* barRow = new QHBoxLayout(bar);
     barRow->setContentsMargins(16, 0, 16, 0);
     barRow->addSpacing(32);
-    barRow->addWidget(registrationText(QStringLiteral("Business Registration"), 1.4, 600, bar, QStringLiteral("registrationTitle")), 1,
-                      Qt::AlignCenter);
-    barRow->addWidget(new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(), AccountMenuActions::session(), bar));
+    barRow->addWidget(
+        registrationText(QStringLiteral("Business Registration"), 1.4, 600, bar, QStringLiteral("registrationTitle")),
+        1, Qt::AlignCenter);
+    barRow->addWidget(
+        new AccountButtonLarge({.width = 32, .height = 32}, navigationShellHost(), AccountMenuActions::session(), bar));
     column->addWidget(bar);
 
     auto* panels = new QHBoxLayout;
@@ -248,7 +271,8 @@ QWidget* largeLayout(Controller* c) {
     auto* left = new QFrame(page);
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->addWidget(registrationText(QStringLiteral("Business Registration From"), 1.5, 700, left));
-    leftColumn->addWidget(registrationText(QStringLiteral("Streamline Your Success: Quick and Easy Business Registration"), 1.0, 400, left));
+    leftColumn->addWidget(registrationText(
+        QStringLiteral("Streamline Your Success: Quick and Easy Business Registration"), 1.0, 400, left));
     auto* divider = new QFrame(left);
     divider->setFrameShape(QFrame::HLine);
     leftColumn->addWidget(divider);
@@ -267,13 +291,15 @@ QWidget* largeLayout(Controller* c) {
     help->addWidget(registrationText(QStringLiteral("Kemora"), 1.3, 700, left));
     help->addStretch(1);
     help->addWidget(registrationText(QStringLiteral("How Can Help You"), 1.0, 500, left));
-    help->addWidget(new RoundedIconButton(IconKind::chat, {.circleColor = ThemeHelper::primaryColor(), .tooltip = QStringLiteral("Help")}, left));
+    help->addWidget(new RoundedIconButton(
+        IconKind::chat, {.circleColor = ThemeHelper::primaryColor(), .tooltip = QStringLiteral("Help")}, left));
     leftColumn->addLayout(help);
     panels->addWidget(left, 2);
 
     auto* card = new QFrame(page);
     card->setObjectName(QStringLiteral("registrationCard"));
-    card->setStyleSheet(QStringLiteral("#registrationCard { border: 1px solid %1; border-radius: 10px; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    card->setStyleSheet(QStringLiteral("#registrationCard { border: 1px solid %1; border-radius: 10px; }")
+                            .arg(ThemeHelper::getCommenBorderColor().name()));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(20, 16, 20, 16);
     auto* formHost = new QVBoxLayout;
@@ -283,7 +309,11 @@ QWidget* largeLayout(Controller* c) {
     buttons->addStretch(1);
     if (step >= 1) {
         QPointer<Controller> controller(c);
-        auto* back = new CancelButton([controller] { if (controller) controller->backHandler(); }, QStringLiteral("Back"));
+        auto* back = new CancelButton(
+            [controller] {
+                if (controller) controller->backHandler();
+            },
+            QStringLiteral("Back"));
         back->setObjectName(QStringLiteral("registrationBack"));
         back->setParent(card);
         buttons->addWidget(back);
@@ -303,9 +333,11 @@ QWidget* smallLayout(Controller* c) {
     auto* band = new QFrame(page);
     band->setObjectName(QStringLiteral("registrationBand"));
     band->setFixedHeight(200);
-    band->setStyleSheet(QStringLiteral("#registrationBand { background-color: %1; background-image: url(:/assets/images/bg_particle.png);"
-                                       " background-position: center; }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    band->setStyleSheet(
+        QStringLiteral(
+            "#registrationBand { background-color: %1; background-image: url(:/assets/images/bg_particle.png);"
+            " background-position: center; }")
+            .arg(ThemeHelper::primaryColor().name()));
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 10, 12, 10);
     bandRow->setAlignment(Qt::AlignTop);
@@ -322,12 +354,15 @@ QWidget* smallLayout(Controller* c) {
     picture->setParent(band);
     bandRow->addWidget(picture, 0, Qt::AlignTop);
     // Not in the layout as drawn: a user who cannot register now must still be able to sign out.
-    bandRow->addWidget(new AccountButtonMobile(navigationShellHost(), AccountMenuActions::session(), band), 0, Qt::AlignTop);
+    bandRow->addWidget(new AccountButtonMobile(navigationShellHost(), AccountMenuActions::session(), band), 0,
+                       Qt::AlignTop);
     auto* sheetFrame = new QFrame(page);
     sheetFrame->setObjectName(QStringLiteral("registrationSheet"));
     const QColor sheetColour = getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(1);
-    sheetFrame->setStyleSheet(QStringLiteral("#registrationSheet { background: %1; border-top-left-radius: 20px; border-top-right-radius: 20px; }")
-                                  .arg(sheetColour.name()));
+    sheetFrame->setStyleSheet(
+        QStringLiteral(
+            "#registrationSheet { background: %1; border-top-left-radius: 20px; border-top-right-radius: 20px; }")
+            .arg(sheetColour.name()));
     auto* column = new QVBoxLayout(sheetFrame);
     column->setContentsMargins(0, 8, 0, 0);
     column->setSpacing(0);
@@ -410,7 +445,8 @@ BusinessRegistrationView::BusinessRegistrationView(QWidget* parent) : QWidget(pa
     Controller* c = r.find<Controller>();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ResponsiveWidget([c] { return static_cast<QWidget*>(new RegistrationPage(c, false)); }, nullptr,
+    layout->addWidget(new ResponsiveWidget([c] { return static_cast<QWidget*>(new RegistrationPage(c, false)); },
+                                           nullptr,
                                            [c] { return static_cast<QWidget*>(new RegistrationPage(c, true)); }, this));
     // While the registration runs the veil takes every click.
     new kemora::LoadingOverlay(c->isLoading, this);

@@ -23,16 +23,22 @@ using shell_kit::ChatList;
 using shell_kit::makeReplyBar;
 using shell_kit::makeSquareBackButton;
 using shell_kit::ReplyCaht;
-using shell_kit::SampleContact;
 using shell_kit::sampleAvatar;
+using shell_kit::SampleContact;
 using shell_kit::SendCaht;
 using shell_kit::StatusSectionWidget;
 
 namespace {
 
-bool cvLight() { return getThemeStatus(); }
-QColor cvInk() { return cvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
-QColor cvSurface() { return cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
+bool cvLight() {
+    return getThemeStatus();
+}
+QColor cvInk() {
+    return cvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
+QColor cvSurface() {
+    return cvLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
 
 QScrollArea* cvScrolling(QWidget* content, QWidget* parent) {
     QScrollArea* scroll = plainScroll(content, parent);
@@ -59,14 +65,16 @@ QWidget* cvContactRows(QWidget* parent) {
     auto* column = new QVBoxLayout(box);
     column->setSpacing(14);
     const QList<std::tuple<IconKind, QString, QString>> rows{{IconKind::mail, "Email", SampleContact::email()},
-                                                              {IconKind::phone, "Phone No", SampleContact::phone()},
-                                                              {IconKind::location, "Address", SampleContact::address()}};
+                                                             {IconKind::phone, "Phone No", SampleContact::phone()},
+                                                             {IconKind::location, "Address", SampleContact::address()}};
     for (const auto& [icon, title, value] : rows) {
         auto* row = new QHBoxLayout;
-        auto* circle = new RoundedIconButton(icon, {.iconColor = ThemeHelper::primaryColor(),
-                                                    .circleColor = cvLight() ? QColor(124, 94, 233, 26) : ThemeHelper::getDarkThemeColor(3),
-                                                    .disabled = true},
-                                             box);
+        auto* circle = new RoundedIconButton(
+            icon,
+            {.iconColor = ThemeHelper::primaryColor(),
+             .circleColor = cvLight() ? QColor(124, 94, 233, 26) : ThemeHelper::getDarkThemeColor(3),
+             .disabled = true},
+            box);
         row->addWidget(circle);
         auto* texts = new QVBoxLayout;
         texts->addWidget(inkLabel(title, 12, Qt::gray, 400, box));
@@ -135,7 +143,8 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     head->addWidget(inkLabel(QStringLiteral("Active Users"), 16, cvInk(), 600, left), 1);
     leftColumn->addLayout(head);
     leftColumn->addWidget(new StatusSectionWidget(false, left));
-    auto* search = new CustomInputFormField({.hintText = QStringLiteral("Search..."), .prefixIcon = IconKind::search}, left);
+    auto* search =
+        new CustomInputFormField({.hintText = QStringLiteral("Search..."), .prefixIcon = IconKind::search}, left);
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(20, 0, 20, 0);
     searchRow->addWidget(search);
@@ -168,7 +177,8 @@ ChatLargeScreenViewView::ChatLargeScreenViewView(QWidget* parent) : QWidget(pare
     auto* messages = filledArea(cvLight() ? tint : ThemeHelper::getDarkThemeColor(2), right);
     auto* messagesColumn = new QVBoxLayout(messages);
     messagesColumn->setContentsMargins(0, 0, 0, 0);
-    messagesColumn->addWidget(cvScrolling(cvConversation(QStringLiteral("I'm doing well, thank you! How can I help you today?"), messages), messages));
+    messagesColumn->addWidget(cvScrolling(
+        cvConversation(QStringLiteral("I'm doing well, thank you! How can I help you today?"), messages), messages));
     rightColumn->addWidget(messages, 1);
     rightColumn->addWidget(makeReplyBar(right));
     row->addWidget(right, 4);
@@ -192,11 +202,12 @@ ChatSmallScreenViewView::ChatSmallScreenViewView(QWidget* parent) : QWidget(pare
     auto* sheetColumn = new QVBoxLayout(sheet);
     sheetColumn->setContentsMargins(16, 10, 16, 0);
     auto* pills = new QHBoxLayout;
-    pills->addWidget(new RoundedIconButtonMobile(IconKind::edit, Qt::transparent, ThemeHelper::primaryColor(), [] {}, {}, 20,
-                                                 nullptr, 8, sheet));
+    pills->addWidget(new RoundedIconButtonMobile(
+        IconKind::edit, Qt::transparent, ThemeHelper::primaryColor(), [] {}, {}, 20, nullptr, 8, sheet));
     pills->addStretch();
     auto* direct = inkLabel(QStringLiteral("Direct Message"), 12, Qt::white, 500, sheet);
-    direct->setStyleSheet(QStringLiteral("background: %1; border-radius: 14px; padding: 6px 12px;").arg(ThemeHelper::primaryColor().name()));
+    direct->setStyleSheet(QStringLiteral("background: %1; border-radius: 14px; padding: 6px 12px;")
+                              .arg(ThemeHelper::primaryColor().name()));
     pills->addWidget(direct);
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.1);
@@ -229,9 +240,13 @@ ChatMobileView::ChatMobileView(QWidget* parent) : QWidget(parent) {
     online->addStretch();
     names->addLayout(online);
     row->addLayout(names, 1);
-    auto* menu = new RoundedIconButtonMobile(IconKind::menu, Qt::transparent, Qt::white, [] {
-        if (Navigator* nav = Navigator::instance()) auto opening = nav->push([] { return new ChatProfileMobileView; });
-    }, QStringLiteral("Profile"), 20, nullptr, 8, bar);
+    auto* menu = new RoundedIconButtonMobile(
+        IconKind::menu, Qt::transparent, Qt::white,
+        [] {
+            if (Navigator* nav = Navigator::instance())
+                auto opening = nav->push([] { return new ChatProfileMobileView; });
+        },
+        QStringLiteral("Profile"), 20, nullptr, 8, bar);
     menu->setObjectName(QStringLiteral("profileMenu"));
     row->addWidget(menu);
     column->addWidget(bar);

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 
 namespace kemora {
 

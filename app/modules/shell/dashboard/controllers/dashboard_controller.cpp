@@ -2,9 +2,9 @@
 
 #include "app/data/api/services/reports_services.h"
 #include "app/helpers/avathar_helper.h"
-#include "app/platform/session_access.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"
+#include "app/platform/session_access.h"
 #include "app/platform/timing.h"
 
 #include <QPointer>
@@ -12,14 +12,17 @@
 
 namespace kemora {
 
-double DashboardController::_parseDouble(const QJsonValue& value) { return dashboardNumber(value); }
+double DashboardController::_parseDouble(const QJsonValue& value) {
+    return dashboardNumber(value);
+}
 
 QCoro::Task<> DashboardController::getDashboardData() {
     QPointer<DashboardController> self(this);
     const quint64 request = ++m_latestRequest;
     isLoading.set(true);
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
-    auto call = ReportsServices::getDashboardSummary({.from = today, .to = today, .locationId = SessionAccess::currentLocationId()});
+    auto call = ReportsServices::getDashboardSummary(
+        {.from = today, .to = today, .locationId = SessionAccess::currentLocationId()});
     const std::optional<QJsonValue> answer = co_await std::move(call);
     // An older answer (a location switch or a second refresh came meanwhile) is dropped.
     if (!self || request != m_latestRequest) co_return;
@@ -57,9 +60,13 @@ void DashboardController::assignValues(const QJsonObject& data) {
     findMaxYAxisValue();
 }
 
-void DashboardController::findMaxYAxisValue() { maxYAxisValue.set(sales_graph::axisTop(sevenDaysSalesReport.value())); }
+void DashboardController::findMaxYAxisValue() {
+    maxYAxisValue.set(sales_graph::axisTop(sevenDaysSalesReport.value()));
+}
 
-QList<QPointF> DashboardController::getSpots() const { return sales_graph::spots(sevenDaysSalesReport.value()); }
+QList<QPointF> DashboardController::getSpots() const {
+    return sales_graph::spots(sevenDaysSalesReport.value());
+}
 
 QList<SaleModel> DashboardController::sales() const {
     if (!ShellHooks::installed.sales) return {};

@@ -114,14 +114,18 @@ QJsonObject ExpenseLine::toJson() const {
     return o;
 }
 
-QList<TopProduct> topProductFromJson(const QByteArray& text) { return listFromText<TopProduct>(text); }
-QList<TopCustomer> topCustomerFromJson(const QByteArray& text) { return listFromText<TopCustomer>(text); }
-QList<ExpenseLine> expenseLinesFromJson(const QByteArray& text) { return listFromText<ExpenseLine>(text); }
+QList<TopProduct> topProductFromJson(const QByteArray& text) {
+    return listFromText<TopProduct>(text);
+}
+QList<TopCustomer> topCustomerFromJson(const QByteArray& text) {
+    return listFromText<TopCustomer>(text);
+}
+QList<ExpenseLine> expenseLinesFromJson(const QByteArray& text) {
+    return listFromText<ExpenseLine>(text);
+}
 
 DashboardReport DashboardReport::fromJson(const QJsonObject& data) {
-    auto figure = [](const QJsonObject& o, const char* key) {
-        return dashboardNumber(o.value(QLatin1String(key)));
-    };
+    auto figure = [](const QJsonObject& o, const char* key) { return dashboardNumber(o.value(QLatin1String(key))); };
     DashboardReport r;
     const QJsonObject sales = data.value(QLatin1String("totalSales")).toObject();
     const QJsonObject purchases = data.value(QLatin1String("totalPurchases")).toObject();

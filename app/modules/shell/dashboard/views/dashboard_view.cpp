@@ -3,15 +3,15 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/dashboard/widgets/carosal_slider.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
+#include "app/modules/shell/kit/controllers/shell_hooks.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
@@ -124,12 +124,14 @@ QWidget* separatedList(const QList<QWidget*>& rows) {
 
 QList<QWidget*> customerRows(const DashboardController* c) {
     QList<QWidget*> rows;
-    for (const TopCustomer& t : c->topCustomers.value()) rows << new TopCustomerWidget(t, AvatharHelper::getRandomColor());
+    for (const TopCustomer& t : c->topCustomers.value())
+        rows << new TopCustomerWidget(t, AvatharHelper::getRandomColor());
     return rows;
 }
 QList<QWidget*> productRows(const DashboardController* c) {
     QList<QWidget*> rows;
-    for (const TopProduct& t : c->topProducts.value()) rows << new TopProductsWidgets(t, AvatharHelper::getRandomColor());
+    for (const TopProduct& t : c->topProducts.value())
+        rows << new TopProductsWidgets(t, AvatharHelper::getRandomColor());
     return rows;
 }
 
@@ -148,7 +150,8 @@ QWidget* recentSalesList(const DashboardController* c) {
     for (const SaleModel& sale : c->sales()) {
         const QString name = sale.customer ? sale.customer->name.value_or(QString()) : QString();
         const QString date = sale.saleDate ? sale.saleDate->toString(QStringLiteral("dd-MM-yyyy")) : QString();
-        v->addWidget(new RecentListTile(name, date, symbol + dashboardFigure(sale.finalTotal.value_or(0)) + QStringLiteral("/-")));
+        v->addWidget(new RecentListTile(name, date,
+                                        symbol + dashboardFigure(sale.finalTotal.value_or(0)) + QStringLiteral("/-")));
     }
     v->addStretch();
     area->setWidget(inner);
@@ -171,7 +174,6 @@ void subscribeAll(QObject* context, const std::function<void()>& rebuild) {
     if (hooks.watchSales) hooks.watchSales(context, rebuild);
     if (hooks.watchPaymentAccounts) hooks.watchPaymentAccounts(context, rebuild);
 }
-
 
 // The veil over the page while the report loads: the primary colour at 10 % and the program's
 // icon ringed by a turning arc.
@@ -263,7 +265,8 @@ QWidget* DashboardView::getAccessDenied() {
     outer->setAlignment(Qt::AlignCenter);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("greetingCard"));
-    card->setStyleSheet(QStringLiteral("#greetingCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
+    card->setStyleSheet(
+        QStringLiteral("#greetingCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(30, 30, 30, 30);
     v->setSpacing(10);
@@ -296,7 +299,8 @@ QWidget* DashboardView::getAccessDenied() {
     hello->addWidget(text(s ? s->user().name.value_or(QString()) : QString(), 22, 500, accent));
     hello->addWidget(text(QStringLiteral("!"), 22));
     v->addLayout(hello);
-    auto* welcome = text(QStringLiteral("Welcome Back To ") + (s ? s->business().name.value_or(QString()) : QString()), 15);
+    auto* welcome =
+        text(QStringLiteral("Welcome Back To ") + (s ? s->business().name.value_or(QString()) : QString()), 15);
     welcome->setAlignment(Qt::AlignCenter);
     v->addWidget(welcome);
     auto* gateway = text(QStringLiteral("Your Gateway to Essential Operations"), 12, 400, Qt::gray);
@@ -324,7 +328,8 @@ DashboardPage::DashboardPage(QWidget* parent) : QWidget(parent) {
 void DashboardPage::start() {
     subscribeAll(this, [this] { scheduleRebuild(); });
     // The panels take the theme's colours when they are built.
-    if (UserstateController* s = dashboardSession()) connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
+    if (UserstateController* s = dashboardSession())
+        connect(s, &UserstateController::themeChanged, this, [this] { scheduleRebuild(); });
     rebuild();
 }
 
@@ -410,10 +415,18 @@ QWidget* DashboardLargeScreenView::buildContent() {
 
     auto* cards = new QHBoxLayout;
     cards->setSpacing(15);
-    cards->addWidget(new DashBoardCardV2(kGreen, QStringLiteral("Sales"), dashboardFigure(c->salesAmount()), DashGlyph::sales, symbol), 1);
-    cards->addWidget(new DashBoardCardV2(kOrange, QStringLiteral("Sales Due"), dashboardFigure(c->salesDues()), DashGlyph::sales, symbol), 1);
-    cards->addWidget(new DashBoardCardV2(kGreen, QStringLiteral("Purchases"), dashboardFigure(c->purchasesAmount()), DashGlyph::purchases, symbol), 1);
-    cards->addWidget(new DashBoardCardV2(kOrange, QStringLiteral("Purchases Due"), dashboardFigure(c->purchasesDues()), DashGlyph::purchases, symbol), 1);
+    cards->addWidget(new DashBoardCardV2(kGreen, QStringLiteral("Sales"), dashboardFigure(c->salesAmount()),
+                                         DashGlyph::sales, symbol),
+                     1);
+    cards->addWidget(new DashBoardCardV2(kOrange, QStringLiteral("Sales Due"), dashboardFigure(c->salesDues()),
+                                         DashGlyph::sales, symbol),
+                     1);
+    cards->addWidget(new DashBoardCardV2(kGreen, QStringLiteral("Purchases"), dashboardFigure(c->purchasesAmount()),
+                                         DashGlyph::purchases, symbol),
+                     1);
+    cards->addWidget(new DashBoardCardV2(kOrange, QStringLiteral("Purchases Due"), dashboardFigure(c->purchasesDues()),
+                                         DashGlyph::purchases, symbol),
+                     1);
     v->addLayout(cards);
 
     auto* halves = new QHBoxLayout;
@@ -421,12 +434,22 @@ QWidget* DashboardLargeScreenView::buildContent() {
     auto* flow = new QWidget;
     auto* flowGrid = new QGridLayout(flow);
     flowGrid->setContentsMargins(15, 15, 15, 15);
-    flowGrid->addWidget(revenueRow(DashGlyph::cashIn, kGreen, c->totalCashDr(), QStringLiteral("Total Cash Collected"), false), 0, 0);
-    flowGrid->addWidget(revenueRow(DashGlyph::cashOut, kRed, c->totalCashCr(), QStringLiteral("Total Cash Payment"), false), 1, 0);
-    flowGrid->addWidget(revenueRow(DashGlyph::balance, kBlue, c->currentCashBalance(), QStringLiteral("Total Cash Balance (as on)"), false), 2, 0);
-    flowGrid->addWidget(revenueRow(DashGlyph::bankIn, kCyan, c->totalBankDr(), QStringLiteral("Total Collection in bank "), false), 0, 1);
-    flowGrid->addWidget(revenueRow(DashGlyph::bankOut, kOrange, c->totalBankCr(), QStringLiteral("Total Payment From Bank"), false), 1, 1);
-    flowGrid->addWidget(revenueRow(DashGlyph::balance, kPurple, c->currentBankBalance(), QStringLiteral("Total Bank Balance (as on)"), false), 2, 1);
+    flowGrid->addWidget(
+        revenueRow(DashGlyph::cashIn, kGreen, c->totalCashDr(), QStringLiteral("Total Cash Collected"), false), 0, 0);
+    flowGrid->addWidget(
+        revenueRow(DashGlyph::cashOut, kRed, c->totalCashCr(), QStringLiteral("Total Cash Payment"), false), 1, 0);
+    flowGrid->addWidget(revenueRow(DashGlyph::balance, kBlue, c->currentCashBalance(),
+                                   QStringLiteral("Total Cash Balance (as on)"), false),
+                        2, 0);
+    flowGrid->addWidget(
+        revenueRow(DashGlyph::bankIn, kCyan, c->totalBankDr(), QStringLiteral("Total Collection in bank "), false), 0,
+        1);
+    flowGrid->addWidget(
+        revenueRow(DashGlyph::bankOut, kOrange, c->totalBankCr(), QStringLiteral("Total Payment From Bank"), false), 1,
+        1);
+    flowGrid->addWidget(revenueRow(DashGlyph::balance, kPurple, c->currentBankBalance(),
+                                   QStringLiteral("Total Bank Balance (as on)"), false),
+                        2, 1);
     halves->addWidget(new DashboardWidgetWrapper(QStringLiteral("Revenue Flow"), refreshButton(), flow, 300), 1);
 
     auto* right = new QVBoxLayout;
@@ -434,22 +457,29 @@ QWidget* DashboardLargeScreenView::buildContent() {
     auto* manage = new QWidget;
     auto* manageGrid = new QGridLayout(manage);
     manageGrid->setContentsMargins(15, 15, 15, 15);
-    manageGrid->addWidget(revenueRow(DashGlyph::payable, kRed, c->totalPayableAmount(), QStringLiteral("Expected Payable"), false), 0, 0);
-    manageGrid->addWidget(revenueRow(DashGlyph::profit, kGreen, c->grossProfit(), QStringLiteral("Gross Profit"), false), 1, 0);
-    manageGrid->addWidget(revenueRow(DashGlyph::receivable, kBlue, c->totalReceivableAmount(), QStringLiteral("Expected Receivable"), false), 0, 1);
-    manageGrid->addWidget(revenueRow(DashGlyph::profit, kPurple, c->netProfit(), QStringLiteral("Net Profit"), false), 1, 1);
+    manageGrid->addWidget(
+        revenueRow(DashGlyph::payable, kRed, c->totalPayableAmount(), QStringLiteral("Expected Payable"), false), 0, 0);
+    manageGrid->addWidget(
+        revenueRow(DashGlyph::profit, kGreen, c->grossProfit(), QStringLiteral("Gross Profit"), false), 1, 0);
+    manageGrid->addWidget(revenueRow(DashGlyph::receivable, kBlue, c->totalReceivableAmount(),
+                                     QStringLiteral("Expected Receivable"), false),
+                          0, 1);
+    manageGrid->addWidget(revenueRow(DashGlyph::profit, kPurple, c->netProfit(), QStringLiteral("Net Profit"), false),
+                          1, 1);
     right->addWidget(new DashboardWidgetWrapper(QStringLiteral("Revenue Management"), nullptr, manage, 250));
     UserstateController* s = dashboardSession();
     const auto& partner = s ? s->business().parentResellerPartner : Box<KemoraPartnerModel>();
     if (partner && partner->id) {
         auto* card = new QFrame;
         card->setObjectName(QStringLiteral("partnerCard"));
-        card->setStyleSheet(QStringLiteral("#partnerCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
+        card->setStyleSheet(
+            QStringLiteral("#partnerCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
         auto* h = new QHBoxLayout(card);
         h->setContentsMargins(15, 5, 15, 5);
         auto* words = new QVBoxLayout;
         words->addWidget(text(QStringLiteral("Powered By"), 14));
-        words->addWidget(text(QStringLiteral("Exclusive access for ") + partner->companyName.value_or(QString()), 12, 400, Qt::gray));
+        words->addWidget(text(QStringLiteral("Exclusive access for ") + partner->companyName.value_or(QString()), 12,
+                              400, Qt::gray));
         h->addLayout(words, 1);
         auto* logo = new NetworkImage(partner->logoLight.value_or(QString()), QSize(200, 60), &paintImagePlaceholder);
         logo->setAlignment(Qt::AlignRight);
@@ -462,9 +492,13 @@ QWidget* DashboardLargeScreenView::buildContent() {
 
     auto* three = new QHBoxLayout;
     three->setSpacing(15);
-    three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Top Customers"), nullptr, separatedList(customerRows(c)), 360), 2);
-    three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Trending Products"), nullptr, separatedList(productRows(c)), 360), 2);
-    three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Expenses"), nullptr, new PieChartDashboard(false), 360), 3);
+    three->addWidget(
+        new DashboardWidgetWrapper(QStringLiteral("Top Customers"), nullptr, separatedList(customerRows(c)), 360), 2);
+    three->addWidget(
+        new DashboardWidgetWrapper(QStringLiteral("Trending Products"), nullptr, separatedList(productRows(c)), 360),
+        2);
+    three->addWidget(new DashboardWidgetWrapper(QStringLiteral("Expenses"), nullptr, new PieChartDashboard(false), 360),
+                     3);
     v->addLayout(three);
 
     const int panelHeight = int(windowHeight() / 2.2);
@@ -510,8 +544,9 @@ QWidget* DashboardMobileView::buildContent() {
         const QList<QColor> themed = ThemeHelper::getDashBoardGradientColors();
         if (themed.size() == 2 && themed.at(0).isValid() && themed.at(0).alpha() > 0) gradient = themed;
     }
-    header->setStyleSheet(QStringLiteral("#dashboardHeader{background:qlineargradient(x1:0,y1:0,x2:1,y2:1,stop:0 %1,stop:1 %2);}")
-                              .arg(gradient.at(0).name(), gradient.at(1).name()));
+    header->setStyleSheet(
+        QStringLiteral("#dashboardHeader{background:qlineargradient(x1:0,y1:0,x2:1,y2:1,stop:0 %1,stop:1 %2);}")
+            .arg(gradient.at(0).name(), gradient.at(1).name()));
     auto* hv = new QVBoxLayout(header);
     hv->setContentsMargins(20, 20, 20, 20);
     auto* top = new QHBoxLayout;
@@ -522,7 +557,8 @@ QWidget* DashboardMobileView::buildContent() {
     top->addLayout(words, 1);
     auto* side = new QVBoxLayout;
     QWidget* refresh = refreshButton(Qt::white);
-    refresh->setStyleSheet(QStringLiteral("QPushButton{background:rgba(255,255,255,50);border-radius:6px;padding:4px;}"));
+    refresh->setStyleSheet(
+        QStringLiteral("QPushButton{background:rgba(255,255,255,50);border-radius:6px;padding:4px;}"));
     side->addWidget(refresh, 0, Qt::AlignRight);
     auto* reports = new QPushButton;
     reports->setObjectName(QStringLiteral("reportsShortcut"));
@@ -554,8 +590,9 @@ QWidget* DashboardMobileView::buildContent() {
     auto card = [&](QWidget* inner, int margins = 10) {
         auto* f = new QFrame;
         f->setObjectName(QStringLiteral("mobileCard"));
-        f->setStyleSheet(QStringLiteral("#mobileCard{background:%1;border:1px solid %2;border-radius:10px;}")
-                             .arg(dashboardPanelColor().name(), getBorderColor(getThemeStatus(), true).name(QColor::HexArgb)));
+        f->setStyleSheet(
+            QStringLiteral("#mobileCard{background:%1;border:1px solid %2;border-radius:10px;}")
+                .arg(dashboardPanelColor().name(), getBorderColor(getThemeStatus(), true).name(QColor::HexArgb)));
         auto* l = new QVBoxLayout(f);
         l->setContentsMargins(margins, margins, margins, margins);
         l->addWidget(inner);
@@ -570,18 +607,21 @@ QWidget* DashboardMobileView::buildContent() {
         cash = balance(QStringLiteral("Cash-in-hand"));
         bank = balance(QStringLiteral("Bank Accounts"));
     }
-    card(separatedList({revenueRow(DashGlyph::cashIn, kGreen, c->totalCashDr(), QStringLiteral("Total Cash Collected"), true),
-                        revenueRow(DashGlyph::bankIn, kCyan, c->totalBankDr(), QStringLiteral("Total Collection in bank "), true),
-                        revenueRow(DashGlyph::cashOut, kRed, c->totalCashCr(), QStringLiteral("Total Cash Payment"), true),
-                        revenueRow(DashGlyph::bankOut, kOrange, c->totalBankCr(), QStringLiteral("Total Payment From Bank"), true),
-                        revenueRow(DashGlyph::balance, kBlue, cash, QStringLiteral("Total Cash Balance (as on) "), true),
-                        revenueRow(DashGlyph::balance, kPurple, bank, QStringLiteral("Total Bank Balance (as on)"), true)}));
+    card(separatedList(
+        {revenueRow(DashGlyph::cashIn, kGreen, c->totalCashDr(), QStringLiteral("Total Cash Collected"), true),
+         revenueRow(DashGlyph::bankIn, kCyan, c->totalBankDr(), QStringLiteral("Total Collection in bank "), true),
+         revenueRow(DashGlyph::cashOut, kRed, c->totalCashCr(), QStringLiteral("Total Cash Payment"), true),
+         revenueRow(DashGlyph::bankOut, kOrange, c->totalBankCr(), QStringLiteral("Total Payment From Bank"), true),
+         revenueRow(DashGlyph::balance, kBlue, cash, QStringLiteral("Total Cash Balance (as on) "), true),
+         revenueRow(DashGlyph::balance, kPurple, bank, QStringLiteral("Total Bank Balance (as on)"), true)}));
 
     section(QStringLiteral("Revenue Management"));
-    card(separatedList({revenueRow(DashGlyph::payable, kRed, c->totalPayableAmount(), QStringLiteral("Expected Payable"), true),
-                        revenueRow(DashGlyph::receivable, kBlue, c->totalReceivableAmount(), QStringLiteral("Expected Receivable"), true),
-                        revenueRow(DashGlyph::profit, kGreen, c->grossProfit(), QStringLiteral("Gross Profit"), true),
-                        revenueRow(DashGlyph::profit, kPurple, c->netProfit(), QStringLiteral("Net Profit"), true)}));
+    card(separatedList(
+        {revenueRow(DashGlyph::payable, kRed, c->totalPayableAmount(), QStringLiteral("Expected Payable"), true),
+         revenueRow(DashGlyph::receivable, kBlue, c->totalReceivableAmount(), QStringLiteral("Expected Receivable"),
+                    true),
+         revenueRow(DashGlyph::profit, kGreen, c->grossProfit(), QStringLiteral("Gross Profit"), true),
+         revenueRow(DashGlyph::profit, kPurple, c->netProfit(), QStringLiteral("Net Profit"), true)}));
 
     section(QStringLiteral("Top Customers"));
     card(separatedList(customerRows(c)), 0);

@@ -1,12 +1,12 @@
 #include "app/modules/shell/dashboard/widgets/carosal_slider.h"
 
-#include "app/platform/session_access.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
+#include "app/platform/session_access.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/widget_style.h"
 
@@ -22,19 +22,23 @@ namespace kemora::dashboard {
 namespace {
 
 QString bannerCurrencySymbol() {
-    auto* session = Registry::instance().isBuilt<UserstateController>() ? Registry::instance().find<UserstateController>() : nullptr;
+    auto* session = Registry::instance().isBuilt<UserstateController>()
+                        ? Registry::instance().find<UserstateController>()
+                        : nullptr;
     return session ? session->currency().symbol.value_or(QString()) : QString();
 }
 
 QWidget* bannerCard(const QString& title, double amount, const QColor& badgeColor) {
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("bannerCard"));
-    card->setStyleSheet(QStringLiteral("#bannerCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
+    card->setStyleSheet(
+        QStringLiteral("#bannerCard{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     auto* head = new QHBoxLayout;
     auto* symbol = new QLabel(bannerCurrencySymbol());
-    symbol->setStyleSheet(QStringLiteral("QLabel{color:white;background:%1;border-radius:4px;padding:1px 6px;}").arg(badgeColor.name()));
+    symbol->setStyleSheet(
+        QStringLiteral("QLabel{color:white;background:%1;border-radius:4px;padding:1px 6px;}").arg(badgeColor.name()));
     head->addWidget(symbol);
     auto* t = new QLabel(title);
     t->setFont(appFont(13));
@@ -102,9 +106,9 @@ BusinessStaticsBanner::BusinessStaticsBanner(QWidget* parent)
     connect(m_advance, &QTimer::timeout, this, [this] { showSlide((m_current + 1) % 2); });
     m_advance->start();
     if (m_controller) {
-        for (const RxBase* rx : std::initializer_list<const RxBase*>{&m_controller->isLoading, &m_controller->salesAmount,
-                                                                     &m_controller->salesDues, &m_controller->purchasesAmount,
-                                                                     &m_controller->purchasesDues})
+        for (const RxBase* rx : std::initializer_list<const RxBase*>{
+                 &m_controller->isLoading, &m_controller->salesAmount, &m_controller->salesDues,
+                 &m_controller->purchasesAmount, &m_controller->purchasesDues})
             rx->subscribe(this, [this] { rebuild(); });
     }
     rebuild();
@@ -140,8 +144,12 @@ void BusinessStaticsBanner::paintDots() {
         const bool on = i == m_current;
         m_dots.at(i)->setFixedWidth(on ? 20 : 9);
         const QColor c = on ? QColor(Qt::white) : withOpacity(ThemeHelper::primaryColor(), 0.8);
-        m_dots.at(i)->setStyleSheet(QStringLiteral("QPushButton{background:rgba(%1,%2,%3,%4);border:none;border-radius:3px;margin:0 3px;}")
-                                        .arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()));
+        m_dots.at(i)->setStyleSheet(
+            QStringLiteral("QPushButton{background:rgba(%1,%2,%3,%4);border:none;border-radius:3px;margin:0 3px;}")
+                .arg(c.red())
+                .arg(c.green())
+                .arg(c.blue())
+                .arg(c.alpha()));
     }
 }
 

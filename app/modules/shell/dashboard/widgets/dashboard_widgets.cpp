@@ -3,8 +3,8 @@
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/avathar_widgets.h"
 #include "app/platform/ui/navigator.h"
+#include "app/widgets/avathar_widgets.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/widget_style.h"
 
@@ -18,15 +18,17 @@ namespace kemora::dashboard {
 
 namespace {
 
-
 // A badge: the text in `color` on the colour at 10 %.
 QLabel* badge(const QString& text, const QColor& color) {
     auto* l = dashboardLabel(text, 12, 500, color);
-    l->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:2px 10px;}").arg(dashboardRgba(withOpacity(color, 0.1))));
+    l->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:2px 10px;}")
+                         .arg(dashboardRgba(withOpacity(color, 0.1))));
     return l;
 }
 
-QString orNA(std::optional<double> v) { return v ? dashboardFigure(*v) : QStringLiteral("N/A"); }
+QString orNA(std::optional<double> v) {
+    return v ? dashboardFigure(*v) : QStringLiteral("N/A");
+}
 
 const QColor kTrendGreen(0xFF3BCF88);
 
@@ -56,7 +58,9 @@ QWidget* trendLine(const QString& caption) {
 
 }  // namespace
 
-QString dashboardFigure(double value) { return QString::number(value, 'f', 2); }
+QString dashboardFigure(double value) {
+    return QString::number(value, 'f', 2);
+}
 
 QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size) {
     const qreal dpr = 2;
@@ -75,81 +79,81 @@ QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size) {
         p.drawPolyline(QPolygonF{to - d * 4 + n * 3, to, to - d * 4 - n * 3});
     };
     switch (glyph) {
-    case DashGlyph::sales:
-    case DashGlyph::cart:
-        p.drawPolyline(QPolygonF{{2, 4}, {5, 4}, {7.5, 15}, {18, 15}, {20.5, 7}, {6, 7}});
-        p.drawEllipse(QPointF(9, 19), 1.5, 1.5);
-        p.drawEllipse(QPointF(17, 19), 1.5, 1.5);
-        if (glyph == DashGlyph::cart) {
-            p.drawLine(QPointF(13, 8.5), QPointF(13, 13.5));
-            p.drawLine(QPointF(10.5, 11), QPointF(15.5, 11));
-        }
-        break;
-    case DashGlyph::purchases:
-    case DashGlyph::bag:
-        p.drawRoundedRect(QRectF(4, 8, 16, 13), 2, 2);
-        p.drawArc(QRectF(8, 3, 8, 9), 0, 180 * 16);
-        break;
-    case DashGlyph::cashIn:
-    case DashGlyph::receipt:
-    case DashGlyph::bankIn:
-        p.drawRoundedRect(QRectF(3, 6, 18, 12), 2, 2);
-        arrow(QPointF(12, 2), QPointF(12, 14));
-        if (glyph == DashGlyph::bankIn) p.drawLine(QPointF(3, 21), QPointF(21, 21));
-        break;
-    case DashGlyph::cashOut:
-    case DashGlyph::payment:
-    case DashGlyph::bankOut:
-        p.drawRoundedRect(QRectF(3, 8, 18, 12), 2, 2);
-        arrow(QPointF(12, 16), QPointF(12, 3));
-        if (glyph == DashGlyph::bankOut) p.drawLine(QPointF(3, 22), QPointF(21, 22));
-        break;
-    case DashGlyph::balance:
-    case DashGlyph::money:
-        p.drawRoundedRect(QRectF(2, 6, 20, 12), 2, 2);
-        p.drawEllipse(QPointF(12, 12), 3, 3);
-        break;
-    case DashGlyph::payable:
-        arrow(QPointF(4, 12), QPointF(20, 12));
-        p.drawLine(QPointF(4, 5), QPointF(4, 19));
-        break;
-    case DashGlyph::receivable:
-        arrow(QPointF(20, 12), QPointF(4, 12));
-        p.drawLine(QPointF(20, 5), QPointF(20, 19));
-        break;
-    case DashGlyph::profit:
-        p.drawPolyline(QPolygonF{{3, 18}, {9, 12}, {13, 15}, {21, 6}});
-        p.drawPolyline(QPolygonF{{16, 6}, {21, 6}, {21, 11}});
-        break;
-    case DashGlyph::scan:
-        for (QPolygonF corner : {QPolygonF{{3, 8}, {3, 3}, {8, 3}}, QPolygonF{{16, 3}, {21, 3}, {21, 8}},
-                                 QPolygonF{{21, 16}, {21, 21}, {16, 21}}, QPolygonF{{8, 21}, {3, 21}, {3, 16}}})
-            p.drawPolyline(corner);
-        p.drawLine(QPointF(6, 12), QPointF(18, 12));
-        break;
-    case DashGlyph::tables:
-        p.drawLine(QPointF(3, 9), QPointF(21, 9));
-        p.drawLine(QPointF(6, 9), QPointF(5, 20));
-        p.drawLine(QPointF(18, 9), QPointF(19, 20));
-        p.drawLine(QPointF(12, 9), QPointF(12, 4));
-        break;
-    case DashGlyph::projects:
-        p.drawPolyline(QPolygonF{{3, 19}, {3, 5}, {9, 5}, {11, 8}, {21, 8}, {21, 19}, {3, 19}});
-        break;
-    case DashGlyph::repair:
-        p.drawLine(QPointF(5, 19), QPointF(14, 10));
-        p.drawArc(QRectF(12, 3, 9, 9), -30 * 16, 270 * 16);
-        break;
-    case DashGlyph::people:
-        p.drawEllipse(QPointF(9, 8), 3.5, 3.5);
-        p.drawArc(QRectF(2.5, 13, 13, 12), 0, 180 * 16);
-        p.drawEllipse(QPointF(17, 9), 2.5, 2.5);
-        p.drawArc(QRectF(14, 14, 8, 9), 0, 180 * 16);
-        break;
-    case DashGlyph::refresh:
-        p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
-        p.drawPolyline(QPolygonF{{17, 2.5}, {16.5, 6.5}, {20.5, 7}});
-        break;
+        case DashGlyph::sales:
+        case DashGlyph::cart:
+            p.drawPolyline(QPolygonF{{2, 4}, {5, 4}, {7.5, 15}, {18, 15}, {20.5, 7}, {6, 7}});
+            p.drawEllipse(QPointF(9, 19), 1.5, 1.5);
+            p.drawEllipse(QPointF(17, 19), 1.5, 1.5);
+            if (glyph == DashGlyph::cart) {
+                p.drawLine(QPointF(13, 8.5), QPointF(13, 13.5));
+                p.drawLine(QPointF(10.5, 11), QPointF(15.5, 11));
+            }
+            break;
+        case DashGlyph::purchases:
+        case DashGlyph::bag:
+            p.drawRoundedRect(QRectF(4, 8, 16, 13), 2, 2);
+            p.drawArc(QRectF(8, 3, 8, 9), 0, 180 * 16);
+            break;
+        case DashGlyph::cashIn:
+        case DashGlyph::receipt:
+        case DashGlyph::bankIn:
+            p.drawRoundedRect(QRectF(3, 6, 18, 12), 2, 2);
+            arrow(QPointF(12, 2), QPointF(12, 14));
+            if (glyph == DashGlyph::bankIn) p.drawLine(QPointF(3, 21), QPointF(21, 21));
+            break;
+        case DashGlyph::cashOut:
+        case DashGlyph::payment:
+        case DashGlyph::bankOut:
+            p.drawRoundedRect(QRectF(3, 8, 18, 12), 2, 2);
+            arrow(QPointF(12, 16), QPointF(12, 3));
+            if (glyph == DashGlyph::bankOut) p.drawLine(QPointF(3, 22), QPointF(21, 22));
+            break;
+        case DashGlyph::balance:
+        case DashGlyph::money:
+            p.drawRoundedRect(QRectF(2, 6, 20, 12), 2, 2);
+            p.drawEllipse(QPointF(12, 12), 3, 3);
+            break;
+        case DashGlyph::payable:
+            arrow(QPointF(4, 12), QPointF(20, 12));
+            p.drawLine(QPointF(4, 5), QPointF(4, 19));
+            break;
+        case DashGlyph::receivable:
+            arrow(QPointF(20, 12), QPointF(4, 12));
+            p.drawLine(QPointF(20, 5), QPointF(20, 19));
+            break;
+        case DashGlyph::profit:
+            p.drawPolyline(QPolygonF{{3, 18}, {9, 12}, {13, 15}, {21, 6}});
+            p.drawPolyline(QPolygonF{{16, 6}, {21, 6}, {21, 11}});
+            break;
+        case DashGlyph::scan:
+            for (QPolygonF corner : {QPolygonF{{3, 8}, {3, 3}, {8, 3}}, QPolygonF{{16, 3}, {21, 3}, {21, 8}},
+                                     QPolygonF{{21, 16}, {21, 21}, {16, 21}}, QPolygonF{{8, 21}, {3, 21}, {3, 16}}})
+                p.drawPolyline(corner);
+            p.drawLine(QPointF(6, 12), QPointF(18, 12));
+            break;
+        case DashGlyph::tables:
+            p.drawLine(QPointF(3, 9), QPointF(21, 9));
+            p.drawLine(QPointF(6, 9), QPointF(5, 20));
+            p.drawLine(QPointF(18, 9), QPointF(19, 20));
+            p.drawLine(QPointF(12, 9), QPointF(12, 4));
+            break;
+        case DashGlyph::projects:
+            p.drawPolyline(QPolygonF{{3, 19}, {3, 5}, {9, 5}, {11, 8}, {21, 8}, {21, 19}, {3, 19}});
+            break;
+        case DashGlyph::repair:
+            p.drawLine(QPointF(5, 19), QPointF(14, 10));
+            p.drawArc(QRectF(12, 3, 9, 9), -30 * 16, 270 * 16);
+            break;
+        case DashGlyph::people:
+            p.drawEllipse(QPointF(9, 8), 3.5, 3.5);
+            p.drawArc(QRectF(2.5, 13, 13, 12), 0, 180 * 16);
+            p.drawEllipse(QPointF(17, 9), 2.5, 2.5);
+            p.drawArc(QRectF(14, 14, 8, 9), 0, 180 * 16);
+            break;
+        case DashGlyph::refresh:
+            p.drawArc(QRectF(4, 4, 16, 16), 60 * 16, 280 * 16);
+            p.drawPolyline(QPolygonF{{17, 2.5}, {16.5, 6.5}, {20.5, 7}});
+            break;
     }
     return pm;
 }
@@ -157,7 +161,8 @@ QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size) {
 DashBoardCardV2::DashBoardCardV2(const QColor& color, const QString& title, const QString& value, DashGlyph icon,
                                  const QString& currencySymbol, QWidget* parent)
     : QFrame(parent) {
-    styleDashboardBox(this, QStringLiteral("dashCard"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true), 9);
+    styleDashboardBox(this, QStringLiteral("dashCard"), dashboardPanelColor(), getBorderColor(getThemeStatus(), true),
+                      9);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(20, 20, 20, 20);
     v->setSpacing(10);
@@ -169,13 +174,15 @@ DashBoardCardV2::DashBoardCardV2(const QColor& color, const QString& title, cons
     top->addLayout(texts, 1);
     auto* square = new QLabel;
     square->setPixmap(dashGlyph(icon, Qt::white, 22));
-    square->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:5px;padding:8px;}").arg(dashboardRgba(color)));
+    square->setStyleSheet(
+        QStringLiteral("QLabel{background:%1;border-radius:5px;padding:8px;}").arg(dashboardRgba(color)));
     top->addWidget(square, 0, Qt::AlignTop);
     v->addLayout(top);
     v->addWidget(trendLine(QStringLiteral("For The Current Day")));
 }
 
-TopCustomerWidget::TopCustomerWidget(const TopCustomer& customer, const QColor& color, QWidget* parent) : QWidget(parent) {
+TopCustomerWidget::TopCustomerWidget(const TopCustomer& customer, const QColor& color, QWidget* parent)
+    : QWidget(parent) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(12, 6, 12, 6);
     h->setSpacing(14);
@@ -192,7 +199,8 @@ TopCustomerWidget::TopCustomerWidget(const TopCustomer& customer, const QColor& 
     h->addLayout(v, 1);
 }
 
-TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& color, QWidget* parent) : QWidget(parent) {
+TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& color, QWidget* parent)
+    : QWidget(parent) {
     auto* h = new QHBoxLayout(this);
     h->setContentsMargins(12, 6, 12, 6);
     h->setSpacing(14);
@@ -205,7 +213,8 @@ TopProductsWidgets::TopProductsWidgets(const TopProduct& product, const QColor& 
             auto* box = new QFrame;
             box->setFixedSize(30, 35);
             styleDashboardBox(box, QStringLiteral("noImage"),
-                     getThemeStatus() ? QColor(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(4), Qt::transparent, 6, 0);
+                              getThemeStatus() ? QColor(0xFFEBECF1) : ThemeHelper::getDarkThemeColor(4),
+                              Qt::transparent, 6, 0);
             auto* mark = new NetworkImage(QString(), QSize(20, 25), &paintImagePlaceholder, box);
             mark->move(5, 5);
             h->addWidget(box);
@@ -294,8 +303,8 @@ QList<QPair<QString, QString>> DashboardQuickAccessOptionsWidget::destinations()
 DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool small, QWidget* parent) : QFrame(parent) {
     const QColor bg = getThemeStatus() ? withOpacity(ThemeHelper::primaryColor(), 0.1) : dashboardPanelColor();
     styleDashboardBox(this, QStringLiteral("quickAccess"), bg, Qt::transparent, 10, 0);
-    static const DashGlyph icons[] = {DashGlyph::cart, DashGlyph::bag, DashGlyph::payment, DashGlyph::receipt,
-                                      DashGlyph::scan, DashGlyph::tables, DashGlyph::projects, DashGlyph::repair,
+    static const DashGlyph icons[] = {DashGlyph::cart,   DashGlyph::bag,    DashGlyph::payment,  DashGlyph::receipt,
+                                      DashGlyph::scan,   DashGlyph::tables, DashGlyph::projects, DashGlyph::repair,
                                       DashGlyph::people, DashGlyph::people};
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(20, 20, 20, 20);
@@ -307,13 +316,16 @@ DashboardQuickAccessOptionsWidget::DashboardQuickAccessOptionsWidget(bool small,
             const QString route = list.at(i).second;
             const bool voucher = route.endsWith(QLatin1String("-voucher"));
             h->addStretch();
-            h->addWidget(new QuickAccessButton(list.at(i).first, icons[i], [route, voucher] {
-                Navigator* nav = Navigator::instance();
-                if (!nav) return;
-                // The voucher forms take: not an edit, no voucher, a completion callback that does nothing.
-                const QVariant args = voucher ? QVariant(QVariantList{false, QVariant(), QVariant()}) : QVariant();
-                nav->pushNamed(route, args);
-            }, small));
+            h->addWidget(new QuickAccessButton(
+                list.at(i).first, icons[i],
+                [route, voucher] {
+                    Navigator* nav = Navigator::instance();
+                    if (!nav) return;
+                    // The voucher forms take: not an edit, no voucher, a completion callback that does nothing.
+                    const QVariant args = voucher ? QVariant(QVariantList{false, QVariant(), QVariant()}) : QVariant();
+                    nav->pushNamed(route, args);
+                },
+                small));
         }
         h->addStretch();
         v->addLayout(h);
@@ -329,7 +341,9 @@ ViewAllButton::ViewAllButton(std::function<void()> onTap, QWidget* parent) : QAb
     });
 }
 
-QSize ViewAllButton::sizeHint() const { return {fontMetrics().horizontalAdvance(text()) + 20, fontMetrics().height() + 8}; }
+QSize ViewAllButton::sizeHint() const {
+    return {fontMetrics().horizontalAdvance(text()) + 20, fontMetrics().height() + 8};
+}
 
 void ViewAllButton::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -1,6 +1,7 @@
 // The blocks the dashboard pages are built from (the titled panel and the legend row are
-// house-wide: app/widgets/dashboard_panel): the summary card, the top-customer, top-product and recent-sale rows, the quick-access buttons and the
-// "View all" link. Each is drawn from the values it is given; the pages rebuild them on change.
+// house-wide: app/widgets/dashboard_panel): the summary card, the top-customer, top-product and recent-sale rows, the
+// quick-access buttons and the "View all" link. Each is drawn from the values it is given; the pages rebuild them on
+// change.
 #pragma once
 
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
@@ -16,8 +17,29 @@ namespace kemora::dashboard {
 QString dashboardFigure(double value);
 
 // The glyphs of the dashboard's cards and buttons (our own line drawings).
-enum class DashGlyph { sales, purchases, cashIn, cashOut, balance, bankIn, bankOut, payable, receivable, profit,
-                       cart, bag, payment, receipt, scan, tables, projects, repair, people, refresh, money };
+enum class DashGlyph {
+    sales,
+    purchases,
+    cashIn,
+    cashOut,
+    balance,
+    bankIn,
+    bankOut,
+    payable,
+    receivable,
+    profit,
+    cart,
+    bag,
+    payment,
+    receipt,
+    scan,
+    tables,
+    projects,
+    repair,
+    people,
+    refresh,
+    money
+};
 QPixmap dashGlyph(DashGlyph glyph, const QColor& color, int size);
 
 class DashBoardCardV2 : public QFrame {

@@ -4,9 +4,9 @@
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/widget_style.h"
-#include "app/platform/timing.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +23,9 @@ PieChartDashboard::PieChartDashboard(bool small, QWidget* parent)
     rebuild();
 }
 
-QString PieChartDashboard::sectionLabel(double percentage) { return QString::number(percentage, 'f', 2) + QLatin1Char('%'); }
+QString PieChartDashboard::sectionLabel(double percentage) {
+    return QString::number(percentage, 'f', 2) + QLatin1Char('%');
+}
 
 void PieChartDashboard::setTouched(int index) {
     if (!m_view) return;
@@ -65,7 +67,8 @@ void PieChartDashboard::rebuild() {
     pie.animationMs = timing::transition(150);
     for (const ExpenseLine& line : lines) {
         const double value = line.percentage.value_or(0);
-        pie.sections.append({sectionLabel(value), value, line.color.isValid() ? line.color : QColor(Qt::transparent), value > 0});
+        pie.sections.append(
+            {sectionLabel(value), value, line.color.isValid() ? line.color : QColor(Qt::transparent), value > 0});
     }
     pie.hovered = [this](int section) { setTouched(section); };
     m_view = makePieChart(pie);

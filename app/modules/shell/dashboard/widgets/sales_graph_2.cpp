@@ -4,10 +4,10 @@
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/widget_style.h"
-#include "app/platform/timing.h"
 
 #include <QCursor>
 #include <QLabel>
@@ -42,7 +42,9 @@ QString SalesLineGraph::leftTitleWidgets(double value) {
     return QStringLiteral("₹") + QString::number(std::round(value), 'f', 0);
 }
 
-QString SalesLineGraph::bottomTitleWidgets(const QList<QJsonObject>& days, int v) { return sales_graph::dayLabel(days, v); }
+QString SalesLineGraph::bottomTitleWidgets(const QList<QJsonObject>& days, int v) {
+    return sales_graph::dayLabel(days, v);
+}
 
 void SalesLineGraph::rebuild() {
     deleteLayoutRowsNow(layout());
@@ -54,7 +56,8 @@ void SalesLineGraph::rebuild() {
         empty->setFont(appFont(13));
         empty->setObjectName(QStringLiteral("noSalesData"));
         empty->setAutoFillBackground(true);
-        empty->setStyleSheet(QStringLiteral("QLabel{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
+        empty->setStyleSheet(
+            QStringLiteral("QLabel{background:%1;border-radius:10px;}").arg(dashboardPanelColor().name()));
         layout()->addWidget(empty);
         return;
     }
@@ -84,10 +87,11 @@ void SalesLineGraph::rebuild() {
     spec.lineHovered = [this, days](const QPointF& point, bool on) {
         if (!on || !m_view) return QToolTip::hideText();
         const int day = int(std::lround(point.x()));
-        QToolTip::showText(QCursor::pos(), bottomTitleWidgets(days, day) + QStringLiteral(": ") +
-                                               dashboardFigure(DashboardController::_parseDouble(
-                                                   days.value(day - 1).value(QLatin1String("sales")))),
-                           m_view);
+        QToolTip::showText(
+            QCursor::pos(),
+            bottomTitleWidgets(days, day) + QStringLiteral(": ") +
+                dashboardFigure(DashboardController::_parseDouble(days.value(day - 1).value(QLatin1String("sales")))),
+            m_view);
     };
     // One label every sixth of the maximum, both ends included.
     spec.y.max = maxY;

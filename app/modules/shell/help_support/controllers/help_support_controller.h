@@ -18,7 +18,7 @@ public:
     Rx<int> selectedTab{0};  // 0 home, 1 tickets, 2 FAQ
     Rx<bool> shakeTypeChooser{false};
     Rx<QString> shakeStamp;
-    Rx<int> ticketType{0};   // 0 none, 1 support, 2 service
+    Rx<int> ticketType{0};  // 0 none, 1 support, 2 service
 
     // The form of the chosen type in a side dialog; without a type a warning and a new shake.
     void createTicketHandler();

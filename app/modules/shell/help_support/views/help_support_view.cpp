@@ -1,10 +1,10 @@
 #include "app/modules/shell/help_support/views/help_support_view.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/controllers/help_support_controller.h"
 #include "app/modules/shell/help_support/views/ticket_views.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/avathar_widgets.h"
@@ -29,18 +29,38 @@ namespace kemora::help_support {
 
 namespace {
 
-bool hsLight() { return getThemeStatus(); }
-QColor hsInk() { return hsLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
-QColor hsSurface() { return hsLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2); }
-QColor hsTint() { return hsLight() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
+bool hsLight() {
+    return getThemeStatus();
+}
+QColor hsInk() {
+    return hsLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
+QColor hsSurface() {
+    return hsLight() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2);
+}
+QColor hsTint() {
+    return hsLight() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3);
+}
 
-QString sampleName() { return QStringLiteral("Ananya Rao"); }
-QString supportPhone() { return QStringLiteral("+91 484 400 1234"); }
-QString supportEmail() { return QStringLiteral("support@kemora.app"); }
+QString sampleName() {
+    return QStringLiteral("Ananya Rao");
+}
+QString supportPhone() {
+    return QStringLiteral("+91 484 400 1234");
+}
+QString supportEmail() {
+    return QStringLiteral("support@kemora.app");
+}
 
-QString lorem() { return QStringLiteral("Lorem ipsum dolor sit amet consectetur"); }
-QString problems() { return QStringLiteral("When customers have problems, they open support tickets."); }
-QString issue() { return QStringLiteral("Experiencing home screen data issue, please assist"); }
+QString lorem() {
+    return QStringLiteral("Lorem ipsum dolor sit amet consectetur");
+}
+QString problems() {
+    return QStringLiteral("When customers have problems, they open support tickets.");
+}
+QString issue() {
+    return QStringLiteral("Experiencing home screen data issue, please assist");
+}
 
 class CardButton : public TicketCard {
 public:
@@ -62,9 +82,11 @@ QWidget* createTicketButton(HelpSupportController* c, bool whiteOnAccent, QWidge
     auto* b = new QPushButton(QStringLiteral("Create Ticket"), parent);
     b->setObjectName(QStringLiteral("createTicket"));
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(whiteOnAccent ? QStringLiteral("QPushButton { background: white; color: #071524; border-radius: 6px; padding: 10px; }")
-                                   : QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 10px; }")
-                                         .arg(accentColor().name()));
+    b->setStyleSheet(
+        whiteOnAccent
+            ? QStringLiteral("QPushButton { background: white; color: #071524; border-radius: 6px; padding: 10px; }")
+            : QStringLiteral("QPushButton { background: %1; color: white; border-radius: 6px; padding: 10px; }")
+                  .arg(accentColor().name()));
     QObject::connect(b, &QPushButton::clicked, b, [c] { c->createTicketHandler(); });
     return b;
 }
@@ -81,7 +103,8 @@ QWidget* lockDigits(QWidget* parent) {
         tile->setAlignment(Qt::AlignCenter);
         tile->setFixedSize(40, 40);
         tile->setFont(appFont(16, 600));
-        tile->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 6px;").arg(accentColor().name()));
+        tile->setStyleSheet(
+            QStringLiteral("background: %1; color: white; border-radius: 6px;").arg(accentColor().name()));
         row->addWidget(tile);
     }
     return box;
@@ -89,7 +112,9 @@ QWidget* lockDigits(QWidget* parent) {
 
 QWidget* contactBox(bool bordered, QWidget* parent) {
     auto* box = filledArea(hsSurface(), parent, QStringLiteral("contactBox"));
-    if (bordered) box->setStyleSheet(QStringLiteral("#contactBox { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
+    if (bordered)
+        box->setStyleSheet(
+            QStringLiteral("#contactBox { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(16, 16, 16, 16);
     auto* head = new QHBoxLayout;
@@ -104,7 +129,7 @@ QWidget* contactBox(bool bordered, QWidget* parent) {
     head->addLayout(ht, 1);
     column->addLayout(head);
     const QList<std::tuple<QString, QString, IconKind>> rows{{"Phone", supportPhone(), IconKind::phone},
-                                                              {"Email", supportEmail(), IconKind::mail}};
+                                                             {"Email", supportEmail(), IconKind::mail}};
     for (const auto& [title, value, icon] : rows) {
         auto* line = new QFrame(box);
         line->setFrameShape(QFrame::HLine);
@@ -152,7 +177,8 @@ QWidget* chipStrip(bool filledFirst, QWidget* parent) {
 }
 
 QWidget* searchField(QWidget* parent) {
-    return new CustomInputFormField({.hintText = QStringLiteral("Search..."), .radius = 20, .prefixIcon = IconKind::search}, parent);
+    return new CustomInputFormField(
+        {.hintText = QStringLiteral("Search..."), .radius = 20, .prefixIcon = IconKind::search}, parent);
 }
 
 }  // namespace
@@ -168,7 +194,8 @@ ShakeWidget* makeTicketTypeChooser(HelpSupportController* c, int buttonWidth, QW
         auto* radio = new QRadioButton(glyph + QStringLiteral("  ") + caption, content);
         radio->setObjectName(QStringLiteral("ticketType%1").arg(caption));
         radio->setLayoutDirection(Qt::RightToLeft);  // the radio mark after the caption
-        radio->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid rgba(128,128,128,90); border-radius: 8px; padding: 10px; color: %1; }")
+        radio->setStyleSheet(QStringLiteral("QRadioButton { border: 1px solid rgba(128,128,128,90); border-radius: "
+                                            "8px; padding: 10px; color: %1; }")
                                  .arg(hsInk().name()));
         if (buttonWidth > 0) radio->setFixedWidth(buttonWidth);
         group->addButton(radio, value);
@@ -185,7 +212,9 @@ ShakeWidget* makeTicketTypeChooser(HelpSupportController* c, int buttonWidth, QW
     // Each failed create re-announces the key's second part: a new shake from the beginning, even
     // when two failures share one time stamp.
     auto failures = std::make_shared<int>(0);
-    auto apply = [shake, c, failures] { shake->setShake(c->shakeTypeChooser.value(), c->shakeKey() + QString::number(*failures)); };
+    auto apply = [shake, c, failures] {
+        shake->setShake(c->shakeTypeChooser.value(), c->shakeKey() + QString::number(*failures));
+    };
     c->shakeKeySuffix.subscribe(shake, [apply, failures] {
         ++*failures;
         apply();
@@ -224,9 +253,12 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     cc->setContentsMargins(0, 0, 0, 0);
     cc->setSpacing(10);
     for (int i = 0; i < 15; ++i)
-        cc->addWidget(new CardButton([] {
-            if (Navigator* nav = Navigator::instance()) auto opening = nav->push([] { return new TicketDetailsView; });
-        }, cards));
+        cc->addWidget(new CardButton(
+            [] {
+                if (Navigator* nav = Navigator::instance())
+                    auto opening = nav->push([] { return new TicketDetailsView; });
+            },
+            cards));
     lc->addWidget(plainScroll(cards, list), 1);
     row->addWidget(list, 2);
     auto* divider = new QFrame(this);
@@ -283,7 +315,8 @@ HelpSupportLargeScreenView::HelpSupportLargeScreenView(QWidget* parent) : QWidge
     fc->addWidget(inkLabel(QStringLiteral("Frequently Asked Questions"), 16, hsInk(), 600, faq, true));
     fc->addWidget(searchField(faq));
     fc->addWidget(chipStrip(false, faq));
-    for (const char* q : {"What Is the process refund ticket", "How do tickets get issued", "What Is the process refund ticket"})
+    for (const char* q :
+         {"What Is the process refund ticket", "How do tickets get issued", "What Is the process refund ticket"})
         fc->addWidget(new MyExpansionTile(QString::fromLatin1(q), {}, faq));
     fc->addStretch();
     boxes->addWidget(faq, 2);
@@ -311,7 +344,8 @@ HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidge
     br->setContentsMargins(0, 0, 0, 0);
     QList<QToolButton*> items;
     // Each entry has its icon, and its filled form while it is the page shown.
-    const QList<std::pair<QString, IconKind>> tabs{{"Home", IconKind::grid}, {"Tickets", IconKind::document}, {"Faqs", IconKind::chat}};
+    const QList<std::pair<QString, IconKind>> tabs{
+        {"Home", IconKind::grid}, {"Tickets", IconKind::document}, {"Faqs", IconKind::chat}};
     for (int i = 0; i < tabs.size(); ++i) {
         auto* item = new QToolButton(bar);
         item->setText(tabs[i].first);
@@ -331,10 +365,13 @@ HelpSupportSmallScreenView::HelpSupportSmallScreenView(QWidget* parent) : QWidge
         pages->setCurrentIndex(tab);
         for (int i = 0; i < items.size(); ++i) {
             const bool active = i == tab;
-            items[i]->setIcon(makeIcon(tabs[i].second, active ? hsInk() : QColor(Qt::gray), 22, active ? IconStyle::solid : IconStyle::outline));
+            items[i]->setIcon(makeIcon(tabs[i].second, active ? hsInk() : QColor(Qt::gray), 22,
+                                       active ? IconStyle::solid : IconStyle::outline));
             items[i]->setProperty("activeTab", active);
-            items[i]->setStyleSheet(active ? QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; }").arg(hsInk().name())
-                                           : QStringLiteral("QToolButton { color: grey; border: none; }"));
+            items[i]->setStyleSheet(
+                active
+                    ? QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; }").arg(hsInk().name())
+                    : QStringLiteral("QToolButton { color: grey; border: none; }"));
         }
     };
     c->selectedTab.subscribe(this, follow);
@@ -386,7 +423,8 @@ HelpSupportSmallScreenHome::HelpSupportSmallScreenHome(QWidget* parent) : QWidge
     ac->addWidget(inkLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, accent, true));
     ac->addWidget(inkLabel(issue(), 12, Qt::white, 400, accent, true));
     auto* chooser = makeTicketTypeChooser(c, 0, accent);
-    chooser->content()->setStyleSheet(QStringLiteral("QRadioButton { background: white; color: #071524; border-radius: 8px; padding: 10px; }"));
+    chooser->content()->setStyleSheet(
+        QStringLiteral("QRadioButton { background: white; color: #071524; border-radius: 8px; padding: 10px; }"));
     ac->addWidget(chooser);
     ac->addWidget(createTicketButton(c, hsLight(), accent));
     pad->addWidget(accent);
@@ -425,7 +463,8 @@ FaqSmallScreenView::FaqSmallScreenView(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < 5; ++i) {
         auto* answer = inkLabel(TicketCard::lorem(), 12, Qt::gray, 400, nullptr, true);
         auto* tile = new MyExpansionTile(QStringLiteral("What Try and bey srvice"), {answer}, inner);
-        tile->setStyleSheet(QStringLiteral("#expansionTile { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
+        tile->setStyleSheet(
+            QStringLiteral("#expansionTile { border: 1px solid rgba(128,128,128,80); border-radius: 8px; }"));
         column->addWidget(tile);
     }
     column->addStretch();

@@ -1,8 +1,8 @@
 #include "app/modules/shell/help_support/views/ticket_views.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
@@ -22,9 +22,15 @@ namespace kemora::help_support {
 
 namespace {
 
-bool tvLight() { return getThemeStatus(); }
-QColor tvInk() { return tvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
-QColor tvTint() { return tvLight() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
+bool tvLight() {
+    return getThemeStatus();
+}
+QColor tvInk() {
+    return tvLight() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
+QColor tvTint() {
+    return tvLight() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3);
+}
 
 // A card that reacts to a tap as a whole.
 class TappableCard : public TicketCard {
@@ -54,7 +60,8 @@ QWidget* ticketHeader(bool withPill, QWidget* parent) {
     auto* icon = new QLabel(QStringLiteral("🎫"), box);
     icon->setAlignment(Qt::AlignCenter);
     icon->setFixedSize(54, 54);
-    icon->setStyleSheet(QStringLiteral("background: white; border-radius: 27px; font-size: 22px; color: %1;").arg(accentColor().name()));
+    icon->setStyleSheet(QStringLiteral("background: white; border-radius: 27px; font-size: 22px; color: %1;")
+                            .arg(accentColor().name()));
     row->addWidget(icon);
     auto* texts = new QVBoxLayout;
     texts->addWidget(inkLabel(QStringLiteral("Ticket# 2023-CS123"), 15, Qt::white, 600, box, true));
@@ -85,7 +92,8 @@ QWidget* conversationArea(QWidget* parent) {
     column->setContentsMargins(0, 16, 0, 16);
     column->setSpacing(10);
     column->addWidget(new shell_kit::SendCaht(inner));
-    column->addWidget(new shell_kit::ReplyCaht(QStringLiteral("I'm doing well, thank you! How can I help you today?"), inner));
+    column->addWidget(
+        new shell_kit::ReplyCaht(QStringLiteral("I'm doing well, thank you! How can I help you today?"), inner));
     column->addStretch();
     return plainScroll(inner, parent);
 }
@@ -107,8 +115,9 @@ QWidget* activityRow(QWidget* parent) {
     left->addWidget(dash, 0, Qt::AlignHCenter);
     h->addLayout(left);
     auto* texts = new QVBoxLayout;
-    auto* sentence = inkLabel(QStringLiteral("Ticket created by Ananya Rao and first contacted by the support desk within the hour."),
-                             12, tvInk(), 500, row, true);
+    auto* sentence = inkLabel(
+        QStringLiteral("Ticket created by Ananya Rao and first contacted by the support desk within the hour."), 12,
+        tvInk(), 500, row, true);
     sentence->setMaximumHeight(2 * QFontMetrics(sentence->font()).lineSpacing() + 2);
     texts->addWidget(sentence);
     texts->addWidget(inkLabel(QStringLiteral("Tue 13 dec, 2023"), 11, Qt::gray, 400, row, true));
@@ -145,9 +154,11 @@ QWidget* ticketFormBody(bool service) {
     column->setSpacing(12);
     auto* drops = new QHBoxLayout;
     drops->setSpacing(10);
-    auto* type = new CustomDropDownList(QStringLiteral("Select ticket type"), {}, [](const QString&, FocusNode*) {}, {}, inner);
+    auto* type = new CustomDropDownList(
+        QStringLiteral("Select ticket type"), {}, [](const QString&, FocusNode*) {}, {}, inner);
     type->setObjectName(QStringLiteral("ticketTypeDrop"));
-    auto* subject = new CustomDropDownList(QStringLiteral("Select subject type"), {}, [](const QString&, FocusNode*) {}, {}, inner);
+    auto* subject = new CustomDropDownList(
+        QStringLiteral("Select subject type"), {}, [](const QString&, FocusNode*) {}, {}, inner);
     subject->setObjectName(QStringLiteral("subjectTypeDrop"));
     drops->addWidget(new FormChildWithTitle(QStringLiteral("Ticket Type"), type, {}, inner), 1);
     drops->addWidget(new FormChildWithTitle(QStringLiteral("Subject Type"), subject, {}, inner), 1);
@@ -156,7 +167,8 @@ QWidget* ticketFormBody(bool service) {
         column->addWidget(inkLabel(QStringLiteral("Select Date"), 13, tvInk(), 400, inner, true));
         auto* frame = new QFrame(inner);
         frame->setObjectName(QStringLiteral("dayStripFrame"));
-        frame->setStyleSheet(QStringLiteral("#dayStripFrame { border: 1px solid rgba(128,128,128,128); border-radius: 8px; }"));
+        frame->setStyleSheet(
+            QStringLiteral("#dayStripFrame { border: 1px solid rgba(128,128,128,128); border-radius: 8px; }"));
         auto* fl = new QVBoxLayout(frame);
         fl->setContentsMargins(4, 4, 4, 4);
         fl->addWidget(new DayStrip(frame));
@@ -177,9 +189,11 @@ QWidget* ticketFormBody(bool service) {
     pic->setWordWrap(false);
     ur->addWidget(pic);
     auto* texts = new QVBoxLayout;
-    texts->addWidget(inkLabel(QStringLiteral("Drag & drop files or <u><span style='color:%1'>Browse</span></u>").arg(accentColor().name()),
-                             13, tvInk(), 500, upload, true));
-    texts->addWidget(inkLabel(QStringLiteral("Supported formates: JPEG, PNG, GIF, MP4, PDF,"), 11, Qt::gray, 400, upload, true));
+    texts->addWidget(inkLabel(
+        QStringLiteral("Drag & drop files or <u><span style='color:%1'>Browse</span></u>").arg(accentColor().name()),
+        13, tvInk(), 500, upload, true));
+    texts->addWidget(
+        inkLabel(QStringLiteral("Supported formates: JPEG, PNG, GIF, MP4, PDF,"), 11, Qt::gray, 400, upload, true));
     ur->addLayout(texts, 1);
     column->addWidget(upload);
     column->addStretch();
@@ -189,8 +203,9 @@ QWidget* ticketFormBody(bool service) {
 QWidget* ticketForm(bool service, QWidget* self) {
     auto* scroll = plainScroll(ticketFormBody(service), nullptr);
     // "Create Ticket" keeps nothing and sends nothing: the form has no ticket service behind it.
-    return new SideDialogueWrapper(service ? QStringLiteral("Service Ticket") : QStringLiteral("Support Ticket"), scroll, [] {},
-                                   {.saveLabel = QStringLiteral("Create Ticket")}, self);
+    return new SideDialogueWrapper(
+        service ? QStringLiteral("Service Ticket") : QStringLiteral("Support Ticket"), scroll, [] {},
+        {.saveLabel = QStringLiteral("Create Ticket")}, self);
 }
 
 }  // namespace
@@ -211,7 +226,8 @@ TicketsSmallScreenView::TicketsSmallScreenView(QWidget* parent) : QWidget(parent
     auto* bl = new QVBoxLayout(banner);
     bl->setContentsMargins(16, 16, 16, 16);
     bl->addWidget(inkLabel(QStringLiteral("How Can You Help You"), 16, Qt::white, 600, banner, true));
-    bl->addWidget(inkLabel(QStringLiteral("Experiencing home screen data issue, please assist"), 12, Qt::white, 400, banner, true));
+    bl->addWidget(inkLabel(QStringLiteral("Experiencing home screen data issue, please assist"), 12, Qt::white, 400,
+                           banner, true));
     auto* bar = new QPushButton(QStringLiteral("Create Ticket"), banner);
     bar->setObjectName(QStringLiteral("bannerCreateTicket"));
     bar->setStyleSheet(QStringLiteral("background: white; color: #071524; border-radius: 6px; padding: 10px;"));
@@ -219,13 +235,15 @@ TicketsSmallScreenView::TicketsSmallScreenView(QWidget* parent) : QWidget(parent
     column->addWidget(banner);
     auto* filterRow = new QHBoxLayout;
     filterRow->addWidget(inkLabel(QStringLiteral("All Tickets"), 15, tvInk(), 600, inner, true), 1);
-    auto* filter = new CustomDropDownList(QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
-                                          {.initialvalue = QStringLiteral("All")}, inner);
+    auto* filter = new CustomDropDownList(
+        QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
+        {.initialvalue = QStringLiteral("All")}, inner);
     filter->setObjectName(QStringLiteral("ticketFilter"));
     filter->setFixedWidth(100);
     filterRow->addWidget(filter);
     column->addLayout(filterRow);
-    for (int i = 0; i < 15; ++i) column->addWidget(new TappableCard([] { pushPage([] { return new TicketChatSmallScreenView; }); }, inner));
+    for (int i = 0; i < 15; ++i)
+        column->addWidget(new TappableCard([] { pushPage([] { return new TicketChatSmallScreenView; }); }, inner));
     column->addStretch();
     s.body->addWidget(plainScroll(inner, s.page));
 }
@@ -259,12 +277,14 @@ TicketDetailsView::TicketDetailsView(QWidget* parent) : QWidget(parent) {
     lc->addLayout(head);
     auto* fr = new QHBoxLayout;
     fr->addWidget(inkLabel(QStringLiteral("All Tickets"), 14, tvInk(), 600, list, true), 1);
-    auto* filter = new CustomDropDownList(QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
-                                          {.initialvalue = QStringLiteral("All")}, list);
+    auto* filter = new CustomDropDownList(
+        QString(), dropDownItems({"All", "Open", "Closed"}), [](const QString&, FocusNode*) {},
+        {.initialvalue = QStringLiteral("All")}, list);
     filter->setFixedWidth(100);
     fr->addWidget(filter);
     lc->addLayout(fr);
-    lc->addWidget(new CustomInputFormField({.hintText = QStringLiteral("Search here..."), .prefixIcon = IconKind::search}, list));
+    lc->addWidget(
+        new CustomInputFormField({.hintText = QStringLiteral("Search here..."), .prefixIcon = IconKind::search}, list));
     auto* cards = new QWidget;
     auto* cc = new QVBoxLayout(cards);
     cc->setContentsMargins(0, 0, 0, 0);
@@ -315,7 +335,8 @@ TicketChatSmallScreenView::TicketChatSmallScreenView(QWidget* parent) : QWidget(
     br->addWidget(ticketHeader(false, bar), 1);
     auto* activity = new QPushButton(QStringLiteral("Activity"), bar);
     activity->setObjectName(QStringLiteral("openActivity"));
-    activity->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 14px; padding: 6px 14px;").arg(accentColor().name()));
+    activity->setStyleSheet(QStringLiteral("background: white; color: %1; border-radius: 14px; padding: 6px 14px;")
+                                .arg(accentColor().name()));
     connect(activity, &QPushButton::clicked, this, [] { pushPage([] { return new TicketActivitySmallScreenView; }); });
     br->addWidget(activity);
     column->addWidget(bar);

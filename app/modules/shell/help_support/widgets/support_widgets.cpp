@@ -8,12 +8,12 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEasingCurve>
-#include <QMouseEvent>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollArea>
@@ -27,8 +27,12 @@ namespace kemora::help_support {
 
 namespace {
 
-QColor swInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
-QColor swTint() { return getThemeStatus() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3); }
+QColor swInk() {
+    return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
+QColor swTint() {
+    return getThemeStatus() ? QColor::fromRgba(0xFFF4F2FD) : ThemeHelper::getDarkThemeColor(3);
+}
 
 std::function<double()>& swClockRef() {
     static std::function<double()> clock;
@@ -78,8 +82,10 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
     column->addLayout(top);
     column->addWidget(inkLabel(QStringLiteral("How to deposit money to my portal?"), 14, swInk(), 500, this));
     // At most two lines at whatever width the card has, the second cut with an ellipsis.
-    auto* body = new CustomText(lorem(), {.size = 12, .color = QColor(Qt::gray), .weight = 400,
-                                          .align = Qt::AlignLeft | Qt::AlignTop, .maxLines = 2}, this);
+    auto* body = new CustomText(
+        lorem(),
+        {.size = 12, .color = QColor(Qt::gray), .weight = 400, .align = Qt::AlignLeft | Qt::AlignTop, .maxLines = 2},
+        this);
     body->setObjectName(QStringLiteral("ticketBody"));
     column->addWidget(body);
     auto* bottom = new QHBoxLayout;
@@ -94,8 +100,9 @@ TicketCard::TicketCard(QWidget* parent) : QWidget(parent) {
 }
 
 QString TicketCard::lorem() {
-    return QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
-                          "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation.");
+    return QStringLiteral(
+        "Lorem ipsum dolor sit amet, consectetur adipiscing elit, sed do eiusmod tempor incididunt ut "
+        "labore et dolore magna aliqua. Ut enim ad minim veniam, quis nostrud exercitation.");
 }
 
 void TicketCard::paintEvent(QPaintEvent*) {
@@ -109,7 +116,11 @@ void TicketCard::paintEvent(QPaintEvent*) {
 // ---- ShakeWidget ---------------------------------------------------------------------------------
 
 ShakeWidget::ShakeWidget(QWidget* content, int durationMs, double shakeOffset, QWidget* parent)
-    : QWidget(parent), m_content(content), m_duration(durationMs), m_shakeOffset(shakeOffset), m_frames(new QTimer(this)) {
+    : QWidget(parent),
+      m_content(content),
+      m_duration(durationMs),
+      m_shakeOffset(shakeOffset),
+      m_frames(new QTimer(this)) {
     setObjectName(QStringLiteral("shakeWidget"));
     content->setParent(this);
     m_frames->setInterval(16);
@@ -131,7 +142,9 @@ double ShakeWidget::bounceOut(double t) {
     return k * t * t + 0.984375;
 }
 
-double ShakeWidget::shake(double t) { return 2 * (0.5 - std::abs(0.5 - bounceOut(t))); }
+double ShakeWidget::shake(double t) {
+    return 2 * (0.5 - std::abs(0.5 - bounceOut(t)));
+}
 
 void ShakeWidget::setShake(bool enabled, const QString& key) {
     m_enabled = enabled;
@@ -149,9 +162,13 @@ void ShakeWidget::setShake(bool enabled, const QString& key) {
     place();
 }
 
-bool ShakeWidget::isRunning() const { return m_frames->isActive(); }
+bool ShakeWidget::isRunning() const {
+    return m_frames->isActive();
+}
 
-void ShakeWidget::setClock(std::function<double()> clock) { swClockRef() = std::move(clock); }
+void ShakeWidget::setClock(std::function<double()> clock) {
+    swClockRef() = std::move(clock);
+}
 
 void ShakeWidget::tick() {
     if (!m_enabled) return;
@@ -164,12 +181,20 @@ void ShakeWidget::tick() {
     place();
 }
 
-QSize ShakeWidget::sizeHint() const { return m_content->sizeHint(); }
-QSize ShakeWidget::minimumSizeHint() const { return m_content->minimumSizeHint(); }
+QSize ShakeWidget::sizeHint() const {
+    return m_content->sizeHint();
+}
+QSize ShakeWidget::minimumSizeHint() const {
+    return m_content->minimumSizeHint();
+}
 
-void ShakeWidget::resizeEvent(QResizeEvent*) { place(); }
+void ShakeWidget::resizeEvent(QResizeEvent*) {
+    place();
+}
 
-void ShakeWidget::place() { m_content->setGeometry(QRect(qRound(m_offset), 0, width(), height())); }
+void ShakeWidget::place() {
+    m_content->setGeometry(QRect(qRound(m_offset), 0, width(), height()));
+}
 
 // ---- DashedLineVerticalPainter -------------------------------------------------------------------
 
@@ -262,7 +287,10 @@ QEasingCurve fastOutSlowIn() {
 }  // namespace
 
 TicketSlider::TicketSlider(QWidget* parent)
-    : QWidget(parent), m_viewport(new QWidget(this)), m_autoPlay(new QTimer(this)), m_slide(new QVariantAnimation(this)) {
+    : QWidget(parent),
+      m_viewport(new QWidget(this)),
+      m_autoPlay(new QTimer(this)),
+      m_slide(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("ticketSlider"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -315,7 +343,9 @@ QSizeF TicketSlider::pageSize(double width) {
     return {w, w * 9.0 / 16.0};
 }
 
-bool TicketSlider::isSliding() const { return m_slide->state() == QAbstractAnimation::Running; }
+bool TicketSlider::isSliding() const {
+    return m_slide->state() == QAbstractAnimation::Running;
+}
 
 void TicketSlider::slideTo(double target, bool manual) {
     m_slide->stop();
@@ -332,7 +362,9 @@ void TicketSlider::nextPage() {
     slideTo(std::round(m_position) + 1, false);  // past the last page the first follows
 }
 
-void TicketSlider::animateToPage(int index) { slideTo(double(index), true); }
+void TicketSlider::animateToPage(int index) {
+    slideTo(double(index), true);
+}
 
 void TicketSlider::setCurrent(int index) {
     if (index == m_current) return;
@@ -363,7 +395,9 @@ void TicketSlider::layoutPages(double position) {
     }
 }
 
-void TicketSlider::resizeEvent(QResizeEvent*) { layoutPages(m_position); }
+void TicketSlider::resizeEvent(QResizeEvent*) {
+    layoutPages(m_position);
+}
 
 void TicketSlider::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !m_viewport->geometry().contains(event->position().toPoint())) {
@@ -410,15 +444,19 @@ void TicketSlider::mouseReleaseEvent(QMouseEvent* event) {
     if (m_dragging && target == from && std::abs(travelled) >= 0.2) target = from + (travelled > 0 ? 1 : -1);
     const bool moved = m_dragging || m_manualSlide;
     m_dragging = false;
-    if (moved) slideTo(target, true);
-    else m_autoPlay->start();  // a plain tap: the automatic play goes on, a whole interval from now
+    if (moved)
+        slideTo(target, true);
+    else
+        m_autoPlay->start();  // a plain tap: the automatic play goes on, a whole interval from now
     event->accept();
 }
 
 // ---- MyExpansionTile -----------------------------------------------------------------------------
 
 MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children, QWidget* parent)
-    : QWidget(parent), m_children(std::move(children)), m_border(getBorderColor(getThemeStatus(), false)),
+    : QWidget(parent),
+      m_children(std::move(children)),
+      m_border(getBorderColor(getThemeStatus(), false)),
       m_borderAnimation(new QVariantAnimation(this)) {
     setObjectName(QStringLiteral("expansionTile"));
     auto* column = new QVBoxLayout(this);
@@ -446,8 +484,9 @@ MyExpansionTile::MyExpansionTile(const QString& title, QList<QWidget*> children,
     connect(m_borderAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         const double t = v.toDouble();
         const auto mix = [t](float a, float b) { return a + (b - a) * float(t); };
-        m_border = QColor::fromRgbF(mix(m_borderFrom.redF(), m_borderTo.redF()), mix(m_borderFrom.greenF(), m_borderTo.greenF()),
-                                    mix(m_borderFrom.blueF(), m_borderTo.blueF()), mix(m_borderFrom.alphaF(), m_borderTo.alphaF()));
+        m_border = QColor::fromRgbF(
+            mix(m_borderFrom.redF(), m_borderTo.redF()), mix(m_borderFrom.greenF(), m_borderTo.greenF()),
+            mix(m_borderFrom.blueF(), m_borderTo.blueF()), mix(m_borderFrom.alphaF(), m_borderTo.alphaF()));
         update();
     });
     refresh();

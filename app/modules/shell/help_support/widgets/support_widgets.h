@@ -3,9 +3,9 @@
 // carousel and the expandable question row.
 #pragma once
 
+#include <QColor>
 #include <QDate>
 #include <QLineF>
-#include <QColor>
 #include <QList>
 #include <QSizeF>
 #include <QWidget>

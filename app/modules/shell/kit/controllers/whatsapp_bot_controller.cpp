@@ -37,9 +37,12 @@ bool ensureFolder(const QString& path) {
 
 }  // namespace
 
-WhatsappBotController::WhatsappBotController(QObject* parent) : Controller(parent), m_driver(WhatsappWebDriver::create()) {}
+WhatsappBotController::WhatsappBotController(QObject* parent)
+    : Controller(parent), m_driver(WhatsappWebDriver::create()) {}
 
-WhatsappBotController::~WhatsappBotController() { WhatsappBot::uninstall(&m_door); }
+WhatsappBotController::~WhatsappBotController() {
+    WhatsappBot::uninstall(&m_door);
+}
 
 std::function<void()>& WhatsappBotController::statusDialogHook() {
     static std::function<void()> hook;
@@ -47,11 +50,13 @@ std::function<void()>& WhatsappBotController::statusDialogHook() {
 }
 
 QString WhatsappBotController::sessionsRoot() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Kemora/.whatsapp"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Kemora/.whatsapp"));
 }
 
 QString WhatsappBotController::browserFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).filePath(QStringLiteral("Kemora/.chrome"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+        .filePath(QStringLiteral("Kemora/.chrome"));
 }
 
 bool WhatsappBotController::isSafeBusinessId(const QString& id) {
@@ -59,11 +64,14 @@ bool WhatsappBotController::isSafeBusinessId(const QString& id) {
     return safe.match(id).hasMatch();
 }
 
-QString WhatsappBotController::couldNotStartText() { return QStringLiteral("The WhatsApp bot could not start"); }
+QString WhatsappBotController::couldNotStartText() {
+    return QStringLiteral("The WhatsApp bot could not start");
+}
 
 QString WhatsappBotController::profileInUseText() {
-    return QStringLiteral("Multiple WhatsApp windows are active, please close all windows and try again, if issue persists "
-                          "please clear cookies and try again");
+    return QStringLiteral(
+        "Multiple WhatsApp windows are active, please close all windows and try again, if issue persists "
+        "please clear cookies and try again");
 }
 
 void WhatsappBotController::onInit() {
@@ -167,41 +175,48 @@ QCoro::Task<> WhatsappBotController::initWhatsappBot(bool isFirstStart) {
 
 void WhatsappBotController::onEvent(WhatsappEvent event) {
     switch (event) {
-    case WhatsappEvent::disconnected:
-        qCDebug(lcBotEvents) << "Whatsapp disconnected";
-        isConnected.set(false);
-        snackbarV2(AlertType::error, QStringLiteral("WhatsApp disconnected"));
-        break;
-    case WhatsappEvent::connected:
-        qCDebug(lcBotEvents) << "Whatsapp connected";
-        isConnected.set(true);
-        snackbarV2(AlertType::success, QStringLiteral("WhatsApp connected successfully"));
-        break;
-    case WhatsappEvent::authenticated:
-        qCDebug(lcBotEvents) << "Whatsapp authenticated";
-        isConnected.set(true);
-        break;
-    case WhatsappEvent::waitingForQrScan: qCDebug(lcBotEvents) << "Whatsapp waiting for qr scan"; break;
-    case WhatsappEvent::connectingChrome: qCDebug(lcBotEvents) << "Whatsapp connecting chrome"; break;
-    case WhatsappEvent::initializing: qCDebug(lcBotEvents) << "Whatsapp initializing"; break;
-    case WhatsappEvent::waitingForLogin:
-        qCDebug(lcBotEvents) << "Whatsapp waiting for login";
-        isWaitingForLogin.set(true);
-        isLoading.set(false);
-        break;
-    case WhatsappEvent::connectingWhatsapp:
-        qCDebug(lcBotEvents) << "Whatsapp connecting whatsapp";
-        snackbarV2(AlertType::info, QStringLiteral("WhatsApp is connecting with server"));
-        break;
-    case WhatsappEvent::downloadingChrome:
-        qCDebug(lcBotEvents) << "Whatsapp downloading chrome";
-        snackbarV2(AlertType::info, QStringLiteral("Downloading dependencies"));
-        break;
-    case WhatsappEvent::linkCodeChanged:
-        qCDebug(lcBotEvents) << "Whatsapp auth code change";
-        linkCode.set(QString());
-        break;
-    default: break;
+        case WhatsappEvent::disconnected:
+            qCDebug(lcBotEvents) << "Whatsapp disconnected";
+            isConnected.set(false);
+            snackbarV2(AlertType::error, QStringLiteral("WhatsApp disconnected"));
+            break;
+        case WhatsappEvent::connected:
+            qCDebug(lcBotEvents) << "Whatsapp connected";
+            isConnected.set(true);
+            snackbarV2(AlertType::success, QStringLiteral("WhatsApp connected successfully"));
+            break;
+        case WhatsappEvent::authenticated:
+            qCDebug(lcBotEvents) << "Whatsapp authenticated";
+            isConnected.set(true);
+            break;
+        case WhatsappEvent::waitingForQrScan:
+            qCDebug(lcBotEvents) << "Whatsapp waiting for qr scan";
+            break;
+        case WhatsappEvent::connectingChrome:
+            qCDebug(lcBotEvents) << "Whatsapp connecting chrome";
+            break;
+        case WhatsappEvent::initializing:
+            qCDebug(lcBotEvents) << "Whatsapp initializing";
+            break;
+        case WhatsappEvent::waitingForLogin:
+            qCDebug(lcBotEvents) << "Whatsapp waiting for login";
+            isWaitingForLogin.set(true);
+            isLoading.set(false);
+            break;
+        case WhatsappEvent::connectingWhatsapp:
+            qCDebug(lcBotEvents) << "Whatsapp connecting whatsapp";
+            snackbarV2(AlertType::info, QStringLiteral("WhatsApp is connecting with server"));
+            break;
+        case WhatsappEvent::downloadingChrome:
+            qCDebug(lcBotEvents) << "Whatsapp downloading chrome";
+            snackbarV2(AlertType::info, QStringLiteral("Downloading dependencies"));
+            break;
+        case WhatsappEvent::linkCodeChanged:
+            qCDebug(lcBotEvents) << "Whatsapp auth code change";
+            linkCode.set(QString());
+            break;
+        default:
+            break;
     }
 }
 
@@ -244,7 +259,8 @@ bool WhatsappBotController::mayRemove(const QString& path) {
     const QString canonical = QFileInfo(path).canonicalFilePath();
     const QString root = QFileInfo(sessionsRoot()).canonicalFilePath();
     const QString browser = QFileInfo(browserFolder()).canonicalFilePath();
-    const bool inSessions = !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/')) && canonical.size() > root.size() + 1;
+    const bool inSessions =
+        !root.isEmpty() && canonical.startsWith(root + QLatin1Char('/')) && canonical.size() > root.size() + 1;
     const bool isBrowser = !browser.isEmpty() && canonical == browser;
     return !canonical.isEmpty() && (inSessions || isBrowser);
 }

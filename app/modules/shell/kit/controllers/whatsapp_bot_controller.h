@@ -79,7 +79,9 @@ private:
     public:
         explicit Door(WhatsappBotController* c) : m_c(c) {}
         bool isConnected() const override { return m_c->isConnected.value(); }
-        QCoro::Task<> sendMessage(QString phone, QString text) override { return m_c->sendMessage(std::move(phone), std::move(text)); }
+        QCoro::Task<> sendMessage(QString phone, QString text) override {
+            return m_c->sendMessage(std::move(phone), std::move(text));
+        }
 
     private:
         WhatsappBotController* m_c;

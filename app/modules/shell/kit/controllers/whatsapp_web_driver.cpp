@@ -64,13 +64,18 @@ WhatsappWebDriverPlugin* WhatsappWebDriver::loadPlugin(const QString& folder) {
     return plugin;
 }
 
-QUrl WhatsappWebDriver::whatsappWebUrl() { return QUrl(QStringLiteral("https://web.whatsapp.com/")); }
+QUrl WhatsappWebDriver::whatsappWebUrl() {
+    return QUrl(QStringLiteral("https://web.whatsapp.com/"));
+}
 
-void WhatsappWebDriver::setFactory(Factory factory) { factoryRef() = std::move(factory); }
+void WhatsappWebDriver::setFactory(Factory factory) {
+    factoryRef() = std::move(factory);
+}
 
 QString WhatsappWebDriver::unavailableText() {
-    return QStringLiteral("This installation has no browser component for WhatsApp Web; "
-                          "turn off \"Enable Cloud WhatsApp Bot\" to send messages through the WhatsApp app");
+    return QStringLiteral(
+        "This installation has no browser component for WhatsApp Web; "
+        "turn off \"Enable Cloud WhatsApp Bot\" to send messages through the WhatsApp app");
 }
 
 }  // namespace kemora

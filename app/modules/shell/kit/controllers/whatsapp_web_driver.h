@@ -31,13 +31,13 @@ enum class WhatsappEvent {
 };
 
 struct WhatsappConnectOptions {
-    QString browserDir;                   // where the browser is kept (shared by all businesses)
+    QString browserDir;  // where the browser is kept (shared by all businesses)
     bool headless = true;
     std::optional<QString> pairingPhone;  // a pairing code for this number instead of QR codes
     std::function<void(WhatsappEvent)> onEvent;
     std::function<void(const QString& code)> onLinkCode;
     std::function<void(const QString& qrText)> onQrCode;
-    QString sessionDir;                   // the browser profile that keeps the sign-in
+    QString sessionDir;  // the browser profile that keeps the sign-in
 };
 
 class WhatsappWebDriverPlugin;

@@ -44,7 +44,9 @@ inline PageState readState(const QJsonObject& answer) {
 }
 
 // "pair" and "logout": the stage reached.
-inline QString readStage(const QJsonObject& answer) { return answer.value(QLatin1String("stage")).toString(); }
+inline QString readStage(const QJsonObject& answer) {
+    return answer.value(QLatin1String("stage")).toString();
+}
 
 // "compose": what the chat opened for a send shows.
 struct Compose {
@@ -64,7 +66,9 @@ inline Compose readCompose(const QJsonObject& answer) {
 }
 
 // "sent": the message has left.
-inline bool readSent(const QJsonObject& answer) { return answer.value(QLatin1String("done")).toBool(); }
+inline bool readSent(const QJsonObject& answer) {
+    return answer.value(QLatin1String("done")).toBool();
+}
 
 // The number's digits ("+" and the usual separators dropped); empty when it is no phone number.
 inline QString phoneDigits(const QString& phone) {
@@ -80,7 +84,8 @@ inline QString phoneDigits(const QString& phone) {
 // The address of a send's chat: "<home>send?phone=<digits>&text=<the text, percent-encoded>".
 inline QUrl sendAddress(const QUrl& home, const QString& digits, const QString& text) {
     QUrl chat = home.resolved(QUrl(QStringLiteral("send")));
-    chat.setQuery(QStringLiteral("phone=") + digits + QStringLiteral("&text=") + QString::fromLatin1(QUrl::toPercentEncoding(text)),
+    chat.setQuery(QStringLiteral("phone=") + digits + QStringLiteral("&text=") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(text)),
                   QUrl::StrictMode);
     return chat;
 }

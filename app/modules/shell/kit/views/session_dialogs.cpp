@@ -1,9 +1,9 @@
 #include "app/modules/shell/kit/views/session_dialogs.h"
 
-#include "app/widgets/auth_widgets.h"
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/widget_style.h"
@@ -48,7 +48,8 @@ QWidget* passcodeDialog(UserstateController* state, bool isClosable) {
     layout->addWidget(field);
     auto* row = new QHBoxLayout;
     row->addStretch();
-    if (isClosable) row->addWidget(new CancelButton([state] { state->passcodeCancel(); }, QStringLiteral("No"), {100, 38}));
+    if (isClosable)
+        row->addWidget(new CancelButton([state] { state->passcodeCancel(); }, QStringLiteral("No"), {100, 38}));
     row->addWidget(new SaveButton(QStringLiteral("Yes"), [state] { state->passcodeConfirm(); }, {100, 38}));
     layout->addLayout(row);
     return card;
@@ -69,9 +70,9 @@ QWidget* questionCard(const QString& name, const QString& picture, const QString
 
 QWidget* exitConfirmDialog() {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = questionCard(QStringLiteral("exitConfirmDialog"), QStringLiteral("assets/svg/exit_illu.svg"),
-                                 QStringLiteral("Are you Sure You Want to Leave ?"), QStringLiteral("Click to proceed"),
-                                 &layout);
+    QWidget* card =
+        questionCard(QStringLiteral("exitConfirmDialog"), QStringLiteral("assets/svg/exit_illu.svg"),
+                     QStringLiteral("Are you Sure You Want to Leave ?"), QStringLiteral("Click to proceed"), &layout);
     auto* row = new QHBoxLayout;
     row->addWidget(new CancelButton([] { Navigator::instance()->back(false); }, QStringLiteral("No"), {200, 40}));
     row->addWidget(new SaveButton(QStringLiteral("Yes"), [] { Navigator::instance()->back(true); }, {200, 40}));
@@ -81,10 +82,10 @@ QWidget* exitConfirmDialog() {
 
 QWidget* logoutQuestionDialog(UserstateController* state) {
     QVBoxLayout* layout = nullptr;
-    QWidget* card = questionCard(QStringLiteral("logoutQuestionDialog"), QStringLiteral("assets/svg/exit_illu.svg"),
-                                 QStringLiteral("Do you want to save this account?"),
-                                 QStringLiteral("By saving your session.\n You will be able to login faster next time"),
-                                 &layout);
+    QWidget* card =
+        questionCard(QStringLiteral("logoutQuestionDialog"), QStringLiteral("assets/svg/exit_illu.svg"),
+                     QStringLiteral("Do you want to save this account?"),
+                     QStringLiteral("By saving your session.\n You will be able to login faster next time"), &layout);
     QPointer<UserstateController> s(state);
     const auto signOut = [s](bool keep) {
         Navigator::instance()->back();

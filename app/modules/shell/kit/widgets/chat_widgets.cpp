@@ -20,7 +20,9 @@ namespace kemora::shell_kit {
 
 namespace {
 
-QColor cwInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
+QColor cwInk() {
+    return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
 
 QLabel* cwAvatar(int size, QWidget* parent) {
     auto* l = new QLabel(parent);
@@ -59,7 +61,8 @@ QPixmap sampleAvatar(int size, qreal dpr) {
 
 // ---- ChatBubble ----------------------------------------------------------------------------------
 
-ChatBubble::ChatBubble(const QColor& color, bool sent, QWidget* parent) : QWidget(parent), m_color(color), m_sent(sent) {
+ChatBubble::ChatBubble(const QColor& color, bool sent, QWidget* parent)
+    : QWidget(parent), m_color(color), m_sent(sent) {
     setObjectName(sent ? QStringLiteral("sentBubble") : QStringLiteral("receivedBubble"));
 }
 
@@ -116,7 +119,8 @@ SendCaht::SendCaht(QWidget* parent) : QWidget(parent) {
     inner->setContentsMargins(20, 10, 20, 5);
     inner->setSpacing(4);
     inner->addWidget(inkLabel(QStringLiteral("Hello, how are you doing?"), 13, Qt::white, 400, bubble));
-    inner->addWidget(inkLabel(QStringLiteral("9:30 AM"), 10, QColor(255, 255, 255, 200), 400, bubble), 0, Qt::AlignRight);
+    inner->addWidget(inkLabel(QStringLiteral("9:30 AM"), 10, QColor(255, 255, 255, 200), 400, bubble), 0,
+                     Qt::AlignRight);
     bubble->setMaximumWidth(420);
     row->addWidget(bubble);
 }
@@ -153,7 +157,8 @@ QStringList ReplyCaht::cutLines(const QString& text, const QFont& font, int widt
         all << line;
     }
     layout.endLayout();
-    for (int i = 0; i < all.size() && i < lines; ++i) out << text.mid(all[i].textStart(), all[i].textLength()).trimmed();
+    for (int i = 0; i < all.size() && i < lines; ++i)
+        out << text.mid(all[i].textStart(), all[i].textLength()).trimmed();
     if (all.size() > lines) {
         const QFontMetrics fm(font);
         const QString rest = text.mid(all[lines - 1].textStart()).trimmed();
@@ -167,7 +172,9 @@ void ReplyCaht::relayout() {
     m_label->setText(cutLines(m_message, m_label->font(), width).join(QLatin1Char('\n')));
 }
 
-void ReplyCaht::resizeEvent(QResizeEvent*) { relayout(); }
+void ReplyCaht::resizeEvent(QResizeEvent*) {
+    relayout();
+}
 
 // ---- rows ----------------------------------------------------------------------------------------
 
@@ -181,7 +188,8 @@ ChatTileItem::ChatTileItem(bool isMobile, QWidget* parent) : QWidget(parent), m_
     auto* top = new QHBoxLayout;
     top->addWidget(inkLabel(SampleContact::name() + QStringLiteral("  ✔"), 14, cwInk(), 500, this));
     top->addStretch();
-    m_time = QLocale(QLocale::English, QLocale::UnitedStates).toString(timing::now().time(), QStringLiteral("hh:mm AP"));
+    m_time =
+        QLocale(QLocale::English, QLocale::UnitedStates).toString(timing::now().time(), QStringLiteral("hh:mm AP"));
     top->addWidget(inkLabel(m_time, 11, Qt::gray, 400, this));
     column->addLayout(top);
     auto* bottom = new QHBoxLayout;
@@ -263,9 +271,10 @@ QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
     back->setFixedSize(34, 34);
     back->setCursor(Qt::PointingHandCursor);
     const QString color = onPrimary ? QStringLiteral("white") : cwInk().name();
-    back->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 6px; color: %1; font-size: 16px;"
-                                       " background: transparent; }")
-                            .arg(color));
+    back->setStyleSheet(
+        QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 6px; color: %1; font-size: 16px;"
+                       " background: transparent; }")
+            .arg(color));
     QObject::connect(back, &QPushButton::clicked, back, [] {
         if (Navigator* nav = Navigator::instance()) nav->goBack();
     });
@@ -273,19 +282,21 @@ QWidget* makeSquareBackButton(bool onPrimary, QWidget* parent) {
 }
 
 QWidget* makeReplyBar(QWidget* parent) {
-    auto* bar = filledArea(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent, QStringLiteral("replyBar"));
+    auto* bar = filledArea(getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(3), parent,
+                           QStringLiteral("replyBar"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(14, 8, 14, 8);
     row->addWidget(inkLabel(QStringLiteral("😊"), 16, cwInk(), 400, bar));
-    row->addWidget(inkLabel(QStringLiteral("Reply...."), 13, getThemeStatus() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
+    row->addWidget(inkLabel(QStringLiteral("Reply...."), 13,
+                            getThemeStatus() ? QColor::fromRgba(0x990D082C) : QColor(Qt::white), 400, bar));
     row->addStretch(1);
     for (IconKind icon : {IconKind::document, IconKind::add}) {
         auto* glyph = new QLabel(bar);
         glyph->setPixmap(iconPixmap(icon, Qt::gray, 18, bar->devicePixelRatioF()));
         row->addWidget(glyph);
     }
-    row->addWidget(new RoundedIconButtonMobile(IconKind::arrowRight, ThemeHelper::primaryColor(), Qt::white, [] {}, {}, 20,
-                                               nullptr, 8, bar));
+    row->addWidget(new RoundedIconButtonMobile(
+        IconKind::arrowRight, ThemeHelper::primaryColor(), Qt::white, [] {}, {}, 20, nullptr, 8, bar));
     return bar;
 }
 

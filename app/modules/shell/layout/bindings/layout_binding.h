@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_controller.h"
 
 namespace kemora {
 

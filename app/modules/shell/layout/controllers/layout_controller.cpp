@@ -1,7 +1,7 @@
 #include "app/modules/shell/layout/controllers/layout_controller.h"
 
-#include "app/session/ui/navigation_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/navigation_controller.h"
 
 #include <QVariantAnimation>
 
@@ -29,7 +29,8 @@ QStringList LayoutController::tabCaptions() {
 }
 
 QStringList LayoutController::tabRoutes() {
-    return {QStringLiteral("/dashboard"), QStringLiteral("/sales"), QStringLiteral("/inventry"), QStringLiteral("/more")};
+    return {QStringLiteral("/dashboard"), QStringLiteral("/sales"), QStringLiteral("/inventry"),
+            QStringLiteral("/more")};
 }
 
 void LayoutController::indexHandler(int index) {

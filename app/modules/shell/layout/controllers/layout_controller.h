@@ -14,8 +14,8 @@ public:
     using Controller::Controller;
 
     QVariantAnimation* animationController = nullptr;  // 1 s forward, 1 s back, for as long as it lives
-    Rx<double> animation{1.0};                          // the mark's scale, 1.0 to 1.2
-    Rx<int> selectedIndex{0};                           // the marked bottom tab
+    Rx<double> animation{1.0};                         // the mark's scale, 1.0 to 1.2
+    Rx<int> selectedIndex{0};                          // the marked bottom tab
 
     void onInit() override;
     // Marks tab `index` and shows its page: 0 "/dashboard", 1 "/sales", 2 "/inventry", 3 "/more".

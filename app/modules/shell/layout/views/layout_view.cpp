@@ -2,19 +2,19 @@
 
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/session/ui/navigation_shell_host.h"
-#include "app/widgets/page_frame.h"
 #include "app/modules/shell/layout/views/main_menu.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/navigation_shell_host.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/page_frame.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
@@ -36,7 +36,9 @@ namespace {
 
 LayoutView::TopBarFactory g_topBar;
 
-UserstateController* layoutSession() { return Registry::instance().find<UserstateController>(); }
+UserstateController* layoutSession() {
+    return Registry::instance().find<UserstateController>();
+}
 
 QLabel* text(const QString& value, int size, QFont::Weight weight, QWidget* parent) {
     auto* l = new QLabel(value, parent);
@@ -75,9 +77,13 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
 
 }  // namespace
 
-void LayoutView::setTopBarFactory(TopBarFactory factory) { g_topBar = std::move(factory); }
+void LayoutView::setTopBarFactory(TopBarFactory factory) {
+    g_topBar = std::move(factory);
+}
 
-ShellHost* LayoutView::shellHost() { return navigationShellHost(); }
+ShellHost* LayoutView::shellHost() {
+    return navigationShellHost();
+}
 
 void LayoutView::installSharedTopBar() {
     setTopBarFactory([](bool, PageFrame*) -> QWidget* {
@@ -132,7 +138,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     m_busy->setObjectName(QStringLiteral("busyOverlay"));
     auto* busyColumn = new QVBoxLayout(m_busy);
     auto* icon = new QLabel(m_busy);
-    icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png")).scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    icon->setPixmap(QPixmap(QStringLiteral(":/assets/icons/icon.png"))
+                        .scaled(50, 50, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     icon->setAlignment(Qt::AlignCenter);
     auto* spinner = new QProgressBar(m_busy);
     spinner->setRange(0, 0);
@@ -206,8 +213,9 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
     });
     auto* search = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
     search->setContext(Qt::WidgetWithChildrenShortcut);
-    connect(search, &QShortcut::activated, this,
-            [this] { if (ShellHooks::installed.searchPage) openDialog(ShellHooks::installed.searchPage); });
+    connect(search, &QShortcut::activated, this, [this] {
+        if (ShellHooks::installed.searchPage) openDialog(ShellHooks::installed.searchPage);
+    });
     // Escape, Alt+Left and the mouse's back button are the navigator's: they close what stands above
     // the shell, and the shell, the first page, stays.
 
@@ -219,11 +227,13 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
 // The shell's own colours; after a switch of theme the parts that took the old theme's colours when
 // they were made take the new ones, and the top bar is made anew.
 void LayoutView::applyTheme(bool switched) {
-    m_sidePanel->setStyleSheet(QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    m_sidePanel->setStyleSheet(
+        QStringLiteral("#sidePanel { border-right: 1px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     QColor veil = ThemeHelper::primaryColor();
     veil.setAlphaF(0.05f);
     m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
-    m_bottomBar->setStyleSheet(QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+    m_bottomBar->setStyleSheet(
+        QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
     if (switched) m_menu->applyTheme();
     if (switched && m_topBar) {
         m_frameColumn->removeWidget(m_topBar);
@@ -300,15 +310,17 @@ QWidget* LayoutView::buildSyncPanel() {
     m_syncLines->setFixedWidth(300);
     m_syncLines->setMinimumHeight(10);
     m_syncLines->setMaximumHeight(300);
-    m_syncLines->setStyleSheet(QStringLiteral("#syncLines { background: %1; border-radius: 10px; }")
-                                   .arg(getThemeStatus() ? QStringLiteral("#EFEFFF") : ThemeHelper::getDarkThemeColor(3).name()));
+    m_syncLines->setStyleSheet(
+        QStringLiteral("#syncLines { background: %1; border-radius: 10px; }")
+            .arg(getThemeStatus() ? QStringLiteral("#EFEFFF") : ThemeHelper::getDarkThemeColor(3).name()));
     new QVBoxLayout(m_syncLines);
     column->addWidget(m_syncLines, 0, Qt::AlignHCenter);
     auto* retry = new QPushButton(QIcon::fromTheme(QStringLiteral("view-refresh")), QStringLiteral("Retry"), panel);
     retry->setObjectName(QStringLiteral("retryButton"));
     retry->setFixedWidth(100);
-    retry->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; padding: 6px; }")
-                             .arg(ThemeHelper::primaryColor().name()));
+    retry->setStyleSheet(
+        QStringLiteral("QPushButton { color: white; background: %1; border-radius: 6px; padding: 6px; }")
+            .arg(ThemeHelper::primaryColor().name()));
     connect(retry, &QPushButton::clicked, this, [] { StartupHelper::retryHandler(); });
     m_retry = retry;
     column->addWidget(retry, 0, Qt::AlignHCenter);
@@ -376,7 +388,9 @@ void LayoutView::applyLayout() {
     m_bottomBar->setVisible(smallBar);
 }
 
-bool LayoutView::isBottomBarVisible() const { return !m_bottomBar->isHidden(); }
+bool LayoutView::isBottomBarVisible() const {
+    return !m_bottomBar->isHidden();
+}
 
 void LayoutView::refreshBusy() {
     UserstateController* state = layoutSession();

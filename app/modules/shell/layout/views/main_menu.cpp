@@ -1,35 +1,39 @@
 #include "app/modules/shell/layout/views/main_menu.h"
 
 #include "app/helpers/settings_helper.h"
-#include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/session_helpers.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/navigation_controller.h"
 #include "app/modules/shell/kit/controllers/shell_hooks.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/session_helpers.h"
 #include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QSvgRenderer>
-#include <QIcon>
-#include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 namespace kemora::layout {
 
 namespace {
 
-UserstateController* sideMenuSession() { return Registry::instance().find<UserstateController>(); }
-NavigationController* navigation() { return Registry::instance().find<NavigationController>(); }
+UserstateController* sideMenuSession() {
+    return Registry::instance().find<UserstateController>();
+}
+NavigationController* navigation() {
+    return Registry::instance().find<NavigationController>();
+}
 
 SideMenuEntry shell(const char* title, const char* route, IconKind icon = IconKind::arrowRight) {
     return {QString::fromUtf8(title), QLatin1String(route), icon, false, {}, {}, nullptr};
@@ -135,7 +139,8 @@ QList<SideMenuEntry> SideMenu::entries() {
         page("Bookings", "/bookings", IconKind::calendar),
         group(shell("Sales", "/sales", IconKind::document),
               {shell("Sales", "/sales"), page("Order", "/orders"), shell("Drafts", "/draft-sales"),
-               shell("Quotation", "/quotations"), shell("Sale-Returns", "/sale-returns"), page("All Sales", "/all-sales")},
+               shell("Quotation", "/quotations"), shell("Sale-Returns", "/sale-returns"),
+               page("All Sales", "/all-sales")},
               s ? &s->salesMenuExpanded : nullptr),
         group(shell("Purchases", "/purchases", IconKind::cart),
               {shell("All Purchases", "/purchases"), shell("Purchase Returns", "/purchase-returns"),
@@ -144,8 +149,8 @@ QList<SideMenuEntry> SideMenu::entries() {
               s ? &s->purchasesMenuExpanded : nullptr),
         group(shell("Inventory", "/inventry", IconKind::box),
               {shell("All Products", "/inventry"), direct("Category", ShellHooks::installed.categoryPage),
-               page("Print Label", "/print-labels"),
-               direct("Brands", ShellHooks::installed.brandsPage), page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
+               page("Print Label", "/print-labels"), direct("Brands", ShellHooks::installed.brandsPage),
+               page("Variations", "/variations"), shell("Price Groups", "/price-groups"),
                page("Stock Journal", "/stock-journal"), page("Physical Stock (V)", "/stock-adjustments")},
               s ? &s->inventoryMenuExpanded : nullptr),
         shell("Reports", "/reports-landing-page", IconKind::chart),
@@ -216,7 +221,9 @@ QPixmap SideMenu::roundedCorners(const QPixmap& picture, qreal radius) {
     return out;
 }
 
-QString SideMenu::supportPhone() { return installation::contactValue(QStringLiteral("supportPhone")); }
+QString SideMenu::supportPhone() {
+    return installation::contactValue(QStringLiteral("supportPhone"));
+}
 
 SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("SideMenu"));
@@ -306,12 +313,14 @@ SideMenu::SideMenu(QWidget* parent) : QWidget(parent) {
     applyTheme();
     if (NavigationController* n = navigation()) n->currentRoute.subscribe(this, [this] { rebuild(); });
     if (s)
-        for (Rx<bool>* open : {&s->accountsMenuExpanded, &s->salesMenuExpanded, &s->purchasesMenuExpanded, &s->inventoryMenuExpanded})
+        for (Rx<bool>* open :
+             {&s->accountsMenuExpanded, &s->salesMenuExpanded, &s->purchasesMenuExpanded, &s->inventoryMenuExpanded})
             open->subscribe(this, [this] { rebuild(); });
 }
 
 QIcon SideMenu::entryIcon(const SideMenuEntry& entry, bool selected) {
-    return makeIcon(entry.icon, selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 25);
+    return makeIcon(entry.icon, selected ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(),
+                    25);
 }
 
 void SideMenu::applyTheme() {
@@ -322,7 +331,8 @@ void SideMenu::applyTheme() {
     QColor faded = ThemeHelper::getUnSelectedTitleColor();
     faded.setAlphaF(0.85f);
     for (QWidget* line : m_footer)
-        line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;").arg(faded.name(QColor::HexArgb)));
+        line->setStyleSheet(QStringLiteral("color: %1; font-size: 12px; font-weight: 600; margin-top: 5px;")
+                                .arg(faded.name(QColor::HexArgb)));
     rebuild();
 }
 
@@ -344,7 +354,11 @@ void SideMenu::rebuild() {
         }
         // The rest of the block shows the group's page, collapsing nothing.
         const QString route = entry.route;
-        auto* block = new GroupBlock([route] { if (NavigationController* n = navigation()) n->navigateTo(route); }, m_list);
+        auto* block = new GroupBlock(
+            [route] {
+                if (NavigationController* n = navigation()) n->navigateTo(route);
+            },
+            m_list);
         auto* blockColumn = new QVBoxLayout(block);
         blockColumn->setContentsMargins(0, 0, 0, 0);
         blockColumn->setSpacing(0);
@@ -367,9 +381,10 @@ void SideMenu::rebuild() {
             // While the group's page is shown, its sub-entries are drawn selected.
             subButton->setProperty("selected", selected);
             subButton->setFont(appFont(13));
-            subButton->setStyleSheet(QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0; color: %1; }")
-                                         .arg(selected ? ThemeHelper::getSelectedTitleColor().name()
-                                                       : ThemeHelper::getUnSelectedTitleColor().name()));
+            subButton->setStyleSheet(
+                QStringLiteral("QPushButton { text-align: left; border: none; padding: 7px 0; color: %1; }")
+                    .arg(selected ? ThemeHelper::getSelectedTitleColor().name()
+                                  : ThemeHelper::getUnSelectedTitleColor().name()));
             connect(subButton, &QPushButton::clicked, this, [sub] { tap(sub, true); });
             auto* indented = new QHBoxLayout;
             indented->setContentsMargins(57, 0, 0, 0);

@@ -22,11 +22,11 @@ namespace kemora::layout {
 struct SideMenuEntry {
     QString title;
     QString route;
-    IconKind icon;                                     // our own outline glyph
-    bool isFullPage = false;                           // opened above the shell instead of inside it
-    std::function<QWidget*()> direct;                  // a page opened above the shell without a name
-    QList<SideMenuEntry> subItems;                     // a group's entries
-    Rx<bool>* expanded = nullptr;                      // a group's open state (kept in the session)
+    IconKind icon;                     // our own outline glyph
+    bool isFullPage = false;           // opened above the shell instead of inside it
+    std::function<QWidget*()> direct;  // a page opened above the shell without a name
+    QList<SideMenuEntry> subItems;     // a group's entries
+    Rx<bool>* expanded = nullptr;      // a group's open state (kept in the session)
 };
 
 class SideMenu : public QWidget {

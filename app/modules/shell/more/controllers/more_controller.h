@@ -13,10 +13,10 @@ namespace kemora {
 
 struct MoreListModel {
     QString title;
-    QString icon;                        // the name of the entry's icon; none for a group
-    QList<MoreListModel> children;       // a group's entries
-    QString route;                       // opened by name on the top-level navigation
-    std::function<QWidget*()> page;      // opened directly when there is no route
+    QString icon;                    // the name of the entry's icon; none for a group
+    QList<MoreListModel> children;   // a group's entries
+    QString route;                   // opened by name on the top-level navigation
+    std::function<QWidget*()> page;  // opened directly when there is no route
 };
 
 class MoreController : public Controller {

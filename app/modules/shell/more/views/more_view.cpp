@@ -134,7 +134,8 @@ protected:
         for (qsizetype i = 0; i < m_tiles.size(); ++i) {
             const int row = static_cast<int>(i) / columns;
             const int column = static_cast<int>(i) % columns;
-            m_tiles.at(i)->setGeometry(column * (kTileWidth + kGap), row * (kTileHeight + kGap), kTileWidth, kTileHeight);
+            m_tiles.at(i)->setGeometry(column * (kTileWidth + kGap), row * (kTileHeight + kGap), kTileWidth,
+                                       kTileHeight);
         }
     }
 
@@ -217,7 +218,8 @@ MoreView::MoreView(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     // Medium windows get the tiles too: the large view stands from 768.
-    column->addWidget(new ResponsiveWidget([groups] { return largeView(groups); }, [groups] { return largeView(groups); },
+    column->addWidget(new ResponsiveWidget([groups] { return largeView(groups); },
+                                           [groups] { return largeView(groups); },
                                            [groups] { return smallView(groups); }, this));
 }
 

@@ -28,7 +28,9 @@ bool testMode() {
     return state && state->isTestMode.value();
 }
 
-QString welcome() { return QStringLiteral("Welcome To Kemora"); }
+QString welcome() {
+    return QStringLiteral("Welcome To Kemora");
+}
 
 struct TestButton {
     QString label;
@@ -37,16 +39,21 @@ struct TestButton {
 };
 
 TestButton notificationButton() {
-    return {QStringLiteral("Test Notification"), QStringLiteral("testNotification"),
-            [] { NotificationService::showNotification(QStringLiteral("Move On!"), QStringLiteral("Welcome Kemora")); }};
+    return {QStringLiteral("Test Notification"), QStringLiteral("testNotification"), [] {
+                NotificationService::showNotification(QStringLiteral("Move On!"), QStringLiteral("Welcome Kemora"));
+            }};
 }
 
 QList<TestButton> toastButtons() {
     return {
-        {QStringLiteral("Test SnackBar info"), QStringLiteral("testSnackInfo"), [] { snackbarV2(AlertType::info, welcome()); }},
-        {QStringLiteral("Test SnackBar warning"), QStringLiteral("testSnackWarning"), [] { snackbarV2(AlertType::warning, welcome()); }},
-        {QStringLiteral("Test SnackBar error"), QStringLiteral("testSnackError"), [] { snackbarV2(AlertType::error, welcome()); }},
-        {QStringLiteral("Test SnackBar success"), QStringLiteral("testSnackSuccess"), [] { snackbarV2(AlertType::success, welcome()); }},
+        {QStringLiteral("Test SnackBar info"), QStringLiteral("testSnackInfo"),
+         [] { snackbarV2(AlertType::info, welcome()); }},
+        {QStringLiteral("Test SnackBar warning"), QStringLiteral("testSnackWarning"),
+         [] { snackbarV2(AlertType::warning, welcome()); }},
+        {QStringLiteral("Test SnackBar error"), QStringLiteral("testSnackError"),
+         [] { snackbarV2(AlertType::error, welcome()); }},
+        {QStringLiteral("Test SnackBar success"), QStringLiteral("testSnackSuccess"),
+         [] { snackbarV2(AlertType::success, welcome()); }},
     };
 }
 
@@ -134,12 +141,15 @@ NotificationSmallScreenView::NotificationSmallScreenView(QWidget* parent) : QWid
     if (testMode()) {
         column->addWidget(makeButton(notificationButton(), this));
         for (const TestButton& b : toastButtons()) column->addWidget(makeButton(b, this));
-        auto* launcher = new SettingsButtonV2(QStringLiteral("URl Launcher"), IconKind::arrowRight, ThemeHelper::primaryColor(), [] {
-            []() -> QCoro::Task<> {
-                if (!co_await openUrl(QString::fromLatin1(kLauncherTestUrl)))
-                    qWarning().noquote() << "Could not launch " << kLauncherTestUrl;
-            }();
-        }, this);
+        auto* launcher = new SettingsButtonV2(
+            QStringLiteral("URl Launcher"), IconKind::arrowRight, ThemeHelper::primaryColor(),
+            [] {
+                []() -> QCoro::Task<> {
+                    if (!co_await openUrl(QString::fromLatin1(kLauncherTestUrl)))
+                        qWarning().noquote() << "Could not launch " << kLauncherTestUrl;
+                }();
+            },
+            this);
         launcher->setObjectName(QStringLiteral("urlLauncher"));
         column->addWidget(launcher);
     }

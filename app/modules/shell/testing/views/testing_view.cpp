@@ -1,7 +1,7 @@
 #include "app/modules/shell/testing/views/testing_view.h"
 
-#include "app/modules/shell/testing/controllers/testing_controller.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
+#include "app/modules/shell/testing/controllers/testing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"

@@ -7,9 +7,7 @@ namespace kemora {
 
 // The session registers the bot when its switch is on; otherwise one is made on first use.
 struct WhatsappBotStatusBinding {
-    static void dependencies() {
-        Registry::instance().lazyPutIfMissing<WhatsappBotController>(Scope::Session);
-    }
+    static void dependencies() { Registry::instance().lazyPutIfMissing<WhatsappBotController>(Scope::Session); }
 };
 
 }  // namespace kemora

@@ -23,7 +23,9 @@ namespace kemora::whatsapp_bot_status {
 
 namespace {
 
-QColor wbInk() { return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white); }
+QColor wbInk() {
+    return getThemeStatus() ? QColor::fromRgba(0xFF071524) : QColor(Qt::white);
+}
 
 QLabel* wbLabel(const QString& s, double size, QColor color, int weight, QWidget* parent) {
     QLabel* l = inkLabel(s, size, color, weight, parent, true);
@@ -70,9 +72,9 @@ WhatsappBotStatusDialog::WhatsappBotStatusDialog(WhatsappBotController* c, QWidg
     setObjectName(QStringLiteral("whatsappBotStatusDialog"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const RxBase* field : std::initializer_list<const RxBase*>{&c->isLoading, &c->isConnected, &c->isWaitingForLogin,
-                                                                    &c->loginMode, &c->qrCode, &c->linkCode, &c->isHeadless,
-                                                                    &c->errors})
+    for (const RxBase* field :
+         std::initializer_list<const RxBase*>{&c->isLoading, &c->isConnected, &c->isWaitingForLogin, &c->loginMode,
+                                              &c->qrCode, &c->linkCode, &c->isHeadless, &c->errors})
         field->subscribe(this, [this] { rebuild(); });
     rebuild();
 }
@@ -117,11 +119,14 @@ void WhatsappBotStatusDialog::open(WhatsappBotController* c) {
         if (!bot) return new QWidget;
         auto* content = new WhatsappBotStatusDialog(bot);
         const QColor ground = getThemeStatus() ? QColor(Qt::white) : QColor::fromRgba(0xFF071524);
-        return makeDialogFrame(content, ground, [](QSize window) {
-            const bool small = window.width() < ResponsiveWidget::mediumFrom;
-            return small ? QSize(int(window.width() * 0.9), int(window.height() * 0.5))
-                         : QSize(int(window.width() * 0.35), int(window.height() * 0.6));
-        }, 20);
+        return makeDialogFrame(
+            content, ground,
+            [](QSize window) {
+                const bool small = window.width() < ResponsiveWidget::mediumFrom;
+                return small ? QSize(int(window.width() * 0.9), int(window.height() * 0.5))
+                             : QSize(int(window.width() * 0.35), int(window.height() * 0.6));
+            },
+            20);
     });
     Q_UNUSED(opening);
 }
@@ -138,7 +143,8 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
     qrBox->setObjectName(QStringLiteral("qrBox"));
     qrBox->setFixedSize(200, 200);
     qrBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    qrBox->setStyleSheet(QStringLiteral("#qrBox { background: white; border-radius: 10px; border: 1px solid #E0E0E0; }"));
+    qrBox->setStyleSheet(
+        QStringLiteral("#qrBox { background: white; border-radius: 10px; border: 1px solid #E0E0E0; }"));
     auto* qrLayout = new QVBoxLayout(qrBox);
     qrLayout->setContentsMargins(0, 0, 0, 0);
     if (!c->isLoading.value() && !c->qrCode.value().isEmpty()) {
@@ -154,14 +160,18 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
 
     if (c->isWaitingForLogin.value()) {
         auto* switches = new QHBoxLayout;
-        auto* mode = new CustomToggleButtonV2(c->loginMode.value() == QLatin1String("QR"), [c](bool qr) {
-            c->loginMode.set(qr ? QStringLiteral("QR") : QStringLiteral("Code"));
-        }, {.label = QStringLiteral("Login With QR / Code"), .width = 240}, this);
+        auto* mode = new CustomToggleButtonV2(
+            c->loginMode.value() == QLatin1String("QR"),
+            [c](bool qr) { c->loginMode.set(qr ? QStringLiteral("QR") : QStringLiteral("Code")); },
+            {.label = QStringLiteral("Login With QR / Code"), .width = 240}, this);
         mode->setObjectName(QStringLiteral("loginModeSwitch"));
-        auto* gui = new CustomToggleButtonV2(!c->isHeadless.value(), [c](bool) {
-            auto changing = c->changeHeadlessMode();
-            Q_UNUSED(changing);
-        }, {.label = QStringLiteral("GUI"), .width = 110}, this);
+        auto* gui = new CustomToggleButtonV2(
+            !c->isHeadless.value(),
+            [c](bool) {
+                auto changing = c->changeHeadlessMode();
+                Q_UNUSED(changing);
+            },
+            {.label = QStringLiteral("GUI"), .width = 110}, this);
         gui->setObjectName(QStringLiteral("guiSwitch"));
         delete switches;
         column->addWidget(mode, 0, Qt::AlignHCenter);
@@ -173,7 +183,8 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
                                                     .required = true},
                                                    this);
             phone->setObjectName(QStringLiteral("whatsappNumber"));
-            column->addWidget(new FormChildWithTitle(QStringLiteral("Whatsapp Number"), phone, {.isRequired = true}, this));
+            column->addWidget(
+                new FormChildWithTitle(QStringLiteral("Whatsapp Number"), phone, {.isRequired = true}, this));
         }
     }
     if (!c->linkCode.value().isEmpty() && !c->isLoading.value()) {
@@ -184,13 +195,18 @@ WhatsappBotAdd::WhatsappBotAdd(WhatsappBotController* c, QWidget* parent) : QWid
         code->setTextInteractionFlags(Qt::TextSelectableByMouse);
         column->addWidget(code);
     }
-    auto* reconnect = new SaveButton(QStringLiteral("Re-Connect"), [c] {
-        auto r = c->refreshQrCode(false);
-        Q_UNUSED(r);
-    }, {.width = 200, .height = 45}, nullptr, [c] {
-        auto r = c->refreshQrCode(true);
-        Q_UNUSED(r);
-    }, this);
+    auto* reconnect = new SaveButton(
+        QStringLiteral("Re-Connect"),
+        [c] {
+            auto r = c->refreshQrCode(false);
+            Q_UNUSED(r);
+        },
+        {.width = 200, .height = 45}, nullptr,
+        [c] {
+            auto r = c->refreshQrCode(true);
+            Q_UNUSED(r);
+        },
+        this);
     reconnect->setObjectName(QStringLiteral("reconnect"));
     column->addWidget(reconnect, 0, Qt::AlignHCenter);
     for (const QString& e : c->errors.value()) {
@@ -208,10 +224,12 @@ WhatsappBotConnected::WhatsappBotConnected(WhatsappBotController* c, QWidget* pa
     column->addStretch();
     column->addWidget(botPicture(true, this), 0, Qt::AlignHCenter);
     column->addWidget(wbLabel(QStringLiteral("Whatsapp Already Contacted"), 15, wbInk(), 500, this));
-    auto* logout = new CancelButton([c] {
-        auto l = c->logoutHandler(true);
-        Q_UNUSED(l);
-    }, QStringLiteral("Logout"), {.width = 200, .height = 45}, this);
+    auto* logout = new CancelButton(
+        [c] {
+            auto l = c->logoutHandler(true);
+            Q_UNUSED(l);
+        },
+        QStringLiteral("Logout"), {.width = 200, .height = 45}, this);
     logout->setObjectName(QStringLiteral("botLogout"));
     column->addWidget(logout, 0, Qt::AlignHCenter);
     column->addStretch();
@@ -223,8 +241,9 @@ WhatsappBotDisconnected::WhatsappBotDisconnected(QWidget* parent) : QWidget(pare
     column->addStretch();
     column->addWidget(botPicture(false, this), 0, Qt::AlignHCenter);
     column->addWidget(wbLabel(QStringLiteral("Whatsapp Not Connected"), 15, wbInk(), 500, this));
-    auto* again = new IconButtonTo(ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] {},
-                                   {.title = QStringLiteral("Re Connect"), .showBorder = false}, this);
+    auto* again = new IconButtonTo(
+        ThemeHelper::primaryColor(), Qt::white, std::nullopt, [] {},
+        {.title = QStringLiteral("Re Connect"), .showBorder = false}, this);
     again->setFixedWidth(200);
     column->addWidget(again, 0, Qt::AlignHCenter);
     column->addStretch();

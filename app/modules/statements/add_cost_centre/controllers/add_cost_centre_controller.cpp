@@ -19,7 +19,8 @@ void AddCostCentreController::onInit() {
 }
 
 void AddCostCentreController::setArguments(const QVariant& arguments) {
-    const std::optional<CostCentreModel> c = readCostMasterArguments(QStringLiteral("/add-cost-centre"), arguments, fieldsOf(this));
+    const std::optional<CostCentreModel> c =
+        readCostMasterArguments(QStringLiteral("/add-cost-centre"), arguments, fieldsOf(this));
     if (c) categoryController.setText(c->parentCategory ? c->parentCategory->name.value_or(QString()) : QString());
 }
 

@@ -21,14 +21,17 @@ QList<BalanceSheetLine> balanceSheetSide(const QList<TrialBalanceModel>& groups,
         out.append({g.groupName.value_or(none), statementAmount(liabilities ? credit : debit, false), true});
         if (!expanded) continue;
         for (const auto& a : g.subItems)
-            out.append({a.name.value_or(none), statementAmount(liabilities ? a.creditBalance.value_or(0) : a.debitBalance.value_or(0), true), false});
+            out.append({a.name.value_or(none),
+                        statementAmount(liabilities ? a.creditBalance.value_or(0) : a.debitBalance.value_or(0), true),
+                        false});
     }
     return out;
 }
 
 QList<StatementCell> balanceSheetWorkbook(const QList<TrialBalanceModel>& groups, bool expanded) {
     QList<StatementCell> cells;
-    const QStringList titles{QStringLiteral("Liabilities"), QStringLiteral("Total"), QStringLiteral("Assets"), QStringLiteral("Total")};
+    const QStringList titles{QStringLiteral("Liabilities"), QStringLiteral("Total"), QStringLiteral("Assets"),
+                             QStringLiteral("Total")};
     for (int c = 0; c < titles.size(); ++c) cells.append({1, c + 1, titles.at(c), true});
     const trial_balance_model::TrialBalanceTotals totals = trial_balance_model::trialBalanceTotals(groups);
     for (const bool liabilities : {true, false}) {
@@ -76,16 +79,21 @@ QCoro::Task<> BalanceSheetController::getData() {
     isLoading.set(false);
 }
 
-double BalanceSheetController::totalDebitValue() const { return trial_balance_model::trialBalanceTotals(balanceSheetGroups.value()).debit; }
-double BalanceSheetController::totalCreditValue() const { return trial_balance_model::trialBalanceTotals(balanceSheetGroups.value()).credit; }
+double BalanceSheetController::totalDebitValue() const {
+    return trial_balance_model::trialBalanceTotals(balanceSheetGroups.value()).debit;
+}
+double BalanceSheetController::totalCreditValue() const {
+    return trial_balance_model::trialBalanceTotals(balanceSheetGroups.value()).credit;
+}
 
 void BalanceSheetController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);
 }
 
 QCoro::Task<QString> BalanceSheetController::exportExcel() {
-    co_return co_await statements_kit::exportStatement(temporaryFolder, QStringLiteral("-Balance Sheet.xlsx"),
-                                                       balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()));
+    co_return co_await statements_kit::exportStatement(
+        temporaryFolder, QStringLiteral("-Balance Sheet.xlsx"),
+        balanceSheetWorkbook(balanceSheetGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> BalanceSheetController::printPdf() {

@@ -60,6 +60,8 @@ A4Report BalanceSheetA4View::build() const {
     return a4FlowReport(frame, std::move(body));
 }
 
-QCoro::Task<statements_kit::PrintResult> BalanceSheetA4View::generatePdf() const { return statements_kit::printBytes(build()); }
+QCoro::Task<statements_kit::PrintResult> BalanceSheetA4View::generatePdf() const {
+    return statements_kit::printBytes(build());
+}
 
 }  // namespace kemora::balance_sheet

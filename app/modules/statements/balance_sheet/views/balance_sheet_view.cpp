@@ -28,7 +28,10 @@ QList<StatementTableRow> tableRows(const BalanceSheetController* c, bool liabili
     QColor shade = ThemeHelper::primaryColor();
     shade.setAlpha(51);
     QList<StatementTableRow> rows;
-    rows.append({.cells = {liabilities ? QStringLiteral("Liabilities") : QStringLiteral("Assets"), QStringLiteral("Total")}, .fill = header, .weight = 600});
+    rows.append(
+        {.cells = {liabilities ? QStringLiteral("Liabilities") : QStringLiteral("Assets"), QStringLiteral("Total")},
+         .fill = header,
+         .weight = 600});
     for (const BalanceSheetLine& line : balanceSheetSide(c->balanceSheetGroups.value(), liabilities, expanded)) {
         StatementTableRow row{.cells = {line.name, line.amount}};
         if (line.group) {
@@ -38,8 +41,12 @@ QList<StatementTableRow> tableRows(const BalanceSheetController* c, bool liabili
         }
         rows.append(row);
     }
-    rows.append({.cells = {QStringLiteral("Total"), statementAmount(liabilities ? c->totalCreditValue() : c->totalDebitValue(), false)},
-                 .fill = header, .size = 15, .weight = 500, .roundedBottom = true});
+    rows.append({.cells = {QStringLiteral("Total"),
+                           statementAmount(liabilities ? c->totalCreditValue() : c->totalDebitValue(), false)},
+                 .fill = header,
+                 .size = 15,
+                 .weight = 500,
+                 .roundedBottom = true});
     return rows;
 }
 
@@ -61,25 +68,43 @@ QWidget* balanceSheetLayout(bool small) {
     BalanceSheetController* c = Registry::instance().find<BalanceSheetController>();
     QPointer<BalanceSheetController> self(c);
     auto* view = new QWidget;
-    view->setObjectName(small ? QStringLiteral("BalanceSheetSmallScreenView") : QStringLiteral("BalanceSheetLargeScreenView"));
+    view->setObjectName(small ? QStringLiteral("BalanceSheetSmallScreenView")
+                              : QStringLiteral("BalanceSheetLargeScreenView"));
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(ThemeHelper::getAppPadding(small));
     auto* bar = new QHBoxLayout;
     bar->setSpacing(5);
     bar->addWidget(new CustomText(QStringLiteral("Balance Sheet"), {.size = 16, .weight = 600}), 1);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = small ? QString() : QStringLiteral("Filter"), .icon = IconKind::filter, .gap = small ? 0 : 4});
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->openFilterMenuHandler();
+                                         },
+                                     .title = small ? QString() : QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = small ? 0 : 4});
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* excel = new ExcelButton([self] { if (self) fire(self->exportExcel()); });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(self->exportExcel());
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
     QWidget* print = nullptr;
     if (small)
-        print = new PdfButton([self] { if (self) fire(self->printPdf()); });
+        print = new PdfButton([self] {
+            if (self) fire(self->printPdf());
+        });
     else
-        print = new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt, [self] { if (self) fire(self->printPdf()); },
-                                 {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+        print = new IconButtonTo(
+            QColor(Qt::transparent), inkColor(), std::nullopt,
+            [self] {
+                if (self) fire(self->printPdf());
+            },
+            {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
-    auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(), [self](bool on) { if (self) self->isExpandedView.set(on); },
+    auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(),
+                                              [self](bool on) {
+                                                  if (self) self->isExpandedView.set(on);
+                                              },
                                               {.label = QStringLiteral("Expanded View"), .width = 150});
     expanded->setObjectName(QStringLiteral("expandedViewToggle"));
     QPointer<CustomToggleButtonV2> e(expanded);
@@ -129,7 +154,8 @@ QList<QStringList> balanceSheetTableTexts(const BalanceSheetController* c, bool 
 
 BalanceSheetView::BalanceSheetView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("BalanceSheetView"));
-    statements_kit::statementPage(this, {QStringLiteral("View Balance Sheet"), QStringLiteral("View All Reports")}, [](bool small) { return balanceSheetLayout(small); });
+    statements_kit::statementPage(this, {QStringLiteral("View Balance Sheet"), QStringLiteral("View All Reports")},
+                                  [](bool small) { return balanceSheetLayout(small); });
 }
 
 }  // namespace kemora::balance_sheet

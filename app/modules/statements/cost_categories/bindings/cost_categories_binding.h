@@ -7,9 +7,7 @@ namespace kemora {
 
 // The list's controller lives with its route.
 struct CostCategoriesBinding {
-    static void dependencies() {
-        Registry::instance().lazyPut<CostCategoriesController>();
-    }
+    static void dependencies() { Registry::instance().lazyPut<CostCategoriesController>(); }
 };
 
 }  // namespace kemora

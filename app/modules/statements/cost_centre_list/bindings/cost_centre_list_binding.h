@@ -7,9 +7,7 @@ namespace kemora {
 
 // The list's controller lives with its route.
 struct CostCentreListBinding {
-    static void dependencies() {
-        Registry::instance().lazyPut<CostCentreListController>();
-    }
+    static void dependencies() { Registry::instance().lazyPut<CostCentreListController>(); }
 };
 
 }  // namespace kemora

@@ -24,13 +24,14 @@ QCoro::Task<std::optional<CostMasterList::Loaded>> CostCentreListController::fet
     std::optional<RecordPage<CostCentreModel>> page = co_await CostCentreServices::getCostCenters(std::move(query));
     if (!page) co_return std::nullopt;
     co_return Loaded{std::move(page->fields), [self, docs = std::move(page->page.docs)] {
-                          if (self) self->costCentres.assign(docs);
-                      }};
+                         if (self) self->costCentres.assign(docs);
+                     }};
 }
 
 GridRow CostCentreListController::rowOf(const CostCentreModel& c, int position) const {
     const QString id = c.id.value_or(QString());
-    const QString category = c.parentCategory && c.parentCategory->name ? *c.parentCategory->name : QStringLiteral("N/A");
+    const QString category =
+        c.parentCategory && c.parentCategory->name ? *c.parentCategory->name : QStringLiteral("N/A");
     return makeRow(grid.tableColumns, id,
                    {{QStringLiteral("id"), id},
                     {QStringLiteral("sn"), position},

@@ -1,7 +1,7 @@
 #include "app/modules/statements/cost_centre_list/views/cost_centre_list_view.h"
 
-#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
+#include "app/modules/statements/kit/views/cost_master_views.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"

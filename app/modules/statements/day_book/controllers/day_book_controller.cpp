@@ -1,8 +1,8 @@
 #include "app/modules/statements/day_book/controllers/day_book_controller.h"
 
 #include "app/data/api/services/reports_services.h"
-#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/statements/kit/controllers/statement_actions.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
@@ -70,24 +70,27 @@ GridRow dayBookRow(const QList<GridColumn>& columns, const LedgerAioItemModel& e
     auto num = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(QString()); };
     auto party = [](const Box<ledger_aio_item_model::From>& p) { return p ? p->name.value_or(QString()) : QString(); };
     const QString id = e.id.value_or(QString());
-    return makeRow(columns, id.isEmpty() ? QString::number(index) : id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), double(index + 1)},
-                    {QStringLiteral("date"), e.date ? QLocale(QLocale::English).toString(e.date->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP")) : QString()},
-                    {QStringLiteral("voucherNo"), e.voucherNo.value_or(QString())},
-                    {QStringLiteral("refNo"), e.refNo.value_or(QString())},
-                    {QStringLiteral("voucherValue"), num(e.voucherValue)},
-                    {QStringLiteral("paymentType"), e.paymentType.value_or(QString())},
-                    {QStringLiteral("byCash"), num(e.byCash)},
-                    {QStringLiteral("byBank"), num(e.byBank)},
-                    {QStringLiteral("byAdj"), num(e.byAdj)},
-                    {QStringLiteral("byAdvanceBalance"), num(e.byAdvanceBalance)},
-                    {QStringLiteral("byDue"), num(e.byDue)},
-                    {QStringLiteral("inward"), num(e.inward)},
-                    {QStringLiteral("outward"), num(e.outward)},
-                    {QStringLiteral("type"), e.type ? e.type->toUpper() : QStringLiteral("NULL")},
-                    {QStringLiteral("accounts"), QString(party(e.from) + QStringLiteral(" => ") + party(e.to))},
-                    {QStringLiteral("description"), e.description.value_or(QStringLiteral("N/A"))}});
+    return makeRow(
+        columns, id.isEmpty() ? QString::number(index) : id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), double(index + 1)},
+         {QStringLiteral("date"),
+          e.date ? QLocale(QLocale::English).toString(e.date->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"))
+                 : QString()},
+         {QStringLiteral("voucherNo"), e.voucherNo.value_or(QString())},
+         {QStringLiteral("refNo"), e.refNo.value_or(QString())},
+         {QStringLiteral("voucherValue"), num(e.voucherValue)},
+         {QStringLiteral("paymentType"), e.paymentType.value_or(QString())},
+         {QStringLiteral("byCash"), num(e.byCash)},
+         {QStringLiteral("byBank"), num(e.byBank)},
+         {QStringLiteral("byAdj"), num(e.byAdj)},
+         {QStringLiteral("byAdvanceBalance"), num(e.byAdvanceBalance)},
+         {QStringLiteral("byDue"), num(e.byDue)},
+         {QStringLiteral("inward"), num(e.inward)},
+         {QStringLiteral("outward"), num(e.outward)},
+         {QStringLiteral("type"), e.type ? e.type->toUpper() : QStringLiteral("NULL")},
+         {QStringLiteral("accounts"), QString(party(e.from) + QStringLiteral(" => ") + party(e.to))},
+         {QStringLiteral("description"), e.description.value_or(QStringLiteral("N/A"))}});
 }
 
 void DayBookController::onInit() {
@@ -105,7 +108,8 @@ void DayBookController::onInit() {
 }
 
 QueryParams DayBookController::reportQuery() const {
-    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(), selectedLocations.value());
+    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(),
+                                       selectedLocations.value());
 }
 
 QCoro::Task<> DayBookController::getReports() {
@@ -126,12 +130,14 @@ QCoro::Task<> DayBookController::getReports() {
     grid.tableLoading.set(false);
 }
 
-void DayBookController::getTableHead() { grid.tableColumns = dayBookColumns(); }
-
+void DayBookController::getTableHead() {
+    grid.tableColumns = dayBookColumns();
+}
 
 QCoro::Task<> DayBookController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Day Book Report"), grid.gridState(), footerTotalFields(grid.tableColumns),
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Day Book Report"), grid.gridState(),
+                                         footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 
@@ -152,12 +158,15 @@ QCoro::Task<> DayBookController::resetFilters() {
 std::optional<std::pair<QString, QVariant>> DayBookController::voucherRoute(const QString& id, const QString& type) {
     const QString t = type.toLower();
     if (t == u"payment" || t == u"receipt" || t == u"journal")
-        return std::pair{QStringLiteral("/voucher-details"), QVariant(QVariantList{QJsonObject{{QStringLiteral("_id"), id}}})};
+        return std::pair{QStringLiteral("/voucher-details"),
+                         QVariant(QVariantList{QJsonObject{{QStringLiteral("_id"), id}}})};
     if (t == u"sale") return std::pair{QStringLiteral("/sale-detail"), QVariant(QVariantList{id})};
     if (t == u"purchase") return std::pair{QStringLiteral("/purchase-detail"), QVariant(QVariantList{id})};
-    if (t == u"expensepurchase") return std::pair{QStringLiteral("/expense-purchase-detail"), QVariant(QVariantList{id})};
+    if (t == u"expensepurchase")
+        return std::pair{QStringLiteral("/expense-purchase-detail"), QVariant(QVariantList{id})};
     if (t == u"stockjournal")
-        return std::pair{QStringLiteral("/add-stock-journal"), QVariant(QVariantList{QStringLiteral("/add-stock-journal"), true, id})};
+        return std::pair{QStringLiteral("/add-stock-journal"),
+                         QVariant(QVariantList{QStringLiteral("/add-stock-journal"), true, id})};
     return std::nullopt;
 }
 

@@ -36,12 +36,14 @@ namespace {
 
 // A tap on a row's voucher number opens the document of that row.
 void watchVoucherTaps(ListGrid* list, DayBookController* c) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("voucherNo")}, [c](const RowTap& tap) {
-        const auto& cols = c->grid.tableColumns;
-        c->handleVoucherNoOnClick(tap.row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
-                                  tap.row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("voucherNo")},
+        [c](const RowTap& tap) {
+            const auto& cols = c->grid.tableColumns;
+            c->handleVoucherNoOnClick(tap.row.cells.value(columnIndex(cols, QStringLiteral("id"))).toString(),
+                                      tap.row.cells.value(columnIndex(cols, QStringLiteral("type"))).toString());
+            return true;
+        });
 }
 
 QWidget* dayBookLayout(bool small) {
@@ -53,16 +55,32 @@ QWidget* dayBookLayout(bool small) {
     column->setContentsMargins(ThemeHelper::getAppPadding(small));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Day Book"), {.size = 16, .weight = 500}), 1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getReports()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) fire(self->getReports());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = small ? QString() : QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->openFilterMenuHandler();
+                                         },
+                                     .title = small ? QString() : QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 4});
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* pdf = new PdfButton([self] { if (self) fire(self->exportToPdf()); });
+    auto* pdf = new PdfButton([self] {
+        if (self) fire(self->exportToPdf());
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* excel = new ExcelButton([self] { if (self) fire(self->exportToCsv()); });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(self->exportToCsv());
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
-    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(pdf), static_cast<QWidget*>(excel)}) bar->addWidget(w);
+    for (QWidget* w : {static_cast<QWidget*>(refresh), static_cast<QWidget*>(filter), static_cast<QWidget*>(pdf),
+                       static_cast<QWidget*>(excel)})
+        bar->addWidget(w);
     column->addLayout(bar);
     // The voucher number is drawn as a link; a tap on it opens the entry's document.
     for (GridColumn& col : c->grid.tableColumns)
@@ -77,7 +95,8 @@ QWidget* dayBookLayout(bool small) {
     // The entries, shown through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->dayBookEntries, &dayBookRow, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
+                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = !small}},
                                         .rows = rows});
     watchVoucherTaps(list, c);
     list->setObjectName(QStringLiteral("DayBookGrid"));
@@ -94,7 +113,8 @@ void openDayBookFilter(DayBookController* c) {
         auto* scroll = pane.scroll;
         auto* column = pane.column;
         if (self) {
-            statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel()),
+            statements_kit::addStatementPeriod(column, self.data(),
+                                               new CustomText(QStringLiteral("Date:") + self->dateLabel()),
                                                QStringLiteral("dayBookPeriod"));
             column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
             column->addWidget(statements_kit::locationsButton(self, &self->selectedLocations));
@@ -103,14 +123,19 @@ void openDayBookFilter(DayBookController* c) {
         column->addStretch(1);
         return closingFilterPanel(
             scroll,
-            [self] { if (self) fire(self->getReports()); },
-            [self] { if (self) fire(self->resetFilters()); });
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [self] {
+                if (self) fire(self->resetFilters());
+            });
     });
 }
 
 DayBookView::DayBookView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("DayBookView"));
-    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")}, [](bool small) { return dayBookLayout(small); });
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View DSR/DSEP")},
+                                  [](bool small) { return dayBookLayout(small); });
 }
 
 }  // namespace kemora::day_book

@@ -45,11 +45,12 @@ QList<GridColumn> costCategoryColumns() {
 
 QCoro::Task<std::optional<CostMasterList::Loaded>> CostCategoriesController::fetch(QueryParams query) {
     QPointer<CostCategoriesController> self(this);
-    std::optional<RecordPage<CostCategoryModel>> page = co_await CostCentreServices::getCostCategories(std::move(query));
+    std::optional<RecordPage<CostCategoryModel>> page =
+        co_await CostCentreServices::getCostCategories(std::move(query));
     if (!page) co_return std::nullopt;
     co_return Loaded{std::move(page->fields), [self, docs = std::move(page->page.docs)] {
-                          if (self) self->costCategories.assign(docs);
-                      }};
+                         if (self) self->costCategories.assign(docs);
+                     }};
 }
 
 GridRow CostCategoriesController::rowOf(const CostCategoryModel& c, int position) const {

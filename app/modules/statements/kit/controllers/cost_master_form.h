@@ -32,7 +32,8 @@ struct CostMasterFields {
 // The route's arguments (route, isEdit, record): the form turns to an edit and takes the record's
 // name and description. The record read, for what else the form shows; none when there is none.
 template <class Model>
-std::optional<Model> readCostMasterArguments(const QString& route, const QVariant& arguments, const CostMasterFields<Model>& f) {
+std::optional<Model> readCostMasterArguments(const QString& route, const QVariant& arguments,
+                                             const CostMasterFields<Model>& f) {
     const QVariantList list = arguments.toList();
     if (!verifyArgumentsHandler(route, arguments) || list.size() <= 2) return std::nullopt;
     f.isEdit->set(list.value(1).toBool());

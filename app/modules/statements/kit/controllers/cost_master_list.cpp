@@ -6,7 +6,9 @@
 
 namespace kemora {
 
-QString costFilterTypeTitle(GridFilterType type) { return serverFilterTypeTitle(type); }
+QString costFilterTypeTitle(GridFilterType type) {
+    return serverFilterTypeTitle(type);
+}
 
 void CostMasterList::onInit() {
     grid.tableColumns = columns();
@@ -60,10 +62,13 @@ void CostMasterList::setGridSort(std::optional<GridSort> sort) {
 void CostMasterList::setGridFilters(QList<GridFilter> filters) {
     gridFilters = std::move(filters);
     // The comparison is with what went out, which carries "Contains" for the contains kind.
-    const GridReload reload = columnFilterReload(gridFilters, costFilterTypeTitle, serverFilters.sentFilters, serverFilters.filterInForce);
+    const GridReload reload =
+        columnFilterReload(gridFilters, costFilterTypeTitle, serverFilters.sentFilters, serverFilters.filterInForce);
     if (reload == GridReload::none) return;
-    if (reload == GridReload::firstPage) pageNo.set(0);
-    else serverFilters.sentFilters.clear();
+    if (reload == GridReload::firstPage)
+        pageNo.set(0);
+    else
+        serverFilters.sentFilters.clear();
     auto task = getCostCentre();
     Q_UNUSED(task);
 }

@@ -22,10 +22,12 @@ QueryParams periodQuery(const QString& from, const QString& to, const QList<Mult
     return q;
 }
 
-QCoro::Task<QString> exportStatement(const std::function<QString()>& temporaryFolder, QString suffix, QList<StatementCell> cells) {
+QCoro::Task<QString> exportStatement(const std::function<QString()>& temporaryFolder, QString suffix,
+                                     QList<StatementCell> cells) {
     const SessionState* s = SessionState::current();
     co_return co_await exportStatementWorkbook(temporaryFolder ? temporaryFolder() : QString(),
-                                               s ? s->business.value().name.value_or(QString()) : QString(), std::move(suffix), std::move(cells));
+                                               s ? s->business.value().name.value_or(QString()) : QString(),
+                                               std::move(suffix), std::move(cells));
 }
 
 QCoro::Task<> printStatement(QObject* owner, bool& printing, std::function<QCoro::Task<PrintResult>()> makePrint,

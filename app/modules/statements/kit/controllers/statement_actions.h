@@ -22,7 +22,8 @@ QueryParams periodQuery(const QString& from, const QString& to, const QList<Mult
 
 // Writes "<business><suffix>" in the temporary folder (none when `temporaryFolder` is unset) and
 // opens it; its path, or empty after an error toast.
-QCoro::Task<QString> exportStatement(const std::function<QString()>& temporaryFolder, QString suffix, QList<StatementCell> cells);
+QCoro::Task<QString> exportStatement(const std::function<QString()>& temporaryFolder, QString suffix,
+                                     QList<StatementCell> cells);
 
 // One print at a time: while `printing` (the owner's flag) is up a second call does nothing.
 // `makePrint` builds the A4 print when the call goes ahead; an error is toasted, the bytes go to

@@ -71,53 +71,58 @@ QList<GridColumn> accountColumns(bool mobile) {
                 col(QStringLiteral("gstin"), QStringLiteral("TIN"), 40),
                 actions(40)};
     QList<GridColumn> out{hiddenId(),
-            serial(10),
-            totalLabel(col(QStringLiteral("name"), QStringLiteral("Name"), 40)),
-            col(QStringLiteral("type"), QStringLiteral("Type"), 20),
-            summed(col(QStringLiteral("balance"), QStringLiteral("Balance"), 10, GridColumnKind::number)),
-            col(QStringLiteral("gstin"), QStringLiteral("TIN"), 20),
-            actions(20)};
+                          serial(10),
+                          totalLabel(col(QStringLiteral("name"), QStringLiteral("Name"), 40)),
+                          col(QStringLiteral("type"), QStringLiteral("Type"), 20),
+                          summed(col(QStringLiteral("balance"), QStringLiteral("Balance"), 10, GridColumnKind::number)),
+                          col(QStringLiteral("gstin"), QStringLiteral("TIN"), 20),
+                          actions(20)};
     fitPercentWidths(out);
     return out;
 }
 
 QList<GridColumn> billColumns() {
-    QList<GridColumn> out{hiddenId(),
-            serial(10),
-            col(QStringLiteral("billNo"), QStringLiteral("Bill NO"), 10),
-            totalLabel(col(QStringLiteral("customer"), QStringLiteral("Customer"), 40)),
-            summed(col(QStringLiteral("totalAmount"), QStringLiteral("Total Amount"), 20, GridColumnKind::number)),
-            summed(col(QStringLiteral("payable"), QStringLiteral("Payable"), 20, GridColumnKind::number)),
-            actions(20)};
+    QList<GridColumn> out{
+        hiddenId(),
+        serial(10),
+        col(QStringLiteral("billNo"), QStringLiteral("Bill NO"), 10),
+        totalLabel(col(QStringLiteral("customer"), QStringLiteral("Customer"), 40)),
+        summed(col(QStringLiteral("totalAmount"), QStringLiteral("Total Amount"), 20, GridColumnKind::number)),
+        summed(col(QStringLiteral("payable"), QStringLiteral("Payable"), 20, GridColumnKind::number)),
+        actions(20)};
     fitPercentWidths(out);
     return out;
 }
 
 GridRow accountRow(const QList<GridColumn>& columns, const AccountModel& a, qsizetype index) {
     const QString id = a.id.value_or(QString());
-    return makeRow(columns, id, {{QStringLiteral("id"), id},
-                                 {QStringLiteral("sn"), double(index + 1)},
-                                 {QStringLiteral("name"), a.name.value_or(QString())},
-                                 {QStringLiteral("type"), a.type.value_or(QString())},
-                                 {QStringLiteral("balance"), a.balance ? QVariant(*a.balance) : QVariant()},
-                                 {QStringLiteral("gstin"), a.gstin.value_or(QStringLiteral("N/A"))},
-                                 {QStringLiteral("actions"), QString()}});
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("name"), a.name.value_or(QString())},
+                    {QStringLiteral("type"), a.type.value_or(QString())},
+                    {QStringLiteral("balance"), a.balance ? QVariant(*a.balance) : QVariant()},
+                    {QStringLiteral("gstin"), a.gstin.value_or(QStringLiteral("N/A"))},
+                    {QStringLiteral("actions"), QString()}});
 }
 
 GridRow billRow(const QList<GridColumn>& columns, const BillListReportModel& b, qsizetype index) {
     const QString id = b.id.value_or(QString());
-    return makeRow(columns, id, {{QStringLiteral("id"), id},
-                                 {QStringLiteral("sn"), double(index + 1)},
-                                 {QStringLiteral("billNo"), b.billNo.value_or(QString())},
-                                 {QStringLiteral("customer"), b.customerName.value_or(QString())},
-                                 {QStringLiteral("totalAmount"), b.finalTotal ? QVariant(*b.finalTotal) : QVariant()},
-                                 {QStringLiteral("payable"), b.dueAmount ? QVariant(*b.dueAmount) : QVariant()},
-                                 {QStringLiteral("actions"), QString()}});
+    return makeRow(columns, id,
+                   {{QStringLiteral("id"), id},
+                    {QStringLiteral("sn"), double(index + 1)},
+                    {QStringLiteral("billNo"), b.billNo.value_or(QString())},
+                    {QStringLiteral("customer"), b.customerName.value_or(QString())},
+                    {QStringLiteral("totalAmount"), b.finalTotal ? QVariant(*b.finalTotal) : QVariant()},
+                    {QStringLiteral("payable"), b.dueAmount ? QVariant(*b.dueAmount) : QVariant()},
+                    {QStringLiteral("actions"), QString()}});
 }
 
 }  // namespace bill_reports
 
-void TotalPayableController::onInit() { fire(getData()); }
+void TotalPayableController::onInit() {
+    fire(getData());
+}
 
 void TotalPayableController::setLoading(bool on) {
     isLoading.set(on);
@@ -163,26 +168,30 @@ void TotalPayableController::selectView(int index, bool withLoading) {
 
 QCoro::Task<> TotalPayableController::exportToPdf(int viewIndex) {
     if (!exportPdf || (viewIndex != 0 && viewIndex != 1)) co_return;
-    co_await exportPdf(viewIndex == 0 ? QStringLiteral("Payable Report (Accounts)") : QStringLiteral("Payable Report (Bills)"),
-                       viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
+    co_await exportPdf(
+        viewIndex == 0 ? QStringLiteral("Payable Report (Accounts)") : QStringLiteral("Payable Report (Bills)"),
+        viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
 }
 
 QString TotalPayableController::exportToCsv(int viewIndex) {
     if (viewIndex != 0 && viewIndex != 1) return QString();
-    return saveCsvToDownloads(viewIndex == 0 ? QStringLiteral("Total Payable (Account)") : QStringLiteral("Total Payable (Bill)"),
-                              viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
+    return saveCsvToDownloads(
+        viewIndex == 0 ? QStringLiteral("Total Payable (Account)") : QStringLiteral("Total Payable (Bill)"),
+        viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
 }
 
 void TotalPayableController::openLedger(const QString& accountId) {
     for (const AccountModel& a : accountList.value())
         if (a.id.value_or(QString()) == accountId) {
-            if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{a.toJson()}));
+            if (Navigator* nav = Navigator::instance())
+                fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{a.toJson()}));
             return;
         }
 }
 
 void TotalPayableController::viewBill(const QString& billId) {
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{billId}));
+    if (Navigator* nav = Navigator::instance())
+        fire(nav->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{billId}));
 }
 
 }  // namespace kemora

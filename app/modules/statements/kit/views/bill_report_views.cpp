@@ -24,10 +24,12 @@ namespace {
 
 // The row chip of the "actions" column, and what a tap on it does.
 void watchChipTaps(ListGrid* list, QList<GridColumn> columns, std::function<void(const QString&)> action) {
-    new RowTaps(list, nullptr, [columns] { return columns; }, {QStringLiteral("actions")}, [action](const RowTap& tap) {
-        if (action) action(tap.row.id);
-        return true;
-    });
+    new RowTaps(
+        list, nullptr, [columns] { return columns; }, {QStringLiteral("actions")},
+        [action](const RowTap& tap) {
+            if (action) action(tap.row.id);
+            return true;
+        });
 }
 
 void chipColumn(QList<GridColumn>& columns, const QString& label, double fontSize) {
@@ -54,10 +56,12 @@ QWidget* grids(const BillReportScreen& s, bool small) {
     QList<GridColumn> accountColumns = bill_reports::accountColumns(small && s.mobileAccountColumns);
     chipColumn(accountColumns, QStringLiteral("Open Ledger"), small && s.mobileAccountColumns ? 12 : 13);
     s.accountGrid->tableColumns = accountColumns;
-    auto* accountRows = new RecordTableModel<AccountModel>(accountColumns, RecordTableModel<AccountModel>::NumberedRowBuilder([accountColumns](const AccountModel& a, qsizetype i) {
-                                                               return bill_reports::accountRow(accountColumns, a, i);
-                                                           }),
-                                                           stack);
+    auto* accountRows = new RecordTableModel<AccountModel>(
+        accountColumns,
+        RecordTableModel<AccountModel>::NumberedRowBuilder([accountColumns](const AccountModel& a, qsizetype i) {
+            return bill_reports::accountRow(accountColumns, a, i);
+        }),
+        stack);
     accountRows->bind(*s.accounts);
     auto* accounts = new ListGrid(*s.accountGrid, {.variant = ListGridVariant::allRows, .rows = accountRows});
     accounts->setObjectName(QStringLiteral("AccountWiseTable"));
@@ -66,10 +70,13 @@ QWidget* grids(const BillReportScreen& s, bool small) {
     QList<GridColumn> billColumns = bill_reports::billColumns();
     chipColumn(billColumns, QStringLiteral("View Bill"), 13);
     s.billGrid->tableColumns = billColumns;
-    auto* billRows = new RecordTableModel<BillListReportModel>(billColumns, RecordTableModel<BillListReportModel>::NumberedRowBuilder([billColumns](const BillListReportModel& b, qsizetype i) {
-                                                                   return bill_reports::billRow(billColumns, b, i);
-                                                               }),
-                                                               stack);
+    auto* billRows =
+        new RecordTableModel<BillListReportModel>(billColumns,
+                                                  RecordTableModel<BillListReportModel>::NumberedRowBuilder(
+                                                      [billColumns](const BillListReportModel& b, qsizetype i) {
+                                                          return bill_reports::billRow(billColumns, b, i);
+                                                      }),
+                                                  stack);
     billRows->bind(*s.bills);
     auto* bills = new ListGrid(*s.billGrid, {.variant = ListGridVariant::allRows, .rows = billRows});
     bills->setObjectName(QStringLiteral("BillWiseTable"));
@@ -112,12 +119,17 @@ QWidget* viewSwitch(const BillReportScreen& s, bool small) {
             if (!buttons[i]) continue;
             const bool on = view->value() == i;
             if (small)
-                buttons[i]->setStyleSheet(on ? QStringLiteral("QPushButton{background:%1;color:white;border-radius:14px;padding:6px;}").arg(primary.name())
-                                             : QStringLiteral("QPushButton{border:1px solid #c8c8c8;border-radius:14px;padding:6px;}"));
+                buttons[i]->setStyleSheet(
+                    on ? QStringLiteral("QPushButton{background:%1;color:white;border-radius:14px;padding:6px;}")
+                             .arg(primary.name())
+                       : QStringLiteral("QPushButton{border:1px solid #c8c8c8;border-radius:14px;padding:6px;}"));
             else
-                buttons[i]->setStyleSheet(on ? QStringLiteral("QPushButton{background:%1;color:%2;border-radius:8px;padding:6px 14px;font-weight:500;}")
-                                                   .arg(getThemeStatus() ? QStringLiteral("white") : QStringLiteral("#2a2a3a"), primary.name())
-                                             : QStringLiteral("QPushButton{border:none;padding:6px 14px;}"));
+                buttons[i]->setStyleSheet(
+                    on ? QStringLiteral(
+                             "QPushButton{background:%1;color:%2;border-radius:8px;padding:6px 14px;font-weight:500;}")
+                             .arg(getThemeStatus() ? QStringLiteral("white") : QStringLiteral("#2a2a3a"),
+                                  primary.name())
+                       : QStringLiteral("QPushButton{border:none;padding:6px 14px;}"));
         }
     };
     view->subscribe(tray, paint);
@@ -140,17 +152,24 @@ QWidget* billReportLarge(const BillReportScreen& s) {
         bar->addWidget(refresh);
     }
     if (s.filter) {
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = s.filter, .title = QStringLiteral("Filter"),
-                                         .icon = IconKind::filter, .gap = 4});
+        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                         .onTap = s.filter,
+                                         .title = QStringLiteral("Filter"),
+                                         .icon = IconKind::filter,
+                                         .gap = 4});
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
     }
     Rx<int>* selected = s.selectedView;
     auto pdfAction = s.exportPdf;
     auto csvAction = s.exportCsv;
-    auto* pdf = new PdfButton([pdfAction, selected] { if (pdfAction) pdfAction(selected->value()); });
+    auto* pdf = new PdfButton([pdfAction, selected] {
+        if (pdfAction) pdfAction(selected->value());
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
-    auto* excel = new ExcelButton([csvAction, selected] { if (csvAction) csvAction(selected->value()); });
+    auto* excel = new ExcelButton([csvAction, selected] {
+        if (csvAction) csvAction(selected->value());
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
     bar->addWidget(pdf);
     bar->addWidget(excel);
@@ -172,13 +191,25 @@ QWidget* billReportMobile(const BillReportScreen& s) {
     auto csvAction = s.exportCsv;
     auto* more = new FilterButtonMobile([pdfAction, csvAction, selected] {
         customBottomSheetMobile([pdfAction, csvAction, selected] {
-            auto* pdf = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [pdfAction, selected] { if (pdfAction) pdfAction(selected->value()); },
-                                         .title = QStringLiteral("Export to PDF"), .icon = IconKind::pdf, .gap = 8});
+            auto* pdf = new IconButtonV2({.bgColor = Qt::transparent,
+                                          .onTap =
+                                              [pdfAction, selected] {
+                                                  if (pdfAction) pdfAction(selected->value());
+                                              },
+                                          .title = QStringLiteral("Export to PDF"),
+                                          .icon = IconKind::pdf,
+                                          .gap = 8});
             pdf->setObjectName(QStringLiteral("exportPdf"));
             auto* line = new QFrame;
             line->setFrameShape(QFrame::HLine);
-            auto* excel = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [csvAction, selected] { if (csvAction) csvAction(selected->value()); },
-                                           .title = QStringLiteral("Export to Excel"), .icon = IconKind::excel, .gap = 8});
+            auto* excel = new IconButtonV2({.bgColor = Qt::transparent,
+                                            .onTap =
+                                                [csvAction, selected] {
+                                                    if (csvAction) csvAction(selected->value());
+                                                },
+                                            .title = QStringLiteral("Export to Excel"),
+                                            .icon = IconKind::excel,
+                                            .gap = 8});
             excel->setObjectName(QStringLiteral("exportExcel"));
             return QList<QWidget*>{pdf, line, excel};
         });

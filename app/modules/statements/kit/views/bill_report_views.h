@@ -48,11 +48,21 @@ BillReportScreen billReportScreenOf(Controller* c, const QString& title) {
     s.bills = &c->billList;
     s.accountGrid = &c->accountGrid;
     s.billGrid = &c->billGrid;
-    s.selectView = [self](int i, bool loading) { if (self) self->selectView(i, loading); };
-    s.exportPdf = [self](int i) { if (self) fire(self->exportToPdf(i)); };
-    s.exportCsv = [self](int i) { if (self) self->exportToCsv(i); };
-    s.openLedger = [self](const QString& id) { if (self) self->openLedger(id); };
-    s.viewBill = [self](const QString& id) { if (self) self->viewBill(id); };
+    s.selectView = [self](int i, bool loading) {
+        if (self) self->selectView(i, loading);
+    };
+    s.exportPdf = [self](int i) {
+        if (self) fire(self->exportToPdf(i));
+    };
+    s.exportCsv = [self](int i) {
+        if (self) self->exportToCsv(i);
+    };
+    s.openLedger = [self](const QString& id) {
+        if (self) self->openLedger(id);
+    };
+    s.viewBill = [self](const QString& id) {
+        if (self) self->viewBill(id);
+    };
     return s;
 }
 

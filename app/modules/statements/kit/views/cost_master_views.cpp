@@ -6,11 +6,11 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/dialogue.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
+#include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -37,19 +37,21 @@ namespace kemora::statements_kit {
 namespace {
 
 void watchRowMenuTaps(ListGrid* list, CostMasterList* c, std::function<void(const QString&, bool)> onEdit) {
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [onEdit](const RowTap& tap) {
-        QTableView* view = tap.cell.view;
-        const QModelIndex index = tap.cell.index;
-        const QString id = tap.row.id;
-        if (id.isEmpty()) return true;
-        auto* menu = new QMenu(view);
-        menu->setObjectName(QStringLiteral("costRowMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        auto edit = onEdit;
-        menu->addAction(QStringLiteral("Edit"), menu, [edit, id] { edit(id, true); });
-        menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
-        return true;
-    });
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [onEdit](const RowTap& tap) {
+            QTableView* view = tap.cell.view;
+            const QModelIndex index = tap.cell.index;
+            const QString id = tap.row.id;
+            if (id.isEmpty()) return true;
+            auto* menu = new QMenu(view);
+            menu->setObjectName(QStringLiteral("costRowMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            auto edit = onEdit;
+            menu->addAction(QStringLiteral("Edit"), menu, [edit, id] { edit(id, true); });
+            menu->popup(view->viewport()->mapToGlobal(view->visualRect(index).bottomLeft()));
+            return true;
+        });
 }
 
 QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
@@ -61,16 +63,29 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(o.title, {.size = 16, .weight = 500}));
     bar->addStretch(1);
-    auto* refresh = new RefreshButton([self] { if (self) self->getData(0, self->limit()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) self->getData(0, self->limit());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     if (o.onCategories) {
-        auto* categories = new IconButtonV2({.bgColor = Qt::transparent, .onTap = o.onCategories, .title = QStringLiteral("Categories"),
-                                             .icon = IconKind::add, .gap = 4, .showBorder = true});
+        auto* categories = new IconButtonV2({.bgColor = Qt::transparent,
+                                             .onTap = o.onCategories,
+                                             .title = QStringLiteral("Categories"),
+                                             .icon = IconKind::add,
+                                             .gap = 4,
+                                             .showBorder = true});
         categories->setObjectName(QStringLiteral("categoriesButton"));
         bar->addWidget(categories);
     }
-    auto* add = new IconButtonV2({.bgColor = Qt::transparent, .onTap = o.onNew, .title = o.newLabel, .icon = IconKind::add, .gap = 4, .showBorder = true});
+    auto* add = new IconButtonV2({.bgColor = Qt::transparent,
+                                  .onTap = o.onNew,
+                                  .title = o.newLabel,
+                                  .icon = IconKind::add,
+                                  .gap = 4,
+                                  .showBorder = true});
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     column->addLayout(bar);
@@ -86,15 +101,17 @@ QWidget* largeList(CostMasterList* c, const CostListOptions& o) {
                 const int chevron = 14, gap = 4;
                 const int textWidth = p.fontMetrics().horizontalAdvance(QStringLiteral("Action"));
                 const int left = button.center().x() - (textWidth + gap + chevron) / 2;
-                p.drawText(QRect(left, button.top(), textWidth, button.height()), Qt::AlignCenter, QStringLiteral("Action"));
+                p.drawText(QRect(left, button.top(), textWidth, button.height()), Qt::AlignCenter,
+                           QStringLiteral("Action"));
                 const qreal dpr = p.device() ? p.device()->devicePixelRatioF() : 1.0;
                 p.drawPixmap(QRect(left + textWidth + gap, button.center().y() - chevron / 2, chevron, chevron),
                              iconPixmap(IconKind::chevronDown, ThemeHelper::primaryColor(), chevron, dpr));
             };
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::serverPaging,
-                                        .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
-                                        .rows = o.rows(view),
-                                        .onServerStateChanged = sortAndFiltersTo(self)});
+    auto* list = new ListGrid(
+        c->grid, {.variant = ListGridVariant::serverPaging,
+                  .grid = {.filterRow = true, .footerShown = [self] { return self && self->isSortOrFilterApplied(); }},
+                  .rows = o.rows(view),
+                  .onServerStateChanged = sortAndFiltersTo(self)});
     list->setObjectName(QStringLiteral("costGrid"));
     watchRowMenuTaps(list, c, o.onEdit);
     column->addWidget(list, 1);
@@ -110,7 +127,9 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(o.title, {.size = 16, .weight = 500}), 1);
-    auto* refresh = new RefreshButtonMobile([self] { if (self) self->getData(0, self->limit()); });
+    auto* refresh = new RefreshButtonMobile([self] {
+        if (self) self->getData(0, self->limit());
+    });
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
     if (o.onCategories) {
@@ -138,18 +157,23 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
             auto* v = new QVBoxLayout(card);
             auto* top = new QHBoxLayout;
             const int nameAt = columnIndex(self->grid.tableColumns, QStringLiteral("name"));
-            top->addWidget(new CustomText(row.cells.value(nameAt).toString(), {.size = 15, .weight = 500, .maxLines = 2}), 1);
+            top->addWidget(
+                new CustomText(row.cells.value(nameAt).toString(), {.size = 15, .weight = 500, .maxLines = 2}), 1);
             const QString id = row.id;
             auto edit = o.onEdit;
             // The sheet offers "Edit" only: nothing on the server deletes a category or a centre.
-            auto* more = new IconButtonV2({.bgColor = Qt::transparent, .onTap = [edit, id] {
-                                               customBottomSheetMobile([edit, id] {
-                                                   return sheetOptionTiles({QStringLiteral("Edit")}, {IconKind::edit}, {[edit, id] {
-                                                                               if (edit) edit(id, false);
-                                                                           }});
-                                               });
-                                           },
-                                           .icon = IconKind::more, .showBorder = true});
+            auto* more = new IconButtonV2({.bgColor = Qt::transparent,
+                                           .onTap =
+                                               [edit, id] {
+                                                   customBottomSheetMobile([edit, id] {
+                                                       return sheetOptionTiles({QStringLiteral("Edit")},
+                                                                               {IconKind::edit}, {[edit, id] {
+                                                                                   if (edit) edit(id, false);
+                                                                               }});
+                                                   });
+                                               },
+                                           .icon = IconKind::more,
+                                           .showBorder = true});
             more->setObjectName(QStringLiteral("costCardMore"));
             more->setToolTip(QStringLiteral("More"));
             top->addWidget(more);
@@ -161,7 +185,8 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
                     line->addWidget(new CustomText(label, {.size = 12}));
                     line->addStretch(1);
                     const bool described = label == QLatin1String("Description:");
-                    line->addWidget(new CustomText(value, {.size = 12, .color = described ? QColor(Qt::gray) : inkColor(),
+                    line->addWidget(new CustomText(value, {.size = 12,
+                                                           .color = described ? QColor(Qt::gray) : inkColor(),
                                                            .weight = described ? 400 : 500}));
                     v->addLayout(line);
                 }
@@ -186,14 +211,18 @@ QWidget* smallList(CostMasterList* c, const CostListOptions& o) {
     fab->setIconSize(QSize(26, 26));
     fab->setFixedSize(56, 56);
     fab->setCursor(Qt::PointingHandCursor);
-    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }").arg(ThemeHelper::primaryColor().name()));
-    QObject::connect(fab, &QToolButton::clicked, fab, [onNew = o.onNew] { if (onNew) onNew(); });
+    fab->setStyleSheet(QStringLiteral("QToolButton { background: %1; border: none; border-radius: 28px; }")
+                           .arg(ThemeHelper::primaryColor().name()));
+    QObject::connect(fab, &QToolButton::clicked, fab, [onNew = o.onNew] {
+        if (onNew) onNew();
+    });
     struct Float : QObject {
         QWidget* button;
         QPointer<QWidget> pager;
         Float(QWidget* owner, QWidget* b, QWidget* p) : QObject(owner), button(b), pager(p) {}
         bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Move || e->type() == QEvent::LayoutRequest) {
+            if (e->type() == QEvent::Resize || e->type() == QEvent::Show || e->type() == QEvent::Move ||
+                e->type() == QEvent::LayoutRequest) {
                 QWidget* w = button->parentWidget();
                 const int foot = pager && pager->isVisible() ? pager->geometry().top() : w->height();
                 button->move(w->width() - button->width() - 16, foot - button->height() - 12);
@@ -224,20 +253,26 @@ QWidget* costFormView(CostFormOptions o) {
     auto form = [o](bool compact) -> QWidget* {
         auto* box = new QWidget;
         auto* grid = new QGridLayout(box);
-        auto* name = new CustomInputFormField({.controller = o.name, .hintText = o.nameTitle, .autofocus = true, .required = false});
+        auto* name = new CustomInputFormField(
+            {.controller = o.name, .hintText = o.nameTitle, .autofocus = true, .required = false});
         name->setObjectName(QStringLiteral("nameField"));
-        auto* description = new CustomInputFormField({.controller = o.description, .hintText = QStringLiteral("Description"), .required = false});
+        auto* description = new CustomInputFormField(
+            {.controller = o.description, .hintText = QStringLiteral("Description"), .required = false});
         description->setObjectName(QStringLiteral("descriptionField"));
         QList<QWidget*> slots{new FormChildWithTitle(o.nameTitle + QStringLiteral(" *"), name),
                               new FormChildWithTitle(QStringLiteral("Description"), description)};
-        if (o.thirdField) slots << new FormChildWithTitle(QStringLiteral("Parent Category *"), o.thirdField());
-        else if (!compact) slots << new QWidget;
-        for (int i = 0; i < slots.size(); ++i) compact ? grid->addWidget(slots[i], i, 0) : grid->addWidget(slots[i], 0, i);
+        if (o.thirdField)
+            slots << new FormChildWithTitle(QStringLiteral("Parent Category *"), o.thirdField());
+        else if (!compact)
+            slots << new QWidget;
+        for (int i = 0; i < slots.size(); ++i)
+            compact ? grid->addWidget(slots[i], i, 0) : grid->addWidget(slots[i], 0, i);
         auto* outer = new QWidget;
         auto* v = new QVBoxLayout(outer);
         v->addWidget(new ContainerWrapper(box, {.title = o.cardTitle, .subtitle = o.cardSubtitle}));
         v->addStretch(1);
-        if (compact) v->addWidget(new ActionButtonsSmallScreen(o.onSave, [] { guardedBack(); }));
+        if (compact)
+            v->addWidget(new ActionButtonsSmallScreen(o.onSave, [] { guardedBack(); }));
         else {
             auto* buttons = new QHBoxLayout;
             buttons->addStretch(1);

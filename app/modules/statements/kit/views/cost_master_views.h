@@ -14,9 +14,9 @@ class TextController;
 namespace kemora::statements_kit {
 
 struct CostListOptions {
-    QString title;                       // "Cost Categories", "Cost Centre"
-    QString newLabel;                    // "New Category", "New Cost Centre"
-    std::function<void()> onNew;         // opens the form for a new record, reloading after it closes
+    QString title;                // "Cost Categories", "Cost Centre"
+    QString newLabel;             // "New Category", "New Cost Centre"
+    std::function<void()> onNew;  // opens the form for a new record, reloading after it closes
     std::function<void(const QString& id, bool reloadAfter)> onEdit;
     std::function<void()> onCategories;  // the centres' "Categories" button; none for the categories
     // The card's lines below the name: (label, value) pairs, by record id.

@@ -30,7 +30,8 @@ QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString&
     auto* card = new QFrame;
     card->setObjectName(name + QStringLiteral("Card"));
     card->setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
-                            .arg(card->objectName(), getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
+                            .arg(card->objectName(),
+                                 getThemeStatus() ? QStringLiteral("white") : ThemeHelper::getDarkThemeColor(2).name(),
                                  getBorderColor(getThemeStatus(), false).name(QColor::HexArgb)));
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(10, 10, 10, 10);
@@ -58,7 +59,8 @@ QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString&
     return body;
 }
 
-void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter, std::function<void()> onReset) {
+void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter,
+                                  std::function<void()> onReset) {
     QPointer<QObject> alive(owner);
     openFilterSideDialogue([alive, selected, onFilter, onReset]() -> QWidget* {
         auto* body = new QWidget;
@@ -86,17 +88,25 @@ void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selec
         column->addStretch(1);
         return closingFilterPanel(
             body,
-            [alive, onFilter] { if (alive) onFilter(); },
-            [alive, onReset] { if (alive) onReset(); });
+            [alive, onFilter] {
+                if (alive) onFilter();
+            },
+            [alive, onReset] {
+                if (alive) onReset();
+            });
     });
 }
 
 QWidget* locationsButton(QObject* owner, RxList<MultiSelectItem>* selected) {
     QPointer<QObject> alive(owner);
-    auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [alive, selected] {
-                                            if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
-                                        },
-                                        .title = QStringLiteral("Locations"), .icon = IconKind::location, .gap = 4});
+    auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                        .onTap =
+                                            [alive, selected] {
+                                                if (alive) showMultiLocationFilter(selected, [](const QVariant&) {});
+                                            },
+                                        .title = QStringLiteral("Locations"),
+                                        .icon = IconKind::location,
+                                        .gap = 4});
     locations->setObjectName(QStringLiteral("locationsButton"));
     return locations;
 }

@@ -17,7 +17,8 @@ namespace kemora::statements_kit {
 QWidget* statementBody(QWidget* content, const Rx<bool>& loading, const QString& name);
 // The "Filter" side panel of the statements: the "Locations" picker over `selected` and its chips;
 // "Filter" and "Reset" close the panel, then run their action while `owner` lives.
-void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter, std::function<void()> onReset);
+void openStatementLocationsFilter(QObject* owner, RxList<MultiSelectItem>* selected, std::function<void()> onFilter,
+                                  std::function<void()> onReset);
 // "Locations" ("locationsButton"): the choice of the locations in `selected`, while `owner` lives.
 QWidget* locationsButton(QObject* owner, RxList<MultiSelectItem>* selected);
 // Lays out `view` as a statement page: `layout(small)` (the large one from 768 wide) behind the gate

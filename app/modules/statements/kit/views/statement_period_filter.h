@@ -15,7 +15,8 @@ namespace kemora::statements_kit {
 template <class Report>
 QString statementPeriodText(const Report* report) {
     const QString from = report->fromDateController.text.value(), to = report->toDateController.text.value();
-    return from.isEmpty() || to.isEmpty() ? QString() : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
+    return from.isEmpty() || to.isEmpty() ? QString()
+                                          : QLatin1Char('(') + from + QStringLiteral(" to ") + to + QLatin1Char(')');
 }
 
 // "Date:" and the report's `dateLabel` in `options`, redrawn whenever that label changes.
@@ -50,12 +51,13 @@ QHBoxLayout* statementDateLine(Report* report, QWidget* caption) {
 template <class Report>
 QWidget* statementPeriodChoice(Report* report, const QString& pickerName) {
     QPointer<Report> self(report);
-    auto* picker = new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
-        if (!self) return;
-        self->fromDateController.setText(start);
-        self->toDateController.setText(end);
-        self->dateLabel.refresh();
-    });
+    auto* picker =
+        new DateFilterDropDown(QStringLiteral("Select Date"), [self](const QString& start, const QString& end) {
+            if (!self) return;
+            self->fromDateController.setText(start);
+            self->toDateController.setText(end);
+            self->dateLabel.refresh();
+        });
     picker->setObjectName(pickerName);
     return picker;
 }

@@ -24,7 +24,8 @@ QWidget* profitLossPage(bool small) {
 
 ProfitLossView::ProfitLossView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ProfitLossView"));
-    statements_kit::statementPage(this, {QStringLiteral("View All Reports")}, [](bool small) { return profitLossPage(small); });
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports")},
+                                  [](bool small) { return profitLossPage(small); });
 }
 
 }  // namespace kemora::profit_loss

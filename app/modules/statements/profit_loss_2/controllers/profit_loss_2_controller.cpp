@@ -17,9 +17,13 @@
 
 namespace kemora {
 
-QString plAmount(std::optional<double> value) { return statementAmount(value.value_or(0), false); }
+QString plAmount(std::optional<double> value) {
+    return statementAmount(value.value_or(0), false);
+}
 
-QColor plProfitColour(double value) { return value > 0 ? pl_colours::green : pl_colours::orange; }
+QColor plProfitColour(double value) {
+    return value > 0 ? pl_colours::green : pl_colours::orange;
+}
 
 QList<PlRow> profitLossRows(const ProfitLossModel& s, PlSection section) {
     using namespace pl_colours;
@@ -29,43 +33,53 @@ QList<PlRow> profitLossRows(const ProfitLossModel& s, PlSection section) {
     const QString none = QStringLiteral("N/A");
     QList<PlRow> out;
     switch (section) {
-    case PlSection::purchases: {
-        const auto* p = s.purchases.get();
-        out << row(QStringLiteral("Total Purchases"), p ? p->totalPurchases : std::nullopt, green, green)
-            << row(QStringLiteral("Purchases Cost Against Sales"), p ? p->totalPurchaseCostFromSales : std::nullopt, green, green)
-            << row(QStringLiteral("Total Purchase Return"), p ? p->totalPurchaseReturn : std::nullopt, orange, orange);
-        break;
-    }
-    case PlSection::sales: {
-        const auto* p = s.sales.get();
-        out << row(QStringLiteral("Total Sales"), p ? p->totalSales : std::nullopt, green, green)
-            << row(QStringLiteral("Total Sale Return"), p ? p->totalSellReturn : std::nullopt, orange, orange);
-        break;
-    }
-    case PlSection::expenses: {
-        const auto* e = s.expenses.get();
-        out << row(QStringLiteral("Total Expenses"), e ? e->total : std::nullopt, orange, orange);
-        if (e && e->payments)
-            for (const auto& d : e->payments->data)
-                out << PlRow{.name = d.toAccountName.value_or(none), .amount = plAmount(d.totalPayments), .isAccount = true,
-                             .accountId = d.toAccount.value_or(QString()), .accountName = d.toAccountName};
-        out << row(QStringLiteral("Expense Purchases"), e && e->expensePurchases ? e->expensePurchases->totalExpensePurchases : std::nullopt, orange,
-                   orange);
-        break;
-    }
-    case PlSection::income: {
-        const auto* i = s.income.get();
-        out << row(QStringLiteral("Total Income Received"), i ? i->totalReceived : std::nullopt, green, green);
-        if (i)
-            for (const auto& d : i->data)
-                out << PlRow{.name = d.toAccountName.value_or(none), .amount = plAmount(d.totalReceipts), .isAccount = true,
-                             .accountId = d.toAccount.value_or(QString()), .accountName = d.toAccountName};
-        break;
-    }
-    case PlSection::inventory:
-        out << row(QStringLiteral("Opening Stock"), s.openingStockValue, orange, green) << row(QStringLiteral("Closing Stock"), s.closingStockValue, orange, green)
-            << row(QStringLiteral("COGS"), s.cogs, green, green);
-        break;
+        case PlSection::purchases: {
+            const auto* p = s.purchases.get();
+            out << row(QStringLiteral("Total Purchases"), p ? p->totalPurchases : std::nullopt, green, green)
+                << row(QStringLiteral("Purchases Cost Against Sales"), p ? p->totalPurchaseCostFromSales : std::nullopt,
+                       green, green)
+                << row(QStringLiteral("Total Purchase Return"), p ? p->totalPurchaseReturn : std::nullopt, orange,
+                       orange);
+            break;
+        }
+        case PlSection::sales: {
+            const auto* p = s.sales.get();
+            out << row(QStringLiteral("Total Sales"), p ? p->totalSales : std::nullopt, green, green)
+                << row(QStringLiteral("Total Sale Return"), p ? p->totalSellReturn : std::nullopt, orange, orange);
+            break;
+        }
+        case PlSection::expenses: {
+            const auto* e = s.expenses.get();
+            out << row(QStringLiteral("Total Expenses"), e ? e->total : std::nullopt, orange, orange);
+            if (e && e->payments)
+                for (const auto& d : e->payments->data)
+                    out << PlRow{.name = d.toAccountName.value_or(none),
+                                 .amount = plAmount(d.totalPayments),
+                                 .isAccount = true,
+                                 .accountId = d.toAccount.value_or(QString()),
+                                 .accountName = d.toAccountName};
+            out << row(QStringLiteral("Expense Purchases"),
+                       e && e->expensePurchases ? e->expensePurchases->totalExpensePurchases : std::nullopt, orange,
+                       orange);
+            break;
+        }
+        case PlSection::income: {
+            const auto* i = s.income.get();
+            out << row(QStringLiteral("Total Income Received"), i ? i->totalReceived : std::nullopt, green, green);
+            if (i)
+                for (const auto& d : i->data)
+                    out << PlRow{.name = d.toAccountName.value_or(none),
+                                 .amount = plAmount(d.totalReceipts),
+                                 .isAccount = true,
+                                 .accountId = d.toAccount.value_or(QString()),
+                                 .accountName = d.toAccountName};
+            break;
+        }
+        case PlSection::inventory:
+            out << row(QStringLiteral("Opening Stock"), s.openingStockValue, orange, green)
+                << row(QStringLiteral("Closing Stock"), s.closingStockValue, orange, green)
+                << row(QStringLiteral("COGS"), s.cogs, green, green);
+            break;
     }
     return out;
 }
@@ -77,7 +91,8 @@ void ProfitLoss2Controller::onInit() {
     if (!year) {
         // Without a financial year that can be read the statement still opens, on this month.
         const QDate today = timing::now().date();
-        year = DateRange{QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth())};
+        year =
+            DateRange{QDate(today.year(), today.month(), 1), QDate(today.year(), today.month(), today.daysInMonth())};
         snackbarV2(AlertType::warning, QStringLiteral("The location has no financial year: showing this month"));
     }
     fromDateController.setText(year->start.toString(QStringLiteral("dd-MM-yyyy")));
@@ -95,7 +110,8 @@ void ProfitLoss2Controller::setDefaultLocation() {
 }
 
 QueryParams ProfitLoss2Controller::reportQuery() const {
-    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(), selectedLocations.value());
+    return statements_kit::periodQuery(fromDateController.text.value(), toDateController.text.value(),
+                                       selectedLocations.value());
 }
 
 QCoro::Task<> ProfitLoss2Controller::getReports() {
@@ -109,8 +125,12 @@ QCoro::Task<> ProfitLoss2Controller::getReports() {
     isLoading.set(false);
 }
 
-double ProfitLoss2Controller::grossProfit() const { return profitLossData.value().grossProfit.value_or(0); }
-double ProfitLoss2Controller::netProfit() const { return profitLossData.value().netProfit.value_or(0); }
+double ProfitLoss2Controller::grossProfit() const {
+    return profitLossData.value().grossProfit.value_or(0);
+}
+double ProfitLoss2Controller::netProfit() const {
+    return profitLossData.value().netProfit.value_or(0);
+}
 
 void ProfitLoss2Controller::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);
@@ -130,7 +150,8 @@ void ProfitLoss2Controller::openLedger(const PlRow& row) {
     account.name = row.accountName;
     account.balance = 0.0;
     account.openingBalance = 0.0;
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{account.toJson()}));
+    if (Navigator* nav = Navigator::instance())
+        fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{account.toJson()}));
 }
 
 QCoro::Task<> ProfitLoss2Controller::printPdf() {
@@ -138,10 +159,10 @@ QCoro::Task<> ProfitLoss2Controller::printPdf() {
         this, m_printing,
         [this] {
             const profit_loss_2::PrintProfitLossV2A4View print({.statement = profitLossData.value(),
-                                                               .from = fromDateController.text.value(),
-                                                               .to = toDateController.text.value(),
-                                                               .letterhead = sessionLetterhead(),
-                                                               .printedAt = timing::now()});
+                                                                .from = fromDateController.text.value(),
+                                                                .to = toDateController.text.value(),
+                                                                .letterhead = sessionLetterhead(),
+                                                                .printedAt = timing::now()});
             return print.generatePdf();
         },
         openPreview, QStringLiteral("Profit and Loss V2"));

@@ -15,15 +15,18 @@ QList<PlPrintLine> expenseLines(const ProfitLossModel& s) {
     QList<PlPrintLine> out;
     const auto* e = s.expenses.get();
     if (e && e->payments)
-        for (const auto& d : e->payments->data) out.append({d.toAccountName.value_or(QStringLiteral("N/A")), plAmount(d.totalPayments)});
-    out.append({QStringLiteral("Expenses Purchases"), plAmount(e && e->expensePurchases ? e->expensePurchases->totalExpensePurchases : std::nullopt)});
+        for (const auto& d : e->payments->data)
+            out.append({d.toAccountName.value_or(QStringLiteral("N/A")), plAmount(d.totalPayments)});
+    out.append({QStringLiteral("Expenses Purchases"),
+                plAmount(e && e->expensePurchases ? e->expensePurchases->totalExpensePurchases : std::nullopt)});
     out.append({QStringLiteral("Total Expenses"), plAmount(e ? e->total : std::nullopt)});
     return out;
 }
 
 QList<QList<PlPrintLine>> expenseRuns(const QList<PlPrintLine>& lines) {
     QList<QList<PlPrintLine>> runs;
-    for (qsizetype i = 0; i < lines.size(); i += kExpenseLinesPerTable) runs.append(lines.mid(i, kExpenseLinesPerTable));
+    for (qsizetype i = 0; i < lines.size(); i += kExpenseLinesPerTable)
+        runs.append(lines.mid(i, kExpenseLinesPerTable));
     return runs;
 }
 
@@ -41,8 +44,10 @@ const QColor kOrange(255, 152, 0);
 const QColor kLightGreen(232, 245, 233);
 const QColor kLightOrange(255, 243, 224);
 
-pdf::ElementPtr cell(const QString& s, double size, bool bold, TextAlign align, QColor colour = Qt::black, double padding = 5) {
-    auto box = std::make_unique<pdf::Box>(std::make_unique<Text>(s, TextStyle{.size = size, .bold = bold, .color = colour}, align));
+pdf::ElementPtr cell(const QString& s, double size, bool bold, TextAlign align, QColor colour = Qt::black,
+                     double padding = 5) {
+    auto box = std::make_unique<pdf::Box>(
+        std::make_unique<Text>(s, TextStyle{.size = size, .bold = bold, .color = colour}, align));
     box->padding = EdgeInsets::all(padding);
     return box;
 }
@@ -93,9 +98,11 @@ pdf::ElementPtr section(const QString& title, const QString& label, std::unique_
 QList<SectionRow> incomeRows(const ProfitLossModel& s) {
     QList<SectionRow> rows;
     const auto* i = s.income.get();
-    rows.append({QStringLiteral("Total Income Received"), plAmount(i ? i->totalReceived : std::nullopt), kOrange, kOrange});
+    rows.append(
+        {QStringLiteral("Total Income Received"), plAmount(i ? i->totalReceived : std::nullopt), kOrange, kOrange});
     if (i)
-        for (const auto& d : i->data) rows.append({d.toAccountName.value_or(QStringLiteral("N/A")), plAmount(d.totalReceipts)});
+        for (const auto& d : i->data)
+            rows.append({d.toAccountName.value_or(QStringLiteral("N/A")), plAmount(d.totalReceipts)});
     return rows;
 }
 
@@ -121,7 +128,8 @@ A4Report PrintProfitLossV2A4View::build() const {
     body.push_back(std::make_unique<Spacer>(0, 5));
     body.push_back(std::make_unique<Text>(QStringLiteral("PROFIT AND LOSS REPORT"), TextStyle{}, TextAlign::Center));
     auto period = std::make_unique<Row>();
-    period->add(std::make_unique<Flexible>(std::make_unique<Text>(QStringLiteral("From:  ") + m_in.from, TextStyle{.size = 7})));
+    period->add(std::make_unique<Flexible>(
+        std::make_unique<Text>(QStringLiteral("From:  ") + m_in.from, TextStyle{.size = 7})));
     period->add(std::make_unique<Text>(QStringLiteral("To:  ") + m_in.to, TextStyle{.size = 7}));
     body.push_back(std::move(period));
     auto divider = std::make_unique<pdf::Box>();
@@ -133,33 +141,42 @@ A4Report PrintProfitLossV2A4View::build() const {
     const auto* sales = s.sales.get();
     const QList<SectionRow> purchases{
         {QStringLiteral("Total Purchases"), plAmount(p ? p->totalPurchases : std::nullopt), kGreen, kGreen},
-        {QStringLiteral("Purchases Cost Against Sales"), plAmount(p ? p->totalPurchaseCostFromSales : std::nullopt), kGreen, kGreen},
+        {QStringLiteral("Purchases Cost Against Sales"), plAmount(p ? p->totalPurchaseCostFromSales : std::nullopt),
+         kGreen, kGreen},
         {QStringLiteral("Total Discounts"), plAmount(p ? p->totalPurchaseDiscounts : std::nullopt)},
         {QStringLiteral("Total Freight Charges"), plAmount(p ? p->totalFreightCharges : std::nullopt)},
         {QStringLiteral("Total Round Off"), plAmount(p ? p->totalPurchaseRoundOff : std::nullopt)},
-        {QStringLiteral("Total Purchase Return"), plAmount(p ? p->totalPurchaseReturn : std::nullopt), kOrange, kOrange}};
+        {QStringLiteral("Total Purchase Return"), plAmount(p ? p->totalPurchaseReturn : std::nullopt), kOrange,
+         kOrange}};
     const QList<SectionRow> inventory{{QStringLiteral("Opening Stock"), plAmount(s.openingStockValue), kOrange, kGreen},
                                       {QStringLiteral("Closing Stock"), plAmount(s.closingStockValue), kOrange, kGreen},
                                       {QStringLiteral("COGS"), plAmount(s.cogs), kGreen, kGreen}};
     // The sales section's freight charges print 0.00: the sale totals carry none of their own.
-    const QList<SectionRow> salesRows{{QStringLiteral("Total Sales"), plAmount(sales ? sales->totalSales : std::nullopt), kGreen, kGreen},
-                                      {QStringLiteral("Total Discounts"), plAmount(sales ? sales->totalDiscounts : std::nullopt)},
-                                      {QStringLiteral("Total Freight Charges"), QStringLiteral("0.00")},
-                                      {QStringLiteral("Total Round Off"), plAmount(sales ? sales->totalSellRoundOff : std::nullopt)},
-                                      {QStringLiteral("Total Sale Return"), plAmount(sales ? sales->totalSellReturn : std::nullopt), kOrange, kOrange}};
+    const QList<SectionRow> salesRows{
+        {QStringLiteral("Total Sales"), plAmount(sales ? sales->totalSales : std::nullopt), kGreen, kGreen},
+        {QStringLiteral("Total Discounts"), plAmount(sales ? sales->totalDiscounts : std::nullopt)},
+        {QStringLiteral("Total Freight Charges"), QStringLiteral("0.00")},
+        {QStringLiteral("Total Round Off"), plAmount(sales ? sales->totalSellRoundOff : std::nullopt)},
+        {QStringLiteral("Total Sale Return"), plAmount(sales ? sales->totalSellReturn : std::nullopt), kOrange,
+         kOrange}};
     const bool incomeInColumns = !s.income || s.income->data.size() <= kIncomeLinesInColumns;
 
     auto left = std::make_unique<Column>();
     left->mainAxisMax = false;
-    left->add(section(QStringLiteral("Purchases / Direct Expenses"), QStringLiteral("Total Purchase Value"), sectionTable(purchases, false)));
+    left->add(section(QStringLiteral("Purchases / Direct Expenses"), QStringLiteral("Total Purchase Value"),
+                      sectionTable(purchases, false)));
     left->add(std::make_unique<Spacer>(0, 10));
-    left->add(section(QStringLiteral("Inventory"), QStringLiteral("The Inventory Value"), sectionTable(inventory, true)));
+    left->add(
+        section(QStringLiteral("Inventory"), QStringLiteral("The Inventory Value"), sectionTable(inventory, true)));
     auto right = std::make_unique<Column>();
     right->mainAxisMax = false;
-    right->add(section(QStringLiteral("Sales / Direct Income"), QStringLiteral("Total Sales Value"), sectionTable(salesRows, true)));
+    right->add(section(QStringLiteral("Sales / Direct Income"), QStringLiteral("Total Sales Value"),
+                       sectionTable(salesRows, true)));
     right->add(std::make_unique<Spacer>(0, 10));
     if (incomeInColumns) {
-        right->add(section(QStringLiteral("Indirect Income"), QStringLiteral("The Total Income Receivable Other Than Sales"), sectionTable(incomeRows(s), true)));
+        right->add(section(QStringLiteral("Indirect Income"),
+                           QStringLiteral("The Total Income Receivable Other Than Sales"),
+                           sectionTable(incomeRows(s), true)));
         right->add(std::make_unique<Spacer>(0, 10));
     }
     auto sections = std::make_unique<Row>();
@@ -201,12 +218,15 @@ A4Report PrintProfitLossV2A4View::build() const {
     profit->columnWeights = {1, 2, 2};
     profit->border = TableBorder::all(Qt::black, 0.5);
     const double gross = s.grossProfit.value_or(0), net = s.netProfit.value_or(0);
-    profitRow(*profit, QStringLiteral("Gross Profit"), QStringLiteral("Total sales (exc tax) - Total purchase cost against sales (exc tax)"), gross);
+    profitRow(*profit, QStringLiteral("Gross Profit"),
+              QStringLiteral("Total sales (exc tax) - Total purchase cost against sales (exc tax)"), gross);
     profitRow(*profit, QStringLiteral("Net Profit"), QStringLiteral("Gross Profit + Income - Total Expenses"), net);
     body.push_back(std::move(profit));
     return a4FlowReport(frame, std::move(body));
 }
 
-QCoro::Task<statements_kit::PrintResult> PrintProfitLossV2A4View::generatePdf() const { return statements_kit::printBytes(build()); }
+QCoro::Task<statements_kit::PrintResult> PrintProfitLossV2A4View::generatePdf() const {
+    return statements_kit::printBytes(build());
+}
 
 }  // namespace kemora::profit_loss_2

@@ -2,9 +2,9 @@
 
 #include "app/helpers/export/statement_export.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/statements/kit/views/statement_frame.h"
 #include "app/modules/statements/kit/views/statement_period_filter.h"
+#include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
@@ -38,11 +38,16 @@ const QString kNetExplanation = QStringLiteral("Gross Profit + Income - Total Ex
 
 QString sectionName(PlSection s) {
     switch (s) {
-    case PlSection::purchases: return QStringLiteral("PurchasesTable");
-    case PlSection::sales: return QStringLiteral("SalesTable");
-    case PlSection::expenses: return QStringLiteral("ExpensesTable");
-    case PlSection::income: return QStringLiteral("IndirectIncomeTable");
-    case PlSection::inventory: return QStringLiteral("InventoryTable");
+        case PlSection::purchases:
+            return QStringLiteral("PurchasesTable");
+        case PlSection::sales:
+            return QStringLiteral("SalesTable");
+        case PlSection::expenses:
+            return QStringLiteral("ExpensesTable");
+        case PlSection::income:
+            return QStringLiteral("IndirectIncomeTable");
+        case PlSection::inventory:
+            return QStringLiteral("InventoryTable");
     }
     return {};
 }
@@ -56,7 +61,9 @@ StatementTable* sectionTable(ProfitLoss2Controller* c, PlSection section) {
     QPointer<StatementTable> t(table);
     auto rebuild = [self, t, section] {
         if (!self || !t) return;
-        QList<StatementTableRow> rows{{.cells = {QStringLiteral("Name"), QStringLiteral("Amount")}, .fill = ThemeHelper::getTableHeaderColor(), .weight = 500}};
+        QList<StatementTableRow> rows{{.cells = {QStringLiteral("Name"), QStringLiteral("Amount")},
+                                       .fill = ThemeHelper::getTableHeaderColor(),
+                                       .weight = 500}};
         for (const PlRow& r : profitLossRows(self->profitLossData.value(), section))
             rows.append({.cells = {r.name, r.amount}, .inks = {r.nameColor, r.amountColor}, .link = r.isAccount});
         t->setRows(rows);
@@ -89,10 +96,15 @@ class ProfitLine : public QFrame {
 public:
     ProfitLine(const QString& objectName, const QString& title, const QString& explanation, bool small) {
         setObjectName(objectName);
-        auto* layout = small ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : static_cast<QBoxLayout*>(new QHBoxLayout(this));
-        m_title = new CustomText(title, {.size = small ? 14.0 : 20.0, .weight = 600, .align = small ? Qt::AlignLeft : Qt::AlignCenter});
-        m_text = new CustomText(explanation, {.size = small ? 13.0 : 14.0, .align = small ? Qt::AlignLeft : Qt::AlignCenter, .maxLines = 2});
-        m_amount = new CustomText(QString(), {.size = small ? 15.0 : 20.0, .align = small ? Qt::AlignLeft : Qt::AlignCenter});
+        auto* layout =
+            small ? static_cast<QBoxLayout*>(new QVBoxLayout(this)) : static_cast<QBoxLayout*>(new QHBoxLayout(this));
+        m_title = new CustomText(
+            title, {.size = small ? 14.0 : 20.0, .weight = 600, .align = small ? Qt::AlignLeft : Qt::AlignCenter});
+        m_text = new CustomText(
+            explanation,
+            {.size = small ? 13.0 : 14.0, .align = small ? Qt::AlignLeft : Qt::AlignCenter, .maxLines = 2});
+        m_amount =
+            new CustomText(QString(), {.size = small ? 15.0 : 20.0, .align = small ? Qt::AlignLeft : Qt::AlignCenter});
         m_amount->setObjectName(objectName + QStringLiteral("Amount"));
         layout->addWidget(m_title, 1);
         layout->addWidget(m_text, 2);
@@ -104,7 +116,8 @@ public:
         m_amount->setText(statementAmount(amount, false));
         for (CustomText* t : {m_title, m_text, m_amount}) t->setStyleSheet(QStringLiteral("color:%1;").arg(ink.name()));
         setStyleSheet(QStringLiteral("#%1{background:%2;border:1px solid %3;border-radius:10px;}")
-                          .arg(objectName(), withOpacity(ink, 0.1).name(QColor::HexArgb), withOpacity(ink, m_small ? 0.5 : 0.0).name(QColor::HexArgb)));
+                          .arg(objectName(), withOpacity(ink, 0.1).name(QColor::HexArgb),
+                               withOpacity(ink, m_small ? 0.5 : 0.0).name(QColor::HexArgb)));
     }
 
 private:
@@ -125,22 +138,36 @@ QWidget* profitLossLayout(bool small) {
     bar->setSpacing(5);
     bar->addWidget(new CustomText(QStringLiteral("Profit and Loss V2"), {.size = 16, .weight = 600}), 1);
     QWidget* print = nullptr;
-    auto printNow = [self] { if (self) fire(self->printPdf()); };
+    auto printNow = [self] {
+        if (self) fire(self->printPdf());
+    };
     if (small) {
-        auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getReports()); });
+        auto* refresh = new RefreshButtonMobile([self] {
+            if (self) fire(self->getReports());
+        });
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
-        print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printNow, .icon = IconKind::document});
+        print = new IconButtonV2(
+            {.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = printNow, .icon = IconKind::document});
         bar->addWidget(print);
-        auto* filter = new FilterButtonMobile([self] { if (self) self->openFilterMenuHandler(); });
+        auto* filter = new FilterButtonMobile([self] {
+            if (self) self->openFilterMenuHandler();
+        });
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
     } else {
-        print = new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt, printNow,
-                                 {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
+        print = new IconButtonTo(
+            QColor(Qt::transparent), inkColor(), std::nullopt, printNow,
+            {.title = QStringLiteral("Print PDF"), .icon = IconKind::document, .gap = 4, .showBorder = true});
         bar->addWidget(print);
-        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                         .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+        auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                         .onTap =
+                                             [self] {
+                                                 if (self) self->openFilterMenuHandler();
+                                             },
+                                         .title = QStringLiteral("Filter"),
+                                         .icon = IconKind::filter,
+                                         .gap = 4});
         filter->setObjectName(QStringLiteral("filterButton"));
         bar->addWidget(filter);
     }
@@ -158,14 +185,16 @@ QWidget* profitLossLayout(bool small) {
     auto* body = pane.column;
     scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget{background:transparent;}"));
     body->setContentsMargins(0, 0, 0, 0);
-    auto* gross = new ProfitLine(QStringLiteral("grossProfit"), QStringLiteral("Gross Profit"), kGrossExplanation, small);
+    auto* gross =
+        new ProfitLine(QStringLiteral("grossProfit"), QStringLiteral("Gross Profit"), kGrossExplanation, small);
     auto* net = new ProfitLine(QStringLiteral("netProfit"), QStringLiteral("Net Profit"), kNetExplanation, small);
     if (small) {
-        const QList<std::pair<QString, PlSection>> order{{QStringLiteral("Purchases / Direct Expenses"), PlSection::purchases},
-                                                         {QStringLiteral("Sales / Direct Income"), PlSection::sales},
-                                                         {QStringLiteral("Expenses"), PlSection::expenses},
-                                                         {QStringLiteral("Indirect Income"), PlSection::income},
-                                                         {QStringLiteral("Inventory"), PlSection::inventory}};
+        const QList<std::pair<QString, PlSection>> order{
+            {QStringLiteral("Purchases / Direct Expenses"), PlSection::purchases},
+            {QStringLiteral("Sales / Direct Income"), PlSection::sales},
+            {QStringLiteral("Expenses"), PlSection::expenses},
+            {QStringLiteral("Indirect Income"), PlSection::income},
+            {QStringLiteral("Inventory"), PlSection::inventory}};
         for (const auto& [title, section] : order) {
             auto* tile = new CustomExpansionTile(title, {sectionTable(c, section)});
             tile->setObjectName(sectionName(section) + QStringLiteral("Section"));
@@ -182,14 +211,21 @@ QWidget* profitLossLayout(bool small) {
         columns->setSpacing(10);
         auto* left = new QVBoxLayout;
         left->setSpacing(10);
-        left->addWidget(card(QStringLiteral("Purchases / Direct Expense"), QStringLiteral("Total Purchase Value"), sectionTable(c, PlSection::purchases)));
-        left->addWidget(card(QStringLiteral("Expenses"), QStringLiteral("Total Expenses Like Payments and Expense Purchases"), sectionTable(c, PlSection::expenses)));
+        left->addWidget(card(QStringLiteral("Purchases / Direct Expense"), QStringLiteral("Total Purchase Value"),
+                             sectionTable(c, PlSection::purchases)));
+        left->addWidget(card(QStringLiteral("Expenses"),
+                             QStringLiteral("Total Expenses Like Payments and Expense Purchases"),
+                             sectionTable(c, PlSection::expenses)));
         left->addStretch(1);
         auto* right = new QVBoxLayout;
         right->setSpacing(10);
-        right->addWidget(card(QStringLiteral("Sales / Direct Income"), QStringLiteral("Total Sales Value"), sectionTable(c, PlSection::sales)));
-        right->addWidget(card(QStringLiteral("Indirect Income"), QStringLiteral("The Total Income Receivable Other Than Sales"), sectionTable(c, PlSection::income)));
-        right->addWidget(card(QStringLiteral("Inventory"), QStringLiteral("The Inventory Value"), sectionTable(c, PlSection::inventory)));
+        right->addWidget(card(QStringLiteral("Sales / Direct Income"), QStringLiteral("Total Sales Value"),
+                              sectionTable(c, PlSection::sales)));
+        right->addWidget(card(QStringLiteral("Indirect Income"),
+                              QStringLiteral("The Total Income Receivable Other Than Sales"),
+                              sectionTable(c, PlSection::income)));
+        right->addWidget(card(QStringLiteral("Inventory"), QStringLiteral("The Inventory Value"),
+                              sectionTable(c, PlSection::inventory)));
         right->addStretch(1);
         columns->addLayout(left, 1);
         columns->addLayout(right, 1);
@@ -232,8 +268,9 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
         auto* body = new QWidget;
         auto* column = new QVBoxLayout(body);
         if (self) {
-            statements_kit::addStatementPeriod(column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15}),
-                                               QStringLiteral("profitLossPeriod"));
+            statements_kit::addStatementPeriod(
+                column, self.data(), new CustomText(QStringLiteral("Date:") + self->dateLabel(), {.size = 15}),
+                QStringLiteral("profitLossPeriod"));
             auto* divider = new QFrame;
             divider->setFrameShape(QFrame::HLine);
             column->addWidget(divider);
@@ -247,14 +284,19 @@ void openProfitLossFilter(ProfitLoss2Controller* c) {
         column->addStretch(1);
         return closingFilterPanel(
             body,
-            [self] { if (self) fire(self->getReports()); },
-            [self] { if (self) fire(self->resetFilters()); });
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [self] {
+                if (self) fire(self->resetFilters());
+            });
     });
 }
 
 ProfitLoss2View::ProfitLoss2View(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("ProfitLoss2View"));
-    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")}, [](bool small) { return profitLossLayout(small); });
+    statements_kit::statementPage(this, {QStringLiteral("View All Reports"), QStringLiteral("View Profit Loss")},
+                                  [](bool small) { return profitLossLayout(small); });
 }
 
 }  // namespace kemora::profit_loss_2

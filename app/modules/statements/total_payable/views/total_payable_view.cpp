@@ -13,7 +13,8 @@ namespace kemora::total_payable {
 namespace {
 
 statements_kit::BillReportScreen payableScreen() {
-    return statements_kit::billReportScreenOf(Registry::instance().find<TotalPayableController>(), QStringLiteral("Total Payable"));
+    return statements_kit::billReportScreenOf(Registry::instance().find<TotalPayableController>(),
+                                              QStringLiteral("Total Payable"));
 }
 
 }  // namespace
@@ -22,8 +23,10 @@ TotalPayableView::TotalPayableView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TotalPayableView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* switcher = new ResponsiveWidget([] { return statements_kit::billReportLarge(payableScreen()); }, {}, [] { return statements_kit::billReportMobile(payableScreen()); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Accounts Report")}, switcher, true, this));
+    auto* switcher = new ResponsiveWidget([] { return statements_kit::billReportLarge(payableScreen()); }, {},
+                                          [] { return statements_kit::billReportMobile(payableScreen()); });
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Accounts Report")}, switcher, true, this));
 }
 
 }  // namespace kemora::total_payable

@@ -18,7 +18,8 @@ namespace kemora {
 void TotalReceivableController::onInit() {
     if (const SessionState* s = SessionState::current())
         for (const LocationModel& l : s->user.value().locations.value_or(QList<LocationModel>()))
-            selectedLocations.append(MultiSelectItem{.key = l.name.value_or(QString()), .value = l.id.value_or(QString())});
+            selectedLocations.append(
+                MultiSelectItem{.key = l.name.value_or(QString()), .value = l.id.value_or(QString())});
     const QString today = timing::now().date().toString(QStringLiteral("dd-MM-yyyy"));
     fromDateController.setText(today);
     toDateController.setText(today);
@@ -88,26 +89,30 @@ QCoro::Task<> TotalReceivableController::resetFilter() {
 
 QCoro::Task<> TotalReceivableController::exportToPdf(int viewIndex) {
     if (!exportPdf || (viewIndex != 0 && viewIndex != 1)) co_return;
-    co_await exportPdf(viewIndex == 0 ? QStringLiteral("Receivable Report (Accounts)") : QStringLiteral("Receivable Report (Bills)"),
-                       viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
+    co_await exportPdf(
+        viewIndex == 0 ? QStringLiteral("Receivable Report (Accounts)") : QStringLiteral("Receivable Report (Bills)"),
+        viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
 }
 
 QString TotalReceivableController::exportToCsv(int viewIndex) {
     if (viewIndex != 0 && viewIndex != 1) return QString();
-    return saveCsvToDownloads(viewIndex == 0 ? QStringLiteral("Total Receivable (Account)") : QStringLiteral("Total Receivable (Bill)"),
-                              viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
+    return saveCsvToDownloads(
+        viewIndex == 0 ? QStringLiteral("Total Receivable (Account)") : QStringLiteral("Total Receivable (Bill)"),
+        viewIndex == 0 ? accountGrid.gridState() : billGrid.gridState());
 }
 
 void TotalReceivableController::openLedger(const QString& accountId) {
     for (const AccountModel& a : accountList.value())
         if (a.id.value_or(QString()) == accountId) {
-            if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{a.toJson()}));
+            if (Navigator* nav = Navigator::instance())
+                fire(nav->pushNamed(QStringLiteral("/ledger"), QVariantList{a.toJson()}));
             return;
         }
 }
 
 void TotalReceivableController::viewBill(const QString& billId) {
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{billId}));
+    if (Navigator* nav = Navigator::instance())
+        fire(nav->pushNamed(QStringLiteral("/sale-detail"), QVariantList{billId}));
 }
 
 }  // namespace kemora

@@ -1,8 +1,8 @@
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 
 #include "app/data/api/services/reports_services.h"
-#include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
 #include "app/modules/statements/kit/controllers/statement_actions.h"
+#include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_letterhead.h"
@@ -11,7 +11,8 @@
 
 namespace kemora {
 
-QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded, const QString& separator) {
+QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded,
+                                          const QString& separator) {
     const QString none = QStringLiteral("N/A");
     QList<TrialBalanceLine> out;
     for (qsizetype g = 0; g < groups.size(); ++g) {
@@ -23,7 +24,8 @@ QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups
         for (qsizetype a = 0; a < group.subItems.size(); ++a) {
             const auto& account = group.subItems.at(a);
             out.append({number + separator + QString::number(a + 1), account.name.value_or(none),
-                        statementAmount(account.debitBalance.value_or(0), true), statementAmount(account.creditBalance.value_or(0), true), false});
+                        statementAmount(account.debitBalance.value_or(0), true),
+                        statementAmount(account.creditBalance.value_or(0), true), false});
         }
     }
     return out;
@@ -40,11 +42,16 @@ QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups
     for (const TrialBalanceLine& line : trialBalanceLines(groups, expanded, QStringLiteral(" - ")))
         row(r++, {line.number, line.name, line.debit, line.credit}, line.group);
     const trial_balance_model::TrialBalanceTotals totals = trial_balance_model::trialBalanceTotals(groups);
-    row(r, {QString(), QStringLiteral("Total"), statementAmount(totals.debit, false), statementAmount(totals.credit, false)}, true);
+    row(r,
+        {QString(), QStringLiteral("Total"), statementAmount(totals.debit, false),
+         statementAmount(totals.credit, false)},
+        true);
     return cells;
 }
 
-void TrialBalanceController::onInit() { fire(getData()); }
+void TrialBalanceController::onInit() {
+    fire(getData());
+}
 
 QCoro::Task<> TrialBalanceController::getData() {
     QPointer<TrialBalanceController> self(this);
@@ -52,7 +59,8 @@ QCoro::Task<> TrialBalanceController::getData() {
     isLoading.set(true);
     // The locations ticked in the panel narrow the statement; none ticked asks for it whole.
     QueryParams query;
-    if (!selectedLocations.isEmpty()) query.add(QStringLiteral("location"), statements_kit::joinedIds(selectedLocations.value()));
+    if (!selectedLocations.isEmpty())
+        query.add(QStringLiteral("location"), statements_kit::joinedIds(selectedLocations.value()));
     std::optional<QList<TrialBalanceModel>> groups = co_await ReportsServices::getTrialBalance(query);
     // Only the latest load is applied, and only it puts the loading mark down.
     if (!self || load != m_load) co_return;
@@ -60,16 +68,21 @@ QCoro::Task<> TrialBalanceController::getData() {
     isLoading.set(false);
 }
 
-double TrialBalanceController::totalDebitValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).debit; }
-double TrialBalanceController::totalCreditValue() const { return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).credit; }
+double TrialBalanceController::totalDebitValue() const {
+    return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).debit;
+}
+double TrialBalanceController::totalCreditValue() const {
+    return trial_balance_model::trialBalanceTotals(trialBalanceGroups.value()).credit;
+}
 
 void TrialBalanceController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);
 }
 
 QCoro::Task<QString> TrialBalanceController::exportExcel() {
-    co_return co_await statements_kit::exportStatement(temporaryFolder, QStringLiteral("-Trial Balance.xlsx"),
-                                                       trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
+    co_return co_await statements_kit::exportStatement(
+        temporaryFolder, QStringLiteral("-Trial Balance.xlsx"),
+        trialBalanceWorkbook(trialBalanceGroups.value(), isExpandedView.value()));
 }
 
 QCoro::Task<> TrialBalanceController::printPdf() {

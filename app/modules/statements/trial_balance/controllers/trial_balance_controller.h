@@ -25,7 +25,8 @@ struct TrialBalanceLine {
 
 // The rows in list order; the accounts follow their group only when `expanded`. `separator` joins a
 // group's number and the account's (" - " on the screen and in the workbook, "." in the print).
-QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded, const QString& separator);
+QList<TrialBalanceLine> trialBalanceLines(const QList<TrialBalanceModel>& groups, bool expanded,
+                                          const QString& separator);
 // The workbook: titles in row 1, the rows, then the total row; groups, titles and totals bold.
 QList<StatementCell> trialBalanceWorkbook(const QList<TrialBalanceModel>& groups, bool expanded);
 

@@ -18,7 +18,8 @@ const QColor kViolet(237, 231, 246);
 const QColor kGrey(245, 245, 245);
 
 pdf::ElementPtr cell(const QString& s, double size, bool bold, TextAlign align = TextAlign::Center) {
-    auto box = std::make_unique<pdf::Box>(std::make_unique<Text>(s, TextStyle{.font = questrialFont(), .size = size, .bold = bold}, align));
+    auto box = std::make_unique<pdf::Box>(
+        std::make_unique<Text>(s, TextStyle{.font = questrialFont(), .size = size, .bold = bold}, align));
     box->padding = EdgeInsets::all(5);
     return box;
 }
@@ -32,7 +33,9 @@ A4Report TrialBalanceSheetA4View::build() const {
     if (!ensureQuestrial()) return a4FlowReport(frame, {});  // gives the font's error
     std::vector<ElementPtr> body = statementHeader(m_in.letterhead);
     body.push_back(std::make_unique<Spacer>(0, 5));
-    body.push_back(std::make_unique<Text>(QStringLiteral("Trial Balance"), TextStyle{.font = questrialFont(), .size = 10, .bold = true}, TextAlign::Center));
+    body.push_back(std::make_unique<Text>(QStringLiteral("Trial Balance"),
+                                          TextStyle{.font = questrialFont(), .size = 10, .bold = true},
+                                          TextAlign::Center));
     body.push_back(std::make_unique<Spacer>(0, 10));
 
     auto table = std::make_unique<Table>();
@@ -60,6 +63,8 @@ A4Report TrialBalanceSheetA4View::build() const {
     return a4FlowReport(frame, std::move(body));
 }
 
-QCoro::Task<statements_kit::PrintResult> TrialBalanceSheetA4View::generatePdf() const { return statements_kit::printBytes(build()); }
+QCoro::Task<statements_kit::PrintResult> TrialBalanceSheetA4View::generatePdf() const {
+    return statements_kit::printBytes(build());
+}
 
 }  // namespace kemora::trial_balance

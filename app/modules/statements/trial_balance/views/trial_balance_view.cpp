@@ -7,8 +7,8 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/dialogue.h"
-#include "app/widgets/flow_layout.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
@@ -33,10 +33,14 @@ QList<StatementTableRow> tableRows(const TrialBalanceController* c) {
     const bool expanded = c->isExpandedView.value();
     const QColor header = ThemeHelper::getTableHeaderColor();
     QList<StatementTableRow> rows;
-    rows.append({.cells = {QStringLiteral("s.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")}, .fill = header, .weight = 600});
+    rows.append(
+        {.cells = {QStringLiteral("s.No"), QStringLiteral("Item"), QStringLiteral("Debit"), QStringLiteral("Credit")},
+         .fill = header,
+         .weight = 600});
     QColor shade = ThemeHelper::primaryColor();
     shade.setAlpha(51);
-    for (const TrialBalanceLine& line : trialBalanceLines(c->trialBalanceGroups.value(), expanded, QStringLiteral(" - "))) {
+    for (const TrialBalanceLine& line :
+         trialBalanceLines(c->trialBalanceGroups.value(), expanded, QStringLiteral(" - "))) {
         StatementTableRow row{.cells = {line.number, line.name, line.debit, line.credit}};
         if (line.group) {
             row.size = 15;
@@ -45,8 +49,12 @@ QList<StatementTableRow> tableRows(const TrialBalanceController* c) {
         }
         rows.append(row);
     }
-    rows.append({.cells = {QString(), QStringLiteral("Total"), statementAmount(c->totalDebitValue(), false), statementAmount(c->totalCreditValue(), false)},
-                 .fill = header, .size = 15, .weight = 500, .roundedBottom = true});
+    rows.append({.cells = {QString(), QStringLiteral("Total"), statementAmount(c->totalDebitValue(), false),
+                           statementAmount(c->totalCreditValue(), false)},
+                 .fill = header,
+                 .size = 15,
+                 .weight = 500,
+                 .roundedBottom = true});
     return rows;
 }
 
@@ -68,7 +76,8 @@ QWidget* locationChips(QObject* owner, RxList<MultiSelectItem>* selected) {
             chip->setObjectName(QStringLiteral("locationChip"));
             chip->setContentsMargins(8, 4, 8, 4);
             chip->setAutoFillBackground(true);
-            chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;").arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
+                                    .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
             flow->addWidget(chip);
         }
         box->updateGeometry();
@@ -88,18 +97,35 @@ QWidget* trialBalanceScreen() {
     auto* bar = new QHBoxLayout;
     bar->setSpacing(5);
     bar->addWidget(new CustomText(QStringLiteral("Trial Balance"), {.size = 16, .weight = 600}), 1);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->openFilterMenuHandler();
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 4});
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* excel = new ExcelButton([self] { if (self) fire(self->exportExcel()); });
+    auto* excel = new ExcelButton([self] {
+        if (self) fire(self->exportExcel());
+    });
     excel->setObjectName(QStringLiteral("excelButton"));
-    auto* print = new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt, [self] { if (self) fire(self->printPdf()); },
-                                   {.title = QStringLiteral("Print PDF"), .icon = IconKind::print, .gap = 4, .showBorder = true});
+    auto* print =
+        new IconButtonTo(QColor(Qt::transparent), inkColor(), std::nullopt,
+                         [self] {
+                             if (self) fire(self->printPdf());
+                         },
+                         {.title = QStringLiteral("Print PDF"), .icon = IconKind::print, .gap = 4, .showBorder = true});
     print->setObjectName(QStringLiteral("printButton"));
-    auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(), [self](bool on) { if (self) self->isExpandedView.set(on); },
+    auto* expanded = new CustomToggleButtonV2(c->isExpandedView.value(),
+                                              [self](bool on) {
+                                                  if (self) self->isExpandedView.set(on);
+                                              },
                                               {.label = QStringLiteral("Expanded View"), .width = 150});
     expanded->setObjectName(QStringLiteral("expandedViewToggle"));
-    for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(excel), static_cast<QWidget*>(print), static_cast<QWidget*>(expanded)}) bar->addWidget(w);
+    for (QWidget* w : {static_cast<QWidget*>(filter), static_cast<QWidget*>(excel), static_cast<QWidget*>(print),
+                       static_cast<QWidget*>(expanded)})
+        bar->addWidget(w);
     column->addLayout(bar);
 
     auto* table = new StatementTable({1, 4, 2, 2}, {Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft, Qt::AlignLeft});
@@ -124,11 +150,17 @@ void openTrialBalanceFilter(TrialBalanceController* c) {
         return listFilterPanel(
             [self](QVBoxLayout* column) {
                 if (!self) return;
-                column->addWidget(new FormChildWithTitle(QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
+                column->addWidget(new FormChildWithTitle(
+                    QStringLiteral("Locations"), statements_kit::locationsButton(self, &self->selectedLocations)));
                 column->addWidget(locationChips(self, &self->selectedLocations));
                 column->addWidget(dividerLine());
             },
-            [self] { if (self) fire(self->getData()); }, [self] { if (self) self->resetHandler(); });
+            [self] {
+                if (self) fire(self->getData());
+            },
+            [self] {
+                if (self) self->resetHandler();
+            });
     });
 }
 
@@ -136,7 +168,8 @@ TrialBalanceView::TrialBalanceView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("TrialBalanceView"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View Trial Balance"), QStringLiteral("View All Reports")}, trialBalanceScreen(), true, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View Trial Balance"), QStringLiteral("View All Reports")}, trialBalanceScreen(), true, this));
 }
 
 }  // namespace kemora::trial_balance

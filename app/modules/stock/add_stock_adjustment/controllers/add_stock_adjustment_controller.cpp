@@ -32,7 +32,9 @@ const QString kAdjDiff = QStringLiteral("diffQuantityController");
 const QString kAdjCost = QStringLiteral("unitPurchaseCostExcController");
 const QString kAdjProductFocus = QStringLiteral("productFocusNode");
 
-double adjustmentNumber(const TextController& t) { return getDoubleFromInputController(t); }
+double adjustmentNumber(const TextController& t) {
+    return getDoubleFromInputController(t);
+}
 
 }  // namespace
 
@@ -42,7 +44,8 @@ const QStringList& AddStockAdjustmentController::lineTextKeys() {
 }
 
 const QStringList& AddStockAdjustmentController::lineFocusKeys() {
-    static const QStringList keys{QStringLiteral("skuFocusNode"), kAdjProductFocus, QStringLiteral("physicalQuantityFocusNode")};
+    static const QStringList keys{QStringLiteral("skuFocusNode"), kAdjProductFocus,
+                                  QStringLiteral("physicalQuantityFocusNode")};
     return keys;
 }
 
@@ -70,7 +73,8 @@ void AddStockAdjustmentController::onInit() {
         if (isEdit.value() && list.size() > 2) fire(getData(list.at(2).toString()));
     }
     if (!isEdit.value()) {
-        if (const auto series = documents_kit::getVoucherSeriesHelper(kAdjustmentSeriesType)) voucherSeries.set(series->id.value_or(QString()));
+        if (const auto series = documents_kit::getVoucherSeriesHelper(kAdjustmentSeriesType))
+            voucherSeries.set(series->id.value_or(QString()));
     }
 }
 
@@ -154,7 +158,8 @@ QCoro::Task<> AddStockAdjustmentController::selectProductHandler(ProductModel pr
     if (!self || !batch) co_return;
     for (qsizetype i = 0; i < adjustmentLines.size(); ++i) {
         const AdjustmentLine& line = adjustmentLines.at(i);
-        if (!line.product || !line.variation || line.product->id != product.id || line.variation->id != batch->id) continue;
+        if (!line.product || !line.variation || line.product->id != product.id || line.variation->id != batch->id)
+            continue;
         snackbarV2(AlertType::info, QStringLiteral("This product is already added, Quantity Incremented"));
         TextController& physical = lineFields.text(kAdjPhysical, int(i));
         physical.setText(pointNumberText(adjustmentNumber(physical) + 1));
@@ -175,7 +180,8 @@ QCoro::Task<> AddStockAdjustmentController::selectProductHandler(ProductModel pr
 QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku) {
     QPointer<AddStockAdjustmentController> self(this);
     isLoading.set(true);
-    const std::optional<QList<ProductModel>> found = co_await ProductServices::searchProducts(QString(), QString(), sku);
+    const std::optional<QList<ProductModel>> found =
+        co_await ProductServices::searchProducts(QString(), QString(), sku);
     if (!self) co_return false;
     isLoading.set(false);
     if (!found || found->isEmpty()) {
@@ -183,18 +189,21 @@ QCoro::Task<bool> AddStockAdjustmentController::searchProductWithSku(QString sku
         co_return false;
     }
     fire(selectProductHandler(found->first()));
-    if (found->size() > 1) snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
+    if (found->size() > 1)
+        snackbarV2(AlertType::error, QStringLiteral("Contact Support, Multiple Products Found For ") + sku);
     co_return true;
 }
 
 void AddStockAdjustmentController::changeQuantityHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kAdjDiff, pointNumberText(adjustmentNumber(entryLine.text(kAdjPhysical)) - adjustmentNumber(entryLine.text(kAdjBook))));
+        entryLine.set(kAdjDiff, pointNumberText(adjustmentNumber(entryLine.text(kAdjPhysical)) -
+                                                adjustmentNumber(entryLine.text(kAdjBook))));
         return;
     }
     if (index < 0 || index >= lineFields.size()) return;
-    lineFields.text(kAdjDiff, index).setText(
-        pointNumberText(adjustmentNumber(lineFields.text(kAdjPhysical, index)) - adjustmentNumber(lineFields.text(kAdjBook, index))));
+    lineFields.text(kAdjDiff, index)
+        .setText(pointNumberText(adjustmentNumber(lineFields.text(kAdjPhysical, index)) -
+                                 adjustmentNumber(lineFields.text(kAdjBook, index))));
 }
 
 bool AddStockAdjustmentController::confirmAddProductHandler() {
@@ -238,7 +247,9 @@ QCoro::Task<> AddStockAdjustmentController::changeProductHandler(int index, Prod
     const AdjustmentLine current = adjustmentLines.at(index);
     if (current.product && current.product->id == product.id) co_return;
     auto keepName = [this, index, current] {
-        if (index < lineFields.size()) lineFields.text(kAdjName, index).setText(current.product ? current.product->name.value_or(QString()) : QString());
+        if (index < lineFields.size())
+            lineFields.text(kAdjName, index)
+                .setText(current.product ? current.product->name.value_or(QString()) : QString());
     };
     if (product.variationLines.value_or(QList<ProductVariationModel>()).isEmpty()) {
         snackbarV2(AlertType::error, QStringLiteral("This product is not having any variations"));
@@ -272,7 +283,9 @@ void AddStockAdjustmentController::removeProductHandler(int index) {
     adjustmentLines.removeAt(index);
 }
 
-void AddStockAdjustmentController::productDependencyRemoveHandler(int index) { lineFields.removeAt(index); }
+void AddStockAdjustmentController::productDependencyRemoveHandler(int index) {
+    lineFields.removeAt(index);
+}
 
 AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher() const {
     const QDate day = QDate::fromString(dateController.text().trimmed(), kAdjustmentDateFormat);
@@ -287,11 +300,14 @@ AddStockAdjustmentController::Built AddStockAdjustmentController::buildVoucher()
     for (qsizetype i = 0; i < adjustmentLines.size(); ++i) {
         const AdjustmentLine& stored = adjustmentLines.at(i);
         if (!stored.product || !stored.variation) {
-            const QString name = stored.product ? stored.product->name.value_or(QString()) : QStringLiteral("without a product");
-            return {std::nullopt, QStringLiteral("Line %1 (%2) has no batch to count: remove it to save").arg(i + 1).arg(name)};
+            const QString name =
+                stored.product ? stored.product->name.value_or(QString()) : QStringLiteral("without a product");
+            return {std::nullopt,
+                    QStringLiteral("Line %1 (%2) has no batch to count: remove it to save").arg(i + 1).arg(name)};
         }
         const auto readText = [&](const QString& key) { return readDecimalText(lineFields.value(key, int(i))); };
-        const std::optional<double> diff = readText(kAdjDiff), cost = readText(kAdjCost), physical = readText(kAdjPhysical), book = readText(kAdjBook);
+        const std::optional<double> diff = readText(kAdjDiff), cost = readText(kAdjCost),
+                                    physical = readText(kAdjPhysical), book = readText(kAdjBook);
         if (!diff || !cost || !physical || !book) return {std::nullopt, QStringLiteral("Something went wrong")};
         AdjustmentLine line;
         line.product = stored.product;
@@ -322,7 +338,8 @@ QCoro::Task<> AddStockAdjustmentController::saveButtonHandler() {
     isLoading.set(true);
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await InventoryServices::patchStockAdjustmentVoucher(*built.voucher, voucher.id.value_or(QString()))
+    const bool ok = editing ? co_await InventoryServices::patchStockAdjustmentVoucher(*built.voucher,
+                                                                                      voucher.id.value_or(QString()))
                             : co_await InventoryServices::postStockAdjustmentVoucher(*built.voucher);
     if (self) isLoading.set(false);
     if (!ok) co_return;
@@ -339,8 +356,10 @@ bool AddStockAdjustmentController::hasEntries() const {
 void AddStockAdjustmentController::closeForm() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    if (m_formEntry) nav->closeEntry(m_formEntry);
-    else nav->back();
+    if (m_formEntry)
+        nav->closeEntry(m_formEntry);
+    else
+        nav->back();
 }
 
 }  // namespace kemora

@@ -51,7 +51,8 @@ public:
     std::optional<ProductVariationModel> entryVariation;
 
     // Filled by the module's routes with the batch picker; tests put stubs in them.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseBatch;
 
     // The route's arguments; read at onInit from the navigator unless set before.

@@ -1,14 +1,14 @@
 #include "app/modules/stock/add_stock_adjustment/views/add_stock_adjustment_view.h"
 
+#include "app/helpers/form_helper.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/add_stock_adjustment/widgets/stock_voucher_foot.h"
-#include "app/helpers/form_helper.h"
-#include "app/widgets/auth_widgets.h"
-#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
@@ -32,7 +32,8 @@ namespace kemora::add_stock_adjustment {
 namespace {
 
 QString adjustmentTitle(const AddStockAdjustmentController* c) {
-    return c->isEdit.value() ? QStringLiteral("Edit Physical Stock Vouchers") : QStringLiteral("Add Physical Stock Vouchers");
+    return c->isEdit.value() ? QStringLiteral("Edit Physical Stock Vouchers")
+                             : QStringLiteral("Add Physical Stock Vouchers");
 }
 
 }  // namespace
@@ -43,11 +44,13 @@ AddStockAdjustmentView::AddStockAdjustmentView(QWidget* parent) : QWidget(parent
     askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new ResponsiveWidget([c] { return new AddStockAdjustmentLargescreenView(c); }, nullptr,
-                                           [] { return stock_kit::desktopNotice(QStringLiteral("adjustmentNotice")); }));
+    layout->addWidget(
+        new ResponsiveWidget([c] { return new AddStockAdjustmentLargescreenView(c); }, nullptr,
+                             [] { return stock_kit::desktopNotice(QStringLiteral("adjustmentNotice")); }));
 }
 
-AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdjustmentController* controller, QWidget* parent)
+AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdjustmentController* controller,
+                                                                     QWidget* parent)
     : LinesFormPage(parent), m_c(controller) {
     setObjectName(QStringLiteral("AddStockAdjustmentLargescreenView"));
     QPointer<AddStockAdjustmentController> c(m_c);
@@ -64,8 +67,8 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
 
     // Header: Date, Voucher Series, Location, Narration (2 : 1 : 2 : 3).
     auto* header = stock_kit::formHeaderRow();
-    auto* date = stock_kit::formDateField(this, QStringLiteral("adjustmentDate"), &m_c->dateController, &m_c->dateFocusNode, m_c,
-                                          &m_c->voucherSeriesFocusNode);
+    auto* date = stock_kit::formDateField(this, QStringLiteral("adjustmentDate"), &m_c->dateController,
+                                          &m_c->dateFocusNode, m_c, &m_c->voucherSeriesFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     auto* series = documents_kit::VoucherSeriesDropDown(
         QStringLiteral("Physical Stock Voucher"), m_c->voucherSeries.value(),
@@ -88,8 +91,8 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
     location->setObjectName(QStringLiteral("adjustmentLocation"));
     m_c->locationId.subscribe(location, [this, location] { location->setValue(m_c->locationId.value()); });
     header->addWidget(new FormChildWithTitle(QStringLiteral("Location"), location, {.isRequired = true}), 2);
-    auto* narration =
-        stock_kit::formTextField(this, QStringLiteral("adjustmentNarration"), &m_c->narrationController, &m_c->narrationFocusNode);
+    auto* narration = stock_kit::formTextField(this, QStringLiteral("adjustmentNarration"), &m_c->narrationController,
+                                               &m_c->narrationFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Narration"), narration), 3);
     bodyColumn->addLayout(header);
 
@@ -111,9 +114,11 @@ AddStockAdjustmentLargescreenView::AddStockAdjustmentLargescreenView(AddStockAdj
 }
 
 QLineEdit* AddStockAdjustmentLargescreenView::figureCell(int row, int column, bool entry, int index, const QString& key,
-                                                        const QString& hint, bool editable) {
-    const QString focusKey = key == QLatin1String("physicalQuantityController") ? QStringLiteral("physicalQuantityFocusNode") : QString();
-    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
+                                                         const QString& hint, bool editable) {
+    const QString focusKey =
+        key == QLatin1String("physicalQuantityController") ? QStringLiteral("physicalQuantityFocusNode") : QString();
+    QLineEdit* edit =
+        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
     if (editable) {
         QPointer<AddStockAdjustmentController> c(m_c);
@@ -129,13 +134,16 @@ void AddStockAdjustmentLargescreenView::addEntryRow(bool fromButton) {
     if (QWidget* f = window()->focusWidget()) f->clearFocus();
     QPointer<AddStockAdjustmentController> c(m_c);
     QTimer::singleShot(timing::scaled(fromButton ? 200 : 100), m_c, [c, fromButton] {
-        if (c) c->entryLine.focus(fromButton ? QStringLiteral("skuFocusNode") : QStringLiteral("productFocusNode")).requestFocus();
+        if (c)
+            c->entryLine.focus(fromButton ? QStringLiteral("skuFocusNode") : QStringLiteral("productFocusNode"))
+                .requestFocus();
     });
 }
 
 void AddStockAdjustmentLargescreenView::rebuildLines() {
-    m_grid = stock_kit::resetLinesGrid(m_lines, {"SKU", "Item Name", "Physical Stock", "Book Stock", "Qty Difference", QStringLiteral("⋯")},
-                                       {1, 5, 2, 2, 2, 2});
+    m_grid = stock_kit::resetLinesGrid(
+        m_lines, {"SKU", "Item Name", "Physical Stock", "Book Stock", "Qty Difference", QStringLiteral("⋯")},
+        {1, 5, 2, 2, 2, 2});
     QPointer<AddStockAdjustmentController> c(m_c);
     const int n = int(m_c->adjustmentLines.size());
     for (int i = 0; i <= n; ++i) {
@@ -147,7 +155,8 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
         if (entry) {
             sku->setPlaceholderText(QStringLiteral("SKU"));
             sku->setStyleSheet(stock_kit::entryCellStyle());
-            bindLineEdit(sku, &m_c->entryLine.text(QStringLiteral("skuController")), &m_c->entryLine.focus(QStringLiteral("skuFocusNode")));
+            bindLineEdit(sku, &m_c->entryLine.text(QStringLiteral("skuController")),
+                         &m_c->entryLine.focus(QStringLiteral("skuFocusNode")));
             onSkuEntered(sku, this, m_c, QStringLiteral("physicalQuantityFocusNode"));
         } else {
             // What is typed in a line's SKU is not used; the hint shows the batch's sub-SKU.
@@ -158,21 +167,31 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
         }
         m_grid->addWidget(sku, row, 0);
         const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productNameController"), QStringLiteral("productFocusNode"));
-        auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
-            if (!c) return;
-            fire([](QPointer<AddStockAdjustmentController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
-                if (entry) co_await c->selectProductHandler(p);
-                else co_await c->changeProductHandler(i, p);
-                if (!c) co_return;
-                if (entry) c->entryLine.focus(QStringLiteral("physicalQuantityFocusNode")).requestFocus();
-                else if (i < c->lineFields.size()) c->lineFields.focus(QStringLiteral("physicalQuantityFocusNode"), i).requestFocus();
-            }(c, p, entry, i));
-        }, {.borderEnabled = false});
-        product->setObjectName(QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productNameController"),
+                                  QStringLiteral("productFocusNode"));
+        auto* product = ProductDropDownSearch(
+            binding,
+            [c, entry, i](const ProductModel& p) {
+                if (!c) return;
+                fire([](QPointer<AddStockAdjustmentController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
+                    if (entry)
+                        co_await c->selectProductHandler(p);
+                    else
+                        co_await c->changeProductHandler(i, p);
+                    if (!c) co_return;
+                    if (entry)
+                        c->entryLine.focus(QStringLiteral("physicalQuantityFocusNode")).requestFocus();
+                    else if (i < c->lineFields.size())
+                        c->lineFields.focus(QStringLiteral("physicalQuantityFocusNode"), i).requestFocus();
+                }(c, p, entry, i));
+            },
+            {.borderEnabled = false});
+        product->setObjectName(
+            QStringLiteral("%1_productName").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         if (entry) product->setStyleSheet(stock_kit::entryCellStyle());
         m_grid->addWidget(product, row, 1);
-        QLineEdit* physical = figureCell(row, 2, entry, i, QStringLiteral("physicalQuantityController"), QStringLiteral("Qty"), true);
+        QLineEdit* physical =
+            figureCell(row, 2, entry, i, QStringLiteral("physicalQuantityController"), QStringLiteral("Qty"), true);
         connect(physical, &QLineEdit::returnPressed, this, [this, c, entry, i] {
             if (!c) return;
             if (entry) {
@@ -182,12 +201,16 @@ void AddStockAdjustmentLargescreenView::rebuildLines() {
             if (QWidget* f = window()->focusWidget()) f->clearFocus();
             QTimer::singleShot(timing::scaled(100), c, [c, i] {
                 if (!c) return;
-                if (i + 1 < c->lineFields.size()) c->lineFields.focus(QStringLiteral("productFocusNode"), i + 1).requestFocus();
-                else c->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
+                if (i + 1 < c->lineFields.size())
+                    c->lineFields.focus(QStringLiteral("productFocusNode"), i + 1).requestFocus();
+                else
+                    c->entryLine.focus(QStringLiteral("productFocusNode")).requestFocus();
             });
         });
-        figureCell(row, 3, entry, i, QStringLiteral("bookQuantityController"), entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
-        figureCell(row, 4, entry, i, QStringLiteral("diffQuantityController"), entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
+        figureCell(row, 3, entry, i, QStringLiteral("bookQuantityController"),
+                   entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
+        figureCell(row, 4, entry, i, QStringLiteral("diffQuantityController"),
+                   entry ? QStringLiteral("0") : QStringLiteral("Qty"), false);
         auto* action = stock_kit::lineActionButton(entry, i);
         if (entry) {
             connect(action, &QPushButton::clicked, this, [this] { addEntryRow(true); });

@@ -29,7 +29,8 @@ public:
 
 private:
     void rebuildLines();
-    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& hint, bool editable);
+    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& hint,
+                          bool editable);
     void addEntryRow(bool fromButton);
     AddStockAdjustmentController* m_c;
     QWidget* m_lines = nullptr;

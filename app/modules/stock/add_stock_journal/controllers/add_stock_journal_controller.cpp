@@ -28,9 +28,13 @@ const QString kJournalQuantity = QStringLiteral("quantityInputController");
 const QString kJournalPrice = QStringLiteral("priceInputController");
 const QString kJournalSubTotal = QStringLiteral("subTotalInputController");
 
-double journalNumber(const TextController& t) { return getDoubleFromInputController(t); }
+double journalNumber(const TextController& t) {
+    return getDoubleFromInputController(t);
+}
 
-bool isConsumed(const QString& type) { return type == kConsumed; }
+bool isConsumed(const QString& type) {
+    return type == kConsumed;
+}
 
 }  // namespace
 
@@ -93,7 +97,8 @@ void AddStockJournalController::editModeHandler(const StockJournalVoucherModel& 
     // out again from the quantity and price as shown.
     for (const ItemLine& line : stored.itemLines) {
         const QString type = line.actionType.value_or(QString());
-        appendLine(type, line.product, line.variation, fixed(line.quantity.value_or(0)).toDouble(), fixed(line.unitPrice.value_or(0)).toDouble());
+        appendLine(type, line.product, line.variation, fixed(line.quantity.value_or(0)).toDouble(),
+                   fixed(line.unitPrice.value_or(0)).toDouble());
         if (!type.isEmpty()) entryType.set(type);
     }
 }
@@ -105,10 +110,13 @@ QString AddStockJournalController::locationName(const QString& id) {
     return {};
 }
 
-QCoro::Task<std::optional<AddStockJournalController::Batch>> AddStockJournalController::batchFor(QString type, ProductModel product) {
+QCoro::Task<std::optional<AddStockJournalController::Batch>> AddStockJournalController::batchFor(QString type,
+                                                                                                 ProductModel product) {
     QPointer<AddStockJournalController> self(this);
     const QList<ProductVariationModel> lines = product.variationLines.value_or(QList<ProductVariationModel>());
-    auto priceWithTax = [](const ProductVariationModel& v) { return v.purchasePriceExc.value_or(0) + v.purchasePriceTax.value_or(0); };
+    auto priceWithTax = [](const ProductVariationModel& v) {
+        return v.purchasePriceExc.value_or(0) + v.purchasePriceTax.value_or(0);
+    };
     if (isConsumed(type)) {
         if (lines.isEmpty()) {
             snackbarV2(AlertType::error, QStringLiteral("This product does not have any variations"));
@@ -116,14 +124,18 @@ QCoro::Task<std::optional<AddStockJournalController::Batch>> AddStockJournalCont
         }
         QList<ProductVariationModel> candidates;
         for (const ProductVariationModel& v : lines)
-            if (v.location.value_or(QString()) == consumedLocation.value() && v.inStock.value_or(0) > 0) candidates << v;
+            if (v.location.value_or(QString()) == consumedLocation.value() && v.inStock.value_or(0) > 0)
+                candidates << v;
         if (candidates.isEmpty()) {
-            snackbarV2(AlertType::error, QStringLiteral("This product is not available at ") + locationName(consumedLocation.value()));
+            snackbarV2(AlertType::error,
+                       QStringLiteral("This product is not available at ") + locationName(consumedLocation.value()));
             co_return std::nullopt;
         }
         std::optional<ProductVariationModel> chosen;
-        if (candidates.size() == 1) chosen = candidates.first();
-        else if (chooseBatch) chosen = co_await chooseBatch(product, candidates);
+        if (candidates.size() == 1)
+            chosen = candidates.first();
+        else if (chooseBatch)
+            chosen = co_await chooseBatch(product, candidates);
         if (!self) co_return std::nullopt;
         if (!chosen) {
             snackbarV2(AlertType::error, QStringLiteral("please select a variation"));
@@ -138,7 +150,8 @@ QCoro::Task<std::optional<AddStockJournalController::Batch>> AddStockJournalCont
     QList<ProductVariationModel> here;
     for (const ProductVariationModel& v : lines)
         if (v.location.value_or(QString()) == generatedLocation.value()) here << v;
-    const bool plain = product.stockManagementMethod.value_or(QStringLiteral("Normal")) != QLatin1String("Batch") && !product.isVariable.value_or(false);
+    const bool plain = product.stockManagementMethod.value_or(QStringLiteral("Normal")) != QLatin1String("Batch") &&
+                       !product.isVariable.value_or(false);
     // A plain product adds to its batch at the location; a batch-managed or variable one makes a new
     // batch there, which the server creates with the journal.
     if (!here.isEmpty() && plain) co_return Batch{here.last(), here.last().purchasePriceExc.value_or(0)};
@@ -179,7 +192,8 @@ QCoro::Task<> AddStockJournalController::selectProductHandler(ProductModel produ
 
 void AddStockJournalController::subTotalHandler(bool isEntryRow, int index) {
     if (isEntryRow) {
-        entryLine.set(kJournalSubTotal, fixed(journalNumber(entryLine.text(kJournalQuantity)) * journalNumber(entryLine.text(kJournalPrice))));
+        entryLine.set(kJournalSubTotal, fixed(journalNumber(entryLine.text(kJournalQuantity)) *
+                                              journalNumber(entryLine.text(kJournalPrice))));
         return;
     }
     if (index < 0 || index >= itemLines.size()) return;
@@ -193,8 +207,8 @@ void AddStockJournalController::subTotalHandler(bool isEntryRow, int index) {
     itemLines.replace(index, line);
 }
 
-void AddStockJournalController::appendLine(const QString& type, const Box<ProductModel>& product, const Box<ProductVariationModel>& variation,
-                                           double quantity, double price) {
+void AddStockJournalController::appendLine(const QString& type, const Box<ProductModel>& product,
+                                           const Box<ProductVariationModel>& variation, double quantity, double price) {
     ItemLine line;
     line.actionType = type;
     line.product = product;
@@ -230,7 +244,8 @@ bool AddStockJournalController::addNewLinetHandler() {
 void AddStockJournalController::resetStaticLineHandler() {
     entryProduct.reset();
     entryVariation.reset();
-    for (const QString& key : {kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal}) entryLine.text(key).clear();
+    for (const QString& key : {kJournalProduct, kJournalQuantity, kJournalPrice, kJournalSubTotal})
+        entryLine.text(key).clear();
 }
 
 void AddStockJournalController::changeLineType(int index, const QString& type) {
@@ -309,7 +324,8 @@ AddStockJournalController::Built AddStockJournalController::buildJournal() const
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
         const ItemLine& stored = itemLines.at(i);
         // An incomplete line ends the save: a journal without it would move the wrong stock.
-        if (!stored.product || !stored.variation) return {std::nullopt, QStringLiteral("Please add product and variation for line %1").arg(i)};
+        if (!stored.product || !stored.variation)
+            return {std::nullopt, QStringLiteral("Please add product and variation for line %1").arg(i)};
         ItemLine line;
         line.actionType = lineFields.value(kJournalType, int(i));
         line.product = stored.product;
@@ -335,8 +351,9 @@ QCoro::Task<> AddStockJournalController::saveButtonHandler() {
     isLoading.set(true);
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await InventoryServices::patchStockJournalVoucher(*built.journal, voucher.id.value_or(QString()))
-                            : co_await InventoryServices::postStockJournalVoucher(*built.journal);
+    const bool ok =
+        editing ? co_await InventoryServices::patchStockJournalVoucher(*built.journal, voucher.id.value_or(QString()))
+                : co_await InventoryServices::postStockJournalVoucher(*built.journal);
     if (self) isLoading.set(false);
     if (!ok) co_return;
     // The result is told even when the form has gone with its page meanwhile.
@@ -348,8 +365,10 @@ QCoro::Task<> AddStockJournalController::saveButtonHandler() {
 void AddStockJournalController::closeForm() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    if (m_formEntry) nav->closeEntry(m_formEntry);
-    else nav->back();
+    if (m_formEntry)
+        nav->closeEntry(m_formEntry);
+    else
+        nav->back();
 }
 
 }  // namespace kemora

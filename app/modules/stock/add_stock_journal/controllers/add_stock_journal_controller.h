@@ -27,8 +27,8 @@ public:
     Rx<bool> isLoading{false};
     Rx<bool> isEdit{false};
     Rx<bool> isSaving{false};
-    Rx<QString> consumedLocation;   // an id
-    Rx<QString> generatedLocation;  // an id
+    Rx<QString> consumedLocation;      // an id
+    Rx<QString> generatedLocation;     // an id
     StockJournalVoucherModel voucher;  // the `_id` of the journal edited
     Rx<QString> voucherSeries;
     int decimals = 2;
@@ -49,7 +49,8 @@ public:
     std::optional<ProductVariationModel> entryVariation;
 
     // Filled by the module's routes with the batch picker; tests put stubs in it.
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseBatch;
 
     // The route's arguments; read at onInit from the navigator unless set before.
@@ -93,8 +94,8 @@ private:
         double price = 0;
     };
     QCoro::Task<std::optional<Batch>> batchFor(QString type, ProductModel product);
-    void appendLine(const QString& type, const Box<ProductModel>& product, const Box<ProductVariationModel>& variation, double quantity,
-                    double price);
+    void appendLine(const QString& type, const Box<ProductModel>& product, const Box<ProductVariationModel>& variation,
+                    double quantity, double price);
     void closeForm();
     quint64 m_formEntry = 0;
 };

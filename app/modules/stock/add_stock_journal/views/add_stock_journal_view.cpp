@@ -3,11 +3,11 @@
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
@@ -34,15 +34,20 @@ namespace {
 using stock_journal_voucher_model::kConsumed;
 using stock_journal_voucher_model::kGenerated;
 
-QList<DropDownItem> journalTypes() { return dropDownItems({QString(kGenerated), QString(kConsumed)}); }
+QList<DropDownItem> journalTypes() {
+    return dropDownItems({QString(kGenerated), QString(kConsumed)});
+}
 
-QString twoPlaces(double v) { return QString::number(v, 'f', 2); }
+QString twoPlaces(double v) {
+    return QString::number(v, 'f', 2);
+}
 
 }  // namespace
 
 QString journalTotalsText(const AddStockJournalController* c) {
     const QString pair = QStringLiteral("<span style=\"color:#f2994a\">%1 (%2)</span>");
-    return QStringLiteral("Total Consumed: ") + pair.arg(twoPlaces(c->totalConsumedValue()), twoPlaces(c->totalConsumedQuantity())) +
+    return QStringLiteral("Total Consumed: ") +
+           pair.arg(twoPlaces(c->totalConsumedValue()), twoPlaces(c->totalConsumedQuantity())) +
            QStringLiteral("&nbsp;&nbsp;&nbsp;Total Generated: ") +
            pair.arg(twoPlaces(c->totalGeneratedValue()), twoPlaces(c->totalGeneratedQuantity()));
 }
@@ -53,8 +58,10 @@ AddStockJournalView::AddStockJournalView(QWidget* parent) : QWidget(parent) {
     askBeforeLeaving(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* layouts = new ResponsiveWidget([c] { return new AddStockJournalLargeScreenView(c); }, nullptr, [] { return stock_kit::desktopNotice(QStringLiteral("journalNotice")); });
-    layout->addWidget(new PermissionCheckerView(AddStockJournalController::getPermissions(c->isEdit.value()), layouts, true));
+    auto* layouts = new ResponsiveWidget([c] { return new AddStockJournalLargeScreenView(c); }, nullptr,
+                                         [] { return stock_kit::desktopNotice(QStringLiteral("journalNotice")); });
+    layout->addWidget(
+        new PermissionCheckerView(AddStockJournalController::getPermissions(c->isEdit.value()), layouts, true));
 }
 
 AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalController* controller, QWidget* parent)
@@ -66,7 +73,10 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
     root->setSpacing(0);
 
     auto* title = stock_kit::formTitle(QStringLiteral("font-size: 16pt; font-weight: 600;"));
-    auto titleText = [this, title] { title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Stock Journal") : QStringLiteral("Add Stock Journal")); };
+    auto titleText = [this, title] {
+        title->setText(m_c->isEdit.value() ? QStringLiteral("Edit Stock Journal")
+                                           : QStringLiteral("Add Stock Journal"));
+    };
     m_c->isEdit.subscribe(title, titleText);
     titleText();
     root->addLayout(stock_kit::formTopBar(this, title));
@@ -75,8 +85,8 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
 
     // Header: Date, Consumed Location, Generated Location, Narration (2 : 2 : 2 : 3).
     auto* header = stock_kit::formHeaderRow();
-    auto* date = stock_kit::formDateField(this, QStringLiteral("journalDate"), &m_c->dateController, &m_c->dateFocusNode, m_c,
-                                          &m_c->consumedLocationFocusNode);
+    auto* date = stock_kit::formDateField(this, QStringLiteral("journalDate"), &m_c->dateController,
+                                          &m_c->dateFocusNode, m_c, &m_c->consumedLocationFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Date"), date, {.isRequired = true}), 2);
     auto location = [c](Rx<QString>& value, FocusNode* focus, FocusNode* next, const char* name) {
         auto* list = LocationIdDropDown(
@@ -91,16 +101,17 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
         return list;
     };
     header->addWidget(new FormChildWithTitle(QStringLiteral("Consumed Location"),
-                                             location(m_c->consumedLocation, &m_c->consumedLocationFocusNode, &m_c->generatedLocationFocusNode,
-                                                      "consumedLocation"),
+                                             location(m_c->consumedLocation, &m_c->consumedLocationFocusNode,
+                                                      &m_c->generatedLocationFocusNode, "consumedLocation"),
                                              {.isRequired = true}),
                       2);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Generated Location"),
-                                             location(m_c->generatedLocation, &m_c->generatedLocationFocusNode, &m_c->narrationFocusNode,
-                                                      "generatedLocation"),
+                                             location(m_c->generatedLocation, &m_c->generatedLocationFocusNode,
+                                                      &m_c->narrationFocusNode, "generatedLocation"),
                                              {.isRequired = true}),
                       2);
-    auto* narration = stock_kit::formTextField(this, QStringLiteral("journalNarration"), &m_c->narrationController, &m_c->narrationFocusNode);
+    auto* narration = stock_kit::formTextField(this, QStringLiteral("journalNarration"), &m_c->narrationController,
+                                               &m_c->narrationFocusNode);
     header->addWidget(new FormChildWithTitle(QStringLiteral("Narration"), narration), 3);
     bodyColumn->addLayout(header);
 
@@ -147,9 +158,10 @@ AddStockJournalLargeScreenView::AddStockJournalLargeScreenView(AddStockJournalCo
     QTimer::singleShot(0, this, [this] { m_c->dateFocusNode.requestFocus(); });
 }
 
-QLineEdit* AddStockJournalLargeScreenView::figureCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
-                                                     const QString& hint, bool editable) {
-    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
+QLineEdit* AddStockJournalLargeScreenView::figureCell(int row, int column, bool entry, int index, const QString& key,
+                                                      const QString& focusKey, const QString& hint, bool editable) {
+    QLineEdit* edit =
+        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
     if (editable) {
         QPointer<AddStockJournalController> c(m_c);
@@ -165,15 +177,18 @@ void AddStockJournalLargeScreenView::focusLater(bool entry, int index) {
     QPointer<AddStockJournalController> c(m_c);
     QTimer::singleShot(timing::scaled(200), m_c, [c, entry, index] {
         if (!c) return;
-        if (!entry && index + 1 < c->lineFields.size()) c->lineFields.focus(QStringLiteral("typeDropDownFocusNode"), index + 1).requestFocus();
-        else c->entryLine.focus(QStringLiteral("typeDropDownFocusNode")).requestFocus();
+        if (!entry && index + 1 < c->lineFields.size())
+            c->lineFields.focus(QStringLiteral("typeDropDownFocusNode"), index + 1).requestFocus();
+        else
+            c->entryLine.focus(QStringLiteral("typeDropDownFocusNode")).requestFocus();
     });
 }
 
 void AddStockJournalLargeScreenView::rebuildLines() {
     ++m_built;
-    m_grid = stock_kit::resetLinesGrid(m_lines, {"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QStringLiteral("⋯")},
-                                       {3, 2, 6, 2, 4, 4, 2});
+    m_grid = stock_kit::resetLinesGrid(
+        m_lines, {"SKU", "G/C", "Product", "Quantity", "Unit Price", "Sub Total", QStringLiteral("⋯")},
+        {3, 2, 6, 2, 4, 4, 2});
     QPointer<AddStockJournalController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {
@@ -192,55 +207,68 @@ void AddStockJournalLargeScreenView::rebuildLines() {
             m_grid->addWidget(sku, row, 0);
         }
         DropDownOptions o;
-        const QString type = entry ? m_c->entryType.value() : m_c->lineFields.value(QStringLiteral("typeDropDownController"), i);
+        const QString type =
+            entry ? m_c->entryType.value() : m_c->lineFields.value(QStringLiteral("typeDropDownController"), i);
         if (type == kGenerated || type == kConsumed) o.initialvalue = type;
         o.currentFocus = entry ? &m_c->entryLine.focus(QStringLiteral("typeDropDownFocusNode"))
                                : &m_c->lineFields.focus(QStringLiteral("typeDropDownFocusNode"), i);
-        auto* typeList = new CustomDropDownList(QStringLiteral("Type"), journalTypes(), [c, entry, i](const QString& value, FocusNode*) {
-            if (!c) return;
-            if (entry) {
-                c->entryType.set(value);
-                c->entryLine.focus(QStringLiteral("productInputFocusNode")).requestFocus();
-            } else {
-                c->changeLineType(i, value);
-                c->lineFields.focus(QStringLiteral("productInputFocusNode"), i).requestFocus();
-            }
-        }, o);
+        auto* typeList = new CustomDropDownList(
+            QStringLiteral("Type"), journalTypes(),
+            [c, entry, i](const QString& value, FocusNode*) {
+                if (!c) return;
+                if (entry) {
+                    c->entryType.set(value);
+                    c->entryLine.focus(QStringLiteral("productInputFocusNode")).requestFocus();
+                } else {
+                    c->changeLineType(i, value);
+                    c->lineFields.focus(QStringLiteral("productInputFocusNode"), i).requestFocus();
+                }
+            },
+            o);
         typeList->setObjectName(QStringLiteral("%1_type").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(typeList, row, 1);
         const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productInputController"), QStringLiteral("productInputFocusNode"));
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productInputController"),
+                                  QStringLiteral("productInputFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
             fire([](QPointer<AddStockJournalController> c, ProductModel p, bool entry, int i) -> QCoro::Task<> {
-                if (entry) co_await c->selectProductHandler(p);
-                else co_await c->changeProductHandler(i, p);
+                if (entry)
+                    co_await c->selectProductHandler(p);
+                else
+                    co_await c->changeProductHandler(i, p);
                 if (!c) co_return;
-                if (entry) c->entryLine.focus(QStringLiteral("quantityInputFocusNode")).requestFocus();
-                else if (i < c->lineFields.size()) c->lineFields.focus(QStringLiteral("quantityInputFocusNode"), i).requestFocus();
+                if (entry)
+                    c->entryLine.focus(QStringLiteral("quantityInputFocusNode")).requestFocus();
+                else if (i < c->lineFields.size())
+                    c->lineFields.focus(QStringLiteral("quantityInputFocusNode"), i).requestFocus();
             }(c, p, entry, i));
         });
         product->setObjectName(QStringLiteral("%1_product").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, 2);
-        QLineEdit* qty = figureCell(row, 3, entry, i, QStringLiteral("quantityInputController"), QStringLiteral("quantityInputFocusNode"),
-                                    QStringLiteral("Qty"), true);
+        QLineEdit* qty = figureCell(row, 3, entry, i, QStringLiteral("quantityInputController"),
+                                    QStringLiteral("quantityInputFocusNode"), QStringLiteral("Qty"), true);
         connect(qty, &QLineEdit::returnPressed, this, [c, entry, i] {
             if (!c) return;
-            if (entry) c->entryLine.focus(QStringLiteral("priceInputFocusNode")).requestFocus();
-            else c->lineFields.focus(QStringLiteral("priceInputFocusNode"), i).requestFocus();
+            if (entry)
+                c->entryLine.focus(QStringLiteral("priceInputFocusNode")).requestFocus();
+            else
+                c->lineFields.focus(QStringLiteral("priceInputFocusNode"), i).requestFocus();
         });
-        QLineEdit* price = figureCell(row, 4, entry, i, QStringLiteral("priceInputController"), QStringLiteral("priceInputFocusNode"),
-                                      QStringLiteral("Price"), true);
+        QLineEdit* price = figureCell(row, 4, entry, i, QStringLiteral("priceInputController"),
+                                      QStringLiteral("priceInputFocusNode"), QStringLiteral("Price"), true);
         connect(price, &QLineEdit::returnPressed, this, [this, c, entry, i] {
             if (!c) return;
             if (entry && !c->addNewLinetHandler()) return;
             focusLater(entry, i);
         });
-        figureCell(row, 5, entry, i, QStringLiteral("subTotalInputController"), QString(), QStringLiteral("Sub Total"), false);
+        figureCell(row, 5, entry, i, QStringLiteral("subTotalInputController"), QString(), QStringLiteral("Sub Total"),
+                   false);
         auto* action = stock_kit::lineActionButton(entry, i);
         if (entry) {
             connect(action, &QPushButton::clicked, this, [c] {
-                if (c && c->addNewLinetHandler()) c->entryLine.focus(QStringLiteral("typeDropDownFocusNode")).requestFocus();
+                if (c && c->addNewLinetHandler())
+                    c->entryLine.focus(QStringLiteral("typeDropDownFocusNode")).requestFocus();
             });
         } else {
             connect(action, &QPushButton::clicked, this, [c, i] {

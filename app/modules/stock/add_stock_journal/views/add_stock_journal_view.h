@@ -34,8 +34,8 @@ public:
 
 private:
     void rebuildLines();
-    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey, const QString& hint,
-                          bool editable);
+    QLineEdit* figureCell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+                          const QString& hint, bool editable);
     void focusLater(bool entry, int index);
     AddStockJournalController* m_c;
     QWidget* m_lines = nullptr;

@@ -73,8 +73,8 @@ QHBoxLayout* formHeaderRow() {
     return header;
 }
 
-QLineEdit* formDateField(LinesFormPage* page, const QString& name, TextController* text, FocusNode* focus, QObject* controller,
-                         FocusNode* next) {
+QLineEdit* formDateField(LinesFormPage* page, const QString& name, TextController* text, FocusNode* focus,
+                         QObject* controller, FocusNode* next) {
     QLineEdit* date = formTextField(page, name, text, focus);
     keepDateText(date);
     QPointer<QObject> c(controller);
@@ -126,13 +126,15 @@ QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QLis
     return grid;
 }
 
-QLineEdit* lineCell(LinesFormPage* page, document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index,
-                    const QString& key, const QString& focusKey, const QString& hint, bool editable) {
+QLineEdit* lineCell(LinesFormPage* page, document_lines::EntryRow& entryRow, document_lines::LineFields& lines,
+                    bool entry, int index, const QString& key, const QString& focusKey, const QString& hint,
+                    bool editable) {
     auto* edit = new QLineEdit;
     edit->setPlaceholderText(hint);
     edit->setObjectName(QStringLiteral("%1_%2").arg(entry ? QStringLiteral("entry") : QString::number(index), key));
     TextController* text = entry ? &entryRow.text(key) : &lines.text(key, index);
-    FocusNode* focus = focusKey.isEmpty() ? nullptr : (entry ? &entryRow.focus(focusKey) : &lines.focus(focusKey, index));
+    FocusNode* focus =
+        focusKey.isEmpty() ? nullptr : (entry ? &entryRow.focus(focusKey) : &lines.focus(focusKey, index));
     bindLineEdit(edit, text, focus);
     edit->installEventFilter(page);
     edit->setReadOnly(!editable);
@@ -140,8 +142,8 @@ QLineEdit* lineCell(LinesFormPage* page, document_lines::EntryRow& entryRow, doc
     return edit;
 }
 
-PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index, const QString& key,
-                         const QString& focusKey) {
+PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index,
+                         const QString& key, const QString& focusKey) {
     return {.controller = entry ? &entryRow.text(key) : &lines.text(key, index),
             .focusNode = entry ? &entryRow.focus(focusKey) : &lines.focus(focusKey, index)};
 }
@@ -150,20 +152,27 @@ QPushButton* lineActionButton(bool entry, int index) {
     auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
     action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(index));
     action->setFixedSize(32, 32);
-    action->setStyleSheet(entry ? QStringLiteral("QPushButton { background: #2e9d4d; color: white; border-radius: 16px; font-weight: 700; }")
-                                : QStringLiteral("QPushButton { background: #f2994a; color: white; border-radius: 16px; font-weight: 700; }"));
+    action->setStyleSheet(
+        entry ? QStringLiteral(
+                    "QPushButton { background: #2e9d4d; color: white; border-radius: 16px; font-weight: 700; }")
+              : QStringLiteral(
+                    "QPushButton { background: #f2994a; color: white; border-radius: 16px; font-weight: 700; }"));
     return action;
 }
 
-QString entryCellStyle() { return QStringLiteral("background: rgba(31, 111, 235, 26);"); }
+QString entryCellStyle() {
+    return QStringLiteral("background: rgba(31, 111, 235, 26);");
+}
 
 QPushButton* formSaveButton(const QString& text, const QSize& size, const Rx<bool>& saving) {
     auto* save = new QPushButton(text);
     save->setObjectName(QStringLiteral("saveButton"));
     save->setFixedSize(size);
-    save->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }"
-                                       "QPushButton:disabled { background: rgba(128,128,128,120); }")
-                            .arg(ThemeHelper::primaryColor().name()));
+    save->setStyleSheet(
+        QStringLiteral(
+            "QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }"
+            "QPushButton:disabled { background: rgba(128,128,128,120); }")
+            .arg(ThemeHelper::primaryColor().name()));
     disableWhile(save, saving);
     return save;
 }
@@ -179,12 +188,13 @@ void addSaveShortcuts(QWidget* owner, const std::function<void()>& save) {
 void keepDecimalTyping(QLineEdit* edit, TextController* text, QObject* controller, std::function<void()> recompute) {
     const bool watched = controller != nullptr;
     QPointer<QObject> c(controller);
-    QObject::connect(edit, &QLineEdit::textEdited, edit, [watched, c, text, recompute = std::move(recompute)](const QString& typed) {
-        if (watched && !c) return;
-        const QString kept = leadingDecimalText(typed);
-        if (kept != typed) text->setText(kept);
-        if (!kept.isEmpty() && recompute) recompute();
-    });
+    QObject::connect(edit, &QLineEdit::textEdited, edit,
+                     [watched, c, text, recompute = std::move(recompute)](const QString& typed) {
+                         if (watched && !c) return;
+                         const QString kept = leadingDecimalText(typed);
+                         if (kept != typed) text->setText(kept);
+                         if (!kept.isEmpty() && recompute) recompute();
+                     });
 }
 
 QWidget* desktopNotice(const QString& name) {

@@ -58,8 +58,8 @@ QHBoxLayout* formHeaderRow();
 
 // The date field: bound to `text` and `focus`, kept a date, watched by `page`; Enter asks the focus
 // of `next` while `controller` lives.
-QLineEdit* formDateField(LinesFormPage* page, const QString& name, TextController* text, FocusNode* focus, QObject* controller,
-                         FocusNode* next);
+QLineEdit* formDateField(LinesFormPage* page, const QString& name, TextController* text, FocusNode* focus,
+                         QObject* controller, FocusNode* next);
 // A plain header field (the narration): bound, watched by `page`.
 QLineEdit* formTextField(LinesFormPage* page, const QString& name, TextController* text, FocusNode* focus);
 
@@ -78,12 +78,13 @@ QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QLis
 // A line's cell: the entry row's field `key` or line `index`'s, named "entry_<key>" or "<index>_<key>",
 // bound (with the focus `focusKey` unless it is empty), watched by `page`; a cell not `editable` is
 // read-only and takes no focus.
-QLineEdit* lineCell(LinesFormPage* page, document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index,
-                    const QString& key, const QString& focusKey, const QString& hint, bool editable);
+QLineEdit* lineCell(LinesFormPage* page, document_lines::EntryRow& entryRow, document_lines::LineFields& lines,
+                    bool entry, int index, const QString& key, const QString& focusKey, const QString& hint,
+                    bool editable);
 
 // The product picker's text and focus on the entry row or on line `index`.
-PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index, const QString& key,
-                         const QString& focusKey);
+PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::LineFields& lines, bool entry, int index,
+                         const QString& key, const QString& focusKey);
 
 // A line's button: "✓" adds the entry line, "⊖" removes line `index`.
 QPushButton* lineActionButton(bool entry, int index);

@@ -37,18 +37,26 @@ QHBoxLayout* listBar(QWidget* back, const ListBarOptions& o) {
     QPointer<QObject> c(o.controller);
     ListGridState* grid = o.grid;
     const QString name = o.exportTitle.isEmpty() ? o.title : o.exportTitle;
-    auto* pdf = new PdfButton([c, grid, name] { if (c) fire(plutoToPdf(name, grid->gridState())); });
+    auto* pdf = new PdfButton([c, grid, name] {
+        if (c) fire(plutoToPdf(name, grid->gridState()));
+    });
     pdf->setObjectName(QStringLiteral("pdfButton"));
     bar->addWidget(pdf);
     auto* excel = new ExcelButton([c, grid, name, totals = o.excelTotals] {
         if (!c) return;
         const SessionState* s = SessionState::current();
-        fire(ExportHelper().plutoToExcel(name, grid->gridState(), totals, s ? s->business.value().name.value_or(QString()) : QString()));
+        fire(ExportHelper().plutoToExcel(name, grid->gridState(), totals,
+                                         s ? s->business.value().name.value_or(QString()) : QString()));
     });
     excel->setObjectName(QStringLiteral("excelButton"));
     bar->addWidget(excel);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = o.add, .title = o.addTitle, .icon = IconKind::add, .gap = 6});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = o.add,
+                                  .title = o.addTitle,
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("newButton"));
     bar->addWidget(add);
     return bar;
@@ -60,16 +68,22 @@ QRect editDeleteRound(const QRect& cell, bool edit) {
     return QRect(edit ? left : left + kRound + gap, cell.center().y() - kRound / 2, kRound, kRound);
 }
 
-QColor deleteRoundColor() { return QColor::fromRgba(0xFFF5A623); }
+QColor deleteRoundColor() {
+    return QColor::fromRgba(0xFFF5A623);
+}
 
-void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
-                           std::function<void(const QString& id)> remove) {
-    new RowTaps(list, controller, [grid] { return grid->tableColumns; }, {QStringLiteral("action")}, [edit, remove](const RowTap& tap) {
-        const QRect cell = tap.rect();
-        if (editDeleteRound(cell, true).contains(tap.pos())) edit(tap.row.id);
-        else if (editDeleteRound(cell, false).contains(tap.pos())) remove(tap.row.id);
-        return true;
-    });
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid,
+                           std::function<void(const QString& id)> edit, std::function<void(const QString& id)> remove) {
+    new RowTaps(
+        list, controller, [grid] { return grid->tableColumns; }, {QStringLiteral("action")},
+        [edit, remove](const RowTap& tap) {
+            const QRect cell = tap.rect();
+            if (editDeleteRound(cell, true).contains(tap.pos()))
+                edit(tap.row.id);
+            else if (editDeleteRound(cell, false).contains(tap.pos()))
+                remove(tap.row.id);
+            return true;
+        });
 }
 
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor) {
@@ -81,8 +95,8 @@ void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, c
         p.setPen(Qt::NoPen);
         p.setBrush(edit ? editColor : deleteRoundColor());
         p.drawEllipse(r);
-        p.drawPixmap(r.adjusted(6, 6, -6, -6),
-                     iconPixmap(edit ? IconKind::edit : IconKind::remove, Qt::white, kRound - 12, p.device()->devicePixelRatioF()));
+        p.drawPixmap(r.adjusted(6, 6, -6, -6), iconPixmap(edit ? IconKind::edit : IconKind::remove, Qt::white,
+                                                          kRound - 12, p.device()->devicePixelRatioF()));
     }
     p.restore();
 }

@@ -53,11 +53,17 @@ QVBoxLayout* voucherListColumn(QWidget* view, const QString& title, List* list) 
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(10);
     column->addLayout(listBar(backControl(), {.title = title,
-                                              .refresh = [self] { if (self) fire(self->getData(0, 25)); },
+                                              .refresh =
+                                                  [self] {
+                                                      if (self) fire(self->getData(0, 25));
+                                                  },
                                               .grid = &list->grid,
                                               .controller = list,
                                               .addTitle = QStringLiteral("New Voucher"),
-                                              .add = [self] { if (self) self->openForm(); }}));
+                                              .add =
+                                                  [self] {
+                                                      if (self) self->openForm();
+                                                  }}));
     return column;
 }
 
@@ -65,8 +71,8 @@ QVBoxLayout* voucherListColumn(QWidget* view, const QString& title, List* list) 
 QRect editDeleteRound(const QRect& cell, bool edit);
 // A tap in the action cell of `list` (columns of `grid`) runs `edit` or `remove` with the row's id when
 // it is on that round, while `controller` lives; the cell's tap is taken either way.
-void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid, std::function<void(const QString& id)> edit,
-                           std::function<void(const QString& id)> remove);
+void watchEditDeleteRounds(ListGrid* list, QObject* controller, ListGridState* grid,
+                           std::function<void(const QString& id)> edit, std::function<void(const QString& id)> remove);
 // Both rounds with their icons, on a row that has an id; the delete round in orange.
 void paintEditDeleteRounds(QPainter& p, const QRect& cell, const GridRow& row, const QColor& editColor);
 // The orange of the delete round.

@@ -37,9 +37,14 @@ QList<GridColumn> stockMovementColumns() {
         c->frozen = GridFrozen::start;
         c->alignment = c->titleAlignment = Qt::AlignCenter;
     }
-    QList<GridColumn> out{sn, date, movementColumn("voucherNo", "Voucher No", K::text, 20), movementColumn("voucherType", "Type", K::text, 20),
-                          movementColumn("accountName", "Account", K::text, 20), movementColumn("debitQuantity", "Quantity Dr", K::number, 20),
-                          movementColumn("creditQuantity", "Quantity Cr", K::number, 20), movementColumn("unitPrice", "Unit Price", K::number, 25)};
+    QList<GridColumn> out{sn,
+                          date,
+                          movementColumn("voucherNo", "Voucher No", K::text, 20),
+                          movementColumn("voucherType", "Type", K::text, 20),
+                          movementColumn("accountName", "Account", K::text, 20),
+                          movementColumn("debitQuantity", "Quantity Dr", K::number, 20),
+                          movementColumn("creditQuantity", "Quantity Cr", K::number, 20),
+                          movementColumn("unitPrice", "Unit Price", K::number, 25)};
     return out;
 }
 
@@ -48,15 +53,16 @@ GridRow stockMovementRow(const QList<GridColumn>& columns, const StockMovementLe
         return v && !v->isEmpty() ? *v : QString::fromLatin1(none);
     };
     const auto n = [](const std::optional<double>& v) { return v ? QVariant(*v) : QVariant(); };
-    GridRow row = makeRow(columns, QString::number(index),
-                          {{QStringLiteral("sn"), double(index + 1)},
-                           {QStringLiteral("date"), m.date ? m.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                           {QStringLiteral("voucherNo"), orText(m.voucherNo, "-")},
-                           {QStringLiteral("voucherType"), orText(m.voucherType, "N/A")},
-                           {QStringLiteral("accountName"), orText(m.accountName, "-")},
-                           {QStringLiteral("debitQuantity"), n(m.debitQuantity)},
-                           {QStringLiteral("creditQuantity"), n(m.creditQuantity)},
-                           {QStringLiteral("unitPrice"), n(m.unitPrice)}});
+    GridRow row = makeRow(
+        columns, QString::number(index),
+        {{QStringLiteral("sn"), double(index + 1)},
+         {QStringLiteral("date"), m.date ? m.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+         {QStringLiteral("voucherNo"), orText(m.voucherNo, "-")},
+         {QStringLiteral("voucherType"), orText(m.voucherType, "N/A")},
+         {QStringLiteral("accountName"), orText(m.accountName, "-")},
+         {QStringLiteral("debitQuantity"), n(m.debitQuantity)},
+         {QStringLiteral("creditQuantity"), n(m.creditQuantity)},
+         {QStringLiteral("unitPrice"), n(m.unitPrice)}});
     return row;
 }
 
@@ -68,11 +74,14 @@ void ProductStockSummaryDetailedReportController::onInit() {
     toController.setText(today);
     QList<MultiSelectItem> here;
     if (const SessionState* s = SessionState::current(); s && s->selectedLocation.value().id)
-        here.append(MultiSelectItem{.key = s->selectedLocation.value().name.value_or(QString()), .value = *s->selectedLocation.value().id});
+        here.append(MultiSelectItem{.key = s->selectedLocation.value().name.value_or(QString()),
+                                    .value = *s->selectedLocation.value().id});
     selectedLocations.assign(here);
 }
 
-void ProductStockSummaryDetailedReportController::getTableHead() { grid.tableColumns = stockMovementColumns(); }
+void ProductStockSummaryDetailedReportController::getTableHead() {
+    grid.tableColumns = stockMovementColumns();
+}
 
 QueryParams ProductStockSummaryDetailedReportController::getPayLoad() const {
     QueryParams q;
@@ -94,12 +103,12 @@ QCoro::Task<> ProductStockSummaryDetailedReportController::getReports() {
         isLoading = false;
         co_return;
     }
-    std::optional<QList<StockMovementLedgerItemModel>> list = co_await ReportsServices::getProductStockMovementReport(getPayLoad());
+    std::optional<QList<StockMovementLedgerItemModel>> list =
+        co_await ReportsServices::getProductStockMovementReport(getPayLoad());
     if (!self || load != m_load) co_return;
     if (list) movements.assign(std::move(*list));
     isLoading = false;
 }
-
 
 void ProductStockSummaryDetailedReportController::openFilterMenuHandler() {
     if (openFilterPanel) openFilterPanel(this);

@@ -22,7 +22,8 @@ namespace kemora {
 
 QList<GridColumn> stockMovementColumns();
 // Movement number `index` from 0: its date, "-" without a voucher number or account, "N/A" without a type.
-GridRow stockMovementRow(const QList<GridColumn>& columns, const StockMovementLedgerItemModel& movement, qsizetype index);
+GridRow stockMovementRow(const QList<GridColumn>& columns, const StockMovementLedgerItemModel& movement,
+                         qsizetype index);
 
 class ProductStockSummaryDetailedReportController : public Controller {
     Q_OBJECT

@@ -36,21 +36,35 @@ QWidget* largeLayout() {
     column->setContentsMargins(ThemeHelper::getAppPadding(false));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Stock Movement Report"), {.size = 16, .weight = 600}), 1);
-    auto* refresh = new RefreshButton([self] { if (self) fire(self->getReports()); }, false);
+    auto* refresh = new RefreshButton(
+        [self] {
+            if (self) fire(self->getReports());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12), .onTap = [self] { if (self) self->openFilterMenuHandler(); },
-                                     .title = QStringLiteral("Filter"), .icon = IconKind::filter, .gap = 4});
+    auto* filter = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                     .onTap =
+                                         [self] {
+                                             if (self) self->openFilterMenuHandler();
+                                         },
+                                     .title = QStringLiteral("Filter"),
+                                     .icon = IconKind::filter,
+                                     .gap = 4});
     filter->setObjectName(QStringLiteral("filterButton"));
     bar->addWidget(filter);
     column->addLayout(bar);
     // The report's own loading flag drives the grid's loading mark.
     c->grid.tableLoading = c->isLoading();
-    c->isLoading.subscribe(view, [self] { if (self) self->grid.tableLoading = self->isLoading(); });
+    c->isLoading.subscribe(view, [self] {
+        if (self) self->grid.tableLoading = self->isLoading();
+    });
     // The movements, shown through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->movements, &stockMovementRow, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.style = {.borderRadius = 10, .isScaleMode = true}}, .rows = rows});
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows,
+                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = true}},
+                                        .rows = rows});
     list->setObjectName(QStringLiteral("StockMovementTable"));
     column->addWidget(list, 1);
     return view;
@@ -74,11 +88,17 @@ void openStockMovementFilter(ProductStockSummaryDetailedReportController* c) {
         return listFilterPanel(
             [self](QVBoxLayout* column) {
                 if (!self) return;
-                fillProductDateFilter(column, self->productController, self->productFocusNode,
-                                      [self](const ProductModel& p) { if (self) self->selectedProduct.set(p); }, self->fromController,
-                                      self->toController, self->dateLabel);
+                fillProductDateFilter(
+                    column, self->productController, self->productFocusNode,
+                    [self](const ProductModel& p) {
+                        if (self) self->selectedProduct.set(p);
+                    },
+                    self->fromController, self->toController, self->dateLabel);
             },
-            [self] { if (self) fire(self->getReports()); }, [] {});
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [] {});
     });
 }
 

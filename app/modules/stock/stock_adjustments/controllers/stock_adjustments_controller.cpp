@@ -19,18 +19,20 @@ QList<GridColumn> stockAdjustmentColumns() {
 
 GridRow stockAdjustmentRow(const QList<GridColumn>& columns, const PhysicalStockVoucher& v, int position) {
     const QString id = v.id.value_or(QString());
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                    {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
-                    {QStringLiteral("narration"), v.narration ? *v.narration : QStringLiteral("N/A")},
-                    {QStringLiteral("amount"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+         {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
+         {QStringLiteral("narration"), v.narration ? *v.narration : QStringLiteral("N/A")},
+         {QStringLiteral("amount"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()},
+         {QStringLiteral("action"), QString()}});
 }
 
 StockAdjustmentsController::StockAdjustmentsController(QObject* parent) : Controller(parent) {
-    if (const SessionState* s = SessionState::current()) locationId = s->selectedLocation.value().id.value_or(QString());
+    if (const SessionState* s = SessionState::current())
+        locationId = s->selectedLocation.value().id.value_or(QString());
     isLoading.subscribe(this, [this] { grid.tableLoading.set(isLoading.value()); });
     grid.tableLoading.set(true);
 }
@@ -40,17 +42,23 @@ void StockAdjustmentsController::onInit() {
     fire(getData(0, 25));
 }
 
-void StockAdjustmentsController::getTableHead() { grid.tableColumns = stockAdjustmentColumns(); }
+void StockAdjustmentsController::getTableHead() {
+    grid.tableColumns = stockAdjustmentColumns();
+}
 
 QCoro::Task<> StockAdjustmentsController::getData(int page, int size) {
-    co_await loadStockVoucherPage(this, &StockAdjustmentsController::vouchers, &StockAdjustmentsController::m_load, [this, page, size] {
-        return InventoryServices::getStockAdjustmentVouchers(QString::number(size), locationId, QString::number(page));
-    });
+    co_await loadStockVoucherPage(this, &StockAdjustmentsController::vouchers, &StockAdjustmentsController::m_load,
+                                  [this, page, size] {
+                                      return InventoryServices::getStockAdjustmentVouchers(
+                                          QString::number(size), locationId, QString::number(page));
+                                  });
 }
 
 void StockAdjustmentsController::openForm(const QString& id) {
-    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
-    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty())
+        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false});
+    else
+        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockAdjustmentsController::deleteHandler(const QString& id) {

@@ -2,12 +2,12 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/back_control.h"
 #include "app/modules/stock/kit/widgets/stock_form_parts.h"
 #include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_adjustments/bindings/stock_adjustments_binding.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -53,12 +53,19 @@ QWidget* adjustmentsLargeView() {
         if (col.key == u"action") col.painter = paintAdjustmentActions;
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = recordRows(columns, c->vouchers, [](const QList<GridColumn>& cols, const PhysicalStockVoucher& r, qsizetype i) { return stockAdjustmentRow(cols, r, int(i) + 1); }, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
+    auto* rows = recordRows(
+        columns, c->vouchers,
+        [](const QList<GridColumn>& cols, const PhysicalStockVoucher& r, qsizetype i) {
+            return stockAdjustmentRow(cols, r, int(i) + 1);
+        },
+        view);
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockAdjustmentsGrid"));
     // A tap in the action cell runs the round under it.
     stock_kit::watchEditDeleteRounds(
-        list, c, &c->grid, [self](const QString& id) { self->openForm(id); }, [self](const QString& id) { self->deleteHandler(id); });
+        list, c, &c->grid, [self](const QString& id) { self->openForm(id); },
+        [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     column->addSpacing(20);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockAdjustmentsPager"), nullptr));
@@ -72,7 +79,9 @@ StockAdjustmentsView::StockAdjustmentsView(QWidget* parent) : QWidget(parent) {
     adjustmentsList();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(new ResponsiveWidget([] { return adjustmentsLargeView(); }, {}, [] { return stock_kit::desktopNotice(QStringLiteral("StockAdjustmentsSmallView")); }, this));
+    column->addWidget(new ResponsiveWidget(
+        [] { return adjustmentsLargeView(); }, {},
+        [] { return stock_kit::desktopNotice(QStringLiteral("StockAdjustmentsSmallView")); }, this));
 }
 
 }  // namespace kemora::stock_adjustments

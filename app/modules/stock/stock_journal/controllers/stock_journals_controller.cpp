@@ -1,8 +1,8 @@
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 
 #include "app/data/api/services/inventory_services.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
@@ -43,15 +43,16 @@ QList<GridColumn> stockJournalColumns() {
 
 GridRow stockJournalRow(const QList<GridColumn>& columns, const StockJournalVoucherModel& j, int position) {
     const QString id = j.id.value_or(QString());
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), j.date ? j.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                    {QStringLiteral("voucherNo"), j.voucherNo.value_or(QString())},
-                    {QStringLiteral("sgl"), journalLocationsText(j)},
-                    {QStringLiteral("narration"), j.narration ? *j.narration : QStringLiteral("N/A")},
-                    {QStringLiteral("amount"), j.totalConsumedQuantity ? QVariant(*j.totalConsumedQuantity) : QVariant()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("date"), j.date ? j.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+         {QStringLiteral("voucherNo"), j.voucherNo.value_or(QString())},
+         {QStringLiteral("sgl"), journalLocationsText(j)},
+         {QStringLiteral("narration"), j.narration ? *j.narration : QStringLiteral("N/A")},
+         {QStringLiteral("amount"), j.totalConsumedQuantity ? QVariant(*j.totalConsumedQuantity) : QVariant()},
+         {QStringLiteral("action"), QString()}});
 }
 
 StockJournalsController::StockJournalsController(QObject* parent) : Controller(parent) {
@@ -70,14 +71,16 @@ void StockJournalsController::onInit() {
     fire(getData(pageNo(), limit()));
 }
 
-void StockJournalsController::getTableHead() { grid.tableColumns = stockJournalColumns(); }
-
-QCoro::Task<> StockJournalsController::getData(int page, int size) {
-    co_await loadStockVoucherPage(this, &StockJournalsController::journals, &StockJournalsController::m_load, [this, page, size] {
-        return InventoryServices::getStockJournalVouchers(QString::number(size), locationId, QString::number(page));
-    });
+void StockJournalsController::getTableHead() {
+    grid.tableColumns = stockJournalColumns();
 }
 
+QCoro::Task<> StockJournalsController::getData(int page, int size) {
+    co_await loadStockVoucherPage(
+        this, &StockJournalsController::journals, &StockJournalsController::m_load, [this, page, size] {
+            return InventoryServices::getStockJournalVouchers(QString::number(size), locationId, QString::number(page));
+        });
+}
 
 const StockJournalVoucherModel* StockJournalsController::journal(const QString& id) const {
     for (const StockJournalVoucherModel& j : journals)
@@ -86,15 +89,20 @@ const StockJournalVoucherModel* StockJournalsController::journal(const QString& 
 }
 
 void StockJournalsController::openForm(const QString& id) {
-    if (id.isEmpty()) DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
-    else DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
+    if (id.isEmpty())
+        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, false, QVariant()});
+    else
+        DocumentActions::openRoute(kFormRoute, QVariantList{kFormRoute, true, id});
 }
 
 void StockJournalsController::deleteHandler(const QString& id) {
-    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) || !DocumentActions::confirm) return;
+    if (id.isEmpty() || !DocumentActions::permitted(QStringLiteral("Delete Stock Journals")) ||
+        !DocumentActions::confirm)
+        return;
     const StockJournalVoucherModel* j = journal(id);
-    DocumentActions::askToRemove(this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
-                             [this, id] { return deleteNow(id); }, true);
+    DocumentActions::askToRemove(
+        this, QStringLiteral("Are You Sure Want To Delete? #") + (j ? j->voucherNo.value_or(QString()) : QString()),
+        [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockJournalsController::deleteNow(QString id) {
@@ -107,7 +115,8 @@ QCoro::Task<bool> StockJournalsController::deleteNow(QString id) {
 PrintInvoiceControllerV2* StockJournalsController::printer() {
     Registry& r = Registry::instance();
     if (r.isRegistered<PrintInvoiceControllerV2>()) return r.find<PrintInvoiceControllerV2>();
-    return findChild<PrintInvoiceControllerV2*>() ? findChild<PrintInvoiceControllerV2*>() : new PrintInvoiceControllerV2(this);
+    return findChild<PrintInvoiceControllerV2*>() ? findChild<PrintInvoiceControllerV2*>()
+                                                  : new PrintInvoiceControllerV2(this);
 }
 
 QCoro::Task<> StockJournalsController::createDeliveryChallanHandler(StockJournalVoucherModel j) {
@@ -145,12 +154,15 @@ QCoro::Task<> StockJournalsController::changeDesignHandler(QString journalId) {
     const SessionState* s = SessionState::current();
     if (!found || !s || s->invoiceTemplateList.isEmpty()) co_return;
     // The journal's two places must be the business's: the challan names them.
-    if (!journalSessionLocation(found->consumedLocation.value_or(QString())) || !journalSessionLocation(found->generatedLocation.value_or(QString()))) co_return;
+    if (!journalSessionLocation(found->consumedLocation.value_or(QString())) ||
+        !journalSessionLocation(found->generatedLocation.value_or(QString())))
+        co_return;
     const StockJournalVoucherModel j = *found;
     const QString templateId = challanTemplateId();
     const QList<PrintTypeModel> types = selectedPrintTypes.value();
     for (const PrintTypeModel& type : types) {
-        const DocumentBytes document = co_await printer()->getInvoiceTemplate(templateId, true, getSaleData(j, type), type.printType);
+        const DocumentBytes document =
+            co_await printer()->getInvoiceTemplate(templateId, true, getSaleData(j, type), type.printType);
         // A newer rendering took over while this one waited: its pages are the ones kept.
         if (!self || render != m_render) co_return;
         if (document.ok()) challanPages.append(document.bytes);
@@ -161,7 +173,8 @@ QString StockJournalsController::challanTemplateId() const {
     const SessionState* s = SessionState::current();
     if (!s || s->invoiceTemplateList.isEmpty()) return selectedDesign.value();
     for (const TemplateModel& t : s->invoiceTemplateList)
-        if (t.id.value_or(QString()) == selectedDesign.value() && !selectedDesign.value().isEmpty()) return selectedDesign.value();
+        if (t.id.value_or(QString()) == selectedDesign.value() && !selectedDesign.value().isEmpty())
+            return selectedDesign.value();
     return s->invoiceTemplateList.at(0).id.value_or(QString());
 }
 
@@ -190,7 +203,8 @@ SaleModel StockJournalsController::getSaleData(const StockJournalVoucherModel& j
         lines << s;
     }
     const bool sameLocation = j.consumedLocation.value_or(QString()) == j.generatedLocation.value_or(QString());
-    const double amount = sameLocation ? j.totalGeneratedValue.value_or(0) - j.totalConsumedValue.value_or(0) : j.totalConsumedValue.value_or(0);
+    const double amount = sameLocation ? j.totalGeneratedValue.value_or(0) - j.totalConsumedValue.value_or(0)
+                                       : j.totalConsumedValue.value_or(0);
     AccountModel customer;
     account_model::Address address;
     if (recipient) {
@@ -199,8 +213,10 @@ SaleModel StockJournalsController::getSaleData(const StockJournalVoucherModel& j
         customer.mailId = recipient->mailId;
         customer.gstin = recipient->taxNo;
         const location_model::Address place = recipient->address ? *recipient->address : location_model::Address{};
-        address.address = place.buildingNo.value_or(QString()) + QStringLiteral(" - ") + place.address1.value_or(QString()) + QStringLiteral(", ") +
-                          place.address2.value_or(QString()) + QStringLiteral(", ") + place.landmark.value_or(QString());
+        address.address = place.buildingNo.value_or(QString()) + QStringLiteral(" - ") +
+                          place.address1.value_or(QString()) + QStringLiteral(", ") +
+                          place.address2.value_or(QString()) + QStringLiteral(", ") +
+                          place.landmark.value_or(QString());
         address.state = place.state;
         address.stateCode = place.stateCode;
         address.country = place.country;
@@ -246,15 +262,18 @@ QCoro::Task<> StockJournalsController::challanPrintHandler(QString journalId) {
     // One copy after the other, in the ticked order: each printer takes them in that order.
     for (const PrintTypeModel& type : types) {
         const SaleModel sale = getSaleData(j, type);
-        if (printCopy) co_await printCopy(sale, design, type.printType);
-        else co_await printer()->printInvoice(sale, {}, design, type.printType);
+        if (printCopy)
+            co_await printCopy(sale, design, type.printType);
+        else
+            co_await printer()->printInvoice(sale, {}, design, type.printType);
         if (!self) co_return;
     }
 }
 
 void StockJournalsController::openPdfHandler(const QString& voucherNo) {
     if (challanPages.isEmpty() || !sharePdf) return;
-    sharePdf(challanPages.at(challanPages.size() - 1), QStringLiteral("Delivery Challan-") + voucherNo + QStringLiteral(".pdf"));
+    sharePdf(challanPages.at(challanPages.size() - 1),
+             QStringLiteral("Delivery Challan-") + voucherNo + QStringLiteral(".pdf"));
 }
 
 }  // namespace kemora

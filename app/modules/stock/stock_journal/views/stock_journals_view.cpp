@@ -2,20 +2,20 @@
 
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/back_control.h"
 #include "app/modules/stock/kit/widgets/stock_form_parts.h"
 #include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_journal/bindings/stock_journal_binding.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_style.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/export/pdf_export_view.h"
 #include "app/widgets/form_fields.h"
@@ -54,14 +54,15 @@ GridCellPainter journalAmountPainter(QPointer<StockJournalsController> c) {
         if (!j) return;
         const int places = c->decimals;
         auto pair = [places](const std::optional<double>& value, const std::optional<double>& qty) -> QString {
-            return QString::number(value.value_or(0), 'f', places) + QStringLiteral(" (") + QString::number(qty.value_or(0), 'f', places) +
-                   QLatin1Char(')');
+            return QString::number(value.value_or(0), 'f', places) + QStringLiteral(" (") +
+                   QString::number(qty.value_or(0), 'f', places) + QLatin1Char(')');
         };
         p.save();
         p.setFont(getPlutoTableStyle().cellFont);
         const QRect inner = cell.adjusted(6, 2, -6, -2);
         const QRect top(inner.left(), inner.top(), inner.width(), inner.height() / 2);
-        const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(), inner.height() - inner.height() / 2);
+        const QRect bottom(inner.left(), inner.top() + inner.height() / 2, inner.width(),
+                           inner.height() - inner.height() / 2);
         p.drawText(top, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("C/D:"));
         p.drawText(top, Qt::AlignRight | Qt::AlignVCenter, pair(j->totalConsumedValue, j->totalConsumedQuantity));
         p.drawText(bottom, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("G/D:"));
@@ -91,34 +92,44 @@ QWidget* journalsLargeView() {
     view->setObjectName(QStringLiteral("StockJournalLargeScreenView"));
     QVBoxLayout* column = stock_kit::voucherListColumn(view, kJournalsTitle, c);
     for (GridColumn& col : c->grid.tableColumns) {
-        if (col.key == u"action") col.painter = paintJournalAction;
-        else if (col.key == u"amount") col.painter = journalAmountPainter(self);
+        if (col.key == u"action")
+            col.painter = paintJournalAction;
+        else if (col.key == u"amount")
+            col.painter = journalAmountPainter(self);
     }
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = recordRows(columns, c->journals, [](const QList<GridColumn>& cols, const StockJournalVoucherModel& r, qsizetype i) { return stockJournalRow(cols, r, int(i) + 1); }, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
+    auto* rows = recordRows(
+        columns, c->journals,
+        [](const QList<GridColumn>& cols, const StockJournalVoucherModel& r, qsizetype i) {
+            return stockJournalRow(cols, r, int(i) + 1);
+        },
+        view);
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::allRows, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("stockJournalsGrid"));
     // A tap in the action cell opens the row's menu: "Edit", "Delete", "Print Delivery Challan".
-    new RowTaps(list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")}, [self](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        auto* menu = new QMenu(tap.cell.view);
-        menu->setObjectName(QStringLiteral("journalActionMenu"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QPointer<StockJournalsController> c(self);
-        menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
-            if (c) c->openForm(id);
+    new RowTaps(
+        list, c, [c] { return c->grid.tableColumns; }, {QStringLiteral("action")},
+        [self](const RowTap& tap) {
+            const QString& id = tap.row.id;
+            auto* menu = new QMenu(tap.cell.view);
+            menu->setObjectName(QStringLiteral("journalActionMenu"));
+            menu->setAttribute(Qt::WA_DeleteOnClose);
+            QPointer<StockJournalsController> c(self);
+            menu->addAction(QStringLiteral("Edit"), menu, [c, id] {
+                if (c) c->openForm(id);
+            });
+            menu->addAction(QStringLiteral("Delete"), menu, [c, id] {
+                if (c) c->deleteHandler(id);
+            });
+            menu->addAction(QStringLiteral("Print Delivery Challan"), menu, [c, id] {
+                if (!c) return;
+                if (const StockJournalVoucherModel* j = c->journal(id)) fire(c->createDeliveryChallanHandler(*j));
+            });
+            menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.pos()));
+            return true;
         });
-        menu->addAction(QStringLiteral("Delete"), menu, [c, id] {
-            if (c) c->deleteHandler(id);
-        });
-        menu->addAction(QStringLiteral("Print Delivery Challan"), menu, [c, id] {
-            if (!c) return;
-            if (const StockJournalVoucherModel* j = c->journal(id)) fire(c->createDeliveryChallanHandler(*j));
-        });
-        menu->popup(tap.cell.view->viewport()->mapToGlobal(tap.pos()));
-        return true;
-    });
     column->addWidget(list, 1);
     column->addWidget(listPagerSlot(c, QStringLiteral("stockJournalsPager"), nullptr));
     return view;
@@ -131,8 +142,11 @@ StockJournalsView::StockJournalsView(QWidget* parent) : QWidget(parent) {
     journalsList();
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* layouts = new ResponsiveWidget([] { return journalsLargeView(); }, {}, [] { return stock_kit::desktopNotice(QStringLiteral("StockJournalsSmallView")); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Stock Journals"), QStringLiteral("View All Own Stock Journals")}, layouts, true));
+    auto* layouts =
+        new ResponsiveWidget([] { return journalsLargeView(); }, {},
+                             [] { return stock_kit::desktopNotice(QStringLiteral("StockJournalsSmallView")); });
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Stock Journals"), QStringLiteral("View All Own Stock Journals")}, layouts, true));
 }
 
 PrintChallanView::PrintChallanView(StockJournalsController* controller, QString journalId, QWidget* parent)
@@ -163,15 +177,19 @@ PrintChallanView::PrintChallanView(StockJournalsController* controller, QString 
     choices->addWidget(new QLabel(QStringLiteral("Design")));
     QList<DropDownItem> designs;
     if (const SessionState* s = SessionState::current())
-        for (const TemplateModel& t : s->invoiceTemplateList) designs << DropDownItem{t.id.value_or(QString()), t.title.value_or(QString())};
+        for (const TemplateModel& t : s->invoiceTemplateList)
+            designs << DropDownItem{t.id.value_or(QString()), t.title.value_or(QString())};
     DropDownOptions o;
     for (const DropDownItem& d : designs)
         if (d.value == m_c->challanTemplateId()) o.initialvalue = d.value;
-    auto* design = new CustomDropDownList(QStringLiteral("Invoice Template"), designs, [c, id](const QString& value, FocusNode*) {
-        if (!c) return;
-        c->selectedDesign.set(value);
-        fire(c->changeDesignHandler(id));
-    }, o);
+    auto* design = new CustomDropDownList(
+        QStringLiteral("Invoice Template"), designs,
+        [c, id](const QString& value, FocusNode*) {
+            if (!c) return;
+            c->selectedDesign.set(value);
+            fire(c->changeDesignHandler(id));
+        },
+        o);
     design->setObjectName(QStringLiteral("challanDesign"));
     design->setFixedWidth(200);
     choices->addWidget(design);
@@ -191,8 +209,10 @@ PrintChallanView::PrintChallanView(StockJournalsController* controller, QString 
         b->setObjectName(QString::fromLatin1(name));
         b->setFixedSize(200, 45);
         if (primary)
-            b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }")
-                                 .arg(ThemeHelper::primaryColor().name()));
+            b->setStyleSheet(
+                QStringLiteral(
+                    "QPushButton { background: %1; color: white; border: none; border-radius: 5px; font-weight: 600; }")
+                    .arg(ThemeHelper::primaryColor().name()));
         buttons->addWidget(b);
         return b;
     };
@@ -221,7 +241,8 @@ void PrintChallanView::showPreview() {
         return;
     }
     if (m_c->challanPages.isEmpty()) return;
-    auto* preview = new PdfPreviewCommon(m_c->challanPages.at(m_c->challanPages.size() - 1), QStringLiteral("Delivery Challan"), false);
+    auto* preview = new PdfPreviewCommon(m_c->challanPages.at(m_c->challanPages.size() - 1),
+                                         QStringLiteral("Delivery Challan"), false);
     preview->setObjectName(QStringLiteral("challanDocument"));
     layout->addWidget(preview);
 }

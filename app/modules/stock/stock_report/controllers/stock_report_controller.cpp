@@ -17,7 +17,9 @@ namespace kemora {
 
 namespace {
 
-double round2(double v) { return std::round(v * 100.0) / 100.0; }
+double round2(double v) {
+    return std::round(v * 100.0) / 100.0;
+}
 
 GridColumn column(const char* key, const char* title, GridColumnKind kind, GridWidth width) {
     GridColumn c{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title)};
@@ -160,13 +162,17 @@ QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, 
 }
 
 StockReportCells::StockReportCells(const QList<GridColumn>& columns) : count(int(columns.size())) {
-    const QStringList keys{QStringLiteral("id"), QStringLiteral("sn"), QStringLiteral("sku"), QStringLiteral("item"),
-                           QStringLiteral("category"), QStringLiteral("costPerItem"), QStringLiteral("landedCost"), QStringLiteral("qty"),
-                           QStringLiteral("intValueP"), QStringLiteral("landedCostValue"), QStringLiteral("intValueS"), QStringLiteral("location")};
+    const QStringList keys{QStringLiteral("id"),         QStringLiteral("sn"),
+                           QStringLiteral("sku"),        QStringLiteral("item"),
+                           QStringLiteral("category"),   QStringLiteral("costPerItem"),
+                           QStringLiteral("landedCost"), QStringLiteral("qty"),
+                           QStringLiteral("intValueP"),  QStringLiteral("landedCostValue"),
+                           QStringLiteral("intValueS"),  QStringLiteral("location")};
     for (int k = 0; k < keys.size(); ++k) at[k] = columnIndex(columns, keys.at(k));
 }
 
-GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& e) {
+GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products,
+                       const StockReportEntry& e) {
     return stockReportRow(StockReportCells(columns), products, e);
 }
 
@@ -181,7 +187,8 @@ GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>&
         const ProductVariationModel& l = lines.at(e.batch);
         const double stock = l.inStock.value_or(0);
         const QString sn = QString::number(e.number) + QLatin1Char('.') + QString::number(e.batch);
-        const QList<LocationModel> places = SessionState::current() ? SessionState::current()->allLocations.value() : QList<LocationModel>();
+        const QList<LocationModel> places =
+            SessionState::current() ? SessionState::current()->allLocations.value() : QList<LocationModel>();
         GridRow batch = cells.row(rowId + QLatin1Char('#') + sn);
         cells.set(batch, K::id, id);
         cells.set(batch, K::sn, sn);
@@ -219,10 +226,12 @@ GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>&
     return row;
 }
 
-QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations) {
+QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab,
+                               bool showVariations) {
     const StockReportCells cells(columns);
     QList<GridRow> rows;
-    for (const StockReportEntry& e : stockReportEntries(products, tab, showVariations)) rows.append(stockReportRow(cells, products, e));
+    for (const StockReportEntry& e : stockReportEntries(products, tab, showVariations))
+        rows.append(stockReportRow(cells, products, e));
     return rows;
 }
 
@@ -250,7 +259,9 @@ void StockReportController::setDefaultLocation() {
     selectedLocations.assign(chosen);
 }
 
-void StockReportController::getTableHead() { grid.tableColumns = stockReportColumns(); }
+void StockReportController::getTableHead() {
+    grid.tableColumns = stockReportColumns();
+}
 
 QCoro::Task<> StockReportController::getProducts() {
     QPointer<StockReportController> self(this);
@@ -294,9 +305,13 @@ void StockReportController::applyFilters() {
     getRows();
 }
 
-QList<ProductModel> StockReportController::getStockWiseData() const { return stockWiseProducts(filteredProducts.value(), stockTab.value()); }
+QList<ProductModel> StockReportController::getStockWiseData() const {
+    return stockWiseProducts(filteredProducts.value(), stockTab.value());
+}
 
-void StockReportController::getRows() { entries.assign(stockReportEntries(filteredProducts.value(), stockTab.value(), showVariations.value())); }
+void StockReportController::getRows() {
+    entries.assign(stockReportEntries(filteredProducts.value(), stockTab.value(), showVariations.value()));
+}
 
 QCoro::Task<> StockReportController::rebuildShown() {
     QPointer<StockReportController> self(this);
@@ -330,7 +345,8 @@ QCoro::Task<> StockReportController::resetHandler() {
 
 QCoro::Task<> StockReportController::exportToCsv() {
     const SessionState* s = SessionState::current();
-    co_await ExportHelper().plutoToExcel(QStringLiteral("Stock Report"), grid.gridState(), footerTotalFields(grid.tableColumns),
+    co_await ExportHelper().plutoToExcel(QStringLiteral("Stock Report"), grid.gridState(),
+                                         footerTotalFields(grid.tableColumns),
                                          s ? s->business.value().name.value_or(QString()) : QString());
 }
 
@@ -341,7 +357,9 @@ QCoro::Task<> StockReportController::exportToPdf() {
 void StockReportController::openProduct(const GridRow& row) {
     const int id = columnIndex(grid.tableColumns, QStringLiteral("id"));
     const QString product = id >= 0 && id < row.cells.size() ? row.cells.at(id).toString() : QString();
-    if (Navigator* nav = Navigator::instance()) fire(nav->pushNamed(QStringLiteral("/product-detail"), QVariantList{QStringLiteral("/product-detail"), product}));
+    if (Navigator* nav = Navigator::instance())
+        fire(nav->pushNamed(QStringLiteral("/product-detail"),
+                            QVariantList{QStringLiteral("/product-detail"), product}));
 }
 
 }  // namespace kemora

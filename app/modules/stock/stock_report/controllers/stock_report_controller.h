@@ -47,7 +47,20 @@ QList<StockReportEntry> stockReportEntries(const QList<ProductModel>& products, 
 // rows, not once a cell.
 struct StockReportCells {
     explicit StockReportCells(const QList<GridColumn>& columns);
-    enum Key { id, sn, sku, item, category, costPerItem, landedCost, qty, intValueP, landedCostValue, intValueS, location };
+    enum Key {
+        id,
+        sn,
+        sku,
+        item,
+        category,
+        costPerItem,
+        landedCost,
+        qty,
+        intValueP,
+        landedCostValue,
+        intValueS,
+        location
+    };
     GridRow row(const QString& rowId) const { return GridRow{rowId, QVariantList(count)}; }
     void set(GridRow& r, Key key, QVariant value) const {
         if (at[key] >= 0) r.cells[at[key]] = std::move(value);
@@ -56,10 +69,13 @@ struct StockReportCells {
     int at[12];
 };
 // An entry's row over `products` (those the entries were made of).
-GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products, const StockReportEntry& entry);
-GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products, const StockReportEntry& entry);
+GridRow stockReportRow(const StockReportCells& cells, const QList<ProductModel>& products,
+                       const StockReportEntry& entry);
+GridRow stockReportRow(const QList<GridColumn>& columns, const QList<ProductModel>& products,
+                       const StockReportEntry& entry);
 // The rows of all those entries, in order.
-QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab, bool showVariations);
+QList<GridRow> stockReportRows(const QList<GridColumn>& columns, const QList<ProductModel>& products, int tab,
+                               bool showVariations);
 // " Colour: Red \nSize: M \nFit: Slim ": each attribute that has a named type, a line each.
 QString stockVariationText(const ProductVariationModel& line);
 // A batch row numbers itself "n.j".
@@ -76,7 +92,9 @@ public:
     static inline std::function<QCoro::Task<>(QString title, GridSnapshot grid)> exportPdf;
     static inline std::function<void(StockReportController*)> openFilterPanel;
 
-    static QStringList stockTabs() { return {QStringLiteral("All"), QStringLiteral("In Stock"), QStringLiteral("Out Stock")}; }
+    static QStringList stockTabs() {
+        return {QStringLiteral("All"), QStringLiteral("In Stock"), QStringLiteral("Out Stock")};
+    }
 
     RxList<MultiSelectItem> selectedLocations;
     Rx<int> stockTab{0};

@@ -30,10 +30,17 @@ QList<GridColumn> stockSummaryColumns() {
     GridColumn sku = textColumn("sku", "SKU", {15, true});
     sku.frozen = GridFrozen::start;
     QList<GridColumn> out{sku, textColumn("item", "Item", {40, true})};
-    for (const auto& [key, title] : {std::pair{"opQty", "Op. Oty"}, {"qtyIn", "Total Qty in"}, {"qtyOut", "Total Qty out"}, {"clQty", "Final Cl. Qty"}})
+    for (const auto& [key, title] : {std::pair{"opQty", "Op. Oty"},
+                                     {"qtyIn", "Total Qty in"},
+                                     {"qtyOut", "Total Qty out"},
+                                     {"clQty", "Final Cl. Qty"}})
         out << numberColumn(key, title, {130, false});
-    for (const auto& [key, title] : {std::pair{"purchaseIn", "Purchase In"}, {"purchaseOut", "Purchase Out"}, {"saleIn", "Sale In"},
-                                     {"saleOut", "Sale Out"}, {"sjIn", "SJ In"}, {"sjOut", "SJ Out"}})
+    for (const auto& [key, title] : {std::pair{"purchaseIn", "Purchase In"},
+                                     {"purchaseOut", "Purchase Out"},
+                                     {"saleIn", "Sale In"},
+                                     {"saleOut", "Sale Out"},
+                                     {"sjIn", "SJ In"},
+                                     {"sjOut", "SJ Out"}})
         out << numberColumn(key, title, {120, false});
     return out;
 }
@@ -42,9 +49,16 @@ QList<GridColumn> stockSummaryMobileColumns() {
     GridColumn sku = textColumn("sku", "SKU", {18, true});
     sku.frozen = GridFrozen::start;
     QList<GridColumn> out{sku, textColumn("item", "Item", {40, true})};
-    for (const auto& [key, title] : {std::pair{"opQty", "Op. Oty"}, {"qtyIn", "Total Qty in"}, {"qtyOut", "Total Qty out"},
-                                     {"purchaseIn", "Purchase In"}, {"purchaseOut", "Purchase Out"}, {"saleIn", "Sale In"},
-                                     {"saleOut", "Sale Out"}, {"sjIn", "SJ In"}, {"sjOut", "SJ Out"}, {"clQty", "Final Cl. Qty"}})
+    for (const auto& [key, title] : {std::pair{"opQty", "Op. Oty"},
+                                     {"qtyIn", "Total Qty in"},
+                                     {"qtyOut", "Total Qty out"},
+                                     {"purchaseIn", "Purchase In"},
+                                     {"purchaseOut", "Purchase Out"},
+                                     {"saleIn", "Sale In"},
+                                     {"saleOut", "Sale Out"},
+                                     {"sjIn", "SJ In"},
+                                     {"sjOut", "SJ Out"},
+                                     {"clQty", "Final Cl. Qty"}})
         out << numberColumn(key, title, {25, true});
     return out;
 }
@@ -71,7 +85,9 @@ void StockSummaryController::onInit() {
     getTableHead();
 }
 
-void StockSummaryController::getTableHead() { grid.tableColumns = stockSummaryColumns(); }
+void StockSummaryController::getTableHead() {
+    grid.tableColumns = stockSummaryColumns();
+}
 
 QList<GridColumn> StockSummaryController::getTableHeadMobile() {
     mobileTableColumns = stockSummaryMobileColumns();
@@ -79,8 +95,10 @@ QList<GridColumn> StockSummaryController::getTableHeadMobile() {
 }
 
 void StockSummaryController::useColumns(bool small) {
-    if (small) grid.tableColumns = getTableHeadMobile();
-    else getTableHead();
+    if (small)
+        grid.tableColumns = getTableHeadMobile();
+    else
+        getTableHead();
 }
 
 QueryParams StockSummaryController::getPayLoad() const {
@@ -100,12 +118,12 @@ QCoro::Task<> StockSummaryController::getReports() {
     if (!self || load != m_load) co_return;
     if (list) {
         const QString product = selectedProduct().id.value_or(QString());
-        if (!product.isEmpty()) list->removeIf([&product](const StockSummaryModel& r) { return r.id.value_or(QString()) != product; });
+        if (!product.isEmpty())
+            list->removeIf([&product](const StockSummaryModel& r) { return r.id.value_or(QString()) != product; });
         stockSummaries.assign(std::move(*list));
     }
     grid.tableLoading = false;
 }
-
 
 void StockSummaryController::resetHandler() {
     fromDateController.clear();

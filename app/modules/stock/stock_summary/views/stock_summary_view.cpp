@@ -37,11 +37,19 @@ QWidget* reportLayout(bool small) {
     column->setContentsMargins(small ? QMargins(8, 8, 8, 8) : ThemeHelper::getAppPadding(false));
     auto* bar = new QHBoxLayout;
     bar->addWidget(new CustomText(QStringLiteral("Stock Summary"), {.size = 16, .weight = 600}), 1);
-    const auto toPdf = [self] { if (self) fire(self->exportToPdf()); };
-    const auto toExcel = [self] { if (self) fire(self->exportToCsv()); };
-    const auto filterPanel = [self] { if (self) self->openFilterMenuHandler(); };
+    const auto toPdf = [self] {
+        if (self) fire(self->exportToPdf());
+    };
+    const auto toExcel = [self] {
+        if (self) fire(self->exportToCsv());
+    };
+    const auto filterPanel = [self] {
+        if (self) self->openFilterMenuHandler();
+    };
     if (small) {
-        auto* refresh = new RefreshButtonMobile([self] { if (self) fire(self->getReports()); });
+        auto* refresh = new RefreshButtonMobile([self] {
+            if (self) fire(self->getReports());
+        });
         refresh->setObjectName(QStringLiteral("refreshButton"));
         bar->addWidget(refresh);
     }
@@ -51,7 +59,8 @@ QWidget* reportLayout(bool small) {
     // The summaries under this layout's columns, through one model for the layout's life.
     const QList<GridColumn> columns = c->grid.tableColumns;
     auto* rows = recordRows(columns, c->stockSummaries, &stockSummaryRow, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.style = {.borderRadius = 10, .isScaleMode = false}},
+    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging,
+                                        .grid = {.style = {.borderRadius = 10, .isScaleMode = false}},
                                         .rows = rows});
     list->setObjectName(QStringLiteral("StockSummaryTable"));
     column->addWidget(list, 1);
@@ -66,12 +75,19 @@ void openStockSummaryFilter(StockSummaryController* c) {
         return listFilterPanel(
             [self](QVBoxLayout* column) {
                 if (!self) return;
-                fillProductDateFilter(column, self->productSearchController, self->productSearchFocus,
-                                      [self](const ProductModel& p) { if (self) self->selectedProduct.set(p); },
-                                      self->fromDateController, self->toDateController, self->dateLabel);
+                fillProductDateFilter(
+                    column, self->productSearchController, self->productSearchFocus,
+                    [self](const ProductModel& p) {
+                        if (self) self->selectedProduct.set(p);
+                    },
+                    self->fromDateController, self->toDateController, self->dateLabel);
             },
-            [self] { if (self) fire(self->getReports()); },
-            [self] { if (self) self->resetHandler(); });
+            [self] {
+                if (self) fire(self->getReports());
+            },
+            [self] {
+                if (self) self->resetHandler();
+            });
     });
 }
 
@@ -81,7 +97,8 @@ StockSummaryView::StockSummaryView(QWidget* parent, bool topLevel) : QWidget(par
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* switcher = new ResponsiveWidget([] { return reportLayout(false); }, {}, [] { return reportLayout(true); });
-    column->addWidget(new PermissionCheckerView({QStringLiteral("View All Reports"), QStringLiteral("View Stock Summary")}, switcher, topLevel, this));
+    column->addWidget(new PermissionCheckerView(
+        {QStringLiteral("View All Reports"), QStringLiteral("View Stock Summary")}, switcher, topLevel, this));
 }
 
 }  // namespace kemora::stock_summary

@@ -17,26 +17,40 @@ namespace {
 
 const QString kTransferDateFormat = QStringLiteral("dd-MM-yyyy");
 
-QString transferMoneyText(double v) { return QString::number(v, 'f', 2); }
-double transferNumber(const TextController& t) { return getDoubleFromInputController(t); }
+QString transferMoneyText(double v) {
+    return QString::number(v, 'f', 2);
+}
+double transferNumber(const TextController& t) {
+    return getDoubleFromInputController(t);
+}
 
 }  // namespace
 
 const QStringList& AddStockTransferController::lineTextKeys() {
-    static const QStringList keys{QStringLiteral("sku"),    QStringLiteral("quantity"),        QStringLiteral("unitCostBeforeTax"),
-                                  QStringLiteral("lineTotal"), QStringLiteral("unitMrp"),      QStringLiteral("unitPrice"),
-                                  QStringLiteral("unitPriceIncTax"), QStringLiteral("productName"), QStringLiteral("itemTax")};
+    static const QStringList keys{QStringLiteral("sku"),
+                                  QStringLiteral("quantity"),
+                                  QStringLiteral("unitCostBeforeTax"),
+                                  QStringLiteral("lineTotal"),
+                                  QStringLiteral("unitMrp"),
+                                  QStringLiteral("unitPrice"),
+                                  QStringLiteral("unitPriceIncTax"),
+                                  QStringLiteral("productName"),
+                                  QStringLiteral("itemTax")};
     return keys;
 }
 
 const QStringList& AddStockTransferController::lineFocusKeys() {
-    static const QStringList keys{QStringLiteral("skuFocusNode"),      QStringLiteral("productFocusNode"), QStringLiteral("qtyFocusNode"),
-                                  QStringLiteral("unitCostFocusNode"), QStringLiteral("unitMrpFocusNode"), QStringLiteral("unitPriceFocusNode")};
+    static const QStringList keys{QStringLiteral("skuFocusNode"),     QStringLiteral("productFocusNode"),
+                                  QStringLiteral("qtyFocusNode"),     QStringLiteral("unitCostFocusNode"),
+                                  QStringLiteral("unitMrpFocusNode"), QStringLiteral("unitPriceFocusNode")};
     return keys;
 }
 
 AddStockTransferController::AddStockTransferController(QObject* parent)
-    : Controller(parent), openedAt(timing::now()), entryLine(lineTextKeys(), lineFocusKeys()), lineFields(lineTextKeys(), lineFocusKeys()) {
+    : Controller(parent),
+      openedAt(timing::now()),
+      entryLine(lineTextKeys(), lineFocusKeys()),
+      lineFields(lineTextKeys(), lineFocusKeys()) {
     entryLine.set(QStringLiteral("quantity"), QStringLiteral("1"));
     for (const char* key : {"unitCostBeforeTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
         entryLine.set(QString::fromLatin1(key), QStringLiteral("0"));
@@ -62,8 +76,10 @@ void AddStockTransferController::onInit() {
     toLocationController.setText(stored.toLocation ? stored.toLocation->name.value_or(QString()) : QString());
     for (qsizetype i = 0; i < stored.itemLines.size(); ++i) {
         const ItemLine& line = stored.itemLines.at(i);
-        addProductHandlerForEdit(line.product ? *line.product : ProductModel{}, line.variationId ? *line.variationId : ProductVariationModel{},
-                                 line.quantity.value_or(0), line.unitMrp.value_or(0), line.unitPrice.value_or(0), line.unitPriceExcTax.value_or(0));
+        addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
+                                 line.variationId ? *line.variationId : ProductVariationModel{},
+                                 line.quantity.value_or(0), line.unitMrp.value_or(0), line.unitPrice.value_or(0),
+                                 line.unitPriceExcTax.value_or(0));
         // Every stored line comes back, with its receiving batch, even one whose records are missing.
         entryProduct = line.product ? *line.product : ProductModel{};
         entryVariation = line.variationId ? *line.variationId : ProductVariationModel{};
@@ -127,7 +143,8 @@ void AddStockTransferController::addProductHandler(const ProductModel& product, 
     entryLine.set(QStringLiteral("lineTotal"), transferMoneyText(cost + tax));
 }
 
-void AddStockTransferController::addProductHandlerForEdit(const ProductModel& product, const ProductVariationModel& batch, double quantity,
+void AddStockTransferController::addProductHandlerForEdit(const ProductModel& product,
+                                                          const ProductVariationModel& batch, double quantity,
                                                           double unitMrp, double unitPrice, double cost) {
     entryProduct = product;
     entryVariation = batch;
@@ -190,14 +207,17 @@ bool AddStockTransferController::confirmAddProductHandler(const QString& toVaria
     return true;
 }
 
-void AddStockTransferController::productDependencyAddHandler() { lineFields.append(entryLine.snapshot()); }
+void AddStockTransferController::productDependencyAddHandler() {
+    lineFields.append(entryLine.snapshot());
+}
 
 void AddStockTransferController::resetStaticProductLine() {
     entryProduct.reset();
     entryVariation.reset();
     entryLine.set(QStringLiteral("sku"), QString());
     entryLine.set(QStringLiteral("productName"), QString());
-    for (const char* key : {"quantity", "unitCostBeforeTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
+    for (const char* key :
+         {"quantity", "unitCostBeforeTax", "lineTotal", "unitMrp", "unitPrice", "unitPriceIncTax", "itemTax"})
         entryLine.set(QString::fromLatin1(key), QStringLiteral("0"));
 }
 
@@ -214,17 +234,21 @@ void AddStockTransferController::removeProduct(int index) {
     itemLines.removeAt(index);
 }
 
-void AddStockTransferController::productDependencyRemoveHandler(int index) { lineFields.removeAt(index); }
+void AddStockTransferController::productDependencyRemoveHandler(int index) {
+    lineFields.removeAt(index);
+}
 
 double AddStockTransferController::totalTax() const {
     double sum = 0;
-    for (int i = 0; i < lineFields.size(); ++i) sum += readDecimalText(lineFields.value(QStringLiteral("itemTax"), i)).value_or(0);
+    for (int i = 0; i < lineFields.size(); ++i)
+        sum += readDecimalText(lineFields.value(QStringLiteral("itemTax"), i)).value_or(0);
     return sum;
 }
 
 double AddStockTransferController::grandTotal() const {
     double sum = 0;
-    for (int i = 0; i < lineFields.size(); ++i) sum += readDecimalText(lineFields.value(QStringLiteral("lineTotal"), i)).value_or(0);
+    for (int i = 0; i < lineFields.size(); ++i)
+        sum += readDecimalText(lineFields.value(QStringLiteral("lineTotal"), i)).value_or(0);
     return sum;
 }
 
@@ -244,13 +268,16 @@ AddStockTransferController::Built AddStockTransferController::buildTransfer() co
     t.date = QDateTime(day, QTime(0, 0));
     t.staffNote = narrationController.text();
     for (qsizetype i = 0; i < itemLines.size(); ++i) {
-        auto number = [&](const char* key) { return readDecimalText(lineFields.value(QString::fromLatin1(key), int(i))).value_or(0); };
+        auto number = [&](const char* key) {
+            return readDecimalText(lineFields.value(QString::fromLatin1(key), int(i))).value_or(0);
+        };
         const double q = number("quantity");
         const ItemLine& stored = itemLines.at(i);
         // A line of no quantity has no tax per unit (its tax divides by it): it is refused by name.
         if (q == 0) {
             const QString name = stored.product ? stored.product->name.value_or(QString()) : QString();
-            return {std::nullopt, QStringLiteral("Line %1 (%2) has no quantity: enter one or remove the line").arg(i + 1).arg(name)};
+            return {std::nullopt,
+                    QStringLiteral("Line %1 (%2) has no quantity: enter one or remove the line").arg(i + 1).arg(name)};
         }
         ItemLine line;
         line.product = stored.product;
@@ -277,10 +304,12 @@ QCoro::Task<> AddStockTransferController::saveHandler() {
     }
     const bool editing = isEdit.value();
     const PageWatch page;  // the form closes only while it is still the one shown
-    const bool ok = editing ? co_await MasterServices::updateStockTransfer(*built.transfer) : co_await MasterServices::newStockTransfer(*built.transfer);
+    const bool ok = editing ? co_await MasterServices::updateStockTransfer(*built.transfer)
+                            : co_await MasterServices::newStockTransfer(*built.transfer);
     if (!self || !ok) co_return;
     if (page.stillShown() && closeForm) closeForm();
-    snackbarV2(AlertType::success, editing ? QStringLiteral("Stock Transfer Updated successfully") : QStringLiteral("Stock Transfer Added successfully"));
+    snackbarV2(AlertType::success, editing ? QStringLiteral("Stock Transfer Updated successfully")
+                                           : QStringLiteral("Stock Transfer Added successfully"));
 }
 
 }  // namespace kemora

@@ -45,7 +45,8 @@ public:
     std::optional<ProductVariationModel> entryVariation;
     Rx<int> totalsSignal{0};  // bumped when a line's figures change, so the foot redraws
 
-    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel, QList<ProductVariationModel>)>
+    static inline std::function<QCoro::Task<std::optional<ProductVariationModel>>(ProductModel,
+                                                                                  QList<ProductVariationModel>)>
         chooseBatch;
     // Closes the form's page (the module's routes fill it; tests record it).
     static inline std::function<void()> closeForm;
@@ -63,8 +64,8 @@ public:
     void selectProductHandler(const ProductModel& product);
     QCoro::Task<> selectVariationHandler(ProductModel product);
     void addProductHandler(const ProductModel& product, const ProductVariationModel& batch);
-    void addProductHandlerForEdit(const ProductModel& product, const ProductVariationModel& batch, double quantity, double unitMrp,
-                                  double unitPrice, double cost);
+    void addProductHandlerForEdit(const ProductModel& product, const ProductVariationModel& batch, double quantity,
+                                  double unitMrp, double unitPrice, double cost);
     // The entry row (true) or line `index`: its line total and tax from quantity, cost and the
     // product's rate.
     void subTotalAmountHandler(bool isEntryRow, int index = 0);

@@ -36,8 +36,15 @@ QList<GridColumn> stockTransferColumns() {
         };
         return c;
     };
-    QList<GridColumn> columns{stockListIdColumn(), stockListNumberColumn("S.No", 10), date, percentColumn("voucherNo", "Voucher No", K::text, 20), from, to,
-                              figure("qty", "Qty"), figure("amount", "Amount"), stockListActionColumn(25)};
+    QList<GridColumn> columns{stockListIdColumn(),
+                              stockListNumberColumn("S.No", 10),
+                              date,
+                              percentColumn("voucherNo", "Voucher No", K::text, 20),
+                              from,
+                              to,
+                              figure("qty", "Qty"),
+                              figure("amount", "Amount"),
+                              stockListActionColumn(25)};
     // The shares kept, scaled so the whole grid fits the window.
     fitPercentWidths(columns, 92);
     return columns;
@@ -45,16 +52,17 @@ QList<GridColumn> stockTransferColumns() {
 
 GridRow stockTransferRow(const QList<GridColumn>& columns, const StockTransferModel& t, int position) {
     const QString id = t.id.value_or(QString());
-    return makeRow(columns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
-                    {QStringLiteral("voucherNo"), t.voucherNo.value_or(QString())},
-                    {QStringLiteral("from"), t.location ? t.location->name.value_or(QString()) : QString()},
-                    {QStringLiteral("to"), t.toLocation ? t.toLocation->name.value_or(QString()) : QString()},
-                    {QStringLiteral("qty"), t.itemLines.isEmpty() ? QVariant() : QVariant(transferQuantity(t))},
-                    {QStringLiteral("amount"), t.finalTotal ? QVariant(*t.finalTotal) : QVariant()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        columns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("date"), t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString()},
+         {QStringLiteral("voucherNo"), t.voucherNo.value_or(QString())},
+         {QStringLiteral("from"), t.location ? t.location->name.value_or(QString()) : QString()},
+         {QStringLiteral("to"), t.toLocation ? t.toLocation->name.value_or(QString()) : QString()},
+         {QStringLiteral("qty"), t.itemLines.isEmpty() ? QVariant() : QVariant(transferQuantity(t))},
+         {QStringLiteral("amount"), t.finalTotal ? QVariant(*t.finalTotal) : QVariant()},
+         {QStringLiteral("action"), QString()}});
 }
 
 StockTransferController::StockTransferController(QObject* parent) : Controller(parent) {}
@@ -65,7 +73,9 @@ void StockTransferController::onInit() {
     fire(getData());
 }
 
-void StockTransferController::getTableHead() { grid.tableColumns = stockTransferColumns(); }
+void StockTransferController::getTableHead() {
+    grid.tableColumns = stockTransferColumns();
+}
 
 QCoro::Task<> StockTransferController::getData() {
     QPointer<StockTransferController> self(this);
@@ -76,7 +86,6 @@ QCoro::Task<> StockTransferController::getData() {
     if (list) stockTransfers.assign(*list);
     tableLoading.set(false);
 }
-
 
 const StockTransferModel* StockTransferController::transfer(const QString& id) const {
     for (const StockTransferModel& t : stockTransfers)
@@ -91,7 +100,8 @@ void StockTransferController::edit(const QString& id) {
 
 void StockTransferController::deleteHandler(const QString& id) {
     if (!DocumentActions::permitted(QStringLiteral("Delete Stock Transfer"))) return;
-    DocumentActions::guardAndAskToRemove(this, [this, id] { return deleteNow(id); }, true);
+    DocumentActions::guardAndAskToRemove(
+        this, [this, id] { return deleteNow(id); }, true);
 }
 
 QCoro::Task<bool> StockTransferController::deleteNow(QString id) {

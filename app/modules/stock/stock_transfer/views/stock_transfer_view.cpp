@@ -3,13 +3,13 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/form_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/widgets/back_control.h"
 #include "app/modules/stock/kit/widgets/stock_list_parts.h"
 #include "app/modules/stock/stock_transfer/bindings/stock_transfer_binding.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/back_control.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -61,14 +61,18 @@ void paintTransferActions(QPainter& p, const QRect& cell, const QVariant&, const
 
 QWidget* transferBar(StockTransferController* c, bool large) {
     QPointer<StockTransferController> self(c);
-    stock_kit::ListBarOptions o{.title = QStringLiteral("Stock Transfers"), .refresh = [self] { if (self) fire(self->getData()); }};
+    stock_kit::ListBarOptions o{.title = QStringLiteral("Stock Transfers"), .refresh = [self] {
+                                    if (self) fire(self->getData());
+                                }};
     if (large) {
         o.grid = &c->grid;
         o.controller = c;
         o.exportTitle = kTransferTitle;
         o.excelTotals = {QStringLiteral("qty"), QStringLiteral("amount")};
         o.addTitle = QStringLiteral("Add");
-        o.add = [] { if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt); };
+        o.add = [] {
+            if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt);
+        };
     }
     auto* bar = stock_kit::listBar(backControl(), o);
     auto* holder = new QWidget;
@@ -89,12 +93,19 @@ QWidget* transferLargeView() {
         if (col.key == u"action") col.painter = paintTransferActions;
     // The records, shown through one model for the view's life; each row numbered by its place.
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto* rows = recordRows(columns, c->stockTransfers, [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) { return stockTransferRow(cols, r, int(i) + 1); }, view);
-    auto* list = new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
+    auto* rows = recordRows(
+        columns, c->stockTransfers,
+        [](const QList<GridColumn>& cols, const StockTransferModel& r, qsizetype i) {
+            return stockTransferRow(cols, r, int(i) + 1);
+        },
+        view);
+    auto* list =
+        new ListGrid(c->grid, {.variant = ListGridVariant::localPaging, .grid = {.filterRow = true}, .rows = rows});
     list->setObjectName(QStringLiteral("StockTransferTable"));
     QPointer<StockTransferController> self(c);
     stock_kit::watchEditDeleteRounds(
-        list, c, &c->grid, [self](const QString& id) { self->edit(id); }, [self](const QString& id) { self->deleteHandler(id); });
+        list, c, &c->grid, [self](const QString& id) { self->edit(id); },
+        [self](const QString& id) { self->deleteHandler(id); });
     column->addWidget(list, 1);
     return view;
 }
@@ -103,12 +114,14 @@ QWidget* transferCard(StockTransferController* c, int index) {
     const StockTransferModel& t = c->stockTransfers.at(index);
     auto* card = new QFrame;
     card->setObjectName(QStringLiteral("transferCard"));
-    card->setStyleSheet(QStringLiteral("#transferCard { border: 1px solid rgba(128,128,128,70); border-radius: 10px; }"));
+    card->setStyleSheet(
+        QStringLiteral("#transferCard { border: 1px solid rgba(128,128,128,70); border-radius: 10px; }"));
     auto* column = new QVBoxLayout(card);
-    const QStringList lines = transferCardLines(t.voucherNo.value_or(QString()), t.location ? t.location->name.value_or(QString()) : QString(),
-                                                t.toLocation ? t.toLocation->name.value_or(QString()) : QString(),
-                                                t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
-                                                transferQuantity(t), transferCurrencySymbol(), t.finalTotal.value_or(0));
+    const QStringList lines = transferCardLines(
+        t.voucherNo.value_or(QString()), t.location ? t.location->name.value_or(QString()) : QString(),
+        t.toLocation ? t.toLocation->name.value_or(QString()) : QString(),
+        t.date ? t.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), transferQuantity(t),
+        transferCurrencySymbol(), t.finalTotal.value_or(0));
     for (int i = 0; i < lines.size(); ++i) {
         auto* label = new QLabel(lines.at(i));
         label->setObjectName(QStringLiteral("transferCardLine"));
@@ -121,7 +134,8 @@ QWidget* transferCard(StockTransferController* c, int index) {
         auto* row = new QHBoxLayout;
         row->setSpacing(2);
         auto* icon = new QLabel;
-        icon->setPixmap(iconPixmap(IconKind::calendar, card->palette().color(QPalette::WindowText), 14, card->devicePixelRatioF()));
+        icon->setPixmap(
+            iconPixmap(IconKind::calendar, card->palette().color(QPalette::WindowText), 14, card->devicePixelRatioF()));
         row->addWidget(icon);
         row->addWidget(label, 1);
         column->addLayout(row);
@@ -138,8 +152,10 @@ QWidget* transferCard(StockTransferController* c, int index) {
                              .arg(edit ? ThemeHelper::primaryColor().name() : stock_kit::deleteRoundColor().name()));
         QObject::connect(b, &QPushButton::clicked, card, [self, id, edit] {
             if (!self) return;
-            if (edit) self->edit(id);
-            else self->deleteHandler(id);
+            if (edit)
+                self->edit(id);
+            else
+                self->deleteHandler(id);
         });
         buttons->addWidget(b);
     }
@@ -173,12 +189,16 @@ QWidget* transferSmallView() {
     fab->setObjectName(QStringLiteral("newStockTransfer"));
     fab->setToolTip(QStringLiteral("New Stock Transfer"));
     fab->setFixedSize(56, 56);
-    fab->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 28px; font-size: 26px; }")
-                           .arg(ThemeHelper::primaryColor().name()));
+    fab->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; border-radius: 28px; font-size: 26px; }")
+            .arg(ThemeHelper::primaryColor().name()));
     QObject::connect(fab, &QPushButton::clicked, view, [] {
         if (StockTransferController::openForm) StockTransferController::openForm(std::nullopt);
     });
-    auto place = [view, fab] { fab->move(view->width() - 76, view->height() - 76); fab->raise(); };
+    auto place = [view, fab] {
+        fab->move(view->width() - 76, view->height() - 76);
+        fab->raise();
+    };
     QTimer::singleShot(0, fab, place);
     struct Placer : QObject {
         std::function<void()> f;
@@ -196,8 +216,8 @@ QWidget* transferSmallView() {
 
 }  // namespace
 
-QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date, double qty,
-                              const QString& currency, double amount) {
+QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date,
+                              double qty, const QString& currency, double amount) {
     return {QStringLiteral("Voucher No: ") + voucherNo,
             QStringLiteral("From: ") + from,
             QStringLiteral("To:") + to,
@@ -228,7 +248,8 @@ AddStockTransferView::AddStockTransferView(QVariant arguments, QWidget* parent) 
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new QWidget;
     buildForm(page);
-    layout->addWidget(new PermissionCheckerView(AddStockTransferController::getPermissions(m_c->isEdit.value()), page, true));
+    layout->addWidget(
+        new PermissionCheckerView(AddStockTransferController::getPermissions(m_c->isEdit.value()), page, true));
 }
 
 AddStockTransferView::~AddStockTransferView() {
@@ -250,12 +271,16 @@ void AddStockTransferView::buildForm(QWidget* page) {
     auto* header = new QGridLayout;
     header->setContentsMargins(12, 0, 12, 8);
     header->setHorizontalSpacing(12);
-    auto* date = stock_kit::formDateField(this, QStringLiteral("transferDate"), &c->dateController, &c->dateFocusNode, c, &c->voucherNoFocusNode);
-    auto* number = stock_kit::formTextField(this, QStringLiteral("transferVoucherNo"), &c->voucherNoController, &c->voucherNoFocusNode);
+    auto* date = stock_kit::formDateField(this, QStringLiteral("transferDate"), &c->dateController, &c->dateFocusNode,
+                                          c, &c->voucherNoFocusNode);
+    auto* number = stock_kit::formTextField(this, QStringLiteral("transferVoucherNo"), &c->voucherNoController,
+                                            &c->voucherNoFocusNode);
     number->setPlaceholderText(QStringLiteral("auto"));
-    auto* narration = stock_kit::formTextField(this, QStringLiteral("transferNarration"), &c->narrationController, &c->narrationFocusNode);
+    auto* narration = stock_kit::formTextField(this, QStringLiteral("transferNarration"), &c->narrationController,
+                                               &c->narrationFocusNode);
     narration->setPlaceholderText(QStringLiteral("optional"));
-    auto* from = LocationDropDownSearch({.controller = &c->fromLocationController, .focusNode = &c->fromLocationFocusNode,
+    auto* from = LocationDropDownSearch({.controller = &c->fromLocationController,
+                                         .focusNode = &c->fromLocationFocusNode,
                                          .nextFocusNode = &c->toLocationFocusNode},
                                         [self](const LocationModel& l) {
                                             if (self) self->setFrom(l);
@@ -306,7 +331,8 @@ void AddStockTransferView::buildForm(QWidget* page) {
     auto redraw = [self, count, final] {
         if (!self) return;
         count->setText(QStringLiteral("Total Items : %1").arg(self->itemLines.size()));
-        final->setText(QStringLiteral("Final: ") + transferCurrencySymbol() + QString::number(self->grandTotal(), 'f', 2));
+        final->setText(QStringLiteral("Final: ") + transferCurrencySymbol() +
+                       QString::number(self->grandTotal(), 'f', 2));
     };
     c->itemLines.subscribe(count, redraw);
     c->totalsSignal.subscribe(count, redraw);
@@ -315,8 +341,8 @@ void AddStockTransferView::buildForm(QWidget* page) {
     foot->addSpacing(24);
     foot->addWidget(final);
     foot->addStretch(1);
-    auto* save = stock_kit::formSaveButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"), small ? QSize(150, 70) : QSize(200, 45),
-                                           c->isSaving);
+    auto* save = stock_kit::formSaveButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"),
+                                           small ? QSize(150, 70) : QSize(200, 45), c->isSaving);
     connect(save, &QPushButton::clicked, page, [self] {
         if (self) fire(self->saveHandler());
     });
@@ -327,9 +353,10 @@ void AddStockTransferView::buildForm(QWidget* page) {
     });
 }
 
-QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
-                                      const QString& hint, bool editable) {
-    QLineEdit* edit = stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
+QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index, const QString& key,
+                                      const QString& focusKey, const QString& hint, bool editable) {
+    QLineEdit* edit =
+        stock_kit::lineCell(this, m_c->entryLine, m_c->lineFields, entry, index, key, focusKey, hint, editable);
     TextController* text = entry ? &m_c->entryLine.text(key) : &m_c->lineFields.text(key, index);
     if (editable && key != QLatin1String("sku")) {
         stock_kit::keepDecimalTyping(edit, text, nullptr, {});
@@ -346,8 +373,9 @@ QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index
 
 void AddStockTransferView::rebuildLines() {
     if (!m_c) return;
-    m_grid = stock_kit::resetLinesGrid(m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")},
-                                       {1, 2, 4, 2, 2, 2, 2, 2});
+    m_grid = stock_kit::resetLinesGrid(
+        m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")},
+        {1, 2, 4, 2, 2, 2, 2, 2});
     QPointer<AddStockTransferController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {
@@ -358,26 +386,40 @@ void AddStockTransferView::rebuildLines() {
         m_grid->addWidget(sn, row, 0);
         cell(row, 1, entry, i, QStringLiteral("sku"), QStringLiteral("skuFocusNode"), QStringLiteral("SKU"), true);
         const PickerBinding binding =
-            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productName"), QStringLiteral("productFocusNode"));
+            stock_kit::linePicker(m_c->entryLine, m_c->lineFields, entry, i, QStringLiteral("productName"),
+                                  QStringLiteral("productFocusNode"));
         auto* product = ProductDropDownSearch(binding, [c, entry, i](const ProductModel& p) {
             if (!c) return;
-            if (entry) c->selectProductHandler(p);
-            else c->editProduct(i, p);
-            if (entry) c->entryLine.focus(QStringLiteral("qtyFocusNode")).requestFocus();
-            else c->lineFields.focus(QStringLiteral("qtyFocusNode"), i).requestFocus();
+            if (entry)
+                c->selectProductHandler(p);
+            else
+                c->editProduct(i, p);
+            if (entry)
+                c->entryLine.focus(QStringLiteral("qtyFocusNode")).requestFocus();
+            else
+                c->lineFields.focus(QStringLiteral("qtyFocusNode"), i).requestFocus();
         });
         product->setObjectName(QStringLiteral("%1_product").arg(entry ? QStringLiteral("entry") : QString::number(i)));
         m_grid->addWidget(product, row, 2);
         // Enter works the line out and moves on; after the unit cost, to the next line's SKU 200 ms later.
-        QLineEdit* qty = cell(row, 3, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"), QStringLiteral("1"), true);
-        QLineEdit* mrp = cell(row, 4, entry, i, QStringLiteral("unitMrp"), QStringLiteral("unitMrpFocusNode"), QStringLiteral("0"), true);
-        QLineEdit* cost = cell(row, 5, entry, i, QStringLiteral("unitCostBeforeTax"), QStringLiteral("unitCostFocusNode"), QStringLiteral("0"), true);
+        QLineEdit* qty = cell(row, 3, entry, i, QStringLiteral("quantity"), QStringLiteral("qtyFocusNode"),
+                              QStringLiteral("1"), true);
+        QLineEdit* mrp = cell(row, 4, entry, i, QStringLiteral("unitMrp"), QStringLiteral("unitMrpFocusNode"),
+                              QStringLiteral("0"), true);
+        QLineEdit* cost = cell(row, 5, entry, i, QStringLiteral("unitCostBeforeTax"),
+                               QStringLiteral("unitCostFocusNode"), QStringLiteral("0"), true);
         cell(row, 6, entry, i, QStringLiteral("lineTotal"), QString(), QStringLiteral("0"), false);
         auto workOut = [c, entry, i] {
             if (c) c->subTotalAmountHandler(entry, entry ? 0 : i);
         };
-        connect(qty, &QLineEdit::returnPressed, this, [this, workOut] { workOut(); focusNextChild(); });
-        connect(mrp, &QLineEdit::returnPressed, this, [this, workOut] { workOut(); focusNextChild(); });
+        connect(qty, &QLineEdit::returnPressed, this, [this, workOut] {
+            workOut();
+            focusNextChild();
+        });
+        connect(mrp, &QLineEdit::returnPressed, this, [this, workOut] {
+            workOut();
+            focusNextChild();
+        });
         connect(cost, &QLineEdit::returnPressed, this, [this, c, entry, i, workOut] {
             workOut();
             if (entry) {
@@ -387,15 +429,19 @@ void AddStockTransferView::rebuildLines() {
             if (QWidget* f = window()->focusWidget()) f->clearFocus();
             QTimer::singleShot(timing::scaled(200), c, [c, i] {
                 if (!c) return;
-                if (i + 1 < c->lineFields.size()) c->lineFields.focus(QStringLiteral("skuFocusNode"), i + 1).requestFocus();
-                else c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
+                if (i + 1 < c->lineFields.size())
+                    c->lineFields.focus(QStringLiteral("skuFocusNode"), i + 1).requestFocus();
+                else
+                    c->entryLine.focus(QStringLiteral("skuFocusNode")).requestFocus();
             });
         });
         auto* action = stock_kit::lineActionButton(entry, i);
         connect(action, &QPushButton::clicked, this, [c, entry, i] {
             if (!c) return;
-            if (entry) c->confirmAddProductHandler();
-            else c->removeProduct(i);
+            if (entry)
+                c->confirmAddProductHandler();
+            else
+                c->removeProduct(i);
         });
         m_grid->addWidget(action, row, 7, Qt::AlignCenter);
     }

@@ -25,8 +25,8 @@ public:
 };
 
 // The lines of one transfer's card: voucher number, places, date, quantity and amount.
-QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date, double qty,
-                              const QString& currency, double amount);
+QStringList transferCardLines(const QString& voucherNo, const QString& from, const QString& to, const QString& date,
+                              double qty, const QString& currency, double amount);
 
 // "Add Stock Transfer" or "Edit Stock Transfer": opened with [true, the transfer] to edit.
 class AddStockTransferView : public stock_kit::LinesFormPage {
@@ -39,7 +39,8 @@ public:
 private:
     void buildForm(QWidget* page);
     void rebuildLines();
-    QLineEdit* cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey, const QString& hint, bool editable);
+    QLineEdit* cell(int row, int column, bool entry, int index, const QString& key, const QString& focusKey,
+                    const QString& hint, bool editable);
     QPointer<AddStockTransferController> m_c;
     QWidget* m_lines = nullptr;
     QGridLayout* m_grid = nullptr;

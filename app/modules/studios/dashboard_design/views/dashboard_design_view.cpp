@@ -59,7 +59,8 @@ private:
 // A tile that shows a layout's cells as green boxes in their shares.
 class LayoutTile : public QAbstractButton {
 public:
-    LayoutTile(const QString& key, QWidget* parent) : QAbstractButton(parent), m_cells(dashboard_design_model::rowLayoutCells(key)) {
+    LayoutTile(const QString& key, QWidget* parent)
+        : QAbstractButton(parent), m_cells(dashboard_design_model::rowLayoutCells(key)) {
         setFixedSize(200, 80);
         setObjectName(QStringLiteral("layoutTile_") + key);
         setCursor(Qt::PointingHandCursor);
@@ -90,8 +91,10 @@ class ElementTile : public QAbstractButton {
 public:
     ElementTile(const QString& key, QSize size, QWidget* parent) : QAbstractButton(parent), m_color(elementColor(key)) {
         setObjectName(QStringLiteral("elementTile_") + key);
-        if (size.isValid()) setFixedSize(size);
-        else setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        if (size.isValid())
+            setFixedSize(size);
+        else
+            setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         setMinimumSize(20, 20);
         setCursor(Qt::PointingHandCursor);
     }
@@ -124,11 +127,12 @@ QWidget* tileGrid(const QList<QWidget*>& tiles, int perRow, int gap, QWidget* pa
     return w;
 }
 
-QWidget* cellView(DashboardDesignController* c, const DashboardWidgetModel& cell, const DashboardCellPath& path, QWidget* parent);
+QWidget* cellView(DashboardDesignController* c, const DashboardWidgetModel& cell, const DashboardCellPath& path,
+                  QWidget* parent);
 
 // The cells of a row or of a laid-out cell, side by side in their shares, 10 apart.
-QWidget* cellsView(DashboardDesignController* c, const QList<DashboardWidgetModel>& cells, const DashboardCellPath& path,
-                   QWidget* parent) {
+QWidget* cellsView(DashboardDesignController* c, const QList<DashboardWidgetModel>& cells,
+                   const DashboardCellPath& path, QWidget* parent) {
     auto* w = new QWidget(parent);
     w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     auto* h = new QHBoxLayout(w);
@@ -139,7 +143,8 @@ QWidget* cellsView(DashboardDesignController* c, const QList<DashboardWidgetMode
     return w;
 }
 
-QWidget* cellView(DashboardDesignController* c, const DashboardWidgetModel& cell, const DashboardCellPath& path, QWidget* parent) {
+QWidget* cellView(DashboardDesignController* c, const DashboardWidgetModel& cell, const DashboardCellPath& path,
+                  QWidget* parent) {
     const QString name = QStringLiteral("cell_") + [&] {
         QStringList parts;
         for (int i : path) parts << QString::number(i);
@@ -232,88 +237,96 @@ void showAddLayoutDialog(DashboardDesignController* controller) {
     QPointer<DashboardDesignController> c(controller);
     QWidget* w = QApplication::activeWindow();
     const QSize size = w ? w->size() / 2 : QSize(683, 384);
-    CustomDialogue::showDialogue(nullptr, [c]() -> QWidget* {
-        const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
-        auto* scroll = pane.scroll;
-        auto* content = pane.body;
-        auto* v = pane.column;
-        scroll->setObjectName(QStringLiteral("addLayoutDialog"));
-        v->setContentsMargins(20, 20, 20, 20);
-        v->addWidget(new QLabel(QStringLiteral("Add Layout"), content));
-        QList<QWidget*> tiles;
-        for (const QString& key : c ? c->layoutOptions : QStringList()) {
-            auto* tile = new LayoutTile(key, content);
-            QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key] {
-                if (c) c->addLayoutHandler(key, true);
-                closeTop();
-            });
-            tiles.append(tile);
-        }
-        v->addWidget(tileGrid(tiles, 2, 50, content));
-        v->addStretch();
-        scroll->setWidget(content);
-        return scroll;
-    }, {}, size.width(), size.height());
+    CustomDialogue::showDialogue(
+        nullptr,
+        [c]() -> QWidget* {
+            const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+            auto* scroll = pane.scroll;
+            auto* content = pane.body;
+            auto* v = pane.column;
+            scroll->setObjectName(QStringLiteral("addLayoutDialog"));
+            v->setContentsMargins(20, 20, 20, 20);
+            v->addWidget(new QLabel(QStringLiteral("Add Layout"), content));
+            QList<QWidget*> tiles;
+            for (const QString& key : c ? c->layoutOptions : QStringList()) {
+                auto* tile = new LayoutTile(key, content);
+                QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key] {
+                    if (c) c->addLayoutHandler(key, true);
+                    closeTop();
+                });
+                tiles.append(tile);
+            }
+            v->addWidget(tileGrid(tiles, 2, 50, content));
+            v->addStretch();
+            scroll->setWidget(content);
+            return scroll;
+        },
+        {}, size.width(), size.height());
 }
 
 void showWidgetLibrary(DashboardDesignController* controller, QList<int> cell) {
     QPointer<DashboardDesignController> c(controller);
     QWidget* w = QApplication::activeWindow();
     const QSize size = w ? QSize(int(w->width() * 0.8), int(w->height() * 0.7)) : QSize(1000, 500);
-    CustomDialogue::showDialogue(nullptr, [c, cell]() -> QWidget* {
-        const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
-        auto* scroll = pane.scroll;
-        auto* content = pane.body;
-        auto* v = pane.column;
-        scroll->setObjectName(QStringLiteral("widgetLibraryDialog"));
-        v->setContentsMargins(20, 20, 20, 20);
-        v->setSpacing(20);
-        auto* tabs = new QHBoxLayout;
-        tabs->setSpacing(0);
-        const int tab = c ? c->libraryTab.value() : 0;
-        auto* widgets = new MainTabButton(tab == 0, QStringLiteral("Widgets"), {.height = 36, .width = 100, .titleSize = 13, .isFirst = true}, content);
-        widgets->setObjectName(QStringLiteral("libraryTabWidgets"));
-        auto* layouts = new MainTabButton(tab == 1, QStringLiteral("Layout"), {.height = 36, .width = 100, .titleSize = 13, .isLast = true}, content);
-        layouts->setObjectName(QStringLiteral("libraryTabLayout"));
-        tabs->addWidget(widgets);
-        tabs->addWidget(layouts);
-        tabs->addStretch();
-        v->addLayout(tabs);
-        QList<QWidget*> elementTiles, layoutTiles;
-        for (const QString& key : c ? c->elementOptions : QStringList()) {
-            auto* tile = new ElementTile(key, QSize(200, 80), content);
-            QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key, cell] {
-                if (c) c->addWidgetHandler(key, cell);
-                closeTop();
-            });
-            elementTiles.append(tile);
-        }
-        for (const QString& key : c ? c->layoutOptions : QStringList()) {
-            auto* tile = new LayoutTile(key, content);
-            QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key, cell] {
-                if (c) c->addLayoutHandler(key, false, cell);
-                closeTop();
-            });
-            layoutTiles.append(tile);
-        }
-        QWidget* elementGrid = tileGrid(elementTiles, 4, 50, content);
-        QWidget* layoutGrid = tileGrid(layoutTiles, 4, 50, content);
-        v->addWidget(elementGrid);
-        v->addWidget(layoutGrid);
-        v->addStretch();
-        auto show = [=](int index) {
-            if (c) c->libraryTab.set(index);
-            widgets->setSelected(index == 0);
-            layouts->setSelected(index == 1);
-            elementGrid->setVisible(index == 0);
-            layoutGrid->setVisible(index == 1);
-        };
-        show(tab);
-        QObject::connect(widgets, &QAbstractButton::clicked, widgets, [show] { show(0); });
-        QObject::connect(layouts, &QAbstractButton::clicked, layouts, [show] { show(1); });
-        scroll->setWidget(content);
-        return scroll;
-    }, {}, size.width(), size.height());
+    CustomDialogue::showDialogue(
+        nullptr,
+        [c, cell]() -> QWidget* {
+            const ScrollingColumn pane = scrollingColumnToFill({.bodyUnderScroll = true});
+            auto* scroll = pane.scroll;
+            auto* content = pane.body;
+            auto* v = pane.column;
+            scroll->setObjectName(QStringLiteral("widgetLibraryDialog"));
+            v->setContentsMargins(20, 20, 20, 20);
+            v->setSpacing(20);
+            auto* tabs = new QHBoxLayout;
+            tabs->setSpacing(0);
+            const int tab = c ? c->libraryTab.value() : 0;
+            auto* widgets = new MainTabButton(tab == 0, QStringLiteral("Widgets"),
+                                              {.height = 36, .width = 100, .titleSize = 13, .isFirst = true}, content);
+            widgets->setObjectName(QStringLiteral("libraryTabWidgets"));
+            auto* layouts = new MainTabButton(tab == 1, QStringLiteral("Layout"),
+                                              {.height = 36, .width = 100, .titleSize = 13, .isLast = true}, content);
+            layouts->setObjectName(QStringLiteral("libraryTabLayout"));
+            tabs->addWidget(widgets);
+            tabs->addWidget(layouts);
+            tabs->addStretch();
+            v->addLayout(tabs);
+            QList<QWidget*> elementTiles, layoutTiles;
+            for (const QString& key : c ? c->elementOptions : QStringList()) {
+                auto* tile = new ElementTile(key, QSize(200, 80), content);
+                QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key, cell] {
+                    if (c) c->addWidgetHandler(key, cell);
+                    closeTop();
+                });
+                elementTiles.append(tile);
+            }
+            for (const QString& key : c ? c->layoutOptions : QStringList()) {
+                auto* tile = new LayoutTile(key, content);
+                QObject::connect(tile, &QAbstractButton::clicked, tile, [c, key, cell] {
+                    if (c) c->addLayoutHandler(key, false, cell);
+                    closeTop();
+                });
+                layoutTiles.append(tile);
+            }
+            QWidget* elementGrid = tileGrid(elementTiles, 4, 50, content);
+            QWidget* layoutGrid = tileGrid(layoutTiles, 4, 50, content);
+            v->addWidget(elementGrid);
+            v->addWidget(layoutGrid);
+            v->addStretch();
+            auto show = [=](int index) {
+                if (c) c->libraryTab.set(index);
+                widgets->setSelected(index == 0);
+                layouts->setSelected(index == 1);
+                elementGrid->setVisible(index == 0);
+                layoutGrid->setVisible(index == 1);
+            };
+            show(tab);
+            QObject::connect(widgets, &QAbstractButton::clicked, widgets, [show] { show(0); });
+            QObject::connect(layouts, &QAbstractButton::clicked, layouts, [show] { show(1); });
+            scroll->setWidget(content);
+            return scroll;
+        },
+        {}, size.width(), size.height());
 }
 
 }  // namespace kemora::dashboard_design

@@ -3,12 +3,11 @@
 #include "app/data/api/services/design_studio_service.h"
 #include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/helpers/template_helper/template_nodes.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/helper/open_groups.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/helper/studio_tree.h"
-#include "app/templates/get_template.h"
-#include "app/templates/invoice_pos_helper.h"
-#include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/save_in_flight.h"
 #include "app/platform/timing.h"
@@ -17,12 +16,13 @@
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
 #include "app/session/template_session.h"
-#include "app/helpers/theme_helper.h"
+#include "app/templates/get_template.h"
+#include "app/templates/invoice_pos_helper.h"
 
+#include <QCoro/QCoroTimer>
 #include <QJsonDocument>
 #include <QPointer>
 #include <QTimer>
-#include <QCoro/QCoroTimer>
 
 namespace kemora {
 
@@ -43,10 +43,13 @@ TemplateModel newTemplate() {
 TemplateHelper::TemplateData sampleOf(const QVariant& v) {
     if (v.canConvert<sale_model::SaleModel>() && v.metaType() == QMetaType::fromType<sale_model::SaleModel>())
         return v.value<sale_model::SaleModel>();
-    if (v.metaType() == QMetaType::fromType<purchase_model::PurchaseModel>()) return v.value<purchase_model::PurchaseModel>();
-    if (v.metaType() == QMetaType::fromType<voucher_model::VoucherModel>()) return v.value<voucher_model::VoucherModel>();
+    if (v.metaType() == QMetaType::fromType<purchase_model::PurchaseModel>())
+        return v.value<purchase_model::PurchaseModel>();
+    if (v.metaType() == QMetaType::fromType<voucher_model::VoucherModel>())
+        return v.value<voucher_model::VoucherModel>();
     if (v.metaType() == QMetaType::fromType<order_model::KotModel>()) return v.value<order_model::KotModel>();
-    if (v.metaType() == QMetaType::fromType<job_sheet_model::JobSheetModel>()) return v.value<job_sheet_model::JobSheetModel>();
+    if (v.metaType() == QMetaType::fromType<job_sheet_model::JobSheetModel>())
+        return v.value<job_sheet_model::JobSheetModel>();
     if (v.metaType() == QMetaType::fromType<QList<barcode_item_model::BarcodeItemModel>>())
         return v.value<QList<barcode_item_model::BarcodeItemModel>>();
     if (v.metaType() == QMetaType::fromType<QList<job_sheet_model::BarcodeJobSheetModel>>())
@@ -98,7 +101,9 @@ DesignStudioController::DesignStudioController() : design(newTemplate()) {
 }
 DesignStudioController::~DesignStudioController() = default;
 
-bool DesignStudioController::isReceipt() const { return design_studio::isReceiptType(design.type); }
+bool DesignStudioController::isReceipt() const {
+    return design_studio::isReceiptType(design.type);
+}
 
 void DesignStudioController::onInit() {
     Navigator* nav = Navigator::instance();
@@ -139,7 +144,8 @@ QCoro::Task<> DesignStudioController::getData() {
     if (isReceipt()) {
         const template_values::TemplateDocument document = documentOf(sampleData);
         pos_receipt::ReceiptContext context{s ? templateSessionOf(*s) : template_values::TemplateSession{},
-                                            s ? s->settingsModel.value().logoPath.value_or(QString()) : QString(), {}};
+                                            s ? s->settingsModel.value().logoPath.value_or(QString()) : QString(),
+                                            {}};
         const escpos::EscPosResult r = InvoicePosHelper::getInvoicePosTemplate(design, document, context);
         if (r.ok()) {
             previewError.clear();
@@ -158,8 +164,10 @@ QCoro::Task<> DesignStudioController::getData() {
     if (r.ok() && r.tree) {
         previewError.clear();
         previewTree.set(r.tree);
-        if (selectedTab.value() == 0) pdfBytes.set(r.tree->writePdf().bytes);
-        else pdfBytes.set({});
+        if (selectedTab.value() == 0)
+            pdfBytes.set(r.tree->writePdf().bytes);
+        else
+            pdfBytes.set({});
     } else {
         previewError = r.error;  // the previous preview stays
     }
@@ -240,7 +248,8 @@ void DesignStudioController::deleteWidget(const QString& id) {
 QCoro::Task<> DesignStudioController::confirmRemove(QString id) {
     const TemplateWidgetModelV2* node = findNode(id);
     if (!node) co_return;
-    const QString message = QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
+    const QString message =
+        QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
     QPointer<DesignStudioController> self(this);
     const bool yes = confirm ? co_await confirm(message) : false;
     if (!self || self->isClosed() || !yes) co_return;
@@ -283,7 +292,8 @@ QCoro::Task<> DesignStudioController::addTableHead(QString tableId) {
     selectedWidgetIndex.set(8);
     TemplateWidgetModelV2 head = getWidget();
     QPointer<DesignStudioController> self(this);
-    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
+    const std::optional<QString> title =
+        headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
     if (!self) co_return;
     // However the dialog closed, a later "Add" of the library must not make a stray column.
     selectedWidgetIndex.set(0);
@@ -300,7 +310,8 @@ QCoro::Task<> DesignStudioController::addGroupHeading(QString groupId) {
     selectedWidgetIndex.set(0);
     TemplateWidgetModelV2 node = getWidget();
     QPointer<DesignStudioController> self(this);
-    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new heading")) : std::nullopt;
+    const std::optional<QString> title =
+        headDialog ? co_await headDialog(QStringLiteral("Add new heading")) : std::nullopt;
     if (!self || !title || self->isClosed()) co_return;
     TemplateWidgetModelV2* group = findNode(groupId);
     if (!group) co_return;
@@ -329,8 +340,7 @@ bool DesignStudioController::pasteOptionActive(const TemplateWidgetModelV2& node
 void DesignStudioController::copyWidget(const QString& id) {
     const TemplateWidgetModelV2* node = findNode(id);
     if (!node) return;
-    if (SessionState* s = SessionState::current())
-        s->copiedNode.set({node->toJson(), kGeneration});
+    if (SessionState* s = SessionState::current()) s->copiedNode.set({node->toJson(), kGeneration});
     isPasteable.set(true);
     snackbarV2(AlertType::success, QStringLiteral("Copied"));
 }
@@ -342,7 +352,8 @@ void DesignStudioController::pasteWidget(const QString& parentId) {
     if (copied.node.isEmpty() || copied.generation != kGeneration) return;
     TemplateWidgetModelV2* parent = findNode(parentId);
     if (!parent) return;
-    std::optional<TemplateWidgetModelV2> node = studios_kit::pastedNodeV2(copied.node, copied.generation, &design_studio::generateId);
+    std::optional<TemplateWidgetModelV2> node =
+        studios_kit::pastedNodeV2(copied.node, copied.generation, &design_studio::generateId);
     if (!node) return;
     if (!parent->children) parent->children.emplace();  // an empty one-child kind may hold no list yet
     parent->children->append(std::move(*node));
@@ -358,8 +369,10 @@ QCoro::Task<> DesignStudioController::onPointerDown(bool secondaryButton, QPoint
     QPointer<DesignStudioController> self(this);
     const int choice = co_await contextMenu(globalPos, pasteOptionActive(*node));
     if (!self || self->isClosed()) co_return;
-    if (choice == 1) copyWidget(id);
-    else if (choice == 2) pasteWidget(id);
+    if (choice == 1)
+        copyWidget(id);
+    else if (choice == 2)
+        pasteWidget(id);
 }
 
 void DesignStudioController::dragIndexHandler(const QString& parentId, int oldIndex, int newIndex) {
@@ -374,12 +387,14 @@ QColor DesignStudioController::getWidgetTreeItemColor(const QString& id, const Q
 }
 
 QString DesignStudioController::pickedColourText(const QColor& colour) {
-    return QStringLiteral("0xFF") + QStringLiteral("%1").arg(colour.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0xFF") +
+           QStringLiteral("%1").arg(colour.rgb() & 0xFFFFFFu, 6, 16, QLatin1Char('0')).toUpper();
 }
 
 QCoro::Task<QString> DesignStudioController::showColorPicker(QString current) {
     if (!colorDialog) co_return current;
-    const QColor start = current.isEmpty() ? QColor(0xFFFF0000) : getStringToColor(current).value_or(QColor(0xFFFF0000));
+    const QColor start =
+        current.isEmpty() ? QColor(0xFFFF0000) : getStringToColor(current).value_or(QColor(0xFFFF0000));
     QPointer<DesignStudioController> self(this);
     const std::optional<QColor> picked = co_await colorDialog(start);
     if (!self || !picked) co_return current;
@@ -403,8 +418,10 @@ QCoro::Task<> DesignStudioController::saveButtonHandler() {
     const bool edit = isEdit.value();
     constexpr auto second = template_model::DesignerGeneration::Second;
     // A failure is told once, by the services: the server's reason for a refusal, else the text here.
-    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(design, second, FailText::always(QStringLiteral("Saved Failed")))
-                         : co_await DesignStudioServices::addTemplate(design, second, FailText::always(QStringLiteral("Created Failed")));
+    const bool ok = edit ? co_await DesignStudioServices::saveTemplate(design, second,
+                                                                       FailText::always(QStringLiteral("Saved Failed")))
+                         : co_await DesignStudioServices::addTemplate(
+                               design, second, FailText::always(QStringLiteral("Created Failed")));
     if (!self || self->isClosed()) co_return;
     if (edit) {
         if (ok) m_dirty = false;
@@ -435,8 +452,10 @@ void DesignStudioController::openSettings() {
 void DesignStudioController::closePage() {
     Navigator* nav = Navigator::instance();
     if (!nav) return;
-    if (m_entry) nav->closeEntry(m_entry);
-    else if (nav->currentName() == kDesignStudioRoute) nav->back();
+    if (m_entry)
+        nav->closeEntry(m_entry);
+    else if (nav->currentName() == kDesignStudioRoute)
+        nav->back();
 }
 
 }  // namespace kemora

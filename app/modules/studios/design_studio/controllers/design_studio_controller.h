@@ -46,15 +46,15 @@ public:
     Rx<int> selectedWidgetIndex{0};
     Rx<bool> isEdit{false};
     Rx<bool> isPasteable{false};
-    Rx<int> selectedTab{0};        // 0 "PDF", 1 "Edit"
+    Rx<int> selectedTab{0};  // 0 "PDF", 1 "Edit"
     Rx<bool> isRefreshing{false};
-    Rx<bool> isLoading{true};      // until the first preview has been built
+    Rx<bool> isLoading{true};  // until the first preview has been built
     Rx<bool> isSaving{false};
     Rx<int> colorTick{0};
     Rx<std::shared_ptr<pdf::DocumentTree>> previewTree;  // the engine's laid-out pages
-    Rx<QByteArray> pdfBytes;       // the same pages written, for the "PDF" tab
-    Rx<QByteArray> posBytes;       // a receipt's printer bytes
-    QString previewError;          // the last failed build's message (the previous preview stays)
+    Rx<QByteArray> pdfBytes;                             // the same pages written, for the "PDF" tab
+    Rx<QByteArray> posBytes;                             // a receipt's printer bytes
+    QString previewError;                                // the last failed build's message (the previous preview stays)
     TemplateHelper::TemplateData sampleData;
     QList<TemplateValueModel> valueList;
 

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "app/data/models/template_widget_model_v2.h"
-#include "app/modules/studios/kit/helper/panel_kit.h"
 #include "app/modules/studios/design_studio/widgets/property_host.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
 
 #include <QCoro/QCoroTask>
 #include <optional>

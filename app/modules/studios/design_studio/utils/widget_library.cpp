@@ -9,7 +9,9 @@ namespace kemora::design_studio {
 
 namespace {
 
-QColor argb(quint32 v) { return QColor::fromRgba(v); }
+QColor argb(quint32 v) {
+    return QColor::fromRgba(v);
+}
 
 LibraryTile tile(const char* title, quint32 color, const char* icon, int id) {
     return {QString::fromUtf8(title), argb(color), QString::fromLatin1(icon), id};
@@ -22,7 +24,9 @@ TemplateWidgetModelV2 node(const char* type) {
     return n;
 }
 
-QString s(const char* text) { return QString::fromUtf8(text); }
+QString s(const char* text) {
+    return QString::fromUtf8(text);
+}
 
 TemplateWidgetModelV2 styleNode(const char* type, const char* title) {
     TemplateWidgetModelV2 n = node(type);
@@ -33,8 +37,8 @@ TemplateWidgetModelV2 styleNode(const char* type, const char* title) {
 // The part of a page table's style named by `type`: black text and border on a clear ground, 10 pt,
 // a border and a padding of 1; each part keeps its colours and padding in keys of its own.
 using Text = std::optional<QString> TemplateWidgetModelV2::*;
-TemplateWidgetModelV2 tablePartStyle(const char* type, const char* title, Text textColor, Text borderColor, Text bgColor,
-                                     std::optional<double> TemplateWidgetModelV2::*padding) {
+TemplateWidgetModelV2 tablePartStyle(const char* type, const char* title, Text textColor, Text borderColor,
+                                     Text bgColor, std::optional<double> TemplateWidgetModelV2::*padding) {
     TemplateWidgetModelV2 n = styleNode(type, title);
     n.*textColor = s("0xFF000000");
     n.*borderColor = s("0xFF000000");
@@ -53,8 +57,8 @@ TemplateWidgetModelV2 pageHeaderStyle() {
 
 TemplateWidgetModelV2 pageItemStyle() {
     using M = TemplateWidgetModelV2;
-    TemplateWidgetModelV2 n = tablePartStyle("itemStyle", "Item Style", &M::tableItemTextColor, &M::tableItemBorderColor,
-                                             &M::tableItemBgColor, &M::tableItemPadding);
+    TemplateWidgetModelV2 n = tablePartStyle("itemStyle", "Item Style", &M::tableItemTextColor,
+                                             &M::tableItemBorderColor, &M::tableItemBgColor, &M::tableItemPadding);
     n.textAlign = s("Center");
     n.tableItemColorMode = s("All Row");
     n.tableItemBgColor2 = s("0x00FFFFFF");
@@ -80,13 +84,14 @@ TemplateWidgetModelV2 pageTable(const TemplateModel& templ) {
         double width;
     };
     const bool voucher = templ.type == QLatin1String("Voucher");
-    const QList<Column> columns =
-        voucher ? QList<Column>{{"Title and Narration", "$payee", 5.0}, {"Debit", "$debitAmount", 3.0}, {"Credit", "$creditAmount", 3.0}}
-                : QList<Column>{{"S.NO", "$sNo", 2.0},
-                                {"Description of Goods", "$itemName", 5.0},
-                                {"Quantity", "$quantity", 3.0},
-                                {"Rate", "$unitPrice", 3.0},
-                                {"Amount", "$totalAmount", 2.5}};
+    const QList<Column> columns = voucher ? QList<Column>{{"Title and Narration", "$payee", 5.0},
+                                                          {"Debit", "$debitAmount", 3.0},
+                                                          {"Credit", "$creditAmount", 3.0}}
+                                          : QList<Column>{{"S.NO", "$sNo", 2.0},
+                                                          {"Description of Goods", "$itemName", 5.0},
+                                                          {"Quantity", "$quantity", 3.0},
+                                                          {"Rate", "$unitPrice", 3.0},
+                                                          {"Amount", "$totalAmount", 2.5}};
     table.children.emplace();
     for (const Column& c : columns) {
         TemplateWidgetModelV2 head = node("tbHead");
@@ -142,9 +147,9 @@ TemplateWidgetModelV2 receiptTable() {
         cell.title = QString();
         table.tableFooter->append(cell);
     }
-    table.tableStyles = QList<TemplateWidgetModelV2>{styleNode("headerStyle", "Header Style"),
-                                                     styleNode("itemStyle", "Item Style"),
-                                                     styleNode("footerStyle", "Footer Style")};
+    table.tableStyles =
+        QList<TemplateWidgetModelV2>{styleNode("headerStyle", "Header Style"), styleNode("itemStyle", "Item Style"),
+                                     styleNode("footerStyle", "Footer Style")};
     return table;
 }
 
@@ -215,210 +220,218 @@ bool isReceiptType(const std::optional<QString>& type) {
     return type && (*type == QLatin1String("InvoicePos") || *type == QLatin1String("KotPos"));
 }
 
-QString generateId() { return QUuid::createUuid().toString(QUuid::WithoutBraces).left(8); }
+QString generateId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+}
 
 TemplateWidgetModelV2 getWidget(int kind, TemplateModel& templ) {
     using Children = QList<TemplateWidgetModelV2>;
     switch (kind) {
-    case 0: {
-        TemplateWidgetModelV2 n = node("text");
-        pageText(n);
-        n.textAlign = s("Center");
-        n.isTextSuffix = true;
-        n.textStyle = s("Normal");
-        return n;
-    }
-    case 1: return node("verticalSpace");
-    case 2: return node("horizontalSpace");
-    case 3: {
-        TemplateWidgetModelV2 n = node("container");
-        n.fixed = true;
-        n.height = 50.0;
-        n.width = 50.0;
-        n.borderColor = s("0xFF000000");
-        n.fillColor = s("0x00FFFFFF");
-        n.boarderWidth = 1.0;
-        n.children = Children{};
-        n.leftBorder = n.rightBorder = n.topBorder = n.bottomBorder = true;
-        n.fullWidth = false;
-        return n;
-    }
-    case 4:
-    case 5: {
-        TemplateWidgetModelV2 n = node(kind == 4 ? "row" : "column");
-        n.children = Children{};
-        n.xAlignment = s(kind == 4 ? "Start" : "Center");
-        n.yAlignment = s(kind == 4 ? "Center" : "Start");
-        return n;
-    }
-    case 6: {
-        TemplateWidgetModelV2 n = node("flexible");
-        n.flex = 1;
-        n.fixed = true;
-        n.children = Children{};
-        return n;
-    }
-    case 7: return pageTable(templ);
-    case 8: {
-        TemplateWidgetModelV2 n = node("tbHead");
-        n.width = 1.0;
-        return n;
-    }
-    case 9: {
-        templ.isHsnSummary = true;
-        TemplateWidgetModelV2 n = node("taxTable");
-        n.tableStyles = Children{pageHeaderStyle(), pageItemStyle()};
-        return n;
-    }
-    case 10: {
-        TemplateWidgetModelV2 n = node("qrcode");
-        n.height = 50.0;
-        n.width = 50.0;
-        n.title = s("Kemora");
-        return n;
-    }
-    case 11: return node("image");
-    case 12: {
-        TemplateWidgetModelV2 n = node("icon");
-        n.value = studios_kit::PdfConfig::iconList().first().name;
-        n.height = 100.0;
-        n.width = 100.0;
-        return n;
-    }
-    case 13: {
-        TemplateWidgetModelV2 n = node("barcode");
-        n.title = s("12345678");
-        n.barcodeType = s("Code128");
-        n.height = 50.0;
-        n.width = 100.0;
-        return n;
-    }
-    case 14: {
-        TemplateWidgetModelV2 n = node("horizontalLine");
-        n.width = 4.0;
-        n.height = 2.0;
-        n.color = s("0xFF000000");
-        return n;
-    }
-    case 15: {
-        TemplateWidgetModelV2 n = node("priceCode");
-        pageText(n);
-        n.textAlign = s("Left");
-        return n;
-    }
-    case 16: {
-        TemplateWidgetModelV2 n = node("rotation");
-        n.title = QString();
-        n.angle = 90.0;
-        n.children = Children{};
-        return n;
-    }
-    case 17: {
-        TemplateWidgetModelV2 n = node("gstPercentageBreakup");
-        n.xAlignment = s("Center");
-        n.yAlignment = s("Start");
-        TemplateWidgetModelV2 title = styleNode("titleStyle", "Title Style");
-        textLook(title);
-        title.textStyle = s("Normal");
-        TemplateWidgetModelV2 value = styleNode("valueStyle", "Value Style");
-        textLook(value);
-        value.xAlignment = s("Center");
-        value.yAlignment = s("Start");
-        n.tableStyles = Children{title, value};
-        return n;
-    }
-    case 18: {
-        TemplateWidgetModelV2 n = node("stack");
-        n.children = Children{};
-        n.stackAlignment = s("Center");
-        n.stackXAlignment = 0.0;
-        n.stackYAlignment = 0.0;
-        return n;
-    }
-    case 19: {
-        TemplateWidgetModelV2 n = node("positioned");
-        n.children = Children{};
-        n.positionedBottom = n.positionedLeft = n.positionedRight = n.positionedTop = 0.0;
-        return n;
-    }
-    case 20: {
-        TemplateWidgetModelV2 n = node("opacity");
-        n.children = Children{};
-        n.value = s("0.5");
-        return n;
-    }
-    default: {
-        TemplateWidgetModelV2 n;
-        n.id = generateId();
-        return n;
-    }
+        case 0: {
+            TemplateWidgetModelV2 n = node("text");
+            pageText(n);
+            n.textAlign = s("Center");
+            n.isTextSuffix = true;
+            n.textStyle = s("Normal");
+            return n;
+        }
+        case 1:
+            return node("verticalSpace");
+        case 2:
+            return node("horizontalSpace");
+        case 3: {
+            TemplateWidgetModelV2 n = node("container");
+            n.fixed = true;
+            n.height = 50.0;
+            n.width = 50.0;
+            n.borderColor = s("0xFF000000");
+            n.fillColor = s("0x00FFFFFF");
+            n.boarderWidth = 1.0;
+            n.children = Children{};
+            n.leftBorder = n.rightBorder = n.topBorder = n.bottomBorder = true;
+            n.fullWidth = false;
+            return n;
+        }
+        case 4:
+        case 5: {
+            TemplateWidgetModelV2 n = node(kind == 4 ? "row" : "column");
+            n.children = Children{};
+            n.xAlignment = s(kind == 4 ? "Start" : "Center");
+            n.yAlignment = s(kind == 4 ? "Center" : "Start");
+            return n;
+        }
+        case 6: {
+            TemplateWidgetModelV2 n = node("flexible");
+            n.flex = 1;
+            n.fixed = true;
+            n.children = Children{};
+            return n;
+        }
+        case 7:
+            return pageTable(templ);
+        case 8: {
+            TemplateWidgetModelV2 n = node("tbHead");
+            n.width = 1.0;
+            return n;
+        }
+        case 9: {
+            templ.isHsnSummary = true;
+            TemplateWidgetModelV2 n = node("taxTable");
+            n.tableStyles = Children{pageHeaderStyle(), pageItemStyle()};
+            return n;
+        }
+        case 10: {
+            TemplateWidgetModelV2 n = node("qrcode");
+            n.height = 50.0;
+            n.width = 50.0;
+            n.title = s("Kemora");
+            return n;
+        }
+        case 11:
+            return node("image");
+        case 12: {
+            TemplateWidgetModelV2 n = node("icon");
+            n.value = studios_kit::PdfConfig::iconList().first().name;
+            n.height = 100.0;
+            n.width = 100.0;
+            return n;
+        }
+        case 13: {
+            TemplateWidgetModelV2 n = node("barcode");
+            n.title = s("12345678");
+            n.barcodeType = s("Code128");
+            n.height = 50.0;
+            n.width = 100.0;
+            return n;
+        }
+        case 14: {
+            TemplateWidgetModelV2 n = node("horizontalLine");
+            n.width = 4.0;
+            n.height = 2.0;
+            n.color = s("0xFF000000");
+            return n;
+        }
+        case 15: {
+            TemplateWidgetModelV2 n = node("priceCode");
+            pageText(n);
+            n.textAlign = s("Left");
+            return n;
+        }
+        case 16: {
+            TemplateWidgetModelV2 n = node("rotation");
+            n.title = QString();
+            n.angle = 90.0;
+            n.children = Children{};
+            return n;
+        }
+        case 17: {
+            TemplateWidgetModelV2 n = node("gstPercentageBreakup");
+            n.xAlignment = s("Center");
+            n.yAlignment = s("Start");
+            TemplateWidgetModelV2 title = styleNode("titleStyle", "Title Style");
+            textLook(title);
+            title.textStyle = s("Normal");
+            TemplateWidgetModelV2 value = styleNode("valueStyle", "Value Style");
+            textLook(value);
+            value.xAlignment = s("Center");
+            value.yAlignment = s("Start");
+            n.tableStyles = Children{title, value};
+            return n;
+        }
+        case 18: {
+            TemplateWidgetModelV2 n = node("stack");
+            n.children = Children{};
+            n.stackAlignment = s("Center");
+            n.stackXAlignment = 0.0;
+            n.stackYAlignment = 0.0;
+            return n;
+        }
+        case 19: {
+            TemplateWidgetModelV2 n = node("positioned");
+            n.children = Children{};
+            n.positionedBottom = n.positionedLeft = n.positionedRight = n.positionedTop = 0.0;
+            return n;
+        }
+        case 20: {
+            TemplateWidgetModelV2 n = node("opacity");
+            n.children = Children{};
+            n.value = s("0.5");
+            return n;
+        }
+        default: {
+            TemplateWidgetModelV2 n;
+            n.id = generateId();
+            return n;
+        }
     }
 }
 
 TemplateWidgetModelV2 getWidgetPos(int kind, TemplateModel& templ) {
     using Children = QList<TemplateWidgetModelV2>;
     switch (kind) {
-    case 0: {
-        TemplateWidgetModelV2 n = node("text");
-        n.title = QString();
-        n.fontSize = 10.0;
-        n.topMargin = 0.0;
-        n.isBold = false;
-        n.textAlign = s("Left");
-        return n;
-    }
-    // The spaces, QR code, picture and icon are those of a page.
-    case 1:
-    case 2:
-    case 10:
-    case 11:
-    case 12: return getWidget(kind, templ);
-    case 4: {
-        TemplateWidgetModelV2 n = node("row");
-        n.children = Children{};
-        n.tableFooter = Children{};
-        n.xAlignment = s("Start");
-        n.yAlignment = s("Center");
-        return n;
-    }
-    case 7: return receiptTable();
-    case 9:
-        templ.isHsnSummary = true;
-        return node("taxTable");
-    case 13: {
-        TemplateWidgetModelV2 n = node("barcode");
-        n.height = 50.0;
-        n.width = 100.0;
-        return n;
-    }
-    case 14: {
-        TemplateWidgetModelV2 n = node("horizontalLine");
-        n.title = s("-");
-        n.width = 0.0;
-        return n;
-    }
-    case 16: {
-        TemplateWidgetModelV2 n = node("posColumn");
-        n.title = QString();
-        n.flex = 1;
-        return n;
-    }
-    case 17: {
-        TemplateWidgetModelV2 n = node("rowV2");
-        n.title = QString();
-        n.valuesList = QStringList{};
-        return n;
-    }
-    case 18: {
-        TemplateWidgetModelV2 n = node("taxSummary");
-        n.title = QString();
-        return n;
-    }
-    default: {
-        TemplateWidgetModelV2 n;
-        n.id = generateId();
-        return n;
-    }
+        case 0: {
+            TemplateWidgetModelV2 n = node("text");
+            n.title = QString();
+            n.fontSize = 10.0;
+            n.topMargin = 0.0;
+            n.isBold = false;
+            n.textAlign = s("Left");
+            return n;
+        }
+        // The spaces, QR code, picture and icon are those of a page.
+        case 1:
+        case 2:
+        case 10:
+        case 11:
+        case 12:
+            return getWidget(kind, templ);
+        case 4: {
+            TemplateWidgetModelV2 n = node("row");
+            n.children = Children{};
+            n.tableFooter = Children{};
+            n.xAlignment = s("Start");
+            n.yAlignment = s("Center");
+            return n;
+        }
+        case 7:
+            return receiptTable();
+        case 9:
+            templ.isHsnSummary = true;
+            return node("taxTable");
+        case 13: {
+            TemplateWidgetModelV2 n = node("barcode");
+            n.height = 50.0;
+            n.width = 100.0;
+            return n;
+        }
+        case 14: {
+            TemplateWidgetModelV2 n = node("horizontalLine");
+            n.title = s("-");
+            n.width = 0.0;
+            return n;
+        }
+        case 16: {
+            TemplateWidgetModelV2 n = node("posColumn");
+            n.title = QString();
+            n.flex = 1;
+            return n;
+        }
+        case 17: {
+            TemplateWidgetModelV2 n = node("rowV2");
+            n.title = QString();
+            n.valuesList = QStringList{};
+            return n;
+        }
+        case 18: {
+            TemplateWidgetModelV2 n = node("taxSummary");
+            n.title = QString();
+            return n;
+        }
+        default: {
+            TemplateWidgetModelV2 n;
+            n.id = generateId();
+            return n;
+        }
     }
 }
 
@@ -456,8 +469,8 @@ bool isMultiChildKind(const QString& type) {
 }
 
 bool isSingleChildKind(const QString& type) {
-    return type == QLatin1String("container") || type == QLatin1String("flexible") || type == QLatin1String("rotation") ||
-           type == QLatin1String("positioned") || type == QLatin1String("opacity");
+    return type == QLatin1String("container") || type == QLatin1String("flexible") ||
+           type == QLatin1String("rotation") || type == QLatin1String("positioned") || type == QLatin1String("opacity");
 }
 
 }  // namespace kemora::design_studio

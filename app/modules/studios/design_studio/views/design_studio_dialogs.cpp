@@ -40,7 +40,8 @@ QPushButton* libraryTile(DesignStudioController* c, const LibraryTile& tile, QWi
     caption->setStyleSheet(QStringLiteral("color: %1; background: transparent; border: none;").arg(colour));
     column->addWidget(badge);
     column->addWidget(caption);
-    const QString background = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name(QColor::HexArgb);
+    const QString background =
+        (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(Qt::white)).name(QColor::HexArgb);
     QPointer<DesignStudioController> cc(c);
     auto paint = [b, cc, tile, colour, background] {
         const bool chosen = cc && cc->selectedWidgetIndex.value() == tile.id;
@@ -62,13 +63,15 @@ QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog) {
     if (!nav || !c) co_return false;
     QPointer<DesignStudioController> cc(c);
     const bool receipt = c->isReceipt();
-    const QList<LibraryTile>& tiles = rowDialog ? (receipt ? posWidgetListRow() : widgetList()) : (receipt ? posWidgetList() : widgetList());
+    const QList<LibraryTile>& tiles =
+        rowDialog ? (receipt ? posWidgetListRow() : widgetList()) : (receipt ? posWidgetList() : widgetList());
     auto shown = nav->showDialog([cc, tiles, rowDialog]() -> QWidget* {
         auto* content = new QWidget;
         content->setObjectName(QStringLiteral("libraryDialog"));
         auto* column = new QVBoxLayout(content);
         column->setContentsMargins(20, 10, 20, 10);
-        auto* title = new QLabel(rowDialog ? QStringLiteral("Add New Item") : QStringLiteral("Add new widget"), content);
+        auto* title =
+            new QLabel(rowDialog ? QStringLiteral("Add New Item") : QStringLiteral("Add new widget"), content);
         title->setFont(appFont(16, 600));
         column->addWidget(title);
         auto* grid = new QGridLayout;
@@ -83,7 +86,8 @@ QCoro::Task<bool> showLibraryDialog(DesignStudioController* c, bool rowDialog) {
         add->setObjectName(QStringLiteral("libraryAdd"));
         add->setFixedSize(200, 45);
         column->addWidget(add, 0, Qt::AlignHCenter);
-        QWidget* frame = makeDialogFrame(content, !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(0xFFEBECF1), {});
+        QWidget* frame =
+            makeDialogFrame(content, !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(0xFFEBECF1), {});
         return frame;
     });
     const NavResult result = co_await std::move(shown);

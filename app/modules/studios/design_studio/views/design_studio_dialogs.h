@@ -2,11 +2,11 @@
 // menu ("Copy" / "Paste") and the colour picker (the questions are the studios kit's).
 #pragma once
 
-#include <QCoro/QCoroTask>
 #include <QColor>
+#include <QCoro/QCoroTask>
 #include <QPoint>
-#include <optional>
 #include <QString>
+#include <optional>
 
 namespace kemora {
 class DesignStudioController;

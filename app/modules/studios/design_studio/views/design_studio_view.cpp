@@ -1,18 +1,18 @@
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
 
 #include "app/data/models/media_model.h"
+#include "app/helpers/template_helper/pos_receipt_common.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
-#include "app/modules/studios/kit/helper/settings_fields.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 #include "app/modules/studios/design_studio/widgets/property_host.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/design_studio/widgets/element_tree.h"
-#include "app/helpers/theme_helper.h"
 #include "app/platform/escpos/escpos_styles.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
-#include "app/helpers/template_helper/pos_receipt_common.h"
 #include "app/widgets/confirmation_helper.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/form_containers.h"
@@ -37,7 +37,9 @@ namespace kemora::design_studio {
 
 namespace {
 
-QColor paneBackground() { return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white); }
+QColor paneBackground() {
+    return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(2) : QColor(Qt::white);
+}
 
 void fill(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -61,7 +63,8 @@ InvoiceView::InvoiceView(DesignStudioController* c, QWidget* parent)
     connect(m_pane, &studios_kit::StudioPreviewPane::nodePressed, this, [cc](const QString& id) {
         if (cc && cc->findNode(id)) cc->selectWidget(id);
     });
-    for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->selectedTab, &c->previewTree, &c->pdfBytes, &c->posBytes, &c->isLoading})
+    for (const RxBase* rx : std::initializer_list<const RxBase*>{&c->selectedTab, &c->previewTree, &c->pdfBytes,
+                                                                 &c->posBytes, &c->isLoading})
         rx->subscribe(this, [this] { rebuild(); });
     c->selectedWidgetId.subscribe(this, [this] { m_pane->setSelectedTag(m_c->selectedWidgetId.value()); });
     rebuild();
@@ -90,7 +93,8 @@ void InvoiceView::rebuild() {
         return;
     }
     if (receipt) {
-        if (pdfTab) m_pane->setMessage(QStringLiteral("Pdf Not Supports"));
+        if (pdfTab)
+            m_pane->setMessage(QStringLiteral("Pdf Not Supports"));
         else
             m_pane->setReceipt(m_c->posBytes.value(),
                                escpos::paperDots(pos_receipt::receiptPaper(m_c->design.pageFormat)),
@@ -112,9 +116,12 @@ DesignStudioView::DesignStudioView(QWidget* parent) : QWidget(parent) {
     PageScaffold page = makePageScaffold(QStringLiteral("Design Studio"), this, false, true);
     column->addWidget(page.page);
     QPointer<DesignStudioController> tabOwner(c);
-    page.actions->addWidget(studios_kit::studioTabToggle(c->selectedTab, [tabOwner](int tab) {
-        if (tabOwner) tabOwner->setTab(tab);
-    }, page.page));
+    page.actions->addWidget(studios_kit::studioTabToggle(
+        c->selectedTab,
+        [tabOwner](int tab) {
+            if (tabOwner) tabOwner->setTab(tab);
+        },
+        page.page));
 
     m_tree = new WidgetTree(c);
     fill(m_tree, paneBackground());
@@ -172,26 +179,31 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         return box;
     };
     for (const studios_kit::SettingField& field : fields) {
-        auto* edit = new studios_kit::CustomTextField({.title = field.caption, .initValue = studios_kit::settingText(c->design, field),
-                                          .isNumberOnly = field.kind != studios_kit::SettingKind::text},
-                                         [cc, field](const QString& text) {
-                                             if (cc) studios_kit::applySetting(cc->design, field, text);
-                                         },
-                                         this);
+        auto* edit = new studios_kit::CustomTextField(
+            {.title = field.caption,
+             .initValue = studios_kit::settingText(c->design, field),
+             .isNumberOnly = field.kind != studios_kit::SettingKind::text},
+            [cc, field](const QString& text) {
+                if (cc) studios_kit::applySetting(cc->design, field, text);
+            },
+            this);
         edit->setObjectName(QStringLiteral("setting_") + field.key);
         rowFor(field.row)->addWidget(edit, 1);
         if (field.key == QLatin1String("pageHeight"))
-            rowFor(field.row)->addWidget(check(QStringLiteral("Auto Height"), &TemplateModel::isHeightInfinity, QStringLiteral("autoHeight")));
+            rowFor(field.row)->addWidget(
+                check(QStringLiteral("Auto Height"), &TemplateModel::isHeightInfinity, QStringLiteral("autoHeight")));
     }
-    auto* formats = studios_kit::customDropDown(QStringLiteral("Page Format"), studios_kit::pageFormatChoices(c->design.type),
-                                   [cc](const QString& v) {
-                                       if (!cc) return;
-                                       cc->design.pageFormat = v;
-                                       cc->notifyTemplate();
-                                   },
-                                   c->design.pageFormat.value_or(QString()), this);
+    auto* formats = studios_kit::customDropDown(
+        QStringLiteral("Page Format"), studios_kit::pageFormatChoices(c->design.type),
+        [cc](const QString& v) {
+            if (!cc) return;
+            cc->design.pageFormat = v;
+            cc->notifyTemplate();
+        },
+        c->design.pageFormat.value_or(QString()), this);
     formats->setObjectName(QStringLiteral("pageFormat"));
-    auto* locations = new QPushButton(makeIcon(IconKind::folder, ThemeHelper::primaryColor(), 16), QStringLiteral("Locations"), this);
+    auto* locations =
+        new QPushButton(makeIcon(IconKind::folder, ThemeHelper::primaryColor(), 16), QStringLiteral("Locations"), this);
     locations->setObjectName(QStringLiteral("locations"));
     locations->setMinimumHeight(32);
     auto chosen = std::make_shared<RxList<MultiSelectItem>>();
@@ -210,13 +222,14 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
     auto* formatRow = rowFor(7);
     formatRow->addWidget(formats, 1);
     formatRow->addWidget(locations, 0, Qt::AlignBottom);
-    auto* subTypes = studios_kit::customDropDown(QStringLiteral("Assigned To"), studios_kit::subTypeChoices(),
-                                    [cc](const QString& v) {
-                                        if (!cc) return;
-                                        cc->design.subType = v;
-                                        cc->notifyTemplate();
-                                    },
-                                    c->design.subType.value_or(QString()), this);
+    auto* subTypes = studios_kit::customDropDown(
+        QStringLiteral("Assigned To"), studios_kit::subTypeChoices(),
+        [cc](const QString& v) {
+            if (!cc) return;
+            cc->design.subType = v;
+            cc->notifyTemplate();
+        },
+        c->design.subType.value_or(QString()), this);
     subTypes->setObjectName(QStringLiteral("subType"));
     rowFor(8)->addWidget(subTypes, 1);
     rowFor(9)->addWidget(check(QStringLiteral("Default"), &TemplateModel::isDefault, QStringLiteral("isDefault")));
@@ -231,11 +244,13 @@ SaveDialogueView::SaveDialogueView(DesignStudioController* c, QWidget* parent) :
         deleteRow->addSpacing(20);
         auto* remove = new QPushButton(makeIcon(IconKind::remove, QColor(0xFFEB6363), 18), QString(), this);
         remove->setObjectName(QStringLiteral("deleteTemplate"));
-        remove->setStyleSheet(QStringLiteral("QPushButton { background: #1AEB6363; border: 1px solid #EB6363; border-radius: 6px; padding: 6px; }"));
+        remove->setStyleSheet(QStringLiteral(
+            "QPushButton { background: #1AEB6363; border: 1px solid #EB6363; border-radius: 6px; padding: 6px; }"));
         connect(remove, &QPushButton::clicked, this, [cc] {
             if (!cc || !DesignStudioController::confirm) return;
             fire([](QPointer<DesignStudioController> cc) -> QCoro::Task<> {
-                const bool yes = co_await DesignStudioController::confirm(QStringLiteral("Do you really want to delete this template?"));
+                const bool yes = co_await DesignStudioController::confirm(
+                    QStringLiteral("Do you really want to delete this template?"));
                 if (!cc || !yes) co_return;
                 if (Navigator* nav = Navigator::instance()) nav->back();  // the side dialog
                 co_await cc->templateDeleteHandler(cc->design.id.value_or(QString()));

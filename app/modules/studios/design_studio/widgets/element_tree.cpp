@@ -1,12 +1,12 @@
 #include "app/modules/studios/design_studio/widgets/element_tree.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/widget_style.h"
-#include "app/helpers/theme_helper.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -26,8 +26,12 @@ namespace {
 
 const QString kRowMime = QStringLiteral("application/x-kemora-designer-row");
 
-QColor neutralColour() { return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1); }
-QColor plainLabelColour() { return !getThemeStatus() ? QColor(Qt::white) : QColor(0xFF071524); }
+QColor neutralColour() {
+    return !getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1);
+}
+QColor plainLabelColour() {
+    return !getThemeStatus() ? QColor(Qt::white) : QColor(0xFF071524);
+}
 
 void paintBackground(QWidget* w, const QColor& colour) {
     QPalette p = w->palette();
@@ -48,7 +52,8 @@ QIcon cachedIcon(IconKind icon, const QColor& colour, int size) {
 // The kind's letter on a rounded badge in its colour.
 class KindBadge : public QWidget {
 public:
-    KindBadge(QString letter, QColor colour, QWidget* parent) : QWidget(parent), m_letter(std::move(letter)), m_colour(colour) {
+    KindBadge(QString letter, QColor colour, QWidget* parent)
+        : QWidget(parent), m_letter(std::move(letter)), m_colour(colour) {
         setFixedSize(20, 20);
     }
 
@@ -156,18 +161,24 @@ bool TreeList::accepts(const QMimeData* mime) const {
 }
 
 void TreeList::dragEnterEvent(QDragEnterEvent* event) {
-    if (accepts(event->mimeData())) event->acceptProposedAction();
-    else event->ignore();
+    if (accepts(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TreeList::dragMoveEvent(QDragMoveEvent* event) {
-    if (accepts(event->mimeData())) event->acceptProposedAction();
-    else event->ignore();
+    if (accepts(event->mimeData()))
+        event->acceptProposedAction();
+    else
+        event->ignore();
 }
 
 void TreeList::dropEvent(QDropEvent* event) {
-    if (dropRow(event->mimeData(), event->position().toPoint().y())) event->acceptProposedAction();
-    else event->ignore();  // a row never moves into another list
+    if (dropRow(event->mimeData(), event->position().toPoint().y()))
+        event->acceptProposedAction();
+    else
+        event->ignore();  // a row never moves into another list
 }
 
 bool TreeList::dropRow(const QMimeData* mime, int y) {
@@ -177,9 +188,12 @@ bool TreeList::dropRow(const QMimeData* mime, int y) {
     QPointer<DesignStudioController> c(m_c);
     const QString parentId = m_parentId;
     // The rows are rebuilt by the move: leave the drop first.
-    QMetaObject::invokeMethod(qApp, [c, parentId, from, gap] {
-        if (c) c->dragIndexHandler(parentId, from, gap);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [c, parentId, from, gap] {
+            if (c) c->dragIndexHandler(parentId, from, gap);
+        },
+        Qt::QueuedConnection);
     return true;
 }
 
@@ -270,10 +284,12 @@ WidgetTree::WidgetTree(DesignStudioController* c, QWidget* parent) : QWidget(par
     save->setFixedHeight(60);
     save->setMinimumWidth(60);
     save->setMaximumWidth(QWIDGETSIZE_MAX);
-    auto* preview = new CancelButton([c] {
-        fire(c->getData());
-        c->notifyTemplate();
-    }, QStringLiteral("Preview"));
+    auto* preview = new CancelButton(
+        [c] {
+            fire(c->getData());
+            c->notifyTemplate();
+        },
+        QStringLiteral("Preview"));
     preview->setObjectName(QStringLiteral("designPreview"));
     preview->setFixedHeight(60);
     preview->setMinimumWidth(60);
@@ -289,8 +305,10 @@ WidgetTree::WidgetTree(DesignStudioController* c, QWidget* parent) : QWidget(par
 
 void WidgetTree::setSectionOpen(const QString& id, bool open) {
     if (open == m_open.contains(id)) return;
-    if (open) m_open.insert(id);
-    else m_open.remove(id);
+    if (open)
+        m_open.insert(id);
+    else
+        m_open.remove(id);
     rebuild();
 }
 
@@ -387,9 +405,9 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         m_headers.insert(id, header);
         return header;
     }
-    const int blockSides = type == QLatin1String("stack") ? OutlineFrame::left
+    const int blockSides = type == QLatin1String("stack")                  ? OutlineFrame::left
                            : (single && type != QLatin1String("flexible")) ? (OutlineFrame::left | OutlineFrame::bottom)
-                                                                            : 0;
+                                                                           : 0;
     auto* block = new OutlineFrame(look.color, blockSides, parent);
     block->setObjectName(QStringLiteral("treeBlock"));
     auto* column = new QVBoxLayout(block);
@@ -402,8 +420,9 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         const bool open = m_open.contains(id);
         QColor half = look.color;
         half.setAlphaF(half.alphaF() * 0.5);
-        auto* section = new OutlineFrame(open ? look.color : half,
-                                         open ? (OutlineFrame::left | OutlineFrame::top | OutlineFrame::bottom) : OutlineFrame::left, block);
+        auto* section = new OutlineFrame(
+            open ? look.color : half,
+            open ? (OutlineFrame::left | OutlineFrame::top | OutlineFrame::bottom) : OutlineFrame::left, block);
         section->setObjectName(QStringLiteral("treeSection"));
         auto* inner = new QVBoxLayout(section);
         inner->setContentsMargins(5, 0, 0, 0);
@@ -416,7 +435,8 @@ QWidget* WidgetTree::rowOf(const TemplateWidgetModelV2& node, const QString& lis
         title->setFont(appFont(12));
         title->setIcon(cachedIcon(open ? IconKind::chevronDown : IconKind::arrowRight, palette().text().color(), 12));
         connect(title, &QPushButton::clicked, this, [this, id](bool on) {
-            QMetaObject::invokeMethod(this, [this, id, on] { setSectionOpen(id, on); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, id, on] { setSectionOpen(id, on); }, Qt::QueuedConnection);
         });
         inner->addWidget(title);
         if (open) {

@@ -35,7 +35,8 @@ QWidget* captionPane(template_widget_model_v2::TemplateWidgetModelV2* node, cons
 
 }  // namespace
 
-AppDesign::AppDesign(DesignStudioController* c, QWidget* parent) : QWidget(parent), m_c(c), m_column(new QVBoxLayout(this)) {
+AppDesign::AppDesign(DesignStudioController* c, QWidget* parent)
+    : QWidget(parent), m_c(c), m_column(new QVBoxLayout(this)) {
     setObjectName(QStringLiteral("appDesign"));
     m_column->setContentsMargins(10, 0, 10, 0);
     c->isRefreshing.subscribe(this, [this] { rebuild(); });
@@ -67,8 +68,11 @@ void AppDesign::rebuild() {
         const ElementEditor& editor = receipt ? receiptEditor : pageEditor;
         template_widget_model_v2::TemplateWidgetModelV2* node = m_c->selectedNode();
         m_nodeId = node ? node->id.value_or(QString()) : QString();
-        m_editor = editor ? editor(m_c, node, std::move(onTitle), this)
-                          : captionPane(node, receipt ? QStringLiteral("receiptElementEditor") : QStringLiteral("pageElementEditor"), this);
+        m_editor =
+            editor ? editor(m_c, node, std::move(onTitle), this)
+                   : captionPane(node,
+                                 receipt ? QStringLiteral("receiptElementEditor") : QStringLiteral("pageElementEditor"),
+                                 this);
     }
     m_column->addWidget(m_editor);
 }

@@ -21,8 +21,9 @@ namespace kemora::design_studio {
 
 using TitleChanged = std::function<void(const std::optional<QString>&)>;
 // Builds the editor of `node` (null: nothing selected); edits write the node, `onTitle` its title.
-using ElementEditor = std::function<QWidget*(DesignStudioController* c, template_widget_model_v2::TemplateWidgetModelV2* node,
-                                             TitleChanged onTitle, QWidget* parent)>;
+using ElementEditor =
+    std::function<QWidget*(DesignStudioController* c, template_widget_model_v2::TemplateWidgetModelV2* node,
+                           TitleChanged onTitle, QWidget* parent)>;
 
 class AppDesign : public QWidget {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/platform/registry.h"
 
 namespace kemora {

@@ -14,8 +14,10 @@ bool applyFieldText(TemplateModel& t, const SettingField& field, const QString& 
     if (field.kind != SettingKind::text) {
         bool ok = false;
         const QString number = filterNumberText(text);
-        if (field.kind == SettingKind::integer) number.toLongLong(&ok);
-        else number.toDouble(&ok);
+        if (field.kind == SettingKind::integer)
+            number.toLongLong(&ok);
+        else
+            number.toDouble(&ok);
         if (!ok) return false;
     }
     studios_kit::applySetting(t, field, text);

@@ -12,14 +12,22 @@ using studios_kit::SettingField;
 using studios_kit::SettingKind;
 
 // The text fields a template of `type` shows, in dialog order.
-inline QList<SettingField> fieldsFor(const QString& type) { return studios_kit::settingFields(type); }
+inline QList<SettingField> fieldsFor(const QString& type) {
+    return studios_kit::settingFields(type);
+}
 inline bool showsLabelRows(const QString& type) {
     return type == QLatin1String("Barcode") || type == QLatin1String("JobSheetLabel");
 }
 // The field's text as shown ("15.0" for a stored fifteen; its unset text when unset).
-inline QString fieldText(const TemplateModel& t, const SettingField& field) { return studios_kit::settingText(t, field); }
-inline QStringList pageFormatsFor(const QString& type) { return studios_kit::pageFormatChoices(type); }
-inline QStringList assignedToChoices() { return studios_kit::subTypeChoices(); }
+inline QString fieldText(const TemplateModel& t, const SettingField& field) {
+    return studios_kit::settingText(t, field);
+}
+inline QStringList pageFormatsFor(const QString& type) {
+    return studios_kit::pageFormatChoices(type);
+}
+inline QStringList assignedToChoices() {
+    return studios_kit::subTypeChoices();
+}
 
 // The part of `typed` that the number filter keeps: leading digits with at most one point.
 QString filterNumberText(const QString& typed);

@@ -1,12 +1,12 @@
 #include "app/modules/studios/invoice_studio/views/invoice_studio_view.h"
 
-#include "app/modules/studios/kit/widgets/studio_panes.h"
+#include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
+#include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
+#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
+#include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/views/invoice_view.h"
-#include "app/modules/studios/invoice_studio/controllers/invoice_studio_controller.h"
-#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
-#include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
-#include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
+#include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/platform/registry.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/leave_guard.h"
@@ -39,10 +39,13 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     QPointer<InvoiceStudioController> st(studio);
     QPointer<InvoiceController> ctl(c);
     if (studio) {
-        s.actions->addWidget(studios_kit::studioTabToggle(studio->tabIndex, [st, ctl](int index) {
-            if (st) st->tabIndex.set(index);
-            if (ctl) ctl->isPdfView.set(index == 0);
-        }, s.page));
+        s.actions->addWidget(studios_kit::studioTabToggle(
+            studio->tabIndex,
+            [st, ctl](int index) {
+                if (st) st->tabIndex.set(index);
+                if (ctl) ctl->isPdfView.set(index == 0);
+            },
+            s.page));
     }
 
     auto* tree = new WindowAppBar([ctl] {
@@ -56,7 +59,8 @@ InvoiceStudioView::InvoiceStudioView(QWidget* parent) : QWidget(parent) {
     auto* printButton = new QPushButton(makeIcon(IconKind::print, Qt::white, 18), QStringLiteral("Test Print"), middle);
     printButton->setObjectName(QStringLiteral("studioTestPrint"));
     printButton->setCursor(Qt::PointingHandCursor);
-    printButton->setStyleSheet(QStringLiteral("QPushButton{background:#1565C0;color:white;border:none;border-radius:18px;padding:8px 14px;}"));
+    printButton->setStyleSheet(
+        QStringLiteral("QPushButton{background:#1565C0;color:white;border:none;border-radius:18px;padding:8px 14px;}"));
     connect(printButton, &QPushButton::clicked, this, [ctl] {
         if (!ctl) return;
         auto task = ctl->testPrint();

@@ -1,7 +1,7 @@
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
 
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/controllers/design_settings.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
@@ -50,9 +50,7 @@ DesignSettingsView::DesignSettingsView(QWidget* parent) : QWidget(parent) {
     m_layout->setAlignment(Qt::AlignTop);
     if (!m_c) return;
     // A choice announces the template: redraw after the control that made it has returned.
-    m_c->templ.subscribe(this, [this] {
-        QTimer::singleShot(0, this, [this] { rebuild(); });
-    });
+    m_c->templ.subscribe(this, [this] { QTimer::singleShot(0, this, [this] { rebuild(); }); });
     rebuild();
 }
 
@@ -177,7 +175,8 @@ void DesignSettingsView::rebuild() {
     h->addWidget(new QLabel(QStringLiteral("Do you want to delete?"), deleteRow));
     auto* remove = new QPushButton(QStringLiteral("Delete"), deleteRow);
     remove->setObjectName(QStringLiteral("deleteTemplate"));
-    remove->setStyleSheet(QStringLiteral("QPushButton{background:#E53935;color:white;border:none;border-radius:5px;padding:6px 14px;}"));
+    remove->setStyleSheet(
+        QStringLiteral("QPushButton{background:#E53935;color:white;border:none;border-radius:5px;padding:6px 14px;}"));
     connect(remove, &QPushButton::clicked, this, [c] {
         [](QPointer<InvoiceController> c) -> QCoro::Task<> {
             const bool yes = co_await alertBox(QStringLiteral("Do you really want to delete this template?"));

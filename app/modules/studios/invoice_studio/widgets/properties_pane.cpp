@@ -1,8 +1,8 @@
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/registry.h"
 #include "app/widgets/placeholders.h"
@@ -34,7 +34,8 @@ void AppDesign::rebuild() {
     // While a field of the panel is typed in, the panel stays as it is: the field shows what it
     // wrote, and a new panel would take the field (its focus, caret and the keys still coming) away.
     auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!m_c->isRefreshing.value() && m_panel && typing && m_panel->isAncestorOf(typing) && m_nodeId == m_c->selectedId.value())
+    if (!m_c->isRefreshing.value() && m_panel && typing && m_panel->isAncestorOf(typing) &&
+        m_nodeId == m_c->selectedId.value())
         return;
     m_panel = nullptr;
     m_nodeId.clear();

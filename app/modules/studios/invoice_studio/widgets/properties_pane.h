@@ -25,7 +25,7 @@ private:
     QVBoxLayout* m_layout = nullptr;
     bool m_placeholder = false;
     QPointer<QWidget> m_panel;  // the shown node panel
-    QString m_nodeId;            // whose panel it is
+    QString m_nodeId;           // whose panel it is
 };
 
 }  // namespace kemora::invoice_studio

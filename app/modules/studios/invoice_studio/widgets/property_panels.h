@@ -22,9 +22,11 @@ const studios_kit::panel::Panel<NodeV1>* receiptPanelV1(const QString& type);
 
 // The selected node's editor: the receipt panel for receipt templates, else the page panel; an
 // unknown kind, or no node, gives an empty pane. `onTitle` receives the node's title text.
-QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(const QString&)> onTitle, QWidget* parent);
+QWidget* elementEditorV1(InvoiceController* c, NodeV1* node, std::function<void(const QString&)> onTitle,
+                         QWidget* parent);
 // The same with the kind of panel chosen by the caller (`receipt`) and the place it stands in
 // (`scope`: its opened groups are kept apart from the properties pane's).
-QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::function<void(const QString&)> onTitle, const QString& scope, QWidget* parent);
+QWidget* editorV1(InvoiceController* c, NodeV1* node, bool receipt, std::function<void(const QString&)> onTitle,
+                  const QString& scope, QWidget* parent);
 
 }  // namespace kemora::invoice_studio

@@ -1,9 +1,9 @@
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
 
 #include "app/helpers/theme_helper.h"
+#include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/kit/helper/studio_tree.h"
-#include "app/modules/studios/invoice_studio/widgets/property_panels.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/alert_helper.h"
@@ -121,7 +121,8 @@ private:
 // A reorderable list of sibling entries: a drop gives the old position and the gap it landed in.
 class NodeList : public QWidget {
 public:
-    NodeList(InvoiceController* c, QString parentId, QWidget* parent) : QWidget(parent), m_c(c), m_parent(std::move(parentId)) {
+    NodeList(InvoiceController* c, QString parentId, QWidget* parent)
+        : QWidget(parent), m_c(c), m_parent(std::move(parentId)) {
         setObjectName(QStringLiteral("nodeList_") + m_parent);
         setAcceptDrops(true);
         m_layout = new QVBoxLayout(this);
@@ -174,12 +175,14 @@ QPushButton* smallButton(const QString& text, const QColor& color, QWidget* pare
     auto* b = new QPushButton(text, parent);
     b->setFlat(true);
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton{color:%1;font-weight:600;border:none;padding:4px 8px;}").arg(color.name()));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton{color:%1;font-weight:600;border:none;padding:4px 8px;}").arg(color.name()));
     return b;
 }
 
 // The section under a parent's line, its rules in the kind's colour; its state is kept by node id.
-CollapsibleSection* treeSection(const QString& title, const QColor& rule, bool open, std::function<void(bool)> onToggle, QWidget* parent) {
+CollapsibleSection* treeSection(const QString& title, const QColor& rule, bool open, std::function<void(bool)> onToggle,
+                                QWidget* parent) {
     auto* s = new CollapsibleSection(title, open, parent);
     s->setRuleColor(rule);
     s->setTitleWeight(400);
@@ -190,7 +193,8 @@ CollapsibleSection* treeSection(const QString& title, const QColor& rule, bool o
 // A block with rules in the kind's colour on the given sides.
 class RuledBlock : public QWidget {
 public:
-    RuledBlock(QColor color, bool topBottom, QWidget* parent) : QWidget(parent), m_color(color), m_topBottom(topBottom) {
+    RuledBlock(QColor color, bool topBottom, QWidget* parent)
+        : QWidget(parent), m_color(color), m_topBottom(topBottom) {
         m_layout = new QVBoxLayout(this);
         m_layout->setContentsMargins(6, topBottom ? 4 : 0, 0, topBottom ? 4 : 0);
         m_layout->setSpacing(4);
@@ -229,19 +233,19 @@ protected:
     }
     bool eventFilter(QObject*, QEvent* e) override {
         switch (e->type()) {
-        case QEvent::ChildAdded:
-            if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watch(child);
-            return false;
-        case QEvent::MouseButtonPress: {
-            auto* press = static_cast<QMouseEvent*>(e);
-            if (press->button() != Qt::RightButton || !onMenu) return false;
-            onMenu(press->globalPosition().toPoint());
-            return true;
-        }
-        case QEvent::ContextMenu:
-            return onMenu != nullptr;  // the block's menu stands for the field's own
-        default:
-            return false;
+            case QEvent::ChildAdded:
+                if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watch(child);
+                return false;
+            case QEvent::MouseButtonPress: {
+                auto* press = static_cast<QMouseEvent*>(e);
+                if (press->button() != Qt::RightButton || !onMenu) return false;
+                onMenu(press->globalPosition().toPoint());
+                return true;
+            }
+            case QEvent::ContextMenu:
+                return onMenu != nullptr;  // the block's menu stands for the field's own
+            default:
+                return false;
         }
     }
 
@@ -287,7 +291,8 @@ protected:
         f.setBold(true);
         p.setFont(f);
         const IconKind icon = entryKindOf(m_tile.type).icon;
-        if (icon != IconKind::none) p.drawPixmap((width() - 40) / 2, 10, iconPixmap(icon, colour, 40, devicePixelRatioF()));
+        if (icon != IconKind::none)
+            p.drawPixmap((width() - 40) / 2, 10, iconPixmap(icon, colour, 40, devicePixelRatioF()));
         p.setPen(colour);
         p.drawText(rect().adjusted(6, 52, -6, -4), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, m_tile.label);
     }
@@ -351,7 +356,8 @@ WindowAppBar::WindowAppBar(std::function<void()> onSave, QWidget* parent) : QWid
     v->addWidget(scroll, 1);
 
     auto* buttons = new QHBoxLayout;
-    auto* save = new SaveButton(QStringLiteral("Save"), [] {}, {.expand = true}, nullptr, {}, this);
+    auto* save = new SaveButton(
+        QStringLiteral("Save"), [] {}, {.expand = true}, nullptr, {}, this);
     save->setObjectName(QStringLiteral("studioSave"));
     auto* preview = new SaveButton(QStringLiteral("Preview"), {}, {.expand = true}, nullptr, {}, this);
     preview->setObjectName(QStringLiteral("studioPreview"));
@@ -418,8 +424,10 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
         QAction* paste = c->pasteOptionActive(*n) ? m.addAction(QStringLiteral("Paste")) : nullptr;
         QAction* chosen = m.exec(global);
         if (!c || !chosen) return;
-        if (chosen == copy) c->copyNode(id);
-        else if (chosen == paste) c->pasteInto(id);
+        if (chosen == copy)
+            c->copyNode(id);
+        else if (chosen == paste)
+            c->pasteInto(id);
     };
     auto removeButton = [this, c, id, type = node.type.value_or(QString()), kind](QWidget* parent) {
         auto* b = smallButton(QStringLiteral("✕ Remove"), QColor(Qt::red), parent);
@@ -431,7 +439,8 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
                 return;
             }
             [](QPointer<InvoiceController> c, QString id, QString type) -> QCoro::Task<> {
-                const bool yes = co_await alertBox(QStringLiteral("Do you really want to delete ") + type + QLatin1Char('?'));
+                const bool yes =
+                    co_await alertBox(QStringLiteral("Do you really want to delete ") + type + QLatin1Char('?'));
                 if (!yes || !c) co_return;
                 c->deleteWidget(id);
                 c->templ.refresh();
@@ -480,13 +489,19 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
         block->setObjectName(QStringLiteral("node_") + id);
         block->onTap = select;
         block->layout()->addWidget(makeLine(block));
-        auto* section = treeSection(QStringLiteral("Childrens"), colour, m_open.contains(id), [this, id](bool open) {
-            if (open) m_open.insert(id);
-            else m_open.remove(id);
-        }, block);
+        auto* section = treeSection(
+            QStringLiteral("Childrens"), colour, m_open.contains(id),
+            [this, id](bool open) {
+                if (open)
+                    m_open.insert(id);
+                else
+                    m_open.remove(id);
+            },
+            block);
         section->header()->setObjectName(QStringLiteral("section_") + id);
         auto* children = new NodeList(m_c, id, section);
-        for (int i = 0; i < node.children.size(); ++i) children->layout()->addWidget(nodeEntry(node.children[i], i, id));
+        for (int i = 0; i < node.children.size(); ++i)
+            children->layout()->addWidget(nodeEntry(node.children[i], i, id));
         section->body()->addWidget(children);
         section->body()->addWidget(buttonsRow(section, {removeButton(section), addButton(section)}));
         block->layout()->addWidget(section);
@@ -509,10 +524,15 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     auto* block = new RuledBlock(rule, false, m_holder);
     block->setObjectName(QStringLiteral("node_") + id);
     block->onMenu = menu;  // the block's menu is the "expand" node's own
-    auto* section = treeSection(QStringLiteral("Expanded"), rule, m_open.contains(id), [this, id](bool open) {
-        if (open) m_open.insert(id);
-        else m_open.remove(id);
-    }, block);
+    auto* section = treeSection(
+        QStringLiteral("Expanded"), rule, m_open.contains(id),
+        [this, id](bool open) {
+            if (open)
+                m_open.insert(id);
+            else
+                m_open.remove(id);
+        },
+        block);
     section->header()->setObjectName(QStringLiteral("section_") + id);
     auto* flexLabel = new QLabel(QStringLiteral("Flex"), section);
     auto* flex = new QLineEdit(QString::number(node.flex.value_or(1)), section);
@@ -525,15 +545,19 @@ QWidget* WindowAppBar::nodeEntry(const TemplateWidgetModel& node, int index, con
     });
     section->body()->addWidget(flexLabel);
     section->body()->addWidget(flex);
-    TemplateWidgetModel* child = node.children.isEmpty() ? nullptr : c->findNode(node.children.first().id.value_or(QString()));
+    TemplateWidgetModel* child =
+        node.children.isEmpty() ? nullptr : c->findNode(node.children.first().id.value_or(QString()));
     if (child) {
         // The first child's own panel: a receipt's only for "InvoicePos" templates; its title is
         // stored without a redraw.
         const QString childId = child->id.value_or(QString());
         const bool receipt = m_c->templ.value().type.value_or(QString()) == QLatin1String("InvoicePos");
-        QWidget* panel = editorV1(m_c, child, receipt, [c, childId](const QString& text) {
-            if (TemplateWidgetModel* n = c ? c->findNode(childId) : nullptr) n->title = text;
-        }, QStringLiteral("tree/") + id, section->bodyWidget());
+        QWidget* panel = editorV1(
+            m_c, child, receipt,
+            [c, childId](const QString& text) {
+                if (TemplateWidgetModel* n = c ? c->findNode(childId) : nullptr) n->title = text;
+            },
+            QStringLiteral("tree/") + id, section->bodyWidget());
         panel->setObjectName(QStringLiteral("expandPanel_") + id);
         section->body()->addWidget(panel);
     } else {
@@ -560,10 +584,13 @@ void WindowAppBar::openAddItemDialog(InvoiceController* controller, const QStrin
             f.setBold(true);
             caption->setFont(f);
             v->addWidget(caption);
-            auto* add = new SaveButton(QStringLiteral("Add"), [c, parentId] {
-                if (c) c->addChildNode(parentId);
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            }, {}, nullptr, {}, content);
+            auto* add = new SaveButton(
+                QStringLiteral("Add"),
+                [c, parentId] {
+                    if (c) c->addChildNode(parentId);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                },
+                {}, nullptr, {}, content);
             add->setObjectName(QStringLiteral("addItemButton"));
             v->addWidget(add, 0, Qt::AlignRight);
             return content;
@@ -599,15 +626,21 @@ void WindowAppBar::openAddDialog(InvoiceController* controller, const QString& p
             auto* grid = new QGridLayout;
             grid->setSpacing(10);
             constexpr int kPerRow = 6;
-            for (int i = 0; i < tiles.size(); ++i) grid->addWidget(new LibraryTileButton(tiles[i], c, content), i / kPerRow, i % kPerRow);
+            for (int i = 0; i < tiles.size(); ++i)
+                grid->addWidget(new LibraryTileButton(tiles[i], c, content), i / kPerRow, i % kPerRow);
             v->addLayout(grid);
             v->addStretch();
-            auto* add = new SaveButton(QStringLiteral("Add"), [c, parentId] {
-                if (!c) return;
-                if (parentId.isEmpty()) c->addTopLevelNode();
-                else c->addChildNode(parentId);
-                if (Navigator* nav = Navigator::instance()) nav->back();
-            }, {}, nullptr, {}, content);
+            auto* add = new SaveButton(
+                QStringLiteral("Add"),
+                [c, parentId] {
+                    if (!c) return;
+                    if (parentId.isEmpty())
+                        c->addTopLevelNode();
+                    else
+                        c->addChildNode(parentId);
+                    if (Navigator* nav = Navigator::instance()) nav->back();
+                },
+                {}, nullptr, {}, content);
             add->setObjectName(QStringLiteral("addNodeButton"));
             v->addWidget(add, 0, Qt::AlignRight);
             return content;

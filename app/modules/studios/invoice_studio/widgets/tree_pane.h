@@ -7,8 +7,8 @@
 #include "app/widgets/widget_style.h"
 
 #include <QSet>
-#include <functional>
 #include <QWidget>
+#include <functional>
 
 class QVBoxLayout;
 

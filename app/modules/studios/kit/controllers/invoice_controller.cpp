@@ -1,13 +1,12 @@
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/kit/helper/open_groups.h"
-#include "app/modules/studios/kit/helper/settings_fields.h"
-#include "app/modules/studios/kit/helper/studio_tree.h"
-#include "app/templates/invoice_pos_helper.h"
 #include "app/helpers/template_helper/template_engine.h"
 #include "app/helpers/template_helper/template_nodes.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/studios/kit/helper/open_groups.h"
+#include "app/modules/studios/kit/helper/settings_fields.h"
+#include "app/modules/studios/kit/helper/studio_tree.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/platform/save_in_flight.h"
@@ -18,6 +17,7 @@
 #include "app/session/default_templates.h"
 #include "app/session/session_state.h"
 #include "app/session/template_session.h"
+#include "app/templates/invoice_pos_helper.h"
 
 #include <QJsonDocument>
 #include <QPointer>
@@ -30,7 +30,9 @@ namespace {
 using invoice_library::isReceiptType;
 
 // A new template of the studio: the designers' settings of a fresh design.
-TemplateModel newStudioTemplate() { return studios_kit::newDesignTemplate(); }
+TemplateModel newStudioTemplate() {
+    return studios_kit::newDesignTemplate();
+}
 
 template <class T>
 const T* studioSampleAs(const QVariant& v) {
@@ -108,9 +110,13 @@ void InvoiceController::getTemplateInit() {
     Q_UNUSED(task);
 }
 
-QString InvoiceController::templateType() const { return templ.value().type.value_or(QString()); }
+QString InvoiceController::templateType() const {
+    return templ.value().type.value_or(QString());
+}
 
-bool InvoiceController::isReceipt() const { return isReceiptType(templateType()); }
+bool InvoiceController::isReceipt() const {
+    return isReceiptType(templateType());
+}
 
 QCoro::Task<> InvoiceController::getData() {
     QPointer<InvoiceController> self(this);
@@ -119,9 +125,10 @@ QCoro::Task<> InvoiceController::getData() {
     SessionState* session = SessionState::current();
     if (isReceiptType(t.type.value_or(QString()))) {
         const template_values::TemplateDocument document = studioReceiptDocument(sampleData);
-        pos_receipt::ReceiptContext context{session ? templateSessionOf(*session) : template_values::TemplateSession{},
-                                            session ? session->settingsModel.value().logoPath.value_or(QString()) : QString(),
-                                            {}};
+        pos_receipt::ReceiptContext context{
+            session ? templateSessionOf(*session) : template_values::TemplateSession{},
+            session ? session->settingsModel.value().logoPath.value_or(QString()) : QString(),
+            {}};
         const escpos::EscPosResult bytes = InvoicePosHelper::getInvoicePosTemplate(t, document, context);
         if (bytes.ok()) posBytes.set(bytes.bytes);
         co_return;
@@ -134,7 +141,8 @@ QCoro::Task<> InvoiceController::getData() {
     if (!self || build != m_build) co_return;  // a newer build is on its way: its results count
     if (pdf.ok()) pdfBytes.set(pdf.bytes);
     resources.laidOutOnly = true;
-    const TemplateHelper::DocumentResult pages = co_await TemplateHelper::getTemplate(t, data, resources, QStringLiteral("customer"));
+    const TemplateHelper::DocumentResult pages =
+        co_await TemplateHelper::getTemplate(t, data, resources, QStringLiteral("customer"));
     if (!self || build != m_build) co_return;
     if (pages.ok() && pages.tree) previewPages.set(pages.tree);
 }
@@ -158,7 +166,8 @@ QColor InvoiceController::getStringToColor(const QString& text) {
 }
 
 QString InvoiceController::colorPickerText(const QColor& color) {
-    return QStringLiteral("0xFF") + QString::number(color.rgb() & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')).toUpper();
+    return QStringLiteral("0xFF") +
+           QString::number(color.rgb() & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')).toUpper();
 }
 
 QCoro::Task<QString> InvoiceController::showColorPicker(QString current) {
@@ -173,14 +182,20 @@ TemplateWidgetModel* InvoiceController::selectedNode() {
 void InvoiceController::selectNode(const QString& id) {
     studios_kit::panel::forgetOpenGroups();
     // Announced once, also when it held that node already.
-    if (selectedId.value() == id) selectedId.refresh();
-    else selectedId.set(id);
+    if (selectedId.value() == id)
+        selectedId.refresh();
+    else
+        selectedId.set(id);
     getRefresh();
 }
 
-void InvoiceController::clearSelection() { selectedId.set(QString()); }
+void InvoiceController::clearSelection() {
+    selectedId.set(QString());
+}
 
-TemplateWidgetModel* InvoiceController::findNode(const QString& id) { return placeOf(id).node(); }
+TemplateWidgetModel* InvoiceController::findNode(const QString& id) {
+    return placeOf(id).node();
+}
 
 NodePlace InvoiceController::placeOf(const QString& id) {
     NodePlace place;
@@ -216,7 +231,8 @@ bool InvoiceController::pasteInto(const QString& targetId) {
     const SessionState::CopiedTemplateNode copied = s->copiedNode.value();
     TemplateWidgetModel* target = findNode(targetId);
     if (!target) return false;
-    std::optional<TemplateWidgetModel> node = studios_kit::pastedNodeV1(copied.node, copied.generation, &InvoiceController::generateId);
+    std::optional<TemplateWidgetModel> node =
+        studios_kit::pastedNodeV1(copied.node, copied.generation, &InvoiceController::generateId);
     if (!node) return false;
     target->children.append(std::move(*node));
     templ.refresh();
@@ -228,8 +244,10 @@ bool InvoiceController::pasteInto(const QString& targetId) {
 
 void InvoiceController::deleteWidget(const QString& id) {
     removeWidgetById(templ.edit().widgetLines, id);
-    if (selectedId.value().isEmpty()) selectedId.refresh();
-    else selectedId.set(QString());
+    if (selectedId.value().isEmpty())
+        selectedId.refresh();
+    else
+        selectedId.set(QString());
 }
 
 bool InvoiceController::removeWidgetById(QList<TemplateWidgetModel>& list, const QString& id) {
@@ -279,7 +297,8 @@ QCoro::Task<> InvoiceController::addTableHead(QString tableId) {
     selectedLibraryIndex.set(8);
     TemplateWidgetModel head = getWidget();
     QPointer<InvoiceController> self(this);
-    const std::optional<QString> title = headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
+    const std::optional<QString> title =
+        headDialog ? co_await headDialog(QStringLiteral("Add new Head")) : std::nullopt;
     if (!self) co_return;
     selectedLibraryIndex.set(0);  // a later library "Add" must not make a stray column
     if (!title || isClosed()) co_return;
@@ -302,7 +321,8 @@ QCoro::Task<> InvoiceController::confirmRemoveColumn(QString id) {
 QCoro::Task<> InvoiceController::confirmRemove(QString id) {
     const TemplateWidgetModel* node = findNode(id);
     if (!node) co_return;
-    const QString message = QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
+    const QString message =
+        QStringLiteral("Do you really want to delete ") + node->type.value_or(QString()) + QLatin1Char('?');
     QPointer<InvoiceController> self(this);
     const bool yes = confirm ? co_await confirm(message) : false;
     if (!self || isClosed() || !yes) co_return;
@@ -326,14 +346,16 @@ void InvoiceController::dragIndexHandler(const QString& parentId, int oldIndex, 
 
 TemplateWidgetModel InvoiceController::getWidget() {
     bool hsn = templ.value().isHsnSummary.value_or(false);
-    TemplateWidgetModel n = invoice_library::pageNode(selectedLibraryIndex.value(), &InvoiceController::generateId, hsn);
+    TemplateWidgetModel n =
+        invoice_library::pageNode(selectedLibraryIndex.value(), &InvoiceController::generateId, hsn);
     if (hsn) templ.edit().isHsnSummary = true;
     return n;
 }
 
 TemplateWidgetModel InvoiceController::getWidgetPos() {
     bool hsn = templ.value().isHsnSummary.value_or(false);
-    TemplateWidgetModel n = invoice_library::receiptNode(selectedLibraryIndex.value(), &InvoiceController::generateId, hsn);
+    TemplateWidgetModel n =
+        invoice_library::receiptNode(selectedLibraryIndex.value(), &InvoiceController::generateId, hsn);
     if (hsn) templ.edit().isHsnSummary = true;
     return n;
 }
@@ -367,7 +389,9 @@ void InvoiceController::addChildNode(const QString& parentId) {
     selectedLibraryIndex.set(0);
 }
 
-bool InvoiceController::hasUnsavedChanges() const { return templ.value().toJson() != m_saved; }
+bool InvoiceController::hasUnsavedChanges() const {
+    return templ.value().toJson() != m_saved;
+}
 
 QCoro::Task<> InvoiceController::saveButtonHandler() {
     const SaveInFlight saving(this, isSaving);
@@ -380,14 +404,17 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
     const QJsonObject body = template_model::templateSaveBody(sent, first);
     if (edit) {
         // A failure is told once: the server's reason for a refusal, else "Saved Failed".
-        const bool ok = co_await DesignStudioServices::saveTemplate(sent, first, FailText::always(QStringLiteral("Saved Failed")));
-        if (ok && self) m_saved = body == template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First)
-                                      ? templ.value().toJson()
-                                      : m_saved;  // edits made while the save was on its way stay unsaved
+        const bool ok =
+            co_await DesignStudioServices::saveTemplate(sent, first, FailText::always(QStringLiteral("Saved Failed")));
+        if (ok && self)
+            m_saved = body == template_model::templateSaveBody(templ.value(), template_model::DesignerGeneration::First)
+                          ? templ.value().toJson()
+                          : m_saved;  // edits made while the save was on its way stay unsaved
         if (ok) snackbarV2(AlertType::success, QStringLiteral("Saved Successfully"));
         co_return;
     }
-    const bool ok = co_await DesignStudioServices::addTemplate(sent, first, FailText::always(QStringLiteral("Created Failed")));
+    const bool ok =
+        co_await DesignStudioServices::addTemplate(sent, first, FailText::always(QStringLiteral("Created Failed")));
     if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Created Successfully"));
     if (!self || !page.stillShown()) co_return;
@@ -397,7 +424,8 @@ QCoro::Task<> InvoiceController::saveButtonHandler() {
 QCoro::Task<> InvoiceController::templateDeleteHandler(QString id) {
     QPointer<InvoiceController> self(this);
     const PageWatch page;
-    const bool ok = co_await DesignStudioServices::deleteTemplate(id, templateType(), FailText::always(QStringLiteral("Delete Failed")));
+    const bool ok = co_await DesignStudioServices::deleteTemplate(id, templateType(),
+                                                                  FailText::always(QStringLiteral("Delete Failed")));
     if (!ok) co_return;
     snackbarV2(AlertType::success, QStringLiteral("Delete Successfully"));
     if (!self || !page.stillShown()) co_return;

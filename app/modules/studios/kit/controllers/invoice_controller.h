@@ -14,8 +14,8 @@
 
 #include <QByteArray>
 #include <QColor>
-#include <QJsonObject>
 #include <QCoro/QCoroTask>
+#include <QJsonObject>
 #include <QTimer>
 #include <QVariant>
 #include <functional>

@@ -6,7 +6,9 @@ namespace {
 
 using Node = TemplateWidgetModel;
 
-Node bare(const IdSource& newId) { return Node(newId()); }
+Node bare(const IdSource& newId) {
+    return Node(newId());
+}
 
 Node typed(const IdSource& newId, const char* type) {
     Node n = bare(newId);
@@ -115,8 +117,10 @@ void addColumns(Node& table, const IdSource& newId, std::initializer_list<Column
     for (const ColumnDefault& c : columns) {
         Node col = typed(newId, "tbHead");
         col.title = QString::fromLatin1(c.title);
-        if (receipt) col.flex = qint64(c.share);
-        else col.width = c.share;
+        if (receipt)
+            col.flex = qint64(c.share);
+        else
+            col.width = c.share;
         col.value = QString::fromLatin1(c.value);
         col.xAlignment = QStringLiteral("Center");
         table.children.append(col);
@@ -152,8 +156,10 @@ Node pageTable(const IdSource& newId) {
 
 Node receiptTable(const IdSource& newId) {
     Node n = tableFrame(newId);
-    addColumns(n, newId, {{"Item", "$itemName", 5}, {"Qty", "$quantity", 1}, {"Price", "$unitPrice", 3}, {"Amount", "$totalAmount", 3}},
-               true);
+    addColumns(
+        n, newId,
+        {{"Item", "$itemName", 5}, {"Qty", "$quantity", 1}, {"Price", "$unitPrice", 3}, {"Amount", "$totalAmount", 3}},
+        true);
     auto style = [&](const char* type, const char* title) {
         Node s = typed(newId, type);
         s.title = QString::fromLatin1(title);
@@ -221,7 +227,8 @@ const QList<LibraryTile>& posNodeLibrary() {
 }
 
 const QList<LibraryTile>& posRowLibrary() {
-    static const QList<LibraryTile> tiles{{QStringLiteral("Flexible Text"), 0xFFCC5E2F, 16, QStringLiteral("posColumn")}};
+    static const QList<LibraryTile> tiles{
+        {QStringLiteral("Flexible Text"), 0xFFCC5E2F, 16, QStringLiteral("posColumn")}};
     return tiles;
 }
 
@@ -231,92 +238,120 @@ bool isReceiptType(const QString& templateType) {
 
 TemplateWidgetModel pageNode(int kind, const IdSource& newId, bool& hsnSummary) {
     switch (kind) {
-    case 0: return pageText(newId, "text");
-    case 1: return typed(newId, "verticalSpace");
-    case 2: return typed(newId, "horizontalSpace");
-    case 3: return container(newId);
-    case 4: return row(newId);
-    case 5: return column(newId);
-    case 6: return flexible(newId);
-    case 7: return pageTable(newId);
-    case 8: return tableColumn(newId);
-    case 9:
-        hsnSummary = true;
-        return typed(newId, "taxTable");
-    case 10: return qrCode(newId);
-    case 11: return typed(newId, "image");
-    case 12: return icon(newId);
-    case 13: {
-        Node n = typed(newId, "barcode");
-        n.title = QStringLiteral("12345678");
-        n.height = 50.0;
-        n.width = 100.0;
-        n.color = QStringLiteral("Code128");
-        return n;
-    }
-    case 14: {
-        Node n = typed(newId, "horizontalLine");
-        n.height = 2.0;
-        n.width = 4.0;  // the dash length
-        n.color = QStringLiteral("0xFF000000");
-        return n;
-    }
-    case 15: return pageText(newId, "priceCode");
-    case 16: {
-        Node n = typed(newId, "rotation");
-        n.title = QString();
-        n.children = {};
-        n.borderRadius = 90.0;  // the angle
-        return n;
-    }
-    case 17: return gstBreakup(newId);
-    default: return bare(newId);
+        case 0:
+            return pageText(newId, "text");
+        case 1:
+            return typed(newId, "verticalSpace");
+        case 2:
+            return typed(newId, "horizontalSpace");
+        case 3:
+            return container(newId);
+        case 4:
+            return row(newId);
+        case 5:
+            return column(newId);
+        case 6:
+            return flexible(newId);
+        case 7:
+            return pageTable(newId);
+        case 8:
+            return tableColumn(newId);
+        case 9:
+            hsnSummary = true;
+            return typed(newId, "taxTable");
+        case 10:
+            return qrCode(newId);
+        case 11:
+            return typed(newId, "image");
+        case 12:
+            return icon(newId);
+        case 13: {
+            Node n = typed(newId, "barcode");
+            n.title = QStringLiteral("12345678");
+            n.height = 50.0;
+            n.width = 100.0;
+            n.color = QStringLiteral("Code128");
+            return n;
+        }
+        case 14: {
+            Node n = typed(newId, "horizontalLine");
+            n.height = 2.0;
+            n.width = 4.0;  // the dash length
+            n.color = QStringLiteral("0xFF000000");
+            return n;
+        }
+        case 15:
+            return pageText(newId, "priceCode");
+        case 16: {
+            Node n = typed(newId, "rotation");
+            n.title = QString();
+            n.children = {};
+            n.borderRadius = 90.0;  // the angle
+            return n;
+        }
+        case 17:
+            return gstBreakup(newId);
+        default:
+            return bare(newId);
     }
 }
 
 TemplateWidgetModel receiptNode(int kind, const IdSource& newId, bool& hsnSummary) {
     switch (kind) {
-    case 0: {
-        Node n = typed(newId, "text");
-        n.title = QString();
-        n.size = 10.0;
-        n.topMargin = 0.0;
-        return n;
-    }
-    case 7: return receiptTable(newId);
-    case 12: return icon(newId);
-    case 13: {
-        Node n = typed(newId, "barcode");
-        n.height = 50.0;
-        n.width = 100.0;
-        return n;
-    }
-    case 14: {
-        Node n = typed(newId, "horizontalLine");
-        n.title = QStringLiteral("-");  // the character the line is printed with
-        n.width = 0.0;                   // blank lines after it
-        return n;
-    }
-    case 16: {
-        Node n = typed(newId, "posColumn");
-        n.title = QString();
-        n.flex = 1;
-        return n;
-    }
-    case 17: {
-        Node n = typed(newId, "rowV2");
-        n.title = QString();
-        n.valuesList = {};
-        return n;
-    }
-    case 18: {
-        Node n = typed(newId, "taxSummary");
-        n.title = QString();
-        return n;
-    }
-    case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 9: case 10: case 11: case 15:
-        return pageNode(kind, newId, hsnSummary);
-    default: return bare(newId);
+        case 0: {
+            Node n = typed(newId, "text");
+            n.title = QString();
+            n.size = 10.0;
+            n.topMargin = 0.0;
+            return n;
+        }
+        case 7:
+            return receiptTable(newId);
+        case 12:
+            return icon(newId);
+        case 13: {
+            Node n = typed(newId, "barcode");
+            n.height = 50.0;
+            n.width = 100.0;
+            return n;
+        }
+        case 14: {
+            Node n = typed(newId, "horizontalLine");
+            n.title = QStringLiteral("-");  // the character the line is printed with
+            n.width = 0.0;                  // blank lines after it
+            return n;
+        }
+        case 16: {
+            Node n = typed(newId, "posColumn");
+            n.title = QString();
+            n.flex = 1;
+            return n;
+        }
+        case 17: {
+            Node n = typed(newId, "rowV2");
+            n.title = QString();
+            n.valuesList = {};
+            return n;
+        }
+        case 18: {
+            Node n = typed(newId, "taxSummary");
+            n.title = QString();
+            return n;
+        }
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 15:
+            return pageNode(kind, newId, hsnSummary);
+        default:
+            return bare(newId);
     }
 }
 

@@ -13,12 +13,12 @@
 #include "app/widgets/flow_layout.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QColor>
+#include <QComboBox>
 #include <QCoro/QCoroTask>
 #include <QFrame>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -34,13 +34,13 @@
 namespace kemora::studios_kit::panel {
 
 enum class Control {
-    Text,         // any text
-    Title,        // the element's title: every change goes to the host's title handler
-    Unsigned,     // "^\d*\.?\d*", read as a decimal
-    Signed,       // "^-?\d*\.?\d*", read as a decimal
-    Whole,        // digits and one point allowed, only a whole number stored
-    WholeFree,    // no filter, only a whole number stored (receipt column width)
-    Colour,       // the stored colour text and a swatch opening the colour picker
+    Text,       // any text
+    Title,      // the element's title: every change goes to the host's title handler
+    Unsigned,   // "^\d*\.?\d*", read as a decimal
+    Signed,     // "^-?\d*\.?\d*", read as a decimal
+    Whole,      // digits and one point allowed, only a whole number stored
+    WholeFree,  // no filter, only a whole number stored (receipt column width)
+    Colour,     // the stored colour text and a swatch opening the colour picker
     DropDown,
     Check,
     ValuePicker,  // the searchable placeholder picker with its clear button
@@ -53,8 +53,8 @@ enum class Control {
 enum Refresh : int { Store = 0, Template = 1, Node = 2, Both = 3, Previews = 4 };
 
 template <class N>
-using Key = std::variant<std::monostate, std::optional<QString> N::*, std::optional<double> N::*, std::optional<bool> N::*,
-                         std::optional<qint64> N::*>;
+using Key = std::variant<std::monostate, std::optional<QString> N::*, std::optional<double> N::*,
+                         std::optional<bool> N::*, std::optional<qint64> N::*>;
 
 template <class N>
 struct Host;
@@ -64,21 +64,21 @@ struct Row {
     QString label;
     Control control = Control::Text;
     Key<N> key;
-    QString target;          // "" the element; else the `type` of the style node in `tableStyles`
+    QString target;  // "" the element; else the `type` of the style node in `tableStyles`
     int refresh = Store;
-    QStringList options;     // drop-down entries
-    QString unset;           // shown while the key is unset; a check box: "on" ticks it
-    bool sameRow = false;    // stands beside the previous row
-    std::function<bool(const N&)> shown;                  // the row is built only when this answers true
-    std::function<void(N&, bool)> alsoOnCheck;            // further flags a tick changes (the page rule)
-    std::function<bool(const QString&)> accepts;          // a further parse rule; refused text shows `message`
+    QStringList options;                          // drop-down entries
+    QString unset;                                // shown while the key is unset; a check box: "on" ticks it
+    bool sameRow = false;                         // stands beside the previous row
+    std::function<bool(const N&)> shown;          // the row is built only when this answers true
+    std::function<void(N&, bool)> alsoOnCheck;    // further flags a tick changes (the page rule)
+    std::function<bool(const QString&)> accepts;  // a further parse rule; refused text shows `message`
     QString message;
-    std::function<QList<TemplateValueModel>()> values;    // a value picker's entries (else the host's)
+    std::function<QList<TemplateValueModel>()> values;      // a value picker's entries (else the host's)
     std::function<QWidget*(N*, Host<N>&, QWidget*)> build;  // Control::Custom
-    QString hint;            // a drop-down's text while nothing is chosen
-    int decimals = -1;       // a number field shows this many decimals (else its shortest form)
-    QList<Row<N>> rows;      // Control::Group: the rows inside
-    bool open = false;       // Control::Group: starts opened
+    QString hint;                                           // a drop-down's text while nothing is chosen
+    int decimals = -1;   // a number field shows this many decimals (else its shortest form)
+    QList<Row<N>> rows;  // Control::Group: the rows inside
+    bool open = false;   // Control::Group: starts opened
 };
 
 // A collapsible group of rows.
@@ -113,14 +113,26 @@ void pageRule(N& n, bool on) {
 }
 template <class N>
 Row<N> fixedRow(bool sameRow = true) {
-    return {.label = "Fixed", .control = Control::Check, .key = &N::fixed, .refresh = Both, .sameRow = sameRow,
+    return {.label = "Fixed",
+            .control = Control::Check,
+            .key = &N::fixed,
+            .refresh = Both,
+            .sameRow = sameRow,
             .alsoOnCheck = fixedRule<N>};
 }
 template <class N>
 QList<Row<N>> lastTaxRows() {
     return {
-        {.label = "Last Page", .control = Control::Check, .key = &N::isLastPage, .refresh = Both, .alsoOnCheck = pageRule<N>},
-        {.label = "Tax Page", .control = Control::Check, .key = &N::isTaxPage, .refresh = Both, .sameRow = true,
+        {.label = "Last Page",
+         .control = Control::Check,
+         .key = &N::isLastPage,
+         .refresh = Both,
+         .alsoOnCheck = pageRule<N>},
+        {.label = "Tax Page",
+         .control = Control::Check,
+         .key = &N::isTaxPage,
+         .refresh = Both,
+         .sameRow = true,
          .alsoOnCheck = pageRule<N>},
     };
 }
@@ -130,9 +142,19 @@ template <class N>
 QList<Row<N>> borderSides(const QString& target = {}) {
     return {
         {.label = "Left Border", .control = Control::Check, .key = &N::leftBorder, .target = target, .refresh = Both},
-        {.label = "Right Border", .control = Control::Check, .key = &N::rightBorder, .target = target, .refresh = Both, .sameRow = true},
+        {.label = "Right Border",
+         .control = Control::Check,
+         .key = &N::rightBorder,
+         .target = target,
+         .refresh = Both,
+         .sameRow = true},
         {.label = "Top Border", .control = Control::Check, .key = &N::topBorder, .target = target, .refresh = Both},
-        {.label = "Bottom Border", .control = Control::Check, .key = &N::bottomBorder, .target = target, .refresh = Both, .sameRow = true},
+        {.label = "Bottom Border",
+         .control = Control::Check,
+         .key = &N::bottomBorder,
+         .target = target,
+         .refresh = Both,
+         .sameRow = true},
     };
 }
 
@@ -292,7 +314,7 @@ std::optional<bool> flagOf(N* n, const Key<N>& key) {
 
 template <class N>
 void setFlag(N* n, const Key<N>& key, bool on) {
-    if (auto* k = std::get_if<std::optional<bool> N::*>(&key); k && n) n->**k = on;
+    if (auto* k = std::get_if<std::optional<bool> N::*>(&key); k && n) n->** k = on;
 }
 
 // Stores typed text by the row's parse rule; false when the text is refused (nothing stored).
@@ -301,21 +323,21 @@ bool storeText(N* n, const Row<N>& row, const QString& text) {
     if (!n) return false;
     if (row.accepts && !row.accepts(text)) return false;
     if (auto* k = std::get_if<std::optional<QString> N::*>(&row.key)) {
-        n->**k = text;
+        n->** k = text;
         return true;
     }
     if (auto* k = std::get_if<std::optional<double> N::*>(&row.key)) {
         bool ok = false;
         const double v = text.toDouble(&ok);
         if (!ok || text.endsWith(QLatin1Char('-'))) return false;
-        n->**k = v;
+        n->** k = v;
         return true;
     }
     if (auto* k = std::get_if<std::optional<qint64> N::*>(&row.key)) {
         bool ok = false;
         const qint64 v = text.toLongLong(&ok);
         if (!ok) return false;
-        n->**k = v;
+        n->** k = v;
         return true;
     }
     return false;
@@ -340,119 +362,127 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
         if (host.refresh && r != Store) host.refresh(r);
     };
     switch (row.control) {
-    case Control::Heading: {
-        auto* l = new QLabel(row.label, parent);
-        l->setObjectName(name);
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        return l;
-    }
-    case Control::Custom:
-        return row.build ? row.build(node, host, parent) : new QWidget(parent);
-    case Control::Check: {
-        auto* box = new QCheckBox(row.label, parent);
-        box->setObjectName(name);
-        box->setMinimumWidth(40);  // a narrow pane clips a long label instead of scrolling sideways
-        box->setToolTip(row.label);
-        box->setChecked(flagOf(t, row.key).value_or(row.unset == QLatin1String("on")));
-        Row<N> r = row;
-        QObject::connect(box, &QCheckBox::clicked, box, [r, live, after](bool on) {
-            N* target = targetOf(live(), r);
-            setFlag(target, r.key, on);
-            if (target && r.alsoOnCheck) r.alsoOnCheck(*target, on);
-            after();
-        });
-        return box;
-    }
-    case Control::DropDown: {
-        const QString current = textOf(t, row.key).value_or(row.unset);
-        Row<N> r = row;
-        QWidget* w = customDropDown(row.label, row.options, [r, live, after](const QString& picked) {
-            if (N* target = targetOf(live(), r); target)
-                if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = picked;
-            after();
-        }, current, parent);
-        w->setObjectName(name);
-        if (QComboBox* box = dropDownOf(w)) {  // narrow panes: the list, not the pane, gives way
-            box->setMinimumContentsLength(3);
-            box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            if (!row.hint.isEmpty()) box->setPlaceholderText(row.hint);
+        case Control::Heading: {
+            auto* l = new QLabel(row.label, parent);
+            l->setObjectName(name);
+            QFont f = l->font();
+            f.setBold(true);
+            l->setFont(f);
+            return l;
         }
-        return w;
-    }
-    case Control::Colour: {
-        auto* line = new QWidget(parent);
-        line->setObjectName(name);
-        auto* h = new QHBoxLayout(line);
-        h->setContentsMargins(0, 2, 0, 2);
-        h->addWidget(rowCaption(row.label, line));
-        h->addStretch(1);
-        const QString stored = textOf(t, row.key).value_or(QString());
-        auto* text = new QLabel(stored, line);
-        text->setStyleSheet(QStringLiteral("color: grey;"));
-        h->addWidget(text);
-        auto* swatch = new QPushButton(line);
-        swatch->setObjectName(QStringLiteral("swatch"));
-        swatch->setFixedSize(20, 20);
-        const QString shownText = stored.isEmpty() ? row.unset : stored;
-        const QColor colour = parseColorText(shownText).value_or(QColor(Qt::transparent));
-        swatch->setStyleSheet(QStringLiteral("border-radius: 10px; border: 1px solid #B0B0B0; background: %1;").arg(colour.name(QColor::HexArgb)));
-        h->addWidget(swatch);
-        Row<N> r = row;
-        QObject::connect(swatch, &QPushButton::clicked, swatch, [r, live, &host, stored] {
-            if (!host.pickColour) return;
-            auto refresh = host.refresh;
-            fire([](Row<N> r, std::function<N*()> live, std::function<void(int)> refresh, std::function<bool()> alive,
-                    QCoro::Task<QString> picking) -> QCoro::Task<> {
-                const QString picked = co_await std::move(picking);
-                if (alive && !alive()) co_return;  // the element went while the picker was open
+        case Control::Custom:
+            return row.build ? row.build(node, host, parent) : new QWidget(parent);
+        case Control::Check: {
+            auto* box = new QCheckBox(row.label, parent);
+            box->setObjectName(name);
+            box->setMinimumWidth(40);  // a narrow pane clips a long label instead of scrolling sideways
+            box->setToolTip(row.label);
+            box->setChecked(flagOf(t, row.key).value_or(row.unset == QLatin1String("on")));
+            Row<N> r = row;
+            QObject::connect(box, &QCheckBox::clicked, box, [r, live, after](bool on) {
+                N* target = targetOf(live(), r);
+                setFlag(target, r.key, on);
+                if (target && r.alsoOnCheck) r.alsoOnCheck(*target, on);
+                after();
+            });
+            return box;
+        }
+        case Control::DropDown: {
+            const QString current = textOf(t, row.key).value_or(row.unset);
+            Row<N> r = row;
+            QWidget* w = customDropDown(
+                row.label, row.options,
+                [r, live, after](const QString& picked) {
+                    if (N* target = targetOf(live(), r); target)
+                        if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->** k = picked;
+                    after();
+                },
+                current, parent);
+            w->setObjectName(name);
+            if (QComboBox* box = dropDownOf(w)) {  // narrow panes: the list, not the pane, gives way
+                box->setMinimumContentsLength(3);
+                box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+                if (!row.hint.isEmpty()) box->setPlaceholderText(row.hint);
+            }
+            return w;
+        }
+        case Control::Colour: {
+            auto* line = new QWidget(parent);
+            line->setObjectName(name);
+            auto* h = new QHBoxLayout(line);
+            h->setContentsMargins(0, 2, 0, 2);
+            h->addWidget(rowCaption(row.label, line));
+            h->addStretch(1);
+            const QString stored = textOf(t, row.key).value_or(QString());
+            auto* text = new QLabel(stored, line);
+            text->setStyleSheet(QStringLiteral("color: grey;"));
+            h->addWidget(text);
+            auto* swatch = new QPushButton(line);
+            swatch->setObjectName(QStringLiteral("swatch"));
+            swatch->setFixedSize(20, 20);
+            const QString shownText = stored.isEmpty() ? row.unset : stored;
+            const QColor colour = parseColorText(shownText).value_or(QColor(Qt::transparent));
+            swatch->setStyleSheet(QStringLiteral("border-radius: 10px; border: 1px solid #B0B0B0; background: %1;")
+                                      .arg(colour.name(QColor::HexArgb)));
+            h->addWidget(swatch);
+            Row<N> r = row;
+            QObject::connect(swatch, &QPushButton::clicked, swatch, [r, live, &host, stored] {
+                if (!host.pickColour) return;
+                auto refresh = host.refresh;
+                fire([](Row<N> r, std::function<N*()> live, std::function<void(int)> refresh,
+                        std::function<bool()> alive, QCoro::Task<QString> picking) -> QCoro::Task<> {
+                    const QString picked = co_await std::move(picking);
+                    if (alive && !alive()) co_return;  // the element went while the picker was open
+                    if (N* target = targetOf(live(), r); target)
+                        if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->** k = picked;
+                    if (refresh) refresh(r.refresh | Previews | Node);
+                }(r, live, refresh, host.alive, host.pickColour(stored)));
+            });
+            return line;
+        }
+        case Control::ValuePicker: {
+            auto* line = new QWidget(parent);
+            line->setObjectName(name);
+            auto* v = new QVBoxLayout(line);
+            v->setContentsMargins(0, 0, 0, 0);
+            if (!row.label.isEmpty()) v->addWidget(rowCaption(row.label, line));
+            auto* h = new QHBoxLayout;
+            v->addLayout(h);
+            const QList<TemplateValueModel> entries = row.values ? row.values() : host.values;
+            Row<N> r = row;
+            auto* search = new ValueDropDownSearch(
+                entries,
+                [r, live](const TemplateValueModel& e) {
+                    if (N* target = targetOf(live(), r); target)
+                        if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->** k = e.value;
+                },
+                nullptr, nullptr, line);
+            search->setObjectName(QStringLiteral("search"));
+            // A listed placeholder shows by its caption; any other value (a caption typed around a
+            // placeholder, "Bill No: $invoiceNumber") as it is stored, so the field never hides what prints.
+            const QString stored = textOf(t, row.key).value_or(QString());
+            if (!stored.isEmpty()) {
+                search->lineEdit()->setText(stored);
+                for (const TemplateValueModel& e : entries)
+                    if (e.value == stored) {
+                        search->lineEdit()->setText(e.title);
+                        break;
+                    }
+            }
+            h->addWidget(search, 1);
+            auto* clear = new QPushButton(QStringLiteral("⟳"), line);
+            clear->setObjectName(QStringLiteral("clear"));
+            clear->setFixedWidth(30);
+            QObject::connect(clear, &QPushButton::clicked, clear, [r, live, &host] {
                 if (N* target = targetOf(live(), r); target)
-                    if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = picked;
-                if (refresh) refresh(r.refresh | Previews | Node);
-            }(r, live, refresh, host.alive, host.pickColour(stored)));
-        });
-        return line;
-    }
-    case Control::ValuePicker: {
-        auto* line = new QWidget(parent);
-        line->setObjectName(name);
-        auto* v = new QVBoxLayout(line);
-        v->setContentsMargins(0, 0, 0, 0);
-        if (!row.label.isEmpty()) v->addWidget(rowCaption(row.label, line));
-        auto* h = new QHBoxLayout;
-        v->addLayout(h);
-        const QList<TemplateValueModel> entries = row.values ? row.values() : host.values;
-        Row<N> r = row;
-        auto* search = new ValueDropDownSearch(entries, [r, live](const TemplateValueModel& e) {
-            if (N* target = targetOf(live(), r); target)
-                if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = e.value;
-        }, nullptr, nullptr, line);
-        search->setObjectName(QStringLiteral("search"));
-        // A listed placeholder shows by its caption; any other value (a caption typed around a
-        // placeholder, "Bill No: $invoiceNumber") as it is stored, so the field never hides what prints.
-        const QString stored = textOf(t, row.key).value_or(QString());
-        if (!stored.isEmpty()) {
-            search->lineEdit()->setText(stored);
-            for (const TemplateValueModel& e : entries)
-                if (e.value == stored) {
-                    search->lineEdit()->setText(e.title);
-                    break;
-                }
+                    if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->** k = QString();
+                if (host.refresh) host.refresh(Node);
+            });
+            h->addWidget(clear);
+            return line;
         }
-        h->addWidget(search, 1);
-        auto* clear = new QPushButton(QStringLiteral("⟳"), line);
-        clear->setObjectName(QStringLiteral("clear"));
-        clear->setFixedWidth(30);
-        QObject::connect(clear, &QPushButton::clicked, clear, [r, live, &host] {
-            if (N* target = targetOf(live(), r); target)
-                if (auto* k = std::get_if<std::optional<QString> N::*>(&r.key)) target->**k = QString();
-            if (host.refresh) host.refresh(Node);
-        });
-        h->addWidget(clear);
-        return line;
-    }
-    default: break;
+        default:
+            break;
     }
     // The text and number fields.
     const std::optional<QString> stored = shownText(t, row);
@@ -507,7 +537,8 @@ QWidget* buildControl(const Row<N>& row, N* node, Host<N>& host, QWidget* parent
 // Lays `rows` out in `column`, a row marked `sameRow` beside the one before it; a group becomes a
 // collapsible section whose rows are laid out inside it. `path` names the enclosing groups.
 template <class N>
-void addRows(const QList<Row<N>>& rows, N* node, Host<N>& host, QWidget* parent, QVBoxLayout* column, const QString& path) {
+void addRows(const QList<Row<N>>& rows, N* node, Host<N>& host, QWidget* parent, QVBoxLayout* column,
+             const QString& path) {
     QHBoxLayout* pair = nullptr;
     const QString nodeId = node && node->id ? *node->id : QString();
     for (const Row<N>& row : rows) {
@@ -518,8 +549,10 @@ void addRows(const QList<Row<N>>& rows, N* node, Host<N>& host, QWidget* parent,
             auto* section = new CollapsibleSection(row.label, open, parent);
             section->setObjectName(controlName(row));
             QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
-                if (on) studios_kit::panel::openGroups[scope].open.insert(key);
-                else studios_kit::panel::openGroups[scope].open.remove(key);
+                if (on)
+                    studios_kit::panel::openGroups[scope].open.insert(key);
+                else
+                    studios_kit::panel::openGroups[scope].open.remove(key);
             });
             addRows(row.rows, node, host, section->bodyWidget(), section->body(), path + QLatin1Char('/') + row.label);
             column->addWidget(section);
@@ -579,7 +612,8 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
     auto* close = new QPushButton(QStringLiteral("✕"), card);
     close->setObjectName(QStringLiteral("removeElement"));
     close->setFixedSize(26, 26);
-    close->setStyleSheet(QStringLiteral("color: %1; border: none; font-weight: bold;").arg(panel.closeColour.name(QColor::HexArgb)));
+    close->setStyleSheet(
+        QStringLiteral("color: %1; border: none; font-weight: bold;").arg(panel.closeColour.name(QColor::HexArgb)));
     QObject::connect(close, &QPushButton::clicked, close, [host] {
         if (host->removeElement) host->removeElement();
     });
@@ -601,8 +635,8 @@ QWidget* buildPanel(const Panel<N>& panel, N* node, Host<N> hostIn, QWidget* par
 // One column's card: the rows `rows` gives for a head, then its tools: the ◀ / ▶ moves (`tableId`
 // and `index` name its place), "Remove" and, when `handle`, the grip it is dragged by.
 template <class N>
-QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QString& tableId, int index, bool moves, DragHandle** handle,
-                   QWidget* parent) {
+QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QString& tableId, int index, bool moves,
+                   DragHandle** handle, QWidget* parent) {
     auto* card = new QFrame(parent);
     card->setObjectName(QStringLiteral("head%1").arg(index));
     card->setFrameShape(QFrame::StyledPanel);
@@ -619,8 +653,10 @@ QFrame* columnCard(N* head, const QList<Row<N>>& rows, Host<N>& host, const QStr
             b->setFixedWidth(32);
             tools->addWidget(b);
         }
-        QObject::connect(left, &QPushButton::clicked, card, [&host, tableId, index] { host.moveColumn(tableId, index, index - 1); });
-        QObject::connect(right, &QPushButton::clicked, card, [&host, tableId, index] { host.moveColumn(tableId, index, index + 2); });
+        QObject::connect(left, &QPushButton::clicked, card,
+                         [&host, tableId, index] { host.moveColumn(tableId, index, index - 1); });
+        QObject::connect(right, &QPushButton::clicked, card,
+                         [&host, tableId, index] { host.moveColumn(tableId, index, index + 2); });
     }
     auto* remove = new QPushButton(QStringLiteral("✕ Remove"), card);
     remove->setObjectName(QStringLiteral("removeColumn"));
@@ -659,7 +695,8 @@ public:
         m_places.append({card, position});
         if (!handle) return;
         handle->onStart = [this, card](QPoint global) {
-            card->setStyleSheet(QStringLiteral("QFrame#%1 { background: rgba(21, 101, 192, 0.12); }").arg(card->objectName()));
+            card->setStyleSheet(
+                QStringLiteral("QFrame#%1 { background: rgba(21, 101, 192, 0.12); }").arg(card->objectName()));
             showMarker(global);
         };
         handle->onMove = [this](QPoint global) { showMarker(global); };
@@ -711,15 +748,19 @@ QWidget* headEditor(N* head, const QList<Row<N>>& rows, Host<N>& host, int index
     const QString groupId = head->id.value_or(QString());
     const QString key = groupId + QStringLiteral("\nTable Heading");
     const QString scope = host.scope;
-    auto* section = new CollapsibleSection(QStringLiteral("Table Heading"), studios_kit::panel::openGroups[scope].open.contains(key), parent);
+    auto* section = new CollapsibleSection(QStringLiteral("Table Heading"),
+                                           studios_kit::panel::openGroups[scope].open.contains(key), parent);
     section->setObjectName(QStringLiteral("group%1").arg(index));
     QObject::connect(section, &CollapsibleSection::toggled, section, [scope, key](bool on) {
-        if (on) studios_kit::panel::openGroups[scope].open.insert(key);
-        else studios_kit::panel::openGroups[scope].open.remove(key);
+        if (on)
+            studios_kit::panel::openGroups[scope].open.insert(key);
+        else
+            studios_kit::panel::openGroups[scope].open.remove(key);
     });
     QList<N>* children = listOf(head->children);
     for (int i = 0; children && i < children->size(); ++i)
-        if (QWidget* w = headEditor(&(*children)[i], rows, host, i, section->bodyWidget())) section->body()->addWidget(w);
+        if (QWidget* w = headEditor(&(*children)[i], rows, host, i, section->bodyWidget()))
+            section->body()->addWidget(w);
     auto* add = new QPushButton(QStringLiteral("+ Add New Heading"), section->bodyWidget());
     add->setObjectName(QStringLiteral("addGroupHeading"));
     add->setStyleSheet(QStringLiteral("color: #1565C0;"));
@@ -789,7 +830,8 @@ Row<N> footerSection() {
         const int n = columns ? int(columns->size()) : 0;
         for (int i = 0; i < n; ++i) {
             N* cell = cells && i < cells->size() ? &(*cells)[i] : nullptr;
-            const Row<N> r{.label = columns->at(i).title.value_or(QString()), .control = Control::Text, .key = &N::title};
+            const Row<N> r{
+                .label = columns->at(i).title.value_or(QString()), .control = Control::Text, .key = &N::title};
             QWidget* w = buildControl(r, cell, host, box);
             w->setObjectName(QStringLiteral("footer%1").arg(i));
             v->addWidget(w);
@@ -829,7 +871,9 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         titleLine->addWidget(addTitle);
         v->addLayout(titleLine);
         auto* valueLine = new QHBoxLayout;
-        QWidget* picker = buildControl(Row<N>{.label = QStringLiteral("Value"), .control = Control::ValuePicker, .key = &N::value}, node, host, box);
+        QWidget* picker =
+            buildControl(Row<N>{.label = QStringLiteral("Value"), .control = Control::ValuePicker, .key = &N::value},
+                         node, host, box);
         if (auto* clear = picker->findChild<QPushButton*>(QStringLiteral("clear"))) clear->hide();
         valueLine->addWidget(picker, 1);
         auto* addValue = new QPushButton(QStringLiteral("+"), box);
@@ -845,7 +889,9 @@ Row<N> rowPartsSection(const QString& titleLabel) {
         for (int i = 0; i < node->valuesList.size(); ++i) {
             auto* chip = new QFrame(chipArea);
             chip->setObjectName(QStringLiteral("chipBox%1").arg(i));
-            chip->setStyleSheet(QStringLiteral("QFrame#chipBox%1 { background: rgba(21, 101, 192, 0.2); border-radius: 12px; }").arg(i));
+            chip->setStyleSheet(
+                QStringLiteral("QFrame#chipBox%1 { background: rgba(21, 101, 192, 0.2); border-radius: 12px; }")
+                    .arg(i));
             auto* h = new QHBoxLayout(chip);
             h->setContentsMargins(10, 2, 4, 2);
             h->setSpacing(4);

@@ -63,10 +63,14 @@ QList<SettingField> settingFields(const QString& type) {
     if (labels) {
         out << SettingField{QStringLiteral("Height"), QStringLiteral("height"), SettingKind::real, {}, 3}
             << SettingField{QStringLiteral("Width"), QStringLiteral("width"), SettingKind::real, {}, 3}
-            << SettingField{QStringLiteral("No Of Item Per Page"), QStringLiteral("noOfItemPerPage"), SettingKind::integer, QStringLiteral("0"), 3}
-            << SettingField{QStringLiteral("No Of Item Per Row"), QStringLiteral("noOfItemPerRow"), SettingKind::integer, QStringLiteral("0"), 4}
-            << SettingField{QStringLiteral("Horizontal Padding"), QStringLiteral("horizontalPadding"), SettingKind::real, QStringLiteral("0"), 4}
-            << SettingField{QStringLiteral("Vertical Padding"), QStringLiteral("verticalPadding"), SettingKind::real, QStringLiteral("0"), 4};
+            << SettingField{QStringLiteral("No Of Item Per Page"), QStringLiteral("noOfItemPerPage"),
+                            SettingKind::integer, QStringLiteral("0"), 3}
+            << SettingField{QStringLiteral("No Of Item Per Row"), QStringLiteral("noOfItemPerRow"),
+                            SettingKind::integer, QStringLiteral("0"), 4}
+            << SettingField{QStringLiteral("Horizontal Padding"), QStringLiteral("horizontalPadding"),
+                            SettingKind::real, QStringLiteral("0"), 4}
+            << SettingField{QStringLiteral("Vertical Padding"), QStringLiteral("verticalPadding"), SettingKind::real,
+                            QStringLiteral("0"), 4};
     }
     out << SettingField{QStringLiteral("Page Height"), QStringLiteral("pageHeight"), SettingKind::real, {}, 5}
         << SettingField{QStringLiteral("Page Width"), QStringLiteral("pageWidth"), SettingKind::real, {}, 6}
@@ -101,19 +105,26 @@ void applySetting(TemplateModel& t, const SettingField& field, const QString& ty
     const double v = text.toDouble(&ok);
     std::optional<double>* f = realField(t, field.key);
     if (!f) return;
-    if (ok) *f = v;
-    else if (field.kind == SettingKind::margin) f->reset();
+    if (ok)
+        *f = v;
+    else if (field.kind == SettingKind::margin)
+        f->reset();
 }
 
 QStringList pageFormatChoices(const std::optional<QString>& type) {
-    if (invoice_library::isReceiptType(type.value_or(QString()))) return {QStringLiteral("Roll58"), QStringLiteral("Roll80")};
-    return {QStringLiteral("A4"), QStringLiteral("A5"), QStringLiteral("A6"), QStringLiteral("Roll57"), QStringLiteral("Roll80"),
-            QStringLiteral("Custom")};
+    if (invoice_library::isReceiptType(type.value_or(QString())))
+        return {QStringLiteral("Roll58"), QStringLiteral("Roll80")};
+    return {QStringLiteral("A4"),     QStringLiteral("A5"),     QStringLiteral("A6"),
+            QStringLiteral("Roll57"), QStringLiteral("Roll80"), QStringLiteral("Custom")};
 }
 
 const QStringList& subTypeChoices() {
-    static const QStringList list{QString(), QStringLiteral("Final"), QStringLiteral("Quotation"), QStringLiteral("Draft"),
-                                  QStringLiteral("Credit Note"), QStringLiteral("Debit Note")};
+    static const QStringList list{QString(),
+                                  QStringLiteral("Final"),
+                                  QStringLiteral("Quotation"),
+                                  QStringLiteral("Draft"),
+                                  QStringLiteral("Credit Note"),
+                                  QStringLiteral("Debit Note")};
     return list;
 }
 

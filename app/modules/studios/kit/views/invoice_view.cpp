@@ -1,7 +1,7 @@
 #include "app/modules/studios/kit/views/invoice_view.h"
 
-#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
 #include "app/widgets/pdf_preview_common.h"
@@ -53,8 +53,10 @@ InvoiceView::InvoiceView(QWidget* parent) : QWidget(parent) {
 
 void InvoiceView::showMode() {
     if (!m_c) return;
-    if (!m_c->isPdfView.value()) m_stack->setCurrentIndex(2);
-    else m_stack->setCurrentIndex(m_c->isReceipt() ? 1 : 0);
+    if (!m_c->isPdfView.value())
+        m_stack->setCurrentIndex(2);
+    else
+        m_stack->setCurrentIndex(m_c->isReceipt() ? 1 : 0);
 }
 
 void InvoiceView::rebuildPdf() {

@@ -13,7 +13,6 @@ namespace kemora {
 class InvoiceController;
 }
 
-
 namespace kemora::studios_kit {
 
 class InvoiceView : public QWidget {

@@ -26,7 +26,8 @@ QCoro::Task<std::optional<QString>> askHeadTitle(QString caption) {
         auto* title = new QLabel(caption, content);
         title->setFont(appFont(16, 600));
         column->addWidget(title);
-        column->addWidget(new CustomTextField({.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
+        column->addWidget(new CustomTextField(
+            {.title = QStringLiteral("Title")}, [typed](const QString& text) { *typed = text; }, content));
         auto* add = new SaveButton(QStringLiteral("Add"), [] {
             if (Navigator* nav = Navigator::instance()) nav->back(true);
         });

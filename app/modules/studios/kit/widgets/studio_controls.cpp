@@ -40,7 +40,9 @@ void styleField(QLineEdit* edit) {
 
 // The enter key moves on to the next field, as on the panels' forms.
 void focusNextOnReturn(QLineEdit* edit) {
-    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] { if (QWidget* next = edit->nextInFocusChain()) next->setFocus(Qt::TabFocusReason); });
+    QObject::connect(edit, &QLineEdit::returnPressed, edit, [edit] {
+        if (QWidget* next = edit->nextInFocusChain()) next->setFocus(Qt::TabFocusReason);
+    });
 }
 
 // Caption over sample, the highlighted row in the theme's focus colour.
@@ -51,7 +53,8 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
         if (option.state & (QStyle::State_Selected | QStyle::State_MouseOver))
-            p->fillRect(option.rect, option.palette.highlight().color().lighter(option.state & QStyle::State_Selected ? 100 : 160));
+            p->fillRect(option.rect,
+                        option.palette.highlight().color().lighter(option.state & QStyle::State_Selected ? 100 : 160));
         const QRect r = option.rect.adjusted(10, 4, -10, -4);
         p->setFont(appFont(13, 500));
         p->setPen(option.palette.text().color());
@@ -88,18 +91,19 @@ CustomTextField::CustomTextField(CustomTextFieldOptions options, TextChanged onC
     column->addSpacing(8);
     focusNextOnReturn(m_edit);
     const bool numberOnly = options.isNumberOnly;
-    connect(m_edit, &QLineEdit::textEdited, this, [this, numberOnly, onChanged = std::move(onChanged)](const QString& typed) {
-        QString text = typed;
-        if (numberOnly) {
-            text = numberOnlyPrefix(typed);
-            if (text != typed) {
-                const int cursor = std::min<int>(m_edit->cursorPosition(), text.size());
-                m_edit->setText(text);
-                m_edit->setCursorPosition(cursor);
-            }
-        }
-        if (onChanged) onChanged(text);
-    });
+    connect(m_edit, &QLineEdit::textEdited, this,
+            [this, numberOnly, onChanged = std::move(onChanged)](const QString& typed) {
+                QString text = typed;
+                if (numberOnly) {
+                    text = numberOnlyPrefix(typed);
+                    if (text != typed) {
+                        const int cursor = std::min<int>(m_edit->cursorPosition(), text.size());
+                        m_edit->setText(text);
+                        m_edit->setCursorPosition(cursor);
+                    }
+                }
+                if (onChanged) onChanged(text);
+            });
 }
 
 QString CustomTextField::validationError() const {

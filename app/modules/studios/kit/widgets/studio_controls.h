@@ -97,8 +97,8 @@ private:
 
 // A bold caption (15), a gap of 10 and a drop-down over `items` showing `current` (no choice when it
 // is not among them). Every choice calls back, the current one again included.
-QWidget* customDropDown(const QString& title, const QStringList& items, TextChanged onChanged,
-                        const QString& current, QWidget* parent = nullptr);
+QWidget* customDropDown(const QString& title, const QStringList& items, TextChanged onChanged, const QString& current,
+                        QWidget* parent = nullptr);
 // The drop-down inside a customDropDown.
 QComboBox* dropDownOf(QWidget* customDropDown);
 

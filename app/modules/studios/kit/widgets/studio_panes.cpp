@@ -48,7 +48,8 @@ QWidget* studioTabToggle(const Rx<int>& tab, std::function<void(int)> onTap, QWi
     }
     auto paint = [&tab, buttons] {
         const QString primary = ThemeHelper::primaryColor().name(QColor::HexArgb);
-        const QString other = (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1)).name(QColor::HexArgb);
+        const QString other =
+            (!getThemeStatus() ? ThemeHelper::getDarkThemeColor(3) : QColor(0xFFEBECF1)).name(QColor::HexArgb);
         for (int i = 0; i < buttons.size(); ++i) {
             const bool on = tab.value() == i;
             buttons.at(i)->setProperty("current", on);

@@ -35,7 +35,9 @@ void StudioPage::setSelectedTag(const QString& tag) {
     update();
 }
 
-QString StudioPage::hoveredTag() const { return hovered() ? hovered()->tag : QString(); }
+QString StudioPage::hoveredTag() const {
+    return hovered() ? hovered()->tag : QString();
+}
 
 QList<QRectF> StudioPage::rectsOf(const QString& tag) const {
     QList<QRectF> out;
@@ -131,8 +133,10 @@ QString code128Text(const QByteArray& payload) {
             continue;
         }
         if (c == '{') ++i;  // "{{" is a brace
-        if (set == 'C') out += QStringLiteral("%1").arg(int(static_cast<unsigned char>(c)), 2, 10, QLatin1Char('0'));
-        else out += QLatin1Char(c);
+        if (set == 'C')
+            out += QStringLiteral("%1").arg(int(static_cast<unsigned char>(c)), 2, 10, QLatin1Char('0'));
+        else
+            out += QLatin1Char(c);
     }
     return out;
 }
@@ -156,72 +160,130 @@ public:
             } else if (c == ESC) {
                 const char cmd = i + 1 < b.size() ? b.at(i + 1) : 0;
                 switch (cmd) {
-                case '@': s = {}; i += 2; break;
-                case 'a': { const int n = at(i + 2); s.align = (n >= '0' ? n - '0' : n) & 3; i += 3; break; }
-                case 'E': s.bold = at(i + 2) & 1; i += 3; break;
-                case '-': s.underline = at(i + 2) % 48 != 0; i += 3; break;
-                case 'M': s.fontB = (at(i + 2) % 48) == 1; i += 3; break;
-                case 'V': i += 3; break;
-                case '$': m_x = at(i + 2) + 256 * at(i + 3); i += 4; break;
-                case 'd': {
-                    const int n = at(i + 2);
-                    flush(true);
-                    y += 30.0 * std::max(0, n - 1);
-                    i += 3;
-                    break;
-                }
-                case '!': {
-                    const int n = at(i + 2);
-                    s.fontB = n & 1; s.bold = n & 8; s.heightMul = (n & 16) ? 2 : 1; s.widthMul = (n & 32) ? 2 : 1;
-                    s.underline = n & 128;
-                    i += 3;
-                    break;
-                }
-                case 't': case 'p': i += cmd == 'p' ? 5 : 3; break;
-                default: i += 2; break;
+                    case '@':
+                        s = {};
+                        i += 2;
+                        break;
+                    case 'a': {
+                        const int n = at(i + 2);
+                        s.align = (n >= '0' ? n - '0' : n) & 3;
+                        i += 3;
+                        break;
+                    }
+                    case 'E':
+                        s.bold = at(i + 2) & 1;
+                        i += 3;
+                        break;
+                    case '-':
+                        s.underline = at(i + 2) % 48 != 0;
+                        i += 3;
+                        break;
+                    case 'M':
+                        s.fontB = (at(i + 2) % 48) == 1;
+                        i += 3;
+                        break;
+                    case 'V':
+                        i += 3;
+                        break;
+                    case '$':
+                        m_x = at(i + 2) + 256 * at(i + 3);
+                        i += 4;
+                        break;
+                    case 'd': {
+                        const int n = at(i + 2);
+                        flush(true);
+                        y += 30.0 * std::max(0, n - 1);
+                        i += 3;
+                        break;
+                    }
+                    case '!': {
+                        const int n = at(i + 2);
+                        s.fontB = n & 1;
+                        s.bold = n & 8;
+                        s.heightMul = (n & 16) ? 2 : 1;
+                        s.widthMul = (n & 32) ? 2 : 1;
+                        s.underline = n & 128;
+                        i += 3;
+                        break;
+                    }
+                    case 't':
+                    case 'p':
+                        i += cmd == 'p' ? 5 : 3;
+                        break;
+                    default:
+                        i += 2;
+                        break;
                 }
             } else if (c == GS) {
                 const char cmd = i + 1 < b.size() ? b.at(i + 1) : 0;
                 switch (cmd) {
-                case '!': { const int n = at(i + 2); s.widthMul = (n >> 4) + 1; s.heightMul = (n & 15) + 1; i += 3; break; }
-                case 'B': s.reverse = at(i + 2) & 1; i += 3; break;
-                case 'H': s.hri = at(i + 2) % 48; i += 3; break;
-                case 'f': i += 3; break;
-                case 'w': s.barcodeModule = std::clamp(at(i + 2), 1, 6); i += 3; break;
-                case 'h': s.barcodeHeight = std::max(1, at(i + 2)); i += 3; break;
-                case 'V': flush(false); i = b.size(); break;  // the cut ends the paper
-                case 'k': {
-                    const int m = at(i + 2);
-                    if (m >= 65) {
-                        const int n = at(i + 3);
-                        barcode(code128Text(b.mid(i + 4, n)));
-                        i += 4 + n;
-                    } else {
-                        qsizetype end = b.indexOf('\0', i + 3);
-                        i = end < 0 ? b.size() : end + 1;
+                    case '!': {
+                        const int n = at(i + 2);
+                        s.widthMul = (n >> 4) + 1;
+                        s.heightMul = (n & 15) + 1;
+                        i += 3;
+                        break;
                     }
-                    break;
-                }
-                case '(': {
-                    const char fn = i + 2 < b.size() ? b.at(i + 2) : 0;
-                    const int len = at(i + 3) + 256 * at(i + 4);
-                    const QByteArray params = b.mid(i + 5, len);
-                    if (fn == 'k' && params.size() >= 2 && params.at(0) == 49) {
-                        const int f = static_cast<unsigned char>(params.at(1));
-                        if (f == 67 && params.size() >= 3) s.qrModule = std::max(1, int(params.at(2)));
-                        else if (f == 80) s.qrData = params.mid(3);
-                        else if (f == 81) qr();
+                    case 'B':
+                        s.reverse = at(i + 2) & 1;
+                        i += 3;
+                        break;
+                    case 'H':
+                        s.hri = at(i + 2) % 48;
+                        i += 3;
+                        break;
+                    case 'f':
+                        i += 3;
+                        break;
+                    case 'w':
+                        s.barcodeModule = std::clamp(at(i + 2), 1, 6);
+                        i += 3;
+                        break;
+                    case 'h':
+                        s.barcodeHeight = std::max(1, at(i + 2));
+                        i += 3;
+                        break;
+                    case 'V':
+                        flush(false);
+                        i = b.size();
+                        break;  // the cut ends the paper
+                    case 'k': {
+                        const int m = at(i + 2);
+                        if (m >= 65) {
+                            const int n = at(i + 3);
+                            barcode(code128Text(b.mid(i + 4, n)));
+                            i += 4 + n;
+                        } else {
+                            qsizetype end = b.indexOf('\0', i + 3);
+                            i = end < 0 ? b.size() : end + 1;
+                        }
+                        break;
                     }
-                    i += 5 + len;
-                    break;
-                }
-                case 'v': {
-                    const int w = at(i + 4) + 256 * at(i + 5), h = at(i + 6) + 256 * at(i + 7);
-                    raster(b.mid(i + 8, qsizetype(w) * h), w, h);
-                    i += 8 + qsizetype(w) * h;
-                    break;
-                }
-                default: i += 2; break;
+                    case '(': {
+                        const char fn = i + 2 < b.size() ? b.at(i + 2) : 0;
+                        const int len = at(i + 3) + 256 * at(i + 4);
+                        const QByteArray params = b.mid(i + 5, len);
+                        if (fn == 'k' && params.size() >= 2 && params.at(0) == 49) {
+                            const int f = static_cast<unsigned char>(params.at(1));
+                            if (f == 67 && params.size() >= 3)
+                                s.qrModule = std::max(1, int(params.at(2)));
+                            else if (f == 80)
+                                s.qrData = params.mid(3);
+                            else if (f == 81)
+                                qr();
+                        }
+                        i += 5 + len;
+                        break;
+                    }
+                    case 'v': {
+                        const int w = at(i + 4) + 256 * at(i + 5), h = at(i + 6) + 256 * at(i + 7);
+                        raster(b.mid(i + 8, qsizetype(w) * h), w, h);
+                        i += 8 + qsizetype(w) * h;
+                        break;
+                    }
+                    default:
+                        i += 2;
+                        break;
                 }
             } else if (c == FS) {
                 i += 2;
@@ -250,9 +312,8 @@ private:
             flush(true);
             m_x = 0;
         }
-        const bool same = !m_runs.empty() && m_runs.back().cell == cellWidth() &&
-                          m_runs.back().bold == s.bold && m_runs.back().underline == s.underline &&
-                          m_runs.back().reverse == s.reverse &&
+        const bool same = !m_runs.empty() && m_runs.back().cell == cellWidth() && m_runs.back().bold == s.bold &&
+                          m_runs.back().underline == s.underline && m_runs.back().reverse == s.reverse &&
                           std::abs(m_runs.back().x + m_runs.back().chars.size() * m_runs.back().cell - m_x) < 0.01;
         if (!same) m_runs.push_back({m_x, {}, cellWidth(), cellHeight(), s.bold, s.underline, s.reverse, s.widthMul});
         m_runs.back().chars += ch;
@@ -274,7 +335,9 @@ private:
             right = std::max(right, r.x + r.chars.size() * r.cell);
             height = std::max(height, r.height);
         }
-        const double shift = s.align == 1 ? std::max(0.0, (m_dots - right) / 2) : s.align == 2 ? std::max(0.0, m_dots - right) : 0;
+        const double shift = s.align == 1   ? std::max(0.0, (m_dots - right) / 2)
+                             : s.align == 2 ? std::max(0.0, m_dots - right)
+                                            : 0;
         // The line as read off the paper in font-A cells of 12 dots, justified like the printer.
         QString line;
         for (const Run& r : m_runs) {
@@ -296,8 +359,10 @@ private:
         }
         while (line.endsWith(QLatin1Char(' '))) line.chop(1);
         const int cells = m_dots / 12;
-        if (!line.isEmpty() && s.align == 1) line = QString(std::max(0, (cells - int(line.size())) / 2), QLatin1Char(' ')) + line;
-        if (!line.isEmpty() && s.align == 2) line = QString(std::max(0, cells - int(line.size())), QLatin1Char(' ')) + line;
+        if (!line.isEmpty() && s.align == 1)
+            line = QString(std::max(0, (cells - int(line.size())) / 2), QLatin1Char(' ')) + line;
+        if (!line.isEmpty() && s.align == 2)
+            line = QString(std::max(0, cells - int(line.size())), QLatin1Char(' ')) + line;
         lines << line;
         y += height + 6;
         m_runs.clear();
@@ -368,7 +433,9 @@ constexpr int kStripMargin = 15;
 
 }  // namespace
 
-ReceiptStrip::ReceiptStrip(QWidget* parent) : QWidget(parent) { setObjectName(QStringLiteral("receiptStrip")); }
+ReceiptStrip::ReceiptStrip(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("receiptStrip"));
+}
 
 void ReceiptStrip::setReceipt(const QByteArray& escpos, int dots, int width) {
     Interpreter reader(dots > 0 ? dots : 576);
@@ -383,7 +450,9 @@ void ReceiptStrip::setReceipt(const QByteArray& escpos, int dots, int width) {
     update();
 }
 
-QStringList ReceiptStrip::lines() const { return m_lines; }
+QStringList ReceiptStrip::lines() const {
+    return m_lines;
+}
 
 QSize ReceiptStrip::sizeHint() const {
     const double s = double(m_width - 2 * kStripMargin) / m_dots;

@@ -45,10 +45,14 @@ void AddBbmSettlementController::setArguments(const QVariant& arguments) {
     const QVariantList list = arguments.toList();
     const QVariant third = list.value(2);
     AccountModel a;
-    if (third.metaType() == QMetaType::fromType<AccountModel>()) a = third.value<AccountModel>();
-    else if (third.typeId() == QMetaType::QJsonObject) a = AccountModel::fromJson(third.toJsonObject());
-    else if (third.typeId() == QMetaType::QVariantMap) a = AccountModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
-    else return;
+    if (third.metaType() == QMetaType::fromType<AccountModel>())
+        a = third.value<AccountModel>();
+    else if (third.typeId() == QMetaType::QJsonObject)
+        a = AccountModel::fromJson(third.toJsonObject());
+    else if (third.typeId() == QMetaType::QVariantMap)
+        a = AccountModel::fromJson(QJsonObject::fromVariantMap(third.toMap()));
+    else
+        return;
     account.set(a);
     auto task = getVoucherData();
     Q_UNUSED(task);
@@ -61,7 +65,8 @@ QCoro::Task<> AddBbmSettlementController::getVoucherData() {
     const quint64 number = ++m_load;
     isLoading.set(true);
     openVouchers.clear();
-    const std::optional<QList<Document>> answer = co_await MasterServices::getVouchersForBbmSettlement(id, voucherKinds.value(selectedKindIndex.value()));
+    const std::optional<QList<Document>> answer =
+        co_await MasterServices::getVouchersForBbmSettlement(id, voucherKinds.value(selectedKindIndex.value()));
     // A newer load (another kind) went out meanwhile: its answer alone counts.
     if (!self || number != m_load) co_return;
     if (answer) openVouchers.assign(*answer);

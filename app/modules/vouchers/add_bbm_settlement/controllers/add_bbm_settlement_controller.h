@@ -20,7 +20,8 @@ public:
 
     explicit AddBbmSettlementController(QObject* parent = nullptr);
 
-    const QStringList voucherKinds{QStringLiteral("Sales"), QStringLiteral("Purchases"), QStringLiteral("Expense Purchases")};
+    const QStringList voucherKinds{QStringLiteral("Sales"), QStringLiteral("Purchases"),
+                                   QStringLiteral("Expense Purchases")};
     Rx<int> selectedKindIndex{0};
     Rx<AccountModel> account;
     RxList<Document> openVouchers;

@@ -1,13 +1,13 @@
 #include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
 
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
-#include "app/widgets/auth_widgets.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/page_scaffold.h"
@@ -16,12 +16,12 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/widget_style.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
-#include <QApplication>
-#include <QPainter>
 #include <QStyleOptionButton>
 #include <QVBoxLayout>
 
@@ -31,7 +31,9 @@ namespace {
 
 using Document = AddBbmSettlementController::Document;
 
-QString money2(std::optional<double> v) { return QString::number(v.value_or(0), 'f', 2); }
+QString money2(std::optional<double> v) {
+    return QString::number(v.value_or(0), 'f', 2);
+}
 
 QWidget* boxed(QWidget* w, bool checked, std::function<void()> onToggle, const QString& name) {
     auto* holder = new QWidget;
@@ -52,11 +54,14 @@ QWidget* boxed(QWidget* w, bool checked, std::function<void()> onToggle, const Q
 
 // A tap in the "Select" cell of a row.
 void watchBoxTaps(DataGrid* grid, QList<GridColumn> columns, std::function<void(QString)> onTick) {
-    new RowTaps(grid, nullptr, [columns] { return columns; }, {QStringLiteral("select")}, [onTick](const RowTap& tap) {
-        // The grids change under the tap: the change runs once the click has been handled.
-        QMetaObject::invokeMethod(tap.grid, [onTick, id = tap.row.id] { onTick(id); }, Qt::QueuedConnection);
-        return true;
-    });
+    new RowTaps(
+        grid, nullptr, [columns] { return columns; }, {QStringLiteral("select")},
+        [onTick](const RowTap& tap) {
+            // The grids change under the tap: the change runs once the click has been handled.
+            QMetaObject::invokeMethod(
+                tap.grid, [onTick, id = tap.row.id] { onTick(id); }, Qt::QueuedConnection);
+            return true;
+        });
 }
 
 // A box drawn ticked or not at the start of the cell.
@@ -68,14 +73,20 @@ void paintBox(QPainter& p, const QRect& cell, bool on, int padding) {
 }
 
 GridColumn column(const char* key, const char* title, double share) {
-    return GridColumn{.key = QString::fromLatin1(key), .title = QString::fromLatin1(title), .width = {share, true}, .minWidth = {80, false},
-                      .enableSorting = false, .columnMenu = false, .filterItem = false};
+    return GridColumn{.key = QString::fromLatin1(key),
+                      .title = QString::fromLatin1(title),
+                      .width = {share, true},
+                      .minWidth = {80, false},
+                      .enableSorting = false,
+                      .columnMenu = false,
+                      .filterItem = false};
 }
 
 // The leading "Select" column: the row's box, ticked while the document is in the selection.
 GridColumn selectColumn(double share) {
     GridColumn c = column("select", "Select", share);
-    c.painter = [padding = getPlutoTableStyle().cellPadding](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+    c.painter = [padding = getPlutoTableStyle().cellPadding](QPainter& p, const QRect& cell, const QVariant& value,
+                                                             const GridRow&) {
         paintBox(p, cell, value.toBool(), padding);
     };
     return c;
@@ -83,29 +94,36 @@ GridColumn selectColumn(double share) {
 
 QList<GridColumn> documentColumns() {
     GridColumn due = column("due", "Due", 18);
-    due.painter = [style = getPlutoTableStyle()](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+    due.painter = [style = getPlutoTableStyle()](QPainter& p, const QRect& cell, const QVariant& value,
+                                                 const GridRow&) {
         p.setFont(style.cellFont);
         p.setPen(QColor::fromRgba(0xFFF6761A));
-        p.drawText(cell.adjusted(style.cellPadding, 0, -style.cellPadding, 0), Qt::AlignLeft | Qt::AlignVCenter, value.toString());
+        p.drawText(cell.adjusted(style.cellPadding, 0, -style.cellPadding, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   value.toString());
     };
-    return {selectColumn(14), column("voucherNo", "Voucher No", 18), column("account", "Account", 18), column("amount", "Amount", 18), due};
+    return {selectColumn(14), column("voucherNo", "Voucher No", 18), column("account", "Account", 18),
+            column("amount", "Amount", 18), due};
 }
 
 QList<GridColumn> selectionColumns() {
-    return {selectColumn(16), column("voucherNo", "Voucher No", 24), column("type", "Type", 24), column("amount", "Amount", 24)};
+    return {selectColumn(16), column("voucherNo", "Voucher No", 24), column("type", "Type", 24),
+            column("amount", "Amount", 24)};
 }
 
 // A grid over one of the controller's lists, at least 180 px tall and as tall as its rows; a tap
 // on a row's box hands the row's id to `onTick`.
 template <class T>
-DataGrid* listGrid(const RxList<T>& list, QList<GridColumn> columns, std::function<GridRow(const T&)> build, std::function<void(QString)> onTick,
-                   const char* name) {
+DataGrid* listGrid(const RxList<T>& list, QList<GridColumn> columns, std::function<GridRow(const T&)> build,
+                   std::function<void(QString)> onTick, const char* name) {
     auto* rows = new RecordTableModel<T>(columns, std::move(build));
     rows->bind(list);
     auto* grid = new DataGrid(rows, {.style = {.rowHeight = 40}});
     rows->setParent(grid);  // the model outlives the grid's own teardown
     grid->setObjectName(QString::fromLatin1(name));
-    const auto fit = [grid, rows] { grid->setFixedHeight(qMax(180, grid->style().titleHeight + grid->style().options.rowHeight * rows->rowCount() + 4)); };
+    const auto fit = [grid, rows] {
+        grid->setFixedHeight(
+            qMax(180, grid->style().titleHeight + grid->style().options.rowHeight * rows->rowCount() + 4));
+    };
     QObject::connect(rows, &QAbstractItemModel::modelReset, grid, fit);
     QObject::connect(rows, &QAbstractItemModel::rowsInserted, grid, fit);
     QObject::connect(rows, &QAbstractItemModel::rowsRemoved, grid, fit);
@@ -116,7 +134,8 @@ DataGrid* listGrid(const RxList<T>& list, QList<GridColumn> columns, std::functi
 
 QWidget* largeView(AddBbmSettlementController* controller) {
     QPointer<AddBbmSettlementController> c(controller);
-    PageScaffold frame = makePageScaffold(QStringLiteral("Add BBM Settlement (") + controller->account.value().name.value_or(QString()) + QLatin1Char(')'));
+    PageScaffold frame = makePageScaffold(QStringLiteral("Add BBM Settlement (") +
+                                          controller->account.value().name.value_or(QString()) + QLatin1Char(')'));
     frame.page->setObjectName(QStringLiteral("bbmSettlementLarge"));
     const ScrollingColumn pane = scrollingColumnToFill();
     auto* scroll = pane.scroll;
@@ -124,9 +143,10 @@ QWidget* largeView(AddBbmSettlementController* controller) {
     auto* column = pane.column;
     column->setContentsMargins(16, 12, 16, 12);
     column->setSpacing(12);
-    auto* kinds = new SegmentedControlWithActions(controller->voucherKinds, controller->selectedKindIndex.value(), [c](int i) {
-        if (c) c->chooseKind(i);
-    });
+    auto* kinds =
+        new SegmentedControlWithActions(controller->voucherKinds, controller->selectedKindIndex.value(), [c](int i) {
+            if (c) c->chooseKind(i);
+        });
     kinds->setObjectName(QStringLiteral("kindSwitch"));
     controller->selectedKindIndex.subscribe(kinds, [c, kinds] {
         if (c) kinds->setSelectedIndex(c->selectedKindIndex.value());
@@ -151,12 +171,16 @@ QWidget* largeView(AddBbmSettlementController* controller) {
         },
         "openDocuments");
     // The header's box is never shown ticked: it selects the rows not selected and deselects the others.
-    auto* all = boxed(new CustomText(QStringLiteral("Select"), {.size = 13, .weight = 500}), false, [c] {
-        if (c) c->selectAllVouchers();
-    }, QStringLiteral("selectAll"));
+    auto* all = boxed(
+        new CustomText(QStringLiteral("Select"), {.size = 13, .weight = 500}), false,
+        [c] {
+            if (c) c->selectAllVouchers();
+        },
+        QStringLiteral("selectAll"));
     column->addWidget(all);
     column->addWidget(documents);
-    auto* heading = new CustomText(QStringLiteral("Selected Vouchers"), {.size = 15, .weight = 600, .align = Qt::AlignCenter});
+    auto* heading =
+        new CustomText(QStringLiteral("Selected Vouchers"), {.size = 15, .weight = 600, .align = Qt::AlignCenter});
     column->addWidget(heading);
     auto* selection = listGrid<voucher_model::VoucherLine>(
         controller->selectedLines, selectionColumns(),
@@ -172,7 +196,8 @@ QWidget* largeView(AddBbmSettlementController* controller) {
         },
         "selectedDocuments");
     column->addWidget(selection);
-    auto* narration = new CustomInputFormField({.controller = &controller->narrationController, .hintText = QStringLiteral("Remarks"), .required = false});
+    auto* narration = new CustomInputFormField(
+        {.controller = &controller->narrationController, .hintText = QStringLiteral("Remarks"), .required = false});
     narration->setObjectName(QStringLiteral("narrationField"));
     auto* narrationRow = new QHBoxLayout;
     narrationRow->addWidget(new FormChildWithTitle(QStringLiteral("Narration"), narration), 1);
@@ -182,7 +207,11 @@ QWidget* largeView(AddBbmSettlementController* controller) {
     buttons->addStretch(1);
     auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [c] { if (c) fire(c->saveHandler()); }, {.width = 160, .height = 42});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [c] {
+                                    if (c) fire(c->saveHandler());
+                                },
+                                {.width = 160, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(cancel);
     buttons->addWidget(save);
@@ -205,7 +234,8 @@ QWidget* smallView() {
 
 QWidget* addBbmSettlementView(AddBbmSettlementController* controller) {
     QPointer<AddBbmSettlementController> c(controller);
-    return new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, {}, [] { return smallView(); });
+    return new ResponsiveWidget([c]() -> QWidget* { return c ? largeView(c) : new QWidget; }, {},
+                                [] { return smallView(); });
 }
 
 }  // namespace kemora::add_bbm_settlement

@@ -4,10 +4,7 @@
 
 namespace kemora {
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 AddJournalController::AddJournalController(QObject* parent)
     : VoucherForm(QStringLiteral("journal"), {kTypeKey, kAccountKey, kAmountKey, kNarrationKey},

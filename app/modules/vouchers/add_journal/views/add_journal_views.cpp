@@ -4,13 +4,13 @@
 #include "app/modules/vouchers/kit/views/voucher_form_screens.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/widgets/form_pieces.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/widget_style.h"
@@ -31,48 +31,56 @@ using namespace vouchers_kit;
 namespace {
 
 // The side of a line: "Debit"/"Credit", or "Dr"/"Cr" where the window is narrow.
-CustomDropDownList* sideList(const QString& name, const QString& value, bool narrow, std::function<void(const QString&)> chosen) {
+CustomDropDownList* sideList(const QString& name, const QString& value, bool narrow,
+                             std::function<void(const QString&)> chosen) {
     DropDownOptions options;
     options.initialvalue = value;
-    auto* list = new CustomDropDownList(narrow ? QStringLiteral("Cr") : QStringLiteral("Credit"),
-                                        {{AddJournalController::kDebit, narrow ? QStringLiteral("Dr") : QStringLiteral("Debit")},
-                                         {AddJournalController::kCredit, narrow ? QStringLiteral("Cr") : QStringLiteral("Credit")}},
-                                        [chosen = std::move(chosen)](const QString& v, FocusNode*) { chosen(v); }, options);
+    auto* list = new CustomDropDownList(
+        narrow ? QStringLiteral("Cr") : QStringLiteral("Credit"),
+        {{AddJournalController::kDebit, narrow ? QStringLiteral("Dr") : QStringLiteral("Debit")},
+         {AddJournalController::kCredit, narrow ? QStringLiteral("Cr") : QStringLiteral("Credit")}},
+        [chosen = std::move(chosen)](const QString& v, FocusNode*) { chosen(v); }, options);
     list->setObjectName(name);
     return list;
 }
 
 // The focus of a list's combo follows `node`.
-void bindListFocus(CustomDropDownList* list, FocusNode* node) { bindButtonFocus(list->comboBox(), node); }
+void bindListFocus(CustomDropDownList* list, FocusNode* node) {
+    bindButtonFocus(list->comboBox(), node);
+}
 
 }  // namespace
 
 AddJournalView::AddJournalView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("addJournalView"));
     auto* c = Registry::instance().find<AddJournalController>();
-    buildVoucherFormPage(this, c, [c] { return new AddJournalLargeView(c); }, [c] { return new AddJournalSmallView(c); });
+    buildVoucherFormPage(
+        this, c, [c] { return new AddJournalLargeView(c); }, [c] { return new AddJournalSmallView(c); });
 }
 
 // ---- large layout ----
 
-AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* parent) : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
+AddJournalLargeView::AddJournalLargeView(AddJournalController* c, QWidget* parent)
+    : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("journalLargeView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    root->addLayout(vouchers_kit::largeTitleRow(formBackArrow(),
-                                                c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
+    root->addLayout(vouchers_kit::largeTitleRow(
+        formBackArrow(), c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
     root->addWidget(buildHeader());
 
-    const FormLinesArea area = formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
+    const FormLinesArea area =
+        formLinesArea(QStringLiteral("journalLinesScroll"), QStringLiteral("journalLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("journalLinesHeader"),
-                                                          {{QStringLiteral("S.No"), 1},
-                                                           {QStringLiteral("C/D"), 2},
-                                                           {QStringLiteral("Account"), 3},
-                                                           {QStringLiteral("Amount (") + voucherCurrencyName() + QStringLiteral(".)"), 2},
-                                                           {QStringLiteral("Narration"), 3},
-                                                           {QStringLiteral("⚙"), 1}}));
+    m_rows->insertWidget(
+        0, lineTableHeader(QStringLiteral("journalLinesHeader"),
+                           {{QStringLiteral("S.No"), 1},
+                            {QStringLiteral("C/D"), 2},
+                            {QStringLiteral("Account"), 3},
+                            {QStringLiteral("Amount (") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                            {QStringLiteral("Narration"), 3},
+                            {QStringLiteral("⚙"), 1}}));
     root->addWidget(area.scroll, 1);
 
     auto* footer = new QWidget;
@@ -119,7 +127,8 @@ QWidget* AddJournalLargeView::buildHeader() {
                                  .numberReadOnly = false,
                                  .dateDone = [this] { focusNextChild(); }}));
     QPointer<AddJournalController> guard(c);
-    QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
+    QLineEdit* narration =
+        voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
     connect(narration, &QLineEdit::returnPressed, this, [guard] {
         if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
     });
@@ -145,13 +154,17 @@ void AddJournalLargeView::rebuildRows() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(12, 2, 12, 2);
         h->setSpacing(8);
-        const auto text = [&](const QString& key) -> TextController& { return isEntry ? entry.text(key) : fields.text(key, i); };
-        const auto focus = [&](const QString& key) -> FocusNode& { return isEntry ? entry.focus(key) : fields.focus(key, i); };
+        const auto text = [&](const QString& key) -> TextController& {
+            return isEntry ? entry.text(key) : fields.text(key, i);
+        };
+        const auto focus = [&](const QString& key) -> FocusNode& {
+            return isEntry ? entry.focus(key) : fields.focus(key, i);
+        };
         const QString tag = isEntry ? QStringLiteral("entry") : QString::number(i);
         h->addWidget(new QLabel(isEntry ? QStringLiteral("#") : QString::number(i + 1)), 1);
         FocusNode* accountFocus = &focus(VoucherForm::kAccountFocus);
-        CustomDropDownList* side = sideList(QStringLiteral("side_") + tag, text(VoucherForm::kTypeKey).text.value(), narrow,
-                                            [guard, i, accountFocus](const QString& v) {
+        CustomDropDownList* side = sideList(QStringLiteral("side_") + tag, text(VoucherForm::kTypeKey).text.value(),
+                                            narrow, [guard, i, accountFocus](const QString& v) {
                                                 if (!guard) return;
                                                 guard->setLineType(i, v);
                                                 accountFocus->requestFocus();
@@ -162,13 +175,16 @@ void AddJournalLargeView::rebuildRows() {
             PickerBinding{&text(VoucherForm::kAccountKey), accountFocus, &focus(VoucherForm::kAmountFocus)},
             [guard, i](const AccountModel& a) {
                 if (!guard) return;
-                if (i < 0) guard->setEntryAccount(a);
-                else guard->setLineAccount(i, a);
+                if (i < 0)
+                    guard->setEntryAccount(a);
+                else
+                    guard->setLineAccount(i, a);
             },
             {}, ServerPickerOptions{.borderEnabled = !isEntry ? std::optional<bool>(false) : std::nullopt});
         account->setObjectName(QStringLiteral("account_") + tag);
         h->addWidget(account, 3);
-        QLineEdit* amount = voucherAmountField(QStringLiteral("amount_") + tag, &text(VoucherForm::kAmountKey), &focus(VoucherForm::kAmountFocus));
+        QLineEdit* amount = voucherAmountField(QStringLiteral("amount_") + tag, &text(VoucherForm::kAmountKey),
+                                               &focus(VoucherForm::kAmountFocus));
         FocusNode* narrationFocus = &focus(VoucherForm::kNarrationFocus);
         connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
             if (!guard) return;
@@ -176,26 +192,34 @@ void AddJournalLargeView::rebuildRows() {
             Q_UNUSED(task);
         });
         h->addWidget(amount, 2);
-        QLineEdit* narration = voucherTextField(QStringLiteral("narration_") + tag, &text(VoucherForm::kNarrationKey), narrationFocus, QStringLiteral("..."));
+        QLineEdit* narration = voucherTextField(QStringLiteral("narration_") + tag, &text(VoucherForm::kNarrationKey),
+                                                narrationFocus, QStringLiteral("..."));
         // Enter finishes the line, then (a moment later, once the rows stand) the next row's side.
         auto finish = [guard, i] {
             if (!guard) return;
-            if (i < 0) guard->addNewLinetHandler();
-            else guard->editLinetHandler(i);
+            if (i < 0)
+                guard->addNewLinetHandler();
+            else
+                guard->editLinetHandler(i);
             QTimer::singleShot(timing::scaled(200), guard, [guard, i] {
                 if (!guard) return;
-                if (i >= 0 && i + 1 < guard->dependencyInputs.size()) guard->dependencyInputs.focus(VoucherForm::kTypeFocus, i + 1).requestFocus();
-                else guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+                if (i >= 0 && i + 1 < guard->dependencyInputs.size())
+                    guard->dependencyInputs.focus(VoucherForm::kTypeFocus, i + 1).requestFocus();
+                else
+                    guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
             });
         };
         connect(narration, &QLineEdit::returnPressed, row, finish);
         h->addWidget(narration, 3);
         if (isEntry) {
-            h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), [guard] {
-                if (!guard) return;
-                guard->addNewLinetHandler();
-                if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
-            }), 1, Qt::AlignCenter);
+            h->addWidget(
+                voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"),
+                                   [guard] {
+                                       if (!guard) return;
+                                       guard->addNewLinetHandler();
+                                       if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+                                   }),
+                1, Qt::AlignCenter);
             const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
             amount->setStyleSheet(tint);
             narration->setStyleSheet(tint);
@@ -211,12 +235,13 @@ void AddJournalLargeView::rebuildRows() {
 
 // ---- small layout ----
 
-AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* parent) : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
+AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* parent)
+    : vouchers_kit::VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("journalSmallView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    root->addLayout(vouchers_kit::smallTitleRow(formBackArrow(),
-                                                c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
+    root->addLayout(vouchers_kit::smallTitleRow(
+        formBackArrow(), c->isEdit.value() ? QStringLiteral("Edit Journal") : QStringLiteral("Add New Journal")));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody();
     QPointer<AddJournalController> guard(c);
@@ -227,17 +252,21 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
     FocusNode* accountFocus = &entry.focus(VoucherForm::kAccountFocus);
     DropDownOptions options;
     options.initialvalue = entry.value(VoucherForm::kTypeKey);
-    auto* side = new CustomDropDownList(QStringLiteral("Credit"),
-                                        {{AddJournalController::kCredit, QStringLiteral("Credit")}, {AddJournalController::kDebit, QStringLiteral("Debit")}},
-                                        [guard, accountFocus](const QString& v, FocusNode*) {
-                                            if (!guard) return;
-                                            guard->setLineType(-1, v);
-                                            accountFocus->requestFocus();
-                                        },
-                                        options);
+    auto* side = new CustomDropDownList(
+        QStringLiteral("Credit"),
+        {{AddJournalController::kCredit, QStringLiteral("Credit")},
+         {AddJournalController::kDebit, QStringLiteral("Debit")}},
+        [guard, accountFocus](const QString& v, FocusNode*) {
+            if (!guard) return;
+            guard->setLineType(-1, v);
+            accountFocus->requestFocus();
+        },
+        options);
     side->setObjectName(QStringLiteral("side_entry"));
     first->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
-    first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("account_entry"))), 2);
+    first->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"),
+                                   entryAccountPicker(c, QStringLiteral("account_entry"))),
+                     2);
     cv->addLayout(first);
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard, plus] {
@@ -249,11 +278,12 @@ AddJournalSmallView::AddJournalSmallView(AddJournalController* c, QWidget* paren
         }
         guard->addNewLinetHandler();
     });
-    cv->addLayout(smallEntryRow(this, c, QStringLiteral("narration_entry"), QStringLiteral("amount_entry"),
-                                [guard] {
-                                    if (guard) guard->addNewLinetHandler();
-                                },
-                                plus));
+    cv->addLayout(smallEntryRow(
+        this, c, QStringLiteral("narration_entry"), QStringLiteral("amount_entry"),
+        [guard] {
+            if (guard) guard->addNewLinetHandler();
+        },
+        plus));
     small.column->addWidget(card);
 
     // The journal has no save key at all.
@@ -272,7 +302,8 @@ void AddJournalSmallView::rebuildTiles() {
     for (int i = 0; i < c->lines.size(); ++i) {
         const TransactionModel& line = c->lines.at(i);
         const bool credit = c->getItemTypeCredit(i);
-        auto* amount = new QLabel((credit ? QStringLiteral("Cr ") : QStringLiteral("Dr ")) + c->amountText(c->amountOf(i)));
+        auto* amount =
+            new QLabel((credit ? QStringLiteral("Cr ") : QStringLiteral("Dr ")) + c->amountText(c->amountOf(i)));
         amount->setObjectName(QStringLiteral("tileAmount_%1").arg(i));
         amount->setStyleSheet(credit ? QStringLiteral("color: #e03131;") : QStringLiteral("color: #2f9e44;"));
         auto* tile = vouchers_kit::lineTile(
@@ -280,8 +311,8 @@ void AddJournalSmallView::rebuildTiles() {
             [guard, i] {
                 if (guard) openJournalLineSheet(guard, i);
             },
-            line.to ? line.to->name.value_or(QString()) : QString(), QString(), c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount,
-            removeLineButton(c, i));
+            line.to ? line.to->name.value_or(QString()) : QString(), QString(),
+            c->dependencyInputs.value(VoucherForm::kNarrationKey, i), amount, removeLineButton(c, i));
         m_tiles->addWidget(tile);
     }
     // Both sides together: a balanced journal of 100 reads 200.00.
@@ -301,12 +332,14 @@ void openJournalLineSheet(AddJournalController* c, int index) {
             h->setContentsMargins(0, 0, 0, 0);
             DropDownOptions options;
             options.initialvalue = guard->dependencyInputs.value(VoucherForm::kTypeKey, index);
-            auto* side = new CustomDropDownList(QStringLiteral("Cr"),
-                                                {{AddJournalController::kDebit, QStringLiteral("Debit")}, {AddJournalController::kCredit, QStringLiteral("Credit")}},
-                                                [guard, index](const QString& v, FocusNode*) {
-                                                    if (guard) guard->setLineType(index, v);
-                                                },
-                                                options);
+            auto* side = new CustomDropDownList(
+                QStringLiteral("Cr"),
+                {{AddJournalController::kDebit, QStringLiteral("Debit")},
+                 {AddJournalController::kCredit, QStringLiteral("Credit")}},
+                [guard, index](const QString& v, FocusNode*) {
+                    if (guard) guard->setLineType(index, v);
+                },
+                options);
             side->setObjectName(QStringLiteral("sheetSide"));
             h->addWidget(voucherTitled(QStringLiteral("Credit/Debit"), side), 1);
             h->addWidget(voucherTitled(QStringLiteral("Amount"), sheet.amount), 1);

@@ -4,6 +4,8 @@
 
 namespace kemora::add_payment_voucher {
 
-QWidget* addPaymentVoucherPage() { return new vouchers_kit::AddPaymentVoucherView; }
+QWidget* addPaymentVoucherPage() {
+    return new vouchers_kit::AddPaymentVoucherView;
+}
 
 }  // namespace kemora::add_payment_voucher

@@ -3,9 +3,9 @@
 #include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/platform/ui/navigator.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
 
@@ -44,8 +44,10 @@ QScrollArea* scrollOver(QWidget* body, const QString& name) {
 std::function<void()> askingEscape(std::function<void()> cancel) {
     return [cancel = std::move(cancel)] {
         Navigator* nav = Navigator::instance();
-        if (nav && nav->topDialogHoldsData()) nav->goBack();
-        else cancel();
+        if (nav && nav->topDialogHoldsData())
+            nav->goBack();
+        else
+            cancel();
     };
 }
 
@@ -80,8 +82,8 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
         [guard] { return guard ? guard->selectedCostCategory.value().id.value_or(QString()) : QString(); });
     centre->setObjectName(QStringLiteral("costCentre"));
     inputs->addWidget(voucherTitled(QStringLiteral("Select Cost Centre"), centre), 3);
-    QLineEdit* amount = voucherTextField(QStringLiteral("costCentreAmount"), &c->costCentreAmountController, &c->costCentreAmountFocusNode,
-                                         QStringLiteral("Enter Amount"));
+    QLineEdit* amount = voucherTextField(QStringLiteral("costCentreAmount"), &c->costCentreAmountController,
+                                         &c->costCentreAmountFocusNode, QStringLiteral("Enter Amount"));
     inputs->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     auto* add = new QPushButton(QStringLiteral("+ Add"));
     add->setObjectName(QStringLiteral("addCostCentreButton"));
@@ -97,9 +99,9 @@ CostCentreWiseEntryView::CostCentreWiseEntryView(VoucherForm* c, double lineAmou
     m_shares = new QVBoxLayout(body);
     m_shares->setContentsMargins(0, 8, 0, 0);
     m_shares->addWidget(lineTableHeader(QStringLiteral("costCentreHeader"), {{QStringLiteral("S.No"), 1},
-                                                                                           {QStringLiteral("Cost Centre"), 4},
-                                                                                           {QStringLiteral("Amount"), 2},
-                                                                                           {QStringLiteral("Action"), 1}}));
+                                                                             {QStringLiteral("Cost Centre"), 4},
+                                                                             {QStringLiteral("Amount"), 2},
+                                                                             {QStringLiteral("Action"), 1}}));
     root->addWidget(scrollOver(body, QStringLiteral("costCentreShares")), 1);
 
     auto* bottom = new QHBoxLayout;
@@ -141,11 +143,15 @@ void CostCentreWiseEntryView::rebuildShares() {
         auto* h = new QHBoxLayout(row);
         h->setContentsMargins(8, 2, 8, 2);
         h->addWidget(new QLabel(QString::number(i + 1)), 1);
-        h->addWidget(new QLabel(shares.at(i).costCentre ? shares.at(i).costCentre->name.value_or(QString()) : QString()), 4);
+        h->addWidget(
+            new QLabel(shares.at(i).costCentre ? shares.at(i).costCentre->name.value_or(QString()) : QString()), 4);
         h->addWidget(new QLabel(m_c->amountText(shares.at(i).amount.value_or(0.0))), 2);
-        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), QStringLiteral("🗑"), QStringLiteral("#e03131"), [guard, i] {
-            if (guard) guard->removeCostCentreLineHandler(i);
-        }), 1, Qt::AlignLeft);
+        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), QStringLiteral("🗑"),
+                                        QStringLiteral("#e03131"),
+                                        [guard, i] {
+                                            if (guard) guard->removeCostCentreLineHandler(i);
+                                        }),
+                     1, Qt::AlignLeft);
         m_shares->addWidget(row);
     }
     m_shares->addStretch(1);
@@ -154,7 +160,8 @@ void CostCentreWiseEntryView::rebuildShares() {
 
 // ---- bill by bill ----
 
-BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount, bool small, QWidget* parent)
+BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount,
+                                     bool small, QWidget* parent)
     : QWidget(parent), m_c(c), m_accountId(std::move(accountId)), m_amount(amount), m_small(small) {
     setObjectName(QStringLiteral("billWiseEntryView"));
     setAutoFillBackground(true);
@@ -183,8 +190,9 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
     root->addLayout(top);
     if (!small) {
         auto* choice = new QHBoxLayout;
-        auto* type = new CustomDropDownList(QStringLiteral("Type"), {{QStringLiteral("Purchases"), QStringLiteral("Purchases")},
-                                                                      {QStringLiteral("Sales Return"), QStringLiteral("Sales Return")}},
+        auto* type = new CustomDropDownList(QStringLiteral("Type"),
+                                            {{QStringLiteral("Purchases"), QStringLiteral("Purchases")},
+                                             {QStringLiteral("Sales Return"), QStringLiteral("Sales Return")}},
                                             [guard](const QString& value, FocusNode*) {
                                                 if (guard) guard->billDocumentType.set(value);
                                             });
@@ -216,7 +224,8 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
         m_used->setObjectName(QStringLiteral("billUsed"));
         totals->addWidget(m_used, 0, Qt::AlignHCenter);
     }
-    if (!small) totals->addWidget(new QLabel(QStringLiteral(" (To bypass the usage alert, press and hold the Save button)")));
+    if (!small)
+        totals->addWidget(new QLabel(QStringLiteral(" (To bypass the usage alert, press and hold the Save button)")));
     bottom->addItem(totals);
     auto cancel = [guard] {
         if (guard) guard->cancelHandler();
@@ -237,7 +246,8 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
         });
         saveButton->setObjectName(QStringLiteral("billSave"));
         saveButton->setMinimumSize(120, 40);
-        saveButton->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; color: white; font-weight: 600; border-radius: 6px; }"));
+        saveButton->setStyleSheet(
+            QStringLiteral("QPushButton { background: #1f6feb; color: white; font-weight: 600; border-radius: 6px; }"));
     }
     bindButtonFocus(saveButton, &c->dialogSaveFocusNode);
     buttons->addWidget(saveButton, small && !c->isPayment() ? 1 : 0);
@@ -266,15 +276,16 @@ void BillWiseEntryView::rebuildDocuments() {
     const int dueDecimals = c->isPayment() ? c->decimalPlaces : 2;
     if (!m_small)
         m_documents->addWidget(lineTableHeader(QStringLiteral("billHeader"), {{QStringLiteral("S.No"), 1},
-                                                                                          {QStringLiteral("Date"), 2},
-                                                                                          {QStringLiteral("Invoice"), 2},
-                                                                                          {QStringLiteral("Due"), 2},
-                                                                                          {QStringLiteral("Paying"), 2}}));
+                                                                              {QStringLiteral("Date"), 2},
+                                                                              {QStringLiteral("Invoice"), 2},
+                                                                              {QStringLiteral("Due"), 2},
+                                                                              {QStringLiteral("Paying"), 2}}));
     QList<QLineEdit*> fields;
     const QList<DueDocument> docs = c->pendingDues.value();
     for (int i = 0; i < docs.size() && i < c->dueAmountInputs.size(); ++i) {
         const DueDocument& d = docs.at(i);
-        QLineEdit* paying = voucherTextField(QStringLiteral("billPaying_%1").arg(i), &c->dueAmountInputs.text(VoucherForm::kAmountKey, i),
+        QLineEdit* paying = voucherTextField(QStringLiteral("billPaying_%1").arg(i),
+                                             &c->dueAmountInputs.text(VoucherForm::kAmountKey, i),
                                              &c->dueAmountInputs.focus(VoucherForm::kAmountFocus, i));
         // Only the receipt's small sheet keeps its amounts to a number.
         if (m_small && !c->isPayment()) keepDecimalText(paying);
@@ -311,8 +322,10 @@ void BillWiseEntryView::rebuildDocuments() {
     for (int i = 0; i < fields.size(); ++i) {
         QLineEdit* next = i + 1 < fields.size() ? fields.at(i + 1) : nullptr;
         connect(fields.at(i), &QLineEdit::returnPressed, fields.at(i), [guard, next] {
-            if (next) next->setFocus();
-            else if (guard) guard->dialogSaveFocusNode.requestFocus();
+            if (next)
+                next->setFocus();
+            else if (guard)
+                guard->dialogSaveFocusNode.requestFocus();
         });
     }
     if (!fields.isEmpty()) QTimer::singleShot(0, fields.first(), [first = fields.first()] { first->setFocus(); });

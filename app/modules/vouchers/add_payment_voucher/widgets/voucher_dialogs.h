@@ -35,7 +35,8 @@ private:
 class BillWiseEntryView : public QWidget {
     Q_OBJECT
 public:
-    BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount, bool small, QWidget* parent = nullptr);
+    BillWiseEntryView(PartyVoucherController* c, int lineIndex, QString accountId, double amount, bool small,
+                      QWidget* parent = nullptr);
 
 private:
     void rebuildDocuments();

@@ -43,9 +43,12 @@ void AddVoucherSeriesController::setArguments(const QVariant& arguments) {
     if (list.size() <= 2) return;
     const QVariant third = list.value(2);
     VoucherSeriesModel s;
-    if (third.metaType() == QMetaType::fromType<VoucherSeriesModel>()) s = third.value<VoucherSeriesModel>();
-    else if (third.typeId() == QMetaType::QJsonObject) s = VoucherSeriesModel::fromJson(third.toJsonObject());
-    else return;
+    if (third.metaType() == QMetaType::fromType<VoucherSeriesModel>())
+        s = third.value<VoucherSeriesModel>();
+    else if (third.typeId() == QMetaType::QJsonObject)
+        s = VoucherSeriesModel::fromJson(third.toJsonObject());
+    else
+        return;
     series.set(s);
     nameController.setText(s.name.value_or(QString()));
     prefixController.setText(s.prefix.value_or(QString()));
@@ -81,10 +84,11 @@ void AddVoucherSeriesController::setPlacement(const QString& placement) {
 }
 
 QString AddVoucherSeriesController::missingField() const {
-    const QList<std::pair<QString, const TextController*>> required{{QStringLiteral("Name"), &nameController},
-                                                                    {QStringLiteral("Sequence Starting No"), &startingNumberController},
-                                                                    {QStringLiteral("Sequence Minimum Length"), &minimumLengthController},
-                                                                    {QStringLiteral("Separator"), &separatorController}};
+    const QList<std::pair<QString, const TextController*>> required{
+        {QStringLiteral("Name"), &nameController},
+        {QStringLiteral("Sequence Starting No"), &startingNumberController},
+        {QStringLiteral("Sequence Minimum Length"), &minimumLengthController},
+        {QStringLiteral("Separator"), &separatorController}};
     for (const auto& [title, field] : required)
         if (field->text.value().trimmed().isEmpty()) return title;
     return {};

@@ -20,10 +20,10 @@ public:
     Rx<bool> isEdit{false};
     Rx<VoucherSeriesModel> series;
     Rx<bool> isSaving{false};
-    TextController nameController, prefixController, suffixController, startingNumberController, minimumLengthController,
-        separatorController, dateFormatController;
-    FocusNode nameFocusNode, prefixFocusNode, suffixFocusNode, startingNumberFocusNode, minimumLengthFocusNode, separatorFocusNode,
-        dateFormatFocusNode;
+    TextController nameController, prefixController, suffixController, startingNumberController,
+        minimumLengthController, separatorController, dateFormatController;
+    FocusNode nameFocusNode, prefixFocusNode, suffixFocusNode, startingNumberFocusNode, minimumLengthFocusNode,
+        separatorFocusNode, dateFormatFocusNode;
     const QStringList voucherTypes;
 
     // Filled by the routes file: closes the editor after a save.

@@ -31,11 +31,16 @@ QString digitsOnly(const QString& before, const QString& after) {
     return after;
 }
 
-QWidget* text(TextController* controller, FocusNode* focusNode, const QString& hint, const char* name, bool required, bool digits = false,
-              bool focus = false) {
-    auto* f = new CustomInputFormField({.controller = controller, .hintText = hint, .focusNode = focusNode, .autofocus = focus, .required = required,
-                                        .keyboardType = digits ? InputKind::number : InputKind::text,
-                                        .inputformatter = digits ? QList<InputFormatter>{&digitsOnly} : QList<InputFormatter>{}});
+QWidget* text(TextController* controller, FocusNode* focusNode, const QString& hint, const char* name, bool required,
+              bool digits = false, bool focus = false) {
+    auto* f = new CustomInputFormField(
+        {.controller = controller,
+         .hintText = hint,
+         .focusNode = focusNode,
+         .autofocus = focus,
+         .required = required,
+         .keyboardType = digits ? InputKind::number : InputKind::text,
+         .inputformatter = digits ? QList<InputFormatter>{&digitsOnly} : QList<InputFormatter>{}});
     f->setObjectName(QString::fromLatin1(name));
     return f;
 }
@@ -58,56 +63,92 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
     auto* page = new QWidget;
     auto* column = new QVBoxLayout(page);
     auto place = [compact](QGridLayout* grid, const QList<QWidget*>& cells, int perRow) {
-        for (int i = 0; i < cells.size(); ++i) compact ? grid->addWidget(cells[i], i, 0) : grid->addWidget(cells[i], i / perRow, i % perRow);
+        for (int i = 0; i < cells.size(); ++i)
+            compact ? grid->addWidget(cells[i], i, 0) : grid->addWidget(cells[i], i / perRow, i % perRow);
     };
     auto* info = new QWidget;
     auto* grid = new QGridLayout(info);
-    auto* type = new CustomDropDownList(QStringLiteral("Slect Voucher Type"), dropDownItems(controller->voucherTypes), [c](const QString& v, FocusNode* next) {
-        if (c) c->setType(v);
-        if (c && next) next->requestFocus();
-    }, {.initialvalue = s.type.value_or(QStringLiteral("Sale Voucher")), .isRequired = true, .nextFocus = &controller->prefixFocusNode});
+    auto* type = new CustomDropDownList(QStringLiteral("Slect Voucher Type"), dropDownItems(controller->voucherTypes),
+                                        [c](const QString& v, FocusNode* next) {
+                                            if (c) c->setType(v);
+                                            if (c && next) next->requestFocus();
+                                        },
+                                        {.initialvalue = s.type.value_or(QStringLiteral("Sale Voucher")),
+                                         .isRequired = true,
+                                         .nextFocus = &controller->prefixFocusNode});
     type->setObjectName(QStringLiteral("seriesType"));
     place(grid,
-          {new FormChildWithTitle(QStringLiteral("Name *"), text(&controller->nameController, &controller->nameFocusNode, QStringLiteral("Name"), "seriesName", true, false, true)),
+          {new FormChildWithTitle(QStringLiteral("Name *"),
+                                  text(&controller->nameController, &controller->nameFocusNode, QStringLiteral("Name"),
+                                       "seriesName", true, false, true)),
            new FormChildWithTitle(QStringLiteral("Type *"), type),
-           switchRow(QStringLiteral("Use As Default"), s.isDefault.value_or(false), [c](bool on) { if (c) c->setDefault(on); }, "seriesDefault"),
-           new FormChildWithTitle(QStringLiteral("Prefix"), text(&controller->prefixController, &controller->prefixFocusNode, QStringLiteral("Enter Prefix"), "seriesPrefix", false)),
-           new FormChildWithTitle(QStringLiteral("Suffix"), text(&controller->suffixController, &controller->suffixFocusNode, QStringLiteral("Enter Suffix"), "seriesSuffix", false)),
+           switchRow(
+               QStringLiteral("Use As Default"), s.isDefault.value_or(false),
+               [c](bool on) {
+                   if (c) c->setDefault(on);
+               },
+               "seriesDefault"),
+           new FormChildWithTitle(QStringLiteral("Prefix"),
+                                  text(&controller->prefixController, &controller->prefixFocusNode,
+                                       QStringLiteral("Enter Prefix"), "seriesPrefix", false)),
+           new FormChildWithTitle(QStringLiteral("Suffix"),
+                                  text(&controller->suffixController, &controller->suffixFocusNode,
+                                       QStringLiteral("Enter Suffix"), "seriesSuffix", false)),
            new FormChildWithTitle(QStringLiteral("Sequence Starting No *"),
-                                  text(&controller->startingNumberController, &controller->startingNumberFocusNode, QStringLiteral("Enter Starting No"), "seriesStart", true, true)),
+                                  text(&controller->startingNumberController, &controller->startingNumberFocusNode,
+                                       QStringLiteral("Enter Starting No"), "seriesStart", true, true)),
            new FormChildWithTitle(QStringLiteral("Sequence Minimum Length *"),
-                                  text(&controller->minimumLengthController, &controller->minimumLengthFocusNode, QStringLiteral("Enter Minimum Length"), "seriesPadding", true, true)),
-           new FormChildWithTitle(QStringLiteral("Separator *"), text(&controller->separatorController, &controller->separatorFocusNode, QStringLiteral("-"), "seriesSeparator", true))},
+                                  text(&controller->minimumLengthController, &controller->minimumLengthFocusNode,
+                                       QStringLiteral("Enter Minimum Length"), "seriesPadding", true, true)),
+           new FormChildWithTitle(QStringLiteral("Separator *"),
+                                  text(&controller->separatorController, &controller->separatorFocusNode,
+                                       QStringLiteral("-"), "seriesSeparator", true))},
           3);
-    column->addWidget(new ContainerWrapper(info, {.title = QStringLiteral("Voucher Series Information"),
-                                                  .subtitle = QStringLiteral("Please Fill Voucher Series Information, Required *")}));
+    column->addWidget(
+        new ContainerWrapper(info, {.title = QStringLiteral("Voucher Series Information"),
+                                    .subtitle = QStringLiteral("Please Fill Voucher Series Information, Required *")}));
     auto* extra = new QWidget;
     auto* grid2 = new QGridLayout(extra);
-    auto* placement = new CustomDropDownList(QStringLiteral("Slect Placement"), dropDownItems({QStringLiteral("prefix"), QStringLiteral("suffix")}),
-                                             [c](const QString& v, FocusNode* next) {
-                                                 if (c) c->setPlacement(v);
-                                                 if (c && next) next->requestFocus();
-                                             },
-                                             {.initialvalue = s.embedDatePlacement, .nextFocus = &controller->dateFormatFocusNode});
+    auto* placement = new CustomDropDownList(
+        QStringLiteral("Slect Placement"), dropDownItems({QStringLiteral("prefix"), QStringLiteral("suffix")}),
+        [c](const QString& v, FocusNode* next) {
+            if (c) c->setPlacement(v);
+            if (c && next) next->requestFocus();
+        },
+        {.initialvalue = s.embedDatePlacement, .nextFocus = &controller->dateFormatFocusNode});
     placement->setObjectName(QStringLiteral("seriesPlacement"));
     place(grid2,
-          {switchRow(QStringLiteral("Enable Inline Date"), s.isEmbedDateEnabled.value_or(false), [c](bool on) { if (c) c->setInlineDate(on); }, "seriesInlineDate"),
+          {switchRow(
+               QStringLiteral("Enable Inline Date"), s.isEmbedDateEnabled.value_or(false),
+               [c](bool on) {
+                   if (c) c->setInlineDate(on);
+               },
+               "seriesInlineDate"),
            new FormChildWithTitle(QStringLiteral("Placement *"), placement),
-           new FormChildWithTitle(QStringLiteral("Date Format"), text(&controller->dateFormatController, &controller->dateFormatFocusNode, QStringLiteral("YYYY"), "seriesDateFormat", false))},
+           new FormChildWithTitle(QStringLiteral("Date Format"),
+                                  text(&controller->dateFormatController, &controller->dateFormatFocusNode,
+                                       QStringLiteral("YYYY"), "seriesDateFormat", false))},
           3);
-    column->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"), .subtitle = QStringLiteral("Type Specific Optional Informations")}));
+    column->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
+                                                   .subtitle = QStringLiteral("Type Specific Optional Informations")}));
     column->addStretch(1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* cancel = new CancelButton([] { guardedBack(); }, QStringLiteral("Cancel"), {.width = 160, .height = 42});
     cancel->setObjectName(QStringLiteral("cancelButton"));
-    auto* save = new SaveButton(QStringLiteral("Save"), [c] { if (c) fire(c->saveVoucherSeriesHandler()); }, {.width = 160, .height = 42});
+    auto* save = new SaveButton(QStringLiteral("Save"),
+                                [c] {
+                                    if (c) fire(c->saveVoucherSeriesHandler());
+                                },
+                                {.width = 160, .height = 42});
     save->setObjectName(QStringLiteral("saveButton"));
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     column->addLayout(buttons);
     auto* alt = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Return), page);
-    QObject::connect(alt, &QShortcut::activated, page, [c] { if (c) fire(c->saveVoucherSeriesHandler()); });
+    QObject::connect(alt, &QShortcut::activated, page, [c] {
+        if (c) fire(c->saveVoucherSeriesHandler());
+    });
     // Up and Down step through the form's controls, whichever has the focus.
     for (const bool forward : {true, false}) {
         auto* step = new QShortcut(QKeySequence(forward ? Qt::Key_Down : Qt::Key_Up), page);
@@ -117,9 +158,9 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
             if (!f || !page->isAncestorOf(f)) return;
             // The next (or previous) control that takes the focus by Tab, within the form.
             QWidget* to = f;
-            do
-                to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
-            while (to != f && !(page->isAncestorOf(to) && to->isVisible() && to->isEnabled() && (to->focusPolicy() & Qt::TabFocus)));
+            do to = forward ? to->nextInFocusChain() : to->previousInFocusChain();
+            while (to != f && !(page->isAncestorOf(to) && to->isVisible() && to->isEnabled() &&
+                                (to->focusPolicy() & Qt::TabFocus)));
             if (to != f) to->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
         });
     }
@@ -138,7 +179,8 @@ QWidget* form(AddVoucherSeriesController* controller, bool compact) {
 
 QWidget* addVoucherSeriesView(AddVoucherSeriesController* controller) {
     QPointer<AddVoucherSeriesController> c(controller);
-    PageScaffold frame = makePageScaffold(controller->isEdit.value() ? QStringLiteral("Edit Voucher Series") : QStringLiteral("Add New Voucher Series"));
+    PageScaffold frame = makePageScaffold(controller->isEdit.value() ? QStringLiteral("Edit Voucher Series")
+                                                                     : QStringLiteral("Add New Voucher Series"));
     frame.page->setObjectName(QStringLiteral("addVoucherSeries"));
     frame.body->addWidget(new ResponsiveWidget([c]() -> QWidget* { return c ? form(c, false) : new QWidget; }, {},
                                                [c]() -> QWidget* { return c ? form(c, true) : new QWidget; }),

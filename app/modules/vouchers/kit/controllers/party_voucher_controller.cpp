@@ -162,7 +162,8 @@ QCoro::Task<> PartyVoucherController::bbmHandler(int index, bool editAdd, double
     co_await openBillByBillWindow(index, account.id.value_or(QString()), amount, true);
 }
 
-QCoro::Task<> PartyVoucherController::openBillByBillWindow(int index, QString accountId, double amount, bool fetchData) {
+QCoro::Task<> PartyVoucherController::openBillByBillWindow(int index, QString accountId, double amount,
+                                                           bool fetchData) {
     if (fetchData) {
         auto load = getPendingDuesList(accountId, index);
         Q_UNUSED(load);
@@ -181,9 +182,13 @@ QCoro::Task<> PartyVoucherController::getPendingDuesList(QString accountId, int 
             for (const PurchaseModel& p : page->page.docs) answered->append(dueDocumentFrom(p));
         }
     } else {
-        const QString location = SessionState::current() ? SessionState::current()->selectedLocation.value().id.value_or(QString()) : QString();
+        const QString location = SessionState::current()
+                                     ? SessionState::current()->selectedLocation.value().id.value_or(QString())
+                                     : QString();
         QueryParams query;
-        query.add(QStringLiteral("payment"), QStringLiteral("Due")).add(QStringLiteral("customer"), accountId).add(QStringLiteral("type"), QStringLiteral("Sales"));
+        query.add(QStringLiteral("payment"), QStringLiteral("Due"))
+            .add(QStringLiteral("customer"), accountId)
+            .add(QStringLiteral("type"), QStringLiteral("Sales"));
         std::optional<RecordPage<SaleModel>> page = co_await PosServices::getSales(location, query);
         if (page) {
             answered.emplace();
@@ -204,7 +209,8 @@ QCoro::Task<> PartyVoucherController::getPendingDuesList(QString accountId, int 
         }
         // What the dialog shows and the answer no longer has (a stored allocation) stays, first.
         for (const DueDocument& shown : pendingDues.value()) {
-            const bool answered = std::any_of(merged.cbegin(), merged.cend(), [&](const DueDocument& d) { return d.id == shown.id; });
+            const bool answered =
+                std::any_of(merged.cbegin(), merged.cend(), [&](const DueDocument& d) { return d.id == shown.id; });
             if (!answered) merged.prepend(shown);
         }
         const TransactionModel line = index >= 0 && index < lines.size() ? lines.at(index) : TransactionModel{};
@@ -246,11 +252,13 @@ std::optional<QString> PartyVoucherController::allocationRefusal(double amount, 
         const qint64 paid = money::toUnits4(value);
         if (paid < 0) return QStringLiteral("The amount against %1 cannot be below 0").arg(d.number);
         if (paid > money::toUnits4(d.payable()))
-            return QStringLiteral("The amount against %1 is more than its due of %2").arg(d.number, amountText(d.payable()));
+            return QStringLiteral("The amount against %1 is more than its due of %2")
+                .arg(d.number, amountText(d.payable()));
         used += paid;
     }
     const qint64 line = money::toUnits4(amount);
-    if (used > line || (used < line && !allowShort)) return QStringLiteral("Amount paying is not fully used / Over used");
+    if (used > line || (used < line && !allowShort))
+        return QStringLiteral("Amount paying is not fully used / Over used");
     return std::nullopt;
 }
 
@@ -300,7 +308,8 @@ void PartyVoucherController::rebuildDues(int index) {
     QList<DueDocument> docs;
     if (index >= 0 && index < lines.size() && lines.at(index).isBbbmEnabled.value_or(false)) {
         for (const auto& b : lines.at(index).bbbmLines.value_or(QList<transaction_model::BbbmLine>{})) {
-            docs.append({b.voucherId.value_or(QString()), b.voucherNo.value_or(QString()), openedAt, b.amountDue.value_or(0.0)});
+            docs.append({b.voucherId.value_or(QString()), b.voucherNo.value_or(QString()), openedAt,
+                         b.amountDue.value_or(0.0)});
             dueAmountInputs.append({{kDueKey, shortestText(b.amountPaid.value_or(0.0))}});
         }
     }
@@ -308,7 +317,8 @@ void PartyVoucherController::rebuildDues(int index) {
 }
 
 QString PartyVoucherController::billRemainingText(double amount) const {
-    return QStringLiteral("Remaining ") + shortestText(amount - amountUsed()) + QStringLiteral(" of ") + QString::number(amount, 'f', 2);
+    return QStringLiteral("Remaining ") + shortestText(amount - amountUsed()) + QStringLiteral(" of ") +
+           QString::number(amount, 'f', 2);
 }
 
 // ---- save ----

@@ -8,7 +8,8 @@ namespace kemora {
 class PaymentsController : public VoucherListController {
     Q_OBJECT
 public:
-    explicit PaymentsController(QObject* parent = nullptr) : VoucherListController(VoucherListKind::payments(), parent) {}
+    explicit PaymentsController(QObject* parent = nullptr)
+        : VoucherListController(VoucherListKind::payments(), parent) {}
 };
 
 }  // namespace kemora

@@ -8,7 +8,8 @@ namespace kemora {
 class ReceiptsController : public VoucherListController {
     Q_OBJECT
 public:
-    explicit ReceiptsController(QObject* parent = nullptr) : VoucherListController(VoucherListKind::receipts(), parent) {}
+    explicit ReceiptsController(QObject* parent = nullptr)
+        : VoucherListController(VoucherListKind::receipts(), parent) {}
 };
 
 }  // namespace kemora

@@ -26,14 +26,18 @@ const QString kVoucherSplitRefusal = QStringLiteral("Amount paying is not fully 
 VoucherModel voucherFromArgument(const QVariant& value) {
     if (value.metaType() == QMetaType::fromType<VoucherModel>()) return value.value<VoucherModel>();
     if (value.typeId() == QMetaType::QJsonObject) return VoucherModel::fromJson(value.toJsonObject());
-    if (value.typeId() == QMetaType::QVariantMap) return VoucherModel::fromJson(QJsonObject::fromVariantMap(value.toMap()));
+    if (value.typeId() == QMetaType::QVariantMap)
+        return VoucherModel::fromJson(QJsonObject::fromVariantMap(value.toMap()));
     return {};
 }
 
 }  // namespace
 
 VoucherForm::VoucherForm(QString kind_, QStringList textKeys, QStringList focusKeys, QObject* parent)
-    : Controller(parent), kind(std::move(kind_)), staticInputs(textKeys, focusKeys), dependencyInputs(textKeys, focusKeys) {
+    : Controller(parent),
+      kind(std::move(kind_)),
+      staticInputs(textKeys, focusKeys),
+      dependencyInputs(textKeys, focusKeys) {
     openedAt = timing::now();
     if (const SessionState* s = SessionState::current()) decimalPlaces = s->decimal.value();
 }
@@ -52,7 +56,8 @@ void VoucherForm::onClose() {
 
 void VoucherForm::loadArguments(const QVariant& arguments) {
     const QVariantList list = arguments.toList();
-    if (list.value(2).metaType() == QMetaType::fromType<RouteCallback>()) callBack = list.value(2).value<RouteCallback>();
+    if (list.value(2).metaType() == QMetaType::fromType<RouteCallback>())
+        callBack = list.value(2).value<RouteCallback>();
     if (!list.isEmpty() && list.value(0).toBool()) {
         isEdit.set(true);
         voucher = voucherFromArgument(list.value(1));
@@ -62,7 +67,8 @@ void VoucherForm::loadArguments(const QVariant& arguments) {
         return;
     }
     dateController.setText(openedAt.toString(kVoucherDateFormat));
-    if (const auto series = documents_kit::getVoucherSeriesHelper(seriesType())) selectedSeries.set(series->id.value_or(QString()));
+    if (const auto series = documents_kit::getVoucherSeriesHelper(seriesType()))
+        selectedSeries.set(series->id.value_or(QString()));
 }
 
 void VoucherForm::loadHead(const VoucherModel& stored) {
@@ -90,7 +96,9 @@ double VoucherForm::grandTotal() const {
     return static_cast<double>(units) / 10000.0;
 }
 
-QString VoucherForm::amountText(double value) const { return QString::number(value, 'f', decimalPlaces); }
+QString VoucherForm::amountText(double value) const {
+    return QString::number(value, 'f', decimalPlaces);
+}
 
 std::optional<AccountModel> VoucherForm::accountOf(int index) const {
     if (index < 0) return entryAccount;
@@ -159,10 +167,11 @@ QString VoucherForm::shortestText(double value) {
 // ---- cost-centre split ----
 
 bool VoucherForm::takesCostCentreSplit(const QString& accountType) {
-    static const QStringList types{QStringLiteral("Expenses (Direct/Mfg.)"), QStringLiteral("Expenses (Indirect/Admin.)"),
-                                   QStringLiteral("Indirect Expenses"),      QStringLiteral("Indirect Income"),
-                                   QStringLiteral("Direct Expenses"),        QStringLiteral("Direct Income"),
-                                   QStringLiteral("Misc. Expenses")};
+    static const QStringList types{
+        QStringLiteral("Expenses (Direct/Mfg.)"), QStringLiteral("Expenses (Indirect/Admin.)"),
+        QStringLiteral("Indirect Expenses"),      QStringLiteral("Indirect Income"),
+        QStringLiteral("Direct Expenses"),        QStringLiteral("Direct Income"),
+        QStringLiteral("Misc. Expenses")};
     return types.contains(accountType);
 }
 
@@ -292,7 +301,8 @@ std::optional<QList<TransactionModel>> VoucherForm::sentLines(QString* error) co
 VoucherModel VoucherForm::sentHead(const QDateTime& date, const QList<TransactionModel>& body) const {
     VoucherModel v;
     v.id = voucher.id;
-    if (const SessionState* s = SessionState::current()) v.location = s->selectedLocation.value().id.value_or(QString());
+    if (const SessionState* s = SessionState::current())
+        v.location = s->selectedLocation.value().id.value_or(QString());
     v.description = narrationController.text.value();
     v.date = date;
     v.finalTotal = voucher_model::voucherFinalTotal(kind, body);
@@ -326,10 +336,13 @@ QCoro::Task<> VoucherForm::saveHandler() {
 
 QCoro::Task<bool> VoucherForm::send(const VoucherModel& voucher, bool edit) {
     if (kind == QLatin1String("payment"))
-        co_return edit ? co_await MasterServices::patchPaymentVoucher(voucher) : co_await MasterServices::postPaymentVoucher(voucher);
+        co_return edit ? co_await MasterServices::patchPaymentVoucher(voucher)
+                       : co_await MasterServices::postPaymentVoucher(voucher);
     if (kind == QLatin1String("receipt"))
-        co_return edit ? co_await MasterServices::patchReceiptVoucher(voucher) : co_await MasterServices::postReceiptVoucher(voucher);
-    co_return edit ? co_await MasterServices::updateJournalVoucher(voucher) : co_await MasterServices::postJournalVoucher(voucher);
+        co_return edit ? co_await MasterServices::patchReceiptVoucher(voucher)
+                       : co_await MasterServices::postReceiptVoucher(voucher);
+    co_return edit ? co_await MasterServices::updateJournalVoucher(voucher)
+                   : co_await MasterServices::postJournalVoucher(voucher);
 }
 
 }  // namespace kemora

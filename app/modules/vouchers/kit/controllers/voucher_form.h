@@ -64,7 +64,7 @@ public:
     document_lines::LineFields dependencyInputs;
 
     // ---- cost-centre split ----
-    CostCentreLines entryCostCentreLines;                  // the split prepared for the entry row
+    CostCentreLines entryCostCentreLines;                             // the split prepared for the entry row
     RxList<transaction_model::CostCentreLine> editedCostCentreLines;  // the open dialog's copy
     Rx<CostCategoryModel> selectedCostCategory;
     Rx<CostCentreModel> selectedCostCentre;

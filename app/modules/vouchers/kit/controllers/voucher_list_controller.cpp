@@ -4,10 +4,10 @@
 #include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/list_reload.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "app/session/session_state.h"
 #include "app/platform/toasts.h"
+#include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,7 +19,9 @@ namespace {
 
 const QString kNoValue = QStringLiteral("N/A");
 
-QString nameOf(const Box<AccountModel>& account) { return account ? account->name.value_or(QString()) : QString(); }
+QString nameOf(const Box<AccountModel>& account) {
+    return account ? account->name.value_or(QString()) : QString();
+}
 
 GridColumn voucherColumn(const char* key, const char* title, GridColumnKind kind, double widthPercent) {
     GridColumn c;
@@ -35,28 +37,47 @@ GridColumn voucherColumn(const char* key, const char* title, GridColumnKind kind
 }  // namespace
 
 const VoucherListKind& VoucherListKind::payments() {
-    static const VoucherListKind k{QStringLiteral("payment"), QStringLiteral("Payments"), QStringLiteral("Add Payment"),
+    static const VoucherListKind k{QStringLiteral("payment"),
+                                   QStringLiteral("Payments"),
+                                   QStringLiteral("Add Payment"),
                                    QStringLiteral("/add-payment-voucher"),
-                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Payment Vouchers"), QStringLiteral("View All Own Payment Vouchers")},
+                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Payment Vouchers"),
+                                    QStringLiteral("View All Own Payment Vouchers")},
                                    {QStringLiteral("Delete All Vouchers"), QStringLiteral("Delete Payment Vouchers")},
-                                   true, false, false, {5, 10, 10, 15, 25, 10, 15}};
+                                   true,
+                                   false,
+                                   false,
+                                   {5, 10, 10, 15, 25, 10, 15}};
     return k;
 }
 
 const VoucherListKind& VoucherListKind::receipts() {
-    static const VoucherListKind k{QStringLiteral("receipt"), QStringLiteral("Receipts"), QStringLiteral("Add  Receipt"),
+    static const VoucherListKind k{QStringLiteral("receipt"),
+                                   QStringLiteral("Receipts"),
+                                   QStringLiteral("Add  Receipt"),
                                    QStringLiteral("/add-receipt-voucher"),
-                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Receipt Vouchers"), QStringLiteral("View All Own Receipt Vouchers")},
+                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Receipt Vouchers"),
+                                    QStringLiteral("View All Own Receipt Vouchers")},
                                    {QStringLiteral("Delete All Vouchers"), QStringLiteral("Delete Receipt Vouchers")},
-                                   true, true, false, {5, 10, 10, 15, 25, 10, 15}};
+                                   true,
+                                   true,
+                                   false,
+                                   {5, 10, 10, 15, 25, 10, 15}};
     return k;
 }
 
 const VoucherListKind& VoucherListKind::journal() {
-    static const VoucherListKind k{QStringLiteral("journal"), QStringLiteral("Journal"), QStringLiteral("Add Journal"), QStringLiteral("/add-journal"),
-                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Journals"), QStringLiteral("View All Own Journals")},
+    static const VoucherListKind k{QStringLiteral("journal"),
+                                   QStringLiteral("Journal"),
+                                   QStringLiteral("Add Journal"),
+                                   QStringLiteral("/add-journal"),
+                                   {QStringLiteral("View All Vouchers"), QStringLiteral("View All Journals"),
+                                    QStringLiteral("View All Own Journals")},
                                    {QStringLiteral("Delete All Vouchers"), QStringLiteral("Delete Journals")},
-                                   false, true, true, {10, 25, 20, 25, 20, 25}};
+                                   false,
+                                   true,
+                                   true,
+                                   {10, 25, 20, 25, 20, 25}};
     return k;
 }
 
@@ -77,17 +98,21 @@ QString voucherAccountText(const VoucherModel& voucher) {
     QStringList others;
     others.reserve(lines.size());
     for (const TransactionModel& line : lines) others.append(nameOf(payment ? line.to : line.from));
-    return first + (payment ? QStringLiteral(" -> ") : QStringLiteral(" <- ")) + others.join(QLatin1Char(',')) + QLatin1Char(' ');
+    return first + (payment ? QStringLiteral(" -> ") : QStringLiteral(" <- ")) + others.join(QLatin1Char(',')) +
+           QLatin1Char(' ');
 }
 
-QString voucherMoney(double amount) { return QString::number(amount, 'f', 2); }
+QString voucherMoney(double amount) {
+    return QString::number(amount, 'f', 2);
+}
 
 VoucherListController::VoucherListController(const VoucherListKind& kind, QObject* parent)
     : Controller(parent),
       list(new ListReload(
           [this] {
               return fetchRecords<VoucherModel, VoucherListController>(
-                  [this] { return MasterServices::getPaymentVouchersV2(m_pendingQuery); }, this, &VoucherListController::m_read);
+                  [this] { return MasterServices::getPaymentVouchersV2(m_pendingQuery); }, this,
+                  &VoucherListController::m_read);
           },
           kReloadDelayMs, this)),
       m_kind(kind) {
@@ -110,20 +135,28 @@ VoucherListController* VoucherListController::ofType(const QString& type) {
     return live().value(VoucherListKind::ofType(type).voucherType);
 }
 
-void VoucherListController::onInit() { getVouchers(); }
+void VoucherListController::onInit() {
+    getVouchers();
+}
 
 void VoucherListController::getVouchers() {
     m_pendingQuery = getPayLoad();
     list->schedule();
 }
 
-bool VoucherListController::isWaiting() const { return list->isWaiting(); }
+bool VoucherListController::isWaiting() const {
+    return list->isWaiting();
+}
 
-void VoucherListController::cancelPending() { list->cancel(); }
+void VoucherListController::cancelPending() {
+    list->cancel();
+}
 
 QueryParams VoucherListController::getPayLoad() {
     QueryParams q;
-    q.add(QStringLiteral("voucherType"), m_kind.voucherType).add(QStringLiteral("pageNo"), pageNo.value()).add(QStringLiteral("limit"), limit.value());
+    q.add(QStringLiteral("voucherType"), m_kind.voucherType)
+        .add(QStringLiteral("pageNo"), pageNo.value())
+        .add(QStringLiteral("limit"), limit.value());
     q.addIfSet(QStringLiteral("type"), typeController.text.value())
         .addIfSet(QStringLiteral("group"), selectedGroupId.value())
         .addIfSet(QStringLiteral("search"), searchController.text.value())
@@ -175,7 +208,9 @@ void VoucherListController::getTableHead() {
     GridColumn amount = voucherColumn("finalTotal", "Amount", GridColumnKind::number, w.value(at++));
     amount.format = QStringLiteral("#,###.##");
     amount.alignment = Qt::AlignCenter;
-    amount.formatter = [](const QVariant& value, const GridRow&) { return value.isValid() && !value.isNull() ? voucherMoney(cellNumber(value)) : QString(); };
+    amount.formatter = [](const QVariant& value, const GridRow&) {
+        return value.isValid() && !value.isNull() ? voucherMoney(cellNumber(value)) : QString();
+    };
     amount.footer = GridFooter::sum;
     columns << amount;
     GridColumn action = voucherColumn("action", "•••", GridColumnKind::text, w.value(at++));
@@ -193,15 +228,16 @@ void VoucherListController::getTableHead() {
 GridRow VoucherListController::rowOf(const VoucherModel& v, int position) const {
     const QString id = v.id.value_or(QString());
     const QString narration = v.description.value_or(QString());
-    return makeRow(stateManager.tableColumns, id,
-                   {{QStringLiteral("id"), id},
-                    {QStringLiteral("sn"), position},
-                    {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : kNoValue},
-                    {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
-                    {QStringLiteral("description"), narration.isEmpty() ? kNoValue : narration},
-                    {QStringLiteral("account"), m_kind.hasAccountColumn ? voucherAccountText(v) : QString()},
-                    {QStringLiteral("finalTotal"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()},
-                    {QStringLiteral("action"), QString()}});
+    return makeRow(
+        stateManager.tableColumns, id,
+        {{QStringLiteral("id"), id},
+         {QStringLiteral("sn"), position},
+         {QStringLiteral("date"), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : kNoValue},
+         {QStringLiteral("voucherNo"), v.voucherNo.value_or(QString())},
+         {QStringLiteral("description"), narration.isEmpty() ? kNoValue : narration},
+         {QStringLiteral("account"), m_kind.hasAccountColumn ? voucherAccountText(v) : QString()},
+         {QStringLiteral("finalTotal"), v.finalTotal ? QVariant(*v.finalTotal) : QVariant()},
+         {QStringLiteral("action"), QString()}});
 }
 
 QList<GridRow> VoucherListController::pageRows() const {
@@ -270,8 +306,10 @@ void VoucherListController::deleteHandler(const VoucherModel& voucher) {
         auto task = self->deleteAsked(voucher);
         Q_UNUSED(task);
     };
-    if (auto* session = Registry::instance().findIfRegistered<UserstateController>()) session->passcodeAuth(run);
-    else run();
+    if (auto* session = Registry::instance().findIfRegistered<UserstateController>())
+        session->passcodeAuth(run);
+    else
+        run();
 }
 
 QCoro::Task<> VoucherListController::deleteAsked(VoucherModel voucher) {
@@ -281,8 +319,9 @@ QCoro::Task<> VoucherListController::deleteAsked(VoucherModel voucher) {
     if (!self || !yes) co_return;
     const QString id = voucher.id.value_or(QString());
     // Payment vouchers are deleted where receipts are.
-    const bool done = voucher.type.value_or(m_kind.voucherType) == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(id)
-                                                                                            : co_await MasterServices::deleteReceiptVoucher(id);
+    const bool done = voucher.type.value_or(m_kind.voucherType) == QLatin1String("journal")
+                          ? co_await MasterServices::deleteJournalVoucher(id)
+                          : co_await MasterServices::deleteReceiptVoucher(id);
     if (!self || !done) co_return;
     Q_EMIT deleted(id);
     getVouchers();

@@ -30,16 +30,16 @@ class ListReload;
 
 // What sets one voucher list apart from the other two.
 struct VoucherListKind {
-    QString voucherType;               // "payment", "receipt", "journal"
-    QString title;                     // "Payments", …; the export's title too
-    QString addCaption;                // "Add Payment", "Add  Receipt", "Add Journal"
-    QString formRoute;                 // "/add-payment-voucher", …
-    QStringList viewPermissions;       // any one opens the list
-    QStringList deletePermissions;     // any one allows a delete
-    bool hasAccountColumn = true;      // the journal list has none
-    bool serialSortable = false;       // "S/n" and "Account" sort in the receipt list only
-    bool resetKeepsPage = false;       // the journal's "Reset" stays on its page
-    QList<double> widths;              // S/n, Date, Voucher No, Narration, Account (when shown), Amount, action (% of the window)
+    QString voucherType;            // "payment", "receipt", "journal"
+    QString title;                  // "Payments", …; the export's title too
+    QString addCaption;             // "Add Payment", "Add  Receipt", "Add Journal"
+    QString formRoute;              // "/add-payment-voucher", …
+    QStringList viewPermissions;    // any one opens the list
+    QStringList deletePermissions;  // any one allows a delete
+    bool hasAccountColumn = true;   // the journal list has none
+    bool serialSortable = false;    // "S/n" and "Account" sort in the receipt list only
+    bool resetKeepsPage = false;    // the journal's "Reset" stays on its page
+    QList<double> widths;  // S/n, Date, Voucher No, Narration, Account (when shown), Amount, action (% of the window)
 
     static const VoucherListKind& payments();
     static const VoucherListKind& receipts();
@@ -68,17 +68,17 @@ public:
     static VoucherListController* ofType(const QString& type);
 
     Rx<bool> isLoading{false};
-    Rx<QString> dateLabel;  // the filter panel's date row is drawn again when this is refreshed
-    RxList<VoucherModel> vouchers;  // the page's vouchers, in the server's order
+    Rx<QString> dateLabel;              // the filter panel's date row is drawn again when this is refreshed
+    RxList<VoucherModel> vouchers;      // the page's vouchers, in the server's order
     TextController fromDateController;  // "dd-MM-yyyy", empty: no bound
     TextController toDateController;
     TextController accountSearchController;
     TextController accountIdController;  // the chosen account's "_id"
     TextController typeController;       // the chosen account type
     TextController searchController;
-    Rx<QString> selectedGroupId;         // the chosen account group's "_id"
-    ListGridState stateManager;          // the columns and the live grid (its rows are `vouchers`, through the view's model)
-    FilterMaps lastSentFilters;          // the column filters of the last query that had any
+    Rx<QString> selectedGroupId;  // the chosen account group's "_id"
+    ListGridState stateManager;   // the columns and the live grid (its rows are `vouchers`, through the view's model)
+    FilterMaps lastSentFilters;   // the column filters of the last query that had any
     bool gridFilterActive = false;
     QList<GridFilter> gridFilters;
     std::optional<GridSort> gridSort;

@@ -4,10 +4,10 @@
 #include "app/modules/vouchers/kit/views/voucher_form_screens.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/widgets/form_pieces.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/local_pickers.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -35,8 +35,10 @@ void start(Task task) {
 // ---- page ----
 
 PartyVoucherPage::PartyVoucherPage(PartyVoucherController* c, QWidget* parent) : QWidget(parent) {
-    setObjectName(c && !c->isPayment() ? QStringLiteral("addReceiptVoucherView") : QStringLiteral("addPaymentVoucherView"));
-    buildVoucherFormPage(this, c, [c] { return new PartyVoucherLargeView(c); }, [c] { return new PartyVoucherSmallView(c); });
+    setObjectName(c && !c->isPayment() ? QStringLiteral("addReceiptVoucherView")
+                                       : QStringLiteral("addPaymentVoucherView"));
+    buildVoucherFormPage(
+        this, c, [c] { return new PartyVoucherLargeView(c); }, [c] { return new PartyVoucherSmallView(c); });
 }
 
 AddPaymentVoucherView::AddPaymentVoucherView(QWidget* parent)
@@ -44,7 +46,8 @@ AddPaymentVoucherView::AddPaymentVoucherView(QWidget* parent)
 
 // ---- large layout ----
 
-PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent) : VoucherLayoutView(parent), m_c(c) {
+PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget* parent)
+    : VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("voucherLargeView"));
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -52,19 +55,21 @@ PartyVoucherLargeView::PartyVoucherLargeView(PartyVoucherController* c, QWidget*
 
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
-    root->addLayout(vouchers_kit::largeTitleRow(formBackArrow(),
-                                                payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
-                                                        : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
+    root->addLayout(vouchers_kit::largeTitleRow(
+        formBackArrow(), payment ? (edit ? QStringLiteral("Edit Payment") : QStringLiteral("Add New Payment"))
+                                 : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
     root->addWidget(buildHeader());
 
-    const FormLinesArea area = formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
+    const FormLinesArea area =
+        formLinesArea(QStringLiteral("voucherLinesScroll"), QStringLiteral("voucherLines"), new QWidget, 12);
     m_rows = area.rows;
-    m_rows->insertWidget(0, lineTableHeader(QStringLiteral("voucherLinesHeader"),
-                                                          {{QStringLiteral("S.No"), 1},
-                                                           {QStringLiteral("Account"), 4},
-                                                           {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
-                                                           {QStringLiteral("Narration"), 4},
-                                                           {QStringLiteral("⚙"), 1}}));
+    m_rows->insertWidget(0,
+                         lineTableHeader(QStringLiteral("voucherLinesHeader"),
+                                         {{QStringLiteral("S.No"), 1},
+                                          {QStringLiteral("Account"), 4},
+                                          {QStringLiteral("Amount(") + voucherCurrencyName() + QStringLiteral(".)"), 2},
+                                          {QStringLiteral("Narration"), 4},
+                                          {QStringLiteral("⚙"), 1}}));
     root->addWidget(area.scroll, 1);
 
     auto* footer = new QWidget;
@@ -100,21 +105,24 @@ QWidget* PartyVoucherLargeView::buildHeader() {
     header->setObjectName(QStringLiteral("voucherHeader"));
     auto* v = new QVBoxLayout(header);
     v->setContentsMargins(12, 0, 12, 8);
-    v->addLayout(voucherHeadRow(this, c,
-                                {.seriesKind = payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"),
-                                 .numberTitle = payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
-                                 .numberReadOnly = payment,
-                                 .dateDone = [this] { focusNextChild(); }}));
+    v->addLayout(
+        voucherHeadRow(this, c,
+                       {.seriesKind = payment ? QStringLiteral("Payment Voucher") : QStringLiteral("Receipt Voucher"),
+                        .numberTitle = payment ? QStringLiteral("Voucher No (auto)") : QStringLiteral("Voucher No"),
+                        .numberReadOnly = payment,
+                        .dateDone = [this] { focusNextChild(); }}));
     QPointer<PartyVoucherController> guard(c);
 
     auto* second = new QHBoxLayout;
     second->setSpacing(12);
-    QLineEdit* narration = voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
+    QLineEdit* narration =
+        voucherTextField(QStringLiteral("voucherNarration"), &c->narrationController, &c->narrationFocusNode);
     connect(narration, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
     second->addWidget(voucherTitled(QStringLiteral("Narration"), narration), 2);
     auto* cash = PaymentAccountDropDownSearch(
         [guard] { return guard ? guard->paymentAccounts().value() : QList<AccountModel>(); },
-        PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode, &c->staticInputs.focus(VoucherForm::kAccountFocus)},
+        PickerBinding{&c->paymentAccountController, &c->paymentAccountFocusNode,
+                      &c->staticInputs.focus(VoucherForm::kAccountFocus)},
         [guard](const AccountModel& a) {
             if (guard) guard->choosePaymentAccount(a);
         });
@@ -155,22 +163,26 @@ void PartyVoucherLargeView::rebuildRows() {
             {}, ServerPickerOptions{.borderEnabled = false});
         account->setObjectName(QStringLiteral("lineAccount_%1").arg(i));
         h->addWidget(account, 4);
-        QLineEdit* amount = voucherAmountField(QStringLiteral("lineAmount_%1").arg(i), &fields.text(VoucherForm::kAmountKey, i),
-                                               &fields.focus(VoucherForm::kAmountFocus, i));
+        QLineEdit* amount =
+            voucherAmountField(QStringLiteral("lineAmount_%1").arg(i), &fields.text(VoucherForm::kAmountKey, i),
+                               &fields.focus(VoucherForm::kAmountFocus, i));
         FocusNode* narrationFocus = &fields.focus(VoucherForm::kNarrationFocus, i);
         connect(amount, &QLineEdit::returnPressed, row, [guard, narrationFocus, i] {
             if (guard) start(guard->handleCostCentreData(narrationFocus, i));
         });
         fields.text(VoucherForm::kAmountKey, i).text.subscribe(row, [this] { redrawTotal(); });
         h->addWidget(amount, 2);
-        QLineEdit* narration = voucherTextField(QStringLiteral("lineNarration_%1").arg(i), &fields.text(VoucherForm::kNarrationKey, i),
-                                                narrationFocus, QStringLiteral("..."));
+        QLineEdit* narration =
+            voucherTextField(QStringLiteral("lineNarration_%1").arg(i), &fields.text(VoucherForm::kNarrationKey, i),
+                             narrationFocus, QStringLiteral("..."));
         connect(narration, &QLineEdit::returnPressed, row, [guard, i] {
             if (!guard) return;
             start(guard->editLinetHandler(i));
             if (!guard) return;
-            if (i + 1 < guard->dependencyInputs.size()) guard->dependencyInputs.focus(VoucherForm::kAccountFocus, i + 1).requestFocus();
-            else guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
+            if (i + 1 < guard->dependencyInputs.size())
+                guard->dependencyInputs.focus(VoucherForm::kAccountFocus, i + 1).requestFocus();
+            else
+                guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
         });
         h->addWidget(narration, 4);
         h->addWidget(removeLineButton(c, i), 1, Qt::AlignCenter);
@@ -181,21 +193,24 @@ void PartyVoucherLargeView::rebuildRows() {
     h->addWidget(new QLabel(QStringLiteral("#")), 1);
     const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
     auto* account = CustomerDropDownSearch(
-        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus), &entry.focus(VoucherForm::kAmountFocus)},
+        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus),
+                      &entry.focus(VoucherForm::kAmountFocus)},
         [guard](const AccountModel& a) {
             if (guard) guard->setEntryAccount(a);
         },
         {}, ServerPickerOptions{.fillColor = QColor(31, 111, 235, 26), .radius = 0});
     account->setObjectName(QStringLiteral("entryAccount"));
     h->addWidget(account, 4);
-    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    QLineEdit* amount = voucherAmountField(QStringLiteral("entryAmount"), &entry.text(VoucherForm::kAmountKey),
+                                           &entry.focus(VoucherForm::kAmountFocus));
     amount->setStyleSheet(tint);
     FocusNode* entryNarration = &entry.focus(VoucherForm::kNarrationFocus);
     connect(amount, &QLineEdit::returnPressed, row, [guard, entryNarration] {
         if (guard) start(guard->handleCostCentreData(entryNarration, -1));
     });
     h->addWidget(amount, 2);
-    QLineEdit* narration = voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey), entryNarration, QStringLiteral("..."));
+    QLineEdit* narration = voucherTextField(QStringLiteral("entryNarration"), &entry.text(VoucherForm::kNarrationKey),
+                                            entryNarration, QStringLiteral("..."));
     narration->setStyleSheet(tint);
     auto add = [guard] {
         if (!guard) return;
@@ -204,25 +219,31 @@ void PartyVoucherLargeView::rebuildRows() {
     };
     connect(narration, &QLineEdit::returnPressed, row, add);
     h->addWidget(narration, 4);
-    h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), add), 1, Qt::AlignCenter);
+    h->addWidget(
+        voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), add), 1,
+        Qt::AlignCenter);
     m_rows->addWidget(row);
     m_rows->addStretch(1);
     redrawTotal();
 }
 
-void PartyVoucherLargeView::redrawTotal() { m_total->setText(m_c->amountText(m_c->grandTotal())); }
+void PartyVoucherLargeView::redrawTotal() {
+    m_total->setText(m_c->amountText(m_c->grandTotal()));
+}
 
 // ---- small layout ----
 
-PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent) : VoucherLayoutView(parent), m_c(c) {
+PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget* parent)
+    : VoucherLayoutView(parent), m_c(c) {
     setObjectName(QStringLiteral("voucherSmallView"));
     const bool payment = c->isPayment();
     const bool edit = c->isEdit.value();
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
-    root->addLayout(vouchers_kit::smallTitleRow(formBackArrow(),
-                                                payment ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
-                                                        : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
+    root->addLayout(vouchers_kit::smallTitleRow(
+        formBackArrow(), payment
+                             ? (edit ? QStringLiteral("Edit Payment Voucher") : QStringLiteral("Add Payment Voucher"))
+                             : (edit ? QStringLiteral("Edit Receipt") : QStringLiteral("Add New Receipt"))));
 
     const vouchers_kit::SmallBody small = vouchers_kit::smallBody(QStringLiteral("voucherSmallScroll"));
 
@@ -240,18 +261,20 @@ PartyVoucherSmallView::PartyVoucherSmallView(PartyVoucherController* c, QWidget*
     auto* divider = new QFrame;
     divider->setFrameShape(QFrame::HLine);
     cv->addWidget(divider);
-    cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"), entryAccountPicker(c, QStringLiteral("entryAccount"))));
+    cv->addWidget(voucherTitled(QStringLiteral("Select Customer/Supplier"),
+                                entryAccountPicker(c, QStringLiteral("entryAccount"))));
     QPushButton* plus = vouchers_kit::entryPlusButton();
     connect(plus, &QPushButton::clicked, this, [guard] {
         if (!guard) return;
         guard->addNewLinetHandler();
         if (guard) guard->staticInputs.focus(VoucherForm::kAccountFocus).requestFocus();
     });
-    cv->addLayout(smallEntryRow(this, c, QStringLiteral("entryNarration"), QStringLiteral("entryAmount"),
-                                [guard] {
-                                    if (guard) guard->addNewLinetHandler();
-                                },
-                                plus));
+    cv->addLayout(smallEntryRow(
+        this, c, QStringLiteral("entryNarration"), QStringLiteral("entryAmount"),
+        [guard] {
+            if (guard) guard->addNewLinetHandler();
+        },
+        plus));
     small.column->addWidget(card);
 
     finishSmallLayout(this, root, small, c,
@@ -301,7 +324,8 @@ void openPartyLineSheet(PartyVoucherController* c, int index) {
                 }));
             h->addWidget(sheet.update);
             return {sheet.note, voucherTitled(QStringLiteral("Select Customer/Supplier"), sheet.account),
-                    voucherTitled(QStringLiteral("Narration"), sheet.narration), voucherTitled(QStringLiteral("Amount"), sheet.amount), buttons};
+                    voucherTitled(QStringLiteral("Narration"), sheet.narration),
+                    voucherTitled(QStringLiteral("Amount"), sheet.amount), buttons};
         });
 }
 

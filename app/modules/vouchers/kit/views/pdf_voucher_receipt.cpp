@@ -25,11 +25,17 @@ namespace voucher_receipt {
 
 using namespace kemora::pdf;
 
-TextStyle plain(double size = 10, bool bold = false) { return {.size = size, .bold = bold}; }
+TextStyle plain(double size = 10, bool bold = false) {
+    return {.size = size, .bold = bold};
+}
 
-QString money(std::optional<double> v) { return QString::number(v.value_or(0), 'f', 2); }
+QString money(std::optional<double> v) {
+    return QString::number(v.value_or(0), 'f', 2);
+}
 
-ElementPtr rule() { return rollRule(plain(12)); }
+ElementPtr rule() {
+    return rollRule(plain(12));
+}
 
 ElementPtr row(std::vector<ElementPtr> parts, MainAxisAlignment main, bool full = true) {
     auto r = make<Row>();
@@ -66,7 +72,9 @@ QByteArray buildVoucherReceipt(const VoucherModel& v, const VoucherReceiptSessio
     column->mainAxisMax = false;
     auto add = [&column](ElementPtr e) { column->add(std::move(e)); };
     add(make<Text>(session.businessName, plain(12, true), TextAlign::Center));
-    add(make<Text>(QStringList{session.buildingNo, session.address1, session.address2, session.landmark}.join(QLatin1Char(' ')), plain(10), TextAlign::Center));
+    add(make<Text>(
+        QStringList{session.buildingNo, session.address1, session.address2, session.landmark}.join(QLatin1Char(' ')),
+        plain(10), TextAlign::Center));
     add(pair(QStringLiteral("Ph:+"), session.contactNo, plain(10), MainAxisAlignment::Center));
     add(pair(QStringLiteral("GST/UIN:"), QString(), plain(10), MainAxisAlignment::Center));
     add(rule());
@@ -74,25 +82,33 @@ QByteArray buildVoucherReceipt(const VoucherModel& v, const VoucherReceiptSessio
     add(rule());
     {
         std::vector<ElementPtr> both;
-        both.push_back(pair(QStringLiteral("Date:  "), v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(), plain(10),
-                            MainAxisAlignment::Start, false));
-        both.push_back(pair(QStringLiteral("Voucher No:  "), v.voucherNo.value_or(QString()), plain(10), MainAxisAlignment::End, false));
+        both.push_back(pair(QStringLiteral("Date:  "),
+                            v.date ? v.date->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QString(),
+                            plain(10), MainAxisAlignment::Start, false));
+        both.push_back(pair(QStringLiteral("Voucher No:  "), v.voucherNo.value_or(QString()), plain(10),
+                            MainAxisAlignment::End, false));
         add(row(std::move(both), MainAxisAlignment::SpaceBetween));
     }
     const QList<TextAlign> aligns{TextAlign::Center, TextAlign::Center, TextAlign::Right};
     add(rule());
-    add(table({QStringLiteral("S/n"), QStringLiteral("Account"), QStringLiteral("Amount")}, {TextAlign::Left, TextAlign::Center, TextAlign::Right}));
+    add(table({QStringLiteral("S/n"), QStringLiteral("Account"), QStringLiteral("Amount")},
+              {TextAlign::Left, TextAlign::Center, TextAlign::Right}));
     add(rule());
-    const QList<transaction_model::TransactionModel> lines = v.transactionLines.value_or(QList<transaction_model::TransactionModel>{});
+    const QList<transaction_model::TransactionModel> lines =
+        v.transactionLines.value_or(QList<transaction_model::TransactionModel>{});
     // A payment lists whom it paid; a receipt or a journal the line's "from" account.
     const bool payment = v.type.value_or(QString()) == QLatin1String("payment");
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const kemora::Box<AccountModel>& account = payment ? lines[i].to : lines[i].from;
-        add(table({QString::number(i + 1), account ? account->name.value_or(QString()) : QString(), money(lines[i].amount)}, aligns));
+        add(table(
+            {QString::number(i + 1), account ? account->name.value_or(QString()) : QString(), money(lines[i].amount)},
+            aligns));
     }
     add(rule());
-    add(pair(QStringLiteral("Method: "), lines.isEmpty() ? QString() : lines.first().name.value_or(QString()), plain(11, true), MainAxisAlignment::End));
-    add(pair(QStringLiteral("Total: "), session.currencyShortName + QLatin1Char(' ') + money(v.finalTotal), plain(11, true), MainAxisAlignment::End));
+    add(pair(QStringLiteral("Method: "), lines.isEmpty() ? QString() : lines.first().name.value_or(QString()),
+             plain(11, true), MainAxisAlignment::End));
+    add(pair(QStringLiteral("Total: "), session.currencyShortName + QLatin1Char(' ') + money(v.finalTotal),
+             plain(11, true), MainAxisAlignment::End));
     add(rule());
 
     return saveRoll80(std::move(column), true);
@@ -127,8 +143,8 @@ QCoro::Task<> VoucherReceipt::load() {
     }
     auto* preview = new PdfPreviewCommon(m_pdf, QStringLiteral("Document"), false, this);
     preview->setDocumentName(QStringLiteral("document"));
-    preview->setFixedPageLayout(QPageLayout(QPageSize(QSizeF(80, 297), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-                                            QPageLayout::Millimeter));
+    preview->setFixedPageLayout(QPageLayout(QPageSize(QSizeF(80, 297), QPageSize::Millimeter), QPageLayout::Portrait,
+                                            QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter));
     column->addWidget(preview, 1);
     auto* strip = new QWidget(this);
     strip->setObjectName(QStringLiteral("receiptActions"));
@@ -136,16 +152,36 @@ QCoro::Task<> VoucherReceipt::load() {
     strip->setStyleSheet(QStringLiteral("#receiptActions{background:#2b2b2b;}"));
     auto* row = new QHBoxLayout(strip);
     auto button = [&](IconKind icon, std::function<void()> tap, const char* name) {
-        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent), .iconColor = QColor(Qt::white), .onTap = std::move(tap), .icon = icon, .iconsize = 20});
+        auto* b = new IconButtonV2({.bgColor = QColor(Qt::transparent),
+                                    .iconColor = QColor(Qt::white),
+                                    .onTap = std::move(tap),
+                                    .icon = icon,
+                                    .iconsize = 20});
         b->setObjectName(QString::fromLatin1(name));
         row->addStretch(1);
         row->addWidget(b);
     };
     QPointer<PdfPreviewCommon> p(preview);
-    button(IconKind::arrowRight, [p] { if (p) p->share(); }, "shareButton");
-    button(IconKind::document, [self] { if (self) fire(self->printHandler()); }, "printButton");
-    button(IconKind::download, [self] { if (self) fire(self->directPrint()); }, "directPrintButton");
-    button(IconKind::close, [] { navigatorBack(); }, "closeButton");
+    button(
+        IconKind::arrowRight,
+        [p] {
+            if (p) p->share();
+        },
+        "shareButton");
+    button(
+        IconKind::document,
+        [self] {
+            if (self) fire(self->printHandler());
+        },
+        "printButton");
+    button(
+        IconKind::download,
+        [self] {
+            if (self) fire(self->directPrint());
+        },
+        "directPrintButton");
+    button(
+        IconKind::close, [] { navigatorBack(); }, "closeButton");
     row->addStretch(1);
     column->addWidget(strip);
     m_ready = true;
@@ -161,7 +197,8 @@ QCoro::Task<> VoucherReceipt::printHandler() {
         printer = printing::choosePrinterWithDialog(this);
     }
     if (!self || !printer) co_return;  // cancelled: the preview stays
-    const printing::TransportResult result = co_await printing::SystemPrintService::current()->printPdf(*printer, m_pdf, QStringLiteral("Document"));
+    const printing::TransportResult result =
+        co_await printing::SystemPrintService::current()->printPdf(*printer, m_pdf, QStringLiteral("Document"));
     if (!self) co_return;
     if (!result.ok) {
         // A failed job is told; the preview stays so it can be printed again.

@@ -3,8 +3,8 @@
 // (the printers set for reports) and close.
 #pragma once
 
-#include "app/widgets/roll_receipt_parts.h"
 #include "app/data/models/voucher_model.h"
+#include "app/widgets/roll_receipt_parts.h"
 
 #include <QCoro/QCoroTask>
 #include <QWidget>

@@ -1,10 +1,10 @@
 #include "app/modules/vouchers/kit/views/voucher_form_screens.h"
 
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
-#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -24,7 +24,8 @@
 
 namespace kemora::vouchers_kit {
 
-void buildVoucherFormPage(QWidget* page, VoucherForm* c, std::function<QWidget*()> large, std::function<QWidget*()> small) {
+void buildVoucherFormPage(QWidget* page, VoucherForm* c, std::function<QWidget*()> large,
+                          std::function<QWidget*()> small) {
     askBeforeLeaving(page);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -58,9 +59,10 @@ QHBoxLayout* voucherHeadRow(QWidget* host, VoucherForm* c, const VoucherHeadOpti
         if (guard) series->setValue(guard->selectedSeries.value());
     });
     first->addWidget(voucherTitled(QStringLiteral("Voucher Series"), series), 2);
-    first->addWidget(voucherTitled(options.numberTitle,
-                                   voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, options.numberReadOnly)),
-                     2);
+    first->addWidget(
+        voucherTitled(options.numberTitle,
+                      voucherNumberField(QStringLiteral("voucherNo"), &c->voucherNoController, options.numberReadOnly)),
+        2);
     auto* newAccount = new QPushButton(QStringLiteral("+ New Account"));
     newAccount->setObjectName(QStringLiteral("newAccountButton"));
     newAccount->setMinimumHeight(34);
@@ -93,16 +95,18 @@ QHBoxLayout* smallSaveButtons(VoucherForm* c) {
 
 QPushButton* removeLineButton(VoucherForm* c, int index) {
     QPointer<VoucherForm> guard(c);
-    return voucherRoundButton(QStringLiteral("removeLine_%1").arg(index), QStringLiteral("−"), QStringLiteral("#f76707"), [guard, index] {
-        if (guard) guard->removeHandler(index);
-    });
+    return voucherRoundButton(QStringLiteral("removeLine_%1").arg(index), QStringLiteral("−"),
+                              QStringLiteral("#f76707"), [guard, index] {
+                                  if (guard) guard->removeHandler(index);
+                              });
 }
 
 QWidget* entryAccountPicker(VoucherForm* c, const QString& name) {
     QPointer<VoucherForm> guard(c);
     document_lines::EntryRow& entry = c->staticInputs;
     auto* account = CustomerDropDownSearch(
-        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus), &entry.focus(VoucherForm::kAmountFocus)},
+        PickerBinding{&entry.text(VoucherForm::kAccountKey), &entry.focus(VoucherForm::kAccountFocus),
+                      &entry.focus(VoucherForm::kAmountFocus)},
         [guard](const AccountModel& a) {
             if (guard) guard->setEntryAccount(a);
         });
@@ -115,16 +119,19 @@ QHBoxLayout* smallEntryRow(QWidget* host, VoucherForm* c, const QString& narrati
     document_lines::EntryRow& entry = c->staticInputs;
     auto* row = new QHBoxLayout;
     row->addWidget(voucherTitled(QStringLiteral("Narration (static)"),
-                                 voucherTextField(narrationName, &entry.text(VoucherForm::kNarrationKey), &entry.focus(VoucherForm::kNarrationFocus))),
+                                 voucherTextField(narrationName, &entry.text(VoucherForm::kNarrationKey),
+                                                  &entry.focus(VoucherForm::kNarrationFocus))),
                    3);
-    QLineEdit* amount = voucherAmountField(amountName, &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
+    QLineEdit* amount =
+        voucherAmountField(amountName, &entry.text(VoucherForm::kAmountKey), &entry.focus(VoucherForm::kAmountFocus));
     QObject::connect(amount, &QLineEdit::returnPressed, host, std::move(onEnter));
     row->addWidget(voucherTitled(QStringLiteral("Amount"), amount), 2);
     row->addWidget(voucherTitled(QString(), plus), 0);
     return row;
 }
 
-void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c, const SmallLayoutEnd& end) {
+void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c,
+                       const SmallLayoutEnd& end) {
     *end.tiles = new QVBoxLayout;
     small.column->addWidget(linesCard(end.linesName, *end.tiles));
     small.column->addStretch(1);
@@ -157,16 +164,17 @@ void openVoucherLineSheet(VoucherForm* c, int index, std::function<void(int)> ed
         document_lines::LineFields& fields = guard->dependencyInputs;
         LineSheetFields sheet{};
         sheet.note = autosaveNote();
-        auto* account = CustomerDropDownSearch(
-            PickerBinding{&fields.text(VoucherForm::kAccountKey, index), &fields.focus(VoucherForm::kAccountFocus, index),
-                          &fields.focus(VoucherForm::kAmountFocus, index)},
-            [guard, index](const AccountModel& a) {
-                if (guard) guard->setLineAccount(index, a);
-            });
+        auto* account = CustomerDropDownSearch(PickerBinding{&fields.text(VoucherForm::kAccountKey, index),
+                                                             &fields.focus(VoucherForm::kAccountFocus, index),
+                                                             &fields.focus(VoucherForm::kAmountFocus, index)},
+                                               [guard, index](const AccountModel& a) {
+                                                   if (guard) guard->setLineAccount(index, a);
+                                               });
         account->setObjectName(QStringLiteral("sheetAccount"));
         sheet.account = account;
-        sheet.narration = voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
-                                           &fields.focus(VoucherForm::kNarrationFocus, index));
+        sheet.narration =
+            voucherTextField(QStringLiteral("sheetNarration"), &fields.text(VoucherForm::kNarrationKey, index),
+                             &fields.focus(VoucherForm::kNarrationFocus, index));
         sheet.amount = voucherAmountField(QStringLiteral("sheetAmount"), &fields.text(VoucherForm::kAmountKey, index),
                                           &fields.focus(VoucherForm::kAmountFocus, index));
         QObject::connect(sheet.amount, &QLineEdit::returnPressed, sheet.amount, finish);

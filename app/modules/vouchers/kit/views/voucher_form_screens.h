@@ -36,7 +36,8 @@ public:
 
 // Fills `page` (asks before it is left): the permission gate of `c` over the large or the small layout
 // by width, built again when the form turns into an edit. Without a form the page stays empty.
-void buildVoucherFormPage(QWidget* page, VoucherForm* c, std::function<QWidget*()> large, std::function<QWidget*()> small);
+void buildVoucherFormPage(QWidget* page, VoucherForm* c, std::function<QWidget*()> large,
+                          std::function<QWidget*()> small);
 
 // The large layout's first head row: "Date" (Enter runs `dateDone`), "Voucher Series" of `seriesKind`
 // (choosing one moves on to the narration), the voucher number under `numberTitle` and
@@ -82,13 +83,14 @@ struct SmallLayoutEnd {
     QLabel** total;
     std::function<void()> redraw;
 };
-void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c, const SmallLayoutEnd& end);
+void finishSmallLayout(QWidget* view, QVBoxLayout* root, const SmallBody& small, VoucherForm* c,
+                       const SmallLayoutEnd& end);
 
 // The line sheet of line `index`: `arrange` lays out the fields it is given; Enter in the amount and
 // "Update" close the sheet, redraw the lines and run `editLine(index)` while the form lives.
 struct LineSheetFields {
     QLabel* note;
-    QWidget* account;     // "sheetAccount"
+    QWidget* account;      // "sheetAccount"
     QLineEdit* narration;  // "sheetNarration"
     QLineEdit* amount;     // "sheetAmount"
     QPushButton* update;   // "sheetUpdate"

@@ -4,19 +4,19 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/widgets/auth_widgets.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/vouchers/kit/controllers/voucher_list_controller.h"
 #include "app/modules/vouchers/kit/widgets/voucher_card.h"
-#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/widgets/auth_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/drop_downs.h"
@@ -48,7 +48,8 @@ const QColor kVoucherOrange = QColor::fromRgba(0xFFF6761A);
 
 // The four round buttons of a row's action cell, in order: view, edit, print, delete.
 const QStringList& actionNames() {
-    static const QStringList names{QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Print"), QStringLiteral("Delete")};
+    static const QStringList names{QStringLiteral("View"), QStringLiteral("Edit"), QStringLiteral("Print"),
+                                   QStringLiteral("Delete")};
     return names;
 }
 
@@ -82,7 +83,8 @@ GridCellPainter actionPainter() {
             p.drawEllipse(circle);
             const int icon = d - 10;
             p.drawPixmap(QRectF(centre.x() - icon / 2.0, centre.y() - icon / 2.0, icon, icon).toRect(),
-                         iconPixmap(buttons[i].first, buttons[i].second, icon, p.device() ? p.device()->devicePixelRatioF() : 1.0));
+                         iconPixmap(buttons[i].first, buttons[i].second, icon,
+                                    p.device() ? p.device()->devicePixelRatioF() : 1.0));
         }
         p.restore();
     };
@@ -98,19 +100,22 @@ void openFilterPanel(VoucherListController* controller) {
         column->setContentsMargins(0, 10, 6, 0);
         column->setSpacing(10);
         QList<AccountGroupModel> groups;
-        if (auto* g = Registry::instance().findIfRegistered<AccountGroupsController>()) groups = g->accountGroups.value();
+        if (auto* g = Registry::instance().findIfRegistered<AccountGroupsController>())
+            groups = g->accountGroups.value();
         std::optional<AccountGroupModel> chosen;
         for (const AccountGroupModel& g : groups)
-            if (!c->selectedGroupId.value().isEmpty() && g.id.value_or(QString()) == c->selectedGroupId.value()) chosen = g;
+            if (!c->selectedGroupId.value().isEmpty() && g.id.value_or(QString()) == c->selectedGroupId.value())
+                chosen = g;
         auto* group = AccountGroupDropdown(QString(), groups, chosen, [c](const AccountGroupModel& g, FocusNode*) {
             if (c) c->selectedGroupId.set(g.id.value_or(QString()));
         });
         group->setObjectName(QStringLiteral("filterGroup"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Group"), group));
         column->addWidget(dividerLine());
-        auto* type = new CustomDropDownList(c->typeController.text(), dropDownItems(account_model::accountTypes()), [c](const QString& value, FocusNode*) {
-            if (c) c->typeController.setText(value);
-        });
+        auto* type = new CustomDropDownList(c->typeController.text(), dropDownItems(account_model::accountTypes()),
+                                            [c](const QString& value, FocusNode*) {
+                                                if (c) c->typeController.setText(value);
+                                            });
         type->setObjectName(QStringLiteral("filterType"));
         if (!c->typeController.text().isEmpty()) type->setValue(c->typeController.text());
         column->addWidget(new FormChildWithTitle(QStringLiteral("Type"), type));
@@ -123,13 +128,20 @@ void openFilterPanel(VoucherListController* controller) {
         account->setObjectName(QStringLiteral("filterAccount"));
         column->addWidget(new FormChildWithTitle(QStringLiteral("Account"), account));
         column->addWidget(dividerLine());
-        addFilterDateChoice(column, {.owner = c.data(), .label = &c->dateLabel, .from = &c->fromDateController,
-                                     .to = &c->toDateController, .titleSize = 15});
+        addFilterDateChoice(column, {.owner = c.data(),
+                                     .label = &c->dateLabel,
+                                     .from = &c->fromDateController,
+                                     .to = &c->toDateController,
+                                     .titleSize = 15});
         column->addStretch(1);
         return closingFilterPanel(
             scroll,
-            [c] { if (c) c->filterHandler(false); },
-            [c] { if (c) c->filterHandler(true); });
+            [c] {
+                if (c) c->filterHandler(false);
+            },
+            [c] {
+                if (c) c->filterHandler(true);
+            });
     });
 }
 
@@ -142,12 +154,15 @@ public:
         column->setContentsMargins(0, 0, 0, 0);
         column->setSpacing(8);
         for (GridColumn& col : m_c->stateManager.tableColumns) {
-            if (col.key == QLatin1String("finalTotal")) col.painter = amountPainter();
-            else if (col.key == QLatin1String("action")) col.painter = actionPainter();
+            if (col.key == QLatin1String("finalTotal"))
+                col.painter = amountPainter();
+            else if (col.key == QLatin1String("action"))
+                col.painter = actionPainter();
         }
         QPointer<VoucherListController> c(m_c);
         auto* rows = new RecordTableModel<VoucherModel>(
-            m_c->stateManager.tableColumns, [c](const VoucherModel& v, qsizetype i) { return c ? c->rowOf(v, int(i) + 1) : GridRow(); }, this);
+            m_c->stateManager.tableColumns,
+            [c](const VoucherModel& v, qsizetype i) { return c ? c->rowOf(v, int(i) + 1) : GridRow(); }, this);
         rows->bind(m_c->vouchers);
         m_list = new ListGrid(m_c->stateManager,
                               {.variant = ListGridVariant::serverPaging,
@@ -165,13 +180,15 @@ public:
                                    }},
                               this);
         m_list->setObjectName(QStringLiteral("voucherGrid"));
-        new RowTaps(m_list, controller, [controller] { return controller->stateManager.tableColumns; }, {QStringLiteral("action")},
-                    [controller](const RowTap& tap) {
-            const VoucherModel* record = controller->voucherOf(tap.row.id);
-            if (!record) return true;
-            runVoucherAction(controller, *record, actionNames().at(tap.slot(4)));
-            return true;  // the row's own tap does not follow
-        });
+        new RowTaps(
+            m_list, controller, [controller] { return controller->stateManager.tableColumns; },
+            {QStringLiteral("action")},
+            [controller](const RowTap& tap) {
+                const VoucherModel* record = controller->voucherOf(tap.row.id);
+                if (!record) return true;
+                runVoucherAction(controller, *record, actionNames().at(tap.slot(4)));
+                return true;  // the row's own tap does not follow
+            });
         column->addWidget(m_list, 1);
         new kemora::LoadingOverlay(m_c->isLoading, m_list);
         column->addWidget(listPagerSlot(m_c.data(), QStringLiteral("voucherPager"), this));
@@ -198,11 +215,32 @@ QWidget* largeView(VoucherListController* controller) {
     auto* bar = new QHBoxLayout;
     bar->addWidget(titleOf(controller->kind().title, false));
     bar->addStretch(1);
-    addRefreshAndFilter(bar, false, [c] { if (c) c->getVouchers(); }, [c] { if (c) c->openFilterMenuHandler(); });
-    addExportButtons(bar, [c] { if (c) fire(c->exportToPdf()); }, [c] { if (c) fire(c->exportToCsv()); });
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) openVoucherForm(c, std::nullopt); },
-                                  .title = controller->kind().addCaption, .icon = IconKind::add, .gap = 6});
+    addRefreshAndFilter(
+        bar, false,
+        [c] {
+            if (c) c->getVouchers();
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        });
+    addExportButtons(
+        bar,
+        [c] {
+            if (c) fire(c->exportToPdf());
+        },
+        [c] {
+            if (c) fire(c->exportToCsv());
+        });
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) openVoucherForm(c, std::nullopt);
+                                      },
+                                  .title = controller->kind().addCaption,
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("addButton"));
     bar->addWidget(add);
     column->addLayout(bar);
@@ -218,16 +256,31 @@ QWidget* smallView(VoucherListController* controller) {
     column->setContentsMargins(12, 8, 12, 8);
     auto* bar = new QHBoxLayout;
     bar->addWidget(titleOf(controller->kind().title, true), 1);
-    addRefreshAndFilter(bar, true, [c] { if (c) c->getVouchers(); }, [c] { if (c) c->openFilterMenuHandler(); });
+    addRefreshAndFilter(
+        bar, true,
+        [c] {
+            if (c) c->getVouchers();
+        },
+        [c] {
+            if (c) c->openFilterMenuHandler();
+        });
     column->addLayout(bar);
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     column->addWidget(scroll, 1);
     new kemora::LoadingOverlay(controller->isLoading, scroll);
-    auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .iconColor = QColor(Qt::white),
-                                  .onTap = [c] { if (c) openVoucherForm(c, std::nullopt); },
-                                  .icon = IconKind::add, .iconsize = 22, .radius = 24, .horizontalPadding = 13, .verticalPadding = 13});
+    auto* fab = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap =
+                                      [c] {
+                                          if (c) openVoucherForm(c, std::nullopt);
+                                      },
+                                  .icon = IconKind::add,
+                                  .iconsize = 22,
+                                  .radius = 24,
+                                  .horizontalPadding = 13,
+                                  .verticalPadding = 13});
     fab->setObjectName(QStringLiteral("addButton"));
     fab->setToolTip(controller->kind().addCaption.simplified());
     column->addWidget(fab, 0, Qt::AlignRight);
@@ -253,8 +306,9 @@ QWidget* smallView(VoucherListController* controller) {
         *pending = true;
         QMetaObject::invokeMethod(view, rebuild, Qt::QueuedConnection);
     };
-    for (const RxBase* field : std::initializer_list<const RxBase*>{&controller->vouchers, &controller->from, &controller->to, &controller->totalDocs,
-                                                                    &controller->pageNo, &controller->limit, &controller->totalPages})
+    for (const RxBase* field : std::initializer_list<const RxBase*>{
+             &controller->vouchers, &controller->from, &controller->to, &controller->totalDocs, &controller->pageNo,
+             &controller->limit, &controller->totalPages})
         field->subscribe(view, schedule);
     rebuild();
     return view;
@@ -267,14 +321,17 @@ namespace {
 QCoro::Task<> detailsThenReload(QPointer<VoucherListController> c, VoucherModel voucher) {
     Navigator* nav = Navigator::instance();
     if (!nav) co_return;
-    const NavResult result = co_await nav->pushNamed(QStringLiteral("/voucher-details"), QVariantList{QVariant::fromValue(voucher)});
+    const NavResult result =
+        co_await nav->pushNamed(QStringLiteral("/voucher-details"), QVariantList{QVariant::fromValue(voucher)});
     // The details close with `true` after deleting their voucher: the list shows it gone.
     if (c && result && result->toBool()) c->getVouchers();
 }
 
 }  // namespace
 
-void openVoucherDetails(const VoucherModel& voucher) { fire(detailsThenReload(VoucherListController::ofType(voucher.type.value_or(QString())), voucher)); }
+void openVoucherDetails(const VoucherModel& voucher) {
+    fire(detailsThenReload(VoucherListController::ofType(voucher.type.value_or(QString())), voucher));
+}
 
 void openVoucherForm(VoucherListController* c, const std::optional<VoucherModel>& voucher) {
     Navigator* nav = Navigator::instance();
@@ -284,8 +341,10 @@ void openVoucherForm(VoucherListController* c, const std::optional<VoucherModel>
     const RouteCallback reload = [guard] {
         if (guard) guard->getVouchers();
     };
-    const QString route = voucher ? VoucherListKind::ofType(voucher->type.value_or(QString())).formRoute : c->kind().formRoute;
-    fire(nav->pushNamed(route, QVariantList{voucher.has_value(), voucher ? QVariant::fromValue(*voucher) : QVariant(), QVariant::fromValue(reload)}));
+    const QString route =
+        voucher ? VoucherListKind::ofType(voucher->type.value_or(QString())).formRoute : c->kind().formRoute;
+    fire(nav->pushNamed(route, QVariantList{voucher.has_value(), voucher ? QVariant::fromValue(*voucher) : QVariant(),
+                                            QVariant::fromValue(reload)}));
 }
 
 void runVoucherAction(VoucherListController* c, const VoucherModel& voucher, const QString& action) {

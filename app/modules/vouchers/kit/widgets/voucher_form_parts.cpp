@@ -1,12 +1,12 @@
 #include "app/modules/vouchers/kit/widgets/voucher_form_parts.h"
 
 #include "app/modules/vouchers/kit/controllers/voucher_form.h"
-#include "app/widgets/form_pieces.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/text_binding.h"
 
 #include <QEvent>
@@ -50,7 +50,9 @@ QLineEdit* voucherNumberField(const QString& name, TextController* text, bool re
     return edit;
 }
 
-QWidget* voucherTitled(const QString& title, QWidget* child, bool required) { return titledField(title, child, required); }
+QWidget* voucherTitled(const QString& title, QWidget* child, bool required) {
+    return titledField(title, child, required);
+}
 
 QString voucherCurrencyName() {
     const SessionState* s = SessionState::current();
@@ -70,7 +72,8 @@ void installVoucherKeys(QWidget* scope, VoucherKeyActions actions) {
     bind(QKeySequence(Qt::ALT | Qt::Key_R), actions.altR);
 }
 
-LongPressButton::LongPressButton(const QString& text, std::function<void()> onTap, std::function<void()> onLongPress, QWidget* parent)
+LongPressButton::LongPressButton(const QString& text, std::function<void()> onTap, std::function<void()> onLongPress,
+                                 QWidget* parent)
     : QPushButton(text, parent), m_onTap(std::move(onTap)), m_onLongPress(std::move(onLongPress)) {
     auto* hold = new QTimer(this);
     hold->setSingleShot(true);
@@ -106,9 +109,12 @@ void openVoucherSaveSheet(VoucherForm* form) {
             }
         });
         confirm->setText(QStringLiteral("Confirm"));
-        return {voucherTitled(QStringLiteral("Date"), voucherDateField(QStringLiteral("sheetDate"), &f->dateController, nullptr)),
-                voucherTitled(QStringLiteral("Voucher No (auto)"), voucherNumberField(QStringLiteral("sheetVoucherNo"), &f->voucherNoController, false)),
-                voucherTitled(QStringLiteral("Narration"), voucherTextField(QStringLiteral("sheetNarration"), &f->narrationController, nullptr)),
+        return {voucherTitled(QStringLiteral("Date"),
+                              voucherDateField(QStringLiteral("sheetDate"), &f->dateController, nullptr)),
+                voucherTitled(QStringLiteral("Voucher No (auto)"),
+                              voucherNumberField(QStringLiteral("sheetVoucherNo"), &f->voucherNoController, false)),
+                voucherTitled(QStringLiteral("Narration"),
+                              voucherTextField(QStringLiteral("sheetNarration"), &f->narrationController, nullptr)),
                 confirm};
     });
 }
@@ -137,8 +143,9 @@ QPushButton* voucherSaveButton(const QString& name, std::function<void()> onTap)
     auto* b = new QPushButton(QStringLiteral("Save"));
     b->setObjectName(name);
     b->setMinimumSize(120, 40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: #1f6feb; color: white; font-weight: 600; border-radius: 6px; padding: 0 16px; }"
-                                    "QPushButton:disabled { background: #8fb3f0; }"));
+    b->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #1f6feb; color: white; font-weight: 600; border-radius: 6px; padding: 0 16px; }"
+        "QPushButton:disabled { background: #8fb3f0; }"));
     QObject::connect(b, &QPushButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
     return b;
 }
@@ -151,11 +158,14 @@ QPushButton* voucherCancelButton(const QString& name, std::function<void()> onTa
     return b;
 }
 
-QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour, std::function<void()> onTap) {
+QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour,
+                                std::function<void()> onTap) {
     auto* b = new QPushButton(glyph);
     b->setObjectName(name);
     b->setFixedSize(30, 30);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-weight: 700; border-radius: 15px; }").arg(colour));
+    b->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; font-weight: 700; border-radius: 15px; }")
+            .arg(colour));
     QObject::connect(b, &QPushButton::clicked, b, [onTap = std::move(onTap)] { onTap(); });
     return b;
 }

@@ -49,7 +49,8 @@ void installVoucherKeys(QWidget* scope, VoucherKeyActions actions);
 class LongPressButton : public QPushButton {
     Q_OBJECT
 public:
-    LongPressButton(const QString& text, std::function<void()> onTap, std::function<void()> onLongPress, QWidget* parent = nullptr);
+    LongPressButton(const QString& text, std::function<void()> onTap, std::function<void()> onLongPress,
+                    QWidget* parent = nullptr);
     // What a held press does (tests and the keyboard).
     void longPress();
 
@@ -73,6 +74,7 @@ void bindButtonFocus(QWidget* button, FocusNode* node);
 // Standard look: the blue Save, the plain Cancel, the round minus and check of the line rows.
 QPushButton* voucherSaveButton(const QString& name, std::function<void()> onTap);
 QPushButton* voucherCancelButton(const QString& name, std::function<void()> onTap);
-QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour, std::function<void()> onTap);
+QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour,
+                                std::function<void()> onTap);
 
 }  // namespace kemora::vouchers_kit

@@ -1,8 +1,8 @@
 #include "app/modules/vouchers/receipts/views/receipts_view.h"
 
 #include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
+#include "app/modules/vouchers/kit/views/voucher_list_views.h"
 #include "app/platform/registry.h"
 
 namespace kemora::receipts {

@@ -3,11 +3,11 @@
 #include "app/data/api/services/master_services.h"
 #include "app/helpers/ledger_helper.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,9 +19,15 @@ namespace {
 
 using transaction_model::TransactionModel;
 
-QString money2(double v) { return QString::number(v, 'f', 2); }
-QString accountNameOf(const Box<AccountModel>& a) { return a ? a->name.value_or(QString()) : QString(); }
-QString idOf(const Box<AccountModel>& a) { return a ? a->id.value_or(QString()) : QString(); }
+QString money2(double v) {
+    return QString::number(v, 'f', 2);
+}
+QString accountNameOf(const Box<AccountModel>& a) {
+    return a ? a->name.value_or(QString()) : QString();
+}
+QString idOf(const Box<AccountModel>& a) {
+    return a ? a->id.value_or(QString()) : QString();
+}
 
 // The voucher in route argument 0: a VoucherModel, its JSON, or a list holding either.
 std::optional<VoucherModel> voucherArgument(const QVariant& arguments) {
@@ -31,15 +37,19 @@ std::optional<VoucherModel> voucherArgument(const QVariant& arguments) {
         if (list.isEmpty()) return std::nullopt;
         first = list.first();
     }
-    if (first.canConvert<VoucherModel>() && first.metaType() == QMetaType::fromType<VoucherModel>()) return first.value<VoucherModel>();
+    if (first.canConvert<VoucherModel>() && first.metaType() == QMetaType::fromType<VoucherModel>())
+        return first.value<VoucherModel>();
     if (first.typeId() == QMetaType::QJsonObject) return VoucherModel::fromJson(first.toJsonObject());
-    if (first.typeId() == QMetaType::QVariantMap) return VoucherModel::fromJson(QJsonObject::fromVariantMap(first.toMap()));
+    if (first.typeId() == QMetaType::QVariantMap)
+        return VoucherModel::fromJson(QJsonObject::fromVariantMap(first.toMap()));
     return std::nullopt;
 }
 
 }  // namespace
 
-QString voucherDetailNa(const QString& text) { return text.isEmpty() ? QStringLiteral("N/A") : text; }
+QString voucherDetailNa(const QString& text) {
+    return text.isEmpty() ? QStringLiteral("N/A") : text;
+}
 
 QString voucherBillText(const TransactionModel& line) {
     QStringList parts;
@@ -51,7 +61,8 @@ QString voucherBillText(const TransactionModel& line) {
 QString voucherProjectText(const TransactionModel& line) {
     QStringList parts;
     for (const transaction_model::ProjectLine& p : line.projectLines)
-        parts << (p.project ? p.project->name.value_or(QString()) : QString()) + QStringLiteral(": ") + money2(p.amount.value_or(0));
+        parts << (p.project ? p.project->name.value_or(QString()) : QString()) + QStringLiteral(": ") +
+                     money2(p.amount.value_or(0));
     return parts.join(QLatin1Char(','));
 }
 
@@ -66,7 +77,8 @@ QList<VoucherDetailLine> VoucherDetailsController::entriesOf(const VoucherModel&
     QList<VoucherDetailLine> out;
     for (const TransactionModel& l : v.transactionLines.value_or(QList<TransactionModel>{})) {
         out.append({.kind = VoucherDetailLine::Kind::line, .line = l});
-        for (const transaction_model::CostCentreLine& share : l.costCentreLines) out.append({.kind = VoucherDetailLine::Kind::share, .share = share});
+        for (const transaction_model::CostCentreLine& share : l.costCentreLines)
+            out.append({.kind = VoucherDetailLine::Kind::share, .share = share});
     }
     out.append({.kind = VoucherDetailLine::Kind::account});
     return out;
@@ -95,15 +107,21 @@ QCoro::Task<> VoucherDetailsController::getVoucherData(QString id) {
     isLoading.set(false);
 }
 
-QString VoucherDetailsController::type() const { return voucher.value().type.value_or(QString()).toLower(); }
+QString VoucherDetailsController::type() const {
+    return voucher.value().type.value_or(QString()).toLower();
+}
 
 static std::optional<bool> sideOf(const TransactionModel& line, const QString& type) {
     const QString account = type == QLatin1String("payment") ? idOf(line.to) : idOf(line.from);
     return LedgerHelpers::getTransactionTypeWithTransaction(line, account);
 }
 
-bool VoucherDetailsController::isTypeDebit(const TransactionModel& line) const { return sideOf(line, type()) == std::optional<bool>(false); }
-bool VoucherDetailsController::isTypeCredit(const TransactionModel& line) const { return sideOf(line, type()) == std::optional<bool>(true); }
+bool VoucherDetailsController::isTypeDebit(const TransactionModel& line) const {
+    return sideOf(line, type()) == std::optional<bool>(false);
+}
+bool VoucherDetailsController::isTypeCredit(const TransactionModel& line) const {
+    return sideOf(line, type()) == std::optional<bool>(true);
+}
 
 double VoucherDetailsController::getTotalDebitAmount() const {
     double sum = 0;
@@ -137,7 +155,8 @@ QString VoucherDetailsController::accountName() const {
     const QList<TransactionModel> lines = voucher.value().transactionLines.value_or(QList<TransactionModel>{});
     const QString t = type();
     // A voucher without lines has no first line to read the account from.
-    if (lines.isEmpty() || (t != QLatin1String("payment") && t != QLatin1String("receipt"))) return QStringLiteral("N/A");
+    if (lines.isEmpty() || (t != QLatin1String("payment") && t != QLatin1String("receipt")))
+        return QStringLiteral("N/A");
     return accountNameOf(t == QLatin1String("payment") ? lines.first().from : lines.first().to);
 }
 
@@ -150,7 +169,8 @@ QString VoucherDetailsController::debitAccountTypeName() const {
 QString VoucherDetailsController::voucherMode() const {
     const QList<TransactionModel> lines = voucher.value().transactionLines.value_or(QList<TransactionModel>{});
     const QString t = type();
-    if (lines.isEmpty() || (t != QLatin1String("payment") && t != QLatin1String("receipt"))) return QStringLiteral("N/A");
+    if (lines.isEmpty() || (t != QLatin1String("payment") && t != QLatin1String("receipt")))
+        return QStringLiteral("N/A");
     const Box<AccountModel>& cash = t == QLatin1String("payment") ? lines.first().from : lines.first().to;
     const QString kind = cash ? cash->type.value_or(QString()) : QString();
     if (kind == QLatin1String("Cash-in-hand")) return QStringLiteral("Cash");
@@ -184,7 +204,8 @@ void VoucherDetailsController::editButtonHandler() {
             Q_UNUSED(task);
         }
     };
-    auto task = nav->pushNamed(route, QVariantList{true, QVariant::fromValue(voucher.value()), QVariant::fromValue(reload)});
+    auto task =
+        nav->pushNamed(route, QVariantList{true, QVariant::fromValue(voucher.value()), QVariant::fromValue(reload)});
     Q_UNUSED(task);
 }
 
@@ -207,8 +228,10 @@ void VoucherDetailsController::deleteHandler() {
         auto task = self->deleteAsked(v);
         Q_UNUSED(task);
     };
-    if (auto* session = Registry::instance().findIfRegistered<UserstateController>()) session->passcodeAuth(run);
-    else run();
+    if (auto* session = Registry::instance().findIfRegistered<UserstateController>())
+        session->passcodeAuth(run);
+    else
+        run();
 }
 
 QCoro::Task<> VoucherDetailsController::deleteAsked(VoucherModel v) {
@@ -217,8 +240,9 @@ QCoro::Task<> VoucherDetailsController::deleteAsked(VoucherModel v) {
     const bool yes = co_await confirm(QStringLiteral("Are you sure you want to remove"));
     if (!self || !yes) co_return;
     const QString id = v.id.value_or(QString());
-    const bool done = v.type.value_or(QString()).toLower() == QLatin1String("journal") ? co_await MasterServices::deleteJournalVoucher(id)
-                                                                                       : co_await MasterServices::deleteReceiptVoucher(id);
+    const bool done = v.type.value_or(QString()).toLower() == QLatin1String("journal")
+                          ? co_await MasterServices::deleteJournalVoucher(id)
+                          : co_await MasterServices::deleteReceiptVoucher(id);
     if (!self || !done) co_return;
     // A deleted voucher leaves the screen; its opener reloads.
     Q_EMIT deleted(id);

@@ -22,8 +22,8 @@ QString voucherProjectText(const transaction_model::TransactionModel& line);
 struct VoucherDetailLine {
     enum class Kind { line, share, account };
     Kind kind = Kind::line;
-    transaction_model::TransactionModel line;    // a line's
-    transaction_model::CostCentreLine share;     // a share's
+    transaction_model::TransactionModel line;  // a line's
+    transaction_model::CostCentreLine share;   // a share's
 };
 
 class VoucherDetailsController : public Controller {

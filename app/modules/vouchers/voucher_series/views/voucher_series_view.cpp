@@ -8,8 +8,8 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/data_grid/grid_style.h"
+#include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/placeholders.h"
@@ -41,22 +41,38 @@ QRect moreIcon(const QRect& cell, int which) {
 
 QList<GridColumn> seriesColumns() {
     QList<GridColumn> columns;
-    columns << GridColumn{.key = QStringLiteral("sn"), .title = QStringLiteral("S/No."), .kind = GridColumnKind::number,
-                          .format = QStringLiteral("#,###"), .width = {10, true}, .minWidth = {10, true}};
-    GridColumn name{.key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {25, true}};
+    columns << GridColumn{.key = QStringLiteral("sn"),
+                          .title = QStringLiteral("S/No."),
+                          .kind = GridColumnKind::number,
+                          .format = QStringLiteral("#,###"),
+                          .width = {10, true},
+                          .minWidth = {10, true}};
+    GridColumn name{
+        .key = QStringLiteral("name"), .title = QStringLiteral("Name"), .width = {25, true}, .minWidth = {25, true}};
     // The default series of its kind in the theme's colour.
-    name.painter = [style = getPlutoTableStyle()](QPainter& p, const QRect& cell, const QVariant& value, const GridRow&) {
+    name.painter = [style = getPlutoTableStyle()](QPainter& p, const QRect& cell, const QVariant& value,
+                                                  const GridRow&) {
         const QString text = value.toString();
         const QRect content = cell.adjusted(style.cellPadding, 0, -style.cellPadding, 0);
         p.setFont(style.cellFont);
         p.setPen(text.endsWith(kDefaultMark) ? ThemeHelper::primaryColor() : style.text);
-        p.drawText(content, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
+        p.drawText(content, Qt::AlignLeft | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(text, Qt::ElideRight, content.width()));
     };
     columns << name;
-    columns << GridColumn{.key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {25, true}, .minWidth = {25, true}};
-    columns << GridColumn{.key = QStringLiteral("sequence"), .title = QStringLiteral("Sequence"), .width = {18, true}, .minWidth = {18, true}};
-    GridColumn more{.key = QStringLiteral("more"), .title = QStringLiteral("More"), .width = {20, true}, .minWidth = {20, true},
-                    .enableSorting = false, .columnMenu = false, .filterItem = false};
+    columns << GridColumn{
+        .key = QStringLiteral("type"), .title = QStringLiteral("Type"), .width = {25, true}, .minWidth = {25, true}};
+    columns << GridColumn{.key = QStringLiteral("sequence"),
+                          .title = QStringLiteral("Sequence"),
+                          .width = {18, true},
+                          .minWidth = {18, true}};
+    GridColumn more{.key = QStringLiteral("more"),
+                    .title = QStringLiteral("More"),
+                    .width = {20, true},
+                    .minWidth = {20, true},
+                    .enableSorting = false,
+                    .columnMenu = false,
+                    .filterItem = false};
     more.painter = [](QPainter& p, const QRect& cell, const QVariant&, const GridRow&) {
         p.drawPixmap(moreIcon(cell, 0), iconPixmap(IconKind::edit, ThemeHelper::primaryColor(), 16));
         p.drawPixmap(moreIcon(cell, 1), iconPixmap(IconKind::check, ThemeHelper::primaryColor(), 16));
@@ -71,7 +87,8 @@ QList<GridColumn> seriesColumns() {
 GridRow seriesRow(const QList<GridColumn>& columns, const VoucherSeriesModel& s, qsizetype index) {
     return makeRow(columns, s.id.value_or(QString()),
                    {{QStringLiteral("sn"), int(index) + 1},
-                    {QStringLiteral("name"), QString(s.name.value_or(QString()) + (s.isDefault.value_or(false) ? kDefaultMark : QString()))},
+                    {QStringLiteral("name"),
+                     QString(s.name.value_or(QString()) + (s.isDefault.value_or(false) ? kDefaultMark : QString()))},
                     {QStringLiteral("type"), s.type.value_or(QString())},
                     {QStringLiteral("sequence"), s.currentNumber ? QString::number(*s.currentNumber) : QString()},
                     {QStringLiteral("more"), QString()}});
@@ -79,19 +96,21 @@ GridRow seriesRow(const QList<GridColumn>& columns, const VoucherSeriesModel& s,
 
 // A tap on an icon of the "More" cell: the editor for the series, or the series made the default.
 void watchMoreTaps(DataGrid* grid, VoucherSeriesController* c, QList<GridColumn> columns) {
-    new RowTaps(grid, c, [columns] { return columns; }, {QStringLiteral("more")}, [c](const RowTap& tap) {
-        const QString& id = tap.row.id;
-        const QRect cell = tap.rect();
-        for (const VoucherSeriesModel& s : c->voucherSeriesList.value()) {
-            if (s.id.value_or(QString()) != id) continue;
-            if (moreIcon(cell, 0).adjusted(-6, -8, 6, 8).contains(tap.pos()))
-                openEditor(QVariantList{QStringLiteral("/add-voucher-series"), true, s.toJson()});
-            else if (moreIcon(cell, 1).adjusted(-6, -8, 6, 8).contains(tap.pos()))
-                fire(c->applyDefault(id));
-            return true;
-        }
-        return false;
-    });
+    new RowTaps(
+        grid, c, [columns] { return columns; }, {QStringLiteral("more")},
+        [c](const RowTap& tap) {
+            const QString& id = tap.row.id;
+            const QRect cell = tap.rect();
+            for (const VoucherSeriesModel& s : c->voucherSeriesList.value()) {
+                if (s.id.value_or(QString()) != id) continue;
+                if (moreIcon(cell, 0).adjusted(-6, -8, 6, 8).contains(tap.pos()))
+                    openEditor(QVariantList{QStringLiteral("/add-voucher-series"), true, s.toJson()});
+                else if (moreIcon(cell, 1).adjusted(-6, -8, 6, 8).contains(tap.pos()))
+                    fire(c->applyDefault(id));
+                return true;
+            }
+            return false;
+        });
 }
 
 }  // namespace
@@ -100,11 +119,20 @@ QWidget* voucherSeriesView(VoucherSeriesController* controller) {
     QPointer<VoucherSeriesController> c(controller);
     PageScaffold frame = makePageScaffold(QStringLiteral("Voucher Series"));
     frame.page->setObjectName(QStringLiteral("voucherSeries"));
-    auto* refresh = new RefreshButton([c] { if (c) fire(c->getData()); }, false);
+    auto* refresh = new RefreshButton(
+        [c] {
+            if (c) fire(c->getData());
+        },
+        false);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     frame.actions->addWidget(refresh);
-    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(), .titleColor = QColor(Qt::white), .iconColor = QColor(Qt::white),
-                                  .onTap = [] { openEditor(QVariant()); }, .title = QStringLiteral("New Series"), .icon = IconKind::add, .gap = 6});
+    auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
+                                  .titleColor = QColor(Qt::white),
+                                  .iconColor = QColor(Qt::white),
+                                  .onTap = [] { openEditor(QVariant()); },
+                                  .title = QStringLiteral("New Series"),
+                                  .icon = IconKind::add,
+                                  .gap = 6});
     add->setObjectName(QStringLiteral("newSeriesButton"));
     frame.actions->addWidget(add);
     auto* holder = new QWidget;

@@ -35,8 +35,8 @@
 #include <QJsonObject>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <functional>
 #include <optional>
@@ -67,12 +67,18 @@ inline QString identities(const QJsonArray& array) {
     return QStringLiteral("[") + ids.join(QLatin1Char(',')) + QStringLiteral("]");
 }
 
-inline QString describe(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
-inline QString describe(const std::optional<bool>& value) { return value ? describe(*value) : QStringLiteral("-"); }
+inline QString describe(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+inline QString describe(const std::optional<bool>& value) {
+    return value ? describe(*value) : QStringLiteral("-");
+}
 inline QString describe(const std::optional<QJsonValue>& value) {
     return value ? compact(*value) : QStringLiteral("-");
 }
-inline QString describe(const ApiAnswer& answer) { return describe(answer.toOptional()); }
+inline QString describe(const ApiAnswer& answer) {
+    return describe(answer.toOptional());
+}
 inline QString describe(const std::optional<PaginationModel>& page) {
     return page ? QStringLiteral("page") + identities(page->docs) : QStringLiteral("-");
 }
@@ -122,12 +128,12 @@ struct Op {
     QString name;  // "ProductServices.postBrand"
     std::function<QCoro::Task<QString>()> call;
     QByteArray method;
-    QString path;       // encoded, relative to the base
-    QByteArray query;   // raw, encoded; "" for none
-    QString body;       // JSON text, compared parsed; "" for an empty body
+    QString path;      // encoded, relative to the base
+    QByteArray query;  // raw, encoded; "" for none
+    QString body;      // JSON text, compared parsed; "" for an empty body
     Result result;
     FailText fail;
-    QJsonValue data;    // "data" of the ok answer
+    QJsonValue data;  // "data" of the ok answer
     std::optional<Upload> upload;
     QMap<Answer, Outcome> overrides;
 
@@ -141,8 +147,12 @@ struct Op {
     }
 };
 
-inline QString err(const QString& text) { return QStringLiteral("error: ") + text; }
-inline QString ok(const QString& text) { return QStringLiteral("success: ") + text; }
+inline QString err(const QString& text) {
+    return QStringLiteral("error: ") + text;
+}
+inline QString ok(const QString& text) {
+    return QStringLiteral("success: ") + text;
+}
 
 inline const QString kClientFailed = QStringLiteral("Failed, Please try again");
 inline const QString kServerRefused = QStringLiteral("Refused by the server");
@@ -152,13 +162,18 @@ inline const QString kSomethingWrong = QStringLiteral("Something is wrong");
 
 inline QString okResultOf(const Op& op) {
     switch (op.result) {
-    case Result::model: return identity(op.data.toObject());
-    case Result::list: return identities(op.data.toArray());
-    case Result::page: return QStringLiteral("page") + identities(op.data.toObject().value("docs").toArray());
-    case Result::raw: return compact(op.data);
-    case Result::flagAnswer:
-    case Result::flagSuccess:
-    case Result::flagNotRefused: return QStringLiteral("true");
+        case Result::model:
+            return identity(op.data.toObject());
+        case Result::list:
+            return identities(op.data.toArray());
+        case Result::page:
+            return QStringLiteral("page") + identities(op.data.toObject().value("docs").toArray());
+        case Result::raw:
+            return compact(op.data);
+        case Result::flagAnswer:
+        case Result::flagSuccess:
+        case Result::flagNotRefused:
+            return QStringLiteral("true");
     }
     return {};
 }
@@ -172,35 +187,49 @@ inline Outcome expected(const Op& op, Answer answer) {
     QStringList own;
     if (!op.fail.text.isEmpty()) own << err(op.fail.text);
     switch (answer) {
-    // The client's failure path is told once: no text of the operation's own beside it.
-    case Answer::none: return {failValue, QStringList{err(kClientFailed)}};
-    case Answer::refused: return {failValue, QStringList{err(kServerRefused)} + own};
-    // Refused: the server's reason, once, and nothing kept, whatever the result kind.
-    case Answer::failed: return {failValue, {err(kNotDone)}};
-    case Answer::ok:
-    case Answer::bare: return {okResultOf(op), {}};
+        // The client's failure path is told once: no text of the operation's own beside it.
+        case Answer::none:
+            return {failValue, QStringList{err(kClientFailed)}};
+        case Answer::refused:
+            return {failValue, QStringList{err(kServerRefused)} + own};
+        // Refused: the server's reason, once, and nothing kept, whatever the result kind.
+        case Answer::failed:
+            return {failValue, {err(kNotDone)}};
+        case Answer::ok:
+        case Answer::bare:
+            return {okResultOf(op), {}};
     }
     return {};
 }
 
 inline ScriptedAnswer scripted(Answer answer, const QJsonValue& data) {
     switch (answer) {
-    case Answer::none: return ScriptedAnswer::raw("Bad gateway", 502, "text/plain");
-    case Answer::refused: return ScriptedAnswer::json(QJsonObject{{"response", kServerRefused}}, 400);
-    case Answer::failed: return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", kNotDone}});
-    case Answer::ok: return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
-    case Answer::bare: return ScriptedAnswer::json(QJsonObject{{"data", data}});
+        case Answer::none:
+            return ScriptedAnswer::raw("Bad gateway", 502, "text/plain");
+        case Answer::refused:
+            return ScriptedAnswer::json(QJsonObject{{"response", kServerRefused}}, 400);
+        case Answer::failed:
+            return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", kNotDone}});
+        case Answer::ok:
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+        case Answer::bare:
+            return ScriptedAnswer::json(QJsonObject{{"data", data}});
     }
     return {};
 }
 
 inline const char* answerName(Answer answer) {
     switch (answer) {
-    case Answer::none: return "none";
-    case Answer::refused: return "refused";
-    case Answer::failed: return "success false";
-    case Answer::ok: return "success true";
-    case Answer::bare: return "no success key";
+        case Answer::none:
+            return "none";
+        case Answer::refused:
+            return "refused";
+        case Answer::failed:
+            return "success false";
+        case Answer::ok:
+            return "success true";
+        case Answer::bare:
+            return "no success key";
     }
     return "";
 }
@@ -327,13 +356,16 @@ inline void check(Fixture& fx, const Op& op, Answer answer) {
         QString fileField;
         for (const FormPart& p : parts) {
             names << QString::fromUtf8(p.name);
-            if (p.name == "data") dataText = QString::fromUtf8(p.content);
-            else if (!p.fileName.isEmpty()) fileField = QString::fromUtf8(p.name);
+            if (p.name == "data")
+                dataText = QString::fromUtf8(p.content);
+            else if (!p.fileName.isEmpty())
+                fileField = QString::fromUtf8(p.name);
         }
         QCOMPARE(fileField, op.upload->filePart);
         QVERIFY2(names.contains(QStringLiteral("data")), qPrintable(names.join(',')));
         QCOMPARE(names.size(), op.upload->filePart.isEmpty() ? 1 : 2);
-        if (op.upload->data.isEmpty()) QCOMPARE(dataText, QString());
+        if (op.upload->data.isEmpty())
+            QCOMPARE(dataText, QString());
         else
             QCOMPARE(QJsonDocument::fromJson(dataText.toUtf8()), QJsonDocument::fromJson(op.upload->data.toUtf8()));
     } else if (op.body.isEmpty()) {

@@ -56,7 +56,9 @@ const QString kLandedCost = R"({"_id":"lc1","voucherNo":"LC-1","finalTotal":100}
 
 // The records the cost master and landed cost doors take, read from the texts above; each door
 // sends what the record's writer makes of it (every key it knows).
-LandedCostVoucherModel landedCost() { return recordOf<LandedCostVoucherModel>(kLandedCost); }
+LandedCostVoucherModel landedCost() {
+    return recordOf<LandedCostVoucherModel>(kLandedCost);
+}
 
 QString sample() {
     static QString path;
@@ -69,28 +71,39 @@ QString sample() {
     return path;
 }
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
+QJsonObject object(const QString& text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
 template <class T>
 T rec(const QString& text) {
     return T::fromJson(object(text));
 }
 // The account form's write: the record with the phone as a number.
-MasterServices::AccountWrite accountWrite() { return {.account = rec<AccountModel>(kAccount), .phone = 9847012345LL}; }
+MasterServices::AccountWrite accountWrite() {
+    return {.account = rec<AccountModel>(kAccount), .phone = 9847012345LL};
+}
 QString accountSent() {
     QJsonObject body = QJsonDocument::fromJson(accountModelToJson(rec<AccountModel>(kAccount))).object();
     body["phone"] = 9847012345LL;
     return QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
-QString voucherSent() { return QString::fromUtf8(voucherModelToJson(rec<VoucherModel>(kVoucher))); }
-QString transferSent() { return QString::fromUtf8(stockTransferModelToJson(rec<StockTransferModel>(kTransfer))); }
+QString voucherSent() {
+    return QString::fromUtf8(voucherModelToJson(rec<VoucherModel>(kVoucher)));
+}
+QString transferSent() {
+    return QString::fromUtf8(stockTransferModelToJson(rec<StockTransferModel>(kTransfer)));
+}
 QString settlementSent() {
-    return QString::fromUtf8(QJsonDocument(QJsonObject(rec<BbmSettlementModel>(kSettlement).toJson())).toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject(rec<BbmSettlementModel>(kSettlement).toJson())).toJson(QJsonDocument::Compact));
 }
 MasterServices::AccountGroupWrite groupRecord() {
     return {.id = "g1", .name = "Debtors", .description = "", .isChild = true, .parentId = "g0"};
 }
 
-QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "a b&c"); }
+QueryParams listQuery() {
+    return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "a b&c");
+}
 
 // A delete that tells its own success: only "success" true is done, anything else is the server's text.
 Op announcedDelete(Op op) {
@@ -111,7 +124,10 @@ QList<Op> operations() {
     };
     return {
         {"MasterServices.searchAccounts",
-         [] { return text(M::searchAccounts("l1,l2", QueryParams().add("search", "ra").add("type", "sundry-debtors,sundry-creditors"))); },
+         [] {
+             return text(M::searchAccounts(
+                 "l1,l2", QueryParams().add("search", "ra").add("type", "sundry-debtors,sundry-creditors")));
+         },
          "GET", "accounts/search/v2", "location=l1%2Cl2&search=ra&type=sundry-debtors%2Csundry-creditors", "",
          Result::page, none, kPage},
         {"MasterServices.getAccounts",
@@ -123,21 +139,65 @@ QList<Op> operations() {
          accountSent(), Result::model, none, kOne},
         {"MasterServices.updateAccount", [] { return text(M::updateAccount(accountWrite())); }, "PATCH", "accounts", "",
          accountSent(), Result::model, none, kOne},
-        {"MasterServices.deleteAccount", [] { return text(M::deleteAccount("x1")); }, "DELETE", "accounts", "",
-         kIdBody, Result::flagSuccess, none, {}},
-        {"MasterServices.favouriteAccount", [] { return text(M::favouriteAccount("ac1")); }, "GET",
-         "accounts/favourite/ac1", "", "", Result::flagSuccess, none, {}},
-        {"MasterServices.accountBatchUpdate", [] { return text(M::accountBatchUpdate({.accountIds = {"ac1", "ac2"}, .locationIds = {"l1"}, .groupId = "g1"})); }, "PATCH",
-         "accounts/batch/update", "", kBatch, Result::flagAnswer, FailText::always("Accounts Batch Update Failed"), {}},
-        Op{"MasterServices.importAccounts", [] { return text(M::importAccounts(sample())); }, "POST", "accounts/csv",
-           "", "", Result::flagSuccess, none, {}}
+        {"MasterServices.deleteAccount",
+         [] { return text(M::deleteAccount("x1")); },
+         "DELETE",
+         "accounts",
+         "",
+         kIdBody,
+         Result::flagSuccess,
+         none,
+         {}},
+        {"MasterServices.favouriteAccount",
+         [] { return text(M::favouriteAccount("ac1")); },
+         "GET",
+         "accounts/favourite/ac1",
+         "",
+         "",
+         Result::flagSuccess,
+         none,
+         {}},
+        {"MasterServices.accountBatchUpdate",
+         [] {
+             return text(M::accountBatchUpdate({.accountIds = {"ac1", "ac2"}, .locationIds = {"l1"}, .groupId = "g1"}));
+         },
+         "PATCH",
+         "accounts/batch/update",
+         "",
+         kBatch,
+         Result::flagAnswer,
+         FailText::always("Accounts Batch Update Failed"),
+         {}},
+        Op{"MasterServices.importAccounts",
+           [] { return text(M::importAccounts(sample())); },
+           "POST",
+           "accounts/csv",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .uploads("theCsv", ""),
         {"MasterServices.getAccountGroup", [] { return text(M::getAccountGroup()); }, "GET", "accounts/group", "", "",
          Result::list, none, kTwo},
-        groupWrite({"MasterServices.createAccountGroup", [] { return text(M::createAccountGroup(groupRecord())); }, "POST",
-                    "accounts/group", "", kGroup, Result::flagAnswer, none, {}}),
-        groupWrite({"MasterServices.updateAccountGroup", [] { return text(M::updateAccountGroup(groupRecord())); }, "PATCH",
-                    "accounts/group", "", kGroup, Result::flagAnswer, none, {}}),
+        groupWrite({"MasterServices.createAccountGroup",
+                    [] { return text(M::createAccountGroup(groupRecord())); },
+                    "POST",
+                    "accounts/group",
+                    "",
+                    kGroup,
+                    Result::flagAnswer,
+                    none,
+                    {}}),
+        groupWrite({"MasterServices.updateAccountGroup",
+                    [] { return text(M::updateAccountGroup(groupRecord())); },
+                    "PATCH",
+                    "accounts/group",
+                    "",
+                    kGroup,
+                    Result::flagAnswer,
+                    none,
+                    {}}),
 
         {"MasterServices.getLedgerData",
          [] {
@@ -153,73 +213,207 @@ QList<Op> operations() {
          [] { return text(M::getLedgerAio("ac1", QueryParams().add("from", "01-04-2024").add("to", "31-03-2025"))); },
          "GET", "ledger/aio/ac1", "from=01-04-2024&to=31-03-2025", "", Result::list, none, kTwo},
         {"MasterServices.getPaymentVouchersV2",
-         [] { return text(M::getPaymentVouchersV2(QueryParams().add("voucherType", "receipt").add("pageNo", "1").add("limit", "10"))); },
+         [] {
+             return text(M::getPaymentVouchersV2(
+                 QueryParams().add("voucherType", "receipt").add("pageNo", "1").add("limit", "10")));
+         },
          "GET", "payment/search", "voucherType=receipt&pageNo=1&limit=10&location=loc%201", "", Result::page, none,
          kPage},
         {"MasterServices.getVoucherDetails", [] { return text(M::getVoucherDetails("v1")); }, "GET",
          "payment/detail/v1", "location=loc%201", "", Result::model, none, kOne},
-        {"MasterServices.postPaymentVoucher", [] { return text(M::postPaymentVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "payment",
-         "", voucherSent(), Result::flagAnswer, none, {}},
-        {"MasterServices.patchPaymentVoucher", [] { return text(M::patchPaymentVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
-         "payment", "", voucherSent(), Result::flagAnswer, none, {}},
-        {"MasterServices.postReceiptVoucher", [] { return text(M::postReceiptVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "receipt",
-         "", voucherSent(), Result::flagAnswer, none, {}},
-        {"MasterServices.patchReceiptVoucher", [] { return text(M::patchReceiptVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
-         "receipt", "", voucherSent(), Result::flagAnswer, none, {}},
-        {"MasterServices.postJournalVoucher", [] { return text(M::postJournalVoucher(rec<VoucherModel>(kVoucher))); }, "POST", "journal",
-         "", voucherSent(), Result::flagAnswer, none, {}},
-        {"MasterServices.updateJournalVoucher", [] { return text(M::updateJournalVoucher(rec<VoucherModel>(kVoucher))); }, "PATCH",
-         "journal", "", voucherSent(), Result::flagAnswer, none, {}},
-        announcedDelete({"MasterServices.deleteJournalVoucher", [] { return text(M::deleteJournalVoucher("x1")); },
-                         "DELETE", "journal", "", kIdBody, Result::flagAnswer, none, {}}),
-        announcedDelete({"MasterServices.deleteReceiptVoucher", [] { return text(M::deleteReceiptVoucher("x1")); },
-                         "DELETE", "receipt", "", kIdBody, Result::flagAnswer, none, {}}),
+        {"MasterServices.postPaymentVoucher",
+         [] { return text(M::postPaymentVoucher(rec<VoucherModel>(kVoucher))); },
+         "POST",
+         "payment",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"MasterServices.patchPaymentVoucher",
+         [] { return text(M::patchPaymentVoucher(rec<VoucherModel>(kVoucher))); },
+         "PATCH",
+         "payment",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"MasterServices.postReceiptVoucher",
+         [] { return text(M::postReceiptVoucher(rec<VoucherModel>(kVoucher))); },
+         "POST",
+         "receipt",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"MasterServices.patchReceiptVoucher",
+         [] { return text(M::patchReceiptVoucher(rec<VoucherModel>(kVoucher))); },
+         "PATCH",
+         "receipt",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"MasterServices.postJournalVoucher",
+         [] { return text(M::postJournalVoucher(rec<VoucherModel>(kVoucher))); },
+         "POST",
+         "journal",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"MasterServices.updateJournalVoucher",
+         [] { return text(M::updateJournalVoucher(rec<VoucherModel>(kVoucher))); },
+         "PATCH",
+         "journal",
+         "",
+         voucherSent(),
+         Result::flagAnswer,
+         none,
+         {}},
+        announcedDelete({"MasterServices.deleteJournalVoucher",
+                         [] { return text(M::deleteJournalVoucher("x1")); },
+                         "DELETE",
+                         "journal",
+                         "",
+                         kIdBody,
+                         Result::flagAnswer,
+                         none,
+                         {}}),
+        announcedDelete({"MasterServices.deleteReceiptVoucher",
+                         [] { return text(M::deleteReceiptVoucher("x1")); },
+                         "DELETE",
+                         "receipt",
+                         "",
+                         kIdBody,
+                         Result::flagAnswer,
+                         none,
+                         {}}),
         // The kind label keeps its blank as one encoded value.
         {"MasterServices.getVouchersForBbmSettlement",
          [] { return text(M::getVouchersForBbmSettlement("ac1", "Expense Purchases")); }, "GET",
          "accounts/bbm/get-vouchers/ac1", "type=Expense%20Purchases", "", Result::list, none, kTwo},
-        {"MasterServices.postBbmSettlementVoucher", [] { return text(M::postBbmSettlementVoucher(rec<BbmSettlementModel>(kSettlement))); },
-         "POST", "accounts/bbm/create-voucher", "", settlementSent(), Result::flagSuccess, none, {}},
-        {"MasterServices.getStockTransfer", [] { return text(M::getStockTransfer()); }, "GET", "stockTransfer", "",
-         "", Result::list, none, kTwo},
-        {"MasterServices.newStockTransfer", [] { return text(M::newStockTransfer(rec<StockTransferModel>(kTransfer))); }, "POST",
-         "stockTransfer", "", transferSent(), Result::flagSuccess, none, {}},
-        {"MasterServices.updateStockTransfer", [] { return text(M::updateStockTransfer(rec<StockTransferModel>(kTransfer))); }, "PATCH",
-         "stockTransfer", "", transferSent(), Result::flagSuccess, none, {}},
-        announcedDelete({"MasterServices.deleteStockTransfer", [] { return text(M::deleteStockTransfer("x1")); },
-                         "DELETE", "stockTransfer", "", kIdBody, Result::flagSuccess, none, {}}),
+        {"MasterServices.postBbmSettlementVoucher",
+         [] { return text(M::postBbmSettlementVoucher(rec<BbmSettlementModel>(kSettlement))); },
+         "POST",
+         "accounts/bbm/create-voucher",
+         "",
+         settlementSent(),
+         Result::flagSuccess,
+         none,
+         {}},
+        {"MasterServices.getStockTransfer", [] { return text(M::getStockTransfer()); }, "GET", "stockTransfer", "", "",
+         Result::list, none, kTwo},
+        {"MasterServices.newStockTransfer",
+         [] { return text(M::newStockTransfer(rec<StockTransferModel>(kTransfer))); },
+         "POST",
+         "stockTransfer",
+         "",
+         transferSent(),
+         Result::flagSuccess,
+         none,
+         {}},
+        {"MasterServices.updateStockTransfer",
+         [] { return text(M::updateStockTransfer(rec<StockTransferModel>(kTransfer))); },
+         "PATCH",
+         "stockTransfer",
+         "",
+         transferSent(),
+         Result::flagSuccess,
+         none,
+         {}},
+        announcedDelete({"MasterServices.deleteStockTransfer",
+                         [] { return text(M::deleteStockTransfer("x1")); },
+                         "DELETE",
+                         "stockTransfer",
+                         "",
+                         kIdBody,
+                         Result::flagSuccess,
+                         none,
+                         {}}),
 
         {"CostCentreServices.getCostCategories", [] { return text(C::getCostCategories(listQuery())); }, "GET",
-         "cost-centre/category/get/all", "pageNo=1&limit=10&search=a%20b%26c&location=loc%201", "", Result::page,
-         none, kPage},
+         "cost-centre/category/get/all", "pageNo=1&limit=10&search=a%20b%26c&location=loc%201", "", Result::page, none,
+         kPage},
         {"CostCentreServices.getCostCenters",
-         [] { return text(C::getCostCenters(QueryParams().add("pageNo", "1").add("limit", "10").add("parentCategory", "cat1"))); },
-         "GET", "cost-centre/get/all", "pageNo=1&limit=10&parentCategory=cat1&location=loc%201", "", Result::page,
-         none, kPage},
+         [] {
+             return text(
+                 C::getCostCenters(QueryParams().add("pageNo", "1").add("limit", "10").add("parentCategory", "cat1")));
+         },
+         "GET", "cost-centre/get/all", "pageNo=1&limit=10&parentCategory=cat1&location=loc%201", "", Result::page, none,
+         kPage},
         {"CostCentreServices.createCostCategory",
-         [] { return text(C::createCostCategory(recordOf<CostCategoryModel>(kCost))); }, "POST",
-         "cost-centre/category/create", "", sentOf<CostCategoryModel>(kCost), Result::flagSuccess, none, {}},
+         [] { return text(C::createCostCategory(recordOf<CostCategoryModel>(kCost))); },
+         "POST",
+         "cost-centre/category/create",
+         "",
+         sentOf<CostCategoryModel>(kCost),
+         Result::flagSuccess,
+         none,
+         {}},
         {"CostCentreServices.updateCostCategory",
-         [] { return text(C::updateCostCategory(recordOf<CostCategoryModel>(kCost))); }, "PATCH",
-         "cost-centre/category/update", "", sentOf<CostCategoryModel>(kCost), Result::flagSuccess, none, {}},
+         [] { return text(C::updateCostCategory(recordOf<CostCategoryModel>(kCost))); },
+         "PATCH",
+         "cost-centre/category/update",
+         "",
+         sentOf<CostCategoryModel>(kCost),
+         Result::flagSuccess,
+         none,
+         {}},
         {"CostCentreServices.createCostCentre",
-         [] { return text(C::createCostCentre(recordOf<CostCentreModel>(kCost))); }, "POST", "cost-centre/create", "",
-         sentOf<CostCentreModel>(kCost), Result::flagSuccess, none, {}},
+         [] { return text(C::createCostCentre(recordOf<CostCentreModel>(kCost))); },
+         "POST",
+         "cost-centre/create",
+         "",
+         sentOf<CostCentreModel>(kCost),
+         Result::flagSuccess,
+         none,
+         {}},
         {"CostCentreServices.updateCostCentre",
-         [] { return text(C::updateCostCentre(recordOf<CostCentreModel>(kCost))); }, "PATCH", "cost-centre/update", "",
-         sentOf<CostCentreModel>(kCost), Result::flagSuccess, none, {}},
+         [] { return text(C::updateCostCentre(recordOf<CostCentreModel>(kCost))); },
+         "PATCH",
+         "cost-centre/update",
+         "",
+         sentOf<CostCentreModel>(kCost),
+         Result::flagSuccess,
+         none,
+         {}},
 
         {"LandedCostVoucherServices.getVouchers", [] { return text(L::getVouchers(listQuery())); }, "GET",
          "landed-cost/get", "pageNo=1&limit=10&search=a%20b%26c&location=loc%201", "", Result::page, none, kPage},
         {"LandedCostVoucherServices.getVoucherData", [] { return text(L::getVoucherData("lc1")); }, "GET",
          "landed-cost/get/detail/lc1", "", "", Result::model, none, kOne},
-        {"LandedCostVoucherServices.postVoucher", [] { return text(L::postVoucher(landedCost())); }, "POST",
-         "landed-cost/create", "", sentOf<LandedCostVoucherModel>(kLandedCost), Result::flagAnswer, none, {}},
-        {"LandedCostVoucherServices.patchtVoucher", [] { return text(L::patchtVoucher(landedCost(), "lc1")); },
-         "PATCH", "landed-cost/update/lc1", "", sentOf<LandedCostVoucherModel>(kLandedCost), Result::flagAnswer, none,
+        {"LandedCostVoucherServices.postVoucher",
+         [] { return text(L::postVoucher(landedCost())); },
+         "POST",
+         "landed-cost/create",
+         "",
+         sentOf<LandedCostVoucherModel>(kLandedCost),
+         Result::flagAnswer,
+         none,
          {}},
-        {"LandedCostVoucherServices.deleteVoucher", [] { return text(L::deleteVoucher("lc1")); }, "DELETE",
-         "landed-cost/delete/lc1", "", "", Result::flagAnswer, FailText::always("Voucher Delete Failed"), {}},
+        {"LandedCostVoucherServices.patchtVoucher",
+         [] { return text(L::patchtVoucher(landedCost(), "lc1")); },
+         "PATCH",
+         "landed-cost/update/lc1",
+         "",
+         sentOf<LandedCostVoucherModel>(kLandedCost),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"LandedCostVoucherServices.deleteVoucher",
+         [] { return text(L::deleteVoucher("lc1")); },
+         "DELETE",
+         "landed-cost/delete/lc1",
+         "",
+         "",
+         Result::flagAnswer,
+         FailText::always("Voucher Delete Failed"),
+         {}},
     };
 }
 
@@ -281,8 +475,10 @@ private Q_SLOTS:
         fx.server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", kPage}}));
         if (which == 0)
             (void)test::await(MasterServices::getPaymentVouchersV2(QueryParams().add("voucherType", "payment")));
-        else if (which == 1) (void)test::await(CostCentreServices::getCostCategories({}));
-        else (void)test::await(LandedCostVoucherServices::getVouchers({}));
+        else if (which == 1)
+            (void)test::await(CostCentreServices::getCostCategories({}));
+        else
+            (void)test::await(LandedCostVoucherServices::getVouchers({}));
         QCOMPARE(fx.server.requests.size(), 1);
         QCOMPARE(fx.server.requests.first().rawQuery, query);
     }

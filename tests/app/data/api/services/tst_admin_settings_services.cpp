@@ -33,7 +33,8 @@ const QMap<QString, QStringList> kOperations{
     {"ActivityLogervices", {"ActivityLogervices.getActiviteis"}},
     {"DesignStudioServices",
      {"DesignStudioServices.getOwnTemplate", "DesignStudioServices.getAllTemplate", "DesignStudioServices.addTemplate",
-      "DesignStudioServices.saveTemplate", "DesignStudioServices.importTemplate", "DesignStudioServices.deleteTemplate", "DesignStudioServices.applyDefault"}},
+      "DesignStudioServices.saveTemplate", "DesignStudioServices.importTemplate", "DesignStudioServices.deleteTemplate",
+      "DesignStudioServices.applyDefault"}},
     {"MediaFilervices", {"MediaFilervices.imageUpload"}},
 };
 
@@ -47,9 +48,13 @@ const QString kField = R"({"_id":"f1","label":"Serial","type":"text"})";
 const QString kSettings = R"({"repairModuleSettings":{"formFieldLines":{"additional":[],"general":[]}}})";
 const QString kSeries = R"({"_id":"s1","name":"Sales","prefix":"INV-"})";
 const QString kLocation = R"({"_id":"l1","name":"Main"})";
-LocationModel locationRecord() { return LocationModel::fromJson(QJsonDocument::fromJson(kLocation.toUtf8()).object()); }
+LocationModel locationRecord() {
+    return LocationModel::fromJson(QJsonDocument::fromJson(kLocation.toUtf8()).object());
+}
 // A location door sends what the location's writer makes of it.
-QString locationSent() { return QString::fromUtf8(locationModelToJson(locationRecord())); }
+QString locationSent() {
+    return QString::fromUtf8(locationModelToJson(locationRecord()));
+}
 BuisinessServices::Registration registrationRecord() {
     BuisinessServices::Registration r;
     r.business.name = QStringLiteral("Acme");
@@ -61,18 +66,23 @@ BuisinessServices::Registration registrationRecord() {
 // Three values that are the JSON texts the records' writers make.
 QString registrationSent() {
     const BuisinessServices::Registration r = registrationRecord();
-    return QString::fromUtf8(QJsonDocument(QJsonObject{{"businessData", QString::fromUtf8(businessModelToJson(r.business))},
-                                                       {"locationData", QString::fromUtf8(locationModelToJson(r.location))},
-                                                       {"userData", QString::fromUtf8(userModelToJson(r.user))}})
-                                 .toJson(QJsonDocument::Compact));
+    return QString::fromUtf8(
+        QJsonDocument(QJsonObject{{"businessData", QString::fromUtf8(businessModelToJson(r.business))},
+                                  {"locationData", QString::fromUtf8(locationModelToJson(r.location))},
+                                  {"userData", QString::fromUtf8(userModelToJson(r.user))}})
+            .toJson(QJsonDocument::Compact));
 }
 const QString kTemplate = R"({"_id":"t1","name":"Invoice A4","version":2,"widgetLinesV2":"[]"})";
 
-QJsonObject object(const QString& text) { return QJsonDocument::fromJson(text.toUtf8()).object(); }
-QString userSent() { return QString::fromUtf8(userModelToJson(recordOf<UserModel>(kUser))); }
+QJsonObject object(const QString& text) {
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+QString userSent() {
+    return QString::fromUtf8(userModelToJson(recordOf<UserModel>(kUser)));
+}
 QString templateSent() {
     return QString::fromUtf8(QJsonDocument(template_model::templateSaveBody(recordOf<TemplateModel>(kTemplate),
-                                                                          template_model::DesignerGeneration::Second))
+                                                                            template_model::DesignerGeneration::Second))
                                  .toJson(QJsonDocument::Compact));
 }
 constexpr auto kSecond = template_model::DesignerGeneration::Second;
@@ -99,62 +109,155 @@ QList<Op> operations() {
     return {
         {"AdminServices.getAllUsers", [] { return text(A::getAllUsers()); }, "GET", "user", "", "", Result::list, none,
          kTwo},
-        {"AdminServices.postUser", [] { return text(A::postUser(recordOf<UserModel>(kUser))); }, "POST", "user", "", userSent(),
-         Result::flagAnswer, FailText::always("User Adding Failed"), {}},
-        {"AdminServices.updateUser", [] { return text(A::updateUser(recordOf<UserModel>(kUser))); }, "PATCH", "user", "", userSent(),
-         Result::flagAnswer, FailText::always("User Update Failed"), {}},
+        {"AdminServices.postUser",
+         [] { return text(A::postUser(recordOf<UserModel>(kUser))); },
+         "POST",
+         "user",
+         "",
+         userSent(),
+         Result::flagAnswer,
+         FailText::always("User Adding Failed"),
+         {}},
+        {"AdminServices.updateUser",
+         [] { return text(A::updateUser(recordOf<UserModel>(kUser))); },
+         "PATCH",
+         "user",
+         "",
+         userSent(),
+         Result::flagAnswer,
+         FailText::always("User Update Failed"),
+         {}},
         {"AdminServices.getAllUserRoles", [] { return text(A::getAllUserRoles()); }, "GET", "user-role/all", "", "",
          Result::list, none, kTwo},
-        {"AdminServices.createUserRole", [] { return text(A::createUserRole(recordOf<UserRoleModel>(kRole))); }, "POST", "user-role/create", "",
-         sentOf<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Creation Failed"), {}},
-        {"AdminServices.updateUserRole", [] { return text(A::updateUserRole(recordOf<UserRoleModel>(kRole))); }, "PATCH", "user-role/update",
-         "", sentOf<UserRoleModel>(kRole), Result::flagSuccess, FailText::onNoAnswer("User Role Update Failed"), {}},
-        {"AdminServices.deleteUserRole", [] { return text(A::deleteUserRole("r1")); }, "DELETE",
-         "user-role/delete/r1", "", "", Result::flagSuccess, none, {}},
+        {"AdminServices.createUserRole",
+         [] { return text(A::createUserRole(recordOf<UserRoleModel>(kRole))); },
+         "POST",
+         "user-role/create",
+         "",
+         sentOf<UserRoleModel>(kRole),
+         Result::flagSuccess,
+         FailText::onNoAnswer("User Role Creation Failed"),
+         {}},
+        {"AdminServices.updateUserRole",
+         [] { return text(A::updateUserRole(recordOf<UserRoleModel>(kRole))); },
+         "PATCH",
+         "user-role/update",
+         "",
+         sentOf<UserRoleModel>(kRole),
+         Result::flagSuccess,
+         FailText::onNoAnswer("User Role Update Failed"),
+         {}},
+        {"AdminServices.deleteUserRole",
+         [] { return text(A::deleteUserRole("r1")); },
+         "DELETE",
+         "user-role/delete/r1",
+         "",
+         "",
+         Result::flagSuccess,
+         none,
+         {}},
         {"AdminServices.getAllCurrencies", [] { return text(A::getAllCurrencies()); }, "GET", "currency/all", "", "",
          Result::list, none, kTwo},
 
         {"SettingsServices.getAllCustomField", [] { return text(S::getAllCustomField("jobSheet")); }, "GET",
          "settings/custom-field/get", "ref=jobSheet", "", Result::list, none, kTwo},
-        {"SettingsServices.addCustomField", [] { return text(S::addCustomField("crmPipeline", recordOf<CustomFieldWidgetModel>(kField))); }, "POST",
-         "settings/custom-field/create/crmPipeline", "", sentOf<CustomFieldWidgetModel>(kField), Result::flagSuccess,
-         FailText::always("Custom Field Adding Failed"), {}},
-        {"SettingsServices.updateCustomField", [] { return text(S::updateCustomField("f1", recordOf<CustomFieldWidgetModel>(kField))); }, "PATCH",
-         "settings/custom-field/update/f1", "", sentOf<CustomFieldWidgetModel>(kField), Result::flagSuccess,
-         FailText::always("Custom Field Updating Failed"), {}},
-        {"SettingsServices.deleteCustomField", [] { return text(S::deleteCustomField("f1")); }, "DELETE",
-         "settings/custom-field/delete/f1", "", "{}", Result::flagSuccess,
-         FailText::always("Custom Field Deleting Failed"), {}},
+        {"SettingsServices.addCustomField",
+         [] { return text(S::addCustomField("crmPipeline", recordOf<CustomFieldWidgetModel>(kField))); },
+         "POST",
+         "settings/custom-field/create/crmPipeline",
+         "",
+         sentOf<CustomFieldWidgetModel>(kField),
+         Result::flagSuccess,
+         FailText::always("Custom Field Adding Failed"),
+         {}},
+        {"SettingsServices.updateCustomField",
+         [] { return text(S::updateCustomField("f1", recordOf<CustomFieldWidgetModel>(kField))); },
+         "PATCH",
+         "settings/custom-field/update/f1",
+         "",
+         sentOf<CustomFieldWidgetModel>(kField),
+         Result::flagSuccess,
+         FailText::always("Custom Field Updating Failed"),
+         {}},
+        {"SettingsServices.deleteCustomField",
+         [] { return text(S::deleteCustomField("f1")); },
+         "DELETE",
+         "settings/custom-field/delete/f1",
+         "",
+         "{}",
+         Result::flagSuccess,
+         FailText::always("Custom Field Deleting Failed"),
+         {}},
         // A refused or empty answer leaves the settings silently; only a lost request has the text.
         {"SettingsServices.updateBusinessSettings", [] { return text(S::updateBusinessSettings(object(kSettings))); },
          "PATCH", "settings/business-settings/update", "", kSettings, Result::model,
-         FailText::onNoAnswer("Business Settings Update Failed"),
-         QJsonDocument::fromJson(kSettings.toUtf8()).object()},
+         FailText::onNoAnswer("Business Settings Update Failed"), QJsonDocument::fromJson(kSettings.toUtf8()).object()},
         {"SettingsServices.getVoucherSeries", [] { return text(S::getVoucherSeries()); }, "GET",
          "settings/voucherSeries/get/all", "location=loc%201", "", Result::list, none, kTwo},
         // The series tell the server's verdict: its words as a success only when it succeeded.
-        Op{"SettingsServices.createVoucherSeries", [] { return text(S::createVoucherSeries(recordOf<VoucherSeriesModel>(kSeries))); }, "POST",
-           "settings/voucherSeries/create", "", sentOf<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
+        Op{"SettingsServices.createVoucherSeries",
+           [] { return text(S::createVoucherSeries(recordOf<VoucherSeriesModel>(kSeries))); },
+           "POST",
+           "settings/voucherSeries/create",
+           "",
+           sentOf<VoucherSeriesModel>(kSeries),
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Series Creating Successful")}}),
-        Op{"SettingsServices.updateVoucherSeries", [] { return text(S::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "s1")); },
-           "PATCH", "settings/voucherSeries/update/s1", "", sentOf<VoucherSeriesModel>(kSeries), Result::flagSuccess, none, {}}
+        Op{"SettingsServices.updateVoucherSeries",
+           [] { return text(S::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "s1")); },
+           "PATCH",
+           "settings/voucherSeries/update/s1",
+           "",
+           sentOf<VoucherSeriesModel>(kSeries),
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Series Updating Successful")}}),
-        Op{"SettingsServices.applyDefualtVoucherSeries", [] { return text(S::applyDefualtVoucherSeries("s1")); },
-           "POST", "settings/voucherSeries/default/s1", "", "", Result::flagSuccess, none, {}}
+        Op{"SettingsServices.applyDefualtVoucherSeries",
+           [] { return text(S::applyDefualtVoucherSeries("s1")); },
+           "POST",
+           "settings/voucherSeries/default/s1",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Series Updating Successful")}}),
 
         {"BuisinessServices.getLocations", [] { return text(B::getLocations()); }, "GET", "location", "", "",
          Result::list, none, kTwo},
-        {"BuisinessServices.updateLocation", [] { return text(B::updateLocation(locationRecord())); }, "PATCH", "location",
-         "", locationSent(), Result::flagAnswer, FailText::always("Location Update Failed"), {}},
-        {"BuisinessServices.registerBusiness", [] { return text(B::registerBusiness(registrationRecord())); }, "POST",
-         "app/register", "", registrationSent(), Result::flagAnswer, FailText::always("Registration Failed"), {}},
+        {"BuisinessServices.updateLocation",
+         [] { return text(B::updateLocation(locationRecord())); },
+         "PATCH",
+         "location",
+         "",
+         locationSent(),
+         Result::flagAnswer,
+         FailText::always("Location Update Failed"),
+         {}},
+        {"BuisinessServices.registerBusiness",
+         [] { return text(B::registerBusiness(registrationRecord())); },
+         "POST",
+         "app/register",
+         "",
+         registrationSent(),
+         Result::flagAnswer,
+         FailText::always("Registration Failed"),
+         {}},
         Op{"BuisinessServices.updateBusinessData",
-           [] { return text(B::updateBusinessData({.name = "Acme"}, sample())); }, "PATCH",
-           "business/self-update", "", "", Result::flagNotRefused, FailText::always("Update Failed"), {}}
+           [] { return text(B::updateBusinessData({.name = "Acme"}, sample())); },
+           "PATCH",
+           "business/self-update",
+           "",
+           "",
+           Result::flagNotRefused,
+           FailText::always("Update Failed"),
+           {}}
             .uploads("theFile", R"({"name":"Acme","folder":"logos"})")
             .on(Answer::none, {"false", {err(kClientFailed)}})
             .on(Answer::refused, {"false", {err(kServerRefused)}}),
@@ -164,22 +267,56 @@ QList<Op> operations() {
          kPage},
 
         {"DesignStudioServices.getOwnTemplate", [kind] { return text(D::getOwnTemplate(kind)); }, "GET",
-         "design-studio/template/designs", "private=1&location=loc%201&type=Invoice&version=2", "", Result::list,
-         none, kTwo},
+         "design-studio/template/designs", "private=1&location=loc%201&type=Invoice&version=2", "", Result::list, none,
+         kTwo},
         {"DesignStudioServices.getAllTemplate", [kind] { return text(D::getAllTemplate(kind)); }, "GET",
-         "design-studio/template/designs", "private=0&location=loc%201&type=Invoice&version=2", "", Result::list,
-         none, kTwo},
-        {"DesignStudioServices.addTemplate", [] { return text(D::addTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); }, "POST",
-         "design-studio/template/create", "", templateSent(), Result::flagSuccess, none, {}},
-        {"DesignStudioServices.saveTemplate", [] { return text(D::saveTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); }, "PATCH",
-         "design-studio/template/update", "", templateSent(), Result::flagSuccess, none, {}},
-        {"DesignStudioServices.importTemplate", [] { return text(D::importTemplate(recordOf<TemplateModel>(kTemplate))); },
-         "POST", "design-studio/template/create", "",
-         QString::fromUtf8(template_model::templateImportBody(recordOf<TemplateModel>(kTemplate))), Result::flagSuccess, none, {}},
-        {"DesignStudioServices.deleteTemplate", [] { return text(D::deleteTemplate("t 1", "Invoice")); }, "DELETE",
-         "design-studio/template/t%201", "", R"({"type":"Invoice"})", Result::flagSuccess, none, {}},
-        {"DesignStudioServices.applyDefault", [] { return text(D::applyDefault("t1")); }, "POST",
-         "design-studio/template/default", "", R"({"_id":"t1"})", Result::flagSuccess, none, {}},
+         "design-studio/template/designs", "private=0&location=loc%201&type=Invoice&version=2", "", Result::list, none,
+         kTwo},
+        {"DesignStudioServices.addTemplate",
+         [] { return text(D::addTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); },
+         "POST",
+         "design-studio/template/create",
+         "",
+         templateSent(),
+         Result::flagSuccess,
+         none,
+         {}},
+        {"DesignStudioServices.saveTemplate",
+         [] { return text(D::saveTemplate(recordOf<TemplateModel>(kTemplate), kSecond)); },
+         "PATCH",
+         "design-studio/template/update",
+         "",
+         templateSent(),
+         Result::flagSuccess,
+         none,
+         {}},
+        {"DesignStudioServices.importTemplate",
+         [] { return text(D::importTemplate(recordOf<TemplateModel>(kTemplate))); },
+         "POST",
+         "design-studio/template/create",
+         "",
+         QString::fromUtf8(template_model::templateImportBody(recordOf<TemplateModel>(kTemplate))),
+         Result::flagSuccess,
+         none,
+         {}},
+        {"DesignStudioServices.deleteTemplate",
+         [] { return text(D::deleteTemplate("t 1", "Invoice")); },
+         "DELETE",
+         "design-studio/template/t%201",
+         "",
+         R"({"type":"Invoice"})",
+         Result::flagSuccess,
+         none,
+         {}},
+        {"DesignStudioServices.applyDefault",
+         [] { return text(D::applyDefault("t1")); },
+         "POST",
+         "design-studio/template/default",
+         "",
+         R"({"_id":"t1"})",
+         Result::flagSuccess,
+         none,
+         {}},
 
         Op{"MediaFilervices.imageUpload",
            [] { return text(MediaFilervices::imageUpload(R"({"folder":"hrm_kyc"})", sample())); }, "POST", "files", "",
@@ -191,10 +328,15 @@ QList<Op> operations() {
 QList<EmptyIdCase> emptyIds() {
     return {
         {"deleteUserRole", [] { return text(AdminServices::deleteUserRole("")); }, "false"},
-        {"addCustomField", [] { return text(SettingsServices::addCustomField("", recordOf<CustomFieldWidgetModel>(kField))); }, "false"},
-        {"updateCustomField", [] { return text(SettingsServices::updateCustomField("", recordOf<CustomFieldWidgetModel>(kField))); }, "false"},
+        {"addCustomField",
+         [] { return text(SettingsServices::addCustomField("", recordOf<CustomFieldWidgetModel>(kField))); }, "false"},
+        {"updateCustomField",
+         [] { return text(SettingsServices::updateCustomField("", recordOf<CustomFieldWidgetModel>(kField))); },
+         "false"},
         {"deleteCustomField", [] { return text(SettingsServices::deleteCustomField("")); }, "false"},
-        {"updateVoucherSeries", [] { return text(SettingsServices::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "")); }, "false"},
+        {"updateVoucherSeries",
+         [] { return text(SettingsServices::updateVoucherSeries(recordOf<VoucherSeriesModel>(kSeries), "")); },
+         "false"},
         {"applyDefualtVoucherSeries", [] { return text(SettingsServices::applyDefualtVoucherSeries("")); }, "false"},
         {"deleteTemplate", [] { return text(DesignStudioServices::deleteTemplate("", "Invoice")); }, "false"},
     };

@@ -105,8 +105,9 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
     QTest::newRow("plain list") << kJson << QByteArray(R"({"success":true,"data":)" + kProducts + "}") << true;
     QTest::newRow("no charset named") << QByteArray("application/json") << pageAnswer(kProducts) << true;
     QTest::newRow("blanks everywhere") << kJson
-                                       << QByteArray(" \r\n{ \"success\" : true ,\t\"data\" :\n{ \"docs\" : [ { \"_id\" : "
-                                                     "\"a\" } ] , \"totalDocs\" : 1 } }\n ")
+                                       << QByteArray(
+                                              " \r\n{ \"success\" : true ,\t\"data\" :\n{ \"docs\" : [ { \"_id\" : "
+                                              "\"a\" } ] , \"totalDocs\" : 1 } }\n ")
                                        << true;
     QTest::newRow("escapes in texts")
         << kJson
@@ -136,7 +137,8 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
         << true;
     QTest::newRow("number out of range") << kJson << pageAnswer(R"([{"_id":"r","inStock":1e400}])") << false;
     QTest::newRow("negative counts") << kJson << pageAnswer(kProducts, R"("totalDocs":-2,"totalPages":1)") << true;
-    QTest::newRow("a key twice") << kJson << QByteArray(R"({"data":{"docs":[{"_id":"1"}]},"data":{"docs":[{"_id":"2"}]}})")
+    QTest::newRow("a key twice") << kJson
+                                 << QByteArray(R"({"data":{"docs":[{"_id":"1"}]},"data":{"docs":[{"_id":"2"}]}})")
                                  << false;
     QTest::newRow("success twice") << kJson << QByteArray(R"({"success":false,"data":{"docs":[]},"success":true})")
                                    << false;
@@ -146,12 +148,21 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
         << kJson << QByteArray(R"({"success":false,"message":"Try later","data":)" + kProducts + "}") << true;
     QTest::newRow("success false, response not a text")
         << kJson << QByteArray(R"({"success":false,"response":{"why":1},"message":"m"})") << true;
-    QTest::newRow("success false, blank response") << kJson << QByteArray(R"({"success":false,"response":"  "})") << true;
-    QTest::newRow("success as a text") << kJson << QByteArray(R"({"success":"false","data":)" + kProducts + "}") << true;
+    QTest::newRow("success false, blank response")
+        << kJson << QByteArray(R"({"success":false,"response":"  "})") << true;
+    QTest::newRow("success as a text") << kJson << QByteArray(R"({"success":"false","data":)" + kProducts + "}")
+                                       << true;
     QTest::newRow("byte order mark") << kJson << QByteArray("\xEF\xBB\xBF" + pageAnswer(kProducts)) << false;
     QTest::newRow("latin-1") << QByteArray("application/json; charset=ISO-8859-1")
-                             << pageAnswer(R"([{"_id":"l","name":"Caf)" "\xE9" R"("}])") << false;
-    QTest::newRow("broken UTF-8") << kJson << pageAnswer(R"([{"_id":"u","name":"a)" "\xff" R"(b"}])") << false;
+                             << pageAnswer(R"([{"_id":"l","name":"Caf)"
+                                           "\xE9"
+                                           R"("}])")
+                             << false;
+    QTest::newRow("broken UTF-8") << kJson
+                                  << pageAnswer(R"([{"_id":"u","name":"a)"
+                                                "\xff"
+                                                R"(b"}])")
+                                  << false;
     QTest::newRow("noncharacter") << kJson << pageAnswer(R"([{"_id":"c","name":"\uFFFF"}])") << false;
     QTest::newRow("empty body") << kJson << QByteArray() << false;
     QTest::newRow("cut short") << kJson << pageAnswer(kProducts).chopped(3) << false;
@@ -160,10 +171,13 @@ void TestAnswerTextPaths::sameAsTheTree_data() {
                                         << false;
     QTest::newRow("a list at the top") << kJson << kProducts << false;
     QTest::newRow("bare text") << kJson << QByteArray(R"("ok")") << false;
-    QTest::newRow("nested past the cap")
-        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(450, '[') + QByteArray(450, ']') + "}]") << false;
+    QTest::newRow("nested past the cap") << kJson
+                                         << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(450, '[') +
+                                                       QByteArray(450, ']') + "}]")
+                                         << false;
     QTest::newRow("nested within the cap")
-        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(200, '[') + QByteArray(200, ']') + "}]") << true;
+        << kJson << pageAnswer("[{\"_id\":\"d\",\"deep\":" + QByteArray(200, '[') + QByteArray(200, ']') + "}]")
+        << true;
 }
 
 void TestAnswerTextPaths::sameAsTheTree() {

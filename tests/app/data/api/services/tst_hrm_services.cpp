@@ -35,7 +35,8 @@ const QString kDepartment = R"({"name":"Service","description":"","icon":"wrench
 const QString kShift = R"({"_id":"s1","name":"Day","startTime":"09:00","endTime":"18:00"})";
 const QString kAttendance = R"({"_id":"at1","user":"u1","date":"2024-05-01","punches":[]})";
 const QString kPunch = R"({"action":"Punch In","qrCode":"loc-1-code","image":"hrm_attendance/p.png"})";
-const MyPortalServices::Punch kPunchRecord{.action = "Punch In", .qrCode = "loc-1-code", .image = "hrm_attendance/p.png"};
+const MyPortalServices::Punch kPunchRecord{
+    .action = "Punch In", .qrCode = "loc-1-code", .image = "hrm_attendance/p.png"};
 
 const HrmDepartmentSave kDepartmentSave{.name = "Service", .description = "", .icon = "wrench"};
 
@@ -53,50 +54,124 @@ QList<Op> operations() {
     auto onNoAnswer = [](const char* t) { return FailText::onNoAnswer(t); };
     return {
         {"HrmServices.getStaffs",
-         [] { return text(H::getStaffs(QueryParams().add("limit", "10").add("pageNo", "1").add("search", "").add("department", "").add("shift", "s1"))); },
+         [] {
+             return text(H::getStaffs(QueryParams()
+                                          .add("limit", "10")
+                                          .add("pageNo", "1")
+                                          .add("search", "")
+                                          .add("department", "")
+                                          .add("shift", "s1")));
+         },
          "GET", "hrm/user/get/all", "limit=10&pageNo=1&search=&department=&shift=s1", "", Result::page,
          always("HRM Users Fetching Failed"), kPage},
         {"HrmServices.getStaffData", [] { return text(H::getStaffData("u1")); }, "GET", "hrm/user/get/single/u1", "",
          "", Result::model, always("HRM User Data Fetch Failed"), kOne},
-        {"HrmServices.createUser", [] { return text(H::createUser(recordOf<HrmUserModel>(kUser))); }, "POST", "hrm/user/create", "", sentOf<HrmUserModel>(kUser),
-         Result::flagSuccess, onNoAnswer("HRM User Create Failed"), {}},
-        {"HrmServices.updateUser", [] { return text(H::updateUser(recordOf<HrmUserModel>(kUser), "u1")); }, "PATCH", "hrm/user/update/u1", "",
-         sentOf<HrmUserModel>(kUser), Result::flagSuccess, onNoAnswer("HRM User Update Failed"), {}},
+        {"HrmServices.createUser",
+         [] { return text(H::createUser(recordOf<HrmUserModel>(kUser))); },
+         "POST",
+         "hrm/user/create",
+         "",
+         sentOf<HrmUserModel>(kUser),
+         Result::flagSuccess,
+         onNoAnswer("HRM User Create Failed"),
+         {}},
+        {"HrmServices.updateUser",
+         [] { return text(H::updateUser(recordOf<HrmUserModel>(kUser), "u1")); },
+         "PATCH",
+         "hrm/user/update/u1",
+         "",
+         sentOf<HrmUserModel>(kUser),
+         Result::flagSuccess,
+         onNoAnswer("HRM User Update Failed"),
+         {}},
         {"HrmServices.getDepartrments", [] { return text(H::getDepartrments()); }, "GET", "hrm/department/get/all", "",
          "", Result::list, always("HRM Department Fetching Failed"), kTwo},
-        {"HrmServices.createDepartrment", [] { return text(H::createDepartrment(kDepartmentSave)); }, "POST",
-         "hrm/department/create", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Creating Failed"),
+        {"HrmServices.createDepartrment",
+         [] { return text(H::createDepartrment(kDepartmentSave)); },
+         "POST",
+         "hrm/department/create",
+         "",
+         kDepartment,
+         Result::flagSuccess,
+         onNoAnswer("HRM Department Creating Failed"),
          {}},
-        {"HrmServices.updateDepartrment", [] { return text(H::updateDepartrment(kDepartmentSave, "d1")); }, "PATCH",
-         "hrm/department/update/d1", "", kDepartment, Result::flagSuccess, onNoAnswer("HRM Department Update Failed"),
+        {"HrmServices.updateDepartrment",
+         [] { return text(H::updateDepartrment(kDepartmentSave, "d1")); },
+         "PATCH",
+         "hrm/department/update/d1",
+         "",
+         kDepartment,
+         Result::flagSuccess,
+         onNoAnswer("HRM Department Update Failed"),
          {}},
-        {"HrmServices.getShifts", [] { return text(H::getShifts()); }, "GET", "hrm/shift/get/all", "", "",
-         Result::list, always("HRM Shift Fetching Failed"), kTwo},
-        {"HrmServices.createShift", [] { return text(H::createShift(recordOf<HrmShiftModel>(kShift))); }, "POST", "hrm/shift/create", "",
-         sentOf<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Creating Failed"), {}},
-        {"HrmServices.upateShift", [] { return text(H::upateShift(recordOf<HrmShiftModel>(kShift), "s1")); }, "PATCH", "hrm/shift/update/s1",
-         "", sentOf<HrmShiftModel>(kShift), Result::flagSuccess, onNoAnswer("HRM Shift Update Failed"), {}},
+        {"HrmServices.getShifts", [] { return text(H::getShifts()); }, "GET", "hrm/shift/get/all", "", "", Result::list,
+         always("HRM Shift Fetching Failed"), kTwo},
+        {"HrmServices.createShift",
+         [] { return text(H::createShift(recordOf<HrmShiftModel>(kShift))); },
+         "POST",
+         "hrm/shift/create",
+         "",
+         sentOf<HrmShiftModel>(kShift),
+         Result::flagSuccess,
+         onNoAnswer("HRM Shift Creating Failed"),
+         {}},
+        {"HrmServices.upateShift",
+         [] { return text(H::upateShift(recordOf<HrmShiftModel>(kShift), "s1")); },
+         "PATCH",
+         "hrm/shift/update/s1",
+         "",
+         sentOf<HrmShiftModel>(kShift),
+         Result::flagSuccess,
+         onNoAnswer("HRM Shift Update Failed"),
+         {}},
         {"HrmServices.getAllAttendance",
-         [] { return text(H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1"))); },
+         [] {
+             return text(
+                 H::getAllAttendance(QueryParams().add("pageNo", "0").add("limit", "all").add("useCurrentData", "1")));
+         },
          "GET", "hrm/attendance/get/all", "pageNo=0&limit=all&useCurrentData=1", "", Result::page,
          always("User Attendance Fetching Failed"), kPage},
         // A save the server refuses is told by the server's text.
-        Op{"HrmServices.addMannualAttendence", [] { return text(H::addMannualAttendence(recordOf<HrmAttendanceModel>(kAttendance))); }, "POST",
-           "hrm/attendance/create/mannual", "", sentOf<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Adding Failed"), {}}
+        Op{"HrmServices.addMannualAttendence",
+           [] { return text(H::addMannualAttendence(recordOf<HrmAttendanceModel>(kAttendance))); },
+           "POST",
+           "hrm/attendance/create/mannual",
+           "",
+           sentOf<HrmAttendanceModel>(kAttendance),
+           Result::flagSuccess,
+           onNoAnswer("User Attendance Adding Failed"),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"HrmServices.updateAttendence", [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "at1")); }, "PATCH",
-           "hrm/attendance/update/at1", "", sentOf<HrmAttendanceModel>(kAttendance), Result::flagSuccess, onNoAnswer("User Attendance Update Failed"), {}}
+        Op{"HrmServices.updateAttendence",
+           [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "at1")); },
+           "PATCH",
+           "hrm/attendance/update/at1",
+           "",
+           sentOf<HrmAttendanceModel>(kAttendance),
+           Result::flagSuccess,
+           onNoAnswer("User Attendance Update Failed"),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         // Its success text only when "success" is true; a refusal is told by the server's text.
-        Op{"HrmServices.deleteAttendence", [] { return text(H::deleteAttendence("at1")); }, "DELETE",
-           "hrm/attendance/delete/at1", "", "", Result::flagSuccess, none, {}}
+        Op{"HrmServices.deleteAttendence",
+           [] { return text(H::deleteAttendence("at1")); },
+           "DELETE",
+           "hrm/attendance/delete/at1",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("User Attendance Deleted Successfully")}}),
         Op{"HrmServices.getAttendanceQr", [] { return text(H::getAttendanceQr("loc 1")); }, "GET",
            "hrm/attendance/create/qrcode", "location=loc%201", "", Result::raw, onNoAnswer("QR Fetching Failed"),
            QJsonValue("KEM-QR-123")},
         {"HrmServices.getAllPunchings",
-         [] { return text(H::getAllPunchings(QueryParams().add("location", "l1,l2").add("pageNo", "1").add("limit", "10"))); },
+         [] {
+             return text(
+                 H::getAllPunchings(QueryParams().add("location", "l1,l2").add("pageNo", "1").add("limit", "10")));
+         },
          "GET", "hrm/punchings/get/all", "location=l1%2Cl2&pageNo=1&limit=10", "", Result::page, none, kPage},
 
         {"MyPortalServices.getDashboardData", [] { return text(P::getDashboardData()); }, "GET",
@@ -106,8 +181,15 @@ QList<Op> operations() {
          "hrm/app/attendance/get/all", "pageNo=1&limit=31", "", Result::page, none, kPage},
         // The outcome is checked below; no toast of its own (the portal shows a dialog).
         // The portal tells a refused punch in its own dialog, from the outcome's text: no toast here.
-        Op{"MyPortalServices.postPunchTransaction", [] { return punchText(); }, "POST",
-           "hrm/attendance/verify/qrcode", "", kPunch, Result::flagSuccess, none, {}}
+        Op{"MyPortalServices.postPunchTransaction",
+           [] { return punchText(); },
+           "POST",
+           "hrm/attendance/verify/qrcode",
+           "",
+           kPunch,
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {}}),
     };
 }
@@ -119,7 +201,8 @@ QList<EmptyIdCase> emptyIds() {
         {"updateUser", [] { return text(H::updateUser(recordOf<HrmUserModel>(kUser), "")); }, "false"},
         {"updateDepartrment", [] { return text(H::updateDepartrment(kDepartmentSave, "")); }, "false"},
         {"upateShift", [] { return text(H::upateShift(recordOf<HrmShiftModel>(kShift), "")); }, "false"},
-        {"updateAttendence", [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "")); }, "false"},
+        {"updateAttendence", [] { return text(H::updateAttendence(recordOf<HrmAttendanceModel>(kAttendance), "")); },
+         "false"},
         {"deleteAttendence", [] { return text(H::deleteAttendence("")); }, "false"},
     };
 }
@@ -164,8 +247,8 @@ private Q_SLOTS:
                                             << int(Kind::refused) << QStringLiteral("Invalid QR Code");
         QTest::newRow("no success flag") << 200 << QByteArray(R"({"data":{}})") << int(Kind::refused)
                                          << QStringLiteral("Something is wrong");
-        QTest::newRow("success without text") << 200 << QByteArray(R"({"success":true})") << int(Kind::done)
-                                              << QString();
+        QTest::newRow("success without text")
+            << 200 << QByteArray(R"({"success":true})") << int(Kind::done) << QString();
     }
     void punchOutcome() {
         QFETCH(int, status);
@@ -175,7 +258,8 @@ private Q_SLOTS:
         Fixture fx;
         fx.server.setFallback(
             test::ScriptedAnswer::raw(body, status, status == 200 ? "application/json" : "text/plain"));
-        const MyPortalServices::PunchOutcome outcome = test::await(MyPortalServices::postPunchTransaction(kPunchRecord));
+        const MyPortalServices::PunchOutcome outcome =
+            test::await(MyPortalServices::postPunchTransaction(kPunchRecord));
         QCOMPARE(int(outcome.kind), kind);
         QCOMPARE(outcome.message, message);
         // The services show nothing of their own: the REST client's toast only when no answer came.

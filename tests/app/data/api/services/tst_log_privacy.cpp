@@ -35,7 +35,7 @@ namespace {
 
 // Personal data as a record or an answer may carry it; none of these pieces may reach a log.
 const QString kPersonal = QStringLiteral("Ravi Kumar 98470 12345 ravi@example.in");
-const QStringList kForbidden{QStringLiteral("Ravi"), QStringLiteral("98470"), QStringLiteral("12345"),
+const QStringList kForbidden{QStringLiteral("Ravi"),       QStringLiteral("98470"), QStringLiteral("12345"),
                              QStringLiteral("example.in"), QStringLiteral("9.847"), QStringLiteral("tok-7Q4ZP"),
                              QStringLiteral("key-K9W2X")};
 const QString kToken = QStringLiteral("tok-7Q4ZP-session");
@@ -123,15 +123,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("reader");
         QTest::addColumn<QJsonValue>("leaf");
         const QList<std::tuple<const char*, const char*, const char*>> records{
-            {"account", "account.json", "data"},      {"user", "verify_login.json", "user"},
-            {"business", "verify_login.json", "business"}, {"location", "verify_login.json", "allLocations.0"},
-            {"product", "product.json", "data"},      {"sale", "documents.json", "sale"},
+            {"account", "account.json", "data"},
+            {"user", "verify_login.json", "user"},
+            {"business", "verify_login.json", "business"},
+            {"location", "verify_login.json", "allLocations.0"},
+            {"product", "product.json", "data"},
+            {"sale", "documents.json", "sale"},
             {"staff", "hrm.json", "user"},
         };
         const QList<std::pair<const char*, QJsonValue>> leaves{
-            {"text", kPersonal},                // in numbers, dates, flags, lists and records
-            {"fraction", 98470.12345},          // in whole numbers and texts
-            {"huge", 9.8470123451e25},          // out of every integer's range
+            {"text", kPersonal},        // in numbers, dates, flags, lists and records
+            {"fraction", 98470.12345},  // in whole numbers and texts
+            {"huge", 9.8470123451e25},  // out of every integer's range
             {"object", QJsonObject{{"name", kPersonal}}},
             {"list", QJsonArray{kPersonal, 98470.12345}},
         };
@@ -146,9 +149,9 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(int, reader);
         QFETCH(QJsonValue, leaf);
-        static const QList<Reader> readers{readerOf<AccountModel>(), readerOf<UserModel>(),  readerOf<BusinessModel>(),
-                                           readerOf<LocationModel>(), readerOf<ProductModel>(), readerOf<SaleModel>(),
-                                           readerOf<HrmUserModel>()};
+        static const QList<Reader> readers{
+            readerOf<AccountModel>(), readerOf<UserModel>(), readerOf<BusinessModel>(), readerOf<LocationModel>(),
+            readerOf<ProductModel>(), readerOf<SaleModel>(), readerOf<HrmUserModel>()};
         const QJsonObject real = fixtureObject(fixture, path);
         QVERIFY(!real.isEmpty());
         const QJsonObject hostile = everyLeaf(real, leaf).toObject();
@@ -204,7 +207,8 @@ private Q_SLOTS:
             (void)await(MyPortalServices::postPunchTransaction({.action = "Punch In"}));
             (void)await(ReportsServices::getSalesReports(
                 {.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31"), .type = {}}));
-            (void)await(ReportsServices::getPurchases({.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31")}));
+            (void)await(ReportsServices::getPurchases(
+                {.from = QStringLiteral("2024-01-01"), .to = QStringLiteral("2024-01-31")}));
             QVERIFY2(LogCapture::leaks().isEmpty(), qPrintable(LogCapture::leaks().join(QLatin1Char('\n'))));
         }
         ApiReq::resetTimeouts();
@@ -230,7 +234,8 @@ private Q_SLOTS:
         SessionAccess::install(&session);
         setToastSink(nullptr);  // toasts fall back to the log, which is read below
         ApiReq::setTransferTimeoutMs(300);
-        fx.server.setFallback(status < 0 ? ScriptedAnswer::silence() : ScriptedAnswer::raw(body, status, "application/json"));
+        fx.server.setFallback(status < 0 ? ScriptedAnswer::silence()
+                                         : ScriptedAnswer::raw(body, status, "application/json"));
         UserModel user;
         user.id = QString();
         user.phone = QStringLiteral("9847012345");

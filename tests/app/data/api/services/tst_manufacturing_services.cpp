@@ -15,38 +15,72 @@ namespace {
 const QMap<QString, QStringList> kOperations{
     {"manufacturing",
      {"ManufacturingServices.getBoms", "ManufacturingServices.createBom", "ManufacturingServices.updateBom",
-      "ManufacturingServices.getVouchers", "ManufacturingServices.createVoucher",
-      "ManufacturingServices.updateVoucher", "ManufacturingServices.deleteVoucher"}},
+      "ManufacturingServices.getVouchers", "ManufacturingServices.createVoucher", "ManufacturingServices.updateVoucher",
+      "ManufacturingServices.deleteVoucher"}},
 };
 
 const QString kBom = R"({"_id":"bom 1","outQty":2,"rawMaterials":[{"quantity":1.5,"rate":10}]})";
 const QString kVoucher = R"({"voucherNo":"PV-1","date":"01-04-2024","lines":[]})";
-const QJsonObject kPage{{"totalDocs", 2}, {"totalPages", 1}, {"docs", QJsonArray{QJsonObject{{"_id", "a"}},
-                                                                                  QJsonObject{{"_id", "b"}}}}};
-
+const QJsonObject kPage{
+    {"totalDocs", 2}, {"totalPages", 1}, {"docs", QJsonArray{QJsonObject{{"_id", "a"}}, QJsonObject{{"_id", "b"}}}}};
 
 QList<Op> operations() {
     using M = ManufacturingServices;
     return {
-        {"ManufacturingServices.getBoms", [] { return text(M::getBoms()); }, "GET", "manufacturing/bom/get/all", "",
-         "", Result::page, FailText::none(), kPage},
-        Op{"ManufacturingServices.createBom", [] { return text(M::createBom(recordOf<BillOfMaterialModel>(kBom))); }, "POST",
-         "manufacturing/bom/create", "", sentOf<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
+        {"ManufacturingServices.getBoms", [] { return text(M::getBoms()); }, "GET", "manufacturing/bom/get/all", "", "",
+         Result::page, FailText::none(), kPage},
+        Op{"ManufacturingServices.createBom",
+           [] { return text(M::createBom(recordOf<BillOfMaterialModel>(kBom))); },
+           "POST",
+           "manufacturing/bom/create",
+           "",
+           sentOf<BillOfMaterialModel>(kBom),
+           Result::flagSuccess,
+           FailText::none(),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         // An id with a blank and a slash reaches the server as one segment.
-        Op{"ManufacturingServices.updateBom", [] { return text(M::updateBom(recordOf<BillOfMaterialModel>(kBom), "bom 1/x")); }, "PATCH",
-         "manufacturing/bom/update/bom%201%2Fx", "", sentOf<BillOfMaterialModel>(kBom), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.updateBom",
+           [] { return text(M::updateBom(recordOf<BillOfMaterialModel>(kBom), "bom 1/x")); },
+           "PATCH",
+           "manufacturing/bom/update/bom%201%2Fx",
+           "",
+           sentOf<BillOfMaterialModel>(kBom),
+           Result::flagSuccess,
+           FailText::none(),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
         {"ManufacturingServices.getVouchers", [] { return text(M::getVouchers()); }, "GET",
          "manufacturing/voucher/get/all", "", "", Result::page, FailText::none(), kPage},
-        Op{"ManufacturingServices.createVoucher", [] { return text(M::createVoucher(recordOf<ProductionVoucherModel>(kVoucher))); }, "POST",
-         "manufacturing/voucher/create", "", sentOf<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.createVoucher",
+           [] { return text(M::createVoucher(recordOf<ProductionVoucherModel>(kVoucher))); },
+           "POST",
+           "manufacturing/voucher/create",
+           "",
+           sentOf<ProductionVoucherModel>(kVoucher),
+           Result::flagSuccess,
+           FailText::none(),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"ManufacturingServices.updateVoucher", [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "pv1")); }, "PATCH",
-         "manufacturing/voucher/update/pv1", "", sentOf<ProductionVoucherModel>(kVoucher), Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.updateVoucher",
+           [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "pv1")); },
+           "PATCH",
+           "manufacturing/voucher/update/pv1",
+           "",
+           sentOf<ProductionVoucherModel>(kVoucher),
+           Result::flagSuccess,
+           FailText::none(),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
-        Op{"ManufacturingServices.deleteVoucher", [] { return text(M::deleteVoucher("pv1")); }, "DELETE",
-         "manufacturing/voucher/delete/pv1", "", "", Result::flagSuccess, FailText::none(), {}}
+        Op{"ManufacturingServices.deleteVoucher",
+           [] { return text(M::deleteVoucher("pv1")); },
+           "DELETE",
+           "manufacturing/voucher/delete/pv1",
+           "",
+           "",
+           Result::flagSuccess,
+           FailText::none(),
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}}),
     };
 }
@@ -97,7 +131,8 @@ private:
         using M = ManufacturingServices;
         return {
             {"updateBom", [] { return text(M::updateBom(recordOf<BillOfMaterialModel>(kBom), "")); }, "false"},
-            {"updateVoucher", [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "")); }, "false"},
+            {"updateVoucher", [] { return text(M::updateVoucher(recordOf<ProductionVoucherModel>(kVoucher), "")); },
+             "false"},
             {"deleteVoucher", [] { return text(M::deleteVoucher("")); }, "false"},
         };
     }

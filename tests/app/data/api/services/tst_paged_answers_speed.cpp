@@ -66,12 +66,15 @@ struct Call {
 // page (pages count from 0).
 QList<Call> calls() {
     return {
-        {"account search (pickers)", "accounts/search/v2?location={L}&search=&type=sundry-debtors,sundry-creditors", readerOf<AccountModel>()},
-        {"payment vouchers", "payment/search?voucherType=payment&pageNo=0&limit=25&location={L}", readerOf<VoucherModel>()},
+        {"account search (pickers)", "accounts/search/v2?location={L}&search=&type=sundry-debtors,sundry-creditors",
+         readerOf<AccountModel>()},
+        {"payment vouchers", "payment/search?voucherType=payment&pageNo=0&limit=25&location={L}",
+         readerOf<VoucherModel>()},
         {"sales", "sale?type=Sales&pageNo=0&limit=All&location={L}", readerOf<SaleModel>()},
         {"draft sales", "draft/sale?type=Sales&pageNo=0&limit=25&location={L}", readerOf<SaleModel>()},
         {"purchases", "purchase/search?type=Purchase&pageNo=0&limit=All&location={L}", readerOf<PurchaseModel>()},
-        {"expense purchases", "expense-purchase/search?type=Purchase&pageNo=0&limit=25&location={L}", readerOf<PurchaseModel>()},
+        {"expense purchases", "expense-purchase/search?type=Purchase&pageNo=0&limit=25&location={L}",
+         readerOf<PurchaseModel>()},
         {"quotations", "quotation/get/all?location={L}&pageNo=0&limit=25", readerOf<QuotationModel>()},
         {"crm contacts", "crm/contact/get?pageNo=0&limit=25", readerOf<CrmContactModel>()},
         {"crm reminders", "crm/reminder/get/all", readerOf<ReminderModel>()},
@@ -88,8 +91,10 @@ QList<Call> calls() {
         {"hrm punches", "hrm/punchings/get/all?location={L}&pageNo=0&limit=25", readerOf<HrmAttendancePunchModel>()},
         {"bills of materials", "manufacturing/bom/get/all?", readerOf<BillOfMaterialModel>()},
         {"production vouchers", "manufacturing/voucher/get/all?", readerOf<ProductionVoucherModel>()},
-        {"physical stock vouchers", "inventory/physical-stock-voucher/get/all?limit=25&location={L}&pageNo=0", readerOf<PhysicalStockVoucher>()},
-        {"stock journals", "inventory/stock-journal/get/all?limit=25&location={L}&pageNo=0", readerOf<StockJournalVoucherModel>()},
+        {"physical stock vouchers", "inventory/physical-stock-voucher/get/all?limit=25&location={L}&pageNo=0",
+         readerOf<PhysicalStockVoucher>()},
+        {"stock journals", "inventory/stock-journal/get/all?limit=25&location={L}&pageNo=0",
+         readerOf<StockJournalVoucherModel>()},
         {"cost categories", "cost-centre/category/get/all?location={L}", readerOf<CostCategoryModel>()},
         {"cost centres", "cost-centre/get/all?location={L}", readerOf<CostCentreModel>()},
     };
@@ -209,7 +214,8 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     const auto readOnce = [&] {
         QString error;
         const ApiAnswer answer = readApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error);
-        if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(), services::DataShape::object))
+        if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(),
+                                     services::DataShape::object))
             return qsizetype(-1);
         return call.read(answer);
     };
@@ -218,22 +224,27 @@ void TestPagedAnswersSpeed::eachCallThroughTheRecordReader() {
     const auto treeOnce = [&] {
         QString error;
         const ApiAnswer answer(decodeApiAnswer(QByteArrayLiteral("application/json; charset=utf-8"), body, &error));
-        if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(), services::DataShape::object))
+        if (!services::hasRecordData(answer, services::Condition::answered, FailText::none(),
+                                     services::DataShape::object))
             return qsizetype(-1);
         return call.read(answer);
     };
     QCOMPARE(treeOnce(), documents);
 
-    const std::vector<double> us =
-        microsPerRun({[&] { (void)QJsonDocument::fromJson(body); }, [&] { (void)treeOnce(); }, [&] { (void)readOnce(); }});
+    const std::vector<double> us = microsPerRun(
+        {[&] { (void)QJsonDocument::fromJson(body); }, [&] { (void)treeOnce(); }, [&] { (void)readOnce(); }});
     const double decode = us[0], tree = us[1], records = us[2];
     const double factor = records / tree;
-    qInfo("%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx decoding",
-          call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records, factor,
-          records / decode);
-    const QByteArray measure = QByteArray("paged answer through the record reader, against QJsonDocument::fromJson: ") + call.name;
+    qInfo(
+        "%s: %lld bytes, %lld records, decode %.1f us, tree path %.1f us, records %.1f us: %.2fx the tree path, %.2fx "
+        "decoding",
+        call.name, static_cast<long long>(body.size()), static_cast<long long>(documents), decode, tree, records,
+        factor, records / decode);
+    const QByteArray measure =
+        QByteArray("paged answer through the record reader, against QJsonDocument::fromJson: ") + call.name;
     test::printBenchFigure(measure.constData(), records / decode, "x");
-    const QByteArray against = QByteArray("paged answer through the record reader, against the tree path: ") + call.name;
+    const QByteArray against =
+        QByteArray("paged answer through the record reader, against the tree path: ") + call.name;
     test::printBenchFigure(against.constData(), factor, "x");
     if (factor > m_slowest) {
         m_slowest = factor;
@@ -246,8 +257,10 @@ void TestPagedAnswersSpeed::slowest() {
     qInfo("slowest: %s", qPrintable(m_slowestName));
     // The anchor does the same step, the answer read into the same records, by the path these calls
     // took before; decoding alone (printed per call) makes no records, so it is no anchor.
-    KEMORA_BENCH_ROW("every paged list and picker answer through the record reader, the slowest, against the tree path reading the same records",
-                     m_slowest, 1.0, "x");
+    KEMORA_BENCH_ROW(
+        "every paged list and picker answer through the record reader, the slowest, against the tree path reading the "
+        "same records",
+        m_slowest, 1.0, "x");
 }
 
 KEMORA_TEST_MAIN(TestPagedAnswersSpeed)

@@ -3,8 +3,8 @@
 #include "app/data/api/services/category_services.h"
 #include "app/data/api/services/inventory_services.h"
 #include "app/data/api/services/product_services.h"
-#include "app/data/api/services/tax_services.h"
 #include "app/data/api/services/search_services.h"
+#include "app/data/api/services/tax_services.h"
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/test_main.h"
 
@@ -61,7 +61,6 @@ const QString kPriceGroup = R"({"_id":"g1","name":"Wholesale"})";
 const QString kVoucher = R"({"_id":"sv1","voucherNo":"PS-1","adjustmentLines":[]})";
 const QString kSearch = R"({"type":"All","query":"tea"})";
 
-
 QString sample() {
     static QString path;
     if (path.isEmpty()) {
@@ -86,114 +85,251 @@ QList<Op> operations() {
         // Blanks around the search text go; no "sku" or "category" when empty; location last.
         {"ProductServices.searchProducts", [] { return text(P::searchProducts("  tea & milk ")); }, "GET",
          "product/search", "search=tea%20%26%20milk&location=loc%201", "", Result::list, none, kTwo},
-        {"ProductServices.searchProductsV2", [v2] { return text(P::searchProductsV2(v2)); }, "GET",
-         "product/search/v2", "pageNo=1&limit=10&search=a%26b%3Dc", "", Result::page, none, kPage},
-        {"ProductServices.getProducts", [] { return text(P::getProducts()); }, "GET", "product", "", "",
-         Result::list, none, kTwo},
+        {"ProductServices.searchProductsV2", [v2] { return text(P::searchProductsV2(v2)); }, "GET", "product/search/v2",
+         "pageNo=1&limit=10&search=a%26b%3Dc", "", Result::page, none, kPage},
+        {"ProductServices.getProducts", [] { return text(P::getProducts()); }, "GET", "product", "", "", Result::list,
+         none, kTwo},
         {"ProductServices.getProductData", [info] { return text(P::getProductData("p1", info)); }, "GET",
          "product/info/p1", "location=loc%201", "", Result::model, none, kOne},
         // A refusal is no code: the server's reason is shown.
         Op{"ProductServices.getSku", [] { return text(P::getSku("loc 1")); }, "GET", "product/sku", "id=loc%201", "",
            Result::raw, FailText::always("Sku Fetching Failed"), 1042}
             .on(Answer::failed, {"-", {err(kNotDone)}}),
-        {"ProductServices.getBrands", [] { return text(P::getBrands()); }, "GET", "brand", "", "", Result::list,
-         none, kTwo},
+        {"ProductServices.getBrands", [] { return text(P::getBrands()); }, "GET", "brand", "", "", Result::list, none,
+         kTwo},
         {"ProductServices.postBrand", [] { return text(P::postBrand(kBrandEntry)); }, "POST", "brand", "", kBrand,
          Result::model, FailText::always("Brand Creating Failed"), kOne},
         {"ProductServices.editBrand", [] { return text(P::editBrand(kBrandEditEntry)); }, "PATCH", "brand", "",
          kBrandEdit, Result::model, FailText::always("Brand Update Failed"), kOne},
         {"ProductServices.getVariation", [] { return text(P::getVariation()); }, "GET", "variation", "", "",
          Result::list, none, kTwo},
-        {"ProductServices.postVariation", [] { return text(P::postVariation(recordOf<VariationModel>(kVariation))); }, "POST", "variation",
-         "", sentOf<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Creating Failed"), {}},
-        {"ProductServices.updateVariation", [] { return text(P::updateVariation(recordOf<VariationModel>(kVariation))); }, "PATCH",
-         "variation", "", sentOf<VariationModel>(kVariation), Result::flagSuccess, FailText::onNoAnswer("Variation Update Failed"), {}},
+        {"ProductServices.postVariation",
+         [] { return text(P::postVariation(recordOf<VariationModel>(kVariation))); },
+         "POST",
+         "variation",
+         "",
+         sentOf<VariationModel>(kVariation),
+         Result::flagSuccess,
+         FailText::onNoAnswer("Variation Creating Failed"),
+         {}},
+        {"ProductServices.updateVariation",
+         [] { return text(P::updateVariation(recordOf<VariationModel>(kVariation))); },
+         "PATCH",
+         "variation",
+         "",
+         sentOf<VariationModel>(kVariation),
+         Result::flagSuccess,
+         FailText::onNoAnswer("Variation Update Failed"),
+         {}},
         {"ProductServices.getUnits", [] { return text(P::getUnits(" kg ")); }, "GET", "unit", "search=kg", "",
          Result::list, none, kTwo},
-        {"ProductServices.postNewProduct", [] { return text(P::postNewProduct(recordOf<ProductModel>(kProduct))); }, "POST", "product", "",
-         sentOf<ProductModel>(kProduct), Result::flagAnswer, none, {}},
-        {"ProductServices.patchProduct", [] { return text(P::patchProduct(recordOf<ProductModel>(kProduct), "p1")); }, "PATCH",
-         "product/p1", "", sentOf<ProductModel>(kProduct), Result::flagAnswer, none, {}},
-        {"ProductServices.deleteProduct", [] { return text(P::deleteProduct("p/1")); }, "DELETE", "product/p%2F1",
-         "", R"({"id":"p/1"})", Result::flagSuccess, FailText::onNoAnswer("Product Delete Failed"), {}},
-        Op{"ProductServices.updateVariationItem", [] { return text(P::updateVariationItem("pv1", kPrices)); },
-           "PATCH", "product/variation/update/pv1", "", kVariationItem, Result::flagAnswer, none, {}}
+        {"ProductServices.postNewProduct",
+         [] { return text(P::postNewProduct(recordOf<ProductModel>(kProduct))); },
+         "POST",
+         "product",
+         "",
+         sentOf<ProductModel>(kProduct),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"ProductServices.patchProduct",
+         [] { return text(P::patchProduct(recordOf<ProductModel>(kProduct), "p1")); },
+         "PATCH",
+         "product/p1",
+         "",
+         sentOf<ProductModel>(kProduct),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"ProductServices.deleteProduct",
+         [] { return text(P::deleteProduct("p/1")); },
+         "DELETE",
+         "product/p%2F1",
+         "",
+         R"({"id":"p/1"})",
+         Result::flagSuccess,
+         FailText::onNoAnswer("Product Delete Failed"),
+         {}},
+        Op{"ProductServices.updateVariationItem",
+           [] { return text(P::updateVariationItem("pv1", kPrices)); },
+           "PATCH",
+           "product/variation/update/pv1",
+           "",
+           kVariationItem,
+           Result::flagAnswer,
+           none,
+           {}}
             .on(Answer::none, {"-", {err(kClientFailed)}})
             .on(Answer::refused, {"-", {err(kServerRefused)}})
             .on(Answer::failed, {"-", {err(kNotDone)}}),
-        Op{"ProductServices.productImageUpload",
-           [] { return text(P::productImageUpload(sample())); }, "POST", "files", "", "",
-           Result::model, none, kMedia}
+        Op{"ProductServices.productImageUpload", [] { return text(P::productImageUpload(sample())); }, "POST", "files",
+           "", "", Result::model, none, kMedia}
             .uploads("theFile", R"({"folder":"products"})"),
-        Op{"ProductServices.importProducts", [] { return text(P::importProducts(sample())); }, "POST",
-           "product/import", "", "", Result::flagSuccess, none, {}}
+        Op{"ProductServices.importProducts",
+           [] { return text(P::importProducts(sample())); },
+           "POST",
+           "product/import",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .uploads("theCsv", R"({"locations":["loc 1"]})"),
         {"ProductServices.searchProductVariations", [] { return text(P::searchProductVariations("p1")); }, "GET",
          "product/variation/search", "search=&availablity=inStock&location=loc%201&productId=p1", "", Result::list,
          none, kTwo},
 
-        {"CategoryServices.getCategory", [] { return text(C::getCategory()); }, "GET", "category", "", "",
-         Result::list, none, kTwo},
-        {"CategoryServices.getCategoryDetails", [] { return text(C::getCategoryDetails("c1")); }, "GET",
-         "category/c1", "", "", Result::model, none, kOne},
-        {"CategoryServices.postNewCategory", [] { return text(C::postNewCategory(recordOf<CategoryModel>(kCategory))); }, "POST", "category",
-         "", sentOf<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Creating Failed"), {}},
-        {"CategoryServices.updateCategory", [] { return text(C::updateCategory(recordOf<CategoryModel>(kCategory))); }, "PATCH", "category",
-         "", sentOf<CategoryModel>(kCategory), Result::flagAnswer, FailText::always("Category Update Failed"), {}},
-        {"CategoryServices.deleteCategory", [] { return text(C::deleteCategory("c1")); }, "DELETE",
-         "category", "", kCategoryDelete, Result::flagAnswer, FailText::always("Category Deletef Failed"), {}},
-        Op{"CategoryServices.categoryImageUpload",
-           [] { return text(C::categoryImageUpload(sample())); }, "POST", "files",
-           "", "", Result::model, FailText::always("Update Failed"), kMedia}
+        {"CategoryServices.getCategory", [] { return text(C::getCategory()); }, "GET", "category", "", "", Result::list,
+         none, kTwo},
+        {"CategoryServices.getCategoryDetails", [] { return text(C::getCategoryDetails("c1")); }, "GET", "category/c1",
+         "", "", Result::model, none, kOne},
+        {"CategoryServices.postNewCategory",
+         [] { return text(C::postNewCategory(recordOf<CategoryModel>(kCategory))); },
+         "POST",
+         "category",
+         "",
+         sentOf<CategoryModel>(kCategory),
+         Result::flagAnswer,
+         FailText::always("Category Creating Failed"),
+         {}},
+        {"CategoryServices.updateCategory",
+         [] { return text(C::updateCategory(recordOf<CategoryModel>(kCategory))); },
+         "PATCH",
+         "category",
+         "",
+         sentOf<CategoryModel>(kCategory),
+         Result::flagAnswer,
+         FailText::always("Category Update Failed"),
+         {}},
+        {"CategoryServices.deleteCategory",
+         [] { return text(C::deleteCategory("c1")); },
+         "DELETE",
+         "category",
+         "",
+         kCategoryDelete,
+         Result::flagAnswer,
+         FailText::always("Category Deletef Failed"),
+         {}},
+        Op{"CategoryServices.categoryImageUpload", [] { return text(C::categoryImageUpload(sample())); }, "POST",
+           "files", "", "", Result::model, FailText::always("Update Failed"), kMedia}
             .uploads("theFile", R"({"folder":"product_category"})"),
-        Op{"CategoryServices.importCategory", [] { return text(C::importCategory(sample())); }, "POST",
-           "category/import", "", "", Result::flagNotRefused, FailText::always("Category Import Failed"), {}}
+        Op{"CategoryServices.importCategory",
+           [] { return text(C::importCategory(sample())); },
+           "POST",
+           "category/import",
+           "",
+           "",
+           Result::flagNotRefused,
+           FailText::always("Category Import Failed"),
+           {}}
             .uploads("theCsv", "")
             .on(Answer::none, {"false", {err(kClientFailed)}})
             .on(Answer::refused, {"false", {err(kServerRefused)}}),
 
         {"InventoryServices.getAllPriceGroup", [] { return text(I::getAllPriceGroup()); }, "GET",
          "inventory/price-groups/get/all", "", "", Result::list, none, kTwo},
-        {"InventoryServices.addPriceGroup", [] { return text(I::addPriceGroup(recordOf<PriceGroupModel>(kPriceGroup))); }, "POST",
-         "inventory/price-groups/create", "", sentOf<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
-        {"InventoryServices.updatePriceGroup", [] { return text(I::updatePriceGroup("g1", recordOf<PriceGroupModel>(kPriceGroup))); }, "PATCH",
-         "inventory/price-groups/update/g1", "", sentOf<PriceGroupModel>(kPriceGroup), Result::flagAnswer, none, {}},
-        {"InventoryServices.deletePriceGroup", [] { return text(I::deletePriceGroup("g1")); }, "DELETE",
-         "inventory/price-groups/delete/g1", "", "", Result::flagAnswer,
-         FailText::always("Price Group Delete Failed"), {}},
-        {"InventoryServices.getStockAdjustmentVouchers", [] { return text(I::getStockAdjustmentVouchers("10", "l1", "0")); },
-         "GET", "inventory/physical-stock-voucher/get/all", "pageNo=0&limit=10&location=l1", "", Result::page, none,
-         kPage},
+        {"InventoryServices.addPriceGroup",
+         [] { return text(I::addPriceGroup(recordOf<PriceGroupModel>(kPriceGroup))); },
+         "POST",
+         "inventory/price-groups/create",
+         "",
+         sentOf<PriceGroupModel>(kPriceGroup),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"InventoryServices.updatePriceGroup",
+         [] { return text(I::updatePriceGroup("g1", recordOf<PriceGroupModel>(kPriceGroup))); },
+         "PATCH",
+         "inventory/price-groups/update/g1",
+         "",
+         sentOf<PriceGroupModel>(kPriceGroup),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"InventoryServices.deletePriceGroup",
+         [] { return text(I::deletePriceGroup("g1")); },
+         "DELETE",
+         "inventory/price-groups/delete/g1",
+         "",
+         "",
+         Result::flagAnswer,
+         FailText::always("Price Group Delete Failed"),
+         {}},
+        {"InventoryServices.getStockAdjustmentVouchers",
+         [] { return text(I::getStockAdjustmentVouchers("10", "l1", "0")); }, "GET",
+         "inventory/physical-stock-voucher/get/all", "pageNo=0&limit=10&location=l1", "", Result::page, none, kPage},
         {"InventoryServices.getStockAdjustmentVoucherById",
          [] { return text(I::getStockAdjustmentVoucherById("sv 1")); }, "GET",
          "inventory/physical-stock-voucher/get/sv%201", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockAdjustmentVoucher", [] { return text(I::postStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher))); },
-         "POST", "inventory/physical-stock-voucher/create", "", sentOf<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
+        {"InventoryServices.postStockAdjustmentVoucher",
+         [] { return text(I::postStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher))); },
+         "POST",
+         "inventory/physical-stock-voucher/create",
+         "",
+         sentOf<PhysicalStockVoucher>(kVoucher),
+         Result::flagAnswer,
+         none,
+         {}},
         {"InventoryServices.patchStockAdjustmentVoucher",
-         [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "sv1")); }, "PATCH",
-         "inventory/physical-stock-voucher/update/sv1", "", sentOf<PhysicalStockVoucher>(kVoucher), Result::flagAnswer, none, {}},
+         [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "sv1")); },
+         "PATCH",
+         "inventory/physical-stock-voucher/update/sv1",
+         "",
+         sentOf<PhysicalStockVoucher>(kVoucher),
+         Result::flagAnswer,
+         none,
+         {}},
         // The deletion is announced only when the server confirms it; a refusal says the server's text.
-        Op{"InventoryServices.deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("sv1")); },
-           "DELETE", "inventory/physical-stock-voucher/delete/sv1", "", "", Result::flagSuccess, none, {}}
+        Op{"InventoryServices.deleteStockAdjustmentVoucher",
+           [] { return text(I::deleteStockAdjustmentVoucher("sv1")); },
+           "DELETE",
+           "inventory/physical-stock-voucher/delete/sv1",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Has Been Deleted")}}),
         {"InventoryServices.getStockJournalVouchers", [] { return text(I::getStockJournalVouchers("25", "l1", "2")); },
          "GET", "inventory/stock-journal/get/all", "pageNo=2&limit=25&location=l1", "", Result::page, none, kPage},
         {"InventoryServices.getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("sj1")); },
          "GET", "inventory/stock-journal/get/sj1", "", "", Result::model, none, kOne},
-        {"InventoryServices.postStockJournalVoucher", [] { return text(I::postStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher))); },
-         "POST", "inventory/stock-journal/create", "", sentOf<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
-        {"InventoryServices.patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "sj1")); },
-         "PATCH", "inventory/stock-journal/update/sj1", "", sentOf<StockJournalVoucherModel>(kVoucher), Result::flagAnswer, none, {}},
-        Op{"InventoryServices.deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("sj1")); },
-           "DELETE", "inventory/stock-journal/delete/sj1", "", "", Result::flagSuccess, none, {}}
+        {"InventoryServices.postStockJournalVoucher",
+         [] { return text(I::postStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher))); },
+         "POST",
+         "inventory/stock-journal/create",
+         "",
+         sentOf<StockJournalVoucherModel>(kVoucher),
+         Result::flagAnswer,
+         none,
+         {}},
+        {"InventoryServices.patchStockJournalVoucher",
+         [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "sj1")); },
+         "PATCH",
+         "inventory/stock-journal/update/sj1",
+         "",
+         sentOf<StockJournalVoucherModel>(kVoucher),
+         Result::flagAnswer,
+         none,
+         {}},
+        Op{"InventoryServices.deleteStockJournalVoucher",
+           [] { return text(I::deleteStockJournalVoucher("sj1")); },
+           "DELETE",
+           "inventory/stock-journal/delete/sj1",
+           "",
+           "",
+           Result::flagSuccess,
+           none,
+           {}}
             .on(Answer::failed, {"false", {err(kNotDone)}})
             .on(Answer::ok, {"true", {ok("Voucher Has Been Deleted")}}),
 
-        {"TaxServices.getTaxSchemes", [] { return text(TaxServices::getTaxSchemes()); }, "GET", "tax",
-         "country=India", "", Result::list, FailText::always("Tax Schemes Fetching Failed"), kTwo},
-        {"SearchServices.getSearchResult", [] { return text(SearchServices::getSearchResult({.type = "All", .query = "tea"})); }, "POST",
-         "search", "", kSearch, Result::model, none, kOne},
+        {"TaxServices.getTaxSchemes", [] { return text(TaxServices::getTaxSchemes()); }, "GET", "tax", "country=India",
+         "", Result::list, FailText::always("Tax Schemes Fetching Failed"), kTwo},
+        {"SearchServices.getSearchResult",
+         [] { return text(SearchServices::getSearchResult({.type = "All", .query = "tea"})); }, "POST", "search", "",
+         kSearch, Result::model, none, kOne},
     };
 }
 
@@ -209,13 +345,16 @@ QList<EmptyIdCase> emptyIds() {
         {"updateVariationItem", [] { return text(P::updateVariationItem("", kPrices)); }, "-"},
         {"searchProductVariations", [] { return text(P::searchProductVariations("")); }, "-"},
         {"getCategoryDetails", [] { return text(C::getCategoryDetails("")); }, "-"},
-        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", recordOf<PriceGroupModel>(kPriceGroup))); }, "false"},
+        {"updatePriceGroup", [] { return text(I::updatePriceGroup("", recordOf<PriceGroupModel>(kPriceGroup))); },
+         "false"},
         {"deletePriceGroup", [] { return text(I::deletePriceGroup("")); }, "false"},
         {"getStockAdjustmentVoucherById", [] { return text(I::getStockAdjustmentVoucherById("")); }, "-"},
-        {"patchStockAdjustmentVoucher", [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "")); }, "false"},
+        {"patchStockAdjustmentVoucher",
+         [] { return text(I::patchStockAdjustmentVoucher(recordOf<PhysicalStockVoucher>(kVoucher), "")); }, "false"},
         {"deleteStockAdjustmentVoucher", [] { return text(I::deleteStockAdjustmentVoucher("")); }, "false"},
         {"getStockJournalVoucherById", [] { return text(I::getStockJournalVoucherById("")); }, "-"},
-        {"patchStockJournalVoucher", [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "")); }, "false"},
+        {"patchStockJournalVoucher",
+         [] { return text(I::patchStockJournalVoucher(recordOf<StockJournalVoucherModel>(kVoucher), "")); }, "false"},
         {"deleteStockJournalVoucher", [] { return text(I::deleteStockJournalVoucher("")); }, "false"},
     };
 }
@@ -254,11 +393,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("location");
         QTest::addColumn<QByteArray>("query");
         QTest::newRow("sku before category, both before location")
-            << "tea" << "c 1" << "s1" << "l1" << QByteArray("search=tea&sku=s1&category=c%201&location=l1");
-        QTest::newRow("empty search is still sent") << "   " << "" << "" << "l1" << QByteArray("search=&location=l1");
+            << "tea"
+            << "c 1"
+            << "s1"
+            << "l1" << QByteArray("search=tea&sku=s1&category=c%201&location=l1");
+        QTest::newRow("empty search is still sent") << "   "
+                                                    << ""
+                                                    << ""
+                                                    << "l1" << QByteArray("search=&location=l1");
         QTest::newRow("typed key-like text stays one value")
-            << "x&location=evil" << "" << "" << "l1" << QByteArray("search=x%26location%3Devil&location=l1");
-        QTest::newRow("no location chosen") << "a" << "" << "" << "" << QByteArray("search=a&location=");
+            << "x&location=evil"
+            << ""
+            << ""
+            << "l1" << QByteArray("search=x%26location%3Devil&location=l1");
+        QTest::newRow("no location chosen") << "a"
+                                            << ""
+                                            << ""
+                                            << "" << QByteArray("search=a&location=");
     }
     void searchProductsQuery() {
         QFETCH(QString, search);

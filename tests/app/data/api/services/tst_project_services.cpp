@@ -17,10 +17,9 @@ const QMap<QString, QStringList> kOperations{
     {"ProjectServices",
      {"ProjectServices.getAllProjects", "ProjectServices.getProjectDetails", "ProjectServices.getProjectReport",
       "ProjectServices.createProject", "ProjectServices.updateProjects", "ProjectServices.deleteProject",
-      "ProjectServices.getAllProjectGroups", "ProjectServices.createProjectGroups",
-      "ProjectServices.editProjectGroups", "ProjectServices.getStages", "ProjectServices.createStage",
-      "ProjectServices.updateStage", "ProjectServices.getStageGroups", "ProjectServices.createStageGroup",
-      "ProjectServices.updateStageGroup"}},
+      "ProjectServices.getAllProjectGroups", "ProjectServices.createProjectGroups", "ProjectServices.editProjectGroups",
+      "ProjectServices.getStages", "ProjectServices.createStage", "ProjectServices.updateStage",
+      "ProjectServices.getStageGroups", "ProjectServices.createStageGroup", "ProjectServices.updateStageGroup"}},
     {"TaskServices",
      {"TaskServices.getAllTask", "TaskServices.getTask", "TaskServices.addTask", "TaskServices.updateTask",
       "TaskServices.getStages", "TaskServices.addStages"}},
@@ -49,10 +48,13 @@ const QString kTaskSent = QStringLiteral(
     R"("project":null,"stage":"ts1","tags":["urgent"],"taskGroup":null,"title":null,"updatedAt":null})");
 QList<TaskStageModel> taskStages() {
     QList<TaskStageModel> out;
-    for (const QJsonValue& v : QJsonDocument::fromJson(kTaskStages.toUtf8()).array()) out << TaskStageModel::fromJson(v.toObject());
+    for (const QJsonValue& v : QJsonDocument::fromJson(kTaskStages.toUtf8()).array())
+        out << TaskStageModel::fromJson(v.toObject());
     return out;
 }
-QString taskStagesSent() { return QString::fromUtf8(task_model::stagesToJson(taskStages())); }
+QString taskStagesSent() {
+    return QString::fromUtf8(task_model::stagesToJson(taskStages()));
+}
 
 QList<Op> operations() {
     using P = ProjectServices;
@@ -60,20 +62,30 @@ QList<Op> operations() {
     auto onNoAnswer = [](const char* t) { return FailText::onNoAnswer(t); };
     return {
         {"ProjectServices.getAllProjects",
-         [] { return text(P::getAllProjects(QueryParams().add("limit", "10").add("pageNo", "1").add("search", "web"))); },
+         [] {
+             return text(P::getAllProjects(QueryParams().add("limit", "10").add("pageNo", "1").add("search", "web")));
+         },
          "GET", "project", "limit=10&pageNo=1&search=web", "", Result::page, always("Projects Fetching Failed"), kPage},
         {"ProjectServices.getProjectDetails", [] { return text(P::getProjectDetails("pj 1")); }, "GET",
          "project/detail/pj%201", "", "", Result::model, always("Project Data Fetching Failed"), kOne},
         {"ProjectServices.getProjectReport", [] { return text(P::getProjectReport("pj1")); }, "GET",
          "project/report/pj1", "", "", Result::raw, always("Project Report Fetching Failed"), kReport},
-        Op{"ProjectServices.createProject", [] { return text(P::createProject(recordOf<ProjectModel>(kProject))); }, "POST", "project", "",
-         sentOf<ProjectModel>(kProject), Result::model, always("Project Adding Failed"), kOne}
+        Op{"ProjectServices.createProject", [] { return text(P::createProject(recordOf<ProjectModel>(kProject))); },
+           "POST", "project", "", sentOf<ProjectModel>(kProject), Result::model, always("Project Adding Failed"), kOne}
             .on(Answer::bare, {"-", {err("Project Adding Failed")}}),
-        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(recordOf<ProjectModel>(kProject))); }, "PATCH", "project", "",
-         sentOf<ProjectModel>(kProject), Result::model, always("Projects Update Failed"), kOne}
+        Op{"ProjectServices.updateProjects", [] { return text(P::updateProjects(recordOf<ProjectModel>(kProject))); },
+           "PATCH", "project", "", sentOf<ProjectModel>(kProject), Result::model, always("Projects Update Failed"),
+           kOne}
             .on(Answer::bare, {"-", {err("Projects Update Failed")}}),
-        {"ProjectServices.deleteProject", [] { return text(P::deleteProject("pj1")); }, "DELETE",
-         "project/delete/pj1", "", "", Result::flagSuccess, onNoAnswer("Project Delete Failed"), {}},
+        {"ProjectServices.deleteProject",
+         [] { return text(P::deleteProject("pj1")); },
+         "DELETE",
+         "project/delete/pj1",
+         "",
+         "",
+         Result::flagSuccess,
+         onNoAnswer("Project Delete Failed"),
+         {}},
         {"ProjectServices.getAllProjectGroups", [] { return text(P::getAllProjectGroups()); }, "GET", "project/group",
          "", "", Result::list, always("Project Groups Fetching Failed"), kTwo},
         {"ProjectServices.createProjectGroups", [] { return text(P::createProjectGroups(kGroupSave)); }, "POST",
@@ -82,32 +94,79 @@ QList<Op> operations() {
          "project/group", "", kGroup, Result::model, always("Project Groups Edit Failed"), kOne},
         {"ProjectServices.getStages", [] { return text(P::getStages()); }, "GET", "project/stage/get/all", "", "",
          Result::list, always("Project Stage Fetching Failed"), kTwo},
-        {"ProjectServices.createStage", [] { return text(P::createStage(kStageSave)); }, "POST", "project/stage/create",
-         "", kStage, Result::flagSuccess, always("Create Project Stage Failed"), {}},
-        {"ProjectServices.updateStage", [] { return text(P::updateStage("s1", kStageSave)); }, "PATCH",
-         "project/stage/update/s1", "", kStage, Result::flagSuccess, always("Update Project Stage Failed"), {}},
+        {"ProjectServices.createStage",
+         [] { return text(P::createStage(kStageSave)); },
+         "POST",
+         "project/stage/create",
+         "",
+         kStage,
+         Result::flagSuccess,
+         always("Create Project Stage Failed"),
+         {}},
+        {"ProjectServices.updateStage",
+         [] { return text(P::updateStage("s1", kStageSave)); },
+         "PATCH",
+         "project/stage/update/s1",
+         "",
+         kStage,
+         Result::flagSuccess,
+         always("Update Project Stage Failed"),
+         {}},
         {"ProjectServices.getStageGroups", [] { return text(P::getStageGroups()); }, "GET",
          "project/stage-group/get/all", "", "", Result::list, always("Project Stage Group Fetching Failed"), kTwo},
-        {"ProjectServices.createStageGroup", [] { return text(P::createStageGroup(recordOf<ProjectStageGroupModel>(kStageGroup))); }, "POST",
-         "project/stage-group/create", "", sentOf<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
-         always("Create Project Stage Group Failed"), {}},
-        {"ProjectServices.updateStageGroup", [] { return text(P::updateStageGroup("sg1", recordOf<ProjectStageGroupModel>(kStageGroup))); }, "PATCH",
-         "project/stage-group/update/sg1", "", sentOf<ProjectStageGroupModel>(kStageGroup), Result::flagSuccess,
-         always("Update Project Stage Group Failed"), {}},
+        {"ProjectServices.createStageGroup",
+         [] { return text(P::createStageGroup(recordOf<ProjectStageGroupModel>(kStageGroup))); },
+         "POST",
+         "project/stage-group/create",
+         "",
+         sentOf<ProjectStageGroupModel>(kStageGroup),
+         Result::flagSuccess,
+         always("Create Project Stage Group Failed"),
+         {}},
+        {"ProjectServices.updateStageGroup",
+         [] { return text(P::updateStageGroup("sg1", recordOf<ProjectStageGroupModel>(kStageGroup))); },
+         "PATCH",
+         "project/stage-group/update/sg1",
+         "",
+         sentOf<ProjectStageGroupModel>(kStageGroup),
+         Result::flagSuccess,
+         always("Update Project Stage Group Failed"),
+         {}},
 
         {"TaskServices.getAllTask",
          [] { return text(TaskServices::getAllTask(QueryParams().add("pageNo", "1").add("limit", "50"))); }, "GET",
          "task/get/all", "pageNo=1&limit=50", "", Result::page, always("Task Fetching Failed"), kPage},
         {"TaskServices.getTask", [] { return text(TaskServices::getTask("tk1")); }, "GET", "task/get/tk1", "", "",
          Result::model, always("Task Fetching Failed"), kOne},
-        {"TaskServices.addTask", [] { return text(TaskServices::addTask(recordOf<TaskModel>(kTask))); }, "POST", "task/create", "", kTaskSent,
-         Result::flagNotRefused, always("Task Adding Failed"), {}},
-        {"TaskServices.updateTask", [] { return text(TaskServices::updateTask(recordOf<TaskModel>(kTask))); }, "PATCH", "task/update", "",
-         kTaskSent, Result::flagNotRefused, always("Task Update Failed"), {}},
+        {"TaskServices.addTask",
+         [] { return text(TaskServices::addTask(recordOf<TaskModel>(kTask))); },
+         "POST",
+         "task/create",
+         "",
+         kTaskSent,
+         Result::flagNotRefused,
+         always("Task Adding Failed"),
+         {}},
+        {"TaskServices.updateTask",
+         [] { return text(TaskServices::updateTask(recordOf<TaskModel>(kTask))); },
+         "PATCH",
+         "task/update",
+         "",
+         kTaskSent,
+         Result::flagNotRefused,
+         always("Task Update Failed"),
+         {}},
         {"TaskServices.getStages", [] { return text(TaskServices::getStages()); }, "GET", "task/stage/get/all", "", "",
          Result::list, always("STAGES Fetching Failed"), kTwo},
-        {"TaskServices.addStages", [] { return text(TaskServices::addStages(taskStages())); }, "PATCH",
-         "task/stage/update", "", taskStagesSent(), Result::flagNotRefused, always("STAGES Adding Failed"), {}},
+        {"TaskServices.addStages",
+         [] { return text(TaskServices::addStages(taskStages())); },
+         "PATCH",
+         "task/stage/update",
+         "",
+         taskStagesSent(),
+         Result::flagNotRefused,
+         always("STAGES Adding Failed"),
+         {}},
     };
 }
 
@@ -118,7 +177,8 @@ QList<EmptyIdCase> emptyIds() {
         {"getProjectReport", [] { return text(P::getProjectReport("")); }, "-"},
         {"deleteProject", [] { return text(P::deleteProject("")); }, "false"},
         {"updateStage", [] { return text(P::updateStage("", kStageSave)); }, "false"},
-        {"updateStageGroup", [] { return text(P::updateStageGroup("", recordOf<ProjectStageGroupModel>(kStageGroup))); }, "false"},
+        {"updateStageGroup",
+         [] { return text(P::updateStageGroup("", recordOf<ProjectStageGroupModel>(kStageGroup))); }, "false"},
         {"getTask", [] { return text(TaskServices::getTask("")); }, "-"},
     };
 }

@@ -40,10 +40,16 @@ const QString kCategory =
 
 // The records the write doors take, read from the texts above; each door sends what the record's
 // writer makes of it (every key it knows).
-PurchaseModel purchase() { return recordOf<PurchaseModel>(kPurchase); }
+PurchaseModel purchase() {
+    return recordOf<PurchaseModel>(kPurchase);
+}
 
-QueryParams listQuery() { return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "B&1"); }
-QueryParams byId() { return QueryParams().add("id", "pu1"); }
+QueryParams listQuery() {
+    return QueryParams().add("pageNo", "1").add("limit", "10").add("search", "B&1");
+}
+QueryParams byId() {
+    return QueryParams().add("id", "pu1");
+}
 
 QList<Op> operations() {
     using P = PurchaseServices;
@@ -56,45 +62,131 @@ QList<Op> operations() {
          "from=&to=&type=Purchase&supplier=s%201&due=1&location=loc%201", "", Result::page, none, kPage},
         {"PurchaseServices.getPurchasesV2", [] { return text(P::getPurchasesV2(listQuery())); }, "GET",
          "purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
-        {"PurchaseServices.getPurchaseData", [] { return text(P::getPurchaseData(byId())); }, "GET",
-         "purchase/single", "id=pu1", "", Result::model, none, kOne},
-        {"PurchaseServices.postPurchase", [] { return text(P::postPurchase(purchase())); }, "POST", "purchase", "",
-         purchaseSent, Result::flagAnswer, always("New Purchase Failed"), {}},
-        {"PurchaseServices.editPurchase", [] { return text(P::editPurchase(purchase())); }, "PATCH", "purchase", "",
-         purchaseSent, Result::flagAnswer, none, {}},
-        {"PurchaseServices.deletePurchase", [] { return text(P::deletePurchase("pu/1")); }, "DELETE",
-         "purchase/pu%2F1", "", R"({"id":"pu/1"})", Result::flagSuccess,
-         FailText::onNoAnswer("Purchase Delete Failed"), {}},
-        {"PurchaseServices.postPurchaseReturn", [] { return text(P::postPurchaseReturn(purchase())); }, "POST",
-         "purchase/return", "", purchaseSent, Result::flagAnswer, always("New Purchase Return Failed"), {}},
-        {"PurchaseServices.editPurchaseReturn", [] { return text(P::editPurchaseReturn(purchase())); }, "PATCH",
-         "purchase/return", "", purchaseSent, Result::flagAnswer, always("Purchase Return Update Failed"), {}},
-        {"PurchaseServices.deletePurchaseReturn", [] { return text(P::deletePurchaseReturn("pr1")); },
-         "DELETE", "purchase/return", "", kReturnDelete, Result::flagAnswer, always("Purchase Return Delete Failed"),
+        {"PurchaseServices.getPurchaseData", [] { return text(P::getPurchaseData(byId())); }, "GET", "purchase/single",
+         "id=pu1", "", Result::model, none, kOne},
+        {"PurchaseServices.postPurchase",
+         [] { return text(P::postPurchase(purchase())); },
+         "POST",
+         "purchase",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("New Purchase Failed"),
+         {}},
+        {"PurchaseServices.editPurchase",
+         [] { return text(P::editPurchase(purchase())); },
+         "PATCH",
+         "purchase",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         none,
+         {}},
+        {"PurchaseServices.deletePurchase",
+         [] { return text(P::deletePurchase("pu/1")); },
+         "DELETE",
+         "purchase/pu%2F1",
+         "",
+         R"({"id":"pu/1"})",
+         Result::flagSuccess,
+         FailText::onNoAnswer("Purchase Delete Failed"),
+         {}},
+        {"PurchaseServices.postPurchaseReturn",
+         [] { return text(P::postPurchaseReturn(purchase())); },
+         "POST",
+         "purchase/return",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("New Purchase Return Failed"),
+         {}},
+        {"PurchaseServices.editPurchaseReturn",
+         [] { return text(P::editPurchaseReturn(purchase())); },
+         "PATCH",
+         "purchase/return",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("Purchase Return Update Failed"),
+         {}},
+        {"PurchaseServices.deletePurchaseReturn",
+         [] { return text(P::deletePurchaseReturn("pr1")); },
+         "DELETE",
+         "purchase/return",
+         "",
+         kReturnDelete,
+         Result::flagAnswer,
+         always("Purchase Return Delete Failed"),
          {}},
 
         {"ExpensePurchaseServices.getPurchasesV2", [] { return text(E::getPurchasesV2(listQuery())); }, "GET",
          "expense-purchase/search", "pageNo=1&limit=10&search=B%261&location=loc%201", "", Result::page, none, kPage},
         {"ExpensePurchaseServices.getPurchaseData", [] { return text(E::getPurchaseData(byId())); }, "GET",
          "expense-purchase/single", "id=pu1", "", Result::model, none, kOne},
-        {"ExpensePurchaseServices.postPurchase", [] { return text(E::postPurchase(purchase())); }, "POST",
-         "expense-purchase", "", purchaseSent, Result::flagAnswer, always("New Purchase Failed"), {}},
-        {"ExpensePurchaseServices.editPurchase", [] { return text(E::editPurchase(purchase())); }, "PATCH",
-         "expense-purchase", "", purchaseSent, Result::flagAnswer, none, {}},
-        {"ExpensePurchaseServices.deletePurchase", [] { return text(E::deletePurchase("pu1")); }, "DELETE",
-         "expense-purchase/pu1", "", "", Result::flagAnswer, none, {}},
-        {"ExpensePurchaseServices.postPurchaseReturn", [] { return text(E::postPurchaseReturn(purchase())); }, "POST",
-         "expense-purchase/return", "", purchaseSent, Result::flagAnswer, always("New Purchase Return Failed"), {}},
-        {"ExpensePurchaseServices.editPurchaseReturn", [] { return text(E::editPurchaseReturn(purchase())); },
-         "PATCH", "expense-purchase/return", "", purchaseSent, Result::flagAnswer,
-         always("Purchase Return Update Failed"), {}},
-        {"ExpensePurchaseServices.deletePurchaseReturn", [] { return text(E::deletePurchaseReturn("pr1")); },
-         "DELETE", "expense-purchase/return", "", kReturnDelete, Result::flagAnswer,
-         always("Purchase Return Delete Failed"), {}},
+        {"ExpensePurchaseServices.postPurchase",
+         [] { return text(E::postPurchase(purchase())); },
+         "POST",
+         "expense-purchase",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("New Purchase Failed"),
+         {}},
+        {"ExpensePurchaseServices.editPurchase",
+         [] { return text(E::editPurchase(purchase())); },
+         "PATCH",
+         "expense-purchase",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         none,
+         {}},
+        {"ExpensePurchaseServices.deletePurchase",
+         [] { return text(E::deletePurchase("pu1")); },
+         "DELETE",
+         "expense-purchase/pu1",
+         "",
+         "",
+         Result::flagAnswer,
+         none,
+         {}},
+        {"ExpensePurchaseServices.postPurchaseReturn",
+         [] { return text(E::postPurchaseReturn(purchase())); },
+         "POST",
+         "expense-purchase/return",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("New Purchase Return Failed"),
+         {}},
+        {"ExpensePurchaseServices.editPurchaseReturn",
+         [] { return text(E::editPurchaseReturn(purchase())); },
+         "PATCH",
+         "expense-purchase/return",
+         "",
+         purchaseSent,
+         Result::flagAnswer,
+         always("Purchase Return Update Failed"),
+         {}},
+        {"ExpensePurchaseServices.deletePurchaseReturn",
+         [] { return text(E::deletePurchaseReturn("pr1")); },
+         "DELETE",
+         "expense-purchase/return",
+         "",
+         kReturnDelete,
+         Result::flagAnswer,
+         always("Purchase Return Delete Failed"),
+         {}},
 
         {"ExpenseService.createExpenseCategory",
          [] { return text(ExpenseService::createExpenseCategory(recordOf<ExpenseCategoryModel>(kCategory))); },
-         "POST", "expenseCategory", "", sentOf<ExpenseCategoryModel>(kCategory), Result::flagAnswer, none, {}},
+         "POST",
+         "expenseCategory",
+         "",
+         sentOf<ExpenseCategoryModel>(kCategory),
+         Result::flagAnswer,
+         none,
+         {}},
     };
 }
 
@@ -146,7 +238,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::newRow("purchase") << false << false << "Delete Expense Purchase" << false;
         QTest::newRow("expense purchase") << true << false << "Delete Purchase" << false;
-        QTest::newRow("expense purchase, the return's right") << true << false << "Delete Expense Purchase Return" << false;
+        QTest::newRow("expense purchase, the return's right")
+            << true << false << "Delete Expense Purchase Return" << false;
         QTest::newRow("expense return, the purchase's right") << true << true << "Delete Expense Purchase" << false;
         QTest::newRow("expense return, its own right") << true << true << "Delete Expense Purchase Return" << true;
     }
@@ -163,7 +256,8 @@ private Q_SLOTS:
                                   : test::await(PurchaseServices::deletePurchase("pu1"));
         QCOMPARE(done, sent);
         QCOMPARE(fx.server.requests.size(), sent ? 1 : 0);
-        if (sent) QCOMPARE(QString::fromUtf8(fx.server.requests.first().rawPath), QString("/api/v1/expense-purchase/pu1"));
+        if (sent)
+            QCOMPARE(QString::fromUtf8(fx.server.requests.first().rawPath), QString("/api/v1/expense-purchase/pu1"));
         QCOMPARE(toastTexts(fx.toasts), sent ? QStringList{} : QStringList{err("Access Denied")});
     }
 

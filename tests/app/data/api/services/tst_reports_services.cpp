@@ -43,14 +43,17 @@ const QJsonObject kOne{{"_id", "r1"}, {"name", "One"}};
 const QJsonObject kDashboard{{"totalSales", 1200.5}, {"totalPurchase", 300}};
 const QJsonObject kRecord{{"from", "01-04-2024"}};
 
-QueryParams range() { return QueryParams().add("from", "01-04-2024").add("to", "30-04-2024").add("location", "l1,l2"); }
+QueryParams range() {
+    return QueryParams().add("from", "01-04-2024").add("to", "30-04-2024").add("location", "l1,l2");
+}
 
 QList<Op> operations() {
     using R = ReportsServices;
     const FailText none = FailText::none();
     auto always = [](const char* t) { return FailText::always(t); };
     return {
-        {"ReportsServices.getDashboardSummary", [] { return text(R::getDashboardSummary({.from = "01-05-2024", .to = "31-05-2024", .locationId = "l1"})); },
+        {"ReportsServices.getDashboardSummary",
+         [] { return text(R::getDashboardSummary({.from = "01-05-2024", .to = "31-05-2024", .locationId = "l1"})); },
          "GET", "app/dashboard/report", "from=01-05-2024&to=31-05-2024&location=l1", "", Result::raw,
          always("Dashboard Reports Fetching Failed"), kDashboard},
         {"ReportsServices.getSalesReports",
@@ -72,18 +75,23 @@ QList<Op> operations() {
          "&paymentAccounts=&addedBy=u9&customerTaxTreatment=Registered%20Business",
          "", Result::list, none, kTwo},
         // Without a product the server reads "item=null" (a product's id: the purchase report's test).
-        {"ReportsServices.getPurchases", [] { return text(R::getPurchases({.from = "01-04-2024", .to = "30-04-2024"})); }, "GET",
-         "reports/purchase", "from=01-04-2024&to=30-04-2024&supplier=&item=null", "", Result::list,
+        {"ReportsServices.getPurchases",
+         [] { return text(R::getPurchases({.from = "01-04-2024", .to = "30-04-2024"})); }, "GET", "reports/purchase",
+         "from=01-04-2024&to=30-04-2024&supplier=&item=null", "", Result::list,
          always("Payments Reports Fetching Failed"), kTwo},
         {"ReportsServices.getPurchaseReports",
-         [] { return text(R::getPurchaseReports(QueryParams().add("limit", "").add("supplier", "s1").add("location", "l1"))); },
+         [] {
+             return text(
+                 R::getPurchaseReports(QueryParams().add("limit", "").add("supplier", "s1").add("location", "l1")));
+         },
          "GET", "reports/v2/purchase", "limit=&supplier=s1&location=l1", "", Result::list, none, kTwo},
-        {"ReportsServices.getExpenses", [] { return text(R::getExpenses({.from = "01-04-2024", .to = "30-04-2024"})); }, "GET",
-         "reports/expenses", "from=01-04-2024&to=30-04-2024", "", Result::list,
+        {"ReportsServices.getExpenses", [] { return text(R::getExpenses({.from = "01-04-2024", .to = "30-04-2024"})); },
+         "GET", "reports/expenses", "from=01-04-2024&to=30-04-2024", "", Result::list,
          always("Expenses Reports Fetching Failed"), kTwo},
-        {"ReportsServices.getBalanceSheet", [] { return text(R::getBalanceSheet(QueryParams().add("location", "l1,l2"))); },
-         "GET", "reports/v2/balance-sheet", "location=l1%2Cl2", "", Result::list,
-         always("Balance Sheet Fetching Failed"), kTwo},
+        {"ReportsServices.getBalanceSheet",
+         [] { return text(R::getBalanceSheet(QueryParams().add("location", "l1,l2"))); }, "GET",
+         "reports/v2/balance-sheet", "location=l1%2Cl2", "", Result::list, always("Balance Sheet Fetching Failed"),
+         kTwo},
         {"ReportsServices.getTrialBalance", [] { return text(R::getTrialBalance()); }, "GET",
          "reports/v2/trial-balance", "", "", Result::list, always("Trail Balance Fetching Failed"), kTwo},
         {"ReportsServices.getDayBook", [] { return text(R::getDayBook(range())); }, "GET", "reports/v2/day-book",
@@ -91,8 +99,8 @@ QList<Op> operations() {
         {"ReportsServices.getDSEPReport", [] { return text(R::getDSEPReport(range())); }, "GET", "reports/v2/dsep",
          "from=01-04-2024&to=30-04-2024&location=l1%2Cl2", "", Result::model, none, kRecord},
         {"ReportsServices.getProfiitAndLoss", [] { return text(R::getProfiitAndLoss(range())); }, "GET", "reports/pl",
-         "from=01-04-2024&to=30-04-2024&location=l1%2Cl2", "", Result::model,
-         always("P and L Reports Fetching Failed"), kRecord},
+         "from=01-04-2024&to=30-04-2024&location=l1%2Cl2", "", Result::model, always("P and L Reports Fetching Failed"),
+         kRecord},
         {"ReportsServices.getPayable", [] { return text(R::getPayable()); }, "GET", "reports/payable", "", "",
          Result::list, always("Reports Fetching Failed"), kTwo},
         {"ReportsServices.getReceivable",
@@ -102,14 +110,20 @@ QList<Op> operations() {
          [] { return text(R::getProductReport(QueryParams().add("id", "p1").add("search", "x&y"))); }, "GET",
          "reports/product", "location=loc%201&id=p1&search=x%26y", "", Result::list, none, kTwo},
         {"ReportsServices.getProductStockMovementReport",
-         [] { return text(R::getProductStockMovementReport(QueryParams().add("from", "a").add("product", "p1").add("location", "l1"))); },
+         [] {
+             return text(R::getProductStockMovementReport(
+                 QueryParams().add("from", "a").add("product", "p1").add("location", "l1")));
+         },
          "GET", "reports/v2/product/stock-movement", "from=a&product=p1&location=l1", "", Result::list, none, kTwo},
         {"ReportsServices.getSalesProfitAndLoss",
-         [] { return text(R::getSalesProfitAndLoss(
-                 {.from = "01-04-2024", .to = "30-04-2024", .customerId = "cu1", .categoryIds = "c1"})); }, "GET",
-         "reports/v2/sales-profit-loss",
-         "from=01-04-2024&to=30-04-2024&item=null&customer=cu1&type=Sales&categories=c1&location=loc%201&paymentAccounts=", "",
-         Result::model, none, kRecord},
+         [] {
+             return text(R::getSalesProfitAndLoss(
+                 {.from = "01-04-2024", .to = "30-04-2024", .customerId = "cu1", .categoryIds = "c1"}));
+         },
+         "GET", "reports/v2/sales-profit-loss",
+         "from=01-04-2024&to=30-04-2024&item=null&customer=cu1&type=Sales&categories=c1&location=loc%201&"
+         "paymentAccounts=",
+         "", Result::model, none, kRecord},
         {"ReportsServices.getStockSummaryReports",
          [] { return text(R::getStockSummaryReports(QueryParams().add("location", "l1").add("product", "p1"))); },
          "GET", "reports/stock-summary", "location=l1&product=p1", "", Result::list,
@@ -172,23 +186,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("extra");  // "key=value" or blank
         QTest::addColumn<bool>("everyKey");
         QTest::addColumn<QByteArray>("query");
-        QTest::newRow("nothing optional") << "" << "" << "" << "" << "" << false
-                                          << QByteArray("from=f&to=t&customer=&type=All&categories=&location=loc%201"
-                                                        "&paymentAccounts=");
+        QTest::newRow("nothing optional") << ""
+                                          << ""
+                                          << ""
+                                          << ""
+                                          << "" << false
+                                          << QByteArray(
+                                                 "from=f&to=t&customer=&type=All&categories=&location=loc%201"
+                                                 "&paymentAccounts=");
         QTest::newRow("given locations, blank query")
-            << "" << "" << "l1,l2" << "" << "   " << false
+            << ""
+            << ""
+            << "l1,l2"
+            << ""
+            << "   " << false
             << QByteArray("from=f&to=t&customer=&type=All&categories=&location=l1%2Cl2&paymentAccounts=");
         QTest::newRow("product and staff, paged query")
-            << "p1" << "s1" << "" << "u1" << "pageNo=2" << false
-            << QByteArray("from=f&to=t&customer=&type=All&item=p1&staff=s1&categories=&location=loc%201"
-                          "&paymentAccounts=&addedBy=u1&pageNo=2");
+            << "p1"
+            << "s1"
+            << ""
+            << "u1"
+            << "pageNo=2" << false
+            << QByteArray(
+                   "from=f&to=t&customer=&type=All&item=p1&staff=s1&categories=&location=loc%201"
+                   "&paymentAccounts=&addedBy=u1&pageNo=2");
         // The daily sales report: every key, also empty; no location chosen sends "location=".
         QTest::newRow("every key, all empty")
-            << "" << "" << "" << "" << "" << true
+            << ""
+            << ""
+            << ""
+            << ""
+            << "" << true
             << QByteArray("from=f&to=t&customer=&type=All&staff=&categories=&location=&paymentAccounts=&addedBy=");
         QTest::newRow("every key, given")
-            << "" << "s1" << "l1,l2" << "u1" << "" << true
-            << QByteArray("from=f&to=t&customer=&type=All&staff=s1&categories=&location=l1%2Cl2&paymentAccounts=&addedBy=u1");
+            << ""
+            << "s1"
+            << "l1,l2"
+            << "u1"
+            << "" << true
+            << QByteArray(
+                   "from=f&to=t&customer=&type=All&staff=s1&categories=&location=l1%2Cl2&paymentAccounts=&addedBy=u1");
     }
     void salesQuery() {
         QFETCH(QString, product);
@@ -229,14 +266,15 @@ private Q_SLOTS:
         QLoggingCategory::setFilterRules(QStringLiteral("kemora.records.warning=false"));
         const QJsonArray docs = sales(1000);
         // The answer's text is made before the clock runs: the loopback server shares this thread.
-        const QByteArray body = QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson(QJsonDocument::Compact);
+        const QByteArray body =
+            QJsonDocument(QJsonObject{{"success", true}, {"data", docs}}).toJson(QJsonDocument::Compact);
         fx.server.setFallback(test::ScriptedAnswer::raw(body, 200, "application/json"));
 
         QElapsedTimer clock;
         qint64 last = 0;
         qint64 lastWait = 0;
-        qint64 longest = 0;      // wall clock, for the record
-        qint64 longestOwn = 0;   // less the run-queue wait
+        qint64 longest = 0;     // wall clock, for the record
+        qint64 longestOwn = 0;  // less the run-queue wait
         int ticks = 0;
         auto turn = [&] {
             const qint64 now = clock.nsecsElapsed();

@@ -11,9 +11,9 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QThread>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
 #include <atomic>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
@@ -47,25 +47,31 @@ enum class Kind { model, list, page, raw, flagAnswer, flagSuccess, flagNotRefuse
 QString runKind(Kind kind, const ApiAnswer& answer, const FailText& fail) {
     auto show = [](const auto& opt, auto fn) { return opt ? fn(*opt) : QStringLiteral("-"); };
     switch (kind) {
-    case Kind::model: return show(services::modelFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
-    case Kind::page: return show(services::pageFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
-    case Kind::list:
-        return show(services::listFromData<Item>(answer, fail), [](const QList<Item>& l) -> QString {
-            QStringList ids;
-            for (const Item& i : l) ids << i.id;
-            return QStringLiteral("[") + ids.join(',') + QStringLiteral("]");
-        });
-    case Kind::raw:
-        return show(services::rawData(answer, fail), [](const QJsonValue& v) -> QString {
-            if (v.isNull()) return QStringLiteral("null");
-            if (v.isObject()) return QStringLiteral("object");
-            if (v.isArray()) return QStringLiteral("array");
-            return v.toVariant().toString();
-        });
-    case Kind::flagAnswer: return services::flagAnswer(answer, fail) ? "true" : "false";
-    case Kind::flagSuccess: return services::flagSuccess(answer, fail) ? "true" : "false";
-    case Kind::flagNotRefused: return services::flagNotRefused(answer, fail) ? "true" : "false";
-    case Kind::answerSuccess: return services::answerSuccess(answer) ? "true" : "false";
+        case Kind::model:
+            return show(services::modelFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
+        case Kind::page:
+            return show(services::pageFromData<Item>(answer, fail), [](const Item& i) -> QString { return i.id; });
+        case Kind::list:
+            return show(services::listFromData<Item>(answer, fail), [](const QList<Item>& l) -> QString {
+                QStringList ids;
+                for (const Item& i : l) ids << i.id;
+                return QStringLiteral("[") + ids.join(',') + QStringLiteral("]");
+            });
+        case Kind::raw:
+            return show(services::rawData(answer, fail), [](const QJsonValue& v) -> QString {
+                if (v.isNull()) return QStringLiteral("null");
+                if (v.isObject()) return QStringLiteral("object");
+                if (v.isArray()) return QStringLiteral("array");
+                return v.toVariant().toString();
+            });
+        case Kind::flagAnswer:
+            return services::flagAnswer(answer, fail) ? "true" : "false";
+        case Kind::flagSuccess:
+            return services::flagSuccess(answer, fail) ? "true" : "false";
+        case Kind::flagNotRefused:
+            return services::flagNotRefused(answer, fail) ? "true" : "false";
+        case Kind::answerSuccess:
+            return services::answerSuccess(answer) ? "true" : "false";
     }
     return {};
 }
@@ -116,14 +122,21 @@ private Q_SLOTS:
 
         const QString none = "none", empty = "{}", refused = R"({"success":false})", ok = R"({"success":true})",
                       nullData = R"({"success":true,"data":null})", obj = R"({"data":{"_id":"a1"}})",
-                      arr = R"({"success":true,"data":[{"_id":"a1"},{"_id":"b2"}]})",
-                      emptyArr = R"({"data":[]})", refusedObj = R"({"success":false,"data":{"_id":"z9"}})",
+                      arr = R"({"success":true,"data":[{"_id":"a1"},{"_id":"b2"}]})", emptyArr = R"({"data":[]})",
+                      refusedObj = R"({"success":false,"data":{"_id":"z9"}})",
                       refusedWhy = R"({"success":false,"response":"Stock is locked","data":{"_id":"z9"}})",
                       refusedMessage = R"({"success":false,"message":"Day is closed"})";
         const QStringList client{"Server said no", "Op Failed"};
         const QStringList own{"Op Failed"};
         const QStringList quiet;
-        struct Row { Kind kind; const char* kindName; QString answer; const char* answerName; QString value; QStringList shown; };
+        struct Row {
+            Kind kind;
+            const char* kindName;
+            QString answer;
+            const char* answerName;
+            QString value;
+            QStringList shown;
+        };
         const QList<Row> rows{
             {Kind::model, "model", none, "none", "-", client},
             {Kind::model, "model", empty, "{}", "-", own},
@@ -156,7 +169,12 @@ private Q_SLOTS:
             {Kind::flagAnswer, "flag (answer)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
             {Kind::flagAnswer, "flag (answer)", refusedMessage, "refused with a message", "false", {"Day is closed"}},
             {Kind::flagSuccess, "flag (success)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
-            {Kind::flagNotRefused, "flag (not refused)", refusedWhy, "refused with a reason", "false", {"Stock is locked"}},
+            {Kind::flagNotRefused,
+             "flag (not refused)",
+             refusedWhy,
+             "refused with a reason",
+             "false",
+             {"Stock is locked"}},
             {Kind::model, "model", refusedWhy, "refused with a reason", "-", {"Stock is locked"}},
             {Kind::flagAnswer, "flag (answer)", ok, "success true", "true", quiet},
             {Kind::flagAnswer, "flag (answer)", nullData, "data null", "true", quiet},
@@ -205,13 +223,14 @@ private Q_SLOTS:
         QTest::newRow("failing answer") << R"({"success":false})" << QStringList{"Op Failed"}
                                         << QStringList{"Something is wrong"} << QStringList{"Something is wrong"}
                                         << QStringList{"Something is wrong"};
-        QTest::newRow("failing answer with a reason") << R"({"success":false,"response":"Locked"})" << QStringList{"Locked"}
-                                                      << QStringList{"Locked"} << QStringList{"Locked"} << QStringList{"Locked"};
+        QTest::newRow("failing answer with a reason")
+            << R"({"success":false,"response":"Locked"})" << QStringList{"Locked"} << QStringList{"Locked"}
+            << QStringList{"Locked"} << QStringList{"Locked"};
         // Neither refused nor confirmed: not done, and never in silence, unless the operation reads
         // an answer without its record as "there is none".
-        QTest::newRow("answer without success") << R"({"data":1})" << QStringList{"Op Failed"}
-                                                << QStringList{"Something is wrong"} << QStringList{"Something is wrong"}
-                                                << QStringList{};
+        QTest::newRow("answer without success")
+            << R"({"data":1})" << QStringList{"Op Failed"} << QStringList{"Something is wrong"}
+            << QStringList{"Something is wrong"} << QStringList{};
         QTest::newRow("empty object") << R"({})" << QStringList{"Op Failed"} << QStringList{"Something is wrong"}
                                       << QStringList{"Something is wrong"} << QStringList{};
     }
@@ -240,11 +259,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("condition");
         QTest::addColumn<QString>("answer");
         QTest::addColumn<bool>("ok");
-        QTest::newRow("success true, refused") << int(Condition::successTrue) << R"({"success":false,"data":{"_id":"a"}})" << false;
+        QTest::newRow("success true, refused")
+            << int(Condition::successTrue) << R"({"success":false,"data":{"_id":"a"}})" << false;
         QTest::newRow("success true, missing") << int(Condition::successTrue) << R"({"data":{"_id":"a"}})" << false;
-        QTest::newRow("success true, true") << int(Condition::successTrue) << R"({"success":true,"data":{"_id":"a"}})" << true;
+        QTest::newRow("success true, true")
+            << int(Condition::successTrue) << R"({"success":true,"data":{"_id":"a"}})" << true;
         QTest::newRow("not false, missing") << int(Condition::successNotFalse) << R"({"data":{"_id":"a"}})" << true;
-        QTest::newRow("not false, false") << int(Condition::successNotFalse) << R"({"success":false,"data":{"_id":"a"}})" << false;
+        QTest::newRow("not false, false")
+            << int(Condition::successNotFalse) << R"({"success":false,"data":{"_id":"a"}})" << false;
         QTest::newRow("data not null, null") << int(Condition::dataNotNull) << R"({"data":null})" << false;
         QTest::newRow("data not null, missing") << int(Condition::dataNotNull) << R"({})" << false;
         QTest::newRow("data not null, object") << int(Condition::dataNotNull) << R"({"data":{"_id":"a"}})" << true;
@@ -266,42 +288,58 @@ private Q_SLOTS:
     void refusalsAndWrongShapesAreTold_data() {
         QTest::addColumn<QString>("kind");  // "model", "page", "list", "list on a worker"
         QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("own");   // the operation's own text; empty: none
+        QTest::addColumn<QString>("own");  // the operation's own text; empty: none
         QTest::addColumn<QStringList>("shown");
         const QString stock = R"({"success":false,"response":"Stock not available"})";
         const QString wrong = ApiReq::somethingWrongText();
         for (const char* kind : {"model", "page", "list", "list on a worker"}) {
             const bool list = QByteArray(kind).startsWith("list");
-            const QString wrongData = list ? R"({"success":true,"data":{"_id":"a"}})" : R"({"success":true,"data":[{"_id":"a"}]})";
+            const QString wrongData =
+                list ? R"({"success":true,"data":{"_id":"a"}})" : R"({"success":true,"data":[{"_id":"a"}]})";
             const QString record = list ? R"([{"_id":"a"}])" : R"({"_id":"a"})";
             QTest::addRow("%s, refused carrying its record", kind)
-                << kind << R"({"success":false,"response":"Stock not available","data":)" + record + "}" << ""
-                << QStringList{"Stock not available"};
+                << kind << R"({"success":false,"response":"Stock not available","data":)" + record + "}"
+                << "" << QStringList{"Stock not available"};
             QTest::addRow("%s, refused carrying its record, own text", kind)
-                << kind << R"({"success":false,"data":)" + record + "}" << "Op Failed" << QStringList{"Op Failed"};
+                << kind << R"({"success":false,"data":)" + record + "}"
+                << "Op Failed" << QStringList{"Op Failed"};
             QTest::addRow("%s, refused with a message", kind)
-                << kind << R"({"success":false,"message":"Day is closed","data":)" + record + "}" << ""
-                << QStringList{"Day is closed"};
+                << kind << R"({"success":false,"message":"Day is closed","data":)" + record + "}"
+                << "" << QStringList{"Day is closed"};
             QTest::addRow("%s, refused with both, response wins", kind)
-                << kind << R"({"success":false,"response":"Stock not available","message":"x"})" << ""
-                << QStringList{"Stock not available"};
-            QTest::addRow("%s, refused with a reason", kind) << kind << stock << "" << QStringList{"Stock not available"};
-            QTest::addRow("%s, refused with a reason, own text", kind) << kind << stock << "Op Failed" << QStringList{"Stock not available"};
-            QTest::addRow("%s, refused without a reason", kind) << kind << R"({"success":false})" << "" << QStringList{wrong};
-            QTest::addRow("%s, refused without a reason, own text", kind) << kind << R"({"success":false})" << "Op Failed" << QStringList{"Op Failed"};
-            QTest::addRow("%s, refused, reason not a text", kind) << kind << R"({"success":false,"response":{"a":1}})" << "" << QStringList{wrong};
-            QTest::addRow("%s, top-level array", kind) << kind << R"([{"_id":"a"}])" << "" << QStringList{wrong};
-            QTest::addRow("%s, top-level array, own text", kind) << kind << R"([{"_id":"a"}])" << "Op Failed" << QStringList{"Op Failed"};
-            QTest::addRow("%s, bare number", kind) << kind << "7" << "" << QStringList{wrong};
+                << kind << R"({"success":false,"response":"Stock not available","message":"x"})"
+                << "" << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused with a reason", kind)
+                << kind << stock << "" << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused with a reason, own text", kind)
+                << kind << stock << "Op Failed" << QStringList{"Stock not available"};
+            QTest::addRow("%s, refused without a reason", kind) << kind << R"({"success":false})"
+                                                                << "" << QStringList{wrong};
+            QTest::addRow("%s, refused without a reason, own text", kind) << kind << R"({"success":false})"
+                                                                          << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, refused, reason not a text", kind) << kind << R"({"success":false,"response":{"a":1}})"
+                                                                  << "" << QStringList{wrong};
+            QTest::addRow("%s, top-level array", kind) << kind << R"([{"_id":"a"}])"
+                                                       << "" << QStringList{wrong};
+            QTest::addRow("%s, top-level array, own text", kind) << kind << R"([{"_id":"a"}])"
+                                                                 << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, bare number", kind) << kind << "7"
+                                                   << "" << QStringList{wrong};
             QTest::addRow("%s, data of the wrong kind", kind) << kind << wrongData << "" << QStringList{wrong};
-            QTest::addRow("%s, data a text", kind) << kind << R"({"success":true,"data":"x"})" << "" << QStringList{wrong};
-            QTest::addRow("%s, data null", kind) << kind << R"({"success":true,"data":null})" << "" << QStringList{wrong};
-            QTest::addRow("%s, data null, own text", kind) << kind << R"({"success":true,"data":null})" << "Op Failed" << QStringList{"Op Failed"};
-            QTest::addRow("%s, no data", kind) << kind << R"({"success":true})" << "" << QStringList{wrong};
-            QTest::addRow("%s, empty object", kind) << kind << R"({})" << "" << QStringList{wrong};
-            QTest::addRow("%s, empty object, none is an answer", kind) << kind << R"({})" << "none" << QStringList{};
-            QTest::addRow("%s, data null, none is an answer", kind) << kind << R"({"success":true,"data":null})" << "none"
-                                                                    << QStringList{};
+            QTest::addRow("%s, data a text", kind) << kind << R"({"success":true,"data":"x"})"
+                                                   << "" << QStringList{wrong};
+            QTest::addRow("%s, data null", kind) << kind << R"({"success":true,"data":null})"
+                                                 << "" << QStringList{wrong};
+            QTest::addRow("%s, data null, own text", kind) << kind << R"({"success":true,"data":null})"
+                                                           << "Op Failed" << QStringList{"Op Failed"};
+            QTest::addRow("%s, no data", kind) << kind << R"({"success":true})"
+                                               << "" << QStringList{wrong};
+            QTest::addRow("%s, empty object", kind) << kind << R"({})"
+                                                    << "" << QStringList{wrong};
+            QTest::addRow("%s, empty object, none is an answer", kind) << kind << R"({})"
+                                                                       << "none" << QStringList{};
+            QTest::addRow("%s, data null, none is an answer", kind) << kind << R"({"success":true,"data":null})"
+                                                                    << "none" << QStringList{};
         }
     }
     void refusalsAndWrongShapesAreTold() {
@@ -310,13 +348,17 @@ private Q_SLOTS:
         QFETCH(QString, own);
         QFETCH(QStringList, shown);
         const ApiAnswer got = fetch(answer);
-        const FailText fail = own.isEmpty()          ? FailText::none()
+        const FailText fail = own.isEmpty()                  ? FailText::none()
                               : own == QLatin1String("none") ? FailText::emptyMeansNone()
                                                              : FailText::always(own);
-        if (kind == QLatin1String("model")) QVERIFY(!services::modelFromData<Item>(got, fail));
-        else if (kind == QLatin1String("page")) QVERIFY(!services::pageFromData<Item>(got, fail));
-        else if (kind == QLatin1String("list")) QVERIFY(!services::listFromData<Item>(got, fail));
-        else QVERIFY(!test::await(services::listFromDataInBackground<Item>(got, fail)));
+        if (kind == QLatin1String("model"))
+            QVERIFY(!services::modelFromData<Item>(got, fail));
+        else if (kind == QLatin1String("page"))
+            QVERIFY(!services::pageFromData<Item>(got, fail));
+        else if (kind == QLatin1String("list"))
+            QVERIFY(!services::listFromData<Item>(got, fail));
+        else
+            QVERIFY(!test::await(services::listFromDataInBackground<Item>(got, fail)));
         QCOMPARE(toasts->messages(), shown);
         for (const Toast& t : toasts->toasts) QCOMPARE(t.type, AlertType::error);
     }
@@ -327,41 +369,61 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QStringList>("shown");
         const QString wrong = ApiReq::somethingWrongText();
-        QTest::newRow("sale refused") << "postSale" << R"({"success":false,"response":"Stock not available"})"
+        QTest::newRow("sale refused") << "postSale"
+                                      << R"({"success":false,"response":"Stock not available"})"
                                       << QStringList{"Stock not available"};
         QTest::newRow("sale refused carrying the record")
-            << "postSale" << R"({"success":false,"response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
+            << "postSale"
+            << R"({"success":false,"response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
             << QStringList{"Stock not available"};
-        QTest::newRow("sale, data a list") << "postSale" << R"({"success":true,"data":[]})" << QStringList{wrong};
-        QTest::newRow("sale return refused") << "postSaleReturn" << R"({"success":false,"response":"Invoice is locked"})"
-                                             << QStringList{"Invoice is locked"};
-        QTest::newRow("sale return refused without a reason") << "postSaleReturn" << R"({"success":false})"
-                                                               << QStringList{wrong};
-        QTest::newRow("sale return edit refused") << "editSaleReturn" << R"({"success":false,"message":"Day is closed"})"
-                                                  << QStringList{"Day is closed"};
-        QTest::newRow("sku refused") << "getSku" << R"({"success":false,"response":"No series for this location"})"
+        QTest::newRow("sale, data a list") << "postSale"
+                                           << R"({"success":true,"data":[]})" << QStringList{wrong};
+        QTest::newRow("sale return refused")
+            << "postSaleReturn"
+            << R"({"success":false,"response":"Invoice is locked"})" << QStringList{"Invoice is locked"};
+        QTest::newRow("sale return refused without a reason") << "postSaleReturn"
+                                                              << R"({"success":false})" << QStringList{wrong};
+        QTest::newRow("sale return edit refused")
+            << "editSaleReturn"
+            << R"({"success":false,"message":"Day is closed"})" << QStringList{"Day is closed"};
+        QTest::newRow("sku refused") << "getSku"
+                                     << R"({"success":false,"response":"No series for this location"})"
                                      << QStringList{"No series for this location"};
-        QTest::newRow("sku refused carrying a code") << "getSku" << R"({"success":false,"data":1001})"
-                                                     << QStringList{"Sku Fetching Failed"};
-        QTest::newRow("products, top-level array") << "getProducts" << R"([{"_id":"p1"}])" << QStringList{wrong};
-        QTest::newRow("products, data an object") << "getProducts" << R"({"success":true,"data":{"_id":"p1"}})" << QStringList{wrong};
-        QTest::newRow("products refused") << "getProducts" << R"({"success":false,"response":"Not allowed"})" << QStringList{"Not allowed"};
-        QTest::newRow("product, data a list") << "getProductData" << R"({"success":true,"data":[{"_id":"p1"}]})" << QStringList{wrong};
-        QTest::newRow("product, data null") << "getProductData" << R"({"success":true,"data":null})" << QStringList{wrong};
+        QTest::newRow("sku refused carrying a code")
+            << "getSku"
+            << R"({"success":false,"data":1001})" << QStringList{"Sku Fetching Failed"};
+        QTest::newRow("products, top-level array") << "getProducts"
+                                                   << R"([{"_id":"p1"}])" << QStringList{wrong};
+        QTest::newRow("products, data an object") << "getProducts"
+                                                  << R"({"success":true,"data":{"_id":"p1"}})" << QStringList{wrong};
+        QTest::newRow("products refused")
+            << "getProducts"
+            << R"({"success":false,"response":"Not allowed"})" << QStringList{"Not allowed"};
+        QTest::newRow("product, data a list") << "getProductData"
+                                              << R"({"success":true,"data":[{"_id":"p1"}]})" << QStringList{wrong};
+        QTest::newRow("product, data null") << "getProductData"
+                                            << R"({"success":true,"data":null})" << QStringList{wrong};
         // Neither refused nor confirmed: not saved, and told.
-        QTest::newRow("sale, empty object") << "postSale" << R"({})" << QStringList{wrong};
-        QTest::newRow("sale, success alone") << "postSale" << R"({"success":true})" << QStringList{wrong};
+        QTest::newRow("sale, empty object") << "postSale"
+                                            << R"({})" << QStringList{wrong};
+        QTest::newRow("sale, success alone") << "postSale"
+                                             << R"({"success":true})" << QStringList{wrong};
         // "success" as the text "false" is a refusal like the boolean, whatever record it carries.
         QTest::newRow("sale, success the text false")
-            << "postSale" << R"({"success":"false","response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
+            << "postSale"
+            << R"({"success":"false","response":"Stock not available","data":{"_id":"s1","invoiceNo":"7"}})"
             << QStringList{"Stock not available"};
         QTest::newRow("product, success the text false")
-            << "getProductData" << R"({"success":"false","data":{"_id":"p1"}})" << QStringList{wrong};
-        QTest::newRow("sale return, success the text false") << "postSaleReturn" << R"({"success":"false","message":"Day is closed"})"
-                                                             << QStringList{"Day is closed"};
+            << "getProductData"
+            << R"({"success":"false","data":{"_id":"p1"}})" << QStringList{wrong};
+        QTest::newRow("sale return, success the text false")
+            << "postSaleReturn"
+            << R"({"success":"false","message":"Day is closed"})" << QStringList{"Day is closed"};
         // A code lookup answered by a bare list has no code in it: told, not silent.
-        QTest::newRow("sku, top-level array") << "getSku" << R"([1001])" << QStringList{"Sku Fetching Failed"};
-        QTest::newRow("sku, empty object") << "getSku" << R"({})" << QStringList{"Sku Fetching Failed"};
+        QTest::newRow("sku, top-level array") << "getSku"
+                                              << R"([1001])" << QStringList{"Sku Fetching Failed"};
+        QTest::newRow("sku, empty object") << "getSku"
+                                           << R"({})" << QStringList{"Sku Fetching Failed"};
     }
     void operationsTellRefusals() {
         QFETCH(QString, operation);
@@ -369,12 +431,18 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         server->setFallback(ScriptedAnswer::raw(answer.toUtf8(), 200, "application/json"));
         bool gotResult = true;
-        if (operation == QLatin1String("postSale")) gotResult = test::await(PosServices::postSale(SaleModel())).has_value();
-        else if (operation == QLatin1String("getProducts")) gotResult = test::await(ProductServices::getProducts()).has_value();
-        else if (operation == QLatin1String("postSaleReturn")) gotResult = test::await(PosServices::postSaleReturn(SaleModel()));
-        else if (operation == QLatin1String("editSaleReturn")) gotResult = test::await(PosServices::editSaleReturn(SaleModel()));
-        else if (operation == QLatin1String("getSku")) gotResult = test::await(ProductServices::getSku("loc1")).has_value();
-        else gotResult = test::await(ProductServices::getProductData("p1", QueryParams())).has_value();
+        if (operation == QLatin1String("postSale"))
+            gotResult = test::await(PosServices::postSale(SaleModel())).has_value();
+        else if (operation == QLatin1String("getProducts"))
+            gotResult = test::await(ProductServices::getProducts()).has_value();
+        else if (operation == QLatin1String("postSaleReturn"))
+            gotResult = test::await(PosServices::postSaleReturn(SaleModel()));
+        else if (operation == QLatin1String("editSaleReturn"))
+            gotResult = test::await(PosServices::editSaleReturn(SaleModel()));
+        else if (operation == QLatin1String("getSku"))
+            gotResult = test::await(ProductServices::getSku("loc1")).has_value();
+        else
+            gotResult = test::await(ProductServices::getProductData("p1", QueryParams())).has_value();
         QVERIFY(!gotResult);
         QCOMPARE(server->requests.size(), 1);
         QCOMPARE(toasts->messages(), shown);
@@ -386,7 +454,8 @@ private Q_SLOTS:
         server->on("api/v1/op", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", docs}}));
         const ApiAnswer answer = test::await(ApiReq::get("op"));
         g_readsOffMainThread = 0;
-        const auto list = test::await(services::listFromDataInBackground<Item>(answer, FailText::always("Report Failed")));
+        const auto list =
+            test::await(services::listFromDataInBackground<Item>(answer, FailText::always("Report Failed")));
         QVERIFY(list.has_value());
         QCOMPARE(list->size(), 20000);
         QCOMPARE(list->first().id, QStringLiteral("0"));
@@ -404,10 +473,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         QTest::addColumn<int>("variant");
         QTest::newRow("bare page") << "pageNo=1&limit=10" << 0;
-        QTest::newRow("everything") << "pageNo=2&limit=all&search=ab%20c&sort=date%3Adescending"
-                                       "&filter=all%3AContains%3Ax%2Cname%3AEquals%3AA%26B&from=01-04-2024&to=31-03-2025"
-                                       "&location=l1%2Cl2"
-                                    << 1;
+        QTest::newRow("everything")
+            << "pageNo=2&limit=all&search=ab%20c&sort=date%3Adescending"
+               "&filter=all%3AContains%3Ax%2Cname%3AEquals%3AA%26B&from=01-04-2024&to=31-03-2025"
+               "&location=l1%2Cl2"
+            << 1;
     }
     void listQueryKeys() {
         QFETCH(QString, expected);

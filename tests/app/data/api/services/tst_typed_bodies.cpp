@@ -13,7 +13,9 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
 // A sale with a fraction of a rupee, a note in Malayalam and Arabic, and no lines.
 SaleModel fixtureSale() {
@@ -60,7 +62,9 @@ QList<Case> cases() {
         {"PosServices.updateDayRegister", "PATCH", [day] { return done(P::updateDayRegister(day)); }, daySent},
         // The orders list wrote these in its own key order, not sorted.
         {"OrderServices.orderStatusUpdate", "PATCH",
-         [] { return done(OrderServices::orderStatusUpdate({.orderId = "o1", .isCancelled = true, .isCompleted = true})); },
+         [] {
+             return done(OrderServices::orderStatusUpdate({.orderId = "o1", .isCancelled = true, .isCompleted = true}));
+         },
          R"({"isCancelled":true,"isCompleted":true,"_id":"o1"})"},
         {"OrderServices.kotStatusUpdate", "POST",
          [] {

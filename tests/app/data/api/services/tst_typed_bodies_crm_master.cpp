@@ -16,7 +16,9 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 template <class T>
 T rec(const QByteArray& text) {
     return T::fromJson(object(text));
@@ -24,24 +26,40 @@ T rec(const QByteArray& text) {
 
 // ---- fixtures: records and form values as the screens hold them -----------------------------
 
-PipeLineModel pipeline() { return rec<PipeLineModel>(R"({"_id":"pl1","name":"Ventes ₹","isActive":true,"stageLines":[]})"); }
-QList<crm_pipeline_model::StageModel> stages() {
-    return {rec<crm_pipeline_model::StageModel>(R"({"_id":"s1","name":"New","type":"Open","color":"0xFF7c5ee9","sortIndex":0})"),
-            rec<crm_pipeline_model::StageModel>(R"({"name":"Won","type":"Closed Won","stageItemLines":[{"_id":"l1"}]})")};
+PipeLineModel pipeline() {
+    return rec<PipeLineModel>(R"({"_id":"pl1","name":"Ventes ₹","isActive":true,"stageLines":[]})");
 }
-CustomFieldWidgetModel field() { return rec<CustomFieldWidgetModel>(R"({"_id":"cf1","title":"Company","type":"text"})"); }
+QList<crm_pipeline_model::StageModel> stages() {
+    return {
+        rec<crm_pipeline_model::StageModel>(
+            R"({"_id":"s1","name":"New","type":"Open","color":"0xFF7c5ee9","sortIndex":0})"),
+        rec<crm_pipeline_model::StageModel>(R"({"name":"Won","type":"Closed Won","stageItemLines":[{"_id":"l1"}]})")};
+}
+CustomFieldWidgetModel field() {
+    return rec<CustomFieldWidgetModel>(R"({"_id":"cf1","title":"Company","type":"text"})");
+}
 StageItemModel lead() {
     return rec<StageItemModel>(R"({"_id":"ld1","name":"Asha","parent":"s2","parentStage":{"_id":"s2","name":"Won"}})");
 }
-CrmNoteModel note() { return rec<CrmNoteModel>(R"({"title":"Call","description":"ക്ലയന്റ് ₹","parent":"ld1"})"); }
+CrmNoteModel note() {
+    return rec<CrmNoteModel>(R"({"title":"Call","description":"ക്ലയന്റ് ₹","parent":"ld1"})");
+}
 CrmFollowUpLogModel followUp() {
     return rec<CrmFollowUpLogModel>(
         R"({"refType":"CRMStageItem","refId":"ld1","type":"call","location":"l1","outcome":"Reached","direction":"Outgoing","description":"ok"})");
 }
-CrmContactModel contact() { return rec<CrmContactModel>(R"({"_id":"ct1","firstName":"Asha","phone":"98470"})"); }
-MeetingModel meeting() { return rec<MeetingModel>(R"({"title":"Demo","meetingDuration":30.5})"); }
-ReminderModel reminder() { return rec<ReminderModel>(R"({"title":"Call","notifyBefore":15})"); }
-LeadSourceModel source() { return rec<LeadSourceModel>(R"({"_id":"src1","name":"Walk-in"})"); }
+CrmContactModel contact() {
+    return rec<CrmContactModel>(R"({"_id":"ct1","firstName":"Asha","phone":"98470"})");
+}
+MeetingModel meeting() {
+    return rec<MeetingModel>(R"({"title":"Demo","meetingDuration":30.5})");
+}
+ReminderModel reminder() {
+    return rec<ReminderModel>(R"({"title":"Call","notifyBefore":15})");
+}
+LeadSourceModel source() {
+    return rec<LeadSourceModel>(R"({"_id":"src1","name":"Walk-in"})");
+}
 
 AccountModel formAccount() {
     return rec<AccountModel>(R"({"name":"Rahul","type":"sundry-debtors","openingBalance":-250.75,"locations":["l1"],)"
@@ -53,8 +71,9 @@ AccountModel tillAccount() {
                              R"("address":{"address":"Fort","state":"Kerala","stateCode":"32","pinCode":682001}})");
 }
 VoucherModel voucher() {
-    return rec<VoucherModel>(R"({"_id":"v1","voucherNo":"PV-1","finalTotal":1250.5,"description":"Rent ₹",)"
-                             R"("transactionLines":[{"from":{"_id":"a-cash","name":"Cash"},"to":{"_id":"ac-rent"},"amount":1250.5}]})");
+    return rec<VoucherModel>(
+        R"({"_id":"v1","voucherNo":"PV-1","finalTotal":1250.5,"description":"Rent ₹",)"
+        R"("transactionLines":[{"from":{"_id":"a-cash","name":"Cash"},"to":{"_id":"ac-rent"},"amount":1250.5}]})");
 }
 // The settlement form fills its body field by field (the record is only written).
 BbmSettlementModel settlement() {
@@ -71,10 +90,12 @@ BbmSettlementModel settlement() {
     return s;
 }
 StockTransferModel transfer() {
-    return rec<StockTransferModel>(R"({"_id":"t1","voucherNo":"ST-1","finalTotal":99.5,"location":{"_id":"l1"},"toLocation":{"_id":"l2"}})");
+    return rec<StockTransferModel>(
+        R"({"_id":"t1","voucherNo":"ST-1","finalTotal":99.5,"location":{"_id":"l1"},"toLocation":{"_id":"l2"}})");
 }
 LocationModel location() {
-    return rec<LocationModel>(R"({"_id":"l1","name":"Kochi","contactNo":"9847012345","address":{"address1":"MG Road","pincode":682016}})");
+    return rec<LocationModel>(
+        R"({"_id":"l1","name":"Kochi","contactNo":"9847012345","address":{"address1":"MG Road","pincode":682016}})");
 }
 BuisinessServices::Registration registration() {
     BuisinessServices::Registration r;
@@ -144,8 +165,7 @@ const QByteArray OLD_lead =
     "{\"_id\":\"ld1\",\"activityLogs\":[],\"callLogs\":[],\"contact\":null,\"createdAt\":null,\"dataLines\":["
     "],\"meetings\":[],\"name\":\"Asha\",\"notes\":[],\"parent\":\"s2\",\"parentPipeLine\":null,\"pipeLineStag"
     "es\":[],\"sortIndex\":null,\"staff\":null,\"tags\":[]}";
-const QByteArray OLD_moveLead =
-    "{\"_id\":\"ld1\",\"parent\":\"st2\"}";
+const QByteArray OLD_moveLead = "{\"_id\":\"ld1\",\"parent\":\"st2\"}";
 const QByteArray OLD_note =
     "{\"_id\":null,\"addedBy\":null,\"attachments\":[],\"date\":null,\"description\":\"ക്ലയന്റ് ₹\",\"isPriv"
     "ate\":null,\"parent\":\"ld1\",\"parentJob\":null,\"title\":\"Call\"}";
@@ -209,10 +229,8 @@ const QByteArray OLD_tillAccount =
     "isLoginAllowed\":null,\"level\":null,\"locations\":[\"l1\"],\"mailId\":null,\"name\":\"Meera\",\"opening"
     "Balance\":null,\"pan\":null,\"phone\":9847012345,\"salary\":null,\"shift\":null,\"sortIndex\":null,\"t"
     "ype\":\"sundry-debtors\",\"uId\":null,\"updatedAt\":null,\"userHashKey\":null,\"userName\":null}";
-const QByteArray OLD_deleteAccount =
-    "{\"_id\":\"ac/1 ₹\"}";
-const QByteArray OLD_batch =
-    "{\"_id\":[\"ac1\",\"ac2\"],\"group\":\"g1\",\"locations\":[\"l1\"]}";
+const QByteArray OLD_deleteAccount = "{\"_id\":\"ac/1 ₹\"}";
+const QByteArray OLD_batch = "{\"_id\":[\"ac1\",\"ac2\"],\"group\":\"g1\",\"locations\":[\"l1\"]}";
 const QByteArray OLD_group =
     "{\"_id\":\"\",\"name\":\"Cash ₹\",\"description\":\"\",\"isChild\":false,\"parant\":\"g1\"}";
 const QByteArray OLD_voucher =
@@ -234,8 +252,7 @@ const QByteArray OLD_voucher =
     "hone\":null,\"salary\":null,\"shift\":null,\"sortIndex\":null,\"type\":null,\"uId\":null,\"updatedAt\":"
     "null,\"userHashKey\":null,\"userName\":null},\"transactionNo\":null,\"type\":null}],\"type\":null,\"u"
     "pdatedAt\":null,\"voucherNo\":\"PV-1\",\"voucherSeries\":null}";
-const QByteArray OLD_deleteVoucher =
-    "{\"_id\":\"v1\"}";
+const QByteArray OLD_deleteVoucher = "{\"_id\":\"v1\"}";
 const QByteArray OLD_settlement =
     "{\"account\":{\"__v\":null,\"_id\":\"ac1\",\"address\":null,\"admin\":null,\"balance\":null,\"business\":n"
     "ull,\"createdAt\":null,\"customId\":null,\"group\":null,\"gstin\":null,\"image\":null,\"inventoryPric"
@@ -258,10 +275,8 @@ const QByteArray OLD_transfer =
     ":null,\"journalNoSeq\":null,\"mailId\":null,\"name\":null,\"paymentNoSeq\":null,\"purchaseNoSeq\":nu"
     "ll,\"rInvoiceNoSeq\":null,\"rPurchaseNoSeq\":null,\"receiptNoSeq\":null,\"skuSeq\":null,\"taxNo\":nu"
     "ll,\"transactionNoSeq\":null,\"updatedAt\":null,\"website\":null},\"voucherNo\":\"ST-1\"}";
-const QByteArray OLD_deleteTransfer =
-    "{\"_id\":\"t1\"}";
-const QByteArray OLD_otp =
-    "{\"password\":\"123456\"}";
+const QByteArray OLD_deleteTransfer = "{\"_id\":\"t1\"}";
+const QByteArray OLD_otp = "{\"password\":\"123456\"}";
 const QByteArray OLD_device =
     "{\"device_model\":\"N/A\",\"info\":\"mid-1\",\"os_version\":\"6.1.0\",\"otherInfo\":{},\"platform\":\"windo"
     "ws\"}";
@@ -288,15 +303,14 @@ const QByteArray OLD_registration =
     "ta\":\"{\\\"_id\\\":null,\\\"admin\\\":null,\\\"balance\\\":null,\\\"business\\\":null,\\\"createdAt\\\":null,\\\""
     "dpImage\\\":null,\\\"isBlocked\\\":null,\\\"isLoginAllowed\\\":null,\\\"isProfileCompleted\\\":null,\\\"is"
     "ServiceAdvisor\\\":null,\\\"isServiceStaff\\\":null,\\\"level\\\":null,\\\"locations\\\":null,\\\"mailId\\\""
-    ":\\\"owner@shop.in\\\",\\\"name\\\":\\\"Asha\\\",\\\"password\\\":\\\"S3cret!\\\",\\\"permissions\\\":[],\\\"phone\\\""
+    ":\\\"owner@shop.in\\\",\\\"name\\\":\\\"Asha\\\",\\\"password\\\":\\\"S3cret!\\\",\\\"permissions\\\":[],"
+    "\\\"phone\\\""
     ":null,\\\"role\\\":null,\\\"salary\\\":null,\\\"shift\\\":null,\\\"updatedAt\\\":null,\\\"userHashKey\\\":null"
     ",\\\"userName\\\":null}\"}";
 const QByteArray OLD_profile =
     "{\"contactNo\":\"9847012345\",\"folder\":\"logos\",\"gstin\":\"32AB\",\"name\":\"Asha Stores\"}";
-const QByteArray OLD_punch =
-    "{\"action\":\"Punch In\",\"image\":\"hrm/p.png\",\"qrCode\":\"loc-1\"}";
-const QByteArray OLD_search =
-    "{\"query\":\"tea ₹\",\"type\":\"All\"}";
+const QByteArray OLD_punch = "{\"action\":\"Punch In\",\"image\":\"hrm/p.png\",\"qrCode\":\"loc-1\"}";
+const QByteArray OLD_search = "{\"query\":\"tea ₹\",\"type\":\"All\"}";
 
 using Case = BodyCase;
 
@@ -305,66 +319,97 @@ QList<Case> cases() {
     using M = MasterServices;
     return {
         {"CrmServices.addPipeLine", "POST", [] { return done(C::addPipeLine(pipeline())); }, OLD_addPipeLine},
-        {"CrmServices.addStages", "POST", [] { return done(C::addStages(QStringLiteral("pl 1"), stages())); }, OLD_addStages},
+        {"CrmServices.addStages", "POST", [] { return done(C::addStages(QStringLiteral("pl 1"), stages())); },
+         OLD_addStages},
         {"CrmServices.updateFormField", "PATCH",
-         [] { return done(C::updateFormField({.pipelineId = "pl1", .general = {field()}, .additional = {}})); }, OLD_updateFormField},
+         [] { return done(C::updateFormField({.pipelineId = "pl1", .general = {field()}, .additional = {}})); },
+         OLD_updateFormField},
         {"CrmServices.addLEAD", "POST", [] { return done(C::addLEAD(lead())); }, OLD_lead},
         {"CrmServices.updateLEAD", "PATCH", [] { return done(C::updateLEAD(lead())); }, OLD_lead},
-        {"CrmServices.updateLEAD moved", "PATCH", [] { return done(C::updateLEAD(C::LeadMove{.leadId = "ld1", .stageId = "st2"})); },
-         OLD_moveLead},
+        {"CrmServices.updateLEAD moved", "PATCH",
+         [] { return done(C::updateLEAD(C::LeadMove{.leadId = "ld1", .stageId = "st2"})); }, OLD_moveLead},
         {"CrmServices.createCrmLeadNote", "POST", [] { return done(C::createCrmLeadNote(note())); }, OLD_note},
         {"CrmServices.createFollowUpLog", "POST", [] { return done(C::createFollowUpLog(followUp())); }, OLD_followUp},
         {"CrmServices.updateContact", "PATCH", [] { return done(C::updateContact(contact())); }, OLD_contact},
         {"CrmServices.addMeeting", "POST", [] { return done(C::addMeeting(meeting())); }, OLD_meeting},
         {"CrmServices.addReminder", "POST", [] { return done(C::addReminder(reminder())); }, OLD_reminder},
         {"CrmServices.updateSettingsFormField", "PATCH",
-         [] { return done(C::updateSettingsFormField(C::SettingsFormFields{.type = "crmContact", .general = {field()}, .additional = {}})); },
+         [] {
+             return done(C::updateSettingsFormField(
+                 C::SettingsFormFields{.type = "crmContact", .general = {field()}, .additional = {}}));
+         },
          OLD_settingsFields},
         {"CrmServices.updateSettingsFormField sources", "PATCH",
          [] { return done(C::updateSettingsFormField(QList<LeadSourceModel>{source()})); }, OLD_leadSources},
 
         {"MasterServices.createAccount form", "POST",
-         [] { return done(M::createAccount(M::AccountWrite{.account = formAccount(), .phone = QJsonValue(double(9000000000LL))})); },
+         [] {
+             return done(M::createAccount(
+                 M::AccountWrite{.account = formAccount(), .phone = QJsonValue(double(9000000000LL))}));
+         },
          OLD_formAccount},
         {"MasterServices.updateAccount form without phone", "PATCH",
          [] { return done(M::updateAccount({.account = formAccount()})); }, OLD_formAccountNoPhone},
-        {"MasterServices.createAccount cart", "POST", [] { return done(M::createAccount(cartAccount())); }, OLD_cartAccount},
-        {"MasterServices.createAccount counter", "POST", [] { return done(M::createAccount(counterAccount())); }, OLD_counterAccount},
-        {"MasterServices.createAccount till", "POST", [] { return done(M::createAccount(tillAccount())); }, OLD_tillAccount},
-        {"MasterServices.deleteAccount", "DELETE", [] { return done(M::deleteAccount(QStringLiteral("ac/1 ₹"))); }, OLD_deleteAccount},
+        {"MasterServices.createAccount cart", "POST", [] { return done(M::createAccount(cartAccount())); },
+         OLD_cartAccount},
+        {"MasterServices.createAccount counter", "POST", [] { return done(M::createAccount(counterAccount())); },
+         OLD_counterAccount},
+        {"MasterServices.createAccount till", "POST", [] { return done(M::createAccount(tillAccount())); },
+         OLD_tillAccount},
+        {"MasterServices.deleteAccount", "DELETE", [] { return done(M::deleteAccount(QStringLiteral("ac/1 ₹"))); },
+         OLD_deleteAccount},
         {"MasterServices.accountBatchUpdate", "PATCH",
-         [] { return done(M::accountBatchUpdate({.accountIds = {"ac1", "ac2"}, .locationIds = {"l1"}, .groupId = "g1"})); },
+         [] {
+             return done(M::accountBatchUpdate({.accountIds = {"ac1", "ac2"}, .locationIds = {"l1"}, .groupId = "g1"}));
+         },
          OLD_batch},
         {"MasterServices.createAccountGroup", "POST",
-         [] { return done(M::createAccountGroup({.id = "", .name = "Cash ₹", .description = "", .isChild = false, .parentId = "g1"})); },
+         [] {
+             return done(M::createAccountGroup(
+                 {.id = "", .name = "Cash ₹", .description = "", .isChild = false, .parentId = "g1"}));
+         },
          OLD_group},
-        {"MasterServices.postPaymentVoucher", "POST", [] { return done(M::postPaymentVoucher(voucher())); }, OLD_voucher},
-        {"MasterServices.updateJournalVoucher", "PATCH", [] { return done(M::updateJournalVoucher(voucher())); }, OLD_voucher},
-        {"MasterServices.deleteReceiptVoucher", "DELETE", [] { return done(M::deleteReceiptVoucher(QStringLiteral("v1"))); }, OLD_deleteVoucher},
-        {"MasterServices.postBbmSettlementVoucher", "POST", [] { return done(M::postBbmSettlementVoucher(settlement())); }, OLD_settlement},
+        {"MasterServices.postPaymentVoucher", "POST", [] { return done(M::postPaymentVoucher(voucher())); },
+         OLD_voucher},
+        {"MasterServices.updateJournalVoucher", "PATCH", [] { return done(M::updateJournalVoucher(voucher())); },
+         OLD_voucher},
+        {"MasterServices.deleteReceiptVoucher", "DELETE",
+         [] { return done(M::deleteReceiptVoucher(QStringLiteral("v1"))); }, OLD_deleteVoucher},
+        {"MasterServices.postBbmSettlementVoucher", "POST",
+         [] { return done(M::postBbmSettlementVoucher(settlement())); }, OLD_settlement},
         {"MasterServices.newStockTransfer", "POST", [] { return done(M::newStockTransfer(transfer())); }, OLD_transfer},
-        {"MasterServices.deleteStockTransfer", "DELETE", [] { return done(M::deleteStockTransfer(QStringLiteral("t1"))); }, OLD_deleteTransfer},
+        {"MasterServices.deleteStockTransfer", "DELETE",
+         [] { return done(M::deleteStockTransfer(QStringLiteral("t1"))); }, OLD_deleteTransfer},
 
-        {"Services.loginSubmitOtp", "POST", [] { return done(Services::loginSubmitOtp(QStringLiteral("123456"), "91984", "user")); }, OLD_otp},
-        {"Services.verifyLogin", "POST", [] { return done(Services::verifyLogin(QStringLiteral("b1"), device())); }, OLD_device},
-        {"BuisinessServices.updateLocation", "PATCH", [] { return done(BuisinessServices::updateLocation(location())); }, OLD_location},
-        {"BuisinessServices.registerBusiness", "POST", [] { return done(BuisinessServices::registerBusiness(registration())); },
-         OLD_registration},
+        {"Services.loginSubmitOtp", "POST",
+         [] { return done(Services::loginSubmitOtp(QStringLiteral("123456"), "91984", "user")); }, OLD_otp},
+        {"Services.verifyLogin", "POST", [] { return done(Services::verifyLogin(QStringLiteral("b1"), device())); },
+         OLD_device},
+        {"BuisinessServices.updateLocation", "PATCH",
+         [] { return done(BuisinessServices::updateLocation(location())); }, OLD_location},
+        {"BuisinessServices.registerBusiness", "POST",
+         [] { return done(BuisinessServices::registerBusiness(registration())); }, OLD_registration},
         {"BuisinessServices.updateBusinessData", "PATCH",
          [] {
-             return done(BuisinessServices::updateBusinessData(
-                 {.name = "Asha Stores", .mailId = "", .contactNo = "9847012345", .contactNo2 = "", .website = "", .gstin = "32AB"},
-                 QString()));
+             return done(BuisinessServices::updateBusinessData({.name = "Asha Stores",
+                                                                .mailId = "",
+                                                                .contactNo = "9847012345",
+                                                                .contactNo2 = "",
+                                                                .website = "",
+                                                                .gstin = "32AB"},
+                                                               QString()));
          },
          OLD_profile, true},
         {"MyPortalServices.postPunchTransaction", "POST",
-         [] { return done(MyPortalServices::postPunchTransaction({.action = "Punch In", .qrCode = "loc-1", .image = "hrm/p.png"})); },
+         [] {
+             return done(MyPortalServices::postPunchTransaction(
+                 {.action = "Punch In", .qrCode = "loc-1", .image = "hrm/p.png"}));
+         },
          OLD_punch},
-        {"SearchServices.getSearchResult", "POST", [] { return done(SearchServices::getSearchResult({.type = "All", .query = "tea ₹"})); },
-         OLD_search},
+        {"SearchServices.getSearchResult", "POST",
+         [] { return done(SearchServices::getSearchResult({.type = "All", .query = "tea ₹"})); }, OLD_search},
     };
 }
-
 
 }  // namespace
 

@@ -18,7 +18,9 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 template <class T>
 T rec(const QByteArray& text) {
     return T::fromJson(object(text));
@@ -35,7 +37,8 @@ const QByteArray kAttendance = R"({"_id":"at1","lateMinutes":5,"bonusAmount":10.
 const QByteArray kProject = R"({"_id":"pj1","name":"Website ₹","agreedFee":1500.75})";
 const QByteArray kStageGroup = R"({"_id":"sg1","name":"Default","isPrivate":true})";
 const QByteArray kTask = R"({"_id":"tk1","title":"Call ₹","percentage":12.5,"tags":["urgent"]})";
-const QByteArray kTaskStages = R"([{"_id":"ts1","name":"To do","sortIndex":0},{"name":"Done","color":"0xFF7c5ee9","sortIndex":1}])";
+const QByteArray kTaskStages =
+    R"([{"_id":"ts1","name":"To do","sortIndex":0},{"name":"Done","color":"0xFF7c5ee9","sortIndex":1}])";
 const QByteArray kBom = R"({"_id":"b1","name":"Chair","outQty":2,"expensesPerUnit":10.5})";
 const QByteArray kVoucher = R"({"_id":"pv1","narration":"ബാച്ച്","totalCost":99.99})";
 const QByteArray kRoleNew = R"({"name":"Cashier","description":"Front desk"})";
@@ -46,7 +49,8 @@ const QByteArray kTemplate = R"({"_id":"t1","title":"Invoice A4","version":2,"ty
 
 QList<TaskStageModel> taskStages() {
     QList<TaskStageModel> out;
-    for (const QJsonValue& v : QJsonDocument::fromJson(kTaskStages).array()) out << TaskStageModel::fromJson(v.toObject());
+    for (const QJsonValue& v : QJsonDocument::fromJson(kTaskStages).array())
+        out << TaskStageModel::fromJson(v.toObject());
     return out;
 }
 
@@ -151,8 +155,8 @@ QList<Case> cases() {
     using D = DesignStudioServices;
     using template_model::DesignerGeneration;
     // The department editor's object, keys sorted as a JSON object writes them.
-    const HrmDepartmentSave department{.name = QStringLiteral("സർവീസ്"), .description = QStringLiteral("a \"b\""),
-                                       .icon = QStringLiteral("dev")};
+    const HrmDepartmentSave department{
+        .name = QStringLiteral("സർവീസ്"), .description = QStringLiteral("a \"b\""), .icon = QStringLiteral("dev")};
     const QByteArray departmentSent = "{\"description\":\"a \\\"b\\\"\",\"icon\":\"dev\",\"name\":\"സർവീസ്\"}";
     // The group form wrote its keys in its own order, "_id" null for a new group.
     const ProjectGroupSave newGroup{.name = "Web", .description = "", .isChild = true, .parentId = "g0"};
@@ -160,21 +164,27 @@ QList<Case> cases() {
     const ProjectStageSave stage{.name = QStringLiteral("ഡിസൈൻ \"1\""), .description = QString()};
     const QByteArray stageSent = "{\"name\":\"ഡിസൈൻ \\\"1\\\"\",\"description\":\"\"}";
     // The repair desk's form settings: only the changed section.
-    const QJsonObject settings = object(R"({"repairModuleSettings":{"labels":{"repair":"Service"},"defaultStatus":"Ready"}})");
+    const QJsonObject settings =
+        object(R"({"repairModuleSettings":{"labels":{"repair":"Service"},"defaultStatus":"Ready"}})");
     return {
         {"HrmServices.createUser", "POST", [] { return done(H::createUser(rec<HrmUserModel>(kStaff))); }, kStaffSent},
-        {"HrmServices.updateUser", "PATCH", [] { return done(H::updateUser(rec<HrmUserModel>(kStaff), "u1")); }, kStaffSent},
-        {"HrmServices.createDepartrment", "POST", [department] { return done(H::createDepartrment(department)); }, departmentSent},
-        {"HrmServices.updateDepartrment", "PATCH", [department] { return done(H::updateDepartrment(department, "d1")); },
+        {"HrmServices.updateUser", "PATCH", [] { return done(H::updateUser(rec<HrmUserModel>(kStaff), "u1")); },
+         kStaffSent},
+        {"HrmServices.createDepartrment", "POST", [department] { return done(H::createDepartrment(department)); },
          departmentSent},
-        {"HrmServices.createShift", "POST", [] { return done(H::createShift(rec<HrmShiftModel>(kShift))); }, kShiftSent},
-        {"HrmServices.upateShift", "PATCH", [] { return done(H::upateShift(rec<HrmShiftModel>(kShift), "s1")); }, kShiftSent},
+        {"HrmServices.updateDepartrment", "PATCH",
+         [department] { return done(H::updateDepartrment(department, "d1")); }, departmentSent},
+        {"HrmServices.createShift", "POST", [] { return done(H::createShift(rec<HrmShiftModel>(kShift))); },
+         kShiftSent},
+        {"HrmServices.upateShift", "PATCH", [] { return done(H::upateShift(rec<HrmShiftModel>(kShift), "s1")); },
+         kShiftSent},
         {"HrmServices.addMannualAttendence", "POST",
          [] { return done(H::addMannualAttendence(rec<HrmAttendanceModel>(kAttendance))); }, kAttendanceSent},
         {"HrmServices.updateAttendence", "PATCH",
          [] { return done(H::updateAttendence(rec<HrmAttendanceModel>(kAttendance), "at1")); }, kAttendanceSent},
 
-        {"ProjectServices.createProject", "POST", [] { return done(P::createProject(rec<ProjectModel>(kProject))); }, kProjectSent},
+        {"ProjectServices.createProject", "POST", [] { return done(P::createProject(rec<ProjectModel>(kProject))); },
+         kProjectSent},
         {"ProjectServices.updateProjects", "PATCH", [] { return done(P::updateProjects(rec<ProjectModel>(kProject))); },
          kProjectSent},
         {"ProjectServices.createProjectGroups", "POST", [newGroup] { return done(P::createProjectGroups(newGroup)); },
@@ -189,47 +199,58 @@ QList<Case> cases() {
          [] { return done(P::updateStageGroup("sg1", rec<ProjectStageGroupModel>(kStageGroup))); }, kStageGroupSent},
 
         {"TaskServices.addTask", "POST", [] { return done(TaskServices::addTask(rec<TaskModel>(kTask))); }, kTaskSent},
-        {"TaskServices.updateTask", "PATCH", [] { return done(TaskServices::updateTask(rec<TaskModel>(kTask))); }, kTaskSent},
-        {"TaskServices.addStages", "PATCH", [] { return done(TaskServices::addStages(taskStages())); }, kTaskStagesSent},
+        {"TaskServices.updateTask", "PATCH", [] { return done(TaskServices::updateTask(rec<TaskModel>(kTask))); },
+         kTaskSent},
+        {"TaskServices.addStages", "PATCH", [] { return done(TaskServices::addStages(taskStages())); },
+         kTaskStagesSent},
 
         {"ManufacturingServices.createBom", "POST",
          [] { return done(ManufacturingServices::createBom(rec<BillOfMaterialModel>(kBom))); }, kBomSent},
         {"ManufacturingServices.updateBom", "PATCH",
          [] { return done(ManufacturingServices::updateBom(rec<BillOfMaterialModel>(kBom), "b1")); }, kBomSent},
         {"ManufacturingServices.createVoucher", "POST",
-         [] { return done(ManufacturingServices::createVoucher(rec<ProductionVoucherModel>(kVoucher))); }, kVoucherSent},
+         [] { return done(ManufacturingServices::createVoucher(rec<ProductionVoucherModel>(kVoucher))); },
+         kVoucherSent},
         {"ManufacturingServices.updateVoucher", "PATCH",
-         [] { return done(ManufacturingServices::updateVoucher(rec<ProductionVoucherModel>(kVoucher), "pv1")); }, kVoucherSent},
+         [] { return done(ManufacturingServices::updateVoucher(rec<ProductionVoucherModel>(kVoucher), "pv1")); },
+         kVoucherSent},
 
         {"AdminServices.postUser", "POST", [] { return done(AdminServices::postUser(adminUser())); }, kUserSent},
         {"AdminServices.updateUser", "PATCH", [] { return done(AdminServices::updateUser(adminUser())); }, kUserSent},
         {"AdminServices.createUserRole", "POST",
          [] { return done(AdminServices::createUserRole(rec<UserRoleModel>(kRoleNew))); }, kRoleNewSent},
-        {"AdminServices.updateUserRole", "PATCH", [] { return done(AdminServices::updateUserRole(rec<UserRoleModel>(kRole))); },
-         kRoleSent},
+        {"AdminServices.updateUserRole", "PATCH",
+         [] { return done(AdminServices::updateUserRole(rec<UserRoleModel>(kRole))); }, kRoleSent},
 
         {"SettingsServices.addCustomField", "POST",
-         [] { return done(SettingsServices::addCustomField("jobSheet", rec<CustomFieldWidgetModel>(kField))); }, kFieldSent},
+         [] { return done(SettingsServices::addCustomField("jobSheet", rec<CustomFieldWidgetModel>(kField))); },
+         kFieldSent},
         {"SettingsServices.updateCustomField", "PATCH",
-         [] { return done(SettingsServices::updateCustomField("f1", rec<CustomFieldWidgetModel>(kField))); }, kFieldSent},
+         [] { return done(SettingsServices::updateCustomField("f1", rec<CustomFieldWidgetModel>(kField))); },
+         kFieldSent},
         {"SettingsServices.updateBusinessSettings", "PATCH",
          [settings] { return done(SettingsServices::updateBusinessSettings(settings)); },
          R"({"repairModuleSettings":{"defaultStatus":"Ready","labels":{"repair":"Service"}}})"},
         {"SettingsServices.createVoucherSeries", "POST",
          [] { return done(SettingsServices::createVoucherSeries(rec<VoucherSeriesModel>(kSeries))); }, kSeriesSent},
         {"SettingsServices.updateVoucherSeries", "PATCH",
-         [] { return done(SettingsServices::updateVoucherSeries(rec<VoucherSeriesModel>(kSeries), "vs1")); }, kSeriesSent},
+         [] { return done(SettingsServices::updateVoucherSeries(rec<VoucherSeriesModel>(kSeries), "vs1")); },
+         kSeriesSent},
 
         {"DesignStudioServices.addTemplate first", "POST",
-         [] { return done(D::addTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::First)); }, kTemplateFirstSent},
+         [] { return done(D::addTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::First)); },
+         kTemplateFirstSent},
         {"DesignStudioServices.addTemplate second", "POST",
-         [] { return done(D::addTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::Second)); }, kTemplateSecondSent},
+         [] { return done(D::addTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::Second)); },
+         kTemplateSecondSent},
         {"DesignStudioServices.saveTemplate first", "PATCH",
-         [] { return done(D::saveTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::First)); }, kTemplateFirstSent},
+         [] { return done(D::saveTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::First)); },
+         kTemplateFirstSent},
         {"DesignStudioServices.saveTemplate second", "PATCH",
-         [] { return done(D::saveTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::Second)); }, kTemplateSecondSent},
-        {"DesignStudioServices.importTemplate", "POST", [] { return done(D::importTemplate(rec<TemplateModel>(kTemplate))); },
-         kTemplateImportSent},
+         [] { return done(D::saveTemplate(rec<TemplateModel>(kTemplate), DesignerGeneration::Second)); },
+         kTemplateSecondSent},
+        {"DesignStudioServices.importTemplate", "POST",
+         [] { return done(D::importTemplate(rec<TemplateModel>(kTemplate))); }, kTemplateImportSent},
         // The gallery wrote {"_id":…} by hand.
         {"DesignStudioServices.applyDefault", "POST", [] { return done(D::applyDefault(QStringLiteral("t/1 ₹"))); },
          R"({"_id":"t/1 ₹"})"},

@@ -20,26 +20,28 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
 // A purchase with a fraction of a rupee, a date, text in Malayalam and Arabic, and one line.
 PurchaseModel fixturePurchase() {
-    return PurchaseModel::fromJson(object(
-        R"({"_id":"pu1","voucherNo":"പർച്ചേസ്-7","purchaseDate":"2024-04-01T04:30:00.000Z",)"
-        R"("finalTotal":1250.5,"supplier":{"_id":"s1","name":"مورد ₹"},"isPurchaseReturn":false,)"
-        R"("isPaid":false,"itemLines":[{"product":{"_id":"p1","name":"Nut","isPriceFixed":false,)"
-        R"("isStockManaged":true,"isEnabled":true,"isVariable":false},"qty":2.5,"unitPrice":0.1,)"
-        R"("itemTax":18}],"projectLines":[]})"));
+    return PurchaseModel::fromJson(
+        object(R"({"_id":"pu1","voucherNo":"പർച്ചേസ്-7","purchaseDate":"2024-04-01T04:30:00.000Z",)"
+               R"("finalTotal":1250.5,"supplier":{"_id":"s1","name":"مورد ₹"},"isPurchaseReturn":false,)"
+               R"("isPaid":false,"itemLines":[{"product":{"_id":"p1","name":"Nut","isPriceFixed":false,)"
+               R"("isStockManaged":true,"isEnabled":true,"isVariable":false},"qty":2.5,"unitPrice":0.1,)"
+               R"("itemTax":18}],"projectLines":[]})"));
 }
 // A landed cost voucher with one chosen purchase and one item over two batches.
 LandedCostVoucherModel fixtureVoucher() {
-    return LandedCostVoucherModel::fromJson(object(
-        R"({"_id":"lc1","date":"2024-04-01T04:30:00.000Z","narration":"ചരക്ക് ₹ شحن",)"
-        R"("finalTotal":99.125,"amountDistributionMethod":"Quantity",)"
-        R"("voucherLines":[{"voucherId":"pu1","amount":10}],)"
-        R"("itemLines":[{"product":{"_id":"p1","isPriceFixed":true,"isStockManaged":false,)"
-        R"("isEnabled":true,"isVariable":true},"variations":["v1","v2"],"quantity":3,)"
-        R"("addCharges":0.3333}],"sundryLines":[]})"));
+    return LandedCostVoucherModel::fromJson(
+        object(R"({"_id":"lc1","date":"2024-04-01T04:30:00.000Z","narration":"ചരക്ക് ₹ شحن",)"
+               R"("finalTotal":99.125,"amountDistributionMethod":"Quantity",)"
+               R"("voucherLines":[{"voucherId":"pu1","amount":10}],)"
+               R"("itemLines":[{"product":{"_id":"p1","isPriceFixed":true,"isStockManaged":false,)"
+               R"("isEnabled":true,"isVariable":true},"variations":["v1","v2"],"quantity":3,)"
+               R"("addCharges":0.3333}],"sundryLines":[]})"));
 }
 // A child category as the form fills it: a null id, no parent category.
 ExpenseCategoryModel fixtureExpenseCategory() {
@@ -52,8 +54,7 @@ ExpenseCategoryModel fixtureExpenseCategory() {
     return c;
 }
 CostCategoryModel fixtureCostCategory() {
-    return CostCategoryModel::fromJson(
-        object(R"({"_id":"cc1","name":"വിഭാഗം ₹","description":"","isActive":true})"));
+    return CostCategoryModel::fromJson(object(R"({"_id":"cc1","name":"വിഭാഗം ₹","description":"","isActive":true})"));
 }
 CostCentreModel fixtureCostCentre() {
     return CostCentreModel::fromJson(

@@ -14,7 +14,9 @@ using namespace kemora::test::services_table;
 
 namespace {
 
-QJsonObject object(const QByteArray& text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const QByteArray& text) {
+    return QJsonDocument::fromJson(text).object();
+}
 template <class T>
 T rec(const QByteArray& text) {
     return T::fromJson(object(text));
@@ -100,18 +102,27 @@ QList<Case> cases() {
         R"("isPrivate":true,"parent":"j1","parentJob":null,"title":"Call"})";
     return {
         // Catalogue: the records' own writers.
-        {"CategoryServices.postNewCategory", "POST", [] { return done(C::postNewCategory(rec<CategoryModel>(kCategory))); }, categorySent},
-        {"CategoryServices.updateCategory", "PATCH", [] { return done(C::updateCategory(rec<CategoryModel>(kCategory))); }, categorySent},
-        {"CategoryServices.deleteCategory", "DELETE", [] { return done(C::deleteCategory(QStringLiteral("c/1 ₹"))); }, R"({"_id":"c/1 ₹"})"},
+        {"CategoryServices.postNewCategory", "POST",
+         [] { return done(C::postNewCategory(rec<CategoryModel>(kCategory))); }, categorySent},
+        {"CategoryServices.updateCategory", "PATCH",
+         [] { return done(C::updateCategory(rec<CategoryModel>(kCategory))); }, categorySent},
+        {"CategoryServices.deleteCategory", "DELETE", [] { return done(C::deleteCategory(QStringLiteral("c/1 ₹"))); },
+         R"({"_id":"c/1 ₹"})"},
         {"CategoryServices.categoryImageUpload", "POST", [] { return done(C::categoryImageUpload(sample())); },
          R"({"folder":"product_category"})", true},
-        {"ProductServices.postNewProduct", "POST", [] { return done(P::postNewProduct(rec<ProductModel>(kProduct))); }, productSent},
-        {"ProductServices.patchProduct", "PATCH", [] { return done(P::patchProduct(rec<ProductModel>(kProduct), "p1")); }, productSent},
-        {"ProductServices.postVariation", "POST", [] { return done(P::postVariation(rec<VariationModel>(kVariation))); }, variationSent},
-        {"ProductServices.updateVariation", "PATCH", [] { return done(P::updateVariation(rec<VariationModel>(kVariation))); }, variationSent},
+        {"ProductServices.postNewProduct", "POST", [] { return done(P::postNewProduct(rec<ProductModel>(kProduct))); },
+         productSent},
+        {"ProductServices.patchProduct", "PATCH",
+         [] { return done(P::patchProduct(rec<ProductModel>(kProduct), "p1")); }, productSent},
+        {"ProductServices.postVariation", "POST",
+         [] { return done(P::postVariation(rec<VariationModel>(kVariation))); }, variationSent},
+        {"ProductServices.updateVariation", "PATCH",
+         [] { return done(P::updateVariation(rec<VariationModel>(kVariation))); }, variationSent},
         // The brand forms' objects, sorted: "id" before "name".
-        {"ProductServices.postBrand", "POST", [] { return done(P::postBrand({.name = "Acme ₹"})); }, R"({"name":"Acme ₹"})"},
-        {"ProductServices.editBrand", "PATCH", [] { return done(P::editBrand({.name = "Acme", .id = QStringLiteral("b1")})); },
+        {"ProductServices.postBrand", "POST", [] { return done(P::postBrand({.name = "Acme ₹"})); },
+         R"({"name":"Acme ₹"})"},
+        {"ProductServices.editBrand", "PATCH",
+         [] { return done(P::editBrand({.name = "Acme", .id = QStringLiteral("b1")})); },
          R"({"id":"b1","name":"Acme"})"},
         // The price form's own order; the prices as typed, as text; a line without a group "" and without a price 0.
         {"ProductServices.updateVariationItem", "PATCH",
@@ -119,7 +130,8 @@ QList<Case> cases() {
              QList<product_variation_model::PriceGroupLines> groups(2);
              groups[0].group = QStringLiteral("g1");
              groups[0].price = 8.25;
-             return done(P::updateVariationItem("pv1", {.mrpInc = "10.50", .salePriceInc = "9", .priceGroupLines = groups}));
+             return done(
+                 P::updateVariationItem("pv1", {.mrpInc = "10.50", .salePriceInc = "9", .priceGroupLines = groups}));
          },
          R"({"id":"pv1","mrpInc":"10.50","salePriceInc":"9","priceGroupLines":[{"group":"g1","price":8.25},{"group":"","price":0}]})"},
         {"ProductServices.productImageUpload", "POST", [] { return done(P::productImageUpload(sample())); },
@@ -128,28 +140,34 @@ QList<Case> cases() {
          R"({"locations":["loc 1"]})", true},
 
         // Stock.
-        {"InventoryServices.addPriceGroup", "POST", [] { return done(I::addPriceGroup(rec<PriceGroupModel>(kPriceGroup))); }, priceGroupSent},
+        {"InventoryServices.addPriceGroup", "POST",
+         [] { return done(I::addPriceGroup(rec<PriceGroupModel>(kPriceGroup))); }, priceGroupSent},
         {"InventoryServices.updatePriceGroup", "PATCH",
          [] { return done(I::updatePriceGroup("g1", rec<PriceGroupModel>(kPriceGroup))); }, priceGroupSent},
         {"InventoryServices.postStockAdjustmentVoucher", "POST",
          [] { return done(I::postStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kAdjustment))); }, adjustmentSent},
         {"InventoryServices.patchStockAdjustmentVoucher", "PATCH",
-         [] { return done(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kAdjustment), "sv1")); }, adjustmentSent},
+         [] { return done(I::patchStockAdjustmentVoucher(rec<PhysicalStockVoucher>(kAdjustment), "sv1")); },
+         adjustmentSent},
         {"InventoryServices.postStockJournalVoucher", "POST",
          [] { return done(I::postStockJournalVoucher(rec<StockJournalVoucherModel>(kJournal))); }, journalSent},
         {"InventoryServices.patchStockJournalVoucher", "PATCH",
          [] { return done(I::patchStockJournalVoucher(rec<StockJournalVoucherModel>(kJournal), "sj1")); }, journalSent},
 
         // Job sheets and their actions.
-        {"RepairServices.addJobSheet", "POST", [] { return done(R::addJobSheet(rec<JobSheetModel>(kJobSheet))); }, jobSheetSent},
-        {"RepairServices.editJobSheet", "PATCH", [] { return done(R::editJobSheet(rec<JobSheetModel>(kJobSheet))); }, jobSheetSent},
+        {"RepairServices.addJobSheet", "POST", [] { return done(R::addJobSheet(rec<JobSheetModel>(kJobSheet))); },
+         jobSheetSent},
+        {"RepairServices.editJobSheet", "PATCH", [] { return done(R::editJobSheet(rec<JobSheetModel>(kJobSheet))); },
+         jobSheetSent},
         {"RepairServices.repairImageUpload", "POST", [] { return done(R::repairImageUpload(sample())); },
          R"({"folder":"jobsheet"})", true},
         {"RepairServices.changeStatus new log", "PATCH",
          [] { return done(R::changeStatus("j1", {.logId = std::nullopt, .status = "Repaired", .comment = "done ₹"})); },
          R"({"_id":null,"comment":"done ₹","status":"Repaired"})"},
         {"RepairServices.changeStatus edited log", "PATCH",
-         [] { return done(R::changeStatus("j1", {.logId = QStringLiteral("st1"), .status = "Repaired", .comment = ""})); },
+         [] {
+             return done(R::changeStatus("j1", {.logId = QStringLiteral("st1"), .status = "Repaired", .comment = ""}));
+         },
          R"({"_id":"st1","comment":"","status":"Repaired"})"},
         {"RepairServices.technicianAssign", "PATCH",
          [] { return done(R::technicianAssign("j1", {.technicianId = QStringLiteral("u1"), .comment = "ok"})); },
@@ -161,57 +179,82 @@ QList<Case> cases() {
          [] { return done(R::technicianAssign("j1", {.technicianId = QString(), .comment = ""})); },
          R"({"_id":"j1","comment":"","technician":null})"},
         {"RepairServices.createJobSheetNote", "POST", [] { return done(R::createJobSheetNote(note())); }, noteSent},
-        {"RepairServices.updateJobSheetNote", "PATCH", [] { return done(R::updateJobSheetNote(note(), "n1")); }, noteSent},
+        {"RepairServices.updateJobSheetNote", "PATCH", [] { return done(R::updateJobSheetNote(note(), "n1")); },
+         noteSent},
         {"RepairServices.updateQualityCheckList", "POST",
          [] {
-             return done(R::updateQualityCheckList(
-                 "j1", {{.title = QStringLiteral("Screen"), .value = true}, {.title = QStringLiteral("Back"), .value = std::nullopt}}));
+             return done(R::updateQualityCheckList("j1", {{.title = QStringLiteral("Screen"), .value = true},
+                                                          {.title = QStringLiteral("Back"), .value = std::nullopt}}));
          },
          R"({"_id":"j1","qualityCheckList":[{"title":"Screen","value":true},{"title":"Back","value":null}]})"},
 
         // Spare parts.
-        {"RepairServices.requestSparesParts", "POST", [] { return done(R::requestSparesParts("j1", {rec<SparesUsedModel>(kSpare)})); },
+        {"RepairServices.requestSparesParts", "POST",
+         [] { return done(R::requestSparesParts("j1", {rec<SparesUsedModel>(kSpare)})); },
          R"([{"_id":null,"allottedBy":null,"approvedBy":null,"cost":null,"currentStatus":null,"isHidden":null,"item":null,)"
          R"("lineNote":"front ₹","logs":[],"originalSpare":null,"partNumber":null,"qty":2,"requestedBy":null,)"
          R"("salePrice":null,"variation":null}])"},
         {"RepairServices.sparesPartsApprove", "POST",
          [] {
-             return done(R::sparesPartsApprove(
-                 "j1", {.lineId = "rq1", .spareId = "s1", .currentStatus = "Used", .comments = "ok",
-                        .originalSpare = {.note = "n", .partNumber = "PN-1", .partName = "Glass", .quantity = 1.5,
-                                          .condition = "Broken", .disposalStatus = "Returned"}}));
+             return done(R::sparesPartsApprove("j1", {.lineId = "rq1",
+                                                      .spareId = "s1",
+                                                      .currentStatus = "Used",
+                                                      .comments = "ok",
+                                                      .originalSpare = {.note = "n",
+                                                                        .partNumber = "PN-1",
+                                                                        .partName = "Glass",
+                                                                        .quantity = 1.5,
+                                                                        .condition = "Broken",
+                                                                        .disposalStatus = "Returned"}}));
          },
          R"({"_id":"rq1","comments":"ok","currentStatus":"Used","jobsheetId":"j1","originalSpare":{"condition":"Broken",)"
          R"("disposalStatus":"Returned","isVerified":null,"note":"n","partName":"Glass","partNumber":"PN-1","quantity":1.5,)"
          R"("verifiedBy":null,"verifiedOn":null},"spareId":"s1"})"},
         {"RepairServices.sparesPartsVerify", "POST",
-         [] { return done(R::sparesPartsVerify("j1", {.lineId = "rq1", .spareId = "s1", .currentStatus = "Verified"})); },
+         [] {
+             return done(R::sparesPartsVerify("j1", {.lineId = "rq1", .spareId = "s1", .currentStatus = "Verified"}));
+         },
          R"({"_id":"rq1","currentStatus":"Verified","spareId":"s1"})"},
 
         // Devices and device models.
-        {"RepairServices.addDevice", "POST", [] { return done(R::addDevice({.id = "", .name = "Phone", .description = "", .type = "mobile"})); },
+        {"RepairServices.addDevice", "POST",
+         [] { return done(R::addDevice({.id = "", .name = "Phone", .description = "", .type = "mobile"})); },
          R"({"_id":"","description":"","name":"Phone","type":"mobile"})"},
         {"RepairServices.editDevice", "PATCH",
          [] { return done(R::editDevice({.id = "d1", .name = "Phone ₹", .description = "big", .type = "mobile"})); },
          R"({"_id":"d1","description":"big","name":"Phone ₹","type":"mobile"})"},
         {"RepairServices.addModel", "POST",
-         [] { return done(R::addModel({.id = std::nullopt, .name = "X1", .description = "", .brandId = "b1", .checkListId = "", .deviceId = std::nullopt})); },
+         [] {
+             return done(R::addModel({.id = std::nullopt,
+                                      .name = "X1",
+                                      .description = "",
+                                      .brandId = "b1",
+                                      .checkListId = "",
+                                      .deviceId = std::nullopt}));
+         },
          R"({"brand":"b1","checkList":"","description":"","device":null,"name":"X1"})"},
         {"RepairServices.editModel", "PATCH",
          [] {
-             return done(R::editModel({.id = QStringLiteral("m1"), .name = "X1", .description = "d", .brandId = "b1",
-                                       .checkListId = "cl1", .deviceId = QStringLiteral("d1")}));
+             return done(R::editModel({.id = QStringLiteral("m1"),
+                                       .name = "X1",
+                                       .description = "d",
+                                       .brandId = "b1",
+                                       .checkListId = "cl1",
+                                       .deviceId = QStringLiteral("d1")}));
          },
          R"({"_id":"m1","brand":"b1","checkList":"cl1","description":"d","device":"d1","name":"X1"})"},
         {"RepairServices.modelBatchUpdate", "PATCH",
-         [] { return done(R::modelBatchUpdate({.ids = {"m1", "m2"}, .checkListId = "cl1", .deviceId = "d1"})); },
+         [] {
+             return done(R::modelBatchUpdate({.ids = {"m1", "m2"}, .checkListId = "cl1", .deviceId = "d1"}));
+         },
          R"({"checkList":"cl1","device":"d1","ids":["m1","m2"]})"},
         {"RepairServices.bulkImportDeviceModel", "POST",
          [] {
-             return done(R::bulkImportDeviceModel({.rows = {{.name = "X2", .brand = "Acme", .description = QStringLiteral("big")},
-                                                            {.name = "X3", .brand = "Zed", .description = std::nullopt}},
-                                                   .deviceId = "d1",
-                                                   .checkListId = "cl1"}));
+             return done(R::bulkImportDeviceModel(
+                 {.rows = {{.name = "X2", .brand = "Acme", .description = QStringLiteral("big")},
+                           {.name = "X3", .brand = "Zed", .description = std::nullopt}},
+                  .deviceId = "d1",
+                  .checkListId = "cl1"}));
          },
          R"({"checkList":"cl1","device":"d1","models":[)"
          R"({"_id":null,"brand":{"_id":null,"business":null,"createdAt":null,"image":null,"name":"Acme","updatedAt":null},)"
@@ -220,17 +263,20 @@ QList<Case> cases() {
          R"("business":null,"checkList":null,"createdAt":null,"description":null,"device":null,"name":"X3","updatedAt":null}]})"},
 
         // The repair masters: the records' writers.
-        {"RepairServices.addAccessories", "POST", [] { return done(R::addAccessories(rec<RepairAccessoriesModel>(kMaster))); }, masterSent},
+        {"RepairServices.addAccessories", "POST",
+         [] { return done(R::addAccessories(rec<RepairAccessoriesModel>(kMaster))); }, masterSent},
         {"RepairServices.updateAccessories", "PATCH",
          [] { return done(R::updateAccessories("x1", rec<RepairAccessoriesModel>(kMaster))); }, masterSent},
-        {"RepairServices.addCheckList", "POST", [] { return done(R::addCheckList(rec<RepairCheckListModel>(kMaster))); }, checkListSent},
+        {"RepairServices.addCheckList", "POST",
+         [] { return done(R::addCheckList(rec<RepairCheckListModel>(kMaster))); }, checkListSent},
         {"RepairServices.updateCheckList", "PATCH",
          [] { return done(R::updateCheckList("x1", rec<RepairCheckListModel>(kMaster))); }, checkListSent},
         {"RepairServices.addRepairSuggestion", "POST",
          [] { return done(R::addRepairSuggestion(rec<RepairSuggestionModel>(kSuggestion))); }, suggestionSent},
         {"RepairServices.updateRepairSuggestion", "PATCH",
          [] { return done(R::updateRepairSuggestion("x1", rec<RepairSuggestionModel>(kSuggestion))); }, suggestionSent},
-        {"RepairServices.addRepairStatus", "POST", [] { return done(R::addRepairStatus(rec<RepairStatusModel>(kStatus))); }, statusSent},
+        {"RepairServices.addRepairStatus", "POST",
+         [] { return done(R::addRepairStatus(rec<RepairStatusModel>(kStatus))); }, statusSent},
         {"RepairServices.updateRepairStatus", "PATCH",
          [] { return done(R::updateRepairStatus("x1", rec<RepairStatusModel>(kStatus))); }, statusSent},
     };

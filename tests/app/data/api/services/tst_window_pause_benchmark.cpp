@@ -51,7 +51,9 @@ QByteArray bigListAnswer(QJsonObject record, int* count) {
     return body + "]}";
 }
 
-double ms(qint64 ns) { return double(ns) / 1e6; }
+double ms(qint64 ns) {
+    return double(ns) / 1e6;
+}
 
 }  // namespace
 
@@ -94,22 +96,26 @@ private Q_SLOTS:
     }
 
     void productList() {
-        watchListLoad(test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data")),
-                      [] { return ProductServices::getProducts(); }, "product list", "records",
-                      "longest window pause while a 20 MB product list loads (getProducts), of the load");
+        watchListLoad(
+            test::fixtureObject(QStringLiteral("product.json"), QStringLiteral("data")),
+            [] { return ProductServices::getProducts(); }, "product list", "records",
+            "longest window pause while a 20 MB product list loads (getProducts), of the load");
     }
 
     void salesReport() {
-        watchListLoad(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")),
-                      [] { return ReportsServices::getSalesReports({.from = "f", .to = "t", .customerId = "cu1"}); }, "sales report",
-                      "sales", "longest window pause while a 20 MB sales report loads (getSalesReports), of the load");
+        watchListLoad(
+            test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")),
+            [] { return ReportsServices::getSalesReports({.from = "f", .to = "t", .customerId = "cu1"}); },
+            "sales report", "sales",
+            "longest window pause while a 20 MB sales report loads (getSalesReports), of the load");
     }
 
     // The answer is dropped as soon as it is looked at; freeing its decoded tree must not stall the
     // window either, so the watch goes on for 300 ms after the result.
     void plainAnswer() {
         int count = 0;
-        BodyServer server(bigListAnswer(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")), &count));
+        BodyServer server(
+            bigListAnswer(test::fixtureObject(QStringLiteral("documents.json"), QStringLiteral("sale")), &count));
         installation::setApiBaseUrl(QStringLiteral("http://127.0.0.1:%1").arg(server.port()));
         test::ToastRecorder toasts;
         PauseWatch watch;
@@ -127,8 +133,9 @@ private Q_SLOTS:
         QVERIFY(test::turnUntil([&over] { return over; }));
         watch.stop();
         QVERIFY(toasts.messages().isEmpty());
-        qInfo("plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
-              count, ms(loaded), ms(watch.longestNs()), ms(watch.longestEndedAtNs()), ms(watch.elapsedNs()));
+        qInfo(
+            "plain answer of %d records: loaded in %.1f ms, longest pause %.1f ms ending at %.1f ms (watched %.1f ms)",
+            count, ms(loaded), ms(watch.longestNs()), ms(watch.longestEndedAtNs()), ms(watch.elapsedNs()));
         KEMORA_BENCH_ROW("longest window pause for a 20 MB answer through ApiReq::get, to 300 ms after, of the load",
                          double(watch.longestNs()) / double(loaded), 0.02, "of the load");
     }

@@ -4,29 +4,29 @@
 // update and the payment accounts' refresh.
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/accounts/views/accounts_view.h"
-#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "tests/support/late_pages.h"
-#include "tests/support/recorded_question.h"
-#include "tests/support/session_at.h"
 #include "app/modules/accounts/payment_accounts/controllers/payment_accounts_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
-#include "tests/support/list_bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
+#include "tests/support/late_pages.h"
+#include "tests/support/list_bench.h"
 #include "tests/support/picker_choice.h"
-#include "tests/support/shown_widgets.h"
+#include "tests/support/recorded_question.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -45,8 +45,8 @@
 namespace tst_account_lists {
 
 using namespace kemora;
-using test::userWith;
 using test::ScriptedAnswer;
+using test::userWith;
 using Items = QList<QPair<QString, QString>>;
 
 namespace {
@@ -60,10 +60,14 @@ QJsonObject account(const QString& id, const QString& type = "sundry-debtors", Q
 }
 
 ScriptedAnswer page(const QJsonArray& docs, int pageNo = 0) {
-    return ScriptedAnswer::json(QJsonObject{
-        {"success", true},
-        {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", 25}, {"totalDocs", docs.size()}, {"totalPages", 1},
-                             {"from", docs.isEmpty() ? 0 : 1}, {"to", docs.size()}}}});
+    return ScriptedAnswer::json(QJsonObject{{"success", true},
+                                            {"data", QJsonObject{{"docs", docs},
+                                                                 {"pageNo", pageNo},
+                                                                 {"limit", 25},
+                                                                 {"totalDocs", docs.size()},
+                                                                 {"totalPages", 1},
+                                                                 {"from", docs.isEmpty() ? 0 : 1},
+                                                                 {"to", docs.size()}}}});
 }
 
 // The query as the server reads it, without the location every request carries first.
@@ -88,7 +92,9 @@ class TestAccountLists : public QObject, test::ListBench {
     T* settled() {
         auto* c = Registry::instance().put<T>();
         c->getAccounts();
-        if (!test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); })) return nullptr;
+        if (!test::waitUntil(
+                [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }))
+            return nullptr;
         server->requests.clear();
         return c;
     }
@@ -130,16 +136,27 @@ private Q_SLOTS:
         QTest::addColumn<Items>("expected");
         QTest::addColumn<bool>("filtered");
         const Items base{{"pageNo", "0"}, {"limit", "25"}};
-        QTest::newRow("nothing") << "" << "" << QList<GridFilter>{} << 0 << base << false;
-        QTest::newRow("bank accounts") << "Bank Accounts" << "" << QList<GridFilter>{} << 0
+        QTest::newRow("nothing") << ""
+                                 << "" << QList<GridFilter>{} << 0 << base << false;
+        QTest::newRow("bank accounts") << "Bank Accounts"
+                                       << "" << QList<GridFilter>{} << 0
                                        << Items{base[0], base[1], {"type", "Bank Accounts"}} << true;
         QTest::newRow("grouped by column, entry order within")
-            << "" << ""
-            << QList<GridFilter>{{"name", GridFilterType::contains, "a"}, {"phone", GridFilterType::contains, "c"}, {"name", GridFilterType::equals, "b"}}
+            << ""
+            << ""
+            << QList<GridFilter>{{"name", GridFilterType::contains, "a"},
+                                 {"phone", GridFilterType::contains, "c"},
+                                 {"name", GridFilterType::equals, "b"}}
             << 0 << Items{base[0], base[1], {"filter", "name:Contains:a,name:Equals:b,phone:Contains:c"}} << true;
         QTest::newRow("search, sort and a value with separators")
-            << "" << "r&d=1" << QList<GridFilter>{{"all", GridFilterType::startsWith, "x,y"}} << 2
-            << Items{base[0], base[1], {"search", "r&d=1"}, {"sort", "balance:descending"}, {"filter", "all:Starts with:x,y"}} << true;
+            << ""
+            << "r&d=1" << QList<GridFilter>{{"all", GridFilterType::startsWith, "x,y"}} << 2
+            << Items{base[0],
+                     base[1],
+                     {"search", "r&d=1"},
+                     {"sort", "balance:descending"},
+                     {"filter", "all:Starts with:x,y"}}
+            << true;
     }
     void accountsQuery() {
         QFETCH(QString, type);
@@ -219,7 +236,8 @@ private Q_SLOTS:
         c->setGridFilters(byName);
         QVERIFY(test::waitUntil([&] { return pages().size() == 3 && !c->isLoading(); }));
         QCOMPARE(pages().last().query.queryItemValue("pageNo"), QStringLiteral("0"));
-        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:ram"));
+        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded),
+                 QStringLiteral("name:Contains:ram"));
         c->setGridFilters(byName);  // as sent: nothing to load
         c->setGridFilters({});
         c->setGridFilters({});  // already cleared: still one load
@@ -229,7 +247,8 @@ private Q_SLOTS:
         c->setGridFilters(byName);
         QVERIFY(test::waitUntil([&] { return pages().size() == 5 && !c->isWaiting(); }));
         QCOMPARE(pages().last().query.queryItemValue("pageNo"), QStringLiteral("0"));
-        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:ram"));
+        QCOMPARE(pages().last().query.queryItemValue("filter", QUrl::FullyDecoded),
+                 QStringLiteral("name:Contains:ram"));
     }
 
     // Payment accounts ask for both types; the refresh reloads the page and the session's list.
@@ -241,12 +260,17 @@ private Q_SLOTS:
         server->on(kSearch, page({account("b1", "Bank Accounts", 10)}));
         c->pageNo.set(3);
         c->refreshData();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo(kSearch).size() == 2 && accounts->paymentAccounts.size() == 1 && !c->isLoading(); }));
-        QCOMPARE(items(pages().first()), (Items{{"pageNo", "3"}, {"limit", "25"}, {"type", "Bank Accounts,Cash-in-hand"}}));
+        QVERIFY(test::waitUntil([&] {
+            return server->requestsTo(kSearch).size() == 2 && accounts->paymentAccounts.size() == 1 && !c->isLoading();
+        }));
+        QCOMPARE(items(pages().first()),
+                 (Items{{"pageNo", "3"}, {"limit", "25"}, {"type", "Bank Accounts,Cash-in-hand"}}));
         QVERIFY(pages().first().rawQuery.contains("Bank%20Accounts"));
         QCOMPARE(pages().size(), 1);
         for (const auto& r : server->requestsTo(kSearch))
-            if (!r.query.hasQueryItem("pageNo")) QCOMPARE(r.query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("Cash-in-hand,Bank Accounts"));
+            if (!r.query.hasQueryItem("pageNo"))
+                QCOMPARE(r.query.queryItemValue("type", QUrl::FullyDecoded),
+                         QStringLiteral("Cash-in-hand,Bank Accounts"));
     }
 
     // Rows and their balance text and colour; the page's total.
@@ -272,7 +296,12 @@ private Q_SLOTS:
         if (c) QCOMPARE(uint(*c), colour);
     }
     void rowsOfAPage() {
-        server->on(kSearch, page({account("a", "sundry-debtors", 120.5), QJsonObject{{"_id", "b"}, {"name", "B"}, {"type", "sundry-debtors"}, {"balance", -20}, {"phone", "98"}, {"gstin", "32AB"}}}));
+        server->on(kSearch, page({account("a", "sundry-debtors", 120.5), QJsonObject{{"_id", "b"},
+                                                                                     {"name", "B"},
+                                                                                     {"type", "sundry-debtors"},
+                                                                                     {"balance", -20},
+                                                                                     {"phone", "98"},
+                                                                                     {"gstin", "32AB"}}}));
         auto* c = settled<CustomersSuppliersController>();
         QVERIFY(c);
         QCOMPARE(c->accounts.size(), 2);
@@ -290,7 +319,8 @@ private Q_SLOTS:
         QCOMPARE(keys, (QStringList{"id", "sn", "name", "phone", "type", "balance", "gstin", "action"}));
         QStringList accountKeys;
         for (const GridColumn& col : accountsColumns()) accountKeys << col.key;
-        QCOMPARE(accountKeys, (QStringList{"id", "sn", "customId", "name", "phone", "type", "balance", "openingBalance", "gstin", "isFavourite", "action"}));
+        QCOMPARE(accountKeys, (QStringList{"id", "sn", "customId", "name", "phone", "type", "balance", "openingBalance",
+                                           "gstin", "isFavourite", "action"}));
     }
 
     // A favourite: the customers' list flips the mark in place; the chart of accounts reloads.
@@ -396,8 +426,9 @@ private Q_SLOTS:
     // sends it no more and empties the picker.
     void filterPanelPriceGroup() {
         server->on("/inventory/price-groups/get/all",
-                   ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                    {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}}}}}));
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}}}}}));
         test::HostWindow host;
         auto* c = openChartOfAccounts(host, {account("a")});
         QVERIFY(c);
@@ -444,7 +475,10 @@ private Q_SLOTS:
             return nullptr;
         };
         QTRY_VERIFY(nameBox());
-        const auto sentFilter = [&] { return pages().isEmpty() ? QStringLiteral("-") : pages().last().query.queryItemValue("filter", QUrl::FullyDecoded); };
+        const auto sentFilter = [&] {
+            return pages().isEmpty() ? QStringLiteral("-")
+                                     : pages().last().query.queryItemValue("filter", QUrl::FullyDecoded);
+        };
         server->requests.clear();
         nameBox()->setFocus();
         QTest::keyClicks(nameBox(), QStringLiteral("ra"));
@@ -485,16 +519,19 @@ private Q_SLOTS:
         QTableView* first = grid->view(DataGrid::startPane);
         for (int row : {0, 2}) {
             const QRect cell = first->visualRect(grid->shown()->index(row, grid->model()->checkColumn()));
-            QTest::mouseClick(first->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(cell, grid->style().cellPadding).center());
+            QTest::mouseClick(first->viewport(), Qt::LeftButton, {},
+                              GridDelegate::checkRect(cell, grid->style().cellPadding).center());
         }
         QTRY_COMPARE(grid->model()->checkedIds().size(), 2);
         QVERIFY(grid->showFooter());
         QCOMPARE(grid->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 2"));
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_selected_1366x768.png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/accounts_selected_1366x768.png")));
 
         host.host()->resize(400, 800);
         QWidget* search = nullptr;
-        QTRY_VERIFY((search = host.host()->findChild<QWidget*>(QStringLiteral("accountSearch"))) && search->isVisible());
+        QTRY_VERIFY((search = host.host()->findChild<QWidget*>(QStringLiteral("accountSearch"))) &&
+                    search->isVisible());
         auto* edit = search->findChild<QLineEdit*>();
         edit->setFocus();
         server->requests.clear();
@@ -503,7 +540,8 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading(); }));
         QAbstractButton* clear = nullptr;
         QTRY_VERIFY((clear = search->findChild<QAbstractButton*>(QStringLiteral("clearSearch"))) && clear->isVisible());
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/accounts_search_400x800.png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/accounts_search_400x800.png")));
         server->requests.clear();
         QTest::mouseClick(clear, Qt::LeftButton);
         QCOMPARE(c->searchController.text(), QString());

@@ -2,13 +2,13 @@
 // body it sends, a phone that does not read, the caller's callback on close; and the client form,
 // which sends nothing and reads "TIN" in its compact variant.
 #include "app/modules/accounts/add_new_client/views/add_new_client_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/form_fields.h"
-#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -22,13 +22,18 @@
 namespace tst_contact_editor {
 
 using namespace kemora;
-using test::userWith;
 using test::ScriptedAnswer;
+using test::userWith;
 
 namespace {
 
-const QJsonObject kAccount{{"_id", "c1"}, {"name", "Asha"}, {"type", "sundry-debtors"}, {"phone", "9846"}, {"gstin", "32AB"},
-                           {"address", QJsonObject{{"address", "MG Road"}, {"country", "India"}, {"state", "Kerala"}, {"stateCode", "32"}}}};
+const QJsonObject kAccount{
+    {"_id", "c1"},
+    {"name", "Asha"},
+    {"type", "sundry-debtors"},
+    {"phone", "9846"},
+    {"gstin", "32AB"},
+    {"address", QJsonObject{{"address", "MG Road"}, {"country", "India"}, {"state", "Kerala"}, {"stateCode", "32"}}}};
 
 }  // namespace
 
@@ -48,7 +53,10 @@ private Q_SLOTS:
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         session = Registry::instance().putPermanent<UserstateController>();
-        server->on("/customer", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "c1"}, {"name", "Asha K"}}}}), "PATCH");
+        server->on("/customer",
+                   ScriptedAnswer::json(
+                       QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "c1"}, {"name", "Asha K"}}}}),
+                   "PATCH");
     }
     void cleanup() {
         EditContactController::close = m_close;
@@ -62,10 +70,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("edit customer") << QStringList{"Edit Customer"} << "9846" << true << "Customer Updated Successfully";
-        QTest::newRow("edit account") << QStringList{"Edit Account"} << "9846" << true << "Customer Updated Successfully";
-        QTest::newRow("neither") << QStringList{"View All Accounts"} << "9846" << false << "You Are Not Authorized For This";
-        QTest::newRow("empty phone") << QStringList{"Edit Customer"} << "" << false << "Please enter a valid number for Phone";
+        QTest::newRow("edit customer") << QStringList{"Edit Customer"} << "9846" << true
+                                       << "Customer Updated Successfully";
+        QTest::newRow("edit account") << QStringList{"Edit Account"} << "9846" << true
+                                      << "Customer Updated Successfully";
+        QTest::newRow("neither") << QStringList{"View All Accounts"} << "9846" << false
+                                 << "You Are Not Authorized For This";
+        QTest::newRow("empty phone") << QStringList{"Edit Customer"} << "" << false
+                                     << "Please enter a valid number for Phone";
     }
     void update() {
         QFETCH(QStringList, held);

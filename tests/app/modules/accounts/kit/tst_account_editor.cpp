@@ -4,17 +4,17 @@
 #include "app/data/constant.h"
 #include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
-#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
-#include "tests/support/session_at.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/picker_choice.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -29,8 +29,8 @@
 namespace tst_account_editor {
 
 using namespace kemora;
-using test::userWith;
 using test::ScriptedAnswer;
+using test::userWith;
 
 class TestAccountEditor : public QObject {
     Q_OBJECT
@@ -75,24 +75,58 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("sent");  // the keys checked; empty: nothing sent
         QTest::addColumn<QString>("toast");
         QTest::newRow("phone with a leading zero, empty opening balance")
-            << "sundry-debtors" << "04712" << "" << " " << "" << QJsonObject{{"phone", 4712}, {"openingBalance", 0}, {"sortIndex", QJsonValue()}}
+            << "sundry-debtors"
+            << "04712"
+            << ""
+            << " "
+            << "" << QJsonObject{{"phone", 4712}, {"openingBalance", 0}, {"sortIndex", QJsonValue()}}
             << "Account created successfully";
         QTest::newRow("negative opening balance")
-            << "Loans" << "" << "-12.5" << "3" << "695001" << QJsonObject{{"openingBalance", -12.5}, {"sortIndex", 3}, {"phone", QJsonValue()}}
+            << "Loans"
+            << ""
+            << "-12.5"
+            << "3"
+            << "695001" << QJsonObject{{"openingBalance", -12.5}, {"sortIndex", 3}, {"phone", QJsonValue()}}
             << "Account created successfully";
-        QTest::newRow("bank without phone") << "Bank Accounts" << "" << "" << "" << "" << QJsonObject{{"phone", QJsonValue()}}
-                                            << "Account created successfully";
-        QTest::newRow("opening balance that does not read") << "Loans" << "" << "1.2.3" << "" << "" << QJsonObject{}
-                                                            << "Please enter a valid number for Opening Balance";
-        QTest::newRow("phone that does not read") << "sundry-debtors" << "98x" << "" << "" << "" << QJsonObject{}
-                                                  << "Please enter a valid number for Phone";
-        QTest::newRow("sort index that does not read") << "Loans" << "" << "" << "a" << "" << QJsonObject{}
-                                                       << "Please enter a valid number for Sort Index";
-        QTest::newRow("pin code that does not read") << "Loans" << "" << "" << "" << "69-1" << QJsonObject{}
-                                                     << "Please enter a valid number for Pin Code";
-        QTest::newRow("supplier without phone") << "sundry-creditors" << "" << "" << "" << "" << QJsonObject{}
-                                                << "Please enter the phone number";
-        QTest::newRow("no type") << "" << "1" << "" << "" << "" << QJsonObject{} << "Please enter the name and account type";
+        QTest::newRow("bank without phone")
+            << "Bank Accounts"
+            << ""
+            << ""
+            << ""
+            << "" << QJsonObject{{"phone", QJsonValue()}} << "Account created successfully";
+        QTest::newRow("opening balance that does not read")
+            << "Loans"
+            << ""
+            << "1.2.3"
+            << ""
+            << "" << QJsonObject{} << "Please enter a valid number for Opening Balance";
+        QTest::newRow("phone that does not read") << "sundry-debtors"
+                                                  << "98x"
+                                                  << ""
+                                                  << ""
+                                                  << "" << QJsonObject{} << "Please enter a valid number for Phone";
+        QTest::newRow("sort index that does not read")
+            << "Loans"
+            << ""
+            << ""
+            << "a"
+            << "" << QJsonObject{} << "Please enter a valid number for Sort Index";
+        QTest::newRow("pin code that does not read")
+            << "Loans"
+            << ""
+            << ""
+            << ""
+            << "69-1" << QJsonObject{} << "Please enter a valid number for Pin Code";
+        QTest::newRow("supplier without phone") << "sundry-creditors"
+                                                << ""
+                                                << ""
+                                                << ""
+                                                << "" << QJsonObject{} << "Please enter the phone number";
+        QTest::newRow("no type") << ""
+                                 << "1"
+                                 << ""
+                                 << ""
+                                 << "" << QJsonObject{} << "Please enter the name and account type";
     }
     void save() {
         QFETCH(QString, type);
@@ -134,8 +168,13 @@ private Q_SLOTS:
     // An edit keeps the account's id and PATCHes; the form fills from the account.
     void editPatches() {
         auto* c = Registry::instance().put<AddNewAccountController>();
-        const QJsonObject account{{"_id", "a1"}, {"name", "Asha"}, {"type", "sundry-debtors"}, {"phone", "9846"}, {"openingBalance", 1500},
-                                  {"locations", QJsonArray{"loc2"}}, {"address", QJsonObject{{"pinCode", 695001}}}};
+        const QJsonObject account{{"_id", "a1"},
+                                  {"name", "Asha"},
+                                  {"type", "sundry-debtors"},
+                                  {"phone", "9846"},
+                                  {"openingBalance", 1500},
+                                  {"locations", QJsonArray{"loc2"}},
+                                  {"address", QJsonObject{{"pinCode", 695001}}}};
         c->setArguments(QVariantList{"/add-new-account", true, account.toVariantMap()});
         QVERIFY(c->isEdit());
         QCOMPARE(c->openingBalanceController.text(), QStringLiteral("1500.0"));
@@ -157,7 +196,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gate");
         QTest::addColumn<int>("types");
         QTest::newRow("add account") << QStringList{"Add Account"} << QStringList{"Add Account"} << 17;
-        QTest::newRow("only customers") << QStringList{"Add New Customer"} << QStringList{"Add Account", "Add New Customer"} << 1;
+        QTest::newRow("only customers") << QStringList{"Add New Customer"}
+                                        << QStringList{"Add Account", "Add New Customer"} << 1;
         QTest::newRow("neither") << QStringList{} << QStringList{"Add Account", "Add New Customer"} << 17;
     }
     void permissions() {
@@ -181,16 +221,19 @@ private Q_SLOTS:
         QTest::newRow("customers only, a bank") << QStringList{"Add New Customer"} << "bank-accounts" << false;
         QTest::newRow("customers only, a customer") << QStringList{"Add New Customer"} << "sundry-debtors" << true;
         QTest::newRow("add account, a supplier") << QStringList{"Add Account"} << "sundry-creditors" << true;
-        QTest::newRow("both, a supplier") << QStringList{"Add Account", "Add New Customer"} << "sundry-creditors" << true;
+        QTest::newRow("both, a supplier")
+            << QStringList{"Add Account", "Add New Customer"} << "sundry-creditors" << true;
         QTest::newRow("neither, a supplier") << QStringList{} << "sundry-creditors" << true;
     }
     void newAccountDialog() {
         QFETCH(QStringList, held);
         QFETCH(QString, type);
         QFETCH(bool, opens);
-        session->user.set(userWith(held));
         test::HostWindow host;
         QVERIFY(host.open({}, QSize(1366, 768), &AppPages::table()));
+        // The user is set once the window has settled: nothing the opening starts may put another back.
+        QVERIFY(test::queuedEventsHandled());
+        session->user.set(userWith(held));
         test::ToastRecorder toasts;
         accounts_kit::addAccountDialog(type);
         QVERIFY(test::queuedEventsHandled());
@@ -210,9 +253,10 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         session->user.set(userWith({QStringLiteral("Add Account")}));
         server->on("/inventory/price-groups/get/all",
-                   ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                    {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}},
-                                                                        QJsonObject{{"_id", "pg2"}, {"title", "Old"}, {"isActive", false}}}}}));
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonArray{QJsonObject{{"_id", "pg1"}, {"title", "Wholesale"}, {"isActive", true}},
+                                           QJsonObject{{"_id", "pg2"}, {"title", "Old"}, {"isActive", false}}}}}));
         test::HostWindow host;
         QVERIFY(host.open({}, size, &AppPages::table()));
         host.host()->activateWindow();
@@ -249,12 +293,13 @@ private Q_SLOTS:
         QString seen;
         QStringList names;
         for (const auto& [k, n] : indianStateList()) names << n;
-        std::unique_ptr<accounts_kit::DropDownSearchField> picker(accounts_kit::StateDropdownSearch(names, indianStateList(), &code, &state, nullptr, nullptr));
+        std::unique_ptr<accounts_kit::DropDownSearchField> picker(
+            accounts_kit::StateDropdownSearch(names, indianStateList(), &code, &state, nullptr, nullptr));
         picker->take("Kerala");
         QCOMPARE(code.text(), QStringLiteral("32"));
         QCOMPARE(state.text(), QStringLiteral("Kerala"));
-        std::unique_ptr<accounts_kit::DropDownSearchField> countries(
-            accounts_kit::CountryDropDownSearch(accounts_kit::countryList(), nullptr, nullptr, &country, [&](const QString& n) { seen = n; }));
+        std::unique_ptr<accounts_kit::DropDownSearchField> countries(accounts_kit::CountryDropDownSearch(
+            accounts_kit::countryList(), nullptr, nullptr, &country, [&](const QString& n) { seen = n; }));
         countries->take("India");
         QCOMPARE(seen, QStringLiteral("India"));
         QCOMPARE(country.text(), QStringLiteral("India"));

@@ -2,10 +2,10 @@
 // the save body of a new group and an edit, the parent choice without the group and those below
 // it, and a form filled once.
 #include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -29,7 +29,9 @@ QJsonObject group(const QString& id, const QString& name, const QJsonObject& par
     return g;
 }
 
-ScriptedAnswer groups(const QJsonArray& list) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}); }
+ScriptedAnswer groups(const QJsonArray& list) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}});
+}
 
 QStringList names(const QList<AccountGroupModel>& list) {
     QStringList out;
@@ -67,12 +69,15 @@ private Q_SLOTS:
 
     // The body of a save, keys in order, by what the form holds.
     void saveBody_data() {
-        QTest::addColumn<bool>("parantSwitch");   // the switch "Parant" at saving
-        QTest::addColumn<bool>("chosenOnce");     // a parent was chosen while the switch was on
+        QTest::addColumn<bool>("parantSwitch");  // the switch "Parant" at saving
+        QTest::addColumn<bool>("chosenOnce");    // a parent was chosen while the switch was on
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("new, untouched") << false << false << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":true,"parant":""})");
-        QTest::newRow("parent chosen") << true << true << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":false,"parant":"g1"})");
-        QTest::newRow("parent chosen, switch off again") << false << true << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":true,"parant":""})");
+        QTest::newRow("new, untouched")
+            << false << false << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":true,"parant":""})");
+        QTest::newRow("parent chosen")
+            << true << true << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":false,"parant":"g1"})");
+        QTest::newRow("parent chosen, switch off again")
+            << false << true << QByteArray(R"({"_id":"","name":"Cash","description":"","isChild":true,"parant":""})");
     }
     void saveBody() {
         QFETCH(bool, parantSwitch);
@@ -96,7 +101,8 @@ private Q_SLOTS:
         for (const auto& r : posts)
             if (r.method == "POST") sent << r.body;
         QCOMPARE(sent, QByteArrayList{body});
-        QVERIFY2(toasts.messages() == QStringList{"Account Group Created successfully"}, qPrintable(toasts.messages().join("|")));
+        QVERIFY2(toasts.messages() == QStringList{"Account Group Created successfully"},
+                 qPrintable(toasts.messages().join("|")));
         QCOMPARE(closes, 1);
         QCOMPARE(c->groupName.text(), QString());  // a create resets the form
     }
@@ -136,7 +142,8 @@ private Q_SLOTS:
         QByteArray patch;
         for (const auto& r : sent)
             if (r.method == "PATCH") patch = r.body;
-        QCOMPARE(patch, QByteArray(R"({"_id":"g2","name":"Current assets","description":"","isChild":false,"parant":"g1"})"));
+        QCOMPARE(patch,
+                 QByteArray(R"({"_id":"g2","name":"Current assets","description":"","isChild":false,"parant":"g1"})"));
         QCOMPARE(toasts.messages(), QStringList{"Account Group Updated successfully"});
     }
 

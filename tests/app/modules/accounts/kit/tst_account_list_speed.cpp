@@ -2,8 +2,8 @@
 // their place on the page, and costs at most twice the model's own load of the same rows.
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "tests/support/best_time.h"
 #include "tests/support/bench.h"
+#include "tests/support/best_time.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
@@ -57,7 +57,8 @@ private Q_SLOTS:
             plain.setRows(std::move(built));
         });
         QCOMPARE(plain.rowCount(), 1000);
-        KEMORA_BENCH_ROW("a page of 1,000 accounts into the grid's model, against the model's own load", list / own, 2.0, "x");
+        KEMORA_BENCH_ROW("a page of 1,000 accounts into the grid's model, against the model's own load", list / own,
+                         2.0, "x");
     }
 };
 

@@ -7,13 +7,13 @@
 #include "tests/support/signed_in_program.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/account_groups/views/account_groups_view.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/modules/accounts/kit/views/account_list_views.h"
-#include "app/modules/accounts/kit/widgets/account_card.h"
-#include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/controllers/customers_suppliers_controller.h"
+#include "app/modules/accounts/kit/views/account_list_views.h"
+#include "app/modules/accounts/kit/views/add_new_account_view.h"
+#include "app/modules/accounts/kit/widgets/account_card.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -23,11 +23,11 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/support/grid_cell.h"
-#include "tests/support/shown_widgets.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
-#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -52,7 +52,9 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNames(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("name")); }
+QStringList shownNames(DataGrid* grid) {
+    return test::gridCells(grid, QStringLiteral("name"));
+}
 
 using test::account_screens::cellOf;
 
@@ -108,12 +110,15 @@ private Q_SLOTS:
         // Found under "Cr".
         shell->navigator()->push(QStringLiteral("/customers-suppliers"));
         AccountListLarge* parties = nullptr;
-        QTRY_VERIFY((parties = test::shown<AccountListLarge>(window)) != nullptr && parties->objectName() == QLatin1String("CustomersSuppliersLargeScreenView"));
+        QTRY_VERIFY((parties = test::shown<AccountListLarge>(window)) != nullptr &&
+                    parties->objectName() == QLatin1String("CustomersSuppliersLargeScreenView"));
         auto* segments = test::shown<SegmentedControlWithActions>(parties);
         QVERIFY(segments);
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
         auto* c = Registry::instance().find<CustomersSuppliersController>();
-        QTRY_VERIFY_WITH_TIMEOUT(c->tabIndex() == 1 && !c->isLoading() && !c->isWaiting() && shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->tabIndex() == 1 && !c->isLoading() && !c->isWaiting() &&
+                                     shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")),
+                                 10000);
         QVERIFY(!shownNames(parties->grid()).contains(QStringLiteral("Asha Traders")));
         save(window, QStringLiteral("suppliers_1366x768"));
 
@@ -138,7 +143,8 @@ private Q_SLOTS:
         int row = shownNames(parties->grid()).indexOf(QStringLiteral("Zed Supplies"));
         auto [view, cell] = cellOf(parties->grid(), row, QStringLiteral("action"));
         QVERIFY(view);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() / 4, cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.width() / 4, cell.center().y()));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Sucess")));
         const AccountModel* zed = nullptr;
         for (const AccountModel& a : c->accounts.value())
@@ -150,7 +156,8 @@ private Q_SLOTS:
         toasts.clear();
         row = shownNames(parties->grid()).indexOf(QStringLiteral("Zed Supplies"));
         std::tie(view, cell) = cellOf(parties->grid(), row, QStringLiteral("action"));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.width() * 3 / 4, cell.center().y()));
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
         QStringList entries;
@@ -166,7 +173,9 @@ private Q_SLOTS:
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Sucess")));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isWaiting() && !c->isLoading() && !shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !c->isWaiting() && !c->isLoading() && !shownNames(parties->grid()).contains(QStringLiteral("Zed Supplies")),
+            10000);
         window->resize(400, 800);
         QTRY_VERIFY(test::shown<AccountCard>(window));
         save(window, QStringLiteral("suppliers_400x800"));
@@ -176,7 +185,8 @@ private Q_SLOTS:
         // The payment accounts.
         shell->navigator()->push(QStringLiteral("/payment-accounts"));
         AccountListLarge* payment = nullptr;
-        QTRY_VERIFY((payment = test::shown<AccountListLarge>(window)) != nullptr && payment->objectName() == QLatin1String("PaymentAccountsLargeView"));
+        QTRY_VERIFY((payment = test::shown<AccountListLarge>(window)) != nullptr &&
+                    payment->objectName() == QLatin1String("PaymentAccountsLargeView"));
         QTRY_VERIFY(payment->grid() && payment->grid()->shown()->shownCount() > 0);
         save(window, QStringLiteral("payment_1366x768"));
         window->resize(400, 800);
@@ -204,7 +214,8 @@ private Q_SLOTS:
             // row's update, with no new page laid out.
             auto* groups = Registry::instance().find<AccountGroupsController>();
             ListGrid* list = nullptr;
-            QTRY_VERIFY((list = test::shown<ListGrid>(window, QStringLiteral("AccountGroupTable"))) != nullptr && list->grid());
+            QTRY_VERIFY((list = test::shown<ListGrid>(window, QStringLiteral("AccountGroupTable"))) != nullptr &&
+                        list->grid());
             GridProxyModel* shown = list->grid()->shown();
             QTRY_COMPARE(shown->rowCount(), int(std::min<qsizetype>(25, groups->accountGroups.size())));
             const int name = columnIndex(shown->columns(), QStringLiteral("name"));
@@ -230,11 +241,14 @@ private Q_SLOTS:
         groupName->findChild<QLineEdit*>()->selectAll();
         QTest::keyClicks(groupName->findChild<QLineEdit*>(), QStringLiteral("Working capital"));
         window->resize(400, 800);
-        QTRY_VERIFY2_WITH_TIMEOUT((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() < 768,
-                                  qPrintable(QStringLiteral("%1 wide, field %2").arg(window->width()).arg(groupName != nullptr)), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            (groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr &&
+                window->width() < 768,
+            qPrintable(QStringLiteral("%1 wide, field %2").arg(window->width()).arg(groupName != nullptr)), 5000);
         save(window, QStringLiteral("group_form_small"));
         window->resize(1366, 768);
-        QTRY_VERIFY((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr && window->width() == 1366);
+        QTRY_VERIFY((groupName = test::shown<QWidget>(window, QStringLiteral("groupNameField"))) != nullptr &&
+                    window->width() == 1366);
         QCOMPARE(groupName->findChild<QLineEdit*>()->text(), QStringLiteral("Working capital"));
         prog.nav->back();
         prog.nav->back();
@@ -261,7 +275,8 @@ private Q_SLOTS:
             QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-cost-category"));
             QLineEdit* typed = nullptr;
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
-                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) !=
+                            nullptr);
             QVERIFY(typed->text().isEmpty());
             prog.nav->back();
             QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
@@ -282,7 +297,8 @@ private Q_SLOTS:
             QTest::mouseClick(entries.first(), Qt::LeftButton);
             QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-cost-category"));
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
-                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+                        (typed = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) !=
+                            nullptr);
             QTRY_COMPARE(typed->text(), cardName);
             prog.nav->back();
             QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/cost-categories"));
@@ -296,7 +312,10 @@ private Q_SLOTS:
         prog.nav->back();
         prog.nav->back();
         prog.nav->back();
-        fire(prog.nav->pushNamed(QStringLiteral("/edit-contact"), QVariantList{QVariant(), QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
+        fire(prog.nav->pushNamed(
+            QStringLiteral("/edit-contact"),
+            QVariantList{QVariant(),
+                         QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"phone", "9846012345"}}}));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("EditContactLargescreenView")));
         save(window, QStringLiteral("edit_contact_1366x768"));
         window->resize(400, 800);

@@ -8,19 +8,19 @@
 
 #include "app/data/api/services/pos_services.h"
 #include "app/data/api/services/services_common.h"
-#include "app/session/ui/navigation_controller.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/support/grid_cell.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_cell.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -75,14 +75,16 @@ private Q_SLOTS:
 
         // A sale to Asha Traders saved in the demo.
         const QString location = prog.f.state->selectedLocation.value().id.value_or(QString());
-        const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
-                               {"location", location},
-                               {"finalTotal", 1500},
-                               {"amoundPaid", 0},
-                               {"isSaleReturn", false},
-                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
-                                                                    {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
+        const QJsonObject sale{
+            {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+            {"location", location},
+            {"finalTotal", 1500},
+            {"amoundPaid", 0},
+            {"isSaleReturn", false},
+            {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                                 {"quantity", 2},
+                                                 {"unit_price_inc_tax", 750}}}}};
         const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
         const QString saleId = *saved->id;
@@ -90,10 +92,12 @@ private Q_SLOTS:
         // "Ledger" from the chart of accounts' row menu.
         Registry::instance().find<NavigationController>()->navigateTo(QStringLiteral("/accounts"));
         DataGrid* accounts = nullptr;
-        QTRY_VERIFY((accounts = shownListGrid(window, QString())) != nullptr && rowWith(accounts, "name", "Asha Traders") >= 0);
+        QTRY_VERIFY((accounts = shownListGrid(window, QString())) != nullptr &&
+                    rowWith(accounts, "name", "Asha Traders") >= 0);
         auto [view, action] = cellOf(accounts, rowWith(accounts, "name", "Asha Traders"), QStringLiteral("action"));
         QVERIFY(view);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(action.left() + action.width() * 3 / 4, action.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(action.left() + action.width() * 3 / 4, action.center().y()));
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("accountRowMenu"))) != nullptr);
         for (QAction* a : menu->actions())
@@ -105,8 +109,13 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->tableLoading() && !c->transactions.isEmpty());
         QCOMPARE(c->accountModel.value().name, QStringLiteral("Asha Traders"));
         DataGrid* f1 = nullptr;
-        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
-        QCOMPARE(f1->shown()->shownRow(rowWith(f1, "refId", saleId)).cells.value(columnIndex(f1->shown()->columns(), "debit")).toDouble(), 1500.0);
+        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr &&
+                    rowWith(f1, "refId", saleId) >= 0);
+        QCOMPARE(f1->shown()
+                     ->shownRow(rowWith(f1, "refId", saleId))
+                     .cells.value(columnIndex(f1->shown()->columns(), "debit"))
+                     .toDouble(),
+                 1500.0);
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("profilePanelHeader")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerPeriod")));
         save(window, QStringLiteral("ledger_f1_1366x768"));
@@ -114,7 +123,8 @@ private Q_SLOTS:
         // F2: the same entries, the sale on the debit side.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF2")), Qt::LeftButton);
         DataGrid* f2 = nullptr;
-        QTRY_VERIFY((f2 = shownListGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr && f2->shown()->shownCount() == c->transactions.size());
+        QTRY_VERIFY((f2 = shownListGrid(window, QStringLiteral("LedgerTableF2"))) != nullptr &&
+                    f2->shown()->shownCount() == c->transactions.size());
         QVERIFY(rowWith(f2, "typeF2", "Dr") >= 0);
         save(window, QStringLiteral("ledger_f2_1366x768"));
         {
@@ -133,7 +143,8 @@ private Q_SLOTS:
 
         // Back to F1: a tap on the sale's row opens the sale.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("formatF1")), Qt::LeftButton);
-        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr && rowWith(f1, "refId", saleId) >= 0);
+        QTRY_VERIFY((f1 = shownListGrid(window, QStringLiteral("LedgerTable"))) != nullptr &&
+                    rowWith(f1, "refId", saleId) >= 0);
         auto [rows, date] = cellOf(f1, rowWith(f1, "refId", saleId), QStringLiteral("description"));
         QVERIFY(rows);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, date.center());
@@ -162,7 +173,8 @@ private Q_SLOTS:
         nav->back();
 
         // The all-in-one ledger of the same account.
-        auto aio = nav->pushNamed(QStringLiteral("/ledger-aio"), QVariantList{QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}});
+        auto aio = nav->pushNamed(QStringLiteral("/ledger-aio"),
+                                  QVariantList{QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}});
         Q_UNUSED(aio);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger-aio"));
         auto* ac = Registry::instance().find<LedgerAioController>();
@@ -177,17 +189,21 @@ private Q_SLOTS:
         nav->back();
 
         // The reports: the day book holds today's sale; the receivables list Asha Traders.
-        for (const QString& route : {QStringLiteral("/day-book"), QStringLiteral("/total-payable"), QStringLiteral("/total-receivable")}) {
+        for (const QString& route :
+             {QStringLiteral("/day-book"), QStringLiteral("/total-payable"), QStringLiteral("/total-receivable")}) {
             auto open = nav->pushNamed(route);
             Q_UNUSED(open);
             QTRY_COMPARE(nav->currentName(), route);
-            const QString list = route == u"/day-book" ? QStringLiteral("DayBookGrid") : QStringLiteral("AccountWiseTable");
+            const QString list =
+                route == u"/day-book" ? QStringLiteral("DayBookGrid") : QStringLiteral("AccountWiseTable");
             DataGrid* grid = nullptr;
             QTRY_VERIFY((grid = shownListGrid(window, list)) != nullptr);
             if (route == u"/day-book") {
                 // The sale's voucher number opens the sale.
                 QTRY_VERIFY(rowWith(shownListGrid(window, list), "id", saleId) >= 0);
-                auto [numberView, number] = cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "id", saleId), QStringLiteral("voucherNo"));
+                auto [numberView, number] =
+                    cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "id", saleId),
+                           QStringLiteral("voucherNo"));
                 QVERIFY(numberView);
                 QTest::mouseClick(numberView->viewport(), Qt::LeftButton, {}, number.center());
                 QTRY_COMPARE(nav->currentName(), QStringLiteral("/sale-detail"));
@@ -195,15 +211,19 @@ private Q_SLOTS:
                 nav->back();
                 QTRY_COMPARE(nav->currentName(), route);
             }
-            if (route == u"/total-receivable") QTRY_VERIFY(rowWith(shownListGrid(window, list), "name", "Asha Traders") >= 0);
+            if (route == u"/total-receivable")
+                QTRY_VERIFY(rowWith(shownListGrid(window, list), "name", "Asha Traders") >= 0);
             if (route == u"/total-payable") {
                 // The row's "Open Ledger" chip opens that account's ledger.
                 QTRY_VERIFY(rowWith(shownListGrid(window, list), "name", "Cochin Textiles") >= 0);
-                auto [chipView, chip] = cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "name", "Cochin Textiles"), QStringLiteral("actions"));
+                auto [chipView, chip] =
+                    cellOf(shownListGrid(window, list), rowWith(shownListGrid(window, list), "name", "Cochin Textiles"),
+                           QStringLiteral("actions"));
                 QVERIFY(chipView);
                 QTest::mouseClick(chipView->viewport(), Qt::LeftButton, {}, chip.center());
                 QTRY_COMPARE(nav->currentName(), QStringLiteral("/ledger"));
-                QTRY_COMPARE(Registry::instance().find<LedgerController>()->accountModel.value().name, QStringLiteral("Cochin Textiles"));
+                QTRY_COMPARE(Registry::instance().find<LedgerController>()->accountModel.value().name,
+                             QStringLiteral("Cochin Textiles"));
                 nav->back();
                 QTRY_COMPARE(nav->currentName(), route);
             }
@@ -213,7 +233,8 @@ private Q_SLOTS:
                 // The filter side panel, closed again without a change.
                 const int depth = nav->depth();
                 QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
-                QTRY_VERIFY(nav->depth() == depth + 1 && test::shown<QWidget>(window, QStringLiteral("locationsButton")));
+                QTRY_VERIFY(nav->depth() == depth + 1 &&
+                            test::shown<QWidget>(window, QStringLiteral("locationsButton")));
                 save(window, slug + QStringLiteral("_filter_1366x768"));
                 nav->back();
                 QTRY_COMPARE(nav->depth(), depth);

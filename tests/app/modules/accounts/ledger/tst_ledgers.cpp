@@ -4,49 +4,49 @@
 // read back with poppler (rows per page, totals, numbering, the A4 frame's footer); the day book's
 // query, page footers and a stopped load; the receivables' filter and the payables' CSV file.
 #include "app/helpers/export/a4_report_frame.h"
-#include "app/modules/statements/day_book/controllers/day_book_controller.h"
+#include "app/helpers/export/export_helper.h"
+#include "app/modules/accounts/kit/widgets/ledger_cards.h"
 #include "app/modules/accounts/ledger/controllers/ledger_controller.h"
 #include "app/modules/accounts/ledger/print/pdf_print_ledger.h"
 #include "app/modules/accounts/ledger_aio/controllers/ledger_aio_controller.h"
 #include "app/modules/accounts/ledger_aio/print/pdf_print_ledger_aio.h"
-#include "app/modules/accounts/kit/widgets/ledger_cards.h"
+#include "app/modules/statements/day_book/controllers/day_book_controller.h"
+#include "app/modules/statements/day_book/views/day_book_view.h"
 #include "app/modules/statements/kit/controllers/total_payable_controller.h"
 #include "app/modules/statements/total_receivable/controllers/total_receivable_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/helpers/export/export_helper.h"
 #include "app/platform/installation_settings.h"
-#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
+#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
-#include "tests/support/caught_exports.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/best_time.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/host_window.h"
-#include "tests/support/settled_grab.h"
-#include "app/modules/statements/day_book/views/day_book_view.h"
 #include "tests/support/record_pages.h"
-#include "tests/support/temp_env.h"
 #include "tests/support/session_at.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
-#include <QScreen>
-#include <QScrollBar>
-#include <QLabel>
-#include <QTextDocument>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextDocument>
 #include <QUrl>
 #include <numeric>
 
@@ -61,14 +61,21 @@ namespace {
 const QString kAccount = QStringLiteral("acc1");
 
 QJsonObject entry(const QString& type, double amount, QJsonObject more = {}) {
-    QJsonObject e{{"type", type}, {"amount", amount}, {"date", "2024-03-10T10:00:00"}, {"transactionNo", QString("T-" + QString::number(amount))}};
+    QJsonObject e{{"type", type},
+                  {"amount", amount},
+                  {"date", "2024-03-10T10:00:00"},
+                  {"transactionNo", QString("T-" + QString::number(amount))}};
     for (auto it = more.begin(); it != more.end(); ++it) e.insert(it.key(), it.value());
     return e;
 }
 
-TransactionModel tx(const QJsonObject& json) { return TransactionModel::fromJson(json); }
+TransactionModel tx(const QJsonObject& json) {
+    return TransactionModel::fromJson(json);
+}
 
-ScriptedAnswer ledgerAnswer(const QJsonArray& docs) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}}); }
+ScriptedAnswer ledgerAnswer(const QJsonArray& docs) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}});
+}
 
 AccountModel account(const QString& name = QStringLiteral("Cash"), const QString& customId = {}) {
     AccountModel a;
@@ -79,7 +86,9 @@ AccountModel account(const QString& name = QStringLiteral("Cash"), const QString
     return a;
 }
 
-QVariant cell(const QList<GridColumn>& columns, const GridRow& row, const QString& key) { return row.cells.value(columnIndex(columns, key)); }
+QVariant cell(const QList<GridColumn>& columns, const GridRow& row, const QString& key) {
+    return row.cells.value(columnIndex(columns, key));
+}
 
 using test::pdfprobe::pageText;
 
@@ -117,8 +126,10 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("today");
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
-        QTest::newRow("15 Mar 2024") << QDateTime(QDate(2024, 3, 15), QTime(11, 0)) << "01-03-2024" << "31-03-2024";
-        QTest::newRow("10 Feb 2024 (leap year)") << QDateTime(QDate(2024, 2, 10), QTime(9, 0)) << "01-02-2024" << "29-02-2024";
+        QTest::newRow("15 Mar 2024") << QDateTime(QDate(2024, 3, 15), QTime(11, 0)) << "01-03-2024"
+                                     << "31-03-2024";
+        QTest::newRow("10 Feb 2024 (leap year)") << QDateTime(QDate(2024, 2, 10), QTime(9, 0)) << "01-02-2024"
+                                                 << "29-02-2024";
     }
     void period() {
         QFETCH(QDateTime, today);
@@ -126,18 +137,22 @@ private Q_SLOTS:
         QFETCH(QString, to);
         timing::setNowOverride([today] { return today; });
         server->on("/ledger/" + kAccount, ledgerAnswer({}));
-        server->on("/accounts/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", kAccount}, {"name", "Cash"}}}}));
+        server->on("/accounts/detail",
+                   ScriptedAnswer::json(
+                       QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", kAccount}, {"name", "Cash"}}}}));
         auto* c = new LedgerController;
         c->setAccount(account());
         c->onInit();
         QCOMPARE(c->fromDateController.text.value(), from);
         QCOMPARE(c->toDateController.text.value(), to);
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/ledger/" + kAccount).isEmpty() && !c->tableLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return !server->requestsTo("/ledger/" + kAccount).isEmpty() && !c->tableLoading(); }));
         QCOMPARE(QString::fromUtf8(server->requestsTo("/ledger/" + kAccount).first().rawQuery),
                  QStringLiteral("from=%1&to=%2&location=loc1&expanded=false").arg(from, to));
         QCOMPARE(server->requestsTo("/accounts/detail").first().query.queryItemValue("id"), kAccount);
         // The balance asked is the one at the location whose entries are read.
-        QCOMPARE(server->requestsTo("/accounts/detail").first().query.queryItemValue("location"), QStringLiteral("loc1"));
+        QCOMPARE(server->requestsTo("/accounts/detail").first().query.queryItemValue("location"),
+                 QStringLiteral("loc1"));
         delete c;
     }
 
@@ -165,15 +180,17 @@ private Q_SLOTS:
         QTest::addColumn<double>("totalDebit");
         QTest::addColumn<double>("totalCredit");
         const QJsonObject self{{"_id", kAccount}};
-        QTest::newRow("sale 1500: debit") << entry("sale", 1500, {{"balance", 1500}}) << QVariant(QString()) << QVariant(1500.0) << "Dr" << 1500.0 << 0.0
-                                          << "1500.00" << 1500.0 << 0.0;
-        QTest::newRow("sale return: credit") << entry("saleReturn", 200, {{"balance", -250.5}}) << QVariant(200.0) << QVariant(QString()) << "Cr" << 0.0
-                                             << 200.0 << "-250.50" << 0.0 << 200.0;
+        QTest::newRow("sale 1500: debit") << entry("sale", 1500, {{"balance", 1500}}) << QVariant(QString())
+                                          << QVariant(1500.0) << "Dr" << 1500.0 << 0.0 << "1500.00" << 1500.0 << 0.0;
+        QTest::newRow("sale return: credit")
+            << entry("saleReturn", 200, {{"balance", -250.5}}) << QVariant(200.0) << QVariant(QString()) << "Cr" << 0.0
+            << 200.0 << "-250.50" << 0.0 << 200.0;
         QTest::newRow("payment from the account to itself: neither")
-            << entry("payment", 75, {{"from", self}, {"to", self}}) << QVariant(QString()) << QVariant(QString()) << "" << 0.0 << 0.0 << "0.00" << 0.0 << 0.0;
+            << entry("payment", 75, {{"from", self}, {"to", self}}) << QVariant(QString()) << QVariant(QString()) << ""
+            << 0.0 << 0.0 << "0.00" << 0.0 << 0.0;
         QTest::newRow("receipt into the account: debit")
-            << entry("receipt", 40, {{"from", QJsonObject{{"_id", "other"}}}, {"to", self}}) << QVariant(QString()) << QVariant(40.0) << "Dr" << 40.0 << 0.0
-            << "0.00" << 40.0 << 0.0;
+            << entry("receipt", 40, {{"from", QJsonObject{{"_id", "other"}}}, {"to", self}}) << QVariant(QString())
+            << QVariant(40.0) << "Dr" << 40.0 << 0.0 << "0.00" << 40.0 << 0.0;
     }
     void sides() {
         QFETCH(QJsonObject, json);
@@ -195,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(cell(c.grid.tableColumns, f1, "credit"), credit);
         QCOMPARE(cell(c.grid.tableColumns, f1, "debit"), debit);
         const int balanceAt = columnIndex(c.grid.tableColumns, "balance");
-        QCOMPARE(cellDisplayText(c.grid.tableColumns.at(balanceAt), cell(c.grid.tableColumns, f1, "balance"), f1), balance);
+        QCOMPARE(cellDisplayText(c.grid.tableColumns.at(balanceAt), cell(c.grid.tableColumns, f1, "balance"), f1),
+                 balance);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "typeF2").toString(), typeF2);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "debitF2").toDouble(), debitF2);
         QCOMPARE(cell(c.gridF2.tableColumns, f2, "creditF2").toDouble(), creditF2);
@@ -232,19 +250,44 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("arguments");
         const QVariant abc = QVariantList{QStringLiteral("abc")};
         const QVariant voucher = QVariantList{QJsonObject{{"_id", "abc"}}};
-        QTest::newRow("ledger saleReturn") << false << "saleReturn" << "abc" << "/sale-detail" << abc;
-        QTest::newRow("ledger purchaseReturn") << false << "purchaseReturn" << "abc" << "/purchase-detail" << abc;
-        QTest::newRow("ledger expensePurchase") << false << "expensePurchase" << "abc" << "/expense-purchase-detail" << abc;
-        QTest::newRow("ledger voucher") << false << "voucher" << "abc" << "/voucher-details" << voucher;
-        QTest::newRow("ledger landedCostVoucher") << false << "landedCostVoucher" << "abc" << "" << QVariant();
-        QTest::newRow("ledger empty id") << false << "sale" << "" << "" << QVariant();
-        QTest::newRow("day book payment") << true << "payment" << "abc" << "/voucher-details" << voucher;
-        QTest::newRow("day book SALE") << true << "SALE" << "abc" << "/sale-detail" << abc;
-        QTest::newRow("day book purchase") << true << "purchase" << "abc" << "/purchase-detail" << abc;
-        QTest::newRow("day book expensepurchase") << true << "expensepurchase" << "abc" << "/expense-purchase-detail" << abc;
-        QTest::newRow("day book stockjournal") << true << "stockjournal" << "abc" << "/add-stock-journal"
-                                               << QVariant(QVariantList{QStringLiteral("/add-stock-journal"), true, QStringLiteral("abc")});
-        QTest::newRow("day book absent type") << true << "NULL" << "abc" << "" << QVariant();
+        QTest::newRow("ledger saleReturn") << false << "saleReturn"
+                                           << "abc"
+                                           << "/sale-detail" << abc;
+        QTest::newRow("ledger purchaseReturn") << false << "purchaseReturn"
+                                               << "abc"
+                                               << "/purchase-detail" << abc;
+        QTest::newRow("ledger expensePurchase") << false << "expensePurchase"
+                                                << "abc"
+                                                << "/expense-purchase-detail" << abc;
+        QTest::newRow("ledger voucher") << false << "voucher"
+                                        << "abc"
+                                        << "/voucher-details" << voucher;
+        QTest::newRow("ledger landedCostVoucher") << false << "landedCostVoucher"
+                                                  << "abc"
+                                                  << "" << QVariant();
+        QTest::newRow("ledger empty id") << false << "sale"
+                                         << ""
+                                         << "" << QVariant();
+        QTest::newRow("day book payment") << true << "payment"
+                                          << "abc"
+                                          << "/voucher-details" << voucher;
+        QTest::newRow("day book SALE") << true << "SALE"
+                                       << "abc"
+                                       << "/sale-detail" << abc;
+        QTest::newRow("day book purchase") << true << "purchase"
+                                           << "abc"
+                                           << "/purchase-detail" << abc;
+        QTest::newRow("day book expensepurchase") << true << "expensepurchase"
+                                                  << "abc"
+                                                  << "/expense-purchase-detail" << abc;
+        QTest::newRow("day book stockjournal")
+            << true << "stockjournal"
+            << "abc"
+            << "/add-stock-journal"
+            << QVariant(QVariantList{QStringLiteral("/add-stock-journal"), true, QStringLiteral("abc")});
+        QTest::newRow("day book absent type") << true << "NULL"
+                                              << "abc"
+                                              << "" << QVariant();
     }
     void sourceRoutes() {
         QFETCH(bool, dayBook);
@@ -252,7 +295,8 @@ private Q_SLOTS:
         QFETCH(QString, id);
         QFETCH(QString, route);
         QFETCH(QVariant, arguments);
-        const auto opened = dayBook ? DayBookController::voucherRoute(id, type) : LedgerController::sourceRoute(type, id);
+        const auto opened =
+            dayBook ? DayBookController::voucherRoute(id, type) : LedgerController::sourceRoute(type, id);
         QCOMPARE(opened.has_value(), !route.isEmpty());
         if (!opened) return;
         QCOMPARE(opened->first, route);
@@ -294,7 +338,8 @@ private Q_SLOTS:
         int calls = 0;
         server->on("/ledger/" + kAccount, [&calls](const test::RecordedRequest&) {
             ++calls;
-            return calls == 1 ? ScriptedAnswer::heldBack(ledgerAnswer({entry("sale", 1)})) : ledgerAnswer({entry("sale", 2), entry("sale", 3)});
+            return calls == 1 ? ScriptedAnswer::heldBack(ledgerAnswer({entry("sale", 1)}))
+                              : ledgerAnswer({entry("sale", 2), entry("sale", 3)});
         });
         LedgerController c;
         c.setAccount(account());
@@ -313,10 +358,21 @@ private Q_SLOTS:
 
     // All-in-one: the first request, the running balance from the oldest entry, totals and pages.
     void allInOne() {
-        QJsonArray list{QJsonObject{{"_id", "r1"}, {"type", "transaction"}, {"refType", "receipt"}, {"amount", 30}, {"from", QJsonObject{{"_id", kAccount}}},
-                                    {"to", QJsonObject{{"_id", "cash"}}}, {"balance", 999}},
-                        QJsonObject{{"_id", "s1"}, {"type", "sale"}, {"refType", "sale"}, {"amount", 50},
-                                    {"itemLines", QJsonArray{QJsonObject{{"sku", "A"}, {"name", "Tea"}, {"quantity", 2}, {"price", 12.5}, {"tax", 1}}}}}};
+        QJsonArray list{
+            QJsonObject{{"_id", "r1"},
+                        {"type", "transaction"},
+                        {"refType", "receipt"},
+                        {"amount", 30},
+                        {"from", QJsonObject{{"_id", kAccount}}},
+                        {"to", QJsonObject{{"_id", "cash"}}},
+                        {"balance", 999}},
+            QJsonObject{
+                {"_id", "s1"},
+                {"type", "sale"},
+                {"refType", "sale"},
+                {"amount", 50},
+                {"itemLines", QJsonArray{QJsonObject{
+                                  {"sku", "A"}, {"name", "Tea"}, {"quantity", 2}, {"price", 12.5}, {"tax", 1}}}}}};
         server->on("/ledger/aio/" + kAccount, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}));
         LedgerAioController c;
         AccountModel a = account();
@@ -324,7 +380,8 @@ private Q_SLOTS:
         c.setAccount(a);
         c.getTableHead();
         test::await(c.getTransactions());
-        QCOMPARE(QString::fromUtf8(server->requestsTo("/ledger/aio/" + kAccount).first().rawQuery), QStringLiteral("from=&to="));
+        QCOMPARE(QString::fromUtf8(server->requestsTo("/ledger/aio/" + kAccount).first().rawQuery),
+                 QStringLiteral("from=&to="));
         QCOMPARE(c.entries.size(), 2);
         QCOMPARE(c.entries.at(1).balance, std::optional<double>(150));
         QCOMPARE(c.entries.at(0).balance, std::optional<double>(120));
@@ -337,7 +394,8 @@ private Q_SLOTS:
         QCOMPARE(cell(c.tableColumns, rows.at(0), "sn").toString(), QStringLiteral("1"));
         // 41 entries: three pages, "1 / 3".
         QList<LedgerAioItemModel> many;
-        for (int i = 0; i < 41; ++i) many << LedgerAioItemModel::fromJson(QJsonObject{{"type", "sale"}, {"refType", "sale"}, {"amount", 1}});
+        for (int i = 0; i < 41; ++i)
+            many << LedgerAioItemModel::fromJson(QJsonObject{{"type", "sale"}, {"refType", "sale"}, {"amount", 1}});
         c.setBalanceValueHandler(many);
         QCOMPARE(c.allPages() + 1, 3);
         for (int i = 0; i < 4; ++i) c.nextPageHandler();
@@ -348,15 +406,27 @@ private Q_SLOTS:
     // The cards: a return's title, the voucher's receiver and signed amount, the small card's grid.
     void cards() {
         using namespace kemora::accounts_kit;
-        const auto doc = LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "saleReturn"}, {"voucherNo", "7"}, {"amount", 50},
-                                                       {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
-                                                                                QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});
+        const auto doc = LedgerAioItemModel::fromJson(
+            {{"type", "sale"},
+             {"refType", "saleReturn"},
+             {"voucherNo", "7"},
+             {"amount", 50},
+             {"itemLines", QJsonArray{QJsonObject{{"name", "Tea"}, {"quantity", 2}, {"price", 12.5}},
+                                      QJsonObject{{"name", "Rice"}, {"quantity", 1}}}}});
         QCOMPARE(documentHeading(doc, "SALE"), QStringLiteral("SALE RETURN #7"));
         // The large card: the sub-SKU under the SKU, the note and attributes under the item, escaped.
-        auto line = LedgerAioItemModel::fromJson({{"type", "sale"}, {"voucherNo", "8"}, {"amount", 5},
-                                                  {"itemLines", QJsonArray{QJsonObject{{"sku", "S1"}, {"subSku", "S1-A"}, {"name", "Rice & Dal"},
-                                                                                       {"sellLineNote", "no onion"}, {"quantity", 1}, {"price", 5},
-                                                                                       {"variationData", QJsonArray{QJsonObject{{"name", "Size"}, {"value", "1 kg"}}}}}}}});
+        auto line = LedgerAioItemModel::fromJson(
+            {{"type", "sale"},
+             {"voucherNo", "8"},
+             {"amount", 5},
+             {"itemLines", QJsonArray{QJsonObject{
+                               {"sku", "S1"},
+                               {"subSku", "S1-A"},
+                               {"name", "Rice & Dal"},
+                               {"sellLineNote", "no onion"},
+                               {"quantity", 1},
+                               {"price", 5},
+                               {"variationData", QJsonArray{QJsonObject{{"name", "Size"}, {"value", "1 kg"}}}}}}}});
         SaleWidget large(line, "SALE", Qt::green);
         QStringList shown;
         for (QLabel* l : large.findChildren<QLabel*>()) {
@@ -364,18 +434,24 @@ private Q_SLOTS:
             doc.setHtml(l->text());
             shown << (l->textFormat() == Qt::RichText ? doc.toPlainText() : l->text());
         }
-        QVERIFY2(shown.contains("S1\nS1-A") || shown.contains(QStringLiteral("S1\u2029S1-A")), qPrintable(shown.join('|')));
-        QVERIFY2(shown.contains(QStringLiteral("Rice & Dal\u2029no onion\u2029Size: 1 kg")) || shown.contains("Rice & Dal\nno onion\nSize: 1 kg"),
+        QVERIFY2(shown.contains("S1\nS1-A") || shown.contains(QStringLiteral("S1\u2029S1-A")),
+                 qPrintable(shown.join('|')));
+        QVERIFY2(shown.contains(QStringLiteral("Rice & Dal\u2029no onion\u2029Size: 1 kg")) ||
+                     shown.contains("Rice & Dal\nno onion\nSize: 1 kg"),
                  qPrintable(shown.join('|')));
         SaleWidgetMobile small(doc, "SALE", Qt::green);
         auto* grid = small.findChild<DataGrid*>("itemGrid");
         QVERIFY(grid);
         QCOMPARE(grid->model()->rowCount(), 2);
         QCOMPARE(grid->height(), 150);
-        auto voucher = LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"amount", 30},
-                                                     {"from", QJsonObject{{"name", "Asha"}}}, {"to", QJsonObject{{"name", "Asha"}}}});
+        auto voucher = LedgerAioItemModel::fromJson({{"type", "transaction"},
+                                                     {"refType", "receipt"},
+                                                     {"amount", 30},
+                                                     {"from", QJsonObject{{"name", "Asha"}}},
+                                                     {"to", QJsonObject{{"name", "Asha"}}}});
         voucher.isCredit = true;  // as the running balance sets it
-        for (QWidget* card : std::initializer_list<QWidget*>{new TransactionWidget(voucher), new TransactionWidgetMobile(voucher)}) {
+        for (QWidget* card :
+             std::initializer_list<QWidget*>{new TransactionWidget(voucher), new TransactionWidgetMobile(voucher)}) {
             QCOMPARE(card->findChild<QLabel*>("value_To")->text(), QStringLiteral("-"));
             QCOMPARE(card->findChild<QLabel*>("value_Amount")->text(), QStringLiteral("-30.00"));
             QVERIFY(card->findChild<QLabel*>("value_Amount")->styleSheet().contains("#f6761a"));
@@ -399,8 +475,10 @@ private Q_SLOTS:
         c.ledgerFormat.set(1);
         const QList<GridColumn> columns = c.gridF2.tableColumns;
         const QString account = c.accountId();
-        RecordTableModel<TransactionModel> entryRows(
-            columns, [&columns, &account](const TransactionModel& t, qsizetype i) { return ledger_tables::rowF2(columns, t, i, account); });
+        RecordTableModel<TransactionModel> entryRows(columns,
+                                                     [&columns, &account](const TransactionModel& t, qsizetype i) {
+                                                         return ledger_tables::rowF2(columns, t, i, account);
+                                                     });
         entryRows.bind(c.transactions);
         DataGrid grid(&entryRows);
         c.gridF2.attachGrid(&grid, [&grid] { return grid.snapshot(); });
@@ -431,7 +509,8 @@ private Q_SLOTS:
             const char* name = format ? "F2" : "F1";
             QTest::addRow("%s debits only", name) << format << QList<double>{1500, 20.5} << QList<double>{};
             QTest::addRow("%s credits only", name) << format << QList<double>{} << QList<double>{200};
-            QTest::addRow("%s debits and credits", name) << format << QList<double>{1500, 40} << QList<double>{200, 0.75};
+            QTest::addRow("%s debits and credits", name)
+                << format << QList<double>{1500, 40} << QList<double>{200, 0.75};
         }
     }
     void excelRoundTrip() {
@@ -447,17 +526,21 @@ private Q_SLOTS:
         // Debits and credits in turn, as a ledger mixes them.
         QList<TransactionModel> list;
         for (qsizetype i = 0; i < std::max(debits.size(), credits.size()); ++i) {
-            if (i < debits.size()) list << tx(entry("sale", debits.at(i), {{"description", "Sale"}, {"balance", 10.0 * (i + 1)}}));
-            if (i < credits.size()) list << tx(entry("saleReturn", credits.at(i), {{"description", "Return"}, {"narration", "damaged"}}));
+            if (i < debits.size())
+                list << tx(entry("sale", debits.at(i), {{"description", "Sale"}, {"balance", 10.0 * (i + 1)}}));
+            if (i < credits.size())
+                list << tx(entry("saleReturn", credits.at(i), {{"description", "Return"}, {"narration", "damaged"}}));
         }
         c.transactions.assign(list);
         c.ledgerFormat.set(format);
         ListGridState& state = format ? c.gridF2 : c.grid;
         const QList<GridColumn> columns = state.tableColumns;
         const QString accountId = c.accountId();
-        RecordTableModel<TransactionModel> entryRows(columns, [&columns, &accountId, format](const TransactionModel& t, qsizetype i) {
-            return format ? ledger_tables::rowF2(columns, t, i, accountId) : ledger_tables::rowF1(columns, t, i, accountId);
-        });
+        RecordTableModel<TransactionModel> entryRows(
+            columns, [&columns, &accountId, format](const TransactionModel& t, qsizetype i) {
+                return format ? ledger_tables::rowF2(columns, t, i, accountId)
+                              : ledger_tables::rowF1(columns, t, i, accountId);
+            });
         entryRows.bind(c.transactions);
         DataGrid grid(&entryRows);
         state.attachGrid(&grid, [&grid] { return grid.snapshot(); });
@@ -473,7 +556,8 @@ private Q_SLOTS:
         const GridSnapshot shown = grid.snapshot();
         const QList<GridSnapshotColumn> visible = shown.visibleColumns();
         QCOMPARE(rows.size(), list.size() + 1 + 5 + 1);
-        for (qsizetype c2 = 0; c2 < visible.size(); ++c2) QCOMPARE(rows.at(0).toArray().at(c2).toObject().value("value").toString(), visible.at(c2).column.title);
+        for (qsizetype c2 = 0; c2 < visible.size(); ++c2)
+            QCOMPARE(rows.at(0).toArray().at(c2).toObject().value("value").toString(), visible.at(c2).column.title);
         // Every cell as the grid holds it: numbers as numbers, texts as texts, an empty cell empty.
         for (qsizetype r = 0; r < list.size(); ++r) {
             const QJsonArray read = rows.at(r + 1).toArray();
@@ -513,7 +597,9 @@ private Q_SLOTS:
                 if (visible.at(k).column.title == title) return k;
             return qsizetype(-1);
         };
-        const auto sumOf = [](const QList<double>& values) { return std::accumulate(values.begin(), values.end(), 0.0); };
+        const auto sumOf = [](const QList<double>& values) {
+            return std::accumulate(values.begin(), values.end(), 0.0);
+        };
         QCOMPARE(total.at(columnOf("Debit")).toObject().value("value").toDouble(), sumOf(debits));
         QCOMPARE(total.at(columnOf("Credit")).toObject().value("value").toDouble(), sumOf(credits));
         QVERIFY2(toasts.messages().filter("cannot be totalled").isEmpty(), qPrintable(toasts.messages().join('|')));
@@ -529,9 +615,12 @@ private Q_SLOTS:
         const QJsonObject self{{"_id", kAccount}};
         // Newest first, each with the balance after it.
         QTest::newRow("debit brought forward")
-            << QJsonArray{entry("receipt", 300, {{"from", self}, {"to", QJsonObject{{"_id", "cash"}}}, {"balance", 1200}}), entry("sale", 500, {{"balance", 1500}})}
+            << QJsonArray{entry("receipt", 300,
+                                {{"from", self}, {"to", QJsonObject{{"_id", "cash"}}}, {"balance", 1200}}),
+                          entry("sale", 500, {{"balance", 1500}})}
             << "debit" << 1000.0;
-        QTest::newRow("credit brought forward") << QJsonArray{entry("purchase", 250.5, {{"balance", -400.75}})} << "credit" << 150.25;
+        QTest::newRow("credit brought forward")
+            << QJsonArray{entry("purchase", 250.5, {{"balance", -400.75}})} << "credit" << 150.25;
         QTest::newRow("nothing brought forward") << QJsonArray{entry("sale", 500, {{"balance", 500}})} << "" << 0.0;
     }
     void openingBalanceRow() {
@@ -549,12 +638,14 @@ private Q_SLOTS:
         const QList<GridColumn>& columns = c.grid.tableColumns;
         if (!side.isEmpty()) {
             // The oldest row, last as the ledger lists newest first.
-            const GridRow row = ledger_tables::rowF1(columns, c.transactions.at(c.transactions.size() - 1), c.transactions.size() - 1, c.accountId());
+            const GridRow row = ledger_tables::rowF1(columns, c.transactions.at(c.transactions.size() - 1),
+                                                     c.transactions.size() - 1, c.accountId());
             QCOMPARE(cell(columns, row, "description").toString(), QStringLiteral("Opening Balance"));
             QCOMPARE(cell(columns, row, side).toDouble(), opening);
             QCOMPARE(cell(columns, row, side == "debit" ? "credit" : "debit").toString(), QString());
             QCOMPARE(cell(columns, row, "date").toDateTime().date(), QDate(2024, 3, 1));
-            QVERIFY(!LedgerController::sourceRoute(cell(columns, row, "refType").toString(), cell(columns, row, "refId").toString()));
+            QVERIFY(!LedgerController::sourceRoute(cell(columns, row, "refType").toString(),
+                                                   cell(columns, row, "refId").toString()));
         }
         // The rows lead to the newest balance.
         const double newest = docs.first().toObject().value("balance").toDouble();
@@ -580,10 +671,12 @@ private Q_SLOTS:
         in.account = account(QStringLiteral("Cash"), QStringLiteral("A-7"));
         in.account.balance = 12.5;
         for (int i = 1; i <= entries; ++i)
-            in.transactions << tx(entry(i % 3 ? "sale" : "saleReturn", i, {{"transactionNo", QStringLiteral("N%1").arg(i)}, {"description", "Entry"}}));
+            in.transactions << tx(entry(i % 3 ? "sale" : "saleReturn", i,
+                                        {{"transactionNo", QStringLiteral("N%1").arg(i)}, {"description", "Entry"}}));
         in.fromDate = "01-03-2024";
         in.toDate = "31-03-2024";
-        for (const TransactionModel& t : in.transactions) (t.type == QStringLiteral("sale") ? in.totalDebit : in.totalCredit) += *t.amount;
+        for (const TransactionModel& t : in.transactions)
+            (t.type == QStringLiteral("sale") ? in.totalDebit : in.totalCredit) += *t.amount;
         in.letterhead.businessName = "Demo Traders";
         const ledger::PdfPrintLedger printout(in);
         const QByteArray bytes = test::await(f2 ? printout.generatePdfF2() : printout.generatePdf());
@@ -601,12 +694,15 @@ private Q_SLOTS:
             // Rows: newest first, `perPage` a page.
             const int first = entries - (p - 1) * perPage, last = std::max(1, entries - p * perPage + 1);
             if (entries == 0) continue;
-            QVERIFY2(text.contains(QStringLiteral("N%1 ").arg(first)) || text.contains(QStringLiteral("N%1").arg(first)), qPrintable(text.left(400)));
+            QVERIFY2(
+                text.contains(QStringLiteral("N%1 ").arg(first)) || text.contains(QStringLiteral("N%1").arg(first)),
+                qPrintable(text.left(400)));
             if (p < pages) QVERIFY(!text.contains(QStringLiteral(" N%1 ").arg(last - 1)));
             // The page's own totals.
             double credit = 0, debit = 0;
             for (int i = first; i >= last; --i) (i % 3 ? debit : credit) += i;
-            QVERIFY2(text.contains(QString::number(credit, 'f', 2)) && text.contains(QString::number(debit, 'f', 2)), qPrintable(text.right(300)));
+            QVERIFY2(text.contains(QString::number(credit, 'f', 2)) && text.contains(QString::number(debit, 'f', 2)),
+                     qPrintable(text.right(300)));
         }
         const QString lastPage = pageText(words, pages);
         QVERIFY(lastPage.contains(QString::number(in.totalCredit, 'f', 2)));
@@ -638,12 +734,19 @@ private Q_SLOTS:
         in.printedAt = QDateTime(QDate(2024, 4, 5), QTime(15, 7));
         in.letterhead.businessName = "Demo Traders";
         QJsonArray lines;
-        for (int i = 1; i <= 23; ++i) lines.append(QJsonObject{{"sku", QStringLiteral("K%1").arg(i)}, {"name", "Item"}, {"quantity", 1}, {"price", 2}});
-        in.entries << LedgerAioItemModel::fromJson({{"type", "sale"}, {"refType", "sale"}, {"voucherNo", "S-1"}, {"amount", 46}, {"itemLines", lines}});
-        in.entries << LedgerAioItemModel::fromJson({{"type", "purchase"}, {"refType", "purchaseReturn"}, {"voucherNo", "P-9"}, {"amount", 13}});
+        for (int i = 1; i <= 23; ++i)
+            lines.append(
+                QJsonObject{{"sku", QStringLiteral("K%1").arg(i)}, {"name", "Item"}, {"quantity", 1}, {"price", 2}});
+        in.entries << LedgerAioItemModel::fromJson(
+            {{"type", "sale"}, {"refType", "sale"}, {"voucherNo", "S-1"}, {"amount", 46}, {"itemLines", lines}});
+        in.entries << LedgerAioItemModel::fromJson(
+            {{"type", "purchase"}, {"refType", "purchaseReturn"}, {"voucherNo", "P-9"}, {"amount", 13}});
         for (int i = 0; i < 60; ++i) {
-            in.entries << LedgerAioItemModel::fromJson({{"type", "transaction"}, {"refType", "receipt"}, {"voucherNo", QStringLiteral("V-%1").arg(i)},
-                                                        {"amount", 30}, {"balance", 5}});
+            in.entries << LedgerAioItemModel::fromJson({{"type", "transaction"},
+                                                        {"refType", "receipt"},
+                                                        {"voucherNo", QStringLiteral("V-%1").arg(i)},
+                                                        {"amount", 30},
+                                                        {"balance", 5}});
             in.entries.last().isCredit = true;
         }
         in.totalCredit = 1800;
@@ -685,8 +788,15 @@ private Q_SLOTS:
         timing::setNowOverride([] { return QDateTime(QDate(2024, 4, 30), QTime(10, 0)); });
         QJsonArray rows;
         for (int i = 0; i < 4; ++i)
-            rows.append(QJsonObject{{"_id", QStringLiteral("e%1").arg(i)}, {"type", "sale"}, {"voucherNo", "X"}, {"byCash", 10.25 * (i + 1)},
-                                    {"byBank", 100}, {"byAdvanceBalance", 3}, {"byDue", 1.5}, {"byAdj", 7}, {"voucherValue", 5}});
+            rows.append(QJsonObject{{"_id", QStringLiteral("e%1").arg(i)},
+                                    {"type", "sale"},
+                                    {"voucherNo", "X"},
+                                    {"byCash", 10.25 * (i + 1)},
+                                    {"byBank", 100},
+                                    {"byAdvanceBalance", 3},
+                                    {"byDue", 1.5},
+                                    {"byAdj", 7},
+                                    {"voucherValue", 5}});
         rows.append(QJsonObject{{"_id", "blank"}, {"type", "receipt"}, {"voucherNo", "Y"}});  // no figures: counts 0
         server->on("/reports/v2/day-book", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", rows}}));
         UserModel admin;
@@ -703,7 +813,8 @@ private Q_SLOTS:
         QTRY_VERIFY((grid = test::shownGrid(page.get())) != nullptr && grid->shown()->shownCount() == 5);
         const QList<std::pair<const char*, const char*>> sums{
             {"byBank", "400.00"}, {"byCash", "102.50"}, {"byAdvanceBalance", "12.00"}, {"byDue", "6.00"}};
-        for (const auto& [key, sum] : sums) QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));
+        for (const auto& [key, sum] : sums)
+            QCOMPARE(grid->footerText(QString::fromLatin1(key)), QString::fromLatin1(sum));
         QCOMPARE(grid->footerText(QStringLiteral("date")), QStringLiteral("Total"));
         QCOMPARE(grid->footerText(QStringLiteral("byAdj")), QString());
         // The workbook's "Total:" row holds the same sums under the same columns, and nothing else
@@ -723,11 +834,14 @@ private Q_SLOTS:
             for (const QJsonValue& v : sheet.first().toArray()) titles << v.toObject().value("value").toString();
             const QJsonArray total = sheet.last().toArray();
             QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
-            const QHash<QString, double> expected{{"By Bank", 400}, {"By Cash", 102.5}, {"By Advance Balance", 12}, {"Due", 6}};
+            const QHash<QString, double> expected{
+                {"By Bank", 400}, {"By Cash", 102.5}, {"By Advance Balance", 12}, {"Due", 6}};
             QVERIFY(titles.contains(QStringLiteral("By Adj")) && titles.contains(QStringLiteral("Voucher Value")));
             for (qsizetype k = 1; k < titles.size(); ++k) {
-                if (expected.contains(titles.at(k))) QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
-                else QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
+                if (expected.contains(titles.at(k)))
+                    QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
+                else
+                    QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
             }
         }
 
@@ -744,7 +858,9 @@ private Q_SLOTS:
             for (QWidget* strip : strips()) {
                 const QPoint at = strip->mapTo(top, QPoint(0, 0));
                 const qreal dpr = top->devicePixelRatioF();
-                const QImage shown = top->screen()->grabWindow(top->winId(), at.x(), at.y(), strip->width(), strip->height()).toImage()
+                const QImage shown = top->screen()
+                                         ->grabWindow(top->winId(), at.x(), at.y(), strip->width(), strip->height())
+                                         .toImage()
                                          .convertToFormat(QImage::Format_RGB32);
                 const QImage fresh = strip->grab().toImage().convertToFormat(QImage::Format_RGB32);
                 if (shown.isNull() || shown.size() != fresh.size() * dpr || shown != fresh) return false;
@@ -769,7 +885,9 @@ private Q_SLOTS:
     void dayBook() {
         timing::setNowOverride([] { return QDateTime(QDate(2024, 4, 30), QTime(10, 0)); });
         QJsonArray rows;
-        for (int i = 0; i < 30; ++i) rows.append(QJsonObject{{"_id", QStringLiteral("e%1").arg(i)}, {"type", "sale"}, {"byCash", 10}, {"voucherNo", "X"}});
+        for (int i = 0; i < 30; ++i)
+            rows.append(QJsonObject{
+                {"_id", QStringLiteral("e%1").arg(i)}, {"type", "sale"}, {"byCash", 10}, {"voucherNo", "X"}});
         rows.append(QJsonObject{{"_id", "n"}, {"voucherNo", "Y"}});
         server->on("/reports/v2/day-book", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", rows}}));
         test::ToastRecorder toasts;
@@ -777,8 +895,9 @@ private Q_SLOTS:
         c->onInit();
         QVERIFY(test::waitUntil([&] { return c->dayBookEntries.size() == 31 && !c->grid.tableLoading(); }));
         const QList<GridColumn> columns = c->grid.tableColumns;
-        test::RecordPages<LedgerAioItemModel> shown(columns, [columns](const LedgerAioItemModel& e, qsizetype i) { return dayBookRow(columns, e, i); },
-                                                    c->dayBookEntries);
+        test::RecordPages<LedgerAioItemModel> shown(
+            columns, [columns](const LedgerAioItemModel& e, qsizetype i) { return dayBookRow(columns, e, i); },
+            c->dayBookEntries);
         const auto query = server->requestsTo("/reports/v2/day-book").first().query;
         QCOMPARE(query.queryItemValue("from"), QStringLiteral("30-04-2024"));
         QCOMPARE(query.queryItemValue("to"), QStringLiteral("30-04-2024"));
@@ -823,10 +942,13 @@ private Q_SLOTS:
         server->on("/reports/receivable", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         auto* c = new TotalReceivableController;
         c->onInit();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/reports/receivable").isEmpty() && !c->isLoading(); }));
-        QCOMPARE(server->requestsTo("/accounts").first().query.queryItemValue("location", QUrl::FullyDecoded), QStringLiteral("l1,l2"));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/reports/receivable").isEmpty() && !c->isLoading(); }));
+        QCOMPARE(server->requestsTo("/accounts").first().query.queryItemValue("location", QUrl::FullyDecoded),
+                 QStringLiteral("l1,l2"));
         QCOMPARE(server->requestsTo("/accounts").first().query.queryItemValue("payable"), QStringLiteral("-1"));
-        QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/receivable").first().rawQuery), QStringLiteral("from=30-04-2024&to=30-04-2024"));
+        QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/receivable").first().rawQuery),
+                 QStringLiteral("from=30-04-2024&to=30-04-2024"));
         c->accountGroupController.setText("g1");
         AccountModel customer;
         customer.id = "c9";
@@ -842,10 +964,13 @@ private Q_SLOTS:
     void payableCsv() {
         qputenv("KEMORA_DOWNLOAD_DIR", env->filePath("downloads").toUtf8());
         server->on("/accounts", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        server->on("/reports/payable", ScriptedAnswer::json(QJsonObject{
-                                           {"success", true},
-                                           {"data", QJsonArray{QJsonObject{{"_id", "b1"}, {"billNo", "PV-1"}, {"customerName", "Cochin"}, {"finalTotal", 500},
-                                                                           {"dueAmount", 120}}}}}));
+        server->on("/reports/payable",
+                   ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonArray{QJsonObject{{"_id", "b1"},
+                                                                                    {"billNo", "PV-1"},
+                                                                                    {"customerName", "Cochin"},
+                                                                                    {"finalTotal", 500},
+                                                                                    {"dueAmount", 120}}}}}));
         test::ToastRecorder toasts;
         auto* c = new TotalPayableController;
         c->onInit();
@@ -860,7 +985,8 @@ private Q_SLOTS:
         const QString csv = QString::fromUtf8(file.readAll());
         QVERIFY2(csv.contains("\"S/n\",\"Bill NO\",\"Customer\",\"Total Amount\",\"Payable\""), qPrintable(csv));
         QVERIFY2(csv.contains("\"PV-1\",\"Cochin\""), qPrintable(csv));
-        QVERIFY(toasts.messages().contains(QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(env->filePath("downloads")))));
+        QVERIFY(toasts.messages().contains(
+            QStringLiteral("Saved in %1").arg(QDir::toNativeSeparators(env->filePath("downloads")))));
         // A folder that cannot be made: an error toast, no path.
         qputenv("KEMORA_DOWNLOAD_DIR", "/proc/no-such/folder");
         QVERIFY(c->exportToCsv(0).isEmpty());
@@ -872,16 +998,19 @@ private Q_SLOTS:
     // A ledger of 10,000 entries fills both formats' models in at most twice the time of one.
     void bothRowSetsCost() {
         QList<TransactionModel> list;
-        for (int i = 0; i < 10000; ++i) list << tx(entry(i % 2 ? "sale" : "receipt", i, {{"to", QJsonObject{{"_id", kAccount}}}, {"balance", i}}));
+        for (int i = 0; i < 10000; ++i)
+            list << tx(entry(i % 2 ? "sale" : "receipt", i, {{"to", QJsonObject{{"_id", kAccount}}}, {"balance", i}}));
         const QList<GridColumn> f1 = ledger_tables::columnsF1(), f2 = ledger_tables::columnsF2();
         const RxList<TransactionModel> entries(list);
-        const auto model = [&entries](const QList<GridColumn>& columns,
-                                      GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
-            auto rows = std::make_unique<RecordTableModel<TransactionModel>>(
-                columns, [&columns, row](const TransactionModel& t, qsizetype i) { return row(columns, t, i, kAccount); });
-            rows->bind(entries);
-            return rows;
-        };
+        const auto model =
+            [&entries](const QList<GridColumn>& columns,
+                       GridRow (*row)(const QList<GridColumn>&, const TransactionModel&, qsizetype, const QString&)) {
+                auto rows = std::make_unique<RecordTableModel<TransactionModel>>(
+                    columns,
+                    [&columns, row](const TransactionModel& t, qsizetype i) { return row(columns, t, i, kAccount); });
+                rows->bind(entries);
+                return rows;
+            };
         const double one = test::bestOfFiveNs([&] { QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000); });
         const double both = test::bestOfFiveNs([&] {
             QCOMPARE(model(f1, &ledger_tables::rowF1)->rowCount(), 10000);

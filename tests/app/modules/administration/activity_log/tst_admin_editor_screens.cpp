@@ -4,24 +4,24 @@
 // of an editor followed by its list's reload, the log's day groups and both pagers, and a page of
 // 1,000 log entries.
 #include "app/helpers/route_arguments_helper.h"
+#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
 #include "app/modules/administration/add_location/controllers/add_location_controller.h"
 #include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
-#include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/record_cards.h"
-#include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/app/modules/administration/activity_log/unanswered_saves.h"
+#include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -65,25 +65,49 @@ QStringList shownTexts(QWidget* root, const QString& name) {
 }
 
 QJsonObject kochi() {
-    return {{"_id", "l-a"}, {"name", "Kochi Main Store"}, {"contactNo", 9847000001LL}, {"mailId", "kochi@shop.in"},
+    return {{"_id", "l-a"},
+            {"name", "Kochi Main Store"},
+            {"contactNo", 9847000001LL},
+            {"mailId", "kochi@shop.in"},
             {"taxNo", "32AAACK1234F1Z5"},
-            {"address", QJsonObject{{"buildingNo", "12A"}, {"address1", "MG Road"}, {"address2", "Ernakulam"},
-                                    {"landmark", "Near Metro"}, {"State", "Tamil Nadu"}, {"Country", "India"},
-                                    {"pincode", 682016}, {"stateCode", "33"}}},
-            {"invoiceNoSeq", 11}, {"skuSeq", 12}, {"rInvoiceNoSeq", 13}, {"purchaseNoSeq", 14}, {"rPurchaseNoSeq", 15},
-            {"transactionNoSeq", 16}, {"paymentNoSeq", 17}, {"receiptNoSeq", 18}, {"journalNoSeq", 19}, {"jobSheetSeq", 20},
+            {"address", QJsonObject{{"buildingNo", "12A"},
+                                    {"address1", "MG Road"},
+                                    {"address2", "Ernakulam"},
+                                    {"landmark", "Near Metro"},
+                                    {"State", "Tamil Nadu"},
+                                    {"Country", "India"},
+                                    {"pincode", 682016},
+                                    {"stateCode", "33"}}},
+            {"invoiceNoSeq", 11},
+            {"skuSeq", 12},
+            {"rInvoiceNoSeq", 13},
+            {"purchaseNoSeq", 14},
+            {"rPurchaseNoSeq", 15},
+            {"transactionNoSeq", 16},
+            {"paymentNoSeq", 17},
+            {"receiptNoSeq", 18},
+            {"journalNoSeq", 19},
+            {"jobSheetSeq", 20},
             {"financialYear", QJsonObject{{"endDate", "2025-03-31"}, {"startDate", "2024-04-01"}}}};
 }
 
 // Entries of two days and one without a date (left out).
 QJsonArray fourEntries() {
-    return {QJsonObject{{"date", "2026-03-05T04:30:00.000Z"}, {"description", "Sale INV-12 edited"}, {"oldAmount", 1500},
-                        {"newAmount", 1750.5}, {"addedBy", QJsonObject{{"name", "Asha Admin"}}}},
-            QJsonObject{{"date", "2026-03-05T10:15:00.000Z"}, {"description", "Receipt RCP-3 updated"}, {"oldAmount", 200},
+    return {QJsonObject{{"date", "2026-03-05T04:30:00.000Z"},
+                        {"description", "Sale INV-12 edited"},
+                        {"oldAmount", 1500},
+                        {"newAmount", 1750.5},
+                        {"addedBy", QJsonObject{{"name", "Asha Admin"}}}},
+            QJsonObject{{"date", "2026-03-05T10:15:00.000Z"},
+                        {"description", "Receipt RCP-3 updated"},
+                        {"oldAmount", 200},
                         {"newAmount", 250}},
             QJsonObject{{"description", "Undated entry"}, {"oldAmount", 1}, {"newAmount", 2}},
-            QJsonObject{{"date", "2026-03-06T12:00:00.000Z"}, {"description", "Payment PAY-9 corrected"}, {"oldAmount", 900},
-                        {"newAmount", 850}, {"addedBy", QJsonObject{{"name", "Manu"}}}}};
+            QJsonObject{{"date", "2026-03-06T12:00:00.000Z"},
+                        {"description", "Payment PAY-9 corrected"},
+                        {"oldAmount", 900},
+                        {"newAmount", 850},
+                        {"addedBy", QJsonObject{{"name", "Manu"}}}}};
 }
 
 }  // namespace
@@ -126,7 +150,8 @@ private Q_SLOTS:
         m_state = Registry::instance().put<UserstateController>();
         m_state->user.set(userWith(true, {}));
         BusinessModel business;
-        business.locations = locationModelsFromJson(QJsonDocument(QJsonArray{kochi(), QJsonObject{{"_id", "l-b"}, {"name", "Calicut Branch"}}}).toJson());
+        business.locations = locationModelsFromJson(
+            QJsonDocument(QJsonArray{kochi(), QJsonObject{{"_id", "l-b"}, {"name", "Calicut Branch"}}}).toJson());
         m_state->business.set(business);
     }
     void cleanup() {
@@ -154,7 +179,8 @@ private Q_SLOTS:
         m_unanswered.hold(*m_server, kApi + "user-role/update", "PATCH");
         int reloads = 0;
         const RouteCallback reload = [&reloads] { ++reloads; };
-        auto t = m_window.nav()->pushNamed("/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant::fromValue(reload)});
+        auto t = m_window.nav()->pushNamed(
+            "/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant::fromValue(reload)});
         QTRY_COMPARE(shownAll(page(), "permissionGroup").size(), 21);
         auto* c = Registry::instance().find<AddNewRoleController>();
         QCOMPARE(shown<QLabel>(page(), "formTitle")->text(), QStringLiteral("Edit New Role"));
@@ -218,7 +244,8 @@ private Q_SLOTS:
         open({1366, 768});
         test::ToastRecorder toasts;
         m_server->on(kApi + "user-role/delete/r-1", ScriptedAnswer::json(ok(QJsonObject{{"_id", "r-1"}})), "DELETE");
-        auto t = m_window.nav()->pushNamed("/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant()});
+        auto t =
+            m_window.nav()->pushNamed("/add-new-role", QVariantList{true, QVariant::fromValue(cashier()), QVariant()});
         QTRY_VERIFY(shown(page(), "deleteButton"));
         QTest::mouseClick(shown(page(), "deleteButton"), Qt::LeftButton);
         QAbstractButton* yes = nullptr;
@@ -275,12 +302,13 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         QStringList toastsAtReload;
         m_server->on(kApi + "location", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
-        m_server->on(kApi + "location",
-                     [&](const test::RecordedRequest&) {
-                         toastsAtReload = toasts.messages();
-                         return ScriptedAnswer::json(ok(QJsonArray{kochi()}));
-                     },
-                     "GET");
+        m_server->on(
+            kApi + "location",
+            [&](const test::RecordedRequest&) {
+                toastsAtReload = toasts.messages();
+                return ScriptedAnswer::json(ok(QJsonArray{kochi()}));
+            },
+            "GET");
         auto* list = Registry::instance().put<MyLocationsController>();
         QTRY_COMPARE(requestsTo("location", "GET").size(), 1);
         auto t = list->openLocationEditor(locationModelsFromJson(QJsonDocument(QJsonArray{kochi()}).toJson()).first());
@@ -318,8 +346,9 @@ private Q_SLOTS:
         open(size);
         test::ToastRecorder toasts;
         m_unanswered.hold(*m_server, kApi + "location", "PATCH");
-        auto t = m_window.nav()->pushNamed(
-            "/add-location", QVariantList{true, QVariant::fromValue(LocationModel::fromJson(kochi())), QVariant::fromValue(RouteCallback([] {}))});
+        auto t = m_window.nav()->pushNamed("/add-location",
+                                           QVariantList{true, QVariant::fromValue(LocationModel::fromJson(kochi())),
+                                                        QVariant::fromValue(RouteCallback([] {}))});
         QTRY_VERIFY(shown(page(), "indiaRows"));
         shown<accounts_kit::DropDownSearchField>(page(), "CountryField")->take(QStringLiteral("Oman"));
         QTRY_VERIFY(!shown(page(), "indiaRows"));
@@ -339,7 +368,8 @@ private Q_SLOTS:
         QVERIFY(!save->isEnabled());
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(requestsTo("location", "PATCH").size(), 1);
-        const QJsonObject address = requestsTo("location", "PATCH").first().json().toObject().value("address").toObject();
+        const QJsonObject address =
+            requestsTo("location", "PATCH").first().json().toObject().value("address").toObject();
         QCOMPARE(address.value("Country").toString(), QStringLiteral("Oman"));
         QCOMPARE(address.value("State").toString(), QStringLiteral("Tamil Nadu"));
         QCOMPARE(address.value("pincode"), QJsonValue(682016));
@@ -353,20 +383,26 @@ private Q_SLOTS:
     void activityLog() {
         QFETCH(QSize, size);
         open(size);
-        m_server->on(kApi + "activitylog",
-                     [](const test::RecordedRequest& r) {
-                         const int page = r.query.queryItemValue("pageNo").toInt();
-                         return ScriptedAnswer::json(ok(QJsonObject{{"docs", page == 0 ? fourEntries() : QJsonArray{}},
-                                                                    {"pageNo", page}, {"limit", 25}, {"from", page * 25 + 1},
-                                                                    {"to", page * 25 + 4}, {"totalDocs", 29}, {"totalPages", 2}}));
-                     },
-                     "GET");
+        m_server->on(
+            kApi + "activitylog",
+            [](const test::RecordedRequest& r) {
+                const int page = r.query.queryItemValue("pageNo").toInt();
+                return ScriptedAnswer::json(ok(QJsonObject{{"docs", page == 0 ? fourEntries() : QJsonArray{}},
+                                                           {"pageNo", page},
+                                                           {"limit", 25},
+                                                           {"from", page * 25 + 1},
+                                                           {"to", page * 25 + 4},
+                                                           {"totalDocs", 29},
+                                                           {"totalPages", 2}}));
+            },
+            "GET");
         auto t = m_window.nav()->pushNamed("/activity-log");
         QTRY_COMPARE(shownTexts(page(), "dayText"), (QStringList{"05 March 2026", "06 March 2026"}));
         QCOMPARE(shownTexts(page(), "activityTime"), (QStringList{"10:00 AM", "03:45 PM", "05:30 PM"}));
         QCOMPARE(shownTexts(page(), "activityDescription"),
                  (QStringList{"Sale INV-12 edited", "Receipt RCP-3 updated", "Payment PAY-9 corrected"}));
-        QCOMPARE(shownTexts(page(), "activityAmounts"), (QStringList{"1500.0 => 1750.5", "200.0 => 250.0", "900.0 => 850.0"}));
+        QCOMPARE(shownTexts(page(), "activityAmounts"),
+                 (QStringList{"1500.0 => 1750.5", "200.0 => 250.0", "900.0 => 850.0"}));
         QCOMPARE(shownTexts(page(), "activityUser"), (QStringList{"Asha Admin", "N/A", "Manu"}));
         // The pager is built again with the answer's figures on the next turn of the loop.
         PaginationWidgetV2* pager = nullptr;
@@ -390,12 +426,16 @@ private Q_SLOTS:
     void thousandEntries() {
         QJsonArray docs;
         for (int i = 0; i < 1000; ++i)
-            docs.append(QJsonObject{{"date", QDateTime(QDate(2026, 3, 1).addDays(-(i / 10)), QTime(9, 0)).toString(Qt::ISODate)},
-                                    {"description", QStringLiteral("Entry %1").arg(i)}, {"oldAmount", i}, {"newAmount", i + 1}});
+            docs.append(QJsonObject{
+                {"date", QDateTime(QDate(2026, 3, 1).addDays(-(i / 10)), QTime(9, 0)).toString(Qt::ISODate)},
+                {"description", QStringLiteral("Entry %1").arg(i)},
+                {"oldAmount", i},
+                {"newAmount", i + 1}});
         open({1366, 768});
         auto* c = Registry::instance().put<ActivityLogController>();
         m_server->on(kApi + "activitylog",
-                     ScriptedAnswer::json(ok(QJsonObject{{"docs", docs}, {"pageNo", 0}, {"limit", 1000}, {"totalDocs", 1000}, {"totalPages", 1}})),
+                     ScriptedAnswer::json(ok(QJsonObject{
+                         {"docs", docs}, {"pageNo", 0}, {"limit", 1000}, {"totalDocs", 1000}, {"totalPages", 1}})),
                      "GET");
         QTRY_COMPARE(c->logs.size(), 1000);
         QElapsedTimer clock;

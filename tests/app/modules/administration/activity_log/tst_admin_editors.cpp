@@ -37,20 +37,47 @@ const QString kApi = QStringLiteral("/api/v1/");
 using kemora::test::ok;
 
 QJsonObject fullLocation() {
-    return {{"_id", "l-a"}, {"name", "Kochi Main Store"}, {"business", "b-1"}, {"contactNo", 9847000001LL},
-            {"contactNo2", "0484 222"}, {"mailId", "kochi@shop.in"}, {"website", "shop.in"}, {"taxNo", "32AAACK1234F1Z5"},
-            {"createdAt", "2024-01-02T03:04:05.000Z"}, {"updatedAt", "2024-02-03T04:05:06.000Z"}, {"__v", 0},
-            {"address", QJsonObject{{"buildingNo", "12A"}, {"address1", "MG Road"}, {"address2", "Ernakulam"},
-                                    {"landmark", "Near Metro"}, {"State", "Kerala"}, {"Country", "India"},
-                                    {"pincode", 682016}, {"stateCode", "32"}}},
-            {"invoiceNoSeq", 11}, {"skuSeq", 12}, {"rInvoiceNoSeq", 13}, {"purchaseNoSeq", 14}, {"rPurchaseNoSeq", 15},
-            {"transactionNoSeq", 16}, {"paymentNoSeq", 17}, {"receiptNoSeq", 18}, {"journalNoSeq", 19}, {"jobSheetSeq", 20},
-            {"currency", QJsonObject{{"_id", "cur-inr"}, {"name", "Rupee"}, {"shortName", "INR"}, {"symbol", "₹"},
-                                     {"smallestUnitName", "Paise"}, {"isDecimalsAllowed", true}}},
+    return {{"_id", "l-a"},
+            {"name", "Kochi Main Store"},
+            {"business", "b-1"},
+            {"contactNo", 9847000001LL},
+            {"contactNo2", "0484 222"},
+            {"mailId", "kochi@shop.in"},
+            {"website", "shop.in"},
+            {"taxNo", "32AAACK1234F1Z5"},
+            {"createdAt", "2024-01-02T03:04:05.000Z"},
+            {"updatedAt", "2024-02-03T04:05:06.000Z"},
+            {"__v", 0},
+            {"address", QJsonObject{{"buildingNo", "12A"},
+                                    {"address1", "MG Road"},
+                                    {"address2", "Ernakulam"},
+                                    {"landmark", "Near Metro"},
+                                    {"State", "Kerala"},
+                                    {"Country", "India"},
+                                    {"pincode", 682016},
+                                    {"stateCode", "32"}}},
+            {"invoiceNoSeq", 11},
+            {"skuSeq", 12},
+            {"rInvoiceNoSeq", 13},
+            {"purchaseNoSeq", 14},
+            {"rPurchaseNoSeq", 15},
+            {"transactionNoSeq", 16},
+            {"paymentNoSeq", 17},
+            {"receiptNoSeq", 18},
+            {"journalNoSeq", 19},
+            {"jobSheetSeq", 20},
+            {"currency", QJsonObject{{"_id", "cur-inr"},
+                                     {"name", "Rupee"},
+                                     {"shortName", "INR"},
+                                     {"symbol", "₹"},
+                                     {"smallestUnitName", "Paise"},
+                                     {"isDecimalsAllowed", true}}},
             {"financialYear", QJsonObject{{"endDate", "2025-03-31"}, {"startDate", "2024-04-01"}}}};
 }
 
-LocationModel locationOf(const QJsonObject& json) { return LocationModel::fromJson(json); }
+LocationModel locationOf(const QJsonObject& json) {
+    return LocationModel::fromJson(json);
+}
 
 QVariant locationArguments(const LocationModel& l, RouteCallback callback = {}) {
     return QVariantList{true, QVariant::fromValue(l), QVariant::fromValue(callback ? callback : RouteCallback([] {}))};
@@ -110,10 +137,27 @@ private Q_SLOTS:
     void permissionGroups() {
         auto* c = roleEditor();
         const QList<PermissionGroup>& groups = c->groupedPermissions.value();
-        const QStringList names{"DASHBOARD", "REPORTS", "USERS AND SETTINGS", "ACCOUNTS", "SALES", "SALES RETURN",
-                                "ORDERS / TABLES", "REPAIR", "PURCHASE", "PURCHASE RETURN", "EXPENSE PURCHASE",
-                                "EXPENSE PURCHASE RETURN", "STOCK TRANSFER", "INVENTORY", "PROJECT", "VOUCHERS",
-                                "PAYMENTS", "RECEIPTS", "JOURNAL", "STOCK JOURNAL", "HRM"};
+        const QStringList names{"DASHBOARD",
+                                "REPORTS",
+                                "USERS AND SETTINGS",
+                                "ACCOUNTS",
+                                "SALES",
+                                "SALES RETURN",
+                                "ORDERS / TABLES",
+                                "REPAIR",
+                                "PURCHASE",
+                                "PURCHASE RETURN",
+                                "EXPENSE PURCHASE",
+                                "EXPENSE PURCHASE RETURN",
+                                "STOCK TRANSFER",
+                                "INVENTORY",
+                                "PROJECT",
+                                "VOUCHERS",
+                                "PAYMENTS",
+                                "RECEIPTS",
+                                "JOURNAL",
+                                "STOCK JOURNAL",
+                                "HRM"};
         const QList<int> sizes{2, 11, 3, 10, 11, 3, 7, 11, 4, 4, 4, 4, 4, 4, 6, 4, 5, 5, 5, 5, 2};
         QStringList seen;
         QList<int> counts;
@@ -130,8 +174,8 @@ private Q_SLOTS:
         QVERIFY(c->userRole.value().permissions.isEmpty());
         QVERIFY(!c->isEdit.value());
         // Grouping keeps the first-seen order even when a heading comes back later in the list.
-        const QList<PermissionGroup> mixed = AddNewRoleController::groupPermissions(
-            {{"a", "", "B"}, {"b", "", "A"}, {"c", "", "B"}});
+        const QList<PermissionGroup> mixed =
+            AddNewRoleController::groupPermissions({{"a", "", "B"}, {"b", "", "A"}, {"c", "", "B"}});
         QCOMPARE(mixed.size(), 2);
         QCOMPARE(mixed[0].group, QStringLiteral("B"));
         QCOMPARE(mixed[0].entries.size(), 2);
@@ -143,8 +187,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("groups");
         QTest::addColumn<QList<int>>("sizes");
         QTest::addColumn<QStringList>("firstGroupNames");
-        QTest::newRow("journal") << "journal" << QStringList{"JOURNAL", "STOCK JOURNAL"} << QList<int>{5, 5} << QStringList{};
-        QTest::newRow("upper case") << "JOURNAL" << QStringList{"JOURNAL", "STOCK JOURNAL"} << QList<int>{5, 5} << QStringList{};
+        QTest::newRow("journal") << "journal" << QStringList{"JOURNAL", "STOCK JOURNAL"} << QList<int>{5, 5}
+                                 << QStringList{};
+        QTest::newRow("upper case") << "JOURNAL" << QStringList{"JOURNAL", "STOCK JOURNAL"} << QList<int>{5, 5}
+                                    << QStringList{};
         QTest::newRow("in descriptions") << "changing" << QStringList{"SALES"} << QList<int>{4}
                                          << QStringList{"Sales Backward Entry", "Sales Item Price Alteration",
                                                         "Sales Discount Alteration", "Price Group Wise Sales"};
@@ -218,7 +264,8 @@ private Q_SLOTS:
         const bool saved = test::await(c->saveHandler());
         QCOMPARE(saved, sent);
         QCOMPARE(requestsTo("user-role/create").size(), sent ? 1 : 0);
-        QCOMPARE(toasts.messages(), sent ? QStringList{"User Role Has Been Added"} : QStringList{"Please add a Name first"});
+        QCOMPARE(toasts.messages(),
+                 sent ? QStringList{"User Role Has Been Added"} : QStringList{"Please add a Name first"});
         if (!sent) QCOMPARE(toasts.toasts.first().type, AlertType::warning);
     }
 
@@ -246,7 +293,8 @@ private Q_SLOTS:
         role.permissions = {"Add Sale"};
         role.inventoryAccessLocations = {"l-a", "l-b"};
         role.voucherSeries = {"vs-1"};
-        auto* c = roleEditor(edit ? QVariantList{true, QVariant::fromValue(role), QVariant()} : QVariantList{false, QVariant(), QVariant()});
+        auto* c = roleEditor(edit ? QVariantList{true, QVariant::fromValue(role), QVariant()}
+                                  : QVariantList{false, QVariant(), QVariant()});
         if (edit) {
             // Opened with exactly the stored choices, in stored order.
             QCOMPARE(c->nameController.text.value(), QStringLiteral("Old name"));
@@ -269,8 +317,10 @@ private Q_SLOTS:
         const QJsonObject body = sent.first().json().toObject();
         QCOMPARE(body.value("name").toString(), QStringLiteral("Counter staff"));
         QCOMPARE(body.value("description").toString(), QStringLiteral("Takes payments"));
-        QCOMPARE(body.value("permissions").toArray(), edit ? (QJsonArray{"Add Sale", "View All Sales"}) : QJsonArray{"View All Sales"});
-        QCOMPARE(body.value("inventoryAccessLocations").toArray(), edit ? (QJsonArray{"l-a", "l-b", "l-c"}) : QJsonArray{"l-c"});
+        QCOMPARE(body.value("permissions").toArray(),
+                 edit ? (QJsonArray{"Add Sale", "View All Sales"}) : QJsonArray{"View All Sales"});
+        QCOMPARE(body.value("inventoryAccessLocations").toArray(),
+                 edit ? (QJsonArray{"l-a", "l-b", "l-c"}) : QJsonArray{"l-c"});
         QCOMPARE(body.value("voucherSeries").toArray(), edit ? QJsonArray{"vs-1"} : QJsonArray{});
         QCOMPARE(body.contains("_id"), edit);
         if (edit) QCOMPARE(body.value("_id").toString(), QStringLiteral("r-7"));
@@ -302,8 +352,9 @@ private Q_SLOTS:
                                  << QStringList{"Role name taken", "User Role Creation Failed"};
         // Refused without a reason: told all the same, by the generic text.
         QTest::newRow("success false") << 200 << QJsonObject{{"success", false}} << QStringList{"Something is wrong"};
-        QTest::newRow("success false, with a reason") << 200 << QJsonObject{{"success", false}, {"response", "Role name taken"}}
-                                                      << QStringList{"Role name taken"};
+        QTest::newRow("success false, with a reason")
+            << 200 << QJsonObject{{"success", false}, {"response", "Role name taken"}}
+            << QStringList{"Role name taken"};
     }
     // A refused save keeps everything as typed and lets the user try again.
     void roleFailure() {
@@ -346,8 +397,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("loaded");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QJsonValue>("saved");
-        const auto row = [](LF::Field f, const char* key, const char* loaded, const char* typed, const QJsonValue& saved) {
-            QTest::newRow(key) << int(f) << QString::fromLatin1(key) << QString::fromUtf8(loaded) << QString::fromUtf8(typed) << saved;
+        const auto row = [](LF::Field f, const char* key, const char* loaded, const char* typed,
+                            const QJsonValue& saved) {
+            QTest::newRow(key) << int(f) << QString::fromLatin1(key) << QString::fromUtf8(loaded)
+                               << QString::fromUtf8(typed) << saved;
         };
         row(LF::name, "name", "Kochi Main Store", "Kochi HQ", "Kochi HQ");
         row(LF::buildingNo, "address/buildingNo", "12A", "14B", "14B");
@@ -413,10 +466,12 @@ private Q_SLOTS:
         c->text(LF::pincode).setText(QString());
         QVERIFY(test::await(c->saveHandler()));
         const QByteArray raw = requestsTo("location", "PATCH").first().body;
-        const QStringList order{"address", "invoiceNoSeq", "skuSeq", "rInvoiceNoSeq", "purchaseNoSeq", "journalNoSeq",
-                                "rPurchaseNoSeq", "transactionNoSeq", "paymentNoSeq", "jobSheetSeq", "receiptNoSeq", "taxNo",
-                                "_id", "name", "business", "contactNo", "contactNo2", "mailId", "website", "createdAt",
-                                "updatedAt", "__v", "currency", "financialYear"};
+        const QStringList order{"address",       "invoiceNoSeq", "skuSeq",         "rInvoiceNoSeq",
+                                "purchaseNoSeq", "journalNoSeq", "rPurchaseNoSeq", "transactionNoSeq",
+                                "paymentNoSeq",  "jobSheetSeq",  "receiptNoSeq",   "taxNo",
+                                "_id",           "name",         "business",       "contactNo",
+                                "contactNo2",    "mailId",       "website",        "createdAt",
+                                "updatedAt",     "__v",          "currency",       "financialYear"};
         qsizetype at = -1;
         for (const QString& k : order) {
             const QByteArray quoted = QByteArray("\"") + k.toLatin1() + QByteArray("\":");
@@ -424,9 +479,11 @@ private Q_SLOTS:
             QVERIFY2(here > at, qPrintable(k));
             at = here;
         }
-        const QByteArray address = raw.mid(raw.indexOf("\"address\":"), raw.indexOf("\"invoiceNoSeq\"") - raw.indexOf("\"address\":"));
+        const QByteArray address =
+            raw.mid(raw.indexOf("\"address\":"), raw.indexOf("\"invoiceNoSeq\"") - raw.indexOf("\"address\":"));
         at = -1;
-        for (const char* k : {"buildingNo", "address1", "address2", "landmark", "State", "Country", "pincode", "stateCode"}) {
+        for (const char* k :
+             {"buildingNo", "address1", "address2", "landmark", "State", "Country", "pincode", "stateCode"}) {
             const QByteArray quoted = QByteArray("\"") + QByteArray(k) + QByteArray("\":");
             const qsizetype here = address.indexOf(quoted);
             QVERIFY2(here > at, k);
@@ -449,7 +506,8 @@ private Q_SLOTS:
         QTest::newRow("pin code with letters") << int(LF::pincode) << "68x016" << wrong;
         QTest::newRow("phone of 16 digits") << int(LF::phone) << "9847000001234567" << wrong;
         QTest::newRow("phone with a sign") << int(LF::phone) << "+919847000001" << wrong;
-        QTest::newRow("empty name") << int(LF::name) << "" << "This field can't be empty";
+        QTest::newRow("empty name") << int(LF::name) << ""
+                                    << "This field can't be empty";
     }
     // A wrong field stops the save before anything is written or sent: the record stays as it was.
     void locationRejected() {
@@ -538,21 +596,26 @@ private Q_SLOTS:
     void activityFigures_data() {
         QTest::addColumn<QJsonObject>("page");
         QTest::addColumn<QList<qint64>>("figures");  // pageNo, limit, from, to, totalDocs, totalPages
-        QTest::newRow("all given") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 2}, {"limit", 50}, {"from", 101}, {"to", 150},
-                                                  {"totalDocs", 400}, {"totalPages", 8}}
+        QTest::newRow("all given") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 2}, {"limit", 50},
+                                                  {"from", 101},          {"to", 150},   {"totalDocs", 400},
+                                                  {"totalPages", 8}}
                                    << QList<qint64>{2, 50, 101, 150, 400, 8};
         QTest::newRow("none given") << QJsonObject{{"docs", QJsonArray{}}} << QList<qint64>{0, 25, 0, 0, 0, 0};
-        QTest::newRow("no limit") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 1}, {"totalDocs", 30}} << QList<qint64>{1, 25, 0, 0, 30, 0};
+        QTest::newRow("no limit") << QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 1}, {"totalDocs", 30}}
+                                  << QList<qint64>{1, 25, 0, 0, 30, 0};
         // Counts past 32 bits are kept whole; a negative one refuses the counts; text counts as absent.
         const qint64 past32 = (qint64(1) << 31) + 5;
         const qint64 top53 = qint64(1) << 53;
         const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
-            return QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 0}, {"limit", 25}, {"from", 1}, {"to", 25}, {"totalDocs", docs}, {"totalPages", pages}};
+            return QJsonObject{{"docs", QJsonArray{}}, {"pageNo", 0},        {"limit", 25}, {"from", 1}, {"to", 25},
+                               {"totalDocs", docs},    {"totalPages", pages}};
         };
         QTest::newRow("totals 0") << totals(0, 0) << QList<qint64>{0, 25, 1, 25, 0, 0};
         QTest::newRow("totals 25") << totals(25, 1) << QList<qint64>{0, 25, 1, 25, 25, 1};
-        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32)) << QList<qint64>{0, 25, 1, 25, past32, past32};
-        QTest::newRow("totals 2^53") << totals(double(top53), double(top53)) << QList<qint64>{0, 25, 1, 25, top53, top53};
+        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32))
+                                         << QList<qint64>{0, 25, 1, 25, past32, past32};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53))
+                                     << QList<qint64>{0, 25, 1, 25, top53, top53};
         QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 25, 0, 0, 0, 0};
         QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 25, 1, 25, 0, 0};
     }
@@ -568,7 +631,8 @@ private Q_SLOTS:
         QCOMPARE(first.query.queryItemValue("pageNo"), QStringLiteral("0"));
         QCOMPARE(first.query.queryItemValue("limit"), QStringLiteral("25"));
         QVERIFY(test::waitUntil([&] {
-            return QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()} == figures;
+            return QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()} ==
+                   figures;
         }));
     }
 
@@ -576,8 +640,13 @@ private Q_SLOTS:
     // page size is kept for the next request.
     void activityFailureAndSize() {
         test::ToastRecorder toasts;
-        const QJsonObject page{{"docs", QJsonArray{logDoc("2026-03-04T05:06:07.000Z", "Sale edited")}}, {"pageNo", 0}, {"limit", 25},
-                               {"from", 1}, {"to", 1}, {"totalDocs", 1}, {"totalPages", 1}};
+        const QJsonObject page{{"docs", QJsonArray{logDoc("2026-03-04T05:06:07.000Z", "Sale edited")}},
+                               {"pageNo", 0},
+                               {"limit", 25},
+                               {"from", 1},
+                               {"to", 1},
+                               {"totalDocs", 1},
+                               {"totalPages", 1}};
         m_server->on(kApi + "activitylog", ScriptedAnswer::json(ok(page)), "GET");
         auto* c = Registry::instance().put<ActivityLogController>();
         QVERIFY(test::waitUntil([c] { return c->logs.size() == 1; }));
@@ -589,13 +658,14 @@ private Q_SLOTS:
         QCOMPARE(c->totalDocs(), 1);
         // The failed request asked for what the pager chose, and the next one asks for that again.
         QCOMPARE(requestsTo("activitylog").last().query.queryItemValue("limit"), QStringLiteral("50"));
-        m_server->on(kApi + "activitylog",
-                     [](const test::RecordedRequest& r) {
-                         return ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}},
-                                                                    {"pageNo", r.query.queryItemValue("pageNo").toInt()},
-                                                                    {"limit", r.query.queryItemValue("limit").toInt()}}));
-                     },
-                     "GET");
+        m_server->on(
+            kApi + "activitylog",
+            [](const test::RecordedRequest& r) {
+                return ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}},
+                                                           {"pageNo", r.query.queryItemValue("pageNo").toInt()},
+                                                           {"limit", r.query.queryItemValue("limit").toInt()}}));
+            },
+            "GET");
         test::await(c->getActivityLogs());
         QCOMPARE(requestsTo("activitylog").last().query.queryItemValue("limit"), QStringLiteral("50"));
         QCOMPARE(requestsTo("activitylog").last().query.queryItemValue("pageNo"), QStringLiteral("3"));
@@ -614,7 +684,10 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return held.lines.size() == 3; }));
         const auto pageOf = [](int n, const char* what) {
             return ok(QJsonObject{{"docs", QJsonArray{logDoc("2026-03-04T05:06:07.000Z", QString::fromLatin1(what))}},
-                                  {"pageNo", n}, {"limit", 25}, {"totalDocs", 75}, {"totalPages", 3}});
+                                  {"pageNo", n},
+                                  {"limit", 25},
+                                  {"totalDocs", 75},
+                                  {"totalPages", 3}});
         };
         held.answer(2, pageOf(2, "third page"));
         QVERIFY(test::waitUntil([c] { return c->pageNo() == 2 && c->logs.size() == 1; }));
@@ -644,21 +717,28 @@ private Q_SLOTS:
         QFETCH(QString, action);
         QFETCH(int, page);
         QFETCH(int, size);
-        const PaginationFigures figures{.from = 101, .to = 150, .totalDocs = 370, .pageNo = 2, .limit = QStringLiteral("50"),
-                                        .totalPages = 8};
+        const PaginationFigures figures{
+            .from = 101, .to = 150, .totalDocs = 370, .pageNo = 2, .limit = QStringLiteral("50"), .totalPages = 8};
         QList<QPair<int, int>> older, newer;
         PaginationWidget a(figures, [&](int p, int s) { older.append({p, s}); });
         PaginationWidgetV2 b(figures, [&](int p, int s) { newer.append({p, s}); });
         QVERIFY(a.isOlderLook());
         QVERIFY(!b.isOlderLook());
         for (PaginationWidgetV2* w : {static_cast<PaginationWidgetV2*>(&a), &b}) {
-            if (action == "next") w->tapNext();
-            else if (action == "previous") w->tapPrevious();
-            else if (action == "longPrevious") w->longPressPrevious();
-            else if (action == "longNext") w->longPressNext();
-            else if (action == "page5") w->tapPage(5);
-            else if (action == "size100") w->choosePageSize(QStringLiteral("100"));
-            else if (action == "sizeAll") w->choosePageSize(QStringLiteral("All"));
+            if (action == "next")
+                w->tapNext();
+            else if (action == "previous")
+                w->tapPrevious();
+            else if (action == "longPrevious")
+                w->longPressPrevious();
+            else if (action == "longNext")
+                w->longPressNext();
+            else if (action == "page5")
+                w->tapPage(5);
+            else if (action == "size100")
+                w->choosePageSize(QStringLiteral("100"));
+            else if (action == "sizeAll")
+                w->choosePageSize(QStringLiteral("All"));
         }
         const QList<QPair<int, int>> expected{{page, size}};
         QCOMPARE(older, expected);

@@ -1,20 +1,20 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in,
 // grants the Manager role one more permission in the role editor, changes a location's phone in the
 // location editor, and pages the activity log; each editor's list shows what the server stored.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
 #include "app/modules/administration/activity_log/controllers/activity_log_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -50,7 +50,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(window, "roleTile").size(), 3);
         QWidget* manager = nullptr;
         for (QWidget* tile : shownAll(window, "roleTile"))
-            if (tile->findChild<QLabel*>(QStringLiteral("roleName"))->text() == QLatin1String("Manager")) manager = tile;
+            if (tile->findChild<QLabel*>(QStringLiteral("roleName"))->text() == QLatin1String("Manager"))
+                manager = tile;
         QVERIFY(manager);
         QTest::mouseClick(manager, Qt::LeftButton);
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-new-role"));
@@ -60,7 +61,8 @@ private Q_SLOTS:
         administration_kit::TooggleSwichCardV2* ledgers = nullptr;
         QTRY_VERIFY([&] {
             for (auto* card : shownAll<administration_kit::TooggleSwichCardV2>(editor))
-                if (card->property("permission").toString() == QLatin1String("View All Account Ledgers")) ledgers = card;
+                if (card->property("permission").toString() == QLatin1String("View All Account Ledgers"))
+                    ledgers = card;
             return ledgers != nullptr;
         }());
         QTest::mouseClick(ledgers->findChild<SwitchControl*>(), Qt::LeftButton);
@@ -71,7 +73,8 @@ private Q_SLOTS:
         auto* roleList = Registry::instance().find<UserRolesController>();
         QTRY_VERIFY([&] {
             for (const UserRoleModel& r : roleList->roles)
-                if (r.name == QStringLiteral("Manager")) return r.permissions.contains(QStringLiteral("View All Account Ledgers"));
+                if (r.name == QStringLiteral("Manager"))
+                    return r.permissions.contains(QStringLiteral("View All Account Ledgers"));
             return false;
         }());
         QVERIFY(prog.nav->back());
@@ -90,7 +93,8 @@ private Q_SLOTS:
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-location"));
         editor = prog.nav->currentWidget();
         QLineEdit* phone = nullptr;
-        QTRY_VERIFY(shown(editor, "contactNoField") && (phone = shown(editor, "contactNoField")->findChild<QLineEdit*>()));
+        QTRY_VERIFY(shown(editor, "contactNoField") &&
+                    (phone = shown(editor, "contactNoField")->findChild<QLineEdit*>()));
         QCOMPARE(phone->text(), QStringLiteral("9847000001"));
         QVERIFY(shown(editor, "indiaRows"));
         phone->selectAll();

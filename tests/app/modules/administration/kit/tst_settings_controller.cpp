@@ -2,14 +2,14 @@
 // preferences file (read back as stored text), the passcode, the profile save against a loopback
 // server, the printers and the WhatsApp template, and a refusing store that is never told as saved.
 #include "app/data/constant/theme_list.h"
+#include "app/helpers/passcode_hash.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
-#include "app/helpers/passcode_hash.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -101,7 +101,7 @@ private Q_SLOTS:
     void stores_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<bool>("value");
-        QTest::addColumn<QString>("path");      // "pref:<key>" or "doc:<a.b>"
+        QTest::addColumn<QString>("path");  // "pref:<key>" or "doc:<a.b>"
         QTest::addColumn<QString>("message");
         const QString restart = SettingsController::savedText();
         QTest::newRow("Enable Arabic") << "arabic" << true << "pref:isArabicEnabled" << restart;
@@ -117,14 +117,18 @@ private Q_SLOTS:
         QTest::newRow("Price Group") << "priceGroup" << true << "doc:isPriceGroupActive" << restart;
         QTest::newRow("MRP as Main Price") << "mrpMain" << true << "pref:isMrpAsMainPrice" << restart;
         QTest::newRow("Sales Person off") << "salesPerson" << false << "pref:isPOSSalesPersonEnabled" << restart;
-        QTest::newRow("Printer V1") << "v1" << true << "doc:printer.isPosPrinterActive" << "Printer V1 is now Active";
-        QTest::newRow("Printer V2 off") << "v2" << false << "doc:printer.isPdfPrinterActive" << "Printer V2 is now Desabled";
+        QTest::newRow("Printer V1") << "v1" << true << "doc:printer.isPosPrinterActive"
+                                    << "Printer V1 is now Active";
+        QTest::newRow("Printer V2 off") << "v2" << false << "doc:printer.isPdfPrinterActive"
+                                        << "Printer V2 is now Desabled";
         QTest::newRow("Negative stock") << "negative" << true << "doc:production.isNegativeStock" << restart;
         QTest::newRow("Local WhatsApp") << "waLocal" << true << "doc:notification.whatsApp.isLocalActive" << restart;
         QTest::newRow("Cloud Api") << "waApi" << true << "doc:notification.whatsApp.isApiActive" << restart;
         QTest::newRow("Cloud Bot") << "waBot" << true << "doc:notification.whatsApp.isBotActive" << restart;
-        QTest::newRow("Customer Dialogue") << "dialogue" << true << "doc:posSettings.isCustomerDataDialogueActive" << "";
-        QTest::newRow("Show Image") << "posImage" << true << "doc:showPosImage" << "";
+        QTest::newRow("Customer Dialogue") << "dialogue" << true << "doc:posSettings.isCustomerDataDialogueActive"
+                                           << "";
+        QTest::newRow("Show Image") << "posImage" << true << "doc:showPosImage"
+                                    << "";
     }
     void stores() {
         QFETCH(QString, control);
@@ -227,23 +231,68 @@ private Q_SLOTS:
     void values_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("key");       // preference key, or "doc:<a.b>"
+        QTest::addColumn<QString>("key");  // preference key, or "doc:<a.b>"
         QTest::addColumn<QString>("expected");
         QTest::addColumn<QString>("message");
-        QTest::newRow("barcode code") << "barcode" << "ABCDEFGHIJ" << "barcodeEecryptedCode" << "ABCDEFGHIJ"
+        QTest::newRow("barcode code") << "barcode"
+                                      << "ABCDEFGHIJ"
+                                      << "barcodeEecryptedCode"
+                                      << "ABCDEFGHIJ"
                                       << "Barcode Short Code has been configured";
-        QTest::newRow("empty barcode code") << "barcode" << "" << "barcodeEecryptedCode" << "" << "Barcode Short Code has been configured";
-        QTest::newRow("decimal") << "decimal" << "3" << "decimal" << "3" << "Decimal configured";
-        QTest::newRow("empty decimal") << "decimal" << "" << "decimal" << "" << "Decimal configured";
-        QTest::newRow("A5 TAX") << "design" << "5" << "invoiceDesign" << "5" << "";
-        QTest::newRow("default customer") << "customer" << "c1" << "defaultCustomer" << "c1" << "Default customer has been configured";
-        QTest::newRow("cash account") << "cash" << "a1" << "defaultPaymentAccount" << "a1"
+        QTest::newRow("empty barcode code") << "barcode"
+                                            << ""
+                                            << "barcodeEecryptedCode"
+                                            << ""
+                                            << "Barcode Short Code has been configured";
+        QTest::newRow("decimal") << "decimal"
+                                 << "3"
+                                 << "decimal"
+                                 << "3"
+                                 << "Decimal configured";
+        QTest::newRow("empty decimal") << "decimal"
+                                       << ""
+                                       << "decimal"
+                                       << ""
+                                       << "Decimal configured";
+        QTest::newRow("A5 TAX") << "design"
+                                << "5"
+                                << "invoiceDesign"
+                                << "5"
+                                << "";
+        QTest::newRow("default customer") << "customer"
+                                          << "c1"
+                                          << "defaultCustomer"
+                                          << "c1"
+                                          << "Default customer has been configured";
+        QTest::newRow("cash account") << "cash"
+                                      << "a1"
+                                      << "defaultPaymentAccount"
+                                      << "a1"
                                       << "Default Payment Account has been configured";
-        QTest::newRow("bank account") << "bank" << "a1" << "defaultBankAccount" << "a1" << "Default Bank Account has been configured";
-        QTest::newRow("empty UPI id") << "upi" << "" << "doc:upiId" << "" << "UPI ID Updated";
-        QTest::newRow("country code") << "country" << "971" << "doc:defaultCountryCode" << "971" << "Country Code Updated";
-        QTest::newRow("Layout 2") << "layout" << "2" << "doc:posSettings.posLayout" << "2" << "Layout 2 Applied Successfully";
-        QTest::newRow("tax treatment") << "treatment" << "Inclusive" << "doc:posSettings.defaultProductTaxTreatment" << "Inclusive"
+        QTest::newRow("bank account") << "bank"
+                                      << "a1"
+                                      << "defaultBankAccount"
+                                      << "a1"
+                                      << "Default Bank Account has been configured";
+        QTest::newRow("empty UPI id") << "upi"
+                                      << ""
+                                      << "doc:upiId"
+                                      << ""
+                                      << "UPI ID Updated";
+        QTest::newRow("country code") << "country"
+                                      << "971"
+                                      << "doc:defaultCountryCode"
+                                      << "971"
+                                      << "Country Code Updated";
+        QTest::newRow("Layout 2") << "layout"
+                                  << "2"
+                                  << "doc:posSettings.posLayout"
+                                  << "2"
+                                  << "Layout 2 Applied Successfully";
+        QTest::newRow("tax treatment") << "treatment"
+                                       << "Inclusive"
+                                       << "doc:posSettings.defaultProductTaxTreatment"
+                                       << "Inclusive"
                                        << "Tax Treatment Inclusive Applied Successfully";
     }
     void values() {
@@ -255,17 +304,32 @@ private Q_SLOTS:
         Fixture f;
         f.session->settingsModel.set(SettingsModel());
         SettingsController* c = f.c;
-        if (control == "barcode") { c->barcodeShortCode.setText(text); c->saveBarcodeHortCodeHandler(); }
-        else if (control == "decimal") { c->decimalController.setText(text); c->saveDecimalHandler(); }
-        else if (control == "design") c->setInvoiceDesign(text);
-        else if (control == "customer") c->setDefaultCustomer(text);
-        else if (control == "cash") c->setDefaultPaymentAccount(text);
-        else if (control == "bank") c->setDefaultBankAccount(text);
-        else if (control == "upi") { c->upiIdController.setText(text); c->upiIdHandler(); }
-        else if (control == "country") { c->countryCodeController.setText(text); c->countryCodeHandler(); }
-        else if (control == "layout") c->setPosLayout(text);
-        else if (control == "treatment") c->setTaxTreatment(text);
-        else QFAIL("unknown control");
+        if (control == "barcode") {
+            c->barcodeShortCode.setText(text);
+            c->saveBarcodeHortCodeHandler();
+        } else if (control == "decimal") {
+            c->decimalController.setText(text);
+            c->saveDecimalHandler();
+        } else if (control == "design")
+            c->setInvoiceDesign(text);
+        else if (control == "customer")
+            c->setDefaultCustomer(text);
+        else if (control == "cash")
+            c->setDefaultPaymentAccount(text);
+        else if (control == "bank")
+            c->setDefaultBankAccount(text);
+        else if (control == "upi") {
+            c->upiIdController.setText(text);
+            c->upiIdHandler();
+        } else if (control == "country") {
+            c->countryCodeController.setText(text);
+            c->countryCodeHandler();
+        } else if (control == "layout")
+            c->setPosLayout(text);
+        else if (control == "treatment")
+            c->setTaxTreatment(text);
+        else
+            QFAIL("unknown control");
         QCOMPARE(f.toasts.messages(), message.isEmpty() ? QStringList() : QStringList{message});
         if (key.startsWith("doc:")) {
             QJsonValue v = f.storedDocument();
@@ -336,12 +400,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withLogo");
         QTest::addColumn<bool>("success");
         QTest::addColumn<QString>("expectedData");
-        QTest::newRow("all fields and a logo") << QStringList{"Acme", "a@b.c", "98", "97", "acme.in", "GST1"} << true << true
-                                               << R"({"contactNo":"98","contactNo2":"97","folder":"logos","gstin":"GST1","mailId":"a@b.c","name":"Acme","website":"acme.in"})";
-        QTest::newRow("empty fields left out") << QStringList{"Acme", "", "", "", "", ""} << false << true
-                                               << R"({"folder":"logos","name":"Acme"})";
+        QTest::newRow("all fields and a logo")
+            << QStringList{"Acme", "a@b.c", "98", "97", "acme.in", "GST1"} << true << true
+            << R"({"contactNo":"98","contactNo2":"97","folder":"logos","gstin":"GST1","mailId":"a@b.c","name":"Acme","website":"acme.in"})";
+        QTest::newRow("empty fields left out")
+            << QStringList{"Acme", "", "", "", "", ""} << false << true << R"({"folder":"logos","name":"Acme"})";
         QTest::newRow("all empty") << QStringList{"", "", "", "", "", ""} << false << true << R"({"folder":"logos"})";
-        QTest::newRow("refused") << QStringList{"Acme", "", "", "", "", ""} << false << false << R"({"folder":"logos","name":"Acme"})";
+        QTest::newRow("refused") << QStringList{"Acme", "", "", "", "", ""} << false << false
+                                 << R"({"folder":"logos","name":"Acme"})";
     }
     void company() {
         QFETCH(QStringList, fields);
@@ -351,9 +417,11 @@ private Q_SLOTS:
         Fixture f;
         test::TestServer server;
         installation::setApiBaseUrl(server.baseUrl().toString());
-        server.on(QStringLiteral("/business/self-update"),
-                  ScriptedAnswer::json(QJsonObject{{"success", success}, {"message", success ? "done" : "Logo too large"}}), "PATCH");
-        TextController* texts[] = {&f.c->businessName, &f.c->businessEmail, &f.c->businessPhone,
+        server.on(
+            QStringLiteral("/business/self-update"),
+            ScriptedAnswer::json(QJsonObject{{"success", success}, {"message", success ? "done" : "Logo too large"}}),
+            "PATCH");
+        TextController* texts[] = {&f.c->businessName,   &f.c->businessEmail,   &f.c->businessPhone,
                                    &f.c->businessPhone2, &f.c->businessWebsite, &f.c->businessGstin};
         for (int i = 0; i < 6; ++i) texts[i]->setText(fields.at(i));
         QString logo;
@@ -397,7 +465,8 @@ private Q_SLOTS:
         Fixture f;
         f.c->addPrinterHandler(SettingsController::systemPrinter("HP-Laser"));
         const PrinterModel p = f.session->printers.at(0);
-        for (const std::optional<QString>& t : {p.name, p.address, p.port, p.vendorId, p.productId}) QCOMPARE(t, "HP-Laser");
+        for (const std::optional<QString>& t : {p.name, p.address, p.port, p.vendorId, p.productId})
+            QCOMPARE(t, "HP-Laser");
         QCOMPARE(p.type, "PrinterType.usb");
         f.toasts.clear();
         f.c->togglePrinterRole(0, "Invoice");

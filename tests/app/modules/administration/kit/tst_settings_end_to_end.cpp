@@ -1,21 +1,21 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in, opens
 // the settings in the shell, turns "Enable GST" on, renames the business and saves; the profile
 // arrives at the server, and after a restart (the stored settings read again) GST is still on.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/temp_env.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
+#include "tests/support/standin_process.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
 #include <QApplication>
@@ -42,7 +42,9 @@ class TestSettingsEndToEnd : public QObject {
     // What the stand-in kept of the last profile update.
     QJsonObject lastUpdate(const QString& token) {
         QNetworkAccessManager net;
-        const QString api = m_standin.base().endsWith(QLatin1String("/api/v1")) ? m_standin.base() : m_standin.base() + QStringLiteral("/api/v1");
+        const QString api = m_standin.base().endsWith(QLatin1String("/api/v1"))
+                                ? m_standin.base()
+                                : m_standin.base() + QStringLiteral("/api/v1");
         QNetworkRequest request(QUrl(api + QStringLiteral("/standin/settings/last-update")));
         request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
         QNetworkReply* reply = net.get(request);
@@ -82,7 +84,8 @@ private Q_SLOTS:
         QTRY_VERIFY((toggle = gst->findChild<SwitchControl*>()) && toggle->isVisible());
         QTest::mouseClick(toggle, Qt::LeftButton);
         QTRY_VERIFY(gst->value());
-        QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()), qPrintable(toasts.messages().join('|')));
+        QTRY_VERIFY2(toasts.messages().contains(SettingsController::savedText()),
+                     qPrintable(toasts.messages().join('|')));
 
         // "Company": rename and save.
         auto* menu = test::shown<QListWidget>(window, QStringLiteral("settingsMenu"));
@@ -95,7 +98,8 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Renamed Traders"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")), qPrintable(toasts.messages().join('|')), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")),
+                                  qPrintable(toasts.messages().join('|')), 20000);
         const QJsonObject kept = lastUpdate(prog.f.state->token.value());
         QCOMPARE(kept.value("count").toInt(), 1);
         QCOMPARE(kept.value("data").toObject().value("name").toString(), QStringLiteral("Renamed Traders"));

@@ -4,24 +4,24 @@
 // the arguments, delete, the editor, the pick-a-field panel), the business registration (both
 // layouts, a retry, the way back to "/auth") and the user-group page; PNGs at 1366 × 768 and 700 × 900.
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
-#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/app/modules/administration/kit/admin_screen_user.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/one_picture.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
@@ -30,17 +30,17 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTableView>
-#include <QImage>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QSignalSpy>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_users_screens {
@@ -84,36 +84,53 @@ private Q_SLOTS:
     void init() {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on(kApi + "user",
-                     ScriptedAnswer::json(ok(QJsonArray{
-                         QJsonObject{{"_id", "u-1"}, {"name", "Ravi Kumar"}, {"phone", 9847012345LL}, {"mailId", "ravi@shop.in"}, {"isLoginAllowed", true}},
-                         QJsonObject{{"_id", "u-2"}, {"name", "Meera"}, {"phone", 7012345678LL}},
-                         QJsonObject{{"_id", "u-3"}, {"name", "Anu"}, {"phone", 9898989898LL}, {"isLoginAllowed", false}}})),
-                     "GET");
+        m_server->on(
+            kApi + "user",
+            ScriptedAnswer::json(ok(QJsonArray{
+                QJsonObject{{"_id", "u-1"},
+                            {"name", "Ravi Kumar"},
+                            {"phone", 9847012345LL},
+                            {"mailId", "ravi@shop.in"},
+                            {"isLoginAllowed", true}},
+                QJsonObject{{"_id", "u-2"}, {"name", "Meera"}, {"phone", 7012345678LL}},
+                QJsonObject{{"_id", "u-3"}, {"name", "Anu"}, {"phone", 9898989898LL}, {"isLoginAllowed", false}}})),
+            "GET");
         m_server->on(kApi + "user-role/all",
-                     ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "r-1"}, {"name", "Manager"}, {"description", "Runs a branch"}},
-                                                        QJsonObject{{"_id", "r-2"}, {"description", "No name"}},
-                                                        QJsonObject{{"_id", "r-3"}, {"name", "Cashier"}}})),
+                     ScriptedAnswer::json(ok(
+                         QJsonArray{QJsonObject{{"_id", "r-1"}, {"name", "Manager"}, {"description", "Runs a branch"}},
+                                    QJsonObject{{"_id", "r-2"}, {"description", "No name"}},
+                                    QJsonObject{{"_id", "r-3"}, {"name", "Cashier"}}})),
                      "GET");
-        const QJsonArray locations{
-            QJsonObject{{"_id", "l-a"}, {"name", "Kochi Main Store"}, {"contactNo", 9000000001LL}, {"mailId", "kochi@shop.in"},
-                        {"address", QJsonObject{{"buildingNo", "12A"}, {"address1", "MG Road"}, {"address2", "Ernakulam"},
-                                                {"landmark", "Near Metro"}, {"pincode", 682016}}},
-                        {"currency", QJsonObject{{"name", "Rupee"}, {"symbol", "₹"}}}},
-            QJsonObject{{"_id", "l-b"}, {"name", "Calicut Branch"}}};
+        const QJsonArray locations{QJsonObject{{"_id", "l-a"},
+                                               {"name", "Kochi Main Store"},
+                                               {"contactNo", 9000000001LL},
+                                               {"mailId", "kochi@shop.in"},
+                                               {"address", QJsonObject{{"buildingNo", "12A"},
+                                                                       {"address1", "MG Road"},
+                                                                       {"address2", "Ernakulam"},
+                                                                       {"landmark", "Near Metro"},
+                                                                       {"pincode", 682016}}},
+                                               {"currency", QJsonObject{{"name", "Rupee"}, {"symbol", "₹"}}}},
+                                   QJsonObject{{"_id", "l-b"}, {"name", "Calicut Branch"}}};
         m_server->on(kApi + "location", ScriptedAnswer::json(ok(locations)), "GET");
-        m_server->on(kApi + "settings/custom-field/get",
-                     [](const test::RecordedRequest& r) {
-                         const QString ref = r.query.queryItemValue("ref");
-                         QJsonArray list;
-                         if (ref == "jobSheet")
-                             list = {QJsonObject{{"_id", "f-1"}, {"title", "Technician Notes"}, {"type", "textarea"}, {"ref", ref}},
-                                     QJsonObject{{"_id", "f-2"}, {"title", "Warranty"}, {"type", "select"}, {"template", "Custom"}, {"ref", ref}}};
-                         else
-                             list = {QJsonObject{{"_id", "f-9"}, {"title", "Budget"}, {"type", "number"}, {"ref", ref}}};
-                         return ScriptedAnswer::json(ok(list));
-                     },
-                     "GET");
+        m_server->on(
+            kApi + "settings/custom-field/get",
+            [](const test::RecordedRequest& r) {
+                const QString ref = r.query.queryItemValue("ref");
+                QJsonArray list;
+                if (ref == "jobSheet")
+                    list = {
+                        QJsonObject{{"_id", "f-1"}, {"title", "Technician Notes"}, {"type", "textarea"}, {"ref", ref}},
+                        QJsonObject{{"_id", "f-2"},
+                                    {"title", "Warranty"},
+                                    {"type", "select"},
+                                    {"template", "Custom"},
+                                    {"ref", ref}}};
+                else
+                    list = {QJsonObject{{"_id", "f-9"}, {"title", "Budget"}, {"type", "number"}, {"ref", ref}}};
+                return ScriptedAnswer::json(ok(list));
+            },
+            "GET");
         m_server->on(kApi + "currency/all",
                      ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cur-inr"}, {"name", "Rupee"}}})), "GET");
         m_state = Registry::instance().put<UserstateController>();
@@ -206,7 +223,8 @@ private Q_SLOTS:
         QVERIFY(labelTexts(dialog).contains("Edit User"));
         auto* c = Registry::instance().find<UsersController>();
         QCOMPARE(c->nameController.text.value(), QStringLiteral("Ravi Kumar"));
-        QTRY_COMPARE(shown<QWidget>(dialog, "userPhone")->findChild<QLineEdit*>()->text(), QStringLiteral("9847012345"));
+        QTRY_COMPARE(shown<QWidget>(dialog, "userPhone")->findChild<QLineEdit*>()->text(),
+                     QStringLiteral("9847012345"));
         shot("edit_user");
         m_window.nav()->back();
         c->resetForm();
@@ -227,9 +245,13 @@ private Q_SLOTS:
         QImage image(40, 40, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
         QVERIFY(image.save(picture));
-        PicturePicker::install(std::make_unique<test::OnePicture>(picture, QStringLiteral("face.png"), QStringLiteral("image/png")));
+        PicturePicker::install(
+            std::make_unique<test::OnePicture>(picture, QStringLiteral("face.png"), QStringLiteral("image/png")));
         const auto cleanup = qScopeGuard([] { PicturePicker::install(nullptr); });
-        m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"_id", "m-1"}, {"path", QString(m_server->baseUrl().toString() + "/face.png")}})), "POST");
+        m_server->on(kApi + "files",
+                     ScriptedAnswer::json(ok(
+                         QJsonObject{{"_id", "m-1"}, {"path", QString(m_server->baseUrl().toString() + "/face.png")}})),
+                     "POST");
         auto t = m_window.nav()->pushNamed("/users");
         QTRY_VERIFY(Registry::instance().isRegistered<UsersController>());
         auto* c = Registry::instance().find<UsersController>();
@@ -298,7 +320,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(page(), "locationCard").size(), 2);
         QTRY_VERIFY(!m_state->business.value().locations->isEmpty() && requestsTo("location") == 1);
         // The reload rebuilds the cards; the new ones show on a later turn of the event loop.
-        const QString address = small ? "12A, MG Road,\n Ernakulam,\n Near Metro - 682016" : "12A, MG Road, Ernakulam, Near Metro - 682016";
+        const QString address =
+            small ? "12A, MG Road,\n Ernakulam,\n Near Metro - 682016" : "12A, MG Road, Ernakulam, Near Metro - 682016";
         QTRY_VERIFY2(labelTexts(page()).join('|').contains(address) && shownAll(page(), "locationCard").size() == 2,
                      qPrintable(labelTexts(page()).join('|')));
         const QString texts = labelTexts(page()).join('|');
@@ -321,7 +344,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         open(size);
         const bool small = size.width() < 768;
-        auto t = m_window.nav()->pushNamed("/custom-field-settings", QVariantList{"/custom-field-settings", "jobSheet"});
+        auto t =
+            m_window.nav()->pushNamed("/custom-field-settings", QVariantList{"/custom-field-settings", "jobSheet"});
         auto* c = Registry::instance().find<CustomFieldSettingsController>();
         QTRY_COMPARE(c->customFieldList.size(), 2);
         QCOMPARE(c->selectedRef(), QStringLiteral("jobSheet"));
@@ -379,13 +403,15 @@ private Q_SLOTS:
     void customFieldDeleteAsks() {
         open({1366, 768});
         m_server->on(kApi + "settings/custom-field/delete/f-1", ScriptedAnswer::json(ok(QJsonObject{})), "DELETE");
-        auto t = m_window.nav()->pushNamed("/custom-field-settings", QVariantList{"/custom-field-settings", "jobSheet"});
+        auto t =
+            m_window.nav()->pushNamed("/custom-field-settings", QVariantList{"/custom-field-settings", "jobSheet"});
         auto* grid = shown<DataGrid>(page(), "customFieldTable");
         QTRY_VERIFY(grid && grid->shown()->shownCount() == 2);
         const int action = columnIndex(grid->shown()->columns(), "action");
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0)
+                view = v;
         QVERIFY(view);
         QRect cell;
         QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(0, action))).isValid());
@@ -421,7 +447,9 @@ private Q_SLOTS:
         });
         QTRY_COMPARE(c->customFieldList.size(), 2);
         std::optional<std::optional<CustomFieldWidgetModel>> picked;
-        auto run = [&picked](CustomFieldSettingsController* c) -> QCoro::Task<> { picked = co_await c->showSelectCustomFieldDialog(); };
+        auto run = [&picked](CustomFieldSettingsController* c) -> QCoro::Task<> {
+            picked = co_await c->showSelectCustomFieldDialog();
+        };
         auto task = run(c);
         QWidget* panel = nullptr;
         QTRY_VERIFY((panel = shown(m_window.host(), "selectCustomFieldDialog")) != nullptr);
@@ -447,12 +475,13 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         const bool small = size.width() < 768;
         int calls = 0;
-        m_server->on(kApi + "app/register",
-                     [&calls](const test::RecordedRequest&) {
-                         return ++calls == 1 ? ScriptedAnswer::json(QJsonObject{{"response", "Mail taken"}}, 400)
-                                             : ScriptedAnswer::json(ok(QJsonObject{}));
-                     },
-                     "POST");
+        m_server->on(
+            kApi + "app/register",
+            [&calls](const test::RecordedRequest&) {
+                return ++calls == 1 ? ScriptedAnswer::json(QJsonObject{{"response", "Mail taken"}}, 400)
+                                    : ScriptedAnswer::json(ok(QJsonObject{}));
+            },
+            "POST");
         // The button of the page shown now (a step change rebuilds the page).
         const auto clickNext = [this] {
             QAbstractButton* next = nullptr;

@@ -4,18 +4,18 @@
 // the arguments, cells, delete, the editor's copy and its option rules) and the business
 // registration (step rules, the request body, a retry after a refusal).
 #include "app/data/models/startup_model.h"
-#include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
 #include "app/modules/administration/kit/controllers/custom_field_settings_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/administration/my_locations/controllers/my_locations_controller.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
-#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
+#include "tests/support/one_picture.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/test_main.h"
@@ -59,8 +59,11 @@ QJsonObject expectedUser(const QJsonObject& over) {
     u.insert("userHashKey", "");
     u.insert("locations", QJsonArray{});
     u.insert("name", "");
-    u.insert("role", QJsonObject{{"_id", ""}, {"description", QJsonValue::Null}, {"name", QJsonValue::Null},
-                                 {"permissions", QJsonArray{}}, {"inventoryAccessLocations", QJsonArray{}},
+    u.insert("role", QJsonObject{{"_id", ""},
+                                 {"description", QJsonValue::Null},
+                                 {"name", QJsonValue::Null},
+                                 {"permissions", QJsonArray{}},
+                                 {"inventoryAccessLocations", QJsonArray{}},
                                  {"voucherSeries", QJsonArray{}}});
     u.insert("isServiceStaff", false);
     u.insert("isLoginAllowed", false);
@@ -138,9 +141,10 @@ private Q_SLOTS:
         QVERIFY(c);
         QCOMPARE(checklistStatus("Users Master"), QStringLiteral("completed"));
         server().on(kApi + "user",
-                    ScriptedAnswer::json(status == 200 ? ok(QJsonArray{userJson("u-1", "Ravi", "98"), userJson("u-2", "Meera", "97")})
-                                                       : QJsonObject{{"response", "Server down"}},
-                                         status),
+                    ScriptedAnswer::json(
+                        status == 200 ? ok(QJsonArray{userJson("u-1", "Ravi", "98"), userJson("u-2", "Meera", "97")})
+                                      : QJsonObject{{"response", "Server down"}},
+                        status),
                     "GET");
         test::await(c->getUsers());
         QCOMPARE(checklistStatus("Users Master"), checklist);
@@ -213,7 +217,9 @@ private Q_SLOTS:
                 c->selectedRefIndex.set(2);
                 return t;
             };
-            shown = [c] { return c->customFieldList.isEmpty() ? QString() : c->customFieldList.at(0).title.value_or(QString()); };
+            shown = [c] {
+                return c->customFieldList.isEmpty() ? QString() : c->customFieldList.at(0).title.value_or(QString());
+            };
             loading = [c] { return c->isLoading.value(); };
         }
         auto older = load();
@@ -225,7 +231,8 @@ private Q_SLOTS:
             QVERIFY(held.lines.at(1).contains("ref=jobSheet"));
         }
         const QJsonObject olderBody = ok(QJsonArray{QJsonObject{{"_id", "a"}, {"name", "Older"}, {"title", "Older"}}});
-        const QJsonObject latestBody = ok(QJsonArray{QJsonObject{{"_id", "b"}, {"name", "Latest"}, {"title", "Latest"}}});
+        const QJsonObject latestBody =
+            ok(QJsonArray{QJsonObject{{"_id", "b"}, {"name", "Latest"}, {"title", "Latest"}}});
         if (staleFirst) {
             held.answer(0, olderBody);
             test::await(std::move(older));
@@ -252,7 +259,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("expected");
         QTest::addColumn<QString>("toast");
         QTest::newRow("new user with only a phone")
-            << "phone only" << QByteArray("POST") << expectedUser({{"phone", 9847012345LL}}) << "User Added succesfully";
+            << "phone only" << QByteArray("POST") << expectedUser({{"phone", 9847012345LL}})
+            << "User Added succesfully";
         QTest::newRow("leading zeros dropped")
             << "007" << QByteArray("POST") << expectedUser({{"phone", 7}}) << "User Added succesfully";
         QTest::newRow("edit: three locations, one unticked")
@@ -284,12 +292,16 @@ private Q_SLOTS:
         } else if (scenario == "007") {
             c->phoneController.setText("007");
         } else {
-            const QJsonObject stored{
-                {"_id", "u-7"}, {"name", "Ravi"}, {"phone", 9847012345LL}, {"mailId", "ravi@example.in"},
-                {"isLoginAllowed", true}, {"isServiceAdvisor", true},
-                {"role", QJsonObject{{"_id", "role-m"}, {"name", "Manager"}}},
-                {"locations", QJsonArray{QJsonObject{{"_id", "l-1"}, {"name", "Kochi"}}, QJsonObject{{"_id", "l-2"}, {"name", "Calicut"}},
-                                         QJsonObject{{"_id", "l-3"}, {"name", "Thrissur"}}}}};
+            const QJsonObject stored{{"_id", "u-7"},
+                                     {"name", "Ravi"},
+                                     {"phone", 9847012345LL},
+                                     {"mailId", "ravi@example.in"},
+                                     {"isLoginAllowed", true},
+                                     {"isServiceAdvisor", true},
+                                     {"role", QJsonObject{{"_id", "role-m"}, {"name", "Manager"}}},
+                                     {"locations", QJsonArray{QJsonObject{{"_id", "l-1"}, {"name", "Kochi"}},
+                                                              QJsonObject{{"_id", "l-2"}, {"name", "Calicut"}},
+                                                              QJsonObject{{"_id", "l-3"}, {"name", "Thrissur"}}}}};
             c->editModeEnableHandller(UserModel::fromJson(stored));
             QCOMPARE(c->passwordController.text.value(), QString());
             QCOMPARE(c->selectedLocations.size(), 3);
@@ -340,7 +352,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         auto* c = usersWith({});
         QVERIFY(c);
-        server().on(kApi + "user", ScriptedAnswer::json(QJsonObject{{"response", "Duplicate phone"}}, 400), edit ? "PATCH" : "POST");
+        server().on(kApi + "user", ScriptedAnswer::json(QJsonObject{{"response", "Duplicate phone"}}, 400),
+                    edit ? "PATCH" : "POST");
         int closed = 0;
         c->closeDialog = [&closed] { ++closed; };
         c->isEdit.set(edit);
@@ -361,12 +374,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("digits") << "98" << "984" << "984";
-        QTest::newRow("a letter") << "98" << "98a" << "98";
-        QTest::newRow("a sign") << "" << "+91" << "";
-        QTest::newRow("fifteen digits") << "12345678901234" << "123456789012345" << "123456789012345";
-        QTest::newRow("sixteen digits") << "123456789012345" << "1234567890123456" << "123456789012345";
-        QTest::newRow("other script digits") << "" << "९८" << "";
+        QTest::newRow("digits") << "98"
+                                << "984"
+                                << "984";
+        QTest::newRow("a letter") << "98"
+                                  << "98a"
+                                  << "98";
+        QTest::newRow("a sign") << ""
+                                << "+91"
+                                << "";
+        QTest::newRow("fifteen digits") << "12345678901234"
+                                        << "123456789012345"
+                                        << "123456789012345";
+        QTest::newRow("sixteen digits") << "123456789012345"
+                                        << "1234567890123456"
+                                        << "123456789012345";
+        QTest::newRow("other script digits") << ""
+                                             << "९८"
+                                             << "";
     }
     void phoneField() {
         QFETCH(QString, before);
@@ -388,7 +413,8 @@ private Q_SLOTS:
         // Upload before any pick.
         QVERIFY(!test::await(c->uploadImage()));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Please Select Image First"));
-        auto gallery = std::make_unique<test::OnePicture>(picture, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"));
+        auto gallery =
+            std::make_unique<test::OnePicture>(picture, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg"));
         const test::OnePicture* picker = gallery.get();
         PicturePicker::install(std::move(gallery));
         test::await(c->pickImage());
@@ -402,7 +428,8 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().last(), QStringLiteral("Update Failed"));
         QCOMPARE(c->pickedPhotoPath.value(), picture);
         server().on(kApi + "files",
-                    ScriptedAnswer::json(ok(QJsonObject{{"_id", "m-1"}, {"path", "https://cdn.example/face.jpg"}})), "POST");
+                    ScriptedAnswer::json(ok(QJsonObject{{"_id", "m-1"}, {"path", "https://cdn.example/face.jpg"}})),
+                    "POST");
         QVERIFY(test::await(c->uploadImage()));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Image Uploaded Succesfully"));
         const auto upload = requestsTo("files").last();
@@ -442,17 +469,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("large");
         QTest::addColumn<QString>("small");
         QTest::addColumn<QString>("currency");
-        QTest::newRow("whole")
-            << QJsonObject{{"address", QJsonObject{{"buildingNo", "12A"}, {"address1", "MG Road"}, {"address2", "Ernakulam"},
-                                                   {"landmark", "Near Metro"}, {"pincode", 682016}}},
-                           {"currency", QJsonObject{{"name", "Rupee"}, {"symbol", "₹"}}}}
-            << "12A, MG Road, Ernakulam, Near Metro - 682016" << "12A, MG Road,\n Ernakulam,\n Near Metro - 682016"
-            << "Rupee ( ₹ )";
-        QTest::newRow("no address, no currency") << QJsonObject{} << ", , ,  - " << ", ,\n ,\n  - " << " (  )";
-        QTest::newRow("some parts")
-            << QJsonObject{{"address", QJsonObject{{"address1", "MG Road"}, {"pincode", 682016}}},
-                           {"currency", QJsonObject{{"symbol", "$"}}}}
-            << ", MG Road, ,  - 682016" << ", MG Road,\n ,\n  - 682016" << " ( $ )";
+        QTest::newRow("whole") << QJsonObject{{"address", QJsonObject{{"buildingNo", "12A"},
+                                                                      {"address1", "MG Road"},
+                                                                      {"address2", "Ernakulam"},
+                                                                      {"landmark", "Near Metro"},
+                                                                      {"pincode", 682016}}},
+                                              {"currency", QJsonObject{{"name", "Rupee"}, {"symbol", "₹"}}}}
+                               << "12A, MG Road, Ernakulam, Near Metro - 682016"
+                               << "12A, MG Road,\n Ernakulam,\n Near Metro - 682016"
+                               << "Rupee ( ₹ )";
+        QTest::newRow("no address, no currency") << QJsonObject{} << ", , ,  - "
+                                                 << ", ,\n ,\n  - "
+                                                 << " (  )";
+        QTest::newRow("some parts") << QJsonObject{{"address",
+                                                    QJsonObject{{"address1", "MG Road"}, {"pincode", 682016}}},
+                                                   {"currency", QJsonObject{{"symbol", "$"}}}}
+                                    << ", MG Road, ,  - 682016"
+                                    << ", MG Road,\n ,\n  - 682016"
+                                    << " ( $ )";
     }
     void locationTexts() {
         QFETCH(QJsonObject, location);
@@ -472,10 +506,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("afterName");
-        QTest::newRow("B still listed") << "l-b" << 200 << "l-b" << "Branch B (renamed)";
-        QTest::newRow("B gone") << "l-x" << 200 << "l-a" << "Branch A";
-        QTest::newRow("none chosen") << "" << 200 << "l-a" << "Branch A";
-        QTest::newRow("failed") << "l-x" << 500 << "l-x" << "Old X";
+        QTest::newRow("B still listed") << "l-b" << 200 << "l-b"
+                                        << "Branch B (renamed)";
+        QTest::newRow("B gone") << "l-x" << 200 << "l-a"
+                                << "Branch A";
+        QTest::newRow("none chosen") << "" << 200 << "l-a"
+                                     << "Branch A";
+        QTest::newRow("failed") << "l-x" << 500 << "l-x"
+                                << "Old X";
     }
     void locationsReload() {
         QFETCH(QString, working);
@@ -530,12 +568,13 @@ private Q_SLOTS:
 
     // The grid's cells: numbering from 1, the type's first letter raised, "N/A" for no template.
     void customFieldCells() {
-        server().on(kApi + "settings/custom-field/get",
-                    ScriptedAnswer::json(ok(QJsonArray{
-                        QJsonObject{{"_id", "f-1"}, {"title", "Notes"}, {"type", "textarea"}},
-                        QJsonObject{{"_id", "f-2"}, {"title", "Source"}, {"type", "SELECT"}, {"template", "Lead Sources"}},
-                        QJsonObject{{"_id", "f-3"}, {"title", "Blank"}}})),
-                    "GET");
+        server().on(
+            kApi + "settings/custom-field/get",
+            ScriptedAnswer::json(ok(QJsonArray{
+                QJsonObject{{"_id", "f-1"}, {"title", "Notes"}, {"type", "textarea"}},
+                QJsonObject{{"_id", "f-2"}, {"title", "Source"}, {"type", "SELECT"}, {"template", "Lead Sources"}},
+                QJsonObject{{"_id", "f-3"}, {"title", "Blank"}}})),
+            "GET");
         auto* c = Registry::instance().put<CustomFieldSettingsController>();
         QVERIFY(test::waitUntil([c] { return c->customFieldList.size() == 3; }));
         QStringList keys;
@@ -550,7 +589,8 @@ private Q_SLOTS:
         QCOMPARE(cells(0), (QStringList{"f-1", "1", "Notes", "Textarea", "N/A", ""}));
         QCOMPARE(cells(1), (QStringList{"f-2", "2", "Source", "Select", "Lead Sources", ""}));
         QCOMPARE(cells(2), (QStringList{"f-3", "3", "Blank", "", "N/A", ""}));
-        QCOMPARE(CustomFieldSettingsController::typeWords(QStringLiteral("single LINE text")), QStringLiteral("Single Line Text"));
+        QCOMPARE(CustomFieldSettingsController::typeWords(QStringLiteral("single LINE text")),
+                 QStringLiteral("Single Line Text"));
     }
 
     // A delete that the server takes reloads the list; a refused one keeps it and says so.
@@ -573,7 +613,8 @@ private Q_SLOTS:
         QCOMPARE(test::await(c->deleteHandler(c->fieldById("f-1"))), accepted);
         QCOMPARE(requestsTo("settings/custom-field/delete/f-1", "DELETE").size(), 1);
         if (accepted) {
-            QVERIFY(test::waitUntil([&] { return requestsTo("settings/custom-field/get").size() == 2 && !c->isLoading.value(); }));
+            QVERIFY(test::waitUntil(
+                [&] { return requestsTo("settings/custom-field/get").size() == 2 && !c->isLoading.value(); }));
         } else {
             QVERIFY(toasts.messages().contains("Custom Field Deleting Failed"));
             QCOMPARE(requestsTo("settings/custom-field/get").size(), 1);
@@ -585,12 +626,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<int>("options");
-        QTest::newRow("no title") << "  " << "v" << "Please Enter Title" << 1;
-        QTest::newRow("no value") << "Gold" << " " << "Please Enter Value" << 1;
-        QTest::newRow("value taken") << "Gold again" << "gold" << "Value Already Exists" << 1;
-        QTest::newRow("other case is another value") << "Gold" << "Gold" << "" << 2;
-        QTest::newRow("trailing blank is another value") << "Gold" << "gold " << "" << 2;
-        QTest::newRow("same label, new value") << "Silver" << "silver" << "" << 2;
+        QTest::newRow("no title") << "  "
+                                  << "v"
+                                  << "Please Enter Title" << 1;
+        QTest::newRow("no value") << "Gold"
+                                  << " "
+                                  << "Please Enter Value" << 1;
+        QTest::newRow("value taken") << "Gold again"
+                                     << "gold"
+                                     << "Value Already Exists" << 1;
+        QTest::newRow("other case is another value") << "Gold"
+                                                     << "Gold"
+                                                     << "" << 2;
+        QTest::newRow("trailing blank is another value") << "Gold"
+                                                         << "gold "
+                                                         << "" << 2;
+        QTest::newRow("same label, new value") << "Silver"
+                                               << "silver"
+                                               << "" << 2;
     }
     void optionRules() {
         QFETCH(QString, title);
@@ -628,21 +681,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("add a contact field") << false << "text" << "" << false << "settings/custom-field/create/crmContact"
+        QTest::newRow("add a contact field") << false << "text"
+                                             << "" << false << "settings/custom-field/create/crmContact"
                                              << QByteArray("POST") << 200 << "Custom Field Adding Success";
-        QTest::newRow("update by id") << true << "number" << "" << false << "settings/custom-field/update/f-9"
-                                      << QByteArray("PATCH") << 200 << "Custom Field Updating Success";
-        QTest::newRow("select without options") << false << "select" << "Custom" << false << "" << QByteArray() << 0
-                                                << "Please Add Option";
-        QTest::newRow("select, no template, no options") << false << "select" << "" << false << "" << QByteArray() << 0
-                                                         << "Please Add Option";
+        QTest::newRow("update by id") << true << "number"
+                                      << "" << false << "settings/custom-field/update/f-9" << QByteArray("PATCH") << 200
+                                      << "Custom Field Updating Success";
+        QTest::newRow("select without options") << false << "select"
+                                                << "Custom" << false << "" << QByteArray() << 0 << "Please Add Option";
+        QTest::newRow("select, no template, no options")
+            << false << "select"
+            << "" << false << "" << QByteArray() << 0 << "Please Add Option";
         QTest::newRow("lead sources need no options, the pipeline forces the tick")
-            << false << "select" << "Lead Sources" << true << "settings/custom-field/create/crmContact" << QByteArray("POST")
-            << 200 << "Custom Field Adding Success";
-        QTest::newRow("add refused") << false << "text" << "" << false << "settings/custom-field/create/crmContact"
-                                     << QByteArray("POST") << 400 << "Custom Field Adding Failed";
-        QTest::newRow("update refused") << true << "text" << "" << false << "settings/custom-field/update/f-9"
-                                        << QByteArray("PATCH") << 400 << "Custom Field Updating Failed";
+            << false << "select"
+            << "Lead Sources" << true << "settings/custom-field/create/crmContact" << QByteArray("POST") << 200
+            << "Custom Field Adding Success";
+        QTest::newRow("add refused") << false << "text"
+                                     << "" << false << "settings/custom-field/create/crmContact" << QByteArray("POST")
+                                     << 400 << "Custom Field Adding Failed";
+        QTest::newRow("update refused") << true << "text"
+                                        << "" << false << "settings/custom-field/update/f-9" << QByteArray("PATCH")
+                                        << 400 << "Custom Field Updating Failed";
     }
     void customFieldSave() {
         QFETCH(bool, edit);
@@ -712,8 +771,11 @@ private Q_SLOTS:
     // listed field as the server sent it.
     void customFieldCancelLeavesTheList() {
         server().on(kApi + "settings/custom-field/get",
-                    ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "f-1"}, {"title", "Colour"}, {"type", "select"},
-                                                                   {"options", QJsonArray{QJsonObject{{"label", "Red"}, {"value", "red"}}}}}})),
+                    ScriptedAnswer::json(ok(QJsonArray{
+                        QJsonObject{{"_id", "f-1"},
+                                    {"title", "Colour"},
+                                    {"type", "select"},
+                                    {"options", QJsonArray{QJsonObject{{"label", "Red"}, {"value", "red"}}}}}})),
                     "GET");
         auto* list = Registry::instance().put<CustomFieldSettingsController>();
         QVERIFY(test::waitUntil([list] { return list->customFieldList.size() == 1; }));
@@ -773,7 +835,8 @@ private Q_SLOTS:
         QFETCH(QString, pincode);
         QFETCH(QJsonValue, sentPincode);
         test::ToastRecorder toasts;
-        server().on(kApi + "currency/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cur-inr"}, {"name", "Rupee"}}})), "GET");
+        server().on(kApi + "currency/all",
+                    ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cur-inr"}, {"name", "Rupee"}}})), "GET");
         server().on(kApi + "app/register", ScriptedAnswer::json(ok(QJsonObject{})), "POST");
         auto* c = Registry::instance().put<BusinessRegistrationController>();
         QVERIFY(test::waitUntil([c] { return c->currencies.size() == 1; }));
@@ -828,12 +891,13 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         server().on(kApi + "currency/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
         int calls = 0;
-        server().on(kApi + "app/register",
-                    [&calls](const test::RecordedRequest&) {
-                        return ++calls == 1 ? ScriptedAnswer::json(QJsonObject{{"response", "Mail taken"}}, 400)
-                                            : ScriptedAnswer::json(ok(QJsonObject{}));
-                    },
-                    "POST");
+        server().on(
+            kApi + "app/register",
+            [&calls](const test::RecordedRequest&) {
+                return ++calls == 1 ? ScriptedAnswer::json(QJsonObject{{"response", "Mail taken"}}, 400)
+                                    : ScriptedAnswer::json(ok(QJsonObject{}));
+            },
+            "POST");
         auto* c = Registry::instance().put<BusinessRegistrationController>();
         c->currentStep.set(1);
         c->businessNameController.setText("Asha Stores");

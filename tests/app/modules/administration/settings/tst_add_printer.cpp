@@ -1,22 +1,22 @@
 // The printer set-up page: the test ticket's bytes per transport (read back by the ESC/POS decoder), a
 // test print to a loopback printer, connected only after a connect that succeeded, the typed address
 // and port, the record handed to the session; screenshots at 1366 × 768 and small.
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/modules/administration/settings/controllers/add_printer_controller.h"
 #include "app/modules/administration/settings/views/add_printer_view.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
-#include "tests/support/print_fixtures.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QComboBox>
-#include <QEvent>
 #include <QDir>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -32,7 +32,8 @@ using namespace kemora::printing;
 // A Bluetooth search of the test's own: an adapter or not, and what it finds.
 class FakeBluetoothDiscovery : public BluetoothDiscovery {
 public:
-    FakeBluetoothDiscovery(bool available, QList<FoundBluetoothDevice> devices) : m_available(available), m_devices(std::move(devices)) {}
+    FakeBluetoothDiscovery(bool available, QList<FoundBluetoothDevice> devices)
+        : m_available(available), m_devices(std::move(devices)) {}
     bool isAvailable() const override { return m_available; }
     QCoro::Task<QList<FoundBluetoothDevice>> discover(int timeoutMs) override {
         ++searches;
@@ -174,7 +175,8 @@ private Q_SLOTS:
         QVERIFY(c->connected.value());
         QCoreApplication::processEvents();
         QVERIFY(!empty->isVisible());
-        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_network_connected_1366.png"))));
+        QVERIFY(host.grab().save(
+            QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_network_connected_1366.png"))));
     }
 
     void failedConnectLeavesNotConnected_data() {
@@ -215,12 +217,12 @@ private Q_SLOTS:
         using End = test::StoppingPrinter::End;
         const QString label = QStringLiteral("127.0.0.9");
         QTest::newRow("reads the ticket, closes") << qint64(-1) << int(End::close) << true << true << QString();
-        QTest::newRow("reads the ticket, holds") << qint64(-1) << int(End::hold) << false << true
-                                                 << PrintInvoiceControllerV2::sentUnconfirmedMessage(label);
-        QTest::newRow("reads 10 bytes, closes") << qint64(10) << int(End::close) << false << false
-                                                << PrintInvoiceControllerV2::notReachableMessage(label);
-        QTest::newRow("reads 10 bytes, resets") << qint64(10) << int(End::reset) << false << false
-                                                << PrintInvoiceControllerV2::notReachableMessage(label);
+        QTest::newRow("reads the ticket, holds")
+            << qint64(-1) << int(End::hold) << false << true << PrintInvoiceControllerV2::sentUnconfirmedMessage(label);
+        QTest::newRow("reads 10 bytes, closes")
+            << qint64(10) << int(End::close) << false << false << PrintInvoiceControllerV2::notReachableMessage(label);
+        QTest::newRow("reads 10 bytes, resets")
+            << qint64(10) << int(End::reset) << false << false << PrintInvoiceControllerV2::notReachableMessage(label);
     }
     void testTicketEnds() {
         QFETCH(qint64, readLimit);
@@ -240,7 +242,8 @@ private Q_SLOTS:
         QCOMPARE(test::await(c.printTestTicketFromFields()), delivered);
         QCOMPARE(c.connected.value(), connected);
         QCOMPARE(toasts.messages(), toast.isEmpty() ? QStringList() : QStringList{toast});
-        if (readLimit < 0) QCOMPARE(printer.received, qint64(AddPrinterController::testTicketBytes(TransportType::network).size()));
+        if (readLimit < 0)
+            QCOMPARE(printer.received, qint64(AddPrinterController::testTicketBytes(TransportType::network).size()));
     }
 
     // Typed address and port; the port field emptied counts as "9100".
@@ -287,8 +290,8 @@ private Q_SLOTS:
         QCOMPARE(saved.value("port").toString(QStringLiteral("x")), QString());
         QCOMPARE(saved.value("productId").toString(QStringLiteral("x")), QString());
         QCOMPARE(saved.value("vendorId").toString(QStringLiteral("x")), QString());
-        const PrinterModel net = AddPrinterController::printerModelOf({QStringLiteral("9100"), QStringLiteral("10.1.1.2"),
-                                                                       QStringLiteral("9100"), TransportType::network});
+        const PrinterModel net = AddPrinterController::printerModelOf(
+            {QStringLiteral("9100"), QStringLiteral("10.1.1.2"), QStringLiteral("9100"), TransportType::network});
         QCOMPARE(net.type, QStringLiteral("PrinterType.network"));
         QCOMPARE(net.productId, QStringLiteral("10.1.1.2"));
     }
@@ -311,17 +314,21 @@ private Q_SLOTS:
         QCOMPARE(fake->searches, 1);
         QVERIFY(fake->lastTimeoutMs >= 0);
         // Rows of earlier redraws are retired, not yet deleted: count the shown ones.
-        QTRY_COMPARE([&] {
-            int shown = 0;
-            for (QWidget* w : view->findChildren<QWidget*>(QStringLiteral("device"))) shown += w->isVisible() ? 1 : 0;
-            return shown;
-        }(), 2);
+        QTRY_COMPARE(
+            [&] {
+                int shown = 0;
+                for (QWidget* w : view->findChildren<QWidget*>(QStringLiteral("device")))
+                    shown += w->isVisible() ? 1 : 0;
+                return shown;
+            }(),
+            2);
         QStringList shownAddresses;
         for (QLabel* l : view->findChildren<QLabel*>(QStringLiteral("deviceAddress")))
             if (l->isVisible()) shownAddresses << l->text();
         QCOMPARE(shownAddresses, (QStringList{"86:67:7A:12:34:56", "00:11:22:AA:BB:CC"}));
         QVERIFY(!view->findChild<QLabel*>(QStringLiteral("empty"))->isVisible());
-        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_1366.png"))));
+        QVERIFY(
+            host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_1366.png"))));
 
         test::await(c->selectPrinter(c->devices.at(1)));
         c->addPrinter();
@@ -334,12 +341,14 @@ private Q_SLOTS:
         QCOMPARE(saved.value("productId").toString(), QStringLiteral("00:11:22:AA:BB:CC"));
         host.resize(600, 900);
         QTRY_COMPARE(host.size(), QSize(600, 900));
-        QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_600.png"))));
+        QVERIFY(
+            host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_bluetooth_600.png"))));
     }
 
     // Without an adapter: no search, and the page says Bluetooth is not available.
     void bluetoothNotAvailable() {
-        auto fake = std::make_shared<FakeBluetoothDiscovery>(false, QList<FoundBluetoothDevice>{{QStringLiteral("Ghost"), QStringLiteral("01:02:03:04:05:06")}});
+        auto fake = std::make_shared<FakeBluetoothDiscovery>(
+            false, QList<FoundBluetoothDevice>{{QStringLiteral("Ghost"), QStringLiteral("01:02:03:04:05:06")}});
         ThermalPrinterManager::instance().setBluetoothDiscovery(fake);
         PrinterPage page;
         QWidget& host = page.host;
@@ -363,7 +372,8 @@ private Q_SLOTS:
         ThermalPrinterManager::instance().setSystemPrinterLister([]() -> QCoro::Task<QStringList> {
             co_return QStringList{QStringLiteral("Thermal-80"), QStringLiteral("Kitchen-58")};
         });
-        QCOMPARE(test::await(ThermalPrinterManager::instance().discover(TransportType::usb)), (QStringList{"Thermal-80", "Kitchen-58"}));
+        QCOMPARE(test::await(ThermalPrinterManager::instance().discover(TransportType::usb)),
+                 (QStringList{"Thermal-80", "Kitchen-58"}));
         AddPrinterController c;
         test::await(c.setPrinterType(TransportType::usb));
         QCOMPARE(c.devices.size(), 2);
@@ -434,7 +444,8 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&host));
         auto* view = qobject_cast<AddPrinterView*>(nav.currentWidget());
         QVERIFY(view);
-        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Printer Configuration Panel v1.0.1"));
+        QCOMPARE(view->findChild<QLabel*>(QStringLiteral("title"))->text(),
+                 QStringLiteral("Printer Configuration Panel v1.0.1"));
         AddPrinterController* c = view->controller();
         // The page's own search ends (and is replaced by this one) before the test lists its printers.
         test::await(c->startDiscovery());

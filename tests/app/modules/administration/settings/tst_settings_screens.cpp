@@ -1,20 +1,20 @@
 // The settings screen in a real window: every page in its large and small layout (PNGs at
 // 1366 × 768 and 700 × 900), the small layout pushing the chosen page, the permission gate of
 // "Company" and "Import", a switch clicked through to the stored document, and the printers list.
+#include "app/helpers/link_opener.h"
 #include "app/helpers/settings_helper.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
-#include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
+#include "app/modules/administration/settings/views/settings_view.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/helpers/link_opener.h"
-#include "app/helpers/theme_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
@@ -101,14 +101,15 @@ struct ScreenFixture {
         return nullptr;
     }
     void save(const QString& name) const {
-        const QString file = QDir(test::screenshotDir()).filePath(QStringLiteral("settings_") + name + QStringLiteral(".png"));
+        const QString file =
+            QDir(test::screenshotDir()).filePath(QStringLiteral("settings_") + name + QStringLiteral(".png"));
         QVERIFY2(test::grabSettled(host.host()).save(file), qPrintable(file));
     }
 };
 
-const QStringList kPageNames = {"GeneralSettingsView",      "BusinessSettingsView",  "PosSettingsView",
-                                "PrinterSettingsView",      "DocumentsSettingsView", "BarcodeSettingsView",
-                                "ProductionSettingsView",   "NotificationSettingsView", "ImportSettingsView",
+const QStringList kPageNames = {"GeneralSettingsView",    "BusinessSettingsView",     "PosSettingsView",
+                                "PrinterSettingsView",    "DocumentsSettingsView",    "BarcodeSettingsView",
+                                "ProductionSettingsView", "NotificationSettingsView", "ImportSettingsView",
                                 "AboutSettingsView"};
 
 }  // namespace
@@ -169,7 +170,8 @@ private Q_SLOTS:
         QTRY_VERIFY(f.visible(QStringLiteral("settingsMenu")));
         const QImage switched = test::grabSettled(f.host.host());
         const QString tag = QString::fromLatin1(QTest::currentDataTag());
-        switched.save(QDir(test::screenshotDir()).filePath(QStringLiteral("settings_dark_switched_") + tag + QStringLiteral(".png")));
+        switched.save(QDir(test::screenshotDir())
+                          .filePath(QStringLiteral("settings_dark_switched_") + tag + QStringLiteral(".png")));
         // The same page opened in the dark theme.
         QVERIFY(f.host.nav()->back());
         f.host.nav()->push([] { return new SettingsView; });
@@ -194,11 +196,13 @@ private Q_SLOTS:
         QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
         QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
         auto* gate = qobject_cast<PermissionCheckerView*>(f.visible(kPageNames.at(index) + QStringLiteral("Gate")));
-        QTRY_VERIFY((gate = qobject_cast<PermissionCheckerView*>(f.visible(kPageNames.at(index) + QStringLiteral("Gate")))));
+        QTRY_VERIFY(
+            (gate = qobject_cast<PermissionCheckerView*>(f.visible(kPageNames.at(index) + QStringLiteral("Gate")))));
         QVERIFY(!gate->isGranted());
         QVERIFY(gate->deniedPage()->isVisible());
         bool denied = false;
-        for (QLabel* l : gate->deniedPage()->findChildren<QLabel*>()) denied |= l->text() == QLatin1String("Access Denied");
+        for (QLabel* l : gate->deniedPage()->findChildren<QLabel*>())
+            denied |= l->text() == QLatin1String("Access Denied");
         QVERIFY(denied);
         // The "Company" tap still filled the fields.
         if (index == 1) QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Demo Traders"));
@@ -209,7 +213,8 @@ private Q_SLOTS:
         ScreenFixture f;
         QVERIFY(f.open({1366, 768}));
         administration_kit::TooggleSwichCardV2* card = nullptr;
-        QTRY_VERIFY((card = qobject_cast<administration_kit::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
+        QTRY_VERIFY(
+            (card = qobject_cast<administration_kit::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
         QVERIFY(!card->value());
         SwitchControl* toggle = nullptr;
         QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());
@@ -226,13 +231,16 @@ private Q_SLOTS:
     void defaultCustomerIsACustomer() {
         ScreenFixture f;
         test::TestServer server;
-        const QJsonObject asha{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}, {"phone", "9847000001"}};
+        const QJsonObject asha{
+            {"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}, {"phone", "9847000001"}};
         server.on("/accounts/search/v2", [asha](const test::RecordedRequest& r) {
             // A search by text offers the customer; a look-up by id finds only that account.
             const QString id = r.query.queryItemValue("id", QUrl::FullyDecoded);
-            const QJsonArray docs = id.isEmpty() || id == asha.value("_id").toString() ? QJsonArray{asha} : QJsonArray{};
-            return test::ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                          {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"pageNo", 0}, {"totalPages", 1}}}});
+            const QJsonArray docs =
+                id.isEmpty() || id == asha.value("_id").toString() ? QJsonArray{asha} : QJsonArray{};
+            return test::ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"pageNo", 0}, {"totalPages", 1}}}});
         });
         server.setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         installation::setApiBaseUrl(server.baseUrl().toString());
@@ -249,10 +257,12 @@ private Q_SLOTS:
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("Asha"));
         QTRY_VERIFY(picker->optionCount() >= 1);
         const test::RecordedRequest search = server.requestsTo("/accounts/search/v2").last();
-        QCOMPARE(search.query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        QCOMPARE(search.query.queryItemValue("type", QUrl::FullyDecoded),
+                 QStringLiteral("sundry-debtors,sundry-creditors"));
         picker->choose(0);
         QTRY_VERIFY(f.toasts.messages().contains(QStringLiteral("Default customer has been configured")));
-        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()), QStringLiteral("ac-asha"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()),
+                 QStringLiteral("ac-asha"));
         f.save(QStringLiteral("PosSettingsView_default_customer_1366x768"));
 
         // Each point of sale finds it.
@@ -288,7 +298,8 @@ private Q_SLOTS:
                 QCOMPARE(l->property("highlighted").toBool(), QByteArray(type) == "usb");
             }
             QVERIFY(!row->findChildren<QLabel*>().isEmpty());
-            for (QLabel* l : row->findChildren<QLabel*>()) QVERIFY2(!l->text().contains(QLatin1Char('[')), qPrintable(l->text()));
+            for (QLabel* l : row->findChildren<QLabel*>())
+                QVERIFY2(!l->text().contains(QLatin1Char('[')), qPrintable(l->text()));
             auto* invoice = row->findChild<IconButtonV2*>(QStringLiteral("Invoice"));
             auto* barcode = row->findChild<IconButtonV2*>(QStringLiteral("Barcode"));
             QVERIFY(invoice && barcode);
@@ -299,10 +310,14 @@ private Q_SLOTS:
                 QVERIFY2(b && b->options().icon != IconKind::none && b->text() == QLatin1String(name), name);
             }
         }
-        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("Barcode")), Qt::LeftButton);
+        QTest::mouseClick(
+            f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("Barcode")),
+            Qt::LeftButton);
         QTRY_VERIFY(f.session->printers.at(0).isForBarcode.value_or(false));
         QTRY_VERIFY(f.visible(QStringLiteral("printer_0")));
-        QTest::mouseClick(f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("methodMinus")), Qt::LeftButton);
+        QTest::mouseClick(
+            f.visible(QStringLiteral("printer_0"))->findChild<QAbstractButton*>(QStringLiteral("methodMinus")),
+            Qt::LeftButton);
         QCOMPARE(f.session->printers.at(0).method, 0);
         f.save(QStringLiteral("PrintersView_1366x768"));
         QTest::mouseClick(f.visible(QStringLiteral("Save Changes")), Qt::LeftButton);
@@ -340,7 +355,9 @@ private Q_SLOTS:
             previous = b->mapToGlobal(QPoint()).x();
         }
         // Two columns: Invoice and Barcode side by side, Reports under Invoice, the delete button last.
-        auto at = [row](const char* name) { return row->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(row, QPoint()); };
+        auto at = [row](const char* name) {
+            return row->findChild<QWidget*>(QString::fromLatin1(name))->mapTo(row, QPoint());
+        };
         QTRY_VERIFY(at("Invoice").y() == at("Barcode").y() && at("Invoice").x() < at("Barcode").x());
         QVERIFY(at("Reports").x() == at("Invoice").x() && at("Reports").y() > at("Invoice").y());
         QVERIFY(at("delete").y() > at("KOT").y());
@@ -386,7 +403,8 @@ private Q_SLOTS:
             auto* b = qobject_cast<QAbstractButton*>(f.visible(QString::fromLatin1(page)));
             QVERIFY2(b && !b->icon().isNull() && b->text().isEmpty(), page);
         }
-        f.save(partner ? QStringLiteral("AboutSettingsView_partner_1366x768") : QStringLiteral("AboutSettingsView_1366x768"));
+        f.save(partner ? QStringLiteral("AboutSettingsView_partner_1366x768")
+                       : QStringLiteral("AboutSettingsView_1366x768"));
         QTest::mouseClick(f.visible(QStringLiteral("Facebook")), Qt::LeftButton);
         QTest::mouseClick(f.visible(QStringLiteral("supportPhone")), Qt::LeftButton);
         QTRY_COMPARE(links.links.size(), 2);

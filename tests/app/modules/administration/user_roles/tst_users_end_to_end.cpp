@@ -1,19 +1,19 @@
 // End to end on the stand-in server in the program's own window: the administrator signs in,
 // opens the users in the shell, adds a user with a role and two locations through the form, and
 // the list shows the new user (with what the server stored).
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/user_roles/controllers/user_roles_controller.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/users_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -61,14 +61,16 @@ private Q_SLOTS:
         QTest::keyClicks(test::shown(dialog, "userName")->findChild<QLineEdit*>(), QStringLiteral("Deepa Menon"));
         QTest::keyClicks(test::shown(dialog, "userPhone")->findChild<QLineEdit*>(), QStringLiteral("98x47001122"));
         QCOMPARE(users->phoneController.text.value(), QStringLiteral("9847001122"));  // the letter was refused
-        QTest::keyClicks(test::shown(dialog, "userMail")->findChild<QLineEdit*>(), QStringLiteral("deepa@demotraders.in"));
+        QTest::keyClicks(test::shown(dialog, "userMail")->findChild<QLineEdit*>(),
+                         QStringLiteral("deepa@demotraders.in"));
         // The role, by keyboard, once the roles have come.
         QTRY_COMPARE(Registry::instance().find<UserRolesController>()->roles.size(), 3);
         CustomDropDownList* role = nullptr;
         QTRY_VERIFY((role = test::shown<CustomDropDownList>(dialog, "userRole")) && role->comboBox()->count() >= 3);
         QComboBox* combo = role->comboBox();
         combo->setFocus();
-        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Cashier"); ++i) QTest::keyClick(combo, Qt::Key_Down);
+        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Cashier"); ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(users->selectedRoleId.value(), QStringLiteral("role-cashier"));
         // Two locations ticked in the location dialog.
         QTest::mouseClick(test::shown(dialog, "userLocations"), Qt::LeftButton);

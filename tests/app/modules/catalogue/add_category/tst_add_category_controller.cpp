@@ -3,16 +3,16 @@
 // new category is posted with the business while a child without a parent is refused.
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
 #include "app/modules/catalogue/add_category/views/add_category_view.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
-#include "app/widgets/top_bars.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
-#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/top_bars.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/one_picture.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -27,8 +27,8 @@
 #include <QLineEdit>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QVBoxLayout>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace tst_add_category_controller {
 
@@ -91,7 +91,8 @@ private Q_SLOTS:
         inventory->categories.assign({category("a"), category("b", "a"), category("c", "b"), category("d")});
         for (const CategoryModel& c : inventory->categories.value()) {
             const QJsonObject json = c.toJson();
-            server->on("/category/" + c.id.value_or(QString()), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", json}}));
+            server->on("/category/" + c.id.value_or(QString()),
+                       ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", json}}));
         }
         auto* form = Registry::instance().put<AddCategoryController>();
         if (!editing.isEmpty()) {
@@ -101,7 +102,8 @@ private Q_SLOTS:
         QCOMPARE(ids(form->parentOptions()), offered);
         form->setChild(true);
         form->setParentCategory(editing);  // not offered: nothing changes
-        QVERIFY(!form->category().parentCategory || form->category().parentCategory->id != editing || editing.isEmpty());
+        QVERIFY(!form->category().parentCategory || form->category().parentCategory->id != editing ||
+                editing.isEmpty());
     }
 
     // The load fails: Save is off and nothing is sent, with or without a name typed.
@@ -121,10 +123,13 @@ private Q_SLOTS:
 
     // An edit loads the category: the code shows "uId"; Save sends it back with its "_id".
     void anEditSendsItsIdAndShowsTheCode() {
-        server->on("/category/c1", ScriptedAnswer::json(QJsonObject{
-                                       {"success", true},
-                                       {"data", QJsonObject{{"_id", "c1"}, {"uId", "CAT-7"}, {"name", "Tea"}, {"description", "Leaves"}}}}));
-        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "c1"}}}}), "PATCH");
+        server->on(
+            "/category/c1",
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", QJsonObject{{"_id", "c1"}, {"uId", "CAT-7"}, {"name", "Tea"}, {"description", "Leaves"}}}}));
+        server->on("/category",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "c1"}}}}), "PATCH");
         auto* form = Registry::instance().put<AddCategoryController>();
         form->setArguments(QVariantList{QVariant(), true, "c1"});
         QVERIFY(test::waitUntil([&] { return !form->isLoading(); }));
@@ -168,12 +173,17 @@ private Q_SLOTS:
         QImage picture(24, 24, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
         QVERIFY(picture.save(file));
-        auto gallery = std::make_unique<test::OnePicture>(picked ? file : QString(), QStringLiteral("tea.jpg"), QStringLiteral("image/jpeg"));
+        auto gallery = std::make_unique<test::OnePicture>(picked ? file : QString(), QStringLiteral("tea.jpg"),
+                                                          QStringLiteral("image/jpeg"));
         test::OnePicture* asked = gallery.get();
         PicturePicker::install(std::move(gallery));
         const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
-        server->on("/files", ScriptedAnswer::json(QJsonObject{{"success", accepted}, {"data", QJsonObject{{"_id", "m1"}, {"path", image}}}}), "POST");
-        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
+        server->on("/files",
+                   ScriptedAnswer::json(
+                       QJsonObject{{"success", accepted}, {"data", QJsonObject{{"_id", "m1"}, {"path", image}}}}),
+                   "POST");
+        server->on("/category",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Categories")));
         host.nav()->push([] { return new add_category::AddCategoryView; });
@@ -198,7 +208,8 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().contains(QStringLiteral("Update Failed")), picked && !accepted);
         if (!picked) QVERIFY(server->requestsTo("/files").isEmpty());
         if (!image.isEmpty())
-            QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/category_form_image_1366x768.png")));
+            QVERIFY(test::grabSettled(host.host())
+                        .save(test::screenshotDir() + QStringLiteral("/category_form_image_1366x768.png")));
         form->nameController.setText(QStringLiteral("Tea"));
         QVERIFY(test::await(form->saveHandler()));
         QList<test::RecordedRequest> posts;
@@ -263,14 +274,18 @@ private Q_SLOTS:
             using Button = std::remove_pointer_t<decltype(sample)>;
             QStringList out;
             for (auto* b : page->findChildren<Button*>())
-                if (b->isVisible() && b->metaObject() == &Button::staticMetaObject && b->objectName() != QLatin1String("backButton")) out << b->objectName();
+                if (b->isVisible() && b->metaObject() == &Button::staticMetaObject &&
+                    b->objectName() != QLatin1String("backButton"))
+                    out << b->objectName();
             return out;
         };
-        const QStringList labelledShown = labelled ? QStringList{"refreshButton", "newCategoryButton", "importButton"} : QStringList{};
+        const QStringList labelledShown =
+            labelled ? QStringList{"refreshButton", "newCategoryButton", "importButton"} : QStringList{};
         const QStringList iconsShown = labelled ? QStringList{} : QStringList{"refreshButton", "newCategoryButton"};
         QTRY_COMPARE(shown(static_cast<AppBarButton*>(nullptr)), labelledShown);
         QCOMPARE(shown(static_cast<AppBarButtonMobile*>(nullptr)), iconsShown);
-        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() + QStringLiteral("/category_page_in_%1.png").arg(windowWidth)));
+        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() +
+                                                QStringLiteral("/category_page_in_%1.png").arg(windowWidth)));
     }
 
     void aNewCategory_data() {
@@ -280,7 +295,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sent");
         QTest::newRow("saved") << "Snacks" << false << "Category Updated successfully" << true;
         QTest::newRow("no name") << "" << false << "Please fill in all the required fields" << false;
-        QTest::newRow("child without parent") << "Snacks" << true << "Please choose a parent category since child mode is enabled" << false;
+        QTest::newRow("child without parent")
+            << "Snacks" << true << "Please choose a parent category since child mode is enabled" << false;
     }
     void aNewCategory() {
         QFETCH(QString, name);
@@ -292,7 +308,8 @@ private Q_SLOTS:
         BusinessModel business;
         business.id = QStringLiteral("biz-1");
         session->business.set(business);
-        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
+        server->on("/category",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "n1"}}}}), "POST");
         auto* form = Registry::instance().put<AddCategoryController>();
         form->setArguments({});
         QVERIFY(!form->isEdit());

@@ -18,11 +18,11 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
-#include <QPointer>
-#include <QTcpSocket>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 
@@ -71,12 +71,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("id");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QJsonObject>("body");
-        QTest::newRow("add") << false << "Acme" << "" << QByteArray("POST") << QJsonObject{{"name", "Acme"}};
-        QTest::newRow("add, empty name goes as typed") << false << "" << "" << QByteArray("POST") << QJsonObject{{"name", ""}};
-        QTest::newRow("rename: the id in the body") << true << "Acme Ltd" << "b-7" << QByteArray("PATCH")
-                                                   << QJsonObject{{"name", "Acme Ltd"}, {"id", "b-7"}};
-        QTest::newRow("rename a brand without id") << true << "X" << "" << QByteArray("PATCH")
-                                                  << QJsonObject{{"name", "X"}, {"id", ""}};
+        QTest::newRow("add") << false << "Acme"
+                             << "" << QByteArray("POST") << QJsonObject{{"name", "Acme"}};
+        QTest::newRow("add, empty name goes as typed") << false << ""
+                                                       << "" << QByteArray("POST") << QJsonObject{{"name", ""}};
+        QTest::newRow("rename: the id in the body")
+            << true << "Acme Ltd"
+            << "b-7" << QByteArray("PATCH") << QJsonObject{{"name", "Acme Ltd"}, {"id", "b-7"}};
+        QTest::newRow("rename a brand without id")
+            << true << "X"
+            << "" << QByteArray("PATCH") << QJsonObject{{"name", "X"}, {"id", ""}};
     }
     void brandSave() {
         QFETCH(bool, edit);
@@ -118,7 +122,8 @@ private Q_SLOTS:
     // A failed save keeps the dialog's state, so the user can try again.
     void brandSaveFailureKeepsTheDialog() {
         test::ToastRecorder toasts;
-        server().on(kApi + "brand", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "A"}}})), "GET");
+        server().on(kApi + "brand", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "A"}}})),
+                    "GET");
         server().on(kApi + "brand", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500), "PATCH");
         auto* c = Registry::instance().put<BrandsController>();
         QVERIFY(test::waitUntil([&] { return c->brands.size() == 1; }));
@@ -178,7 +183,8 @@ private Q_SLOTS:
                 held = socket;  // answered below, once the brand has been added
                 return;
             }
-            socket->write(test::RawHttpServer::answer(200, QJsonDocument(ok(QJsonObject{{"_id", "b-2"}, {"name", "Zen"}})).toJson()));
+            socket->write(test::RawHttpServer::answer(
+                200, QJsonDocument(ok(QJsonObject{{"_id", "b-2"}, {"name", "Zen"}})).toJson()));
         });
         installation::setApiBaseUrl(raw.origin() + "/api/v1");
         auto* brands = Registry::instance().put<BrandsController>();
@@ -187,7 +193,8 @@ private Q_SLOTS:
         c->nameController.setText("Zen");
         QVERIFY(test::await(c->saveHandler()));
         QCOMPARE(brands->brands.size(), 1);
-        held->write(test::RawHttpServer::answer(200, QJsonDocument(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}})).toJson()));
+        held->write(test::RawHttpServer::answer(
+            200, QJsonDocument(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}})).toJson()));
         QVERIFY(test::waitUntil([&] { return brands->brands.size() == 2; }));
         QCOMPARE(brands->brands.at(0).name.value_or(QString()), QStringLiteral("Acme"));
         QCOMPARE(brands->brands.at(1).name.value_or(QString()), QStringLiteral("Zen"));
@@ -203,7 +210,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::newRow("add: a new group is active, its id null")
             << false << QByteArray("POST") << "inventory/price-groups/create"
-            << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Gold"}, {"description", "Top buyers"}, {"isActive", true}}
+            << QJsonObject{{"_id", QJsonValue::Null},
+                           {"title", "Gold"},
+                           {"description", "Top buyers"},
+                           {"isActive", true}}
             << "Price Group Added";
         QTest::newRow("edit: the id in the path and in the body")
             << true << QByteArray("PATCH") << "inventory/price-groups/update/pg-4"
@@ -282,9 +292,8 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         test::ToastRecorder toasts;
         QJsonArray groups{QJsonObject{{"_id", "pg-1"}, {"title", "A"}, {"isActive", true}}};
-        server().on(kApi + "inventory/price-groups/get/all", [&groups](const test::RecordedRequest&) {
-            return ScriptedAnswer::json(ok(groups));
-        });
+        server().on(kApi + "inventory/price-groups/get/all",
+                    [&groups](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(groups)); });
         server().on(kApi + "inventory/price-groups/delete/pg-1",
                     ScriptedAnswer::json(QJsonObject{{"success", status == 200}}, status), "DELETE");
         auto* c = Registry::instance().put<PriceGroupsController>();
@@ -306,7 +315,8 @@ private Q_SLOTS:
             return ++loads == 1 ? ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "pg-1"}, {"title", "A"}}}))
                                 : ScriptedAnswer::silence();
         });
-        server().on(kApi + "inventory/price-groups/delete/pg-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        server().on(kApi + "inventory/price-groups/delete/pg-1", ScriptedAnswer::json(QJsonObject{{"success", true}}),
+                    "DELETE");
         auto* c = Registry::instance().put<PriceGroupsController>();
         QVERIFY(test::waitUntil([&] { return c->priceGroups.size() == 1 && !c->isLoading.value(); }));
         QVERIFY(test::await(c->deleteHandler("pg-1")));
@@ -331,7 +341,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("id");
         QTest::addColumn<QJsonArray>("itemLines");
         QTest::newRow("fixed: split, trimmed, empty pieces dropped")
-            << false << true << "Blue, Red,,Green" << QByteArray("POST") << QJsonValue("") << QJsonArray{"Blue", "Red", "Green"};
+            << false << true << "Blue, Red,,Green" << QByteArray("POST") << QJsonValue("")
+            << QJsonArray{"Blue", "Red", "Green"};
         QTest::newRow("fixed: blanks and trailing commas")
             << false << true << " S ,M,  , L," << QByteArray("POST") << QJsonValue("") << QJsonArray{"S", "M", "L"};
         QTest::newRow("not fixed: no values, whatever the field holds")
@@ -370,13 +381,20 @@ private Q_SLOTS:
         QCOMPARE(sent.first().method, method);
         const QJsonObject body = sent.first().json().toObject();
         // Every key of the record, the unset ones as null.
-        QCOMPARE(keysOf(body), keysOf(QJsonObject{{"_id", 0}, {"uId", 0}, {"business", 0}, {"name", 0}, {"itemLines", 0},
-                                                  {"isFixed", 0}, {"createdAt", 0}, {"updatedAt", 0}}));
+        QCOMPARE(keysOf(body), keysOf(QJsonObject{{"_id", 0},
+                                                  {"uId", 0},
+                                                  {"business", 0},
+                                                  {"name", 0},
+                                                  {"itemLines", 0},
+                                                  {"isFixed", 0},
+                                                  {"createdAt", 0},
+                                                  {"updatedAt", 0}}));
         QCOMPARE(body.value("_id"), id);
         QCOMPARE(body.value("name"), QJsonValue("Colour"));
         QCOMPARE(body.value("itemLines").toArray(), itemLines);
         QCOMPARE(body.value("isFixed"), QJsonValue(fixed));
-        for (const char* unset : {"uId", "business", "createdAt", "updatedAt"}) QVERIFY2(body.value(unset).isNull(), unset);
+        for (const char* unset : {"uId", "business", "createdAt", "updatedAt"})
+            QVERIFY2(body.value(unset).isNull(), unset);
         QCOMPARE(toasts.messages().last(), QStringLiteral("Success"));
     }
 

@@ -3,12 +3,12 @@
 // the opening-stock panel, combo parts, the name translation, images, tags and badges.
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/widgets/product_form_parts.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/translator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/temp_env.h"
@@ -36,8 +36,12 @@ const QString kApi = QStringLiteral("/api/v1/");
 
 using kemora::test::ok;
 
-QJsonObject categoryJson() { return {{"_id", "cat-1"}, {"name", "Groceries"}}; }
-QJsonObject unitJson() { return {{"_id", "unit-kg"}, {"name", "Kilogram"}, {"shortName", "Kg"}}; }
+QJsonObject categoryJson() {
+    return {{"_id", "cat-1"}, {"name", "Groceries"}};
+}
+QJsonObject unitJson() {
+    return {{"_id", "unit-kg"}, {"name", "Kilogram"}, {"shortName", "Kg"}};
+}
 
 // A translator that records what it was asked and answers as told.
 class FakeTranslator : public Translator {
@@ -68,12 +72,16 @@ private:
     QString m_path;
 };
 
-ProductModel component(const char* id, const char* name, double cost, double mrp, double sale, std::optional<double> rate,
-                       bool withLines = true, bool variable = false) {
+ProductModel component(const char* id, const char* name, double cost, double mrp, double sale,
+                       std::optional<double> rate, bool withLines = true, bool variable = false) {
     QJsonObject p{{"_id", id}, {"name", name}, {"isVariable", variable}};
     if (withLines) {
-        QJsonArray lines{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-l1")}, {"purchasePriceExc", cost}, {"mrpInc", mrp}, {"salePriceInc", sale}}};
-        if (variable) lines.append(QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-l2")}, {"purchasePriceExc", cost}});
+        QJsonArray lines{QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-l1")},
+                                     {"purchasePriceExc", cost},
+                                     {"mrpInc", mrp},
+                                     {"salePriceInc", sale}}};
+        if (variable)
+            lines.append(QJsonObject{{"_id", QString(QString::fromLatin1(id) + "-l2")}, {"purchasePriceExc", cost}});
         p.insert("variationLines", lines);
     }
     if (rate) p.insert("taxScheme", QJsonObject{{"_id", "tax"}, {"name", "Tax"}, {"value", *rate}});
@@ -120,7 +128,9 @@ class TestAddProductController : public QObject {
 
     AddProductController* newForm() {
         AddProductController* form = openForm();
-        if (!test::waitUntil([&] { return !form->isLoading() && form->taxSchemes.size() == 2 && form->brands.size() == 1; })) return nullptr;
+        if (!test::waitUntil(
+                [&] { return !form->isLoading() && form->taxSchemes.size() == 2 && form->brands.size() == 1; }))
+            return nullptr;
         return form;
     }
 
@@ -140,10 +150,13 @@ private Q_SLOTS:
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString() + "/api/v1");
         server->on(kApi + "product/sku", ScriptedAnswer::json(ok(1042)), "GET");
-        server->on(kApi + "brand", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "brand-1"}, {"name", "Leafy"}}})), "GET");
-        server->on(kApi + "tax", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "tax-5"}, {"name", "GST 5%"}, {"value", 5}},
-                                                                  QJsonObject{{"_id", "tax-18"}, {"name", "GST 18%"}, {"value", 18}}})),
-                   "GET");
+        server->on(kApi + "brand",
+                   ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "brand-1"}, {"name", "Leafy"}}})), "GET");
+        server->on(
+            kApi + "tax",
+            ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "tax-5"}, {"name", "GST 5%"}, {"value", 5}},
+                                               QJsonObject{{"_id", "tax-18"}, {"name", "GST 18%"}, {"value", 18}}})),
+            "GET");
         server->on(kApi + "category", ScriptedAnswer::json(ok(QJsonArray{categoryJson()})), "GET");
         server->on(kApi + "product", ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}})), "POST");
         signIn();
@@ -163,19 +176,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("country");
         QTest::addColumn<QStringList>("change");  // what differs from a complete product
         QTest::addColumn<QString>("message");     // empty: saved
-        const QString tax = QStringLiteral("Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
-        QTest::newRow("no name, no unit") << "India" << QStringList{"no name", "no unit"} << "Name and SKU are required";
+        const QString tax =
+            QStringLiteral("Enter Both HSN/SAC Code and Tax Scheme To Enable Tax or Leave Both Empty To Disable Tax");
+        QTest::newRow("no name, no unit")
+            << "India" << QStringList{"no name", "no unit"} << "Name and SKU are required";
         QTest::newRow("no SKU") << "India" << QStringList{"no sku"} << "Name and SKU are required";
-        QTest::newRow("no purchase price, no category") << "India" << QStringList{"no purchase", "no category"}
-                                                        << "Purchase Price,Sale Price and MRP are required";
+        QTest::newRow("no purchase price, no category")
+            << "India" << QStringList{"no purchase", "no category"} << "Purchase Price,Sale Price and MRP are required";
         QTest::newRow("no MRP") << "India" << QStringList{"no mrp"} << "Purchase Price,Sale Price and MRP are required";
-        QTest::newRow("no sale price") << "India" << QStringList{"no sale"} << "Purchase Price,Sale Price and MRP are required";
+        QTest::newRow("no sale price") << "India" << QStringList{"no sale"}
+                                       << "Purchase Price,Sale Price and MRP are required";
         QTest::newRow("a lone point as price") << "India" << QStringList{"point sale"} << "Sale Price must be a number";
-        QTest::newRow("a lone point as opening stock") << "India" << QStringList{"point stock", "no unit"}
-                                                      << "Opening Stock must be a number";
-        QTest::newRow("no unit, no category") << "India" << QStringList{"no unit", "no category"} << "Please fill in all the required fields";
-        QTest::newRow("a failing input") << "India" << QStringList{"inputs fail"} << "Please fill in all the required fields";
-        QTest::newRow("no category, HSN only") << "India" << QStringList{"no category", "hsn"} << "Category is required";
+        QTest::newRow("a lone point as opening stock")
+            << "India" << QStringList{"point stock", "no unit"} << "Opening Stock must be a number";
+        QTest::newRow("no unit, no category")
+            << "India" << QStringList{"no unit", "no category"} << "Please fill in all the required fields";
+        QTest::newRow("a failing input") << "India" << QStringList{"inputs fail"}
+                                         << "Please fill in all the required fields";
+        QTest::newRow("no category, HSN only")
+            << "India" << QStringList{"no category", "hsn"} << "Category is required";
         QTest::newRow("India, HSN only") << "India" << QStringList{"hsn"} << tax;
         QTest::newRow("India, scheme only") << "India" << QStringList{"scheme"} << tax;
         QTest::newRow("no country, HSN only") << "" << QStringList{"hsn"} << tax;
@@ -243,7 +262,8 @@ private Q_SLOTS:
         QVERIFY(test::await(form->saveHandler()));
         const QJsonObject body = sent("POST", "product").first().json().toObject();
         // Every key of the product record, written as the record writes it (unset ones as null).
-        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/app/modules/catalogue/add_product/golden/new_product.json"));
+        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+                   QStringLiteral("/tests/app/modules/catalogue/add_product/golden/new_product.json"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QJsonObject golden = QJsonDocument::fromJson(file.readAll()).object();
         QVERIFY(!golden.isEmpty());
@@ -257,7 +277,8 @@ private Q_SLOTS:
         QVERIFY(form);
         fill(form);
         form->purchasePriceController.setText("100");
-        server->on(kApi + "product", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Server busy"}}, 500), "POST");
+        server->on(kApi + "product",
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Server busy"}}, 500), "POST");
         test::ToastRecorder toasts;
         QVERIFY(!test::await(form->saveHandler()));
         QVERIFY(toasts.messages().contains("Server busy"));
@@ -277,11 +298,21 @@ private Q_SLOTS:
     // An edit sends PATCH "product/<id>" with its lines as they came (prices are not read); an
     // edit abandoned after changes leaves the caller's record as it was.
     void editPatchesACopy() {
-        const QJsonObject record{
-            {"_id", "p-1"}, {"name", "Tea"}, {"sku", "SKU-9"}, {"isStockManaged", true}, {"isEnabled", true},
-            {"openingStock", 5}, {"category", categoryJson()}, {"unit", unitJson()}, {"tags", QJsonArray{"hot"}},
-            {"variationLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"location", "loc-1"}, {"openingStock", 5},
-                                                      {"purchasePriceExc", 80}, {"mrpInc", 130}, {"salePriceInc", 120}}}}};
+        const QJsonObject record{{"_id", "p-1"},
+                                 {"name", "Tea"},
+                                 {"sku", "SKU-9"},
+                                 {"isStockManaged", true},
+                                 {"isEnabled", true},
+                                 {"openingStock", 5},
+                                 {"category", categoryJson()},
+                                 {"unit", unitJson()},
+                                 {"tags", QJsonArray{"hot"}},
+                                 {"variationLines", QJsonArray{QJsonObject{{"_id", "l-1"},
+                                                                           {"location", "loc-1"},
+                                                                           {"openingStock", 5},
+                                                                           {"purchasePriceExc", 80},
+                                                                           {"mrpInc", 130},
+                                                                           {"salePriceInc", 120}}}}};
         const QJsonObject before = record;
         server->on(kApi + "product/p-1", ScriptedAnswer::json(ok(record)), "PATCH");
 
@@ -312,15 +343,16 @@ private Q_SLOTS:
         QCOMPARE(body["name"].toString(), QStringLiteral("Green Tea"));
         // The lines go back as they came: the emptied price input is not read.
         QCOMPARE(body["variationLines"].toArray(),
-                 QJsonArray{ProductVariationModel::fromJson(before["variationLines"].toArray().first().toObject()).toJson()});
+                 QJsonArray{
+                     ProductVariationModel::fromJson(before["variationLines"].toArray().first().toObject()).toJson()});
         QCOMPARE(form->product().name.value_or(QString()), QStringLiteral("Green Tea"));
     }
 
     // Closing the panel keeps the finished new lines and every saved line; the stock input shows
     // their sum.
     void openingStockPanelKeepsFinishedAndSavedLines_data() {
-        QTest::addColumn<QList<double>>("newStocks");   // new lines, with their opening stock
-        QTest::addColumn<QList<double>>("savedStocks"); // lines that came from the server
+        QTest::addColumn<QList<double>>("newStocks");    // new lines, with their opening stock
+        QTest::addColumn<QList<double>>("savedStocks");  // lines that came from the server
         QTest::addColumn<int>("kept");
         QTest::addColumn<QString>("total");
         QTest::newRow("3 and 2.5") << QList<double>{3, 2.5} << QList<double>{} << 2 << "5.5";
@@ -336,9 +368,15 @@ private Q_SLOTS:
         QFETCH(QString, total);
         QJsonArray saved;
         for (int i = 0; i < savedStocks.size(); ++i)
-            saved.append(QJsonObject{{"_id", QString("l-%1").arg(i)}, {"location", "loc-1"}, {"openingStock", savedStocks.at(i)}});
-        QJsonObject record{{"_id", "p-1"}, {"name", "Tea"}, {"sku", "S"}, {"isStockManaged", true}, {"category", categoryJson()},
-                           {"unit", unitJson()}, {"variationLines", saved}};
+            saved.append(QJsonObject{
+                {"_id", QString("l-%1").arg(i)}, {"location", "loc-1"}, {"openingStock", savedStocks.at(i)}});
+        QJsonObject record{{"_id", "p-1"},
+                           {"name", "Tea"},
+                           {"sku", "S"},
+                           {"isStockManaged", true},
+                           {"category", categoryJson()},
+                           {"unit", unitJson()},
+                           {"variationLines", saved}};
         server->on(kApi + "product/p-1", ScriptedAnswer::json(ok(record)), "PATCH");
         AddProductController* form = savedStocks.isEmpty() ? newForm() : openForm(QVariantList{QVariant(), record});
         QVERIFY(form);
@@ -368,9 +406,11 @@ private Q_SLOTS:
     void openingStockCarriesItsLocation_data() {
         QTest::addColumn<QStringList>("newLines");    // the location chosen on each new line ("" none)
         QTest::addColumn<QStringList>("savedLines");  // the locations of lines that came from the server
-        QTest::addColumn<QStringList>("expected");  // the lines' locations in the body
-        QTest::newRow("no opening stock lines: the one line made") << QStringList{} << QStringList{} << QStringList{"loc-1"};
-        QTest::newRow("a line chosen, a line not") << QStringList{"", "loc-2"} << QStringList{} << QStringList{"loc-1", "loc-2"};
+        QTest::addColumn<QStringList>("expected");    // the lines' locations in the body
+        QTest::newRow("no opening stock lines: the one line made")
+            << QStringList{} << QStringList{} << QStringList{"loc-1"};
+        QTest::newRow("a line chosen, a line not")
+            << QStringList{"", "loc-2"} << QStringList{} << QStringList{"loc-1", "loc-2"};
         QTest::newRow("an edit's new line") << QStringList{""} << QStringList{"loc-2"} << QStringList{"loc-2", "loc-1"};
     }
     void openingStockCarriesItsLocation() {
@@ -379,9 +419,15 @@ private Q_SLOTS:
         QFETCH(QStringList, expected);
         QJsonArray saved;
         for (int i = 0; i < savedLines.size(); ++i)
-            saved.append(QJsonObject{{"_id", QString("l-%1").arg(i)}, {"location", savedLines.at(i)}, {"openingStock", 5}});
-        QJsonObject record{{"_id", "p-1"}, {"name", "Tea"}, {"sku", "S"}, {"isStockManaged", true}, {"category", categoryJson()},
-                           {"unit", unitJson()}, {"variationLines", saved}};
+            saved.append(
+                QJsonObject{{"_id", QString("l-%1").arg(i)}, {"location", savedLines.at(i)}, {"openingStock", 5}});
+        QJsonObject record{{"_id", "p-1"},
+                           {"name", "Tea"},
+                           {"sku", "S"},
+                           {"isStockManaged", true},
+                           {"category", categoryJson()},
+                           {"unit", unitJson()},
+                           {"variationLines", saved}};
         server->on(kApi + "product/p-1", ScriptedAnswer::json(ok(record)), "PATCH");
         AddProductController* form = savedLines.isEmpty() ? newForm() : openForm(QVariantList{QVariant(), record});
         QVERIFY(form);
@@ -396,14 +442,16 @@ private Q_SLOTS:
             QCOMPARE(form->product().variationLines->at(at).location.value_or(QString()), QStringLiteral("loc-1"));
             if (!chosen.isEmpty()) form->setOpeningStockLineLocation(at, chosen);
             form->setOpeningStockLineValue(at, "openingStock", "10");
-            for (const char* price : {"purchasePriceExc", "mrpInc", "salePriceInc"}) form->setOpeningStockLineValue(at, price, "20");
+            for (const char* price : {"purchasePriceExc", "mrpInc", "salePriceInc"})
+                form->setOpeningStockLineValue(at, price, "20");
         }
         if (!newLines.isEmpty()) form->openingStockDataSaveHandler();
         QVERIFY(test::await(form->saveHandler()));
         const auto posted = savedLines.isEmpty() ? sent("POST", "product") : sent("PATCH", "product/p-1");
         QCOMPARE(posted.size(), 1);
         QStringList locations;
-        for (const QJsonValue& line : posted.first().json()["variationLines"].toArray()) locations << line["location"].toString(QStringLiteral("<null>"));
+        for (const QJsonValue& line : posted.first().json()["variationLines"].toArray())
+            locations << line["location"].toString(QStringLiteral("<null>"));
         QCOMPARE(locations, expected);
     }
 
@@ -422,7 +470,8 @@ private Q_SLOTS:
         AddProductController* form = newForm();
         QVERIFY(form);
         QCOMPARE(form->staticProductLine.quantity.text(), QStringLiteral("1"));
-        form->selectProductHandler(component("c-1", "Cup", cost, 300, 250, rate < 0 ? std::nullopt : std::optional(rate)), 1);
+        form->selectProductHandler(
+            component("c-1", "Cup", cost, 300, 250, rate < 0 ? std::nullopt : std::optional(rate)), 1);
         QCOMPARE(form->staticProductLine.productName.text(), QStringLiteral("Cup"));
         form->staticProductLine.quantity.setText("2");
         form->addProductHandler();
@@ -467,12 +516,21 @@ private Q_SLOTS:
 
     // A saved combo keeps its parts as they came, one whose product has no lines included.
     void savedComboPartsAreKept() {
-        const QJsonObject gone{{"product", QJsonObject{{"_id", "c-gone"}, {"name", "Old Lid"}}}, {"quantity", 1}, {"unitMrp", 5},
+        const QJsonObject gone{{"product", QJsonObject{{"_id", "c-gone"}, {"name", "Old Lid"}}},
+                               {"quantity", 1},
+                               {"unitMrp", 5},
                                {"productName", "Old Lid"}};
-        const QJsonObject cup{{"product", QJsonObject{{"_id", "c-cup"}, {"name", "Cup"}}}, {"quantity", 2}, {"unit_price", 18},
+        const QJsonObject cup{{"product", QJsonObject{{"_id", "c-cup"}, {"name", "Cup"}}},
+                              {"quantity", 2},
+                              {"unit_price", 18},
                               {"productName", "Cup"}};
-        const QJsonObject record{{"_id", "p-combo"}, {"name", "Cup Set"}, {"sku", "SET-1"}, {"isCombo", true},
-                                 {"category", categoryJson()}, {"unit", unitJson()}, {"comboLines", QJsonArray{gone, cup}}};
+        const QJsonObject record{{"_id", "p-combo"},
+                                 {"name", "Cup Set"},
+                                 {"sku", "SET-1"},
+                                 {"isCombo", true},
+                                 {"category", categoryJson()},
+                                 {"unit", unitJson()},
+                                 {"comboLines", QJsonArray{gone, cup}}};
         server->on(kApi + "product/p-combo", ScriptedAnswer::json(ok(record)), "PATCH");
         test::ToastRecorder toasts;
         AddProductController* form = openForm(QVariantList{QVariant(), record});
@@ -490,10 +548,14 @@ private Q_SLOTS:
     void translationText_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("sent");
-        QTest::newRow("digits and brackets") << "Rice 5kg (Red)" << "Rice kg Red ";
-        QTest::newRow("a run of three blanks is shortened") << "A1-2B" << "A  B";
-        QTest::newRow("letters only") << "Tea" << "Tea";
-        QTest::newRow("accents are no ASCII letters") << "Café" << "Caf ";
+        QTest::newRow("digits and brackets") << "Rice 5kg (Red)"
+                                             << "Rice kg Red ";
+        QTest::newRow("a run of three blanks is shortened") << "A1-2B"
+                                                            << "A  B";
+        QTest::newRow("letters only") << "Tea"
+                                      << "Tea";
+        QTest::newRow("accents are no ASCII letters") << "Café"
+                                                      << "Caf ";
     }
     void translationText() {
         QFETCH(QString, name);
@@ -636,9 +698,12 @@ private Q_SLOTS:
     void scanIntoSku_data() {
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("sku");
-        QTest::newRow("a code") << "8901234567890" << "8901234567890";
-        QTest::newRow("nothing") << "" << "1042";
-        QTest::newRow("minus one") << "-1" << "1042";
+        QTest::newRow("a code") << "8901234567890"
+                                << "8901234567890";
+        QTest::newRow("nothing") << ""
+                                 << "1042";
+        QTest::newRow("minus one") << "-1"
+                                   << "1042";
     }
     void scanIntoSku() {
         QFETCH(QString, code);
@@ -656,7 +721,8 @@ private Q_SLOTS:
     void variationTypes() {
         AddProductController* form = newForm();
         QVERIFY(form);
-        VariationModel colour = VariationModel::fromJson(QJsonObject{{"_id", "v-1"}, {"name", "Colour"}, {"isFixed", true}});
+        VariationModel colour =
+            VariationModel::fromJson(QJsonObject{{"_id", "v-1"}, {"name", "Colour"}, {"isFixed", true}});
         for (int i = 0; i < 2; ++i) {
             form->variationController.setText("Col");
             form->selectVariationItem(colour);
@@ -677,13 +743,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("pasted 12.3a4") << "" << "12.3a4" << "12.3";
-        QTest::newRow("pasted 1.2.3") << "" << "1.2.3" << "1.2";
-        QTest::newRow("pasted 7.5kg") << "" << "7.5kg" << "7.5";
-        QTest::newRow("typed letter") << "12" << "1a2" << "12";
-        QTest::newRow("typed second point") << "1.5" << "1.5." << "1.5";
-        QTest::newRow("typed digit") << "1.5" << "1.56" << "1.56";
-        QTest::newRow("lone point") << "" << "." << ".";
+        QTest::newRow("pasted 12.3a4") << ""
+                                       << "12.3a4"
+                                       << "12.3";
+        QTest::newRow("pasted 1.2.3") << ""
+                                      << "1.2.3"
+                                      << "1.2";
+        QTest::newRow("pasted 7.5kg") << ""
+                                      << "7.5kg"
+                                      << "7.5";
+        QTest::newRow("typed letter") << "12"
+                                      << "1a2"
+                                      << "12";
+        QTest::newRow("typed second point") << "1.5"
+                                            << "1.5."
+                                            << "1.5";
+        QTest::newRow("typed digit") << "1.5"
+                                     << "1.56"
+                                     << "1.56";
+        QTest::newRow("lone point") << ""
+                                    << "."
+                                    << ".";
     }
     void numberFilter() {
         QFETCH(QString, before);

@@ -9,27 +9,27 @@
 
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
 #include "app/modules/catalogue/add_product/views/add_product_view.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/platform/ui/nested_navigator.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/platform/translator.h"
+#include "app/platform/ui/nested_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/network_image.h"
-#include "app/platform/picture_picker.h"
-#include "tests/support/service_answer.h"
-#include "tests/support/shown_widgets.h"
+#include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -45,9 +45,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_add_product_screen {
@@ -86,7 +86,9 @@ bool focusIn(QWidget* root, const QString& name) {
 class FakeTranslator : public Translator {
 public:
     bool isAvailable() const override { return true; }
-    QCoro::Task<std::optional<QString>> translate(QString, QString, QString) override { co_return QStringLiteral("شاي"); }
+    QCoro::Task<std::optional<QString>> translate(QString, QString, QString) override {
+        co_return QStringLiteral("شاي");
+    }
 };
 
 }  // namespace
@@ -134,8 +136,9 @@ class TestAddProductScreen : public QObject {
     // Opens "/add-product" (a new product, or `product` to edit) in a window of `size`.
     AddProductController* openForm(QSize size, const QJsonObject& product = {}) {
         if (!m_window.open(QStringLiteral("list"), size, &AppPages::table())) return nullptr;
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/add-product"),
-                                           QVariantList{QVariant(), product.isEmpty() ? QVariant() : QVariant(product)});
+        auto t =
+            m_window.nav()->pushNamed(QStringLiteral("/add-product"),
+                                      QVariantList{QVariant(), product.isEmpty() ? QVariant() : QVariant(product)});
         Q_UNUSED(t);
         AddProductController* c = Registry::instance().isRegistered<AddProductController>()
                                       ? Registry::instance().find<AddProductController>()
@@ -162,10 +165,17 @@ class TestAddProductScreen : public QObject {
                 {"unit", QJsonObject{{"_id", "unit-pcs"}, {"name", "Pieces"}}},
                 {"tags", QJsonArray{"hot", "leaf"}},
                 {"badges", QJsonArray{"New"}},
-                {"comboLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "c-1"}, {"name", "Cup"}}}, {"quantity", 2},
-                                                      {"purchasePriceExc", 40}, {"unitMrp", 60}, {"unit_price", 55}}}},
-                {"variationLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"location", "loc-1"}, {"openingStock", 5},
-                                                          {"purchasePriceExc", 84}, {"mrpInc", 130}, {"salePriceInc", 120}}}}};
+                {"comboLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "c-1"}, {"name", "Cup"}}},
+                                                      {"quantity", 2},
+                                                      {"purchasePriceExc", 40},
+                                                      {"unitMrp", 60},
+                                                      {"unit_price", 55}}}},
+                {"variationLines", QJsonArray{QJsonObject{{"_id", "l-1"},
+                                                          {"location", "loc-1"},
+                                                          {"openingStock", 5},
+                                                          {"purchasePriceExc", 84},
+                                                          {"mrpInc", 130},
+                                                          {"salePriceInc", 120}}}}};
     }
 
 private Q_SLOTS:
@@ -177,7 +187,8 @@ private Q_SLOTS:
         QTest::newRow("6000 x 6000") << QSize(6000, 6000) << QString();
         QTest::newRow("7000 x 5000") << QSize(7000, 5000) << QString();
         QTest::newRow("9000 x 5000") << QSize(9000, 5000)
-                                     << QStringLiteral("photo.jpg: The picture is too large to open (9000 × 5000 pixels)");
+                                     << QStringLiteral(
+                                            "photo.jpg: The picture is too large to open (9000 × 5000 pixels)");
     }
     void pickedPhotoIsShown() {
         QFETCH(QSize, size);
@@ -196,9 +207,12 @@ private Q_SLOTS:
         });
         const QString address = m_server->baseUrl().toString() + QStringLiteral("/files/photo.jpg");
         m_server->on(kApi + "files", ScriptedAnswer::json(ok(QJsonObject{{"path", address}})), "POST");
-        m_server->on(QStringLiteral("files/photo.jpg"), [picker](const test::RecordedRequest&) {
-            return ScriptedAnswer::raw(picker->last.pictures.value(0).bytes, 200, "image/jpeg");
-        }, "GET");
+        m_server->on(
+            QStringLiteral("files/photo.jpg"),
+            [picker](const test::RecordedRequest&) {
+                return ScriptedAnswer::raw(picker->last.pictures.value(0).bytes, 200, "image/jpeg");
+            },
+            "GET");
         test::ToastRecorder toasts;
         AddProductController* c = openForm({1400, 900});
         QVERIFY(c);
@@ -224,15 +238,23 @@ private Q_SLOTS:
         m_server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_server->on(kApi + "product/sku", ScriptedAnswer::json(ok(1008)), "GET");
-        m_server->on(kApi + "brand", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Leafy"}}})), "GET");
-        m_server->on(kApi + "tax", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "tax-5"}, {"name", "GST 5%"}, {"value", 5}},
-                                                                    QJsonObject{{"_id", "tax-18"}, {"name", "GST 18%"}, {"value", 18}}})),
+        m_server->on(kApi + "brand",
+                     ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Leafy"}}})), "GET");
+        m_server->on(
+            kApi + "tax",
+            ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "tax-5"}, {"name", "GST 5%"}, {"value", 5}},
+                                               QJsonObject{{"_id", "tax-18"}, {"name", "GST 18%"}, {"value", 18}}})),
+            "GET");
+        m_server->on(kApi + "unit",
+                     ScriptedAnswer::json(
+                         ok(QJsonArray{QJsonObject{{"_id", "unit-kg"}, {"name", "Kilogram"}, {"shortName", "Kg"}}})),
                      "GET");
-        m_server->on(kApi + "unit", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "unit-kg"}, {"name", "Kilogram"}, {"shortName", "Kg"}}})),
-                     "GET");
-        m_server->on(kApi + "category", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cat-1"}, {"name", "Groceries"}, {"uId", "C1"}}})),
-                     "GET");
-        m_server->on(kApi + "product/search/v2", ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}})), "GET");
+        m_server->on(
+            kApi + "category",
+            ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "cat-1"}, {"name", "Groceries"}, {"uId", "C1"}}})),
+            "GET");
+        m_server->on(kApi + "product/search/v2",
+                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}})), "GET");
         m_server->on(kApi + "variation", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
         m_session = Registry::instance().put<UserstateController>();
         UserModel admin;
@@ -324,11 +346,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("vat");
         QTest::addColumn<QStringList>("shown");
         QTest::addColumn<QStringList>("absent");
-        QTest::newRow("GST") << 1366 << true << false << QStringList{"HSN Code", "Tax Percentage", "Brand"} << QStringList{"VAT Percentage"};
+        QTest::newRow("GST") << 1366 << true << false << QStringList{"HSN Code", "Tax Percentage", "Brand"}
+                             << QStringList{"VAT Percentage"};
         QTest::newRow("VAT") << 1366 << false << true << QStringList{"VAT Percentage", "Brand"}
                              << QStringList{"HSN Code", "Tax Percentage"};
-        QTest::newRow("both") << 1366 << true << true << QStringList{"HSN Code", "Tax Percentage", "VAT Percentage", "Brand"}
-                              << QStringList{};
+        QTest::newRow("both") << 1366 << true << true
+                              << QStringList{"HSN Code", "Tax Percentage", "VAT Percentage", "Brand"} << QStringList{};
         QTest::newRow("VAT, small") << 700 << false << true << QStringList{"Brand"}
                                     << QStringList{"HSN Code", "Tax Percentage", "VAT Percentage"};
     }
@@ -350,7 +373,8 @@ private Q_SLOTS:
             QComboBox* vatBox = test::shown<CustomDropDownList>(host, "vatField")->comboBox();
             vatBox->setFocus();
             QTest::keyClick(vatBox, Qt::Key_Down);
-            QTRY_COMPARE(c->product().taxScheme ? c->product().taxScheme->id.value_or(QString()) : QString(), QStringLiteral("tax-5"));
+            QTRY_COMPARE(c->product().taxScheme ? c->product().taxScheme->id.value_or(QString()) : QString(),
+                         QStringLiteral("tax-5"));
             QTRY_VERIFY([&] {
                 auto* tax = test::shown<CustomDropDownList>(host, "taxSchemeField");
                 return tax && tax->value() == QLatin1String("tax-5");
@@ -614,7 +638,8 @@ private Q_SLOTS:
         auto* inventory = Registry::instance().find<InventryController>();
         QTRY_COMPARE(inventory->categories.size(), 4);
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
+        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 &&
+                    !inventory->isLoading());  // with the bills' materials
 
         QTest::mouseClick(test::shown<QWidget>(window, "newProductButton"), Qt::LeftButton);
         QWidget* form = nullptr;
@@ -634,7 +659,8 @@ private Q_SLOTS:
         auto* category = test::shown<PickerCore>(form, "categoryPicker");
         QTRY_VERIFY(category->isPopupOpen() && category->optionCount() == 1);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-        for (const auto& [field, price] : {std::pair{"purchasePriceField", "50"}, {"mrpField", "80"}, {"salePriceField", "75"}}) {
+        for (const auto& [field, price] :
+             {std::pair{"purchasePriceField", "50"}, {"mrpField", "80"}, {"salePriceField", "75"}}) {
             QTRY_VERIFY2(focusIn(form, field), field);
             auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
             QVERIFY(edit);
@@ -646,11 +672,13 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(form, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Product saved successfully"), 10000);
         QTRY_VERIFY(!test::shown<QWidget>(window, "AddProductLargeScreenView"));
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (const ProductModel& p : inventory->productList.value())
-                if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 13;
-            return false;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const ProductModel& p : inventory->productList.value())
+                    if (p.name == QStringLiteral("Green Tea 100g")) return inventory->productList.size() == 13;
+                return false;
+            }(),
+            10000);
         const QImage list = grabSettled(window);
         QVERIFY(list.save(screenshotDir() + QStringLiteral("/add_product_end_to_end_list_1366x768.png")));
     }

@@ -2,15 +2,15 @@
 // a burst of reloads, the picker search beside a waiting reload, late answers set aside, the grid
 // rows and footers, small-screen paging, deleting with and without the right, and the category
 // grid's pages, deletion and import; the small card's picture.
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/startup_helper.h"
 #include "app/helpers/network_image_cache.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "app/widgets/network_image.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/network_image.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
 #include "tests/support/images.h"
@@ -37,19 +37,33 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject product(const QString& id, double cost = 1) {
-    return {{"_id", id}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false}, {"sku", QString("S-" + id)}, {"name", QString("Item " + id)}, {"isStockManaged", true}, {"inStock", 4},
-            {"variationLines", QJsonArray{QJsonObject{{"purchasePriceExc", cost}, {"purchasePriceTax", 0.5}, {"mrpInc", 2},
-                                                      {"salePriceInc", 1.5}}}}};
+    return {{"_id", id},
+            {"isEnabled", true},
+            {"isVariable", false},
+            {"isPriceFixed", false},
+            {"sku", QString("S-" + id)},
+            {"name", QString("Item " + id)},
+            {"isStockManaged", true},
+            {"inStock", 4},
+            {"variationLines",
+             QJsonArray{QJsonObject{
+                 {"purchasePriceExc", cost}, {"purchasePriceTax", 0.5}, {"mrpInc", 2}, {"salePriceInc", 1.5}}}}};
 }
 
 ScriptedAnswer page(const QJsonArray& docs, int pageNo = 0) {
-    return ScriptedAnswer::json(QJsonObject{
-        {"success", true},
-        {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", 25}, {"totalDocs", docs.size()}, {"totalPages", 1},
-                             {"from", docs.isEmpty() ? 0 : 1}, {"to", docs.size()}}}});
+    return ScriptedAnswer::json(QJsonObject{{"success", true},
+                                            {"data", QJsonObject{{"docs", docs},
+                                                                 {"pageNo", pageNo},
+                                                                 {"limit", 25},
+                                                                 {"totalDocs", docs.size()},
+                                                                 {"totalPages", 1},
+                                                                 {"from", docs.isEmpty() ? 0 : 1},
+                                                                 {"to", docs.size()}}}});
 }
 
-QList<QPair<QString, QString>> items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+QList<QPair<QString, QString>> items(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 using Items = QList<QPair<QString, QString>>;
 
@@ -100,22 +114,38 @@ private Q_SLOTS:
         QTest::addColumn<int>("sortDirection");  // 0 none, 1 ascending, 2 descending (on "unitPurchaseCost")
         QTest::addColumn<Items>("expected");
         const Items base{{"pageNo", "0"}, {"limit", "25"}};
-        QTest::newRow("category") << "c1" << "" << QList<GridFilter>{} << 0 << Items{base[0], base[1], {"category", "c1"}};
-        QTest::newRow("all") << "all" << "" << QList<GridFilter>{} << 0 << base;
-        QTest::newRow("empty category") << "" << "" << QList<GridFilter>{} << 0 << base;
-        QTest::newRow("search as typed") << "all" << " tea " << QList<GridFilter>{} << 0 << Items{base[0], base[1], {"search", " tea "}};
-        QTest::newRow("cost descending") << "all" << "" << QList<GridFilter>{} << 2
+        QTest::newRow("category") << "c1"
+                                  << "" << QList<GridFilter>{} << 0 << Items{base[0], base[1], {"category", "c1"}};
+        QTest::newRow("all") << "all"
+                             << "" << QList<GridFilter>{} << 0 << base;
+        QTest::newRow("empty category") << ""
+                                        << "" << QList<GridFilter>{} << 0 << base;
+        QTest::newRow("search as typed") << "all"
+                                         << " tea " << QList<GridFilter>{} << 0
+                                         << Items{base[0], base[1], {"search", " tea "}};
+        QTest::newRow("cost descending") << "all"
+                                         << "" << QList<GridFilter>{} << 2
                                          << Items{base[0], base[1], {"sort", "unitPurchaseCost:descending"}};
         QTest::newRow("all columns contains")
-            << "all" << "" << QList<GridFilter>{{allColumnsKey(), GridFilterType::contains, "abc"}} << 0
+            << "all"
+            << "" << QList<GridFilter>{{allColumnsKey(), GridFilterType::contains, "abc"}} << 0
             << Items{base[0], base[1], {"filter", "all:Contains:abc"}};
         QTest::newRow("two name filters in entry order, grouped by column")
-            << "all" << ""
-            << QList<GridFilter>{{"name", GridFilterType::startsWith, "b"}, {"sku", GridFilterType::equals, "S1"}, {"name", GridFilterType::contains, "a"}}
+            << "all"
+            << ""
+            << QList<GridFilter>{{"name", GridFilterType::startsWith, "b"},
+                                 {"sku", GridFilterType::equals, "S1"},
+                                 {"name", GridFilterType::contains, "a"}}
             << 0 << Items{base[0], base[1], {"filter", "name:Starts with:b,name:Contains:a,sku:Equals:S1"}};
         QTest::newRow("a&b stays one value")
-            << "c1" << "x=y&z" << QList<GridFilter>{{"name", GridFilterType::contains, "a&b"}} << 1
-            << Items{base[0], base[1], {"category", "c1"}, {"search", "x=y&z"}, {"sort", "unitPurchaseCost:ascending"}, {"filter", "name:Contains:a&b"}};
+            << "c1"
+            << "x=y&z" << QList<GridFilter>{{"name", GridFilterType::contains, "a&b"}} << 1
+            << Items{base[0],
+                     base[1],
+                     {"category", "c1"},
+                     {"search", "x=y&z"},
+                     {"sort", "unitPurchaseCost:ascending"},
+                     {"filter", "name:Contains:a&b"}};
     }
     void query() {
         QFETCH(QString, category);
@@ -125,12 +155,15 @@ private Q_SLOTS:
         QFETCH(Items, expected);
         server->on("/product/search/v2", page({}));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         server->requests.clear();
         c->categoryFilter.set(category);
         c->searchController.setText(search);
         c->gridFilters = filters;
-        if (sortDirection) c->gridSort = GridSort{"unitPurchaseCost", sortDirection == 1 ? SortDirection::ascending : SortDirection::descending};
+        if (sortDirection)
+            c->gridSort =
+                GridSort{"unitPurchaseCost", sortDirection == 1 ? SortDirection::ascending : SortDirection::descending};
         c->getProducts();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty(); }));
         QCOMPARE(items(server->requestsTo("/product/search/v2").first()), expected);
@@ -141,19 +174,22 @@ private Q_SLOTS:
     void filterPanel() {
         server->on("/product/search/v2", page({}));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         c->pageNo.set(3);
         c->categoryFilter.set("c2");
         c->searchController.setText("tea");
         server->requests.clear();
         c->filterHandler();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
         QCOMPARE(items(server->requestsTo("/product/search/v2").first()),
                  (Items{{"pageNo", "0"}, {"limit", "25"}, {"category", "c2"}, {"search", "tea"}}));
         c->pageNo.set(2);
         server->requests.clear();
         c->filterHandler(true);
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 1 && !c->isLoading(); }));
         QCOMPARE(items(server->requestsTo("/product/search/v2").first()), (Items{{"pageNo", "0"}, {"limit", "25"}}));
         QCOMPARE(c->searchController.text(), QString());
     }
@@ -163,7 +199,8 @@ private Q_SLOTS:
     void gridFilterChanges() {
         server->on("/product/search/v2", page({}));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading() && !c->isWaiting(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading() && !c->isWaiting(); }));
         const QList<GridFilter> one{{"name", GridFilterType::contains, "a"}};
         c->pageNo.set(4);
         c->setGridFilters(one);
@@ -178,16 +215,19 @@ private Q_SLOTS:
         c->setGridFilters({});  // nothing was in force
         QVERIFY(!c->isWaiting());
         QCOMPARE(server->requestsTo("/product/search/v2").last().query.hasQueryItem("filter"), false);
-        QCOMPARE(server->requestsTo("/product/search/v2").at(1).query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:a"));
+        QCOMPARE(server->requestsTo("/product/search/v2").at(1).query.queryItemValue("filter", QUrl::FullyDecoded),
+                 QStringLiteral("name:Contains:a"));
     }
 
     // Five reloads in a row send one request with the fifth query; a picker search meanwhile runs
     // on its own timer and does not cancel it.
     void aBurstOfReloadsSendsOneRequestAndASearchDoesNotCancelIt() {
         server->on("/product/search/v2", page({product("p1")}));
-        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("s1")}}}));
+        server->on("/product/search",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("s1")}}}));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         server->requests.clear();
         for (int page = 1; page <= 5; ++page) c->getData(page, 25);
         c->searchProductHandler("tea");
@@ -203,9 +243,11 @@ private Q_SLOTS:
     // The older page answers after the newer one: it is never applied, and loading ends with the
     // newer answer.
     void aLateOlderPageIsIgnored() {
-        server->on("/product/search/v2", test::olderPageLate([](const QString& pageNo) { return page({product(QString("p" + pageNo))}); }));
+        server->on("/product/search/v2",
+                   test::olderPageLate([](const QString& pageNo) { return page({product(QString("p" + pageNo))}); }));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         QStringList applied;
         c->productList.subscribe(this, [&] { applied << ids(c->productList.value()).join(','); });
         c->getData(1, 25);
@@ -224,7 +266,9 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return c->productList.size() == 1 && !c->isLoading(); }));
         server->on("/product/search/v2", ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         c->getProducts();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/product/search/v2").size() == 2 && !c->isLoading() && !c->isWaiting(); }));
+        QVERIFY(test::waitUntil([&] {
+            return server->requestsTo("/product/search/v2").size() == 2 && !c->isLoading() && !c->isWaiting();
+        }));
         QCOMPARE(ids(c->productList.value()), QStringList{"p1"});
     }
 
@@ -272,7 +316,8 @@ private Q_SLOTS:
         session->settingsModel.set(settings);
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return c->productList.size() == 3 && !c->isLoading(); }));
-        inventry::InventryCard withPicture(QStringLiteral("p1")), without(QStringLiteral("p2")), broken(QStringLiteral("p3"));
+        inventry::InventryCard withPicture(QStringLiteral("p1")), without(QStringLiteral("p2")),
+            broken(QStringLiteral("p3"));
         auto picture = [](QWidget& card) { return card.findChild<NetworkImage*>(QStringLiteral("productPicture")); };
         QVERIFY(picture(withPicture) && picture(without) && picture(broken));
         QTRY_VERIFY(picture(withPicture)->finished() && picture(broken)->finished());
@@ -313,7 +358,8 @@ private Q_SLOTS:
         for (int i = 0; i < count; ++i) docs.append(product(QString::number(i)));
         server->on("/product/search/v2", page(docs));
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         QStringList seen;
         for (int i = 0; i < pages.size(); ++i) {
             seen << QStringLiteral("%1 / %2").arg(c->mobilePageIndex() + 1).arg(c->mobilePageCount());
@@ -333,8 +379,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("asked");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("no right") << QStringList{"View All Products"} << true << false << false << "You Are Not Authorized For This";
-        QTest::newRow("yes") << QStringList{"Inventory Management"} << true << true << true << "Product Has Been Deleted Successfully";
+        QTest::newRow("no right") << QStringList{"View All Products"} << true << false << false
+                                  << "You Are Not Authorized For This";
+        QTest::newRow("yes") << QStringList{"Inventory Management"} << true << true << true
+                             << "Product Has Been Deleted Successfully";
         QTest::newRow("no") << QStringList{"Inventory Management"} << false << true << false << "";
     }
     void deleteProduct() {
@@ -348,7 +396,8 @@ private Q_SLOTS:
         server->on("/product/search/v2", page({product("p1")}));
         server->on("/product/p1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return !server->requestsTo("/product/search/v2").isEmpty() && !c->isLoading(); }));
         QStringList questions;
         c->confirm = [&](QString q) -> QCoro::Task<bool> {
             questions << q;
@@ -367,7 +416,8 @@ private Q_SLOTS:
     void categoryPages() {
         QJsonArray list;
         for (int i = 1; i <= 60; ++i) {
-            QJsonObject cat{{"_id", QString("c%1").arg(i)}, {"uId", QString("CODE%1").arg(i)}, {"name", QString("Cat %1").arg(i)}};
+            QJsonObject cat{
+                {"_id", QString("c%1").arg(i)}, {"uId", QString("CODE%1").arg(i)}, {"name", QString("Cat %1").arg(i)}};
             if (i != 2) cat.insert("description", "d");
             list.append(cat);
         }
@@ -375,7 +425,8 @@ private Q_SLOTS:
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return c->categories.size() == 60 && !c->isLoading(); }));
         const auto& cols = c->categoryGrid.tableColumns;
-        QCOMPARE(categoryGridRow(cols, c->categories.at(1), 2).cells[columnIndex(cols, "des")].toString(), QStringLiteral("N/A"));
+        QCOMPARE(categoryGridRow(cols, c->categories.at(1), 2).cells[columnIndex(cols, "des")].toString(),
+                 QStringLiteral("N/A"));
         GridPage third = c->categoryPage({.page = 3});
         QCOMPARE(third.totalPages, 3);
         QCOMPARE(third.rows.size(), 10);
@@ -391,7 +442,8 @@ private Q_SLOTS:
 
     void allOfNoCategoryIsOneRowAPage() {
         auto* c = controller();
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo("/category").isEmpty() && !c->categoryGrid.tableLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return !server->requestsTo("/category").isEmpty() && !c->categoryGrid.tableLoading(); }));
         c->chooseCategoryPageSize("All");
         QCOMPARE(c->categoryGrid.pageSize(), 1);
         QCOMPARE(c->categoryPage({.page = 1}).rows.size(), 0);
@@ -400,13 +452,16 @@ private Q_SLOTS:
     // A late older category load does not overwrite the newer list.
     void aLateOlderCategoryLoadIsIgnored() {
         int calls = 0;
-        server->on("/category", [&](const test::RecordedRequest&) {
-            ++calls;
-            QJsonArray data{QJsonObject{{"_id", QString("c%1").arg(calls)}, {"name", "N"}}};
-            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
-            if (calls == 2) a.delayMs = 600;
-            return a;
-        }, "GET");
+        server->on(
+            "/category",
+            [&](const test::RecordedRequest&) {
+                ++calls;
+                QJsonArray data{QJsonObject{{"_id", QString("c%1").arg(calls)}, {"name", "N"}}};
+                ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+                if (calls == 2) a.delayMs = 600;
+                return a;
+            },
+            "GET");
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return c->categories.size() == 1 && !c->isLoading(); }));
         auto older = c->getCategories();
@@ -435,7 +490,10 @@ private Q_SLOTS:
         QCOMPARE(status(), QStringLiteral("loading"));
         QVERIFY(test::waitUntil([&] { return status() == QLatin1String("error") && !c->isLoading(); }));
         QVERIFY(c->categories.value().isEmpty());
-        server->on("/category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{QJsonObject{{"_id", "c1"}, {"name", "Tea"}}}}}), "GET");
+        server->on("/category",
+                   ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                    {"data", QJsonArray{QJsonObject{{"_id", "c1"}, {"name", "Tea"}}}}}),
+                   "GET");
         test::await(c->getCategories());
         QCOMPARE(status(), QStringLiteral("completed"));
         QCOMPARE(c->categories.size(), 1);

@@ -7,10 +7,10 @@
 #include "tests/support/signed_in_program.h"
 
 #include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/inventry/views/category_view.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
 #include "app/modules/catalogue/product_detail/views/product_detail_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
@@ -19,11 +19,11 @@
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
-#include "tests/support/shown_widgets.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
-#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -49,7 +49,9 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNames(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("name")); }
+QStringList shownNames(DataGrid* grid) {
+    return test::gridCells(grid, QStringLiteral("name"));
+}
 
 }  // namespace
 
@@ -108,12 +110,14 @@ private Q_SLOTS:
         // Chosen by keyboard, as a user would step through the list.
         QComboBox* combo = category->comboBox();
         combo->setFocus();
-        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Groceries"); ++i) QTest::keyClick(combo, Qt::Key_Down);
+        for (int i = 0; i < combo->count() && combo->currentText() != QLatin1String("Groceries"); ++i)
+            QTest::keyClick(combo, Qt::Key_Down);
         QCOMPARE(inventory->categoryFilter(), QStringLiteral("cat-groceries"));
         save(window, QStringLiteral("filter_1366x768"));
         QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
         QTRY_COMPARE(shownNames(large->grid()),
-                     (QStringList{QStringLiteral("Masala Tea 250g"), QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}));
+                     (QStringList{QStringLiteral("Masala Tea 250g"), QStringLiteral("Basmati Rice 5kg"),
+                                  QStringLiteral("Mango Jam 500g")}));
         QTRY_VERIFY(!test::shown<CustomDropDownList>(window, QStringLiteral("filterCategory")));
 
         // The delete button of "Masala Tea 250g" (the third of its action cell), then "Yes".
@@ -129,13 +133,17 @@ private Q_SLOTS:
         }
         QVERIFY(view);
         view->scrollTo(grid->shown()->index(row, actionColumn));
-        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(row, actionColumn))).isValid() && view->viewport()->rect().contains(cell.center()));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(row, actionColumn))).isValid() &&
+                    view->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         save(window, QStringLiteral("delete_question_1366x768"));
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(shownNames(grid) == (QStringList{QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownNames(grid) == (QStringList{QStringLiteral("Basmati Rice 5kg"), QStringLiteral("Mango Jam 500g")}),
+            10000);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Product Has Been Deleted Successfully")));
         QVERIFY(!test::shown<QAbstractButton>(window, QStringLiteral("yes")));
         save(window, QStringLiteral("after_delete_1366x768"));
@@ -167,7 +175,8 @@ private Q_SLOTS:
             const int depth = nav->depth();
             QWidget* listPage = nav->currentWidget();
             const QPointF middle = QRectF(cards.at(0)->rect()).center();
-            QMouseEvent release(QEvent::MouseButtonRelease, middle, cards.at(0)->mapToGlobal(middle), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+            QMouseEvent release(QEvent::MouseButtonRelease, middle, cards.at(0)->mapToGlobal(middle), Qt::LeftButton,
+                                Qt::NoButton, Qt::NoModifier);
             QApplication::sendEvent(cards.at(0), &release);
             QTest::mouseClick(cards.at(1), Qt::LeftButton);
             QTRY_VERIFY(nav->currentWidget() != listPage && test::shown<product_detail::ProductDetailView>(window));
@@ -222,7 +231,8 @@ private Q_SLOTS:
         QRect catCell;
         QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(footwear, catAction))).isValid() &&
                     catView->viewport()->rect().contains(catCell.center()));
-        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() * 3 / 4, catCell.center().y()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {},
+                          QPoint(catCell.left() + catCell.width() * 3 / 4, catCell.center().y()));
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Deleted Successfully")));
@@ -266,7 +276,8 @@ private Q_SLOTS:
         catView->scrollTo(catGrid->shown()->index(clothing, catAction));
         QTRY_VERIFY((catCell = catView->visualRect(catGrid->shown()->index(clothing, catAction))).isValid() &&
                     catView->viewport()->rect().contains(catCell.center()));
-        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {}, QPoint(catCell.left() + catCell.width() / 4, catCell.center().y()));
+        QTest::mouseClick(catView->viewport(), Qt::LeftButton, {},
+                          QPoint(catCell.left() + catCell.width() / 4, catCell.center().y()));
         QWidget* code = nullptr;
         QTRY_VERIFY((code = test::shown<QWidget>(window, QStringLiteral("codeField"))) != nullptr &&
                     code->findChild<QLineEdit*>()->text() == QLatin1String("CAT-001"));
@@ -277,8 +288,8 @@ private Q_SLOTS:
         QTest::keyClicks(nameEdit, QStringLiteral("Apparel"));
         save(window, QStringLiteral("category_edit_1366x768"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
-        QTRY_VERIFY((cats = test::shown<CategoryLargeScreenView>(window)) != nullptr && cats->grid() && cats->grid()->isVisible() &&
-                    shownNames(cats->grid()).contains(QStringLiteral("Apparel")));
+        QTRY_VERIFY((cats = test::shown<CategoryLargeScreenView>(window)) != nullptr && cats->grid() &&
+                    cats->grid()->isVisible() && shownNames(cats->grid()).contains(QStringLiteral("Apparel")));
         QVERIFY(!shownNames(cats->grid()).contains(QStringLiteral("Clothing")));
     }
 };

@@ -3,8 +3,8 @@
 // grid's page (its model's proxy) stays within 2x of sorting the same keys in a std::vector.
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "tests/support/best_time.h"
 #include "tests/support/bench.h"
+#include "tests/support/best_time.h"
 #include "tests/support/test_main.h"
 
 #include <QElapsedTimer>
@@ -24,7 +24,8 @@ private Q_SLOTS:
     void aPageOfAThousandProductsIsOneReset() {
         InventryController c;
         const QList<GridColumn> columns = c.grid.tableColumns;
-        RecordTableModel<ProductModel> rows(columns, [columns](const ProductModel& p) { return productGridRow(columns, p); });
+        RecordTableModel<ProductModel> rows(columns,
+                                            [columns](const ProductModel& p) { return productGridRow(columns, p); });
         rows.bind(c.productList);
         QList<ProductModel> page;
         for (int i = 0; i < 1000; ++i) {
@@ -57,7 +58,8 @@ private Q_SLOTS:
             categories.append(cat);
         }
         // The screen's path: a model over the controller's categories, one page of its proxy.
-        RecordTableModel<CategoryModel> model(cols, [cols](const CategoryModel& cat, qsizetype i) { return categoryGridRow(cols, cat, int(i + 1)); });
+        RecordTableModel<CategoryModel> model(
+            cols, [cols](const CategoryModel& cat, qsizetype i) { return categoryGridRow(cols, cat, int(i + 1)); });
         model.bind(c.categories);
         c.categories.assign(categories);
         const QList<GridRow>& all = model.heldRows();
@@ -81,7 +83,8 @@ private Q_SLOTS:
         });
         QCOMPARE(shown.rowCount(), int(keys.size()));
         QCOMPARE(shown.shownRow(0).cells[nameColumn].toString().toCaseFolded(), keys.front());
-        KEMORA_BENCH_ROW("10,000 categories filtered and sorted by name, against std::sort of the keys", grid / plain, 2.0, "x");
+        KEMORA_BENCH_ROW("10,000 categories filtered and sorted by name, against std::sort of the keys", grid / plain,
+                         2.0, "x");
     }
 };
 

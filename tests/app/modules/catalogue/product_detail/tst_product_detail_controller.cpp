@@ -2,12 +2,12 @@
 // query by stock state and locations, the price and discount texts, the grid rows and footers, only
 // the latest load kept, deleting with and without the right, "Coming Soon"; the editor's price group
 // list, its refusals, the save body and its order, the permission and one request at a time.
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"
@@ -64,10 +64,13 @@ QJsonObject productJson(const QJsonObject& fields) {
 }
 
 ProductModel productOf(bool variable, const QJsonArray& lines) {
-    return ProductModel::fromJson(productJson({{"_id", "p1"}, {"name", "Tea"}, {"isVariable", variable}, {"variationLines", lines}}));
+    return ProductModel::fromJson(
+        productJson({{"_id", "p1"}, {"name", "Tea"}, {"isVariable", variable}, {"variationLines", lines}}));
 }
 
-QJsonObject answer(const QJsonObject& product) { return {{"success", true}, {"data", productJson(product)}}; }
+QJsonObject answer(const QJsonObject& product) {
+    return {{"success", true}, {"data", productJson(product)}};
+}
 
 }  // namespace
 
@@ -104,9 +107,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("userLocations");
         QTest::addColumn<bool>("dropLocations");
         QTest::addColumn<Items>("expected");
-        QTest::newRow("in stock, two locations") << 0 << QStringList{"l1", "l2"} << false << Items{{"stockType", "inStock"}, {"location", "l1,l2"}};
+        QTest::newRow("in stock, two locations")
+            << 0 << QStringList{"l1", "l2"} << false << Items{{"stockType", "inStock"}, {"location", "l1,l2"}};
         QTest::newRow("a user without locations") << 0 << QStringList{} << false << Items{{"stockType", "inStock"}};
-        QTest::newRow("out of stock, one location") << 1 << QStringList{"l2"} << false << Items{{"stockType", "outOfStock"}, {"location", "l2"}};
+        QTest::newRow("out of stock, one location")
+            << 1 << QStringList{"l2"} << false << Items{{"stockType", "outOfStock"}, {"location", "l2"}};
         QTest::newRow("all, locations unticked") << 2 << QStringList{"l1"} << true << Items{{"stockType", "all"}};
     }
     void loadQuery() {
@@ -143,13 +148,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("variable");
         QTest::addColumn<QJsonArray>("lines");
         QTest::addColumn<QStringList>("expected");  // sale, purchase, MRP
-        QTest::newRow("one line, no MRP") << false << QJsonArray{QJsonObject{{"salePriceInc", 120}, {"purchasePriceExc", 80}}}
-                                          << QStringList{"120.00", "80.00", "0.00"};
-        QTest::newRow("variable range") << true
-                                        << QJsonArray{QJsonObject{{"salePriceInc", 100}, {"purchasePriceExc", 60}, {"mrpInc", 110}},
-                                                      QJsonObject{{"salePriceInc", 250.5}, {"purchasePriceExc", 70}, {"mrpInc", 260}}}
-                                        << QStringList{"100.0 - 250.5", "60.0 - 70.0", "110.0 - 260.0"};
-        QTest::newRow("variable without lines") << true << QJsonArray{} << QStringList{"0.0 - 0.0", "0.0 - 0.0", "0.0 - 0.0"};
+        QTest::newRow("one line, no MRP")
+            << false << QJsonArray{QJsonObject{{"salePriceInc", 120}, {"purchasePriceExc", 80}}}
+            << QStringList{"120.00", "80.00", "0.00"};
+        QTest::newRow("variable range")
+            << true
+            << QJsonArray{QJsonObject{{"salePriceInc", 100}, {"purchasePriceExc", 60}, {"mrpInc", 110}},
+                          QJsonObject{{"salePriceInc", 250.5}, {"purchasePriceExc", 70}, {"mrpInc", 260}}}
+            << QStringList{"100.0 - 250.5", "60.0 - 70.0", "110.0 - 260.0"};
+        QTest::newRow("variable without lines")
+            << true << QJsonArray{} << QStringList{"0.0 - 0.0", "0.0 - 0.0", "0.0 - 0.0"};
         QTest::newRow("equal ends stay a range") << true << QJsonArray{QJsonObject{{"salePriceInc", 99.99}}}
                                                  << QStringList{"99.99 - 99.99", "0.0 - 0.0", "0.0 - 0.0"};
     }
@@ -158,9 +166,12 @@ private Q_SLOTS:
         QFETCH(QJsonArray, lines);
         QFETCH(QStringList, expected);
         const ProductInfo info = productPriceTexts(productOf(variable, lines), {});
-        QCOMPARE((QStringList{info.salePriceText.value_or("-"), info.purchasePriceText.value_or("-"), info.mrpText.value_or("-")}), expected);
+        QCOMPARE((QStringList{info.salePriceText.value_or("-"), info.purchasePriceText.value_or("-"),
+                              info.mrpText.value_or("-")}),
+                 expected);
         // A plain product without a line keeps what the header showed.
-        const ProductInfo kept = productPriceTexts(productOf(false, {}), {QStringLiteral("1.00"), std::nullopt, std::nullopt});
+        const ProductInfo kept =
+            productPriceTexts(productOf(false, {}), {QStringLiteral("1.00"), std::nullopt, std::nullopt});
         QCOMPARE(kept.salePriceText.value_or("-"), QStringLiteral("1.00"));
     }
 
@@ -170,10 +181,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("quantity");
         const QJsonObject kg{{"_id", "u1"}, {"name", "Kilogram"}, {"shortName", "kg"}};
-        QTest::newRow("not managed, 0") << QJsonObject{{"isStockManaged", false}, {"inStock", 0}, {"unit", kg}} << true << "In Stock" << "Unlimited kg";
-        QTest::newRow("managed, 0") << QJsonObject{{"isStockManaged", true}, {"inStock", 0}, {"unit", kg}} << false << "Out Of Stock" << "0.0 kg";
-        QTest::newRow("managed, 12") << QJsonObject{{"isStockManaged", true}, {"inStock", 12}, {"unit", kg}} << true << "In Stock" << "12.0 kg";
-        QTest::newRow("managed, no unit") << QJsonObject{{"isStockManaged", true}, {"inStock", 2.5}} << true << "In Stock" << "2.5 ";
+        QTest::newRow("not managed, 0") << QJsonObject{{"isStockManaged", false}, {"inStock", 0}, {"unit", kg}} << true
+                                        << "In Stock"
+                                        << "Unlimited kg";
+        QTest::newRow("managed, 0") << QJsonObject{{"isStockManaged", true}, {"inStock", 0}, {"unit", kg}} << false
+                                    << "Out Of Stock"
+                                    << "0.0 kg";
+        QTest::newRow("managed, 12") << QJsonObject{{"isStockManaged", true}, {"inStock", 12}, {"unit", kg}} << true
+                                     << "In Stock"
+                                     << "12.0 kg";
+        QTest::newRow("managed, no unit")
+            << QJsonObject{{"isStockManaged", true}, {"inStock", 2.5}} << true << "In Stock"
+            << "2.5 ";
     }
     void stockTexts() {
         QFETCH(QJsonObject, fields);
@@ -194,7 +213,8 @@ private Q_SLOTS:
         QTest::newRow("both 15 %") << QJsonArray{l(100, 85), l(200, 170)} << "15% off";
         QTest::newRow("all at or above MRP") << QJsonArray{l(100, 100), l(100, 120)} << "0% off";
         QTest::newRow("MRP 0 counts 0 %") << QJsonArray{l(0, 50), l(100, 75)} << "0-25% off";
-        QTest::newRow("a line without MRP is skipped") << QJsonArray{QJsonObject{{"salePriceInc", 10}}, l(100, 90)} << "10% off";
+        QTest::newRow("a line without MRP is skipped")
+            << QJsonArray{QJsonObject{{"salePriceInc", 10}}, l(100, 90)} << "10% off";
         QTest::newRow("no lines") << QJsonArray{} << "0% off";
     }
     void discountText() {
@@ -208,14 +228,31 @@ private Q_SLOTS:
     void rowsAndFooters() {
         session->user.set(userWith({}, {}));
         const QJsonArray lines{
-            line("v1", {{"subSku", "S-1"}, {"variation1", variation("Size", "M")}, {"location", "l2"}, {"inStock", 2}, {"purchasePriceExc", 10},
-                        {"purchasePriceTax", 1}, {"mrpInc", 20}, {"salePriceInc", 18}, {"openingStock", 5}}),
-            line("v2", {{"subSku", "S-2"}, {"variation1", variation("Size", "L")}, {"variation2", variation("Colour", "Red")},
-                        {"variation3", variation("Fit", "Slim")}, {"location", "gone"}, {"batchId", "B7"}, {"inStock", 3},
-                        {"purchasePriceExc", 12}, {"landedCost", 13}, {"salePriceInc", 25}}),
+            line("v1", {{"subSku", "S-1"},
+                        {"variation1", variation("Size", "M")},
+                        {"location", "l2"},
+                        {"inStock", 2},
+                        {"purchasePriceExc", 10},
+                        {"purchasePriceTax", 1},
+                        {"mrpInc", 20},
+                        {"salePriceInc", 18},
+                        {"openingStock", 5}}),
+            line("v2", {{"subSku", "S-2"},
+                        {"variation1", variation("Size", "L")},
+                        {"variation2", variation("Colour", "Red")},
+                        {"variation3", variation("Fit", "Slim")},
+                        {"location", "gone"},
+                        {"batchId", "B7"},
+                        {"inStock", 3},
+                        {"purchasePriceExc", 12},
+                        {"landedCost", 13},
+                        {"salePriceInc", 25}}),
             line("v3", {{"subSku", "S-3"}, {"variation1", QJsonObject{{"value", "untyped"}}}}),
         };
-        server->on("/product/info/p1", ScriptedAnswer::json(answer(QJsonObject{{"_id", "p1"}, {"isVariable", true}, {"variationLines", lines}})), "GET");
+        server->on(
+            "/product/info/p1",
+            ScriptedAnswer::json(answer(QJsonObject{{"_id", "p1"}, {"isVariable", true}, {"variationLines", lines}})),
+            "GET");
         auto* c = controller();
         c->setArguments(QVariantList{"/product-detail", "p1"});
         QVERIFY(test::waitUntil([&] { return c->lines.size() == 3 && !c->isLoading(); }));
@@ -236,9 +273,9 @@ private Q_SLOTS:
         QCOMPARE(cell(2, "landedCost").toDouble(), 0.0);
         QCOMPARE(cell(2, "sn").toInt(), 3);
         const auto footer = [&](const char* key) { return c->columns.at(columnIndex(c->columns, key)).footerText; };
-        QCOMPARE(footer("unitCostB"), QStringLiteral("56.00"));    // 10×2 + 12×3
-        QCOMPARE(footer("unitCostI"), QStringLiteral("58.00"));    // 11×2 + 12×3
-        QCOMPARE(footer("landedCost"), QStringLiteral("39.00"));   // 13×3
+        QCOMPARE(footer("unitCostB"), QStringLiteral("56.00"));   // 10×2 + 12×3
+        QCOMPARE(footer("unitCostI"), QStringLiteral("58.00"));   // 11×2 + 12×3
+        QCOMPARE(footer("landedCost"), QStringLiteral("39.00"));  // 13×3
         QCOMPARE(footer("mrp"), QStringLiteral("40.00"));
         QCOMPARE(footer("sellingPrice"), QStringLiteral("111.00"));
         QCOMPARE(footer("openingStock"), QStringLiteral("5.00"));
@@ -263,7 +300,8 @@ private Q_SLOTS:
                 return;
             }
             socket->write(test::RawHttpServer::answer(
-                200, QJsonDocument(answer(QJsonObject{{"_id", "p1"}, {"name", "Newer"}})).toJson(QJsonDocument::Compact)));
+                200,
+                QJsonDocument(answer(QJsonObject{{"_id", "p1"}, {"name", "Newer"}})).toJson(QJsonDocument::Compact)));
         });
         installation::setApiBaseUrl(raw.origin());
         auto* c = controller();
@@ -292,8 +330,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("sent");
         QTest::addColumn<QStringList>("toastTexts");
         QTest::addColumn<bool>("closed");
-        QTest::newRow("no right") << QStringList{"View All Products"} << true << true << 0 << 0 << QStringList{"You Are Not Authorized For This"} << false;
-        QTest::newRow("yes") << QStringList{"Inventory Management"} << true << true << 1 << 1 << QStringList{"Product Has Been Deleted Successfully"} << true;
+        QTest::newRow("no right") << QStringList{"View All Products"} << true << true << 0 << 0
+                                  << QStringList{"You Are Not Authorized For This"} << false;
+        QTest::newRow("yes") << QStringList{"Inventory Management"} << true << true << 1 << 1
+                             << QStringList{"Product Has Been Deleted Successfully"} << true;
         QTest::newRow("no") << QStringList{"Inventory Management"} << false << true << 1 << 0 << QStringList{} << false;
         // A refusal is told, never silent: without a reason of the server's, the generic text.
         QTest::newRow("refused by the server") << QStringList{"Inventory Management"} << true << false << 1 << 1
@@ -357,8 +397,10 @@ private Q_SLOTS:
 
     void editorFields() {
         auto* e = Registry::instance().put<EditVariationPriceController>();
-        ProductVariationModel l = ProductVariationModel::fromJson(QJsonObject{{"_id", "v1"}, {"salePriceInc", 120},
-                                                                             {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}});
+        ProductVariationModel l = ProductVariationModel::fromJson(
+            QJsonObject{{"_id", "v1"},
+                        {"salePriceInc", 120},
+                        {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}});
         e->setData(l);
         QCOMPARE(e->mrpController.text.value(), QString());
         QCOMPARE(e->salePriceController.text.value(), QStringLiteral("120.0"));
@@ -374,12 +416,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("lines");
-        QTest::newRow("added") << "g2" << "45.5" << "" << 2;
-        QTest::newRow("no group") << "" << "45" << "Please Select Price Group And Enter Amount" << 1;
-        QTest::newRow("no amount") << "g2" << "" << "Please Select Price Group And Enter Amount" << 1;
-        QTest::newRow("duplicate") << "g1" << "3" << "Price Group Already Added" << 1;
-        QTest::newRow("a point alone") << "g2" << "." << "Error Adding Price Group Data" << 1;
-        QTest::newRow("two points") << "g2" << "1.2.3" << "Error Adding Price Group Data" << 1;
+        QTest::newRow("added") << "g2"
+                               << "45.5"
+                               << "" << 2;
+        QTest::newRow("no group") << ""
+                                  << "45"
+                                  << "Please Select Price Group And Enter Amount" << 1;
+        QTest::newRow("no amount") << "g2"
+                                   << ""
+                                   << "Please Select Price Group And Enter Amount" << 1;
+        QTest::newRow("duplicate") << "g1"
+                                   << "3"
+                                   << "Price Group Already Added" << 1;
+        QTest::newRow("a point alone") << "g2"
+                                       << "."
+                                       << "Error Adding Price Group Data" << 1;
+        QTest::newRow("two points") << "g2"
+                                    << "1.2.3"
+                                    << "Error Adding Price Group Data" << 1;
     }
     void addPriceGroup() {
         QFETCH(QString, group);
@@ -388,7 +442,8 @@ private Q_SLOTS:
         QFETCH(int, lines);
         test::ToastRecorder toasts;
         auto* e = Registry::instance().put<EditVariationPriceController>();
-        e->setData(ProductVariationModel::fromJson(QJsonObject{{"_id", "v1"}, {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}}));
+        e->setData(ProductVariationModel::fromJson(
+            QJsonObject{{"_id", "v1"}, {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}}));
         PriceGroupModel g;
         if (!group.isEmpty()) g.id = group, g.title = QStringLiteral("Group ") + group;
         e->choosePriceGroup(g);
@@ -413,13 +468,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("sale");
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QByteArray>("body");  // empty: nothing sent
-        QTest::newRow("saved") << QStringList{"Inventory Management"} << "130" << "120.5" << "Variation updated successfully"
-                               << QByteArray(R"({"id":"v1","mrpInc":"130","salePriceInc":"120.5","priceGroupLines":[{"group":"g1","price":5}]})");
-        QTest::newRow("empty MRP goes as empty text") << QStringList{"Inventory Management"} << "" << "120" << "Variation updated successfully"
-                                                      << QByteArray(R"({"id":"v1","mrpInc":"","salePriceInc":"120","priceGroupLines":[{"group":"g1","price":5}]})");
-        QTest::newRow("no right") << QStringList{} << "130" << "120" << "You Are Not Authorized For This" << QByteArray();
-        QTest::newRow("MRP a point alone") << QStringList{"Inventory Management"} << "." << "120" << "Enter a valid MRP" << QByteArray();
-        QTest::newRow("sale price two points") << QStringList{"Inventory Management"} << "10" << "1.2.3" << "Enter a valid Sale Price" << QByteArray();
+        QTest::newRow("saved")
+            << QStringList{"Inventory Management"} << "130"
+            << "120.5"
+            << "Variation updated successfully"
+            << QByteArray(
+                   R"({"id":"v1","mrpInc":"130","salePriceInc":"120.5","priceGroupLines":[{"group":"g1","price":5}]})");
+        QTest::newRow("empty MRP goes as empty text")
+            << QStringList{"Inventory Management"} << ""
+            << "120"
+            << "Variation updated successfully"
+            << QByteArray(
+                   R"({"id":"v1","mrpInc":"","salePriceInc":"120","priceGroupLines":[{"group":"g1","price":5}]})");
+        QTest::newRow("no right") << QStringList{} << "130"
+                                  << "120"
+                                  << "You Are Not Authorized For This" << QByteArray();
+        QTest::newRow("MRP a point alone") << QStringList{"Inventory Management"} << "."
+                                           << "120"
+                                           << "Enter a valid MRP" << QByteArray();
+        QTest::newRow("sale price two points") << QStringList{"Inventory Management"} << "10"
+                                               << "1.2.3"
+                                               << "Enter a valid Sale Price" << QByteArray();
     }
     void save() {
         QFETCH(QStringList, permissions);
@@ -433,7 +502,8 @@ private Q_SLOTS:
         auto* e = Registry::instance().put<EditVariationPriceController>();
         int closed = 0;
         e->closeDialog = [&] { ++closed; };
-        e->setData(ProductVariationModel::fromJson(QJsonObject{{"_id", "v1"}, {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}}));
+        e->setData(ProductVariationModel::fromJson(
+            QJsonObject{{"_id", "v1"}, {"priceGroupLines", QJsonArray{QJsonObject{{"group", "g1"}, {"price", 5}}}}}));
         e->mrpController.setText(mrp);
         e->salePriceController.setText(sale);
         test::await(e->saveHandler());

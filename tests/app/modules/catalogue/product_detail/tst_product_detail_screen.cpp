@@ -7,19 +7,19 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/catalogue/inventry/views/inventry_view.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/catalogue/kit/controllers/product_detail_controller.h"
+#include "app/modules/catalogue/product_detail/controllers/edit_variation_price_controller.h"
+#include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/camera_scan_source.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -30,8 +30,8 @@
 #include "tests/support/host_window.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -40,12 +40,12 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
-#include <QElapsedTimer>
 #include <QTableView>
 #include <QTest>
 
@@ -88,15 +88,34 @@ QJsonObject detailProduct(double salePrice) {
         v.insert("value", value);
         return v;
     };
-    return {{"_id", "p1"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isEnabled", true}, {"isVariable", true},
-            {"isPriceFixed", false}, {"isStockManaged", true}, {"inStock", 17}, {"salePriceTaxType", "Inclusive"},
-            {"variationLines",
-             QJsonArray{QJsonObject{{"_id", "v1"}, {"subSku", "SKU-1001-M"}, {"variation1", typed("Size", "M")}, {"location", "loc-1"},
-                                    {"inStock", 12}, {"purchasePriceExc", 400}, {"purchasePriceTax", 20}, {"mrpInc", 899},
-                                    {"salePriceInc", salePrice}},
-                        QJsonObject{{"_id", "v2"}, {"subSku", "SKU-1001-L"}, {"variation1", typed("Size", "L")},
-                                    {"variation2", typed("Colour", "Blue")}, {"location", "loc-x"}, {"batchId", "B-22"},
-                                    {"inStock", 5}, {"purchasePriceExc", 420}, {"mrpInc", 949}, {"salePriceInc", 849}}}}};
+    return {{"_id", "p1"},
+            {"name", "Cotton Shirt"},
+            {"sku", "SKU-1001"},
+            {"isEnabled", true},
+            {"isVariable", true},
+            {"isPriceFixed", false},
+            {"isStockManaged", true},
+            {"inStock", 17},
+            {"salePriceTaxType", "Inclusive"},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", "v1"},
+                                                      {"subSku", "SKU-1001-M"},
+                                                      {"variation1", typed("Size", "M")},
+                                                      {"location", "loc-1"},
+                                                      {"inStock", 12},
+                                                      {"purchasePriceExc", 400},
+                                                      {"purchasePriceTax", 20},
+                                                      {"mrpInc", 899},
+                                                      {"salePriceInc", salePrice}},
+                                          QJsonObject{{"_id", "v2"},
+                                                      {"subSku", "SKU-1001-L"},
+                                                      {"variation1", typed("Size", "L")},
+                                                      {"variation2", typed("Colour", "Blue")},
+                                                      {"location", "loc-x"},
+                                                      {"batchId", "B-22"},
+                                                      {"inStock", 5},
+                                                      {"purchasePriceExc", 420},
+                                                      {"mrpInc", 949},
+                                                      {"salePriceInc", 849}}}}};
 }
 
 }  // namespace
@@ -111,7 +130,8 @@ class TestProductDetailScreen : public QObject {
 
     ProductDetailController* openDetail(QSize size) {
         if (!m_window.open(QStringLiteral("list"), size, &AppPages::table())) return nullptr;
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/product-detail"), QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p1")});
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/product-detail"),
+                                           QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p1")});
         Q_UNUSED(t);
         Registry& r = Registry::instance();
         auto* c = r.isRegistered<ProductDetailController>() ? r.find<ProductDetailController>() : nullptr;
@@ -128,13 +148,19 @@ private Q_SLOTS:
         m_salePrice = 799;
         m_server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on(kApi + "product/info/p1", [this](const RecordedRequest&) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", detailProduct(m_salePrice)}});
-        }, "GET");
-        m_server->on(kApi + "product/variation/update/v1", [this](const RecordedRequest& r) {
-            m_salePrice = r.json().toObject().value("salePriceInc").toString().toDouble();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "PATCH");
+        m_server->on(
+            kApi + "product/info/p1",
+            [this](const RecordedRequest&) {
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", detailProduct(m_salePrice)}});
+            },
+            "GET");
+        m_server->on(
+            kApi + "product/variation/update/v1",
+            [this](const RecordedRequest& r) {
+                m_salePrice = r.json().toObject().value("salePriceInc").toString().toDouble();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "PATCH");
         m_session = Registry::instance().put<UserstateController>();
         UserModel admin;
         admin.admin = true;
@@ -167,7 +193,8 @@ private Q_SLOTS:
         QWidget* host = m_window.host();
         QTRY_VERIFY(test::shown<QWidget>(host, layout));
         QTRY_COMPARE(test::shownText(host, "productName"), QStringLiteral("Cotton Shirt"));
-        QVERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")), qPrintable(test::shownText(host, "salePriceText")));
+        QVERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("799.0 - 849.0")),
+                 qPrintable(test::shownText(host, "salePriceText")));
         // 11.1 % and 10.5 %: two ends that round alike stay a range.
         QCOMPARE(test::shownText(host, "discountText"), QStringLiteral("11-11% off"));
         QCOMPARE(m_server->requestsTo(kApi + "product/info/p1").first().query.queryItems(QUrl::FullyDecoded),
@@ -181,9 +208,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("tone");
-        QTest::newRow("not managed") << false << 0.0 << "In Stock" << "Unlimited kg" << "#ff3bcf88";
-        QTest::newRow("managed, none") << true << 0.0 << "Out Of Stock" << "0.0 kg" << "#ffeb6363";
-        QTest::newRow("managed, some") << true << 2.5 << "In Stock" << "2.5 kg" << "#ff3bcf88";
+        QTest::newRow("not managed") << false << 0.0 << "In Stock"
+                                     << "Unlimited kg"
+                                     << "#ff3bcf88";
+        QTest::newRow("managed, none") << true << 0.0 << "Out Of Stock"
+                                       << "0.0 kg"
+                                       << "#ffeb6363";
+        QTest::newRow("managed, some") << true << 2.5 << "In Stock"
+                                       << "2.5 kg"
+                                       << "#ff3bcf88";
     }
     void stockTile() {
         QFETCH(bool, managed);
@@ -195,7 +228,8 @@ private Q_SLOTS:
         p.insert("isStockManaged", managed);
         p.insert("inStock", stock);
         p.insert("unit", QJsonObject{{"_id", "u-kg"}, {"name", "Kilogram"}, {"shortName", "kg"}});
-        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}),
+                     "GET");
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
         QTRY_COMPARE(test::shownText(host, "stockStatus"), status);
@@ -250,10 +284,14 @@ private Q_SLOTS:
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Variation updated successfully")));
         const auto sent = m_server->requestsTo(kApi + "product/variation/update/v1");
         QCOMPARE(sent.size(), 1);
-        QCOMPARE(sent.first().body, QByteArray(R"({"id":"v1","mrpInc":"899.0","salePriceInc":"749","priceGroupLines":[{"group":"g1","price":700}]})"));
+        QCOMPARE(
+            sent.first().body,
+            QByteArray(
+                R"({"id":"v1","mrpInc":"899.0","salePriceInc":"749","priceGroupLines":[{"group":"g1","price":700}]})"));
         QTRY_VERIFY(!test::shown<QWidget>(host, "editVariationDialog"));
         QTRY_VERIFY(m_server->requestsTo(kApi + "product/info/p1").size() > loads && !c->isLoading());
-        QTRY_VERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")), qPrintable(test::shownText(host, "salePriceText")));
+        QTRY_VERIFY2(test::shownText(host, "salePriceText").endsWith(QStringLiteral("749.0 - 849.0")),
+                     qPrintable(test::shownText(host, "salePriceText")));
         QVERIFY(!Registry::instance().isRegistered<EditVariationPriceController>());
     }
 
@@ -293,7 +331,8 @@ private Q_SLOTS:
         auto* shell = window->findChild<layout::LayoutView*>();
         auto* inventory = Registry::instance().find<InventryController>();
         shell->navigator()->push(QStringLiteral("/inventry"));
-        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 && !inventory->isLoading());  // with the bills' materials
+        QTRY_VERIFY(test::shown<inventry::InventryLargescreenView>(window) && inventory->productList.size() == 12 &&
+                    !inventory->isLoading());  // with the bills' materials
 
         // The list's row of "Masala Tea 250g" opens its detail.
         DataGrid* list = nullptr;
@@ -303,7 +342,8 @@ private Q_SLOTS:
             if (list->shown()->shownRow(r).id == QStringLiteral("p-tea")) teaRow = r;
         QVERIFY(teaRow >= 0);
         QTableView* rows = list->view(DataGrid::middlePane);
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(teaRow, 3)).center());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(teaRow, 3)).center());
         QTRY_VERIFY(prog.nav->names().contains(QStringLiteral("/product-detail")));
         QWidget* detail = nullptr;
         QTRY_VERIFY((detail = test::shown<QWidget>(window, "ProductDetailLargeView")) != nullptr);
@@ -322,7 +362,8 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Variation updated successfully")), 10000);
         QTRY_VERIFY(!test::shown<QWidget>(window, "editVariationDialog"));
-        QTRY_COMPARE_WITH_TIMEOUT(test::shownText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(test::shownText(window, "salePriceText").section(' ', -1), QStringLiteral("115.50"),
+                                  10000);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_end_to_end_1366x768.png")));
     }
 
@@ -348,9 +389,9 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QWidget>(cards.at(1), "lineCardBody"));
         QTest::mouseClick(test::shown<QWidget>(cards.at(1), "lineCardHead"), Qt::LeftButton, {}, QPoint(4, 4));
         QTRY_VERIFY(test::shown<QWidget>(cards.at(1), "lineCardBody"));
-        const QList<std::pair<const char*, QString>> facts{{"lineFact:Batch", "B-22"}, {"lineFact:Stock Qty", "5.00"},
-                                                           {"lineFact:Unit Cost", "420.00"}, {"lineFact:MRP", "949.00"},
-                                                           {"lineFact:Sale Price", "849.00"}, {"lineFact:Location", "N/A"}};
+        const QList<std::pair<const char*, QString>> facts{
+            {"lineFact:Batch", "B-22"}, {"lineFact:Stock Qty", "5.00"},    {"lineFact:Unit Cost", "420.00"},
+            {"lineFact:MRP", "949.00"}, {"lineFact:Sale Price", "849.00"}, {"lineFact:Location", "N/A"}};
         for (const auto& [name, text] : facts) QCOMPARE(test::shownText(cards.at(1), name), text);
         save(QStringLiteral("420x800_card_open"));
 
@@ -364,7 +405,8 @@ private Q_SLOTS:
         QWidget* pdf = nullptr;
         QTRY_VERIFY((pdf = test::shown<QWidget>(m_window.host()->window(), "exportPdfEntry")) != nullptr);
         QCOMPARE(qobject_cast<QAbstractButton*>(pdf)->text(), QStringLiteral("Export to PDF"));
-        auto* excel = qobject_cast<QAbstractButton*>(test::shown<QWidget>(m_window.host()->window(), "exportExcelEntry"));
+        auto* excel =
+            qobject_cast<QAbstractButton*>(test::shown<QWidget>(m_window.host()->window(), "exportExcelEntry"));
         QVERIFY(excel);
         QCOMPARE(excel->text(), QStringLiteral("Export to Excel"));
         save(QStringLiteral("420x800_more"), m_window.host()->window());
@@ -404,7 +446,9 @@ private Q_SLOTS:
             QTest::mouseClick(test::shown<QWidget>(window, "editProductButton"), Qt::LeftButton);
             QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-product"));
             AddProductController* form = nullptr;
-            QTRY_VERIFY((form = Registry::instance().isRegistered<AddProductController>() ? Registry::instance().find<AddProductController>() : nullptr) != nullptr);
+            QTRY_VERIFY((form = Registry::instance().isRegistered<AddProductController>()
+                                    ? Registry::instance().find<AddProductController>()
+                                    : nullptr) != nullptr);
             QVERIFY(form->isEdit());
             QCOMPARE(form->nameController.text(), name);
             QCOMPARE(form->product.value().id, c->product.value().id);
@@ -414,19 +458,24 @@ private Q_SLOTS:
         test::openReportTile(window, QStringLiteral("Sales Reports"), QStringLiteral("/sales-profit-report"));
         if (QTest::currentTestFailed()) return;
         SalesProfitReportController* report = nullptr;
-        QTRY_VERIFY((report = Registry::instance().isRegistered<SalesProfitReportController>() ? Registry::instance().find<SalesProfitReportController>() : nullptr) != nullptr);
+        QTRY_VERIFY((report = Registry::instance().isRegistered<SalesProfitReportController>()
+                                  ? Registry::instance().find<SalesProfitReportController>()
+                                  : nullptr) != nullptr);
         // The demo's bills span the last months.
-        report->setDateRange(QDate::currentDate().addYears(-2).toString(QStringLiteral("dd-MM-yyyy")), QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
+        report->setDateRange(QDate::currentDate().addYears(-2).toString(QStringLiteral("dd-MM-yyyy")),
+                             QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy")));
         test::await(report->getReports());
         QLabel* item = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((item = test::shown<QLabel>(window, "itemName")) != nullptr, 10000);
         QTest::mouseClick(item, Qt::LeftButton);
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
         // The list's current page holds other products (here: none).
-        if (Registry::instance().isRegistered<InventryController>()) Registry::instance().find<InventryController>()->productList.assign({});
+        if (Registry::instance().isRegistered<InventryController>())
+            Registry::instance().find<InventryController>()->productList.assign({});
         editShowsTheProduct();
         if (QTest::currentTestFailed()) return;
-        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/product_detail_edit_from_report_1366x768.png")));
+        QVERIFY(grabSettled(window).save(screenshotDir() +
+                                         QStringLiteral("/product_detail_edit_from_report_1366x768.png")));
 
         prog.nav->back();
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
@@ -436,7 +485,8 @@ private Q_SLOTS:
         test::openReportTile(window, QStringLiteral("Stock Reports"), QStringLiteral("/stock-report"));
         if (QTest::currentTestFailed()) return;
         DataGrid* grid = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->shownCount() > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->shownCount() > 0,
+                                 10000);
         int itemColumn = -1;
         for (int i = 0; i < grid->shown()->columnCount(); ++i)
             if (grid->shown()->headerData(i, Qt::Horizontal, Qt::UserRole).toString() == u"item" ||
@@ -444,7 +494,8 @@ private Q_SLOTS:
                 itemColumn = i;
         QVERIFY(itemColumn >= 0);
         QTableView* view = grid->view(DataGrid::middlePane);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->shown()->index(0, itemColumn)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(grid->shown()->index(0, itemColumn)).center());
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/product-detail"));
         editShowsTheProduct();
     }
@@ -454,15 +505,22 @@ private Q_SLOTS:
     void fiveThousandLines() {
         QJsonArray lines;
         for (int i = 1; i <= 5000; ++i)
-            lines.append(QJsonObject{{"_id", QString("v%1").arg(i)}, {"subSku", QString("S-%1").arg(i)}, {"location", "loc-1"},
-                                     {"inStock", 2}, {"purchasePriceExc", 10}, {"mrpInc", 20}, {"salePriceInc", 15}});
+            lines.append(QJsonObject{{"_id", QString("v%1").arg(i)},
+                                     {"subSku", QString("S-%1").arg(i)},
+                                     {"location", "loc-1"},
+                                     {"inStock", 2},
+                                     {"purchasePriceExc", 10},
+                                     {"mrpInc", 20},
+                                     {"salePriceInc", 15}});
         QJsonObject big = detailProduct(1);
         big.insert("variationLines", lines);
-        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", big}}), "GET");
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", big}}),
+                     "GET");
         QVERIFY(m_window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
         QElapsedTimer clock;
         clock.start();
-        auto t = m_window.nav()->pushNamed(QStringLiteral("/product-detail"), QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p1")});
+        auto t = m_window.nav()->pushNamed(QStringLiteral("/product-detail"),
+                                           QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p1")});
         Q_UNUSED(t);
         auto* c = Registry::instance().find<ProductDetailController>();
         QVERIFY(c);
@@ -472,13 +530,17 @@ private Q_SLOTS:
         connect(rows, &RxNotifier::inserted, this, [&] { ++others; });
         connect(rows, &RxNotifier::replaced, this, [&] { ++others; });
         DataGrid* grid = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((grid = test::shown<DataGrid>(m_window.host(), "variationGrid")) && grid->shown()->rowCount() == 5000, 20000);
-        KEMORA_BENCH_ROW("product detail: 5,000 lines from the request to the grid shown", double(clock.elapsed()), 3000, "ms");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (grid = test::shown<DataGrid>(m_window.host(), "variationGrid")) && grid->shown()->rowCount() == 5000,
+            20000);
+        KEMORA_BENCH_ROW("product detail: 5,000 lines from the request to the grid shown", double(clock.elapsed()),
+                         3000, "ms");
         QCOMPARE(resets, 1);
         QCOMPARE(others, 0);
         QCOMPARE(grid->footerText("sellingPrice"), QStringLiteral("150000.00"));
         QCOMPARE(grid->footerText("unitCostB"), QStringLiteral("100000.00"));
-        QVERIFY2(grid->footerText("qty").remove(QLatin1Char(',')).startsWith(QStringLiteral("10000")), qPrintable(grid->footerText("qty")));
+        QVERIFY2(grid->footerText("qty").remove(QLatin1Char(',')).startsWith(QStringLiteral("10000")),
+                 qPrintable(grid->footerText("qty")));
     }
 
     // Narrowing from the large to the small layout keeps the controller's state and shows "Info".
@@ -509,7 +571,8 @@ private Q_SLOTS:
         p.insert("comboLines", QJsonArray{QJsonObject{{"quantity", 2}, {"productName", "Button"}}});
         p.insert("variations", QJsonArray{QJsonObject{{"name", "Colour"}, {"itemLines", QJsonArray{"", "Red"}}}});
         p.insert("badges", QJsonArray{"New"});
-        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}),
+                     "GET");
         ToastRecorder toasts;
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
@@ -542,11 +605,13 @@ private Q_SLOTS:
         p.insert("isVariable", false);
         p.insert("isCombo", true);
         p.insert("comboLines", QJsonArray{});
-        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}),
+                     "GET");
         QVERIFY(openDetail({1366, 768}));
         QWidget* host = m_window.host();
         QTRY_VERIFY(test::shown<QWidget>(host, "additionalInfoPanel"));
-        for (const char* name : {"variationPanel", "comboPanel", "tagsPanel"}) QVERIFY2(!test::shown<QWidget>(host, name), name);
+        for (const char* name : {"variationPanel", "comboPanel", "tagsPanel"})
+            QVERIFY2(!test::shown<QWidget>(host, name), name);
         QVERIFY(test::shown<QWidget>(host, "photoPlaceholder"));
     }
 
@@ -554,8 +619,10 @@ private Q_SLOTS:
     void photoCarousel() {
         const QString base = m_server->baseUrl().toString();
         QJsonObject p = detailProduct(799);
-        p.insert("images", QJsonArray{QString(base + "/img/1.png"), QString(base + "/img/2.png"), QString(base + "/img/3.png")});
-        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}), "GET");
+        p.insert("images",
+                 QJsonArray{QString(base + "/img/1.png"), QString(base + "/img/2.png"), QString(base + "/img/3.png")});
+        m_server->on(kApi + "product/info/p1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", p}}),
+                     "GET");
         auto* c = openDetail({1366, 768});
         QVERIFY(c);
         QWidget* host = m_window.host();
@@ -590,7 +657,8 @@ private Q_SLOTS:
         const int action = columnIndex(grid->model()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::middlePane, DataGrid::endPane, DataGrid::startPane})
-            if (grid->view(pane) && grid->view(pane)->isVisible() && !grid->view(pane)->isColumnHidden(action)) view = grid->view(pane);
+            if (grid->view(pane) && grid->view(pane)->isVisible() && !grid->view(pane)->isColumnHidden(action))
+                view = grid->view(pane);
         QVERIFY(view);
         const QModelIndex index = view->model()->index(0, action);
         view->scrollTo(index);

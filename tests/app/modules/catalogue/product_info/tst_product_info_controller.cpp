@@ -2,11 +2,11 @@
 // (no match, several products, images last first, only the latest answer), the price texts, the
 // highest MRP and discount, reloads by the code the panel was opened with, the stock lines narrowed
 // by the chosen locations; the cart's merge rule, its count and which lines it may sell.
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/test_main.h"
@@ -47,7 +47,9 @@ ProductModel productOfPrices(bool variable, const Prices& prices) {
     return ProductModel::fromJson(QJsonObject{{"_id", "p1"}, {"isVariable", variable}, {"variationLines", lines}});
 }
 
-QJsonObject searchAnswer(const QJsonArray& products) { return {{"success", true}, {"data", products}}; }
+QJsonObject searchAnswer(const QJsonArray& products) {
+    return {{"success", true}, {"data", products}};
+}
 
 QJsonObject infoLine(const QString& id, const QString& location, double stock) {
     QJsonObject l{{"_id", id}, {"inStock", stock}, {"mrpInc", 200}, {"salePriceInc", 150}, {"purchasePriceExc", 90}};
@@ -89,13 +91,20 @@ private Q_SLOTS:
         QTest::addColumn<Prices>("prices");
         QTest::addColumn<QString>("sale");
         QTest::addColumn<QString>("mrp");
-        QTest::newRow("variable 100, 120, 90") << true << Prices{{130, 100}, {130, 120}, {130, 90}} << "90.0 - 120.0" << "130.0 - 130.0";
-        QTest::newRow("variable, all at 100") << true << Prices{{100, 100}, {100, 100}} << "100.0 - 100.0" << "100.0 - 100.0";
-        QTest::newRow("variable, a line without sale price") << true << Prices{{150, -1}, {150, 120}} << "0.0 - 120.0" << "150.0 - 150.0";
-        QTest::newRow("variable without lines") << true << Prices{} << "0.0 - 0.0" << "0.0 - 0.0";
-        QTest::newRow("one line at 99.5") << false << Prices{{120, 99.5}} << "99.50" << "120.00";
-        QTest::newRow("one line without MRP") << false << Prices{{-1, 80}} << "80.00" << "<absent>";
-        QTest::newRow("no lines") << false << Prices{} << "<absent>" << "<absent>";
+        QTest::newRow("variable 100, 120, 90") << true << Prices{{130, 100}, {130, 120}, {130, 90}} << "90.0 - 120.0"
+                                               << "130.0 - 130.0";
+        QTest::newRow("variable, all at 100") << true << Prices{{100, 100}, {100, 100}} << "100.0 - 100.0"
+                                              << "100.0 - 100.0";
+        QTest::newRow("variable, a line without sale price") << true << Prices{{150, -1}, {150, 120}} << "0.0 - 120.0"
+                                                             << "150.0 - 150.0";
+        QTest::newRow("variable without lines") << true << Prices{} << "0.0 - 0.0"
+                                                << "0.0 - 0.0";
+        QTest::newRow("one line at 99.5") << false << Prices{{120, 99.5}} << "99.50"
+                                          << "120.00";
+        QTest::newRow("one line without MRP") << false << Prices{{-1, 80}} << "80.00"
+                                              << "<absent>";
+        QTest::newRow("no lines") << false << Prices{} << "<absent>"
+                                  << "<absent>";
     }
     void priceTexts() {
         QFETCH(bool, variable);
@@ -112,13 +121,20 @@ private Q_SLOTS:
         QTest::addColumn<Prices>("prices");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("mrp");
-        QTest::newRow("200 / 150") << Prices{{200, 150}} << "25" << "200.00";
-        QTest::newRow("200 / 175, a half rounds up") << Prices{{200, 175}} << "13" << "200.00";
-        QTest::newRow("MRP 0") << Prices{{0, 50}} << "0" << "0.00";
-        QTest::newRow("sale above MRP") << Prices{{100, 120}} << "0" << "100.00";
-        QTest::newRow("10 % and 30 %") << Prices{{100, 90}, {100, 70}} << "30" << "100.00";
-        QTest::newRow("MRPs 150 and 199.999") << Prices{{150, 150}, {199.999, 199.999}} << "0" << "200.00";
-        QTest::newRow("no lines") << Prices{} << "0" << "0.00";
+        QTest::newRow("200 / 150") << Prices{{200, 150}} << "25"
+                                   << "200.00";
+        QTest::newRow("200 / 175, a half rounds up") << Prices{{200, 175}} << "13"
+                                                     << "200.00";
+        QTest::newRow("MRP 0") << Prices{{0, 50}} << "0"
+                               << "0.00";
+        QTest::newRow("sale above MRP") << Prices{{100, 120}} << "0"
+                                        << "100.00";
+        QTest::newRow("10 % and 30 %") << Prices{{100, 90}, {100, 70}} << "30"
+                                       << "100.00";
+        QTest::newRow("MRPs 150 and 199.999") << Prices{{150, 150}, {199.999, 199.999}} << "0"
+                                              << "200.00";
+        QTest::newRow("no lines") << Prices{} << "0"
+                                  << "0.00";
     }
     void highestDiscountAndMrp() {
         QFETCH(Prices, prices);
@@ -131,10 +147,15 @@ private Q_SLOTS:
 
     // Opened with a code: the search by sku, the first product, its images last first.
     void lookupTakesTheFirstProduct() {
-        server->on("/product/search", ScriptedAnswer::json(searchAnswer(
-            {QJsonObject{{"_id", "p1"}, {"name", "Tea"}, {"isVariable", false}, {"images", QJsonArray{"a.png", "b.png", "c.png"}},
-                         {"variationLines", QJsonArray{infoLine("v1", "", 5)}}},
-             QJsonObject{{"_id", "p2"}, {"name", "Other"}}})), "GET");
+        server->on(
+            "/product/search",
+            ScriptedAnswer::json(searchAnswer({QJsonObject{{"_id", "p1"},
+                                                           {"name", "Tea"},
+                                                           {"isVariable", false},
+                                                           {"images", QJsonArray{"a.png", "b.png", "c.png"}},
+                                                           {"variationLines", QJsonArray{infoLine("v1", "", 5)}}},
+                                               QJsonObject{{"_id", "p2"}, {"name", "Other"}}})),
+            "GET");
         auto* c = controller();
         c->setArguments(QVariantList{"SKU-9"});
         QVERIFY(c->isLoading());
@@ -184,7 +205,8 @@ private Q_SLOTS:
 
     // Refresh and the location chooser look up the code the panel was opened with, not the "_id".
     void reloadLooksUpTheOpenedCode() {
-        server->on("/product/search", ScriptedAnswer::json(searchAnswer({QJsonObject{{"_id", "p1"}, {"name", "Tea"}}})), "GET");
+        server->on("/product/search", ScriptedAnswer::json(searchAnswer({QJsonObject{{"_id", "p1"}, {"name", "Tea"}}})),
+                   "GET");
         auto* c = controller();
         c->setArguments(QVariantList{"SKU-7"});
         QVERIFY(test::waitUntil([&] { return !c->isLoading(); }));
@@ -198,7 +220,8 @@ private Q_SLOTS:
     void latestLookupOnly() {
         QList<QPointer<QTcpSocket>> held;
         const auto body = [](const char* name) {
-            return QJsonDocument(searchAnswer({QJsonObject{{"_id", "p1"}, {"name", name}}})).toJson(QJsonDocument::Compact);
+            return QJsonDocument(searchAnswer({QJsonObject{{"_id", "p1"}, {"name", name}}}))
+                .toJson(QJsonDocument::Compact);
         };
         test::RawHttpServer raw([&](QTcpSocket* socket, const QByteArray&, const QByteArray&) {
             if (held.isEmpty()) {
@@ -235,7 +258,8 @@ private Q_SLOTS:
         QFETCH(QStringList, shown);
         auto* c = controller();
         c->product.set(ProductModel::fromJson(QJsonObject{
-            {"_id", "p1"}, {"variationLines", QJsonArray{infoLine("v1", "l1", 1), infoLine("v2", "l2", 1), infoLine("v3", "", 1)}}}));
+            {"_id", "p1"},
+            {"variationLines", QJsonArray{infoLine("v1", "l1", 1), infoLine("v2", "l2", 1), infoLine("v3", "", 1)}}}));
         QList<MultiSelectItem> items;
         for (const QString& id : chosen) items << MultiSelectItem{QJsonValue(id), QJsonValue(id)};
         c->selectedLocations.assign(items);
@@ -263,8 +287,10 @@ private Q_SLOTS:
         QFETCH(bool, sells);
         auto* cart = Registry::instance().put<CartController>();
         auto* c = controller();
-        c->product.set(ProductModel::fromJson(QJsonObject{{"_id", "p1"}, {"isStockManaged", managed},
-                                                          {"variationLines", QJsonArray{infoLine("v1", location, stock)}}}));
+        c->product.set(
+            ProductModel::fromJson(QJsonObject{{"_id", "p1"},
+                                               {"isStockManaged", managed},
+                                               {"variationLines", QJsonArray{infoLine("v1", location, stock)}}}));
         const ProductVariationModel line = c->product.value().variationLines->first();
         QCOMPARE(c->canAddToCart(line), sells);
         QCOMPARE(c->addToCart(line), sells);
@@ -303,8 +329,12 @@ private Q_SLOTS:
 
     // The cart's search by code: none sellable warns and adds nothing.
     void cartSearchWithNothingToSell() {
-        server->on("/product/search", ScriptedAnswer::json(searchAnswer(
-            {QJsonObject{{"_id", "p1"}, {"isStockManaged", true}, {"variationLines", QJsonArray{infoLine("v1", "l2", 4), infoLine("v2", "l1", 0)}}}})), "GET");
+        server->on("/product/search",
+                   ScriptedAnswer::json(searchAnswer({QJsonObject{
+                       {"_id", "p1"},
+                       {"isStockManaged", true},
+                       {"variationLines", QJsonArray{infoLine("v1", "l2", 4), infoLine("v2", "l1", 0)}}}})),
+                   "GET");
         auto* cart = Registry::instance().put<CartController>();
         test::ToastRecorder toasts;
         test::await(cart->searchProductWithSku(QStringLiteral("SKU-1")));

@@ -8,16 +8,16 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/helpers/haptics.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/catalogue/product_info/controllers/product_info_controller.h"
 #include "app/modules/catalogue/product_info/views/product_info_view.h"
 #include "app/modules/catalogue/scan_product/controllers/scan_product_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/camera_scan_source.h"
 #include "app/widgets/network_image.h"
@@ -27,8 +27,8 @@
 #include "tests/support/images.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -50,7 +50,9 @@ namespace {
 
 const QString kInfoApi = QStringLiteral("/api/v1/");
 
-QByteArray pngOf(const QColor& color) { return test::pngBytes(color, {60, 40}, QImage::Format_RGB32); }
+QByteArray pngOf(const QColor& color) {
+    return test::pngBytes(color, {60, 40}, QImage::Format_RGB32);
+}
 
 QJsonObject typedAxis(const QString& type, const QString& value) {
     return {{"id", QJsonObject{{"_id", QString("t-" + type)}, {"name", type}}}, {"value", value}};
@@ -68,16 +70,35 @@ class TestProductInfoScreen : public QObject {
 
     QJsonObject infoProduct() const {
         const QString base = m_server->baseUrl().toString();
-        return {{"_id", "p1"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isEnabled", true}, {"isFeatured", true},
-                {"isVariable", true}, {"isStockManaged", true}, {"unit", QJsonObject{{"name", "Pieces"}, {"shortName", "pcs"}}},
-                {"category", QJsonObject{{"_id", "c1"}, {"name", "Clothing"}}}, {"brand", QJsonObject{{"_id", "b1"}, {"name", "Weave"}}},
-                {"images", QJsonArray{QString(base + "/img/a.png"), QString(base + "/img/b.png"), QString(base + "/img/c.png")}},
-                {"variationLines",
-                 QJsonArray{QJsonObject{{"_id", "v1"}, {"subSku", "SKU-1001-M"}, {"variation1", typedAxis("Size", "M")}, {"location", "loc-1"},
-                                        {"inStock", 5}, {"purchasePriceExc", 400}, {"mrpInc", 200}, {"salePriceInc", 150}},
-                            QJsonObject{{"_id", "v2"}, {"subSku", "SKU-1001-L"}, {"variation1", typedAxis("Size", "L")},
-                                        {"variation2", typedAxis("Colour", "Blue")}, {"location", "loc-x"}, {"inStock", 2},
-                                        {"purchasePriceExc", 420}, {"mrpInc", 190}, {"salePriceInc", 180}}}}};
+        return {{"_id", "p1"},
+                {"name", "Cotton Shirt"},
+                {"sku", "SKU-1001"},
+                {"isEnabled", true},
+                {"isFeatured", true},
+                {"isVariable", true},
+                {"isStockManaged", true},
+                {"unit", QJsonObject{{"name", "Pieces"}, {"shortName", "pcs"}}},
+                {"category", QJsonObject{{"_id", "c1"}, {"name", "Clothing"}}},
+                {"brand", QJsonObject{{"_id", "b1"}, {"name", "Weave"}}},
+                {"images",
+                 QJsonArray{QString(base + "/img/a.png"), QString(base + "/img/b.png"), QString(base + "/img/c.png")}},
+                {"variationLines", QJsonArray{QJsonObject{{"_id", "v1"},
+                                                          {"subSku", "SKU-1001-M"},
+                                                          {"variation1", typedAxis("Size", "M")},
+                                                          {"location", "loc-1"},
+                                                          {"inStock", 5},
+                                                          {"purchasePriceExc", 400},
+                                                          {"mrpInc", 200},
+                                                          {"salePriceInc", 150}},
+                                              QJsonObject{{"_id", "v2"},
+                                                          {"subSku", "SKU-1001-L"},
+                                                          {"variation1", typedAxis("Size", "L")},
+                                                          {"variation2", typedAxis("Colour", "Blue")},
+                                                          {"location", "loc-x"},
+                                                          {"inStock", 2},
+                                                          {"purchasePriceExc", 420},
+                                                          {"mrpInc", 190},
+                                                          {"salePriceInc", 180}}}}};
     }
 
     QWidget* openInfo(QSize size, const QVariant& arguments) {
@@ -85,9 +106,11 @@ class TestProductInfoScreen : public QObject {
         auto t = m_window.nav()->pushNamed(QStringLiteral("/product-info"), arguments);
         Q_UNUSED(t);
         QWidget* view = nullptr;
-        if (!waitUntil([&] { return (view = test::shown<product_info::ProductInfoView>(m_window.host())) != nullptr; })) return nullptr;
+        if (!waitUntil([&] { return (view = test::shown<product_info::ProductInfoView>(m_window.host())) != nullptr; }))
+            return nullptr;
         auto* c = Registry::instance().find<ProductInfoController>();
-        if (!waitUntil([c, view] { return !c->isLoading() && test::shown<QWidget>(view, QStringLiteral("infoBody")); })) return nullptr;
+        if (!waitUntil([c, view] { return !c->isLoading() && test::shown<QWidget>(view, QStringLiteral("infoBody")); }))
+            return nullptr;
         return view;
     }
 
@@ -101,9 +124,12 @@ private Q_SLOTS:
         Haptics::setRecorder([this] { ++m_pulses; });
         m_server = std::make_unique<TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on(kInfoApi + "product/search", [this](const RecordedRequest&) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{infoProduct()}}});
-        }, "GET");
+        m_server->on(
+            kInfoApi + "product/search",
+            [this](const RecordedRequest&) {
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{infoProduct()}}});
+            },
+            "GET");
         m_server->on("/img/a.png", ScriptedAnswer::raw(pngOf(QColor(0xE5, 0x73, 0x73)), 200, "image/png"));
         m_server->on("/img/b.png", ScriptedAnswer::raw(pngOf(QColor(0x64, 0xB5, 0xF6)), 200, "image/png"));
         m_server->on("/img/c.png", ScriptedAnswer::raw(pngOf(QColor(0x81, 0xC7, 0x84)), 200, "image/png"));
@@ -153,7 +179,9 @@ private Q_SLOTS:
             QList<QWidget*> out;
             for (QWidget* w : view->findChildren<QWidget*>(QStringLiteral("thumbnail")))
                 if (w->isVisible()) out << w;
-            std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) { return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x(); });
+            std::sort(out.begin(), out.end(), [](QWidget* a, QWidget* b) {
+                return a->mapToGlobal(QPoint()).x() < b->mapToGlobal(QPoint()).x();
+            });
             return out;
         };
         QTRY_COMPARE(thumbs().size(), 3);
@@ -164,9 +192,11 @@ private Q_SLOTS:
         };
         QCOMPARE(largeUrl(), base + "/img/a.png");
         QVERIFY(thumbs().at(0)->property("current").toBool());
-        QTest::mouseClick(thumbs().at(2)->findChild<QAbstractButton*>(QStringLiteral("thumbnailButton")), Qt::LeftButton);
+        QTest::mouseClick(thumbs().at(2)->findChild<QAbstractButton*>(QStringLiteral("thumbnailButton")),
+                          Qt::LeftButton);
         QTRY_COMPARE(largeUrl(), base + "/img/c.png");
-        QTRY_VERIFY(thumbs().size() == 3 && thumbs().at(2)->property("current").toBool() && !thumbs().at(0)->property("current").toBool());
+        QTRY_VERIFY(thumbs().size() == 3 && thumbs().at(2)->property("current").toBool() &&
+                    !thumbs().at(0)->property("current").toBool());
 
         // The tiles: closed at first; the one at an unknown location reads "N/A" and cannot be sold here.
         QList<QWidget*> tiles = view->findChildren<QWidget*>(QStringLiteral("stockTile"));
@@ -186,7 +216,9 @@ private Q_SLOTS:
         QVERIFY(add->isEnabled());
         QTest::mouseClick(add, Qt::LeftButton);
         QTRY_COMPARE(test::shownText(m_window.host(), "cartBadge"), QStringLiteral("1"));
-        add = view->findChildren<QWidget*>(QStringLiteral("stockTile")).at(0)->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
+        add = view->findChildren<QWidget*>(QStringLiteral("stockTile"))
+                  .at(0)
+                  ->findChild<QAbstractButton*>(QStringLiteral("addToCartButton"));
         QTest::mouseClick(add, Qt::LeftButton);
         auto* cart = Registry::instance().find<CartController>();
         QCOMPARE(cart->cartLines.size(), 1);
@@ -196,7 +228,8 @@ private Q_SLOTS:
         // Refresh looks up the same code again.
         QTest::mouseClick(test::shown<QWidget>(m_window.host(), "refreshButton"), Qt::LeftButton);
         QTRY_COMPARE(m_server->requestsTo(kInfoApi + "product/search").size(), 2);
-        QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").last().query.queryItemValue("sku"), QStringLiteral("SKU-1001"));
+        QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").last().query.queryItemValue("sku"),
+                 QStringLiteral("SKU-1001"));
     }
 
     // Opened without a code: the empty product, and no request.
@@ -256,7 +289,8 @@ private Q_SLOTS:
         QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{QStringLiteral("SKU-1001")}));
         QCOMPARE(m_window.nav()->depth(), depth);  // in place of the scan screen
         QTRY_COMPARE(test::shownText(m_window.host(), "productName"), QStringLiteral("Cotton Shirt"));
-        QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").first().query.queryItemValue("sku"), QStringLiteral("SKU-1001"));
+        QCOMPARE(m_server->requestsTo(kInfoApi + "product/search").first().query.queryItemValue("sku"),
+                 QStringLiteral("SKU-1001"));
     }
 
     // The real decoder behind the scan screen: a zint-drawn Code 128 opens its product.
@@ -294,24 +328,30 @@ private Q_SLOTS:
         const int depth = m_window.nav()->depth();
         m_session->allLocations.assign({m_session->selectedLocation.value()});
         // Both lines sellable here once the second has no location.
-        m_server->on(kInfoApi + "product/search", [this](const RecordedRequest&) {
-            QJsonObject p = infoProduct();
-            QJsonArray lines = p.value("variationLines").toArray();
-            QJsonObject second = lines.at(1).toObject();
-            second.remove("location");
-            lines.replace(1, second);
-            p.insert("variationLines", lines);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{p}}});
-        }, "GET");
+        m_server->on(
+            kInfoApi + "product/search",
+            [this](const RecordedRequest&) {
+                QJsonObject p = infoProduct();
+                QJsonArray lines = p.value("variationLines").toArray();
+                QJsonObject second = lines.at(1).toObject();
+                second.remove("location");
+                lines.replace(1, second);
+                p.insert("variationLines", lines);
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{p}}});
+            },
+            "GET");
         test::await(cart->searchProductWithSku(QStringLiteral("SKU-1001")));
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/product-info"));
         QCOMPARE(m_window.nav()->depth(), depth);
         QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{QStringLiteral("SKU-1001")}));
         QCOMPARE(cart->getCartCount(), 0);
         // One sellable line (the other at another location): added, and the page closes.
-        m_server->on(kInfoApi + "product/search", [this](const RecordedRequest&) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{infoProduct()}}});
-        }, "GET");
+        m_server->on(
+            kInfoApi + "product/search",
+            [this](const RecordedRequest&) {
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{infoProduct()}}});
+            },
+            "GET");
         test::await(cart->searchProductWithSku(QStringLiteral("SKU-1001")));
         QCOMPARE(cart->getCartCount(), 1);
         QTRY_COMPARE(m_window.nav()->depth(), depth - 1);
@@ -332,7 +372,8 @@ private Q_SLOTS:
                 if (image->isVisible() && !image->hasImage()) return false;
             return true;
         }());
-        auto* tile = static_cast<product_info::StockTile*>(view->findChildren<QWidget*>(QStringLiteral("stockTile")).at(0));
+        auto* tile =
+            static_cast<product_info::StockTile*>(view->findChildren<QWidget*>(QStringLiteral("stockTile")).at(0));
         tile->setExpanded(true);
         save(QStringLiteral("product_info_%1x%2").arg(size.width()).arg(size.height()));
     }
@@ -358,15 +399,18 @@ private Q_SLOTS:
         // The dashboard's quick access (with "Scan") is on its small layout.
         window->resize(700, 900);
         QAbstractButton* scan = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (auto* b : window->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == QStringLiteral("Scan")) scan = b;
-            return scan != nullptr;
-        }(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto* b : window->findChildren<QAbstractButton*>())
+                    if (b->isVisible() && b->text() == QStringLiteral("Scan")) scan = b;
+                return scan != nullptr;
+            }(),
+            20000);
         QTest::mouseClick(scan, Qt::LeftButton);
         QTRY_VERIFY(source && test::shown<QWidget>(window, "cameraView"));
         source->feedFrame(test::codePicture({{pdf::Symbology::Code128, QStringLiteral("SKU-1002"), {360, 100}}}));
-        QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/product-info")}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(app.navigator()->names(),
+                                  (QStringList{QStringLiteral("/layout"), QStringLiteral("/product-info")}), 10000);
         QTRY_COMPARE_WITH_TIMEOUT(test::shownText(window, "productName"), QStringLiteral("Masala Tea 250g"), 10000);
         QWidget* view = test::shown<product_info::ProductInfoView>(window);
         QVERIFY(view);

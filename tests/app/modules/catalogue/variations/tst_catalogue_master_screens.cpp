@@ -2,21 +2,21 @@
 // held while a save runs), the price groups grid and its dialog, the variation types and their
 // editor, the search results' cards, the placeholder "/masters"; "/brands" opened twice shows the
 // session's one list; PNGs of each screen at 1366 × 768 and 700 × 900.
-#include "app/modules/catalogue/kit/controllers/brands_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/accounts/kit/widgets/ledger_cards.h"
+#include "app/modules/catalogue/kit/controllers/brands_controller.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
 #include "app/modules/catalogue/kit/controllers/variations_controller.h"
-#include "app/modules/catalogue/variations/views/variations_view.h"
 #include "app/modules/catalogue/price_groups/views/price_groups_view.h"
+#include "app/modules/catalogue/variations/controllers/add_variation_controller.h"
+#include "app/modules/catalogue/variations/views/variations_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/permission_checker_view.h"
-#include "app/routes/app_pages.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -53,7 +53,8 @@ UserModel admin() {
 
 QStringList labelTexts(QWidget* w) {
     QStringList out;
-    for (auto* l : w->findChildren<QLabel*>()) if (l->isVisible()) out << l->text();
+    for (auto* l : w->findChildren<QLabel*>())
+        if (l->isVisible()) out << l->text();
     return out;
 }
 
@@ -72,9 +73,7 @@ class TestCatalogueMasterScreens : public QObject {
     std::unique_ptr<test::TestServer> m_server;
     test::HostWindow m_window;
 
-    void open(QSize size) {
-        QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table()));
-    }
+    void open(QSize size) { QVERIFY(m_window.open(QStringLiteral("Home"), size, &AppPages::table())); }
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("masters_") + name); }
     int requestsTo(const QString& path, const QByteArray& method = {}) const {
         return int(m_server->requestsTo(kApi + path, method).size());
@@ -84,17 +83,26 @@ private Q_SLOTS:
     void init() {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on(kApi + "brand", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Acme"}},
-                                                                       QJsonObject{{"_id", "b-2"}, {"name", "Bright Foods"}},
-                                                                       QJsonObject{{"_id", "b-3"}}})), "GET");
+        m_server->on(kApi + "brand",
+                     ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "b-1"}, {"name", "Acme"}},
+                                                        QJsonObject{{"_id", "b-2"}, {"name", "Bright Foods"}},
+                                                        QJsonObject{{"_id", "b-3"}}})),
+                     "GET");
         m_server->on(kApi + "variation",
-                     ScriptedAnswer::json(ok(QJsonArray{
-                         QJsonObject{{"_id", "v-1"}, {"uId", "VR-1"}, {"name", "Colour"}, {"itemLines", QJsonArray{"Blue", "Red"}}, {"isFixed", true}},
-                         QJsonObject{{"_id", "v-2"}, {"name", "Engraving"}, {"isFixed", false}}})), "GET");
-        m_server->on(kApi + "inventory/price-groups/get/all",
-                     ScriptedAnswer::json(ok(QJsonArray{
-                         QJsonObject{{"_id", "pg-1"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}},
-                         QJsonObject{{"_id", "pg-2"}, {"title", "Staff"}, {"isActive", false}}})));
+                     ScriptedAnswer::json(
+                         ok(QJsonArray{QJsonObject{{"_id", "v-1"},
+                                                   {"uId", "VR-1"},
+                                                   {"name", "Colour"},
+                                                   {"itemLines", QJsonArray{"Blue", "Red"}},
+                                                   {"isFixed", true}},
+                                       QJsonObject{{"_id", "v-2"}, {"name", "Engraving"}, {"isFixed", false}}})),
+                     "GET");
+        m_server->on(
+            kApi + "inventory/price-groups/get/all",
+            ScriptedAnswer::json(ok(QJsonArray{
+                QJsonObject{
+                    {"_id", "pg-1"}, {"title", "Wholesale"}, {"description", "Bulk buyers"}, {"isActive", true}},
+                QJsonObject{{"_id", "pg-2"}, {"title", "Staff"}, {"isActive", false}}})));
         Registry& r = Registry::instance();
         r.put<UserstateController>()->user.set(admin());
     }
@@ -220,7 +228,8 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed("/brands");
         QWidget* page = m_window.nav()->currentWidget();
         QTRY_COMPARE(page->findChildren<QWidget*>("editBrand").size(), 3);
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->findChildren<QWidget*>("editBrand").at(2)), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->findChildren<QWidget*>("editBrand").at(2)),
+                          Qt::LeftButton);
         QTRY_VERIFY(m_window.nav()->isDialogOnTop());
         QWidget* dialog = m_window.nav()->currentWidget();
         QCOMPARE(dialog->findChild<QLabel*>("brandDialogTitle")->text(), QStringLiteral("Edit Brand"));
@@ -254,14 +263,16 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return c->priceGroups.size() == 2 && !c->isLoading.value(); }));
         m_window.nav()->push([] { return static_cast<QWidget*>(new price_groups::PriceGroupsView); });
         QWidget* page = m_window.nav()->currentWidget();
-        QTRY_VERIFY(page->findChild<QWidget*>("priceGroupTable") && page->findChild<QWidget*>("priceGroupTable")->isVisible());
+        QTRY_VERIFY(page->findChild<QWidget*>("priceGroupTable") &&
+                    page->findChild<QWidget*>("priceGroupTable")->isVisible());
         // The grid shows the controller's groups, numbered, and follows every change of the list.
         auto* grid = page->findChild<DataGrid*>("priceGroupTable");
         QVERIFY(grid);
         const auto cells = [grid](const char* key) {
             QStringList out;
             const int column = columnIndex(grid->shown()->columns(), QString::fromLatin1(key));
-            for (int r = 0; r < grid->shown()->shownCount(); ++r) out << grid->shown()->index(r, column).data().toString();
+            for (int r = 0; r < grid->shown()->shownCount(); ++r)
+                out << grid->shown()->index(r, column).data().toString();
             return out;
         };
         QCOMPARE(cells("sn"), (QStringList{"1", "2"}));
@@ -315,7 +326,8 @@ private Q_SLOTS:
             QVERIFY(texts.contains("true") && texts.contains("false"));
         }
         shot("variations");
-        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->findChildren<QWidget*>("editVariation").first()), Qt::LeftButton);
+        QTest::mouseClick(qobject_cast<QAbstractButton*>(page->findChildren<QWidget*>("editVariation").first()),
+                          Qt::LeftButton);
         QTRY_VERIFY(qobject_cast<variations::AddVariationView*>(m_window.nav()->currentWidget()));
         auto* editor = qobject_cast<variations::AddVariationView*>(m_window.nav()->currentWidget());
         QCOMPARE(editor->findChild<QLineEdit*>("variationName")->text(), QStringLiteral("Colour"));
@@ -333,7 +345,8 @@ private Q_SLOTS:
     void searchScreens() {
         QFETCH(QSize, size);
         open(size);
-        m_server->on(kApi + "search", ScriptedAnswer::json(ok(QJsonObject{{"_id", "l-1"}, {"type", "sale"}, {"voucherNo", "SA-9"}})));
+        m_server->on(kApi + "search",
+                     ScriptedAnswer::json(ok(QJsonObject{{"_id", "l-1"}, {"type", "sale"}, {"voucherNo", "SA-9"}})));
         auto t = m_window.nav()->pushNamed("/search");
         QWidget* page = m_window.nav()->currentWidget();
         QTRY_VERIFY(shown<QComboBox>(page, "searchCategory"));
@@ -360,13 +373,26 @@ private Q_SLOTS:
     void searchResultScreens() {
         QFETCH(QSize, size);
         open(size);
-        const QJsonArray items{QJsonObject{{"sku", "SKU-1"}, {"name", "Rice"}, {"quantity", 2}, {"price", 450}, {"tax", 22.5}}};
-        const QJsonObject data{{"data", QJsonArray{
-            QJsonObject{{"_id", "s-1"}, {"type", "sale"}, {"voucherNo", "SA-7"}, {"refType", "salesreturn"},
-                        {"to", QJsonObject{{"name", "Asha"}}}, {"itemLines", items}, {"amount", 900}},
-            QJsonObject{{"_id", "p-1"}, {"type", "purchase"}, {"voucherNo", "PU-2"}, {"itemLines", items}, {"amount", 900}},
-            QJsonObject{{"_id", "t-1"}, {"type", "transaction"}, {"voucherNo", "RV-3"}, {"amount", 500}, {"balance", 1200},
-                        {"from", QJsonObject{{"name", "Cash"}}}}}}};
+        const QJsonArray items{
+            QJsonObject{{"sku", "SKU-1"}, {"name", "Rice"}, {"quantity", 2}, {"price", 450}, {"tax", 22.5}}};
+        const QJsonObject data{{"data", QJsonArray{QJsonObject{{"_id", "s-1"},
+                                                               {"type", "sale"},
+                                                               {"voucherNo", "SA-7"},
+                                                               {"refType", "salesreturn"},
+                                                               {"to", QJsonObject{{"name", "Asha"}}},
+                                                               {"itemLines", items},
+                                                               {"amount", 900}},
+                                                   QJsonObject{{"_id", "p-1"},
+                                                               {"type", "purchase"},
+                                                               {"voucherNo", "PU-2"},
+                                                               {"itemLines", items},
+                                                               {"amount", 900}},
+                                                   QJsonObject{{"_id", "t-1"},
+                                                               {"type", "transaction"},
+                                                               {"voucherNo", "RV-3"},
+                                                               {"amount", 500},
+                                                               {"balance", 1200},
+                                                               {"from", QJsonObject{{"name", "Cash"}}}}}}};
         auto t = m_window.nav()->pushNamed("/search-result", QVariant(data));
         QWidget* page = m_window.nav()->currentWidget();
         QTRY_VERIFY(labelTexts(page).contains("Search Results"));

@@ -7,30 +7,30 @@
 #include "app/helpers/link_opener.h"
 #include "app/modules/crm/kit/controllers/add_contact_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
-#include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/crm/kit/crm_window_fixture.h"
-#include "tests/support/caught_exports.h"
 #include "tests/support/bench.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
-#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -39,10 +39,10 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QLabel>
-#include <QLineEdit>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
 #include <QTableView>
 #include <QTest>
@@ -50,9 +50,9 @@
 namespace tst_crm_contacts {
 
 using namespace kemora;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
-using test::click;
 
 namespace {
 
@@ -69,8 +69,11 @@ struct LinkRecorder : LinkOpener {
 };
 
 QJsonObject contact(int i) {
-    QJsonObject c{{"_id", QString("c-%1").arg(i)}, {"firstName", QString("First%1").arg(i)}, {"lastName", QString("Last%1").arg(i)},
-                  {"phone", qint64(9847000000) + i}, {"addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}}};
+    QJsonObject c{{"_id", QString("c-%1").arg(i)},
+                  {"firstName", QString("First%1").arg(i)},
+                  {"lastName", QString("Last%1").arg(i)},
+                  {"phone", qint64(9847000000) + i},
+                  {"addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}}};
     if (i % 2 == 0) c.insert("email", QString("c%1@example.com").arg(i));
     return c;
 }
@@ -99,13 +102,18 @@ private Q_SLOTS:
     void init() {
         beginCrm();
         m_page = QJsonObject{{"docs", QJsonArray{contact(1), contact(2), contact(3), contact(4)}},
-                             {"totalDocs", 54}, {"pageNo", 1}, {"limit", 25}, {"from", 26}, {"to", 50}, {"totalPages", 3}};
-        m_server->on(kApi + "crm/contact/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_page)); }, "GET");
+                             {"totalDocs", 54},
+                             {"pageNo", 1},
+                             {"limit", 25},
+                             {"from", 26},
+                             {"to", 50},
+                             {"totalPages", 3}};
+        m_server->on(
+            kApi + "crm/contact/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_page)); },
+            "GET");
         test::adminSession();
     }
-    void cleanup() {
-        endCrm();
-    }
+    void cleanup() { endCrm(); }
 
     // The first request asks for page 0 of 25; the next follows the answer (page 1); the pager's
     // third page at 50 rows asks for page 2 of 50; an answer without "limit" falls back to 25.
@@ -140,14 +148,18 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ExcelJsPeer excel;
         if (!excel.available()) QFAIL(qPrintable(excel.error));
-        m_page.insert("docs", QJsonArray{contact(1), contact(2), contact(3), QJsonObject{{"_id", "c-9"}, {"firstName", "Solo"}}});
+        m_page.insert(
+            "docs", QJsonArray{contact(1), contact(2), contact(3), QJsonObject{{"_id", "c-9"}, {"firstName", "Solo"}}});
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() &&
+                    list->grid()->shown()->rowCount() == 4);
         QAbstractItemModel* rows = list->grid()->shown();
         const QList<GridColumn>& cols = c->grid.tableColumns;
-        auto cell = [&](int r, const char* key) { return rows->data(rows->index(r, columnIndex(cols, QString::fromLatin1(key)))).toString(); };
+        auto cell = [&](int r, const char* key) {
+            return rows->data(rows->index(r, columnIndex(cols, QString::fromLatin1(key)))).toString();
+        };
         QCOMPARE(cell(0, "name"), QString("First1 Last1"));
         QCOMPARE(cell(0, "email"), QString("N/A"));
         QCOMPARE(cell(1, "email"), QString("c2@example.com"));
@@ -179,21 +191,24 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Phone", "Email", "Added By"}));
         QCOMPARE(sheet.at(2).toArray().at(3).toObject().value("value").toString(), QString("c2@example.com"));
         QString pdfTitle;
-        const auto restorePdf = test::swapHook(CrmContactsController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
-            pdfTitle = title;
-            co_return;
-        });
+        const auto restorePdf =
+            test::swapHook(CrmContactsController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
+                pdfTitle = title;
+                co_return;
+            });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("CRM Contacts"));
         // A row's tick box ticks it and opens nothing.
         const int tickColumn = list->grid()->model()->checkColumn();
         QTableView* tickView = nullptr;
         for (DataGrid::Pane pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = list->grid()->view(pane); v && v->isVisible() && !v->isColumnHidden(tickColumn) && v->columnWidth(tickColumn) > 0)
+            if (QTableView* v = list->grid()->view(pane);
+                v && v->isVisible() && !v->isColumnHidden(tickColumn) && v->columnWidth(tickColumn) > 0)
                 tickView = v;
         QVERIFY(tickView);
         const QRect fourth = tickView->visualRect(tickView->model()->index(3, tickColumn));
-        QTest::mouseClick(tickView->viewport(), Qt::LeftButton, {}, GridDelegate::checkRect(fourth, list->grid()->style().cellPadding).center());
+        QTest::mouseClick(tickView->viewport(), Qt::LeftButton, {},
+                          GridDelegate::checkRect(fourth, list->grid()->style().cellPadding).center());
         QTRY_COMPARE(c->selectedIds.value().size(), 4);
         QVERIFY(c->selectedIds.value().contains(QStringLiteral("c-9")));
         QCOMPARE(m_window.nav()->currentName(), QString("/crm-contacts"));
@@ -230,7 +245,8 @@ private Q_SLOTS:
         // This contact has no e-mail, which the dialog requires: refused until one is typed.
         QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
         QVERIFY(shown(dialog, "contactEmail"));
-        QCOMPARE(shown<CustomInputFormField>(dialog, "contactEmail")->errorText(), QString("This field can't be empty"));
+        QCOMPARE(shown<CustomInputFormField>(dialog, "contactEmail")->errorText(),
+                 QString("This field can't be empty"));
         QTest::keyClicks(shown<CustomInputFormField>(dialog, "contactEmail")->lineEdit(), "c1@example.com");
         const int loads = int(requests().size());
         QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
@@ -250,12 +266,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("card");
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("link");  // empty: the button is off
-        QTest::newRow("call") << 1 << "callContact" << "tel:9847000002";
-        QTest::newRow("mail") << 1 << "mailContact" << "mailto:c2@example.com";
-        QTest::newRow("whatsapp") << 1 << "whatsappContact" << "https://wa.me/9847000002?text=";
-        QTest::newRow("no e-mail: mail off") << 0 << "mailContact" << "";
-        QTest::newRow("no phone: call off") << 2 << "callContact" << "";
-        QTest::newRow("no phone: whatsapp off") << 2 << "whatsappContact" << "";
+        QTest::newRow("call") << 1 << "callContact"
+                              << "tel:9847000002";
+        QTest::newRow("mail") << 1 << "mailContact"
+                              << "mailto:c2@example.com";
+        QTest::newRow("whatsapp") << 1 << "whatsappContact"
+                                  << "https://wa.me/9847000002?text=";
+        QTest::newRow("no e-mail: mail off") << 0 << "mailContact"
+                                             << "";
+        QTest::newRow("no phone: call off") << 2 << "callContact"
+                                            << "";
+        QTest::newRow("no phone: whatsapp off") << 2 << "whatsappContact"
+                                                << "";
     }
     void cardButtonsReachTheContact() {
         QFETCH(int, card);
@@ -288,19 +310,22 @@ private Q_SLOTS:
     // in its field's line (a field left empty keeps the contact's own value). A refusal stops the
     // run, keeps the dialog and reloads the page.
     void batchUpdate_data() {
-        QTest::addColumn<QString>("tick");   // "none", "page" (the check box) or "c-2" (one row)
-        QTest::addColumn<bool>("fields");    // the contact form has fields to set
+        QTest::addColumn<QString>("tick");  // "none", "page" (the check box) or "c-2" (one row)
+        QTest::addColumn<bool>("fields");   // the contact form has fields to set
         QTest::addColumn<QString>("company");
-        QTest::addColumn<int>("refuseAt");   // the update refused (1 = the first); 0: none
+        QTest::addColumn<int>("refuseAt");  // the update refused (1 = the first); 0: none
         QTest::addColumn<QStringList>("sent");
         QTest::addColumn<QString>("toast");
         QTest::newRow("nothing ticked") << "none" << true << "Acme" << 0 << QStringList{} << "Please Select Contacts";
-        QTest::newRow("no field to set") << "page" << false << "Acme" << 0 << QStringList{} << "No Contact Fields To Update";
-        QTest::newRow("nothing typed") << "page" << true << "" << 0 << QStringList{} << "Please Enter A Value To Update";
+        QTest::newRow("no field to set") << "page" << false << "Acme" << 0 << QStringList{}
+                                         << "No Contact Fields To Update";
+        QTest::newRow("nothing typed") << "page" << true << "" << 0 << QStringList{}
+                                       << "Please Enter A Value To Update";
         QTest::newRow("the whole page") << "page" << true << "Acme" << 0 << QStringList{"c-1", "c-2", "c-3", "c-4"}
                                         << "Batch Update Success";
         QTest::newRow("one row") << "c-2" << true << "Acme" << 0 << QStringList{"c-2"} << "Batch Update Success";
-        QTest::newRow("second refused") << "page" << true << "Acme" << 2 << QStringList{"c-1", "c-2"} << "1 of 4 contacts updated";
+        QTest::newRow("second refused") << "page" << true << "Acme" << 2 << QStringList{"c-1", "c-2"}
+                                        << "1 of 4 contacts updated";
     }
     void batchUpdate() {
         QFETCH(QString, tick);
@@ -311,8 +336,11 @@ private Q_SLOTS:
         QFETCH(QString, toast);
         test::ToastRecorder toasts;
         QJsonObject first = contact(1);
-        first.insert("dataLines", QJsonArray{QJsonObject{{"customFieldId", "f-seats"}, {"customFieldType", "number"}, {"key", "Seats"},
-                                                         {"value", "12"}, {"group", "additional"}}});
+        first.insert("dataLines", QJsonArray{QJsonObject{{"customFieldId", "f-seats"},
+                                                         {"customFieldType", "number"},
+                                                         {"key", "Seats"},
+                                                         {"value", "12"},
+                                                         {"group", "additional"}}});
         m_page.insert("docs", QJsonArray{first, contact(2), contact(3), contact(4)});
         custom_field_widget_model::FormLines lines;
         if (fields) {
@@ -335,16 +363,20 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
         AddContactController::contactFormLines = [lines] { return lines; };
         int updates = 0;
-        m_server->on(kApi + "crm/contact/update", [&](const test::RecordedRequest&) {
-            ++updates;
-            if (updates == refuseAt)
-                return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Contact is locked"}});
-            return ScriptedAnswer::json(ok(QJsonObject()));
-        }, "PATCH");
+        m_server->on(
+            kApi + "crm/contact/update",
+            [&](const test::RecordedRequest&) {
+                ++updates;
+                if (updates == refuseAt)
+                    return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Contact is locked"}});
+                return ScriptedAnswer::json(ok(QJsonObject()));
+            },
+            "PATCH");
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() &&
+                    list->grid()->shown()->rowCount() == 4);
         auto* selectAll = shown<QCheckBox>(page(), "batchSelect");
         QVERIFY(selectAll);
         QVERIFY(!selectAll->isChecked());
@@ -370,7 +402,8 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = shown(m_window.host(), "batchUpdateDialog")) != nullptr);
         const QList<CustomInputFormField*> inputs = test::shownAll<CustomInputFormField>(dialog, "batchField");
         QCOMPARE(inputs.size(), 2);  // Company and Seats; the choice list has none
-        QCOMPARE(shown<QLabel>(dialog, "batchCount")->text(), QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()));
+        QCOMPARE(shown<QLabel>(dialog, "batchCount")->text(),
+                 QStringLiteral("Selected : %1").arg(c->selectedIds.value().size()));
         if (tick == QLatin1String("page")) shot("contacts_batch_dialog");
         inputs.first()->lineEdit()->setFocus();
         QTest::keyClicks(inputs.first()->lineEdit(), company);
@@ -416,7 +449,8 @@ private Q_SLOTS:
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() && list->grid()->shown()->rowCount() == 4);
+        QTRY_VERIFY((list = shown<ListGrid>(page(), "ContactTable")) != nullptr && list->grid() &&
+                    list->grid()->shown()->rowCount() == 4);
         auto* selectAll = shown<QCheckBox>(page(), "batchSelect");
         QVERIFY(selectAll);
         click(selectAll);
@@ -438,7 +472,9 @@ private Q_SLOTS:
         companyField.type = "text";
         const auto previous = AddContactController::contactFormLines;
         const auto restore = qScopeGuard([previous] { AddContactController::contactFormLines = previous; });
-        AddContactController::contactFormLines = [companyField] { return custom_field_widget_model::FormLines{{companyField}, {}}; };
+        AddContactController::contactFormLines = [companyField] {
+            return custom_field_widget_model::FormLines{{companyField}, {}};
+        };
         m_server->on(kApi + "crm/contact/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         CrmContactsController* c = openList({1366, 768});
         QVERIFY(c);
@@ -459,8 +495,10 @@ private Q_SLOTS:
             QJsonObject c = contact(i);
             QJsonArray lines;
             for (int j = 0; j < 5; ++j)
-                lines.append(QJsonObject{{"customFieldId", QString("f-%1").arg(j)}, {"key", QString("Field %1").arg(j)},
-                                         {"value", QString("v%1").arg(i)}, {"group", j % 2 ? "additional" : "general"}});
+                lines.append(QJsonObject{{"customFieldId", QString("f-%1").arg(j)},
+                                         {"key", QString("Field %1").arg(j)},
+                                         {"value", QString("v%1").arg(i)},
+                                         {"group", j % 2 ? "additional" : "general"}});
             c.insert("dataLines", lines);
             docs.append(c);
         }

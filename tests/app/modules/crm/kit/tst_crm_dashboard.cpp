@@ -3,24 +3,24 @@
 // recent contacts and "Strength" in a real window, "View All" switching the CRM home to its
 // contacts and "New Contact" opening the contact dialog; PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/crm/kit/crm_window_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
-#include "tests/support/settled_grab.h"
 #include "tests/support/session_at.h"
+#include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
-#include "tests/support/shown_widgets.h"
 
 #include <QChart>
 #include <QChartView>
@@ -57,18 +57,29 @@ class TestCrmDashboard : public QObject, test::crm::WindowFixture {
     QJsonObject m_answer;
 
     void shot(const QString& name) { test::saveSettled(m_window.host(), QStringLiteral("crm_") + name); }
-    CrmDashboardController* dashboard() const { return Registry::instance().findIfRegistered<CrmDashboardController>(); }
+    CrmDashboardController* dashboard() const {
+        return Registry::instance().findIfRegistered<CrmDashboardController>();
+    }
 
 private Q_SLOTS:
     void init() {
         beginCrm();
         timing::setTransitionScale(0);
-        m_answer = QJsonObject{{"totalContacts", 12}, {"totalPipeLines", 2}, {"totalLeads", 9}, {"totalOpenLeads", 3},
-                               {"totalClosedWonLeads", 1}, {"totalClosedLostLeads", 0},
-                               {"recentContacts", QJsonArray{QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"},
-                                                                         {"email", "meera@example.com"}, {"phone", qint64(9847000001)}},
+        m_answer = QJsonObject{{"totalContacts", 12},
+                               {"totalPipeLines", 2},
+                               {"totalLeads", 9},
+                               {"totalOpenLeads", 3},
+                               {"totalClosedWonLeads", 1},
+                               {"totalClosedLostLeads", 0},
+                               {"recentContacts", QJsonArray{QJsonObject{{"_id", "c-1"},
+                                                                         {"firstName", "Meera"},
+                                                                         {"lastName", "Nair"},
+                                                                         {"email", "meera@example.com"},
+                                                                         {"phone", qint64(9847000001)}},
                                                              QJsonObject{{"_id", "c-2"}, {"firstName", "Solo"}}}}};
-        m_server->on(kApi + "crm/dashboard/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_answer)); }, "GET");
+        m_server->on(
+            kApi + "crm/dashboard/get",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_answer)); }, "GET");
         m_server->on(kApi + "crm/contact/get", ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray()}})), "GET");
         m_server->on(kApi + "user-role/all", ScriptedAnswer::json(ok(QJsonArray())), "GET");
         m_server->on(kApi + "crm/pipeline/get", ScriptedAnswer::json(ok(QJsonArray())), "GET");
@@ -87,10 +98,12 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("legend");
         QTest::newRow("2/1/1") << false << QList<qint64>{2, 1, 1} << QStringList{"50.0%", "25.0%", "25.0%"}
                                << QStringList{"Open (50.0%)", "Won (25.0%)", "Lost (25.0%)"};
-        QTest::newRow("1/1/1: a third each") << false << QList<qint64>{1, 1, 1} << QStringList{"33.3%", "33.3%", "33.3%"}
-                                             << QStringList{"Open (33.3%)", "Won (33.3%)", "Lost (33.3%)"};
-        QTest::newRow("3/1/0: no lost slice, its legend stays") << false << QList<qint64>{3, 1, 0} << QStringList{"75.0%", "25.0%"}
-                                                                << QStringList{"Open (75.0%)", "Won (25.0%)", "Lost (0.0%)"};
+        QTest::newRow("1/1/1: a third each")
+            << false << QList<qint64>{1, 1, 1} << QStringList{"33.3%", "33.3%", "33.3%"}
+            << QStringList{"Open (33.3%)", "Won (33.3%)", "Lost (33.3%)"};
+        QTest::newRow("3/1/0: no lost slice, its legend stays")
+            << false << QList<qint64>{3, 1, 0} << QStringList{"75.0%", "25.0%"}
+            << QStringList{"Open (75.0%)", "Won (25.0%)", "Lost (0.0%)"};
         QTest::newRow("no leads") << false << QList<qint64>{0, 0, 0} << QStringList{} << QStringList{};
         QTest::newRow("HRM 8/2") << true << QList<qint64>{8, 2} << QStringList{"80.0%", "20.0%"}
                                  << QStringList{"Present (80.0%)", "Absent (20.0%)", "Leave (0.0%)"};
@@ -162,8 +175,9 @@ private Q_SLOTS:
         QWidget* page = m_window.nav()->currentWidget();
         QTRY_VERIFY(shownTexts(page).contains("Total Won Leads"));
         const QStringList texts = shownTexts(page);
-        for (const char* t : {"Total Contacts", "Total PipeLines", "Total Leads", "Total Open Leads", "Total Lost Leads", "12", "9",
-                              "Recent Contacts", "Strength", "Meera Nair", "N/A", "Open (75.0%)", "Lost (0.0%)"})
+        for (const char* t :
+             {"Total Contacts", "Total PipeLines", "Total Leads", "Total Open Leads", "Total Lost Leads", "12", "9",
+              "Recent Contacts", "Strength", "Meera Nair", "N/A", "Open (75.0%)", "Lost (0.0%)"})
             QVERIFY2(texts.contains(QString::fromLatin1(t)), t);
         QVERIFY(texts.contains("Solo "));
         shot("dashboard");
@@ -179,7 +193,9 @@ private Q_SLOTS:
         QCOMPARE(m_server->releaseHeld(), 1);
         QTRY_VERIFY(!dashboard()->isLoading.value());
         QTRY_VERIFY(!shown(page, "crmDashboardLoading"));
-        m_server->on(kApi + "crm/dashboard/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_answer)); }, "GET");
+        m_server->on(
+            kApi + "crm/dashboard/get",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_answer)); }, "GET");
         // Nothing to share: "No data found".
         m_answer = QJsonObject{{"totalLeads", 3}};
         test::await(dashboard()->getData());

@@ -3,15 +3,12 @@
 // down its own stage; the moved lead is in its new stage after the reload and after the CRM home is
 // opened again, and the reorder reached the live channel. A lead is created with a new contact; the
 // contacts list's batch update sets a contact form field on every contact of the page.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
-#include "app/helpers/socket_service.h"
 #include "app/data/api/services/crm_services.h"
+#include "app/helpers/socket_service.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
 #include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
 #include "app/modules/crm/kit/controllers/crm_dashboard_controller.h"
-#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
-#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -21,23 +18,26 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "tests/support/coro.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/board_probe.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QCheckBox>
 #include <QJsonArray>
-#include <QLabel>
-#include <algorithm>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QTest>
+#include <algorithm>
 
 namespace tst_crm_end_to_end {
 
@@ -81,7 +81,10 @@ private Q_SLOTS:
         test::openLiveChannel(m_peer.url(), QStringLiteral("tok-demo"), kWait);
         if (QTest::currentTestFailed()) return;
 
-        auto openCrm = [&] { return test::openBoard<CrmLandingController>(prog.nav, window, QStringLiteral("/crm-landing"), QStringLiteral("crmSection1"), kWait); };
+        auto openCrm = [&] {
+            return test::openBoard<CrmLandingController>(prog.nav, window, QStringLiteral("/crm-landing"),
+                                                         QStringLiteral("crmSection1"), kWait);
+        };
         CrmLandingController* c = openCrm();
         QVERIFY(c);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-2", "ld-3"}));
@@ -94,12 +97,14 @@ private Q_SLOTS:
         // "Hotel Malabar billing" from "New Enquiry" to "Quotation Sent", by mouse.
         const QPoint start = test::boardCardRect(from, 1).center() - QPoint(40, 0);
         test::dragBoardCard(from, start, to, QPoint(40, 30));
-        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && leadIds(c->stages.at(1)) == (QStringList{"ld-4", "ld-2"}),
+                                 kWait);
         QCOMPARE(leadIds(c->stages.at(0)), (QStringList{"ld-1", "ld-3"}));
         // The first lead one place down its stage: the event reaches the live channel, then the reload.
         const int loads = m_peer.count(QStringLiteral("EVENT onStageItemIndexUpdated"));
         // The reload builds the board anew: look for its columns again until they are all there.
-        QTRY_COMPARE_WITH_TIMEOUT((cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT((cols = shownAll<BoardColumn>(window, QStringLiteral("boardColumn"))).size(), 4,
+                                  kWait);
         from = cols.at(0);
         QTRY_VERIFY_WITH_TIMEOUT(from->list()->visualRect(from->model()->index(1)).isValid(), kWait);
         const QRect first = from->list()->visualRect(from->model()->index(0));
@@ -156,9 +161,11 @@ private Q_SLOTS:
         type(dialog, QStringLiteral("leadName"), QStringLiteral("Solar rooftop billing"));
         QWidget* createContact = shownAll(dialog, QStringLiteral("leadCreateContact")).value(0);
         QVERIFY(createContact);
-        QTest::mouseClick(createContact, Qt::LeftButton, {}, QPoint(createContact->width() / 2, createContact->height() / 2));
+        QTest::mouseClick(createContact, Qt::LeftButton, {},
+                          QPoint(createContact->width() / 2, createContact->height() / 2));
         QWidget* contactDialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((contactDialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (contactDialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
         type(contactDialog, QStringLiteral("contactFirstName"), QStringLiteral("Anu"));
         type(contactDialog, QStringLiteral("contactLastName"), QStringLiteral("Raj"));
         type(contactDialog, QStringLiteral("contactPhone"), QStringLiteral("9847000003"));
@@ -178,9 +185,11 @@ private Q_SLOTS:
         QCOMPARE(created.name.value_or(QString()), QString("Solar rooftop billing"));
         QVERIFY(created.contact.has_value());
         QCOMPARE(created.contact->firstName.value_or(QString()), QString("Anu"));
-        QTRY_COMPARE_WITH_TIMEOUT(shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0) ?
-                                      shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount() : -1,
-                                  int(before.size()) + 1, kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).value(0)
+                ? shownAll<BoardColumn>(window, QStringLiteral("boardColumn")).first()->model()->rowCount()
+                : -1,
+            int(before.size()) + 1, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_lead_created_1366x768.png")));
     }
 
@@ -234,12 +243,14 @@ private Q_SLOTS:
         type(dialog, QStringLiteral("leadContactName"), QStringLiteral("Kiran Menon"));
         type(dialog, QStringLiteral("leadContactEmail"), QStringLiteral("kiran@example.com"));
         type(dialog, QStringLiteral("leadContactPhone"), QStringLiteral("98470x00099"));
-        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactPhone")).value(0)->text(), QStringLiteral("9847000099"));
+        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactPhone")).value(0)->text(),
+                 QStringLiteral("9847000099"));
         flip();
         QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContact")).isEmpty(), kWait);
         flip();
         QTRY_VERIFY_WITH_TIMEOUT(!shownAll(dialog, QStringLiteral("leadContactName")).isEmpty(), kWait);
-        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactName")).value(0)->text(), QStringLiteral("Kiran Menon"));
+        QCOMPARE(shownAll<CustomInputFormField>(dialog, QStringLiteral("leadContactName")).value(0)->text(),
+                 QStringLiteral("Kiran Menon"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_lead_auto_contact_1366x768.png")));
         QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("leadDialog")).isEmpty(), kWait);
@@ -284,7 +295,8 @@ private Q_SLOTS:
         QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());  // the dashboard
         const auto choose = [&](int section) {
             QWidget* b = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((b = shownAll(window, QStringLiteral("crmSection%1").arg(section)).value(0)) != nullptr, kWait);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                (b = shownAll(window, QStringLiteral("crmSection%1").arg(section)).value(0)) != nullptr, kWait);
             QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(b->width() / 2, b->height() / 2));
             QTRY_COMPARE_WITH_TIMEOUT(c->selectedSection.value(), section, kWait);
         };
@@ -297,7 +309,8 @@ private Q_SLOTS:
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_contacts_add_420x800.png")));
         QTest::mouseClick(fab, Qt::LeftButton, {}, QPoint(fab->width() / 2, fab->height() / 2));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("contactDialog")).value(0)) != nullptr,
+                                 kWait);
         const auto type = [](QWidget* root, const QString& name, const QString& text) {
             auto* field = shownAll<CustomInputFormField>(root, name).value(0);
             QVERIFY2(field, qPrintable(name));
@@ -312,7 +325,9 @@ private Q_SLOTS:
         QTest::mouseClick(dialog->findChild<SaveButton*>(), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(shownAll(window, QStringLiteral("contactDialog")).isEmpty(), kWait);
         QTRY_VERIFY_WITH_TIMEOUT(std::any_of(contacts->contacts.begin(), contacts->contacts.end(),
-                                             [](const CrmContactModel& x) { return x.firstName.value_or(QString()) == QLatin1String("Farhan"); }),
+                                             [](const CrmContactModel& x) {
+                                                 return x.firstName.value_or(QString()) == QLatin1String("Farhan");
+                                             }),
                                  kWait);
         choose(3);
         QTRY_VERIFY_WITH_TIMEOUT((fab = shownAll(window, QStringLiteral("crmAddFloating")).value(0)) != nullptr, kWait);
@@ -338,25 +353,29 @@ private Q_SLOTS:
             CrmServices::SettingsFormFields{.type = "crmContact", .general = {companyField}, .additional = {}})));
         fire(prog.nav->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* landing = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((landing = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr,
+                                 kWait);
         QTRY_VERIFY_WITH_TIMEOUT(landing->crmSettings.value().contactFormLines &&
                                      landing->crmSettings.value().contactFormLines->general.size() == 1,
                                  kWait);
         QWidget* section = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((section = shownAll(window, QStringLiteral("crmSection2")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((section = shownAll(window, QStringLiteral("crmSection2")).value(0)) != nullptr,
+                                 kWait);
         QTest::mouseClick(section, Qt::LeftButton, {}, QPoint(section->width() / 2, section->height() / 2));
         auto* contacts = Registry::instance().findIfRegistered<CrmContactsController>();
         QVERIFY(contacts);
         QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && contacts->contacts.size() >= 2, kWait);
         QCheckBox* selectAll = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((selectAll = shownAll<QCheckBox>(window, QStringLiteral("batchSelect")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (selectAll = shownAll<QCheckBox>(window, QStringLiteral("batchSelect")).value(0)) != nullptr, kWait);
         QTest::mouseClick(selectAll, Qt::LeftButton, {}, QPoint(selectAll->width() / 2, selectAll->height() / 2));
         QCOMPARE(contacts->selectedIds.value().size(), contacts->contacts.size());
         QWidget* batch = shownAll(window, QStringLiteral("batchUpdate")).value(0);
         QVERIFY(batch);
         QTest::mouseClick(batch, Qt::LeftButton, {}, QPoint(batch->width() / 2, batch->height() / 2));
         QWidget* dialog = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("batchUpdateDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((dialog = shownAll(window, QStringLiteral("batchUpdateDialog")).value(0)) != nullptr,
+                                 kWait);
         auto* company = shownAll<CustomInputFormField>(dialog, QStringLiteral("batchField")).value(0);
         QVERIFY(company);
         company->lineEdit()->setFocus();
@@ -368,16 +387,19 @@ private Q_SLOTS:
         // The page read back from the demo: every contact has the company, nothing is ticked.
         const auto companyOf = [](const CrmContactModel& c) {
             for (const DataLine& l : c.dataLines)
-                if (l.customFieldId.value_or(QString()) == QLatin1String("cf-company")) return l.value.value_or(QString());
+                if (l.customFieldId.value_or(QString()) == QLatin1String("cf-company"))
+                    return l.value.value_or(QString());
             return QString();
         };
-        QTRY_VERIFY_WITH_TIMEOUT(!contacts->isLoading.value() && contacts->contacts.size() == count &&
-                                     std::all_of(contacts->contacts.begin(), contacts->contacts.end(),
-                                                 [&](const CrmContactModel& c) { return companyOf(c) == QLatin1String("Kemora Labs"); }),
-                                 kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !contacts->isLoading.value() && contacts->contacts.size() == count &&
+                std::all_of(contacts->contacts.begin(), contacts->contacts.end(),
+                            [&](const CrmContactModel& c) { return companyOf(c) == QLatin1String("Kemora Labs"); }),
+            kWait);
         QVERIFY(contacts->selectedIds.value().isEmpty());
         QVERIFY(!selectAll->isChecked());
-        QCOMPARE(contacts->contacts.at(0).lastName.value_or(QString()), QString("Nair"));  // the rest of the record kept
+        QCOMPARE(contacts->contacts.at(0).lastName.value_or(QString()),
+                 QString("Nair"));  // the rest of the record kept
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batched_1366x768.png")));
         // Loaded anew on a narrow window ("/crm-contacts"), the cards show the company among their
         // general fields.
@@ -391,7 +413,8 @@ private Q_SLOTS:
         for (QWidget* card : cards) {
             QStringList texts;
             for (QLabel* l : card->findChildren<QLabel*>()) texts << l->text();
-            QVERIFY2(texts.contains(QStringLiteral("Company")) && texts.contains(QStringLiteral("Kemora Labs")), qPrintable(texts.join('|')));
+            QVERIFY2(texts.contains(QStringLiteral("Company")) && texts.contains(QStringLiteral("Kemora Labs")),
+                     qPrintable(texts.join('|')));
         }
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/crm_e2e_contacts_batched_400x800.png")));
     }

@@ -7,13 +7,12 @@
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
-#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/crm_landing/views/leads_home.h"
-#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/crm_pipelines_settings/controllers/crm_pipelines_settings_controller.h"
+#include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/manage_stage_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -21,25 +20,26 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/buttons.h"
-#include "tests/app/modules/crm/kit/crm_home_probe.h"
-#include "tests/app/modules/crm/kit/crm_window_fixture.h"
-#include "tests/support/caught_exports.h"
-#include "tests/support/board_probe.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/crm/kit/crm_home_probe.h"
+#include "tests/app/modules/crm/kit/crm_window_fixture.h"
 #include "tests/support/bench.h"
+#include "tests/support/board_probe.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/temp_env.h"
-#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -54,19 +54,19 @@
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
-#include <QTableView>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_crm_home {
 
 using namespace kemora;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
-using test::click;
 
 namespace {
 
@@ -108,7 +108,6 @@ class TestCrmHome : public QObject, test::crm::WindowFixture {
     }
     QList<BoardColumn*> columns() const { return test::boardColumns(page()); }
 
-
     void moveLeadOnServer(const QString& leadId, const QString& stageId) {
         for (const QString& pipeline : m_stages.keys()) {
             QJsonArray stages = m_stages.value(pipeline);
@@ -147,40 +146,70 @@ private Q_SLOTS:
 
     void init() {
         beginCrm();
-        m_pipelines = {QJsonObject{{"_id", "p-1"}, {"name", "Sales"}, {"pluralName", "Deals"}, {"singularName", "Deal"},
-                                   {"icon", "coins"}, {"isActive", true}},
+        m_pipelines = {QJsonObject{{"_id", "p-1"},
+                                   {"name", "Sales"},
+                                   {"pluralName", "Deals"},
+                                   {"singularName", "Deal"},
+                                   {"icon", "coins"},
+                                   {"isActive", true}},
                        QJsonObject{{"_id", "p-2"}, {"name", "Service"}, {"icon", "unknown"}}};
         m_stages.clear();
-        m_stages.insert("p-1", QJsonArray{
-            QJsonObject{{"_id", "s-1"}, {"parent", "p-1"}, {"name", "New"}, {"type", "Open"}, {"color", "0xFF7c5ee9"},
-                        {"stageItemLines", QJsonArray{lead("l-1", "Bakery POS", "s-1"), lead("l-2", "Hotel billing", "s-1"),
-                                                      lead("l-3", "", "s-1", false)}}},
-            QJsonObject{{"_id", "s-2"}, {"parent", "p-1"}, {"name", "Won"}, {"type", "Closed Won"}, {"color", "0xFF3BCF88"},
-                        {"stageItemLines", QJsonArray{lead("l-4", "Pharmacy", "s-2"), lead("l-5", "Textiles", "s-2")}}},
-            QJsonObject{{"_id", "s-3"}, {"parent", "p-1"}, {"name", "Lost"}, {"type", "Closed Lost"}, {"color", "#bad"}}});
+        m_stages.insert(
+            "p-1",
+            QJsonArray{
+                QJsonObject{
+                    {"_id", "s-1"},
+                    {"parent", "p-1"},
+                    {"name", "New"},
+                    {"type", "Open"},
+                    {"color", "0xFF7c5ee9"},
+                    {"stageItemLines", QJsonArray{lead("l-1", "Bakery POS", "s-1"), lead("l-2", "Hotel billing", "s-1"),
+                                                  lead("l-3", "", "s-1", false)}}},
+                QJsonObject{
+                    {"_id", "s-2"},
+                    {"parent", "p-1"},
+                    {"name", "Won"},
+                    {"type", "Closed Won"},
+                    {"color", "0xFF3BCF88"},
+                    {"stageItemLines", QJsonArray{lead("l-4", "Pharmacy", "s-2"), lead("l-5", "Textiles", "s-2")}}},
+                QJsonObject{
+                    {"_id", "s-3"}, {"parent", "p-1"}, {"name", "Lost"}, {"type", "Closed Lost"}, {"color", "#bad"}}});
         m_stages.insert("p-2", QJsonArray{});
         m_server->on(kApi + "crm/dashboard/get", ScriptedAnswer::json(ok(QJsonObject{{"totalLeads", 5}})), "GET");
         m_server->on(kApi + "crm/contact/get",
-                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray()}, {"totalDocs", 0}, {"pageNo", 0}, {"limit", 25}})), "GET");
+                     ScriptedAnswer::json(
+                         ok(QJsonObject{{"docs", QJsonArray()}, {"totalDocs", 0}, {"pageNo", 0}, {"limit", 25}})),
+                     "GET");
         m_server->on(kApi + "user-role/all",
                      ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "r-1"}, {"name", "Manager"}},
                                                         QJsonObject{{"_id", "r-2"}, {"name", "Cashier"}}})),
                      "GET");
-        m_server->on(kApi + "crm/settings/get", ScriptedAnswer::json(ok(QJsonObject{{"_id", "set-1"}, {"leadSources", QJsonArray()}})), "GET");
-        m_server->on(kApi + "crm/pipeline/get", [this](const test::RecordedRequest& r) {
-            QJsonArray out;
-            for (const QJsonValue& p : m_pipelines)
-                if (r.query.queryItemValue("isActive") != "true" || p.toObject().value("isActive").toBool()) out.append(p);
-            return ScriptedAnswer::json(ok(out));
-        }, "GET");
-        m_server->on(kApi + "crm/pipeline/stages/get", [this](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(ok(m_stages.value(r.query.queryItemValue("parent"))));
-        }, "GET");
-        m_server->on(kApi + "crm/lead/update", [this](const test::RecordedRequest& r) {
-            const QJsonObject body = r.json().toObject();
-            moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
-            return ScriptedAnswer::json(ok(body));
-        }, "PATCH");
+        m_server->on(kApi + "crm/settings/get",
+                     ScriptedAnswer::json(ok(QJsonObject{{"_id", "set-1"}, {"leadSources", QJsonArray()}})), "GET");
+        m_server->on(
+            kApi + "crm/pipeline/get",
+            [this](const test::RecordedRequest& r) {
+                QJsonArray out;
+                for (const QJsonValue& p : m_pipelines)
+                    if (r.query.queryItemValue("isActive") != "true" || p.toObject().value("isActive").toBool())
+                        out.append(p);
+                return ScriptedAnswer::json(ok(out));
+            },
+            "GET");
+        m_server->on(
+            kApi + "crm/pipeline/stages/get",
+            [this](const test::RecordedRequest& r) {
+                return ScriptedAnswer::json(ok(m_stages.value(r.query.queryItemValue("parent"))));
+            },
+            "GET");
+        m_server->on(
+            kApi + "crm/lead/update",
+            [this](const test::RecordedRequest& r) {
+                const QJsonObject body = r.json().toObject();
+                moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
+                return ScriptedAnswer::json(ok(body));
+            },
+            "PATCH");
         test::adminSession();
         test::openLiveChannel(m_peer.url(), QStringLiteral("tok-crm"));
     }
@@ -202,7 +231,8 @@ private Q_SLOTS:
         open({1366, 768});
         CrmLandingController* c = test::openCrmHome(m_window.nav());
         QVERIFY(c);
-        QTRY_VERIFY(requestsTo("crm/settings/get") == 1 && requestsTo("crm/pipeline/get") == 1 && requestsTo("user-role/all") == 1);
+        QTRY_VERIFY(requestsTo("crm/settings/get") == 1 && requestsTo("crm/pipeline/get") == 1 &&
+                    requestsTo("user-role/all") == 1);
         QStringList seen;
         for (const auto& r : m_server->requests) seen << r.path.mid(kApi.size());
         // The dashboard's and contacts' loads, then the home's three side by side.
@@ -257,12 +287,16 @@ private Q_SLOTS:
         QCOMPARE(c->selectedPipelineId.value(), QString("p-1"));
         QTRY_COMPARE(c->stages.size(), 3);
         // Two stage loads at once: the answer of the first, held back, lands last and is dropped.
-        m_server->on(kApi + "crm/pipeline/stages/get", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonArray{}))), "GET");
+        m_server->on(kApi + "crm/pipeline/stages/get", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonArray{}))),
+                     "GET");
         auto stale = c->getStages();
         QTRY_COMPARE(m_server->heldCount(), 1);
-        m_server->on(kApi + "crm/pipeline/stages/get", [this](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(ok(m_stages.value(r.query.queryItemValue("parent"))));
-        }, "GET");
+        m_server->on(
+            kApi + "crm/pipeline/stages/get",
+            [this](const test::RecordedRequest& r) {
+                return ScriptedAnswer::json(ok(m_stages.value(r.query.queryItemValue("parent"))));
+            },
+            "GET");
         test::await(c->getStages());
         QCOMPARE(c->stages.size(), 3);
         QCOMPARE(m_server->releaseHeld(), 1);
@@ -291,7 +325,9 @@ private Q_SLOTS:
         QTRY_VERIFY(list->grid() && list->grid()->shown()->rowCount() == 5);
         QAbstractItemModel* rows = list->grid()->shown();
         const QList<GridColumn>& cols = c->grid.tableColumns;
-        auto cell = [&](int r, const char* key) { return rows->data(rows->index(r, columnIndex(cols, QString::fromLatin1(key)))).toString(); };
+        auto cell = [&](int r, const char* key) {
+            return rows->data(rows->index(r, columnIndex(cols, QString::fromLatin1(key)))).toString();
+        };
         QStringList sn, stage, names, added, sources;
         for (int r = 0; r < 5; ++r) {
             sn << cell(r, "sn");
@@ -318,10 +354,11 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"S/n", "Name", "Stage", "Lead Source", "Added By"}));
         QCOMPARE(sheet.at(5).toArray().at(1).toObject().value("value").toString(), QString("Textiles"));
         QString pdfTitle;
-        const auto restorePdf = test::swapHook(CrmLandingController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
-            pdfTitle = title;
-            co_return;
-        });
+        const auto restorePdf =
+            test::swapHook(CrmLandingController::exportPdf, [&](QString title, GridSnapshot) -> QCoro::Task<> {
+                pdfTitle = title;
+                co_return;
+            });
         click(shown(page(), "exportPdf"));
         QTRY_COMPARE(pdfTitle, QString("Stage Items"));
     }
@@ -382,7 +419,9 @@ private Q_SLOTS:
         auto* delegate = static_cast<BoardCardDelegate*>(col->delegate());
         const QPoint handle = delegate->handleRect(card).center();
         const QPoint end = gap == 0 ? test::boardCardRect(col, 0).topLeft() + QPoint(20, 4)
-                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() + test::boardCardRect(col, gap).center().y()) / 2);
+                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() +
+                                                  test::boardCardRect(col, gap).center().y()) /
+                                                     2);
         const int pipelineLoads = requestsTo("crm/pipeline/get");
         const int peerEvents = m_peer.count("EVENT onStageItemIndexUpdated");
         test::dragBoardCard(col, handle, col, end);
@@ -406,12 +445,14 @@ private Q_SLOTS:
     // A server that keeps the new order and then acknowledges: the board reloads on the
     // acknowledgement, not after the wait (stretched here far past the test's patience).
     void reorderReloadsOnTheAcknowledgement() {
-        test::PeerServer acking{{QStringLiteral("--forward=") + m_server->baseUrl().toString() + QStringLiteral("/ack/")}};
+        test::PeerServer acking{
+            {QStringLiteral("--forward=") + m_server->baseUrl().toString() + QStringLiteral("/ack/")}};
         if (!acking.start()) QFAIL(qPrintable(acking.error()));
         SocketService::closeSocket();
         test::openLiveChannel(acking.url(), QStringLiteral("tok-crm"));
         if (QTest::currentTestFailed()) return;
-        m_server->on("/ack/onStageItemIndexUpdated", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
+        m_server->on("/ack/onStageItemIndexUpdated",
+                     ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
         CrmLandingController* c = openBoard();
         QVERIFY(c);
         QTRY_COMPARE(columns().size(), 3);
@@ -447,17 +488,21 @@ private Q_SLOTS:
         BoardColumn* target = columns().at(1);
         QTRY_VERIFY(test::boardCardRect(source, 1).isValid());
         // The answer is held: meanwhile both columns are busy and nothing is reloaded.
-        m_server->on(kApi + "crm/lead/update", [this](const test::RecordedRequest& r) {
-            const QJsonObject body = r.json().toObject();
-            moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
-            return ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(body)));
-        }, "PATCH");
+        m_server->on(
+            kApi + "crm/lead/update",
+            [this](const test::RecordedRequest& r) {
+                const QJsonObject body = r.json().toObject();
+                moveLeadOnServer(body.value("_id").toString(), body.value("parent").toString());
+                return ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(body)));
+            },
+            "PATCH");
         const int stageLoads = requestsTo("crm/pipeline/stages/get");
         test::dragBoardCard(source, test::boardCardRect(source, 1).center() - QPoint(40, 0), target, QPoint(40, 20));
         QTRY_COMPARE(m_server->heldCount(), 1);
         const QJsonObject body = bodiesTo("crm/lead/update").last().json().toObject();
         QCOMPARE(body, (QJsonObject{{"_id", "l-2"}, {"parent", "s-2"}}));
-        QCOMPARE(QJsonDocument::fromJson(bodiesTo("crm/lead/update").last().body).object().keys(), (QStringList{"_id", "parent"}));
+        QCOMPARE(QJsonDocument::fromJson(bodiesTo("crm/lead/update").last().body).object().keys(),
+                 (QStringList{"_id", "parent"}));
         QCOMPARE(c->changingStageIds.value(), (QStringList{"s-1", "s-2"}));
         QVERIFY(c->isChangingStage.value());
         QTRY_COMPARE(shownAll(page(), "columnBusy").size(), 2);
@@ -465,7 +510,8 @@ private Q_SLOTS:
         QCOMPARE(columns().size(), 3);
         QCOMPARE(source->model()->rowCount(), 2);
         QCOMPARE(source->model()->cards().at(1).id, QString("l-3"));
-        shot("board_moving", test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
+        shot("board_moving",
+             test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
         // A second move while the first is sent is refused.
         fire(c->onDragStageItemToStageHandler("s-1", 0, "s-3"));
         QCOMPARE(requestsTo("crm/lead/update"), 1);
@@ -484,7 +530,8 @@ private Q_SLOTS:
         // A drop on the card's own column sends nothing.
         BoardColumn* own = columns().at(0);
         QTRY_VERIFY(test::boardCardRect(own, 0).isValid());
-        test::dragBoardCard(own, test::boardCardRect(own, 0).center() - QPoint(40, 0), own, test::boardCardRect(own, 1).center());
+        test::dragBoardCard(own, test::boardCardRect(own, 0).center() - QPoint(40, 0), own,
+                            test::boardCardRect(own, 1).center());
         QCOMPARE(requestsTo("crm/lead/update"), 1);
         QVERIFY(!c->isChangingStage.value());
         // A lead whose stage is none of the board's sends nothing either.
@@ -492,7 +539,8 @@ private Q_SLOTS:
         QCOMPARE(requestsTo("crm/lead/update"), 1);
         // A tap on a card opens the lead's detail page with its id.
         QTRY_VERIFY(test::boardCardRect(columns().at(0), 0).isValid());
-        QTest::mouseClick(columns().at(0)->list()->viewport(), Qt::LeftButton, {}, test::boardCardRect(columns().at(0), 0).center() - QPoint(40, 0));
+        QTest::mouseClick(columns().at(0)->list()->viewport(), Qt::LeftButton, {},
+                          test::boardCardRect(columns().at(0), 0).center() - QPoint(40, 0));
         QTRY_COMPARE(m_window.nav()->currentName(), QString("/lead-detail"));
         QCOMPARE(m_window.nav()->currentArguments(), QVariant(QVariantList{"l-1"}));
     }
@@ -522,7 +570,9 @@ private Q_SLOTS:
     void dragScrollsToAColumnOutOfSight() {
         QJsonArray stages = m_stages.value("p-1");
         for (int i = 4; i <= 7; ++i)
-            stages.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)}, {"parent", "p-1"}, {"name", QStringLiteral("Extra %1").arg(i)},
+            stages.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)},
+                                      {"parent", "p-1"},
+                                      {"name", QStringLiteral("Extra %1").arg(i)},
                                       {"type", "Open"}});
         m_stages.insert("p-1", stages);
         CrmLandingController* c = openBoard({1366, 768}, 7);
@@ -540,14 +590,16 @@ private Q_SLOTS:
         const QPoint start = test::boardCardRect(source, 0).center() - QPoint(40, 0);
         QTest::mousePress(vp, Qt::LeftButton, {}, start);
         QTest::mouseMove(vp, start + QPoint(0, 15));
-        const QPoint nearEdge = vp->mapFromGlobal(scroll->viewport()->mapToGlobal(QPoint(scroll->viewport()->width() - 10, 200)));
+        const QPoint nearEdge =
+            vp->mapFromGlobal(scroll->viewport()->mapToGlobal(QPoint(scroll->viewport()->width() - 10, 200)));
         QTest::mouseMove(vp, nearEdge);
         QTRY_COMPARE(scroll->horizontalScrollBar()->value(), scroll->horizontalScrollBar()->maximum());
         const QPoint onLast = vp->mapFromGlobal(last->list()->viewport()->mapToGlobal(QPoint(40, 40)));
         QTest::mouseMove(vp, onLast);
         QTest::mouseRelease(vp, Qt::LeftButton, {}, onLast);
         QTRY_COMPARE(requestsTo("crm/lead/update"), 1);
-        QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(), (QJsonObject{{"_id", "l-1"}, {"parent", "s-7"}}));
+        QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(),
+                 (QJsonObject{{"_id", "l-1"}, {"parent", "s-7"}}));
     }
 
     // The small layout: chips, one stage's cards and the "Change Stage" sheet.
@@ -575,7 +627,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(m_window.host(), "stageChoice").size(), 2);
         click(shownAll(m_window.host(), "stageChoice").first());
         QTRY_COMPARE(requestsTo("crm/lead/update"), 1);
-        QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(), (QJsonObject{{"_id", "l-1"}, {"parent", "s-2"}}));
+        QCOMPARE(bodiesTo("crm/lead/update").first().json().toObject(),
+                 (QJsonObject{{"_id", "l-1"}, {"parent", "s-2"}}));
         QTRY_VERIFY(toasts.messages().contains("Lead Stage Updated"));
         QTRY_COMPARE(c->stages.size(), 3);
         QTRY_COMPARE(c->stages.at(1).stageItemLines.size(), 3);
@@ -594,8 +647,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("none") << QStringList{} << "Please Add At Least One Open Stage";
         QTest::newRow("won only") << QStringList{"Closed Won"} << "Please Add At Least One Open Stage";
-        QTest::newRow("open and lost") << QStringList{"Open", "Closed Lost"} << "Please Add At Least One Closed Won Stage";
-        QTest::newRow("open and won") << QStringList{"Open", "Closed Won"} << "Please Add At Least One Closed Lose Stage";
+        QTest::newRow("open and lost") << QStringList{"Open", "Closed Lost"}
+                                       << "Please Add At Least One Closed Won Stage";
+        QTest::newRow("open and won") << QStringList{"Open", "Closed Won"}
+                                      << "Please Add At Least One Closed Lose Stage";
         QTest::newRow("every kind") << QStringList{"Closed Lost", "Open", "Closed Won"} << "";
     }
     void stageKinds() {
@@ -657,7 +712,8 @@ private Q_SLOTS:
         // Only a saved stage asks before it goes.
         QVERIFY(s->deleteAsks(0));
         QVERIFY(!s->deleteAsks(3));
-        const QJsonArray body = crm_pipeline_model::stagesBody(s->stages.value(), s->pipeline.value().id.value_or(QString()));
+        const QJsonArray body =
+            crm_pipeline_model::stagesBody(s->stages.value(), s->pipeline.value().id.value_or(QString()));
         QCOMPARE(body.size(), 4);
         for (const QJsonValue& v : body) {
             QCOMPARE(v.toObject().value("parent").toString(), QString("p-1"));
@@ -666,8 +722,10 @@ private Q_SLOTS:
         QVERIFY(body.at(3).toObject().contains("_id"));
         QVERIFY(body.at(3).toObject().value("_id").isNull());
         // A save that fails: onSaved runs, the dialog stays. A second save while one runs is refused.
-        m_server->on(kApi + "crm/pipeline/stages/create",
-                     ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)), "POST");
+        m_server->on(
+            kApi + "crm/pipeline/stages/create",
+            ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)),
+            "POST");
         fire(s->save());
         QTRY_COMPARE(m_server->heldCount(), 1);
         test::await(s->save());
@@ -688,7 +746,10 @@ private Q_SLOTS:
         QCOMPARE(s->stages.size(), 4);
         QVERIFY(shown(m_window.host(), "stageManagerDialog"));
         // "Cancel" closes it and drops the controller: the next opening starts afresh.
-        QTest::mouseClick(shown(m_window.host(), "stageManagerDialog")->findChild<QWidget*>("buttonBar")->findChildren<QAbstractButton*>().first(),
+        QTest::mouseClick(shown(m_window.host(), "stageManagerDialog")
+                              ->findChild<QWidget*>("buttonBar")
+                              ->findChildren<QAbstractButton*>()
+                              .first(),
                           Qt::LeftButton);
         QTRY_VERIFY(!shown(m_window.host(), "stageManagerDialog"));
         QTRY_VERIFY(!Registry::instance().isRegistered<PipelineStagesController>());
@@ -790,7 +851,8 @@ private Q_SLOTS:
     // the form was cancelled closes nothing else when its answer comes, and the opener still reloads.
     void pipelineFormLeft() {
         open({1366, 768});
-        m_server->on(kApi + "crm/pipeline/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}}))), "POST");
+        m_server->on(kApi + "crm/pipeline/create",
+                     ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject{{"_id", "p-new"}}))), "POST");
         const QStringList before = m_window.nav()->names();
         const int depth = m_window.nav()->depth();
         CreatePipelineController* c = CreatePipelineController::fresh();
@@ -877,10 +939,13 @@ private Q_SLOTS:
         const bool small = size.width() < 768;
         open(size);
         int refuse = 0;
-        m_server->on(kApi + "crm/pipeline/update", [&refuse](const test::RecordedRequest&) {
-            return refuse ? ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400)
-                          : ScriptedAnswer::json(ok(QJsonObject()));
-        }, "PATCH");
+        m_server->on(
+            kApi + "crm/pipeline/update",
+            [&refuse](const test::RecordedRequest&) {
+                return refuse ? ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400)
+                              : ScriptedAnswer::json(ok(QJsonObject()));
+            },
+            "PATCH");
         auto t = m_window.nav()->pushNamed(QStringLiteral("/crm-pipelines-settings"));
         Q_UNUSED(t);
         CrmPipelinesSettingsController* c = nullptr;
@@ -926,19 +991,24 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         test::ToastRecorder toasts;
         open(size);
-        m_server->on(kApi + "settings/custom-field/get", [](const test::RecordedRequest& r) {
-            if (r.query.queryItemValue("ref") != "crmPipeline") return ScriptedAnswer::json(ok(QJsonArray()));
-            return ScriptedAnswer::json(ok(QJsonArray{
-                QJsonObject{{"_id", "f-1"}, {"title", "Budget"}, {"type", "number"}, {"isRequired", true}},
-                QJsonObject{{"_id", "f-2"}, {"title", "Source"}, {"type", "select"}},
-                QJsonObject{{"_id", "f-3"}, {"title", "Notes"}, {"type", "text"}},
-                QJsonObject{{"_id", "f-4"}, {"title", "Remarks"}, {"type", "textarea"}}}));
-        }, "GET");
+        m_server->on(
+            kApi + "settings/custom-field/get",
+            [](const test::RecordedRequest& r) {
+                if (r.query.queryItemValue("ref") != "crmPipeline") return ScriptedAnswer::json(ok(QJsonArray()));
+                return ScriptedAnswer::json(ok(QJsonArray{
+                    QJsonObject{{"_id", "f-1"}, {"title", "Budget"}, {"type", "number"}, {"isRequired", true}},
+                    QJsonObject{{"_id", "f-2"}, {"title", "Source"}, {"type", "select"}},
+                    QJsonObject{{"_id", "f-3"}, {"title", "Notes"}, {"type", "text"}},
+                    QJsonObject{{"_id", "f-4"}, {"title", "Remarks"}, {"type", "textarea"}}}));
+            },
+            "GET");
         m_server->on(kApi + "crm/pipeline/field/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         QJsonObject pipeline = m_pipelines.at(0).toObject();
         // The pipeline holds an older copy of f-1, and a field the settings no longer know.
-        pipeline.insert("generalFormLines", QJsonArray{QJsonObject{{"_id", "f-1"}, {"title", "Old Budget"}, {"type", "number"}}});
-        pipeline.insert("additionalFormLines", QJsonArray{QJsonObject{{"_id", "f-9"}, {"title", "Gone"}, {"type", "text"}}});
+        pipeline.insert("generalFormLines",
+                        QJsonArray{QJsonObject{{"_id", "f-1"}, {"title", "Old Budget"}, {"type", "number"}}});
+        pipeline.insert("additionalFormLines",
+                        QJsonArray{QJsonObject{{"_id", "f-9"}, {"title", "Gone"}, {"type", "text"}}});
         PipelineCustomizeFieldController* c = PipelineCustomizeFieldController::fresh();
         fire(c->customizeFieldsHandler(pipeLineModelsFromJson(QJsonDocument(QJsonArray{pipeline}).toJson()).first()));
         QWidget* editor = nullptr;
@@ -953,18 +1023,22 @@ private Q_SLOTS:
         BoardColumn* unused = shown<BoardColumn>(editor, "fieldColumn2");
         QVERIFY(general && unused);
         QCOMPARE(general->model()->rowCount(), 3);  // the two fixed rows, then the field
-        QCOMPARE(general->model()->index(0).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Deal Name"));
-        QCOMPARE(general->model()->index(1).data(BoardItemModel::CardRole).toMap().value("title").toString(), QString("Stage"));
+        QCOMPARE(general->model()->index(0).data(BoardItemModel::CardRole).toMap().value("title").toString(),
+                 QString("Deal Name"));
+        QCOMPARE(general->model()->index(1).data(BoardItemModel::CardRole).toMap().value("title").toString(),
+                 QString("Stage"));
         // "Notes" dragged from the unused list onto the general group: appended at its end.
         QTRY_VERIFY(test::boardCardRect(unused, 1).isValid() && test::boardCardRect(general, 0).isValid());
-        test::dragBoardCard(unused, test::boardCardRect(unused, 1).center(), general, test::boardCardRect(general, 0).center());
+        test::dragBoardCard(unused, test::boardCardRect(unused, 1).center(), general,
+                            test::boardCardRect(general, 0).center());
         QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-1", "f-3"}));
         QCOMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4"}));
         shot("field_editor");
         // The first field one row down by its handle: second.
         QTRY_COMPARE(general->model()->rowCount(), 4);
         QTRY_VERIFY(test::boardCardRect(general, 3).isValid());
-        const QPoint handle = general->delegate()->handleRect(test::boardCardRect(general, 2), general->model()->index(2)).center();
+        const QPoint handle =
+            general->delegate()->handleRect(test::boardCardRect(general, 2), general->model()->index(2)).center();
         const QPoint below = QPoint(30, test::boardCardRect(general, 3).bottom() - 2);
         test::dragBoardCard(general, handle, general, below);
         QTRY_COMPARE(ids(c->generalFormLines), (QStringList{"f-3", "f-1"}));
@@ -979,7 +1053,8 @@ private Q_SLOTS:
         // "×" of "Notes" sends it to the end of the unused list.
         QTRY_VERIFY(test::boardCardRect(general, 2).isValid());
         const QRect notes = test::boardCardRect(general, 2);
-        QTest::mouseClick(general->list()->viewport(), Qt::LeftButton, {}, QPoint(notes.right() - 16, notes.center().y()));
+        QTest::mouseClick(general->list()->viewport(), Qt::LeftButton, {},
+                          QPoint(notes.right() - 16, notes.center().y()));
         QTRY_COMPARE(ids(c->unusedFields), (QStringList{"f-2", "f-4", "f-3"}));
         QCOMPARE(ids(c->generalFormLines), (QStringList{"f-1"}));
         QVERIFY(test::await(c->saveHandler()));
@@ -987,7 +1062,8 @@ private Q_SLOTS:
         QCOMPARE(body.keys(), (QStringList{"additionalFormLines", "generalFormLines", "parentId"}));
         QCOMPARE(body.value("parentId").toString(), QString("p-1"));
         QCOMPARE(body.value("generalFormLines").toArray().size(), 1);
-        QCOMPARE(body.value("generalFormLines").toArray().at(0).toObject().value("title").toString(), QString("Old Budget"));
+        QCOMPARE(body.value("generalFormLines").toArray().at(0).toObject().value("title").toString(),
+                 QString("Old Budget"));
         QCOMPARE(body.value("additionalFormLines").toArray().at(0).toObject().value("_id").toString(), QString("f-9"));
         QVERIFY(toasts.messages().contains("Success"));
         QTRY_VERIFY(!shown(m_window.host(), "pipelineFieldEditor"));

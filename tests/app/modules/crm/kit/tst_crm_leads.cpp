@@ -3,22 +3,22 @@
 // from the board's own buttons, a refused save that keeps every input, the contact dialog's checks
 // and its record handed back to the lead dialog, the contact form's field editor and the field
 // previews; PNGs at 1366 × 768 and 400 × 800.
-#include "app/modules/crm/kit/controllers/add_contact_controller.h"
-#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
-#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
-#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/crm_landing/controllers/customize_field_controller.h"
+#include "app/modules/crm/kit/controllers/add_contact_controller.h"
+#include "app/modules/crm/kit/controllers/add_stage_item_controller.h"
+#include "app/modules/crm/kit/controllers/crm_contacts_controller.h"
+#include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/kit/controllers/pipeline_customize_field_controller.h"
 #include "app/modules/crm/kit/widgets/custom_field_helper.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
-#include "app/widgets/buttons.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/board/board_kit.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/modules/crm/kit/crm_home_probe.h"
@@ -45,10 +45,10 @@
 namespace tst_crm_leads {
 
 using namespace kemora;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
-using test::click;
 
 namespace {
 
@@ -59,8 +59,10 @@ using kemora::test::ok;
 void typeInto(QLineEdit* edit, const QString& text) {
     edit->setFocus();
     edit->selectAll();
-    if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Backspace);
-    else QTest::keyClicks(edit, text);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
 }
 
 QLineEdit* editOf(QWidget* root, const QString& name) {
@@ -76,8 +78,13 @@ QJsonObject field(const QString& id, const QString& type, const QJsonValue& defa
     return f;
 }
 
-QJsonObject line(const QString& fieldId, const QString& type, const QJsonValue& value, const QString& group = "general") {
-    return {{"customFieldId", fieldId}, {"customFieldType", type}, {"key", QString("Field " + fieldId)}, {"value", value}, {"group", group}};
+QJsonObject line(const QString& fieldId, const QString& type, const QJsonValue& value,
+                 const QString& group = "general") {
+    return {{"customFieldId", fieldId},
+            {"customFieldType", type},
+            {"key", QString("Field " + fieldId)},
+            {"value", value},
+            {"group", group}};
 }
 
 }  // namespace
@@ -103,47 +110,72 @@ class TestCrmLeads : public QObject, test::crm::WindowFixture {
 private Q_SLOTS:
     void init() {
         beginCrm();
-        m_pipeline = QJsonObject{{"_id", "p-1"}, {"name", "Sales"}, {"pluralName", "Deals"}, {"singularName", "Deal"},
-                                 {"icon", "coins"}, {"isActive", true},
-                                 {"generalFormLines", QJsonArray{field("f-city", "text", "Kochi"), field("f-src", "select", QJsonValue::Undefined, "Lead Sources")}},
-                                 {"additionalFormLines", QJsonArray{field("f-size", "number")}}};
+        m_pipeline = QJsonObject{
+            {"_id", "p-1"},
+            {"name", "Sales"},
+            {"pluralName", "Deals"},
+            {"singularName", "Deal"},
+            {"icon", "coins"},
+            {"isActive", true},
+            {"generalFormLines", QJsonArray{field("f-city", "text", "Kochi"),
+                                            field("f-src", "select", QJsonValue::Undefined, "Lead Sources")}},
+            {"additionalFormLines", QJsonArray{field("f-size", "number")}}};
         m_stages = QJsonArray{
-            QJsonObject{{"_id", "s-1"}, {"parent", "p-1"}, {"name", "New"}, {"type", "Open"}, {"color", "0xFF7c5ee9"},
-                        {"stageItemLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"name", "Bakery POS"}, {"parent", "s-1"},
-                                                                  {"staff", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}},
-                                                                  {"contact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}},
-                                                                  {"dataLines", QJsonArray{line("f-city", "text", "Thrissur")}}}}}},
-            QJsonObject{{"_id", "s-2"}, {"parent", "p-1"}, {"name", "Won"}, {"type", "Closed Won"}, {"color", "0xFF3BCF88"}}};
+            QJsonObject{{"_id", "s-1"},
+                        {"parent", "p-1"},
+                        {"name", "New"},
+                        {"type", "Open"},
+                        {"color", "0xFF7c5ee9"},
+                        {"stageItemLines",
+                         QJsonArray{QJsonObject{
+                             {"_id", "l-1"},
+                             {"name", "Bakery POS"},
+                             {"parent", "s-1"},
+                             {"staff", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}},
+                             {"contact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}},
+                             {"dataLines", QJsonArray{line("f-city", "text", "Thrissur")}}}}}},
+            QJsonObject{
+                {"_id", "s-2"}, {"parent", "p-1"}, {"name", "Won"}, {"type", "Closed Won"}, {"color", "0xFF3BCF88"}}};
         m_server->on(kApi + "crm/dashboard/get", ScriptedAnswer::json(ok(QJsonObject{{"totalLeads", 1}})), "GET");
-        m_server->on(kApi + "crm/contact/get",
-                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}, {"phone", qint64(9847000001)}}}},
-                                                         {"totalDocs", 1}, {"pageNo", 0}, {"limit", 25}})),
-                     "GET");
+        m_server->on(
+            kApi + "crm/contact/get",
+            ScriptedAnswer::json(ok(QJsonObject{
+                {"docs",
+                 QJsonArray{QJsonObject{
+                     {"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}, {"phone", qint64(9847000001)}}}},
+                {"totalDocs", 1},
+                {"pageNo", 0},
+                {"limit", 25}})),
+            "GET");
         m_server->on(kApi + "user-role/all", ScriptedAnswer::json(ok(QJsonArray())), "GET");
         m_server->on(kApi + "crm/settings/get",
-                     ScriptedAnswer::json(ok(QJsonObject{{"_id", "set-1"},
-                                                         {"leadSources", QJsonArray{QJsonObject{{"_id", "ls-1"}, {"title", "Walk-in"}},
-                                                                                    QJsonObject{{"_id", "ls-2"}, {"title", "Website"}}}},
-                                                         {"contactFormLines", QJsonObject{{"general", QJsonArray{field("cf-1", "text")}},
-                                                                                          {"additional", QJsonArray{field("cf-2", "textarea")}}}}})),
+                     ScriptedAnswer::json(ok(QJsonObject{
+                         {"_id", "set-1"},
+                         {"leadSources", QJsonArray{QJsonObject{{"_id", "ls-1"}, {"title", "Walk-in"}},
+                                                    QJsonObject{{"_id", "ls-2"}, {"title", "Website"}}}},
+                         {"contactFormLines", QJsonObject{{"general", QJsonArray{field("cf-1", "text")}},
+                                                          {"additional", QJsonArray{field("cf-2", "textarea")}}}}})),
                      "GET");
-        m_server->on(kApi + "crm/pipeline/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(QJsonArray{m_pipeline})); }, "GET");
-        m_server->on(kApi + "crm/pipeline/stages/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_stages)); }, "GET");
+        m_server->on(
+            kApi + "crm/pipeline/get",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(QJsonArray{m_pipeline})); }, "GET");
+        m_server->on(
+            kApi + "crm/pipeline/stages/get",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_stages)); }, "GET");
         auto* state = Registry::instance().put<UserstateController>();
         UserModel me;
         me.id = QStringLiteral("u-2");
         me.name = QStringLiteral("Manu");
         me.admin = true;
         state->user.set(me);
-        m_server->on(kApi + "user", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "u-1"}, {"name", "Asha"}},
-                                                                       QJsonObject{{"_id", "u-2"}, {"name", "Manu (Manager)"}}})),
+        m_server->on(kApi + "user",
+                     ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "u-1"}, {"name", "Asha"}},
+                                                        QJsonObject{{"_id", "u-2"}, {"name", "Manu (Manager)"}}})),
                      "GET");
         auto* users = Registry::instance().put<UsersController>();
         QTRY_COMPARE(users->users.size(), 2);
     }
-    void cleanup() {
-        endCrm();
-    }
+    void cleanup() { endCrm(); }
 
     // ---- the lead's data lines --------------------------------------------------------------------
 
@@ -187,12 +219,15 @@ private Q_SLOTS:
         p.additionalFormLines = customFieldWidgetModelsFromJson(QJsonDocument(additional).toJson());
         AddStageItemController* c = AddStageItemController::fresh();
         std::optional<StageItemModel> lead;
-        if (!stored.isEmpty()) lead = StageItemModel::fromJson(QJsonObject{{"_id", "l-9"}, {"parent", "s-1"}, {"dataLines", stored}});
+        if (!stored.isEmpty())
+            lead = StageItemModel::fromJson(QJsonObject{{"_id", "l-9"}, {"parent", "s-1"}, {"dataLines", stored}});
         c->createStageItemDialog(lead.has_value(), lead, p, std::nullopt);
         QWidget form;
         auto* column = new QVBoxLayout(&form);
-        for (const CustomFieldWidgetModel& f : p.generalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
-        for (const CustomFieldWidgetModel& f : p.additionalFormLines) column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
+        for (const CustomFieldWidgetModel& f : p.generalFormLines)
+            column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
+        for (const CustomFieldWidgetModel& f : p.additionalFormLines)
+            column->addWidget(crm_kit::getCustomFieldWidgetForm(f, &c->dataLines, &form));
         QStringList texts;
         for (auto* input : form.findChildren<CustomInputFormField*>()) texts << input->lineEdit()->text();
         QCOMPARE(texts, shown);
@@ -200,11 +235,15 @@ private Q_SLOTS:
         QStringList got;
         for (const QJsonValue& l : lines) {
             const QJsonValue v = l.toObject().value("value");
-            got << l.toObject().value("customFieldId").toString() + "=" + (v.isNull() ? QString("<null>") : v.toString());
+            got << l.toObject().value("customFieldId").toString() + "=" +
+                       (v.isNull() ? QString("<null>") : v.toString());
         }
         QCOMPARE(got, sent);
         // What is shown stays as it was: the defaults go into the body only.
-        if (!stored.isEmpty()) QCOMPARE(c->dataLines.at(0).value, StageItemModel::fromJson(QJsonObject{{"parent", "s-1"}, {"dataLines", stored}}).dataLines.at(0).value);
+        if (!stored.isEmpty())
+            QCOMPARE(
+                c->dataLines.at(0).value,
+                StageItemModel::fromJson(QJsonObject{{"parent", "s-1"}, {"dataLines", stored}}).dataLines.at(0).value);
     }
 
     // A "Lead Sources" select offers the CRM settings' sources by title and stores the chosen id; a
@@ -302,7 +341,8 @@ private Q_SLOTS:
     // "Customize Fields" from the lead dialog: a kept arrangement closes the lead dialog beneath (it
     // showed the old fields) and reloads the pipelines; a cancelled one leaves it open.
     void customizeFieldsFromTheLeadDialog() {
-        m_server->on(kApi + "settings/custom-field/get", ScriptedAnswer::json(ok(QJsonArray{field("f-new", "text")})), "GET");
+        m_server->on(kApi + "settings/custom-field/get", ScriptedAnswer::json(ok(QJsonArray{field("f-new", "text")})),
+                     "GET");
         m_server->on(kApi + "crm/pipeline/field/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         openBoard();
         click(shown(page(), "addLead"));
@@ -350,14 +390,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("email");
         QTest::addColumn<bool>("sent");
         QTest::addColumn<QString>("message");
-        QTest::newRow("all filled") << "Anu" << "Raj" << "9847000003" << "anu@example.com" << true << "Create Contact Success";
-        QTest::newRow("first name may stay empty") << "" << "Raj" << "9847000003" << "anu@example.com" << true << "Create Contact Success";
-        QTest::newRow("last name required") << "Anu" << "" << "9847000003" << "anu@example.com" << false << "";
-        QTest::newRow("phone required") << "Anu" << "Raj" << "" << "anu@example.com" << false << "";
-        QTest::newRow("email required") << "Anu" << "Raj" << "9847000003" << "" << false << "";
-        QTest::newRow("letters do not enter the phone") << "Anu" << "Raj" << "98a47-00" << "anu@example.com" << true << "Create Contact Success";
-        QTest::newRow("16 digits are refused") << "Anu" << "Raj" << "1234567890123456" << "anu@example.com" << false
-                                              << "Phone number can't have more than 15 digits";
+        QTest::newRow("all filled") << "Anu"
+                                    << "Raj"
+                                    << "9847000003"
+                                    << "anu@example.com" << true << "Create Contact Success";
+        QTest::newRow("first name may stay empty") << ""
+                                                   << "Raj"
+                                                   << "9847000003"
+                                                   << "anu@example.com" << true << "Create Contact Success";
+        QTest::newRow("last name required") << "Anu"
+                                            << ""
+                                            << "9847000003"
+                                            << "anu@example.com" << false << "";
+        QTest::newRow("phone required") << "Anu"
+                                        << "Raj"
+                                        << ""
+                                        << "anu@example.com" << false << "";
+        QTest::newRow("email required") << "Anu"
+                                        << "Raj"
+                                        << "9847000003"
+                                        << "" << false << "";
+        QTest::newRow("letters do not enter the phone") << "Anu"
+                                                        << "Raj"
+                                                        << "98a47-00"
+                                                        << "anu@example.com" << true << "Create Contact Success";
+        QTest::newRow("16 digits are refused")
+            << "Anu"
+            << "Raj"
+            << "1234567890123456"
+            << "anu@example.com" << false << "Phone number can't have more than 15 digits";
     }
     void contactChecks() {
         QFETCH(QString, first);
@@ -367,11 +428,14 @@ private Q_SLOTS:
         QFETCH(bool, sent);
         QFETCH(QString, message);
         test::ToastRecorder toasts;
-        m_server->on(kApi + "crm/contact/create", [](const test::RecordedRequest& r) {
-            QJsonObject c = r.json().toObject();
-            c.insert("_id", "c-new");
-            return ScriptedAnswer::json(ok(c));
-        }, "POST");
+        m_server->on(
+            kApi + "crm/contact/create",
+            [](const test::RecordedRequest& r) {
+                QJsonObject c = r.json().toObject();
+                c.insert("_id", "c-new");
+                return ScriptedAnswer::json(ok(c));
+            },
+            "POST");
         open({1366, 768});
         AddContactController::openContactForm(false, std::nullopt);
         QWidget* dialog = nullptr;
@@ -412,11 +476,14 @@ private Q_SLOTS:
     void contactFromTheLeadDialog() {
         QFETCH(bool, answerHasId);
         test::ToastRecorder toasts;
-        m_server->on(kApi + "crm/contact/create", [answerHasId](const test::RecordedRequest& r) {
-            QJsonObject c = r.json().toObject();
-            if (answerHasId) c.insert("_id", "c-new");
-            return ScriptedAnswer::json(ok(answerHasId ? QJsonValue(c) : QJsonValue(QJsonObject())));
-        }, "POST");
+        m_server->on(
+            kApi + "crm/contact/create",
+            [answerHasId](const test::RecordedRequest& r) {
+                QJsonObject c = r.json().toObject();
+                if (answerHasId) c.insert("_id", "c-new");
+                return ScriptedAnswer::json(ok(answerHasId ? QJsonValue(c) : QJsonValue(QJsonObject())));
+            },
+            "POST");
         CrmLandingController* board = openBoard();
         QVERIFY(board);
         QTRY_VERIFY(board->crmSettings.value().contactFormLines.has_value());
@@ -459,12 +526,16 @@ private Q_SLOTS:
     void contactFieldEditor() {
         test::ToastRecorder toasts;
         m_server->on(kApi + "settings/custom-field/get",
-                     ScriptedAnswer::json(ok(QJsonArray{field("cf-1", "text"), field("cf-2", "textarea"), field("cf-3", "number")})), "GET");
+                     ScriptedAnswer::json(
+                         ok(QJsonArray{field("cf-1", "text"), field("cf-2", "textarea"), field("cf-3", "number")})),
+                     "GET");
         m_server->on(kApi + "crm/settings/update", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
         open({1366, 768});
         CustomizeFieldController* c = CustomizeFieldController::shared();
-        test::await(c->customizeFieldsHandler(customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-1", "text")}).toJson()), {}));
-        QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").first().query.queryItemValue("ref"), QString("crmContact"));
+        test::await(c->customizeFieldsHandler(
+            customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-1", "text")}).toJson()), {}));
+        QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").first().query.queryItemValue("ref"),
+                 QString("crmContact"));
         QWidget* editor = nullptr;
         QTRY_VERIFY((editor = shown(host(), "contactFieldEditor")) != nullptr);
         auto* general = shown<BoardColumn>(editor, "fieldColumn0");
@@ -490,7 +561,8 @@ private Q_SLOTS:
         // given and the fields loaded again.
         QCOMPARE(Registry::instance().findIfRegistered<CustomizeFieldController>(), c);
         QCOMPARE(CustomizeFieldController::shared(), c);
-        test::await(c->customizeFieldsHandler({}, customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-2", "textarea")}).toJson())));
+        test::await(c->customizeFieldsHandler(
+            {}, customFieldWidgetModelsFromJson(QJsonDocument(QJsonArray{field("cf-2", "textarea")}).toJson())));
         QCOMPARE(m_server->requestsTo(kApi + "settings/custom-field/get").size(), 2);
         QCOMPARE(c->generalFormLines.size(), 0);
         QCOMPARE(c->additionalFormLines.size(), 1);
@@ -508,13 +580,18 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("definition");
         QTest::addColumn<QString>("kind");  // "input", "select" or "empty"
         QTest::addColumn<QString>("hint");
-        QTest::newRow("text") << field("t", "text") << "input" << "Field t";
+        QTest::newRow("text") << field("t", "text") << "input"
+                              << "Field t";
         QJsonObject required = field("r", "number");
         required.insert("isRequired", true);
-        QTest::newRow("required number") << required << "input" << "Field r *";
-        QTest::newRow("select") << field("s", "select") << "select" << "Field s";
-        QTest::newRow("textarea") << field("a", "textarea") << "empty" << "";
-        QTest::newRow("numerical") << field("n", "numerical") << "empty" << "";
+        QTest::newRow("required number") << required << "input"
+                                         << "Field r *";
+        QTest::newRow("select") << field("s", "select") << "select"
+                                << "Field s";
+        QTest::newRow("textarea") << field("a", "textarea") << "empty"
+                                  << "";
+        QTest::newRow("numerical") << field("n", "numerical") << "empty"
+                                   << "";
     }
     void fieldPreview() {
         QFETCH(QJsonObject, definition);
@@ -540,7 +617,8 @@ private Q_SLOTS:
     void smallDialogs() {
         CrmLandingController* board = openBoard({400, 800});
         QVERIFY(board);
-        AddStageItemController::fresh()->createStageItemDialog(false, std::nullopt, board->selectedPipeline(), std::nullopt);
+        AddStageItemController::fresh()->createStageItemDialog(false, std::nullopt, board->selectedPipeline(),
+                                                               std::nullopt);
         QTRY_VERIFY(shown(host(), "leadDialog"));
         shot("lead_dialog");
         AddContactController::openContactForm(false, std::nullopt);

@@ -3,16 +3,16 @@
 // their folders, the time arithmetic (a meeting past midnight, a duration of 0 or less refused), one
 // save or upload at a time; the reminders list's rows, filter watch and exports.
 #include "app/helpers/date_input_formatters.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
-#include "app/modules/crm/kit/controllers/meeting_controller.h"
-#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/modules/crm/kit/controllers/reminders_controller.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/temp_env.h"
@@ -78,14 +78,20 @@ private Q_SLOTS:
         timing::setNowOverride([] { return QDateTime(QDate(2025, 3, 3), QTime(9, 5)); });
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        for (const char* path : {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
+        for (const char* path :
+             {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
             m_server->on(kApi + path, ScriptedAnswer::json(ok(QJsonObject{{"_id", "new-1"}})), "POST");
         auto count = std::make_shared<int>(0);
-        m_server->on(kApi + "files", [count](const test::RecordedRequest&) {
-            const int uploads = ++*count;
-            return ScriptedAnswer::json(ok(QJsonObject{{"_id", QString("f-%1").arg(uploads)}, {"originalName", QString("file%1.pdf").arg(uploads)},
-                                                       {"path", QString("https://files.example.com/f-%1.pdf").arg(uploads)}}));
-        }, "POST");
+        m_server->on(
+            kApi + "files",
+            [count](const test::RecordedRequest&) {
+                const int uploads = ++*count;
+                return ScriptedAnswer::json(
+                    ok(QJsonObject{{"_id", QString("f-%1").arg(uploads)},
+                                   {"originalName", QString("file%1.pdf").arg(uploads)},
+                                   {"path", QString("https://files.example.com/f-%1.pdf").arg(uploads)}}));
+            },
+            "POST");
         auto* s = Registry::instance().put<UserstateController>();
         LocationModel here;
         here.id = QStringLiteral("loc-1");
@@ -122,11 +128,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("sent");  // empty: refused
-        QTest::newRow("one-digit hour and minute") << "03-03-2025" << "9:5" << "2025-03-03T09:05";
-        QTest::newRow("two digits") << "03-03-2025" << "21:30" << "2025-03-03T21:30";
-        QTest::newRow("an hour past the day") << "03-03-2025" << "25:00" << "";
-        QTest::newRow("a date that is no day") << "31-02-2025" << "10:00" << "";
-        QTest::newRow("dashes only") << "--" << "10:00" << "";
+        QTest::newRow("one-digit hour and minute") << "03-03-2025"
+                                                   << "9:5"
+                                                   << "2025-03-03T09:05";
+        QTest::newRow("two digits") << "03-03-2025"
+                                    << "21:30"
+                                    << "2025-03-03T21:30";
+        QTest::newRow("an hour past the day") << "03-03-2025"
+                                              << "25:00"
+                                              << "";
+        QTest::newRow("a date that is no day") << "31-02-2025"
+                                               << "10:00"
+                                               << "";
+        QTest::newRow("dashes only") << "--"
+                                     << "10:00"
+                                     << "";
     }
     void callLogTimeTexts() {
         QFETCH(QString, date);
@@ -158,9 +174,12 @@ private Q_SLOTS:
         QTest::addColumn<bool>("storedCustomer");
         QTest::addColumn<QString>("customerId");
         QTest::addColumn<QString>("customerName");
-        QTest::newRow("new") << false << false << "cc-7" << "Meera Das";
-        QTest::newRow("edit, saved with a customer") << true << true << "ac-3" << "Lulu";
-        QTest::newRow("edit, saved without one") << true << false << "cc-7" << "Meera Das";
+        QTest::newRow("new") << false << false << "cc-7"
+                             << "Meera Das";
+        QTest::newRow("edit, saved with a customer") << true << true << "ac-3"
+                                                     << "Lulu";
+        QTest::newRow("edit, saved without one") << true << false << "cc-7"
+                                                 << "Meera Das";
     }
     void callLogBodies() {
         QFETCH(bool, edit);
@@ -216,13 +235,17 @@ private Q_SLOTS:
         QCOMPARE(body.value("refType").toString(), QString("CRMStageItem"));
         QCOMPARE(body.value("refId").toString(), QString("l-1"));
         QCOMPARE(body.value("location").toString(), QString("loc-1"));
-        QCOMPARE(toasts.messages().last(), edit ? QString("Call Log Updated Successfully") : QString("Call Log Added Successfully"));
+        QCOMPARE(toasts.messages().last(),
+                 edit ? QString("Call Log Updated Successfully") : QString("Call Log Added Successfully"));
         QTRY_VERIFY(!Registry::instance().isRegistered<CrmCallLogController>());
     }
 
     // A refused save keeps the dialog; a second Save while one runs sends nothing more.
     void callLogOneSaveAtATime() {
-        m_server->on(kApi + "crm/followups/logs/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)), "POST");
+        m_server->on(
+            kApi + "crm/followups/logs/create",
+            ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)),
+            "POST");
         test::ToastRecorder toasts;
         CrmCallLogController::showAddCallLogDialogCrm(leadOf("l-1"));
         auto* c = Registry::instance().find<CrmCallLogController>();
@@ -296,7 +319,8 @@ private Q_SLOTS:
     void notePickedFileGoesWithTheSave() {
         QFETCH(bool, uploadFails);
         if (uploadFails)
-            m_server->on(kApi + "files", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413), "POST");
+            m_server->on(kApi + "files",
+                         ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413), "POST");
         test::ToastRecorder toasts;
         CrmNoteModel note;
         note.parent = QStringLiteral("l-7");
@@ -317,7 +341,8 @@ private Q_SLOTS:
             return;
         }
         QVERIFY(saved);
-        const QJsonArray files = requestsTo("crm/lead/notes/create").first().json().toObject().value("attachments").toArray();
+        const QJsonArray files =
+            requestsTo("crm/lead/notes/create").first().json().toObject().value("attachments").toArray();
         QCOMPARE(files.size(), 1);
         QVERIFY(!files.at(0).toObject().value("_id").toString().isEmpty());
         QCOMPARE(toasts.messages().last(), QString("Success"));
@@ -325,7 +350,9 @@ private Q_SLOTS:
 
     // One upload at a time; a failed one keeps the file chosen and says no success.
     void uploadOneAtATimeAndFailure() {
-        m_server->on(kApi + "files", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413)),
+        m_server->on(kApi + "files",
+                     ScriptedAnswer::heldBack(
+                         ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Too big"}}, 413)),
                      "POST");
         test::ToastRecorder toasts;
         CrmNoteModel note;
@@ -349,8 +376,10 @@ private Q_SLOTS:
     void noteEditPaths_data() {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("path");
-        QTest::newRow("with an _id: PATCH") << "n-3" << "crm/lead/notes/update/n-3";
-        QTest::newRow("edit without _id: POST") << "" << "crm/lead/notes/create";
+        QTest::newRow("with an _id: PATCH") << "n-3"
+                                            << "crm/lead/notes/update/n-3";
+        QTest::newRow("edit without _id: POST") << ""
+                                                << "crm/lead/notes/create";
     }
     void noteEditPaths() {
         QFETCH(QString, id);
@@ -370,7 +399,8 @@ private Q_SLOTS:
         if (!id.isEmpty()) {
             QCOMPARE(toasts.messages().last(), QString("Update Success"));
             // An edited note keeps its stored date.
-            QCOMPARE(requestsTo(path).first().json().toObject().value("date").toString(), QString("2025-01-05T11:00:00.000"));
+            QCOMPARE(requestsTo(path).first().json().toObject().value("date").toString(),
+                     QString("2025-01-05T11:00:00.000"));
         }
     }
 
@@ -384,13 +414,48 @@ private Q_SLOTS:
         QTest::addColumn<QString>("endAfter");
         QTest::addColumn<QString>("durationAfter");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("23:30 + 60 wraps to 00:30") << "23:30" << "" << "60" << "duration" << "00:30" << "60" << false;
-        QTest::newRow("10:00 + 45") << "10:00" << "" << "45" << "duration" << "10:45" << "45" << false;
-        QTest::newRow("10:00 to 09:30 refused") << "10:00" << "09:30" << "" << "end" << "09:30" << "" << true;
-        QTest::newRow("10:00 to 11:15") << "10:00" << "11:15" << "" << "end" << "11:15" << "75" << false;
-        QTest::newRow("30.0 is no whole number") << "10:00" << "" << "30.0" << "duration" << "" << "30.0" << false;
-        QTest::newRow("a duration of 0 refused") << "10:00" << "" << "0" << "duration" << "" << "0" << true;
-        QTest::newRow("start changed with an end: the duration") << "9:00" << "10:30" << "30.0" << "start" << "10:30" << "90" << false;
+        QTest::newRow("23:30 + 60 wraps to 00:30") << "23:30"
+                                                   << ""
+                                                   << "60"
+                                                   << "duration"
+                                                   << "00:30"
+                                                   << "60" << false;
+        QTest::newRow("10:00 + 45") << "10:00"
+                                    << ""
+                                    << "45"
+                                    << "duration"
+                                    << "10:45"
+                                    << "45" << false;
+        QTest::newRow("10:00 to 09:30 refused") << "10:00"
+                                                << "09:30"
+                                                << ""
+                                                << "end"
+                                                << "09:30"
+                                                << "" << true;
+        QTest::newRow("10:00 to 11:15") << "10:00"
+                                        << "11:15"
+                                        << ""
+                                        << "end"
+                                        << "11:15"
+                                        << "75" << false;
+        QTest::newRow("30.0 is no whole number") << "10:00"
+                                                 << ""
+                                                 << "30.0"
+                                                 << "duration"
+                                                 << ""
+                                                 << "30.0" << false;
+        QTest::newRow("a duration of 0 refused") << "10:00"
+                                                 << ""
+                                                 << "0"
+                                                 << "duration"
+                                                 << ""
+                                                 << "0" << true;
+        QTest::newRow("start changed with an end: the duration") << "9:00"
+                                                                 << "10:30"
+                                                                 << "30.0"
+                                                                 << "start"
+                                                                 << "10:30"
+                                                                 << "90" << false;
     }
     void meetingTimes() {
         QFETCH(QString, start);
@@ -405,9 +470,12 @@ private Q_SLOTS:
         c->startTimeController.setText(start);
         c->endTimeController.setText(end);
         c->durationController.setText(duration);
-        if (changed == "start") c->onStartTimeChanged();
-        else if (changed == "end") c->onEndTimeChanged();
-        else c->onDurationChanged();
+        if (changed == "start")
+            c->onStartTimeChanged();
+        else if (changed == "end")
+            c->onEndTimeChanged();
+        else
+            c->onDurationChanged();
         QCOMPARE(c->endTimeController.text.value(), endAfter);
         QCOMPARE(c->durationController.text.value(), durationAfter);
         QCOMPARE(toasts.messages().contains("Duration must be more than 0 minutes"), refused);
@@ -510,7 +578,8 @@ private Q_SLOTS:
 
     void reminderRefusalsInOrder() {
         test::ToastRecorder toasts;
-        m_server->on(kApi + "crm/reminder/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject()))), "POST");
+        m_server->on(kApi + "crm/reminder/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(ok(QJsonObject()))),
+                     "POST");
         AddReminderController::showAddReminderDialog(false);
         auto* c = Registry::instance().find<AddReminderController>();
         QVERIFY(!test::await(c->saveHandler()));
@@ -527,8 +596,8 @@ private Q_SLOTS:
         QTRY_COMPARE(requestsTo("crm/reminder/create").size(), 1);
         QVERIFY(!test::await(c->saveHandler()));
         // The second press while the save runs is refused and sends nothing.
-        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type", "Please Enter Required Fields",
-                                                 "Please wait while we save data"}));
+        QCOMPARE(toasts.messages(), (QStringList{"Please Enter Required Fields", "Please Select Reminder Type",
+                                                 "Please Enter Required Fields", "Please wait while we save data"}));
         QCOMPARE(requestsTo("crm/reminder/create").size(), 1);
         m_server->releaseHeld();
         QVERIFY(test::await(std::move(first)));
@@ -561,17 +630,20 @@ private Q_SLOTS:
         QCOMPARE(body.value("refId").toString(), QString("l-1"));
         QCOMPARE(body.value("notifyBefore").toDouble(), 15.0);
         QCOMPARE(body.value("date").toString(), QString("2025-03-05T14:30:00.000"));
-        for (const char* key : {"isRecurring", "recurrence", "status", "addedBy"}) QVERIFY2(body.value(key).isNull(), key);
+        for (const char* key : {"isRecurring", "recurrence", "status", "addedBy"})
+            QVERIFY2(body.value(key).isNull(), key);
     }
 
     void reminderRows_data() {
         QTest::addColumn<QJsonObject>("reminder");
         QTest::addColumn<QStringList>("cells");  // date, time, type, notifyBefore, comments
-        QTest::newRow("full") << QJsonObject{{"_id", "r-1"}, {"title", "A"}, {"date", "2025-03-05T14:30:00+05:30"}, {"refType", "LEAD"},
-                                             {"notifyBefore", 15}, {"description", "Bring papers"}}
-                              << QStringList{"05 Mar, 2025", "02:30 PM", "Lead", "15.0 min", "Bring papers"};
-        QTest::newRow("bare: now, empty type, 0.0 min, N/A") << QJsonObject{{"_id", "r-2"}, {"title", "B"}}
-                                                              << QStringList{"03 Mar, 2025", "09:05 AM", "", "0.0 min", "N/A"};
+        QTest::newRow("full")
+            << QJsonObject{{"_id", "r-1"},      {"title", "A"},       {"date", "2025-03-05T14:30:00+05:30"},
+                           {"refType", "LEAD"}, {"notifyBefore", 15}, {"description", "Bring papers"}}
+            << QStringList{"05 Mar, 2025", "02:30 PM", "Lead", "15.0 min", "Bring papers"};
+        QTest::newRow("bare: now, empty type, 0.0 min, N/A")
+            << QJsonObject{{"_id", "r-2"}, {"title", "B"}}
+            << QStringList{"03 Mar, 2025", "09:05 AM", "", "0.0 min", "N/A"};
     }
     void reminderRows() {
         QFETCH(QJsonObject, reminder);
@@ -593,8 +665,10 @@ private Q_SLOTS:
     }
     void reminderDelete() {
         QFETCH(int, status);
-        m_server->on(kApi + "crm/reminder/get/all", ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}}}}})), "GET");
-        m_server->on(kApi + "crm/reminder/delete/r-1", ScriptedAnswer::json(QJsonObject{{"success", status == 200}}, status), "DELETE");
+        m_server->on(kApi + "crm/reminder/get/all",
+                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}}}}})), "GET");
+        m_server->on(kApi + "crm/reminder/delete/r-1",
+                     ScriptedAnswer::json(QJsonObject{{"success", status == 200}}, status), "DELETE");
         auto* c = new RemindersController(this);
         c->getTableHead();
         test::await(c->getData());
@@ -620,8 +694,11 @@ private Q_SLOTS:
 
     // New filters reload once from the first page; the same filters again do not; clearing reloads once more.
     void reminderFilterWatch() {
-        m_server->on(kApi + "crm/reminder/get/all",
-                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}, {"title", "A"}}}}, {"totalDocs", 1}, {"pageNo", 0}})), "GET");
+        m_server->on(
+            kApi + "crm/reminder/get/all",
+            ScriptedAnswer::json(ok(QJsonObject{
+                {"docs", QJsonArray{QJsonObject{{"_id", "r-1"}, {"title", "A"}}}}, {"totalDocs", 1}, {"pageNo", 0}})),
+            "GET");
         auto* c = new RemindersController(this);
         c->getTableHead();
         c->pageNo.set(3);

@@ -2,16 +2,13 @@
 // from its card on the CRM board, adds a note with an attachment and a call log, and sees the note
 // and the call after the lead reloads; the reminders list at 1366 × 768 and 600 × 900, its Excel
 // export read back by exceljs.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
 #include "app/helpers/export/export_helper.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
+#include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
-#include "app/modules/crm/kit/controllers/reminders_controller.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -23,10 +20,13 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/file_write.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -81,13 +81,16 @@ private Q_SLOTS:
         const auto restore = qScopeGuard([] { FilePicker::install(nullptr); });
         fire(app.navigator()->pushNamed(QStringLiteral("/crm-landing")));
         CrmLandingController* crm = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((crm = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((crm = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr,
+                                 kWait);
         QTRY_VERIFY_WITH_TIMEOUT(crm->stages.size() == 4, kWait);
         QWidget* section = shown(window, QStringLiteral("crmSection1"));
         QVERIFY(section);
         click(section);
         BoardColumn* first = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((first = shown<BoardColumn>(window, QStringLiteral("boardColumn"))) && first->model()->rowCount() > 0, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (first = shown<BoardColumn>(window, QStringLiteral("boardColumn"))) && first->model()->rowCount() > 0,
+            kWait);
         const QRect card = first->list()->visualRect(first->model()->index(0));
         QTRY_VERIFY_WITH_TIMEOUT(first->list()->visualRect(first->model()->index(0)).isValid(), kWait);
         QTest::mouseClick(first->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(14, 14));
@@ -123,11 +126,14 @@ private Q_SLOTS:
         QCOMPARE(saved.title.value_or(QString()), QString("Quotation sent"));
         QCOMPARE(saved.attachments.size(), 1);
         bool shownOnPage = false;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (auto* t : window->findChildren<CustomText*>(QStringLiteral("noteText")))
-                if (t->isVisible() && t->text() == QLatin1String("Sent by mail with the price list")) shownOnPage = true;
-            return shownOnPage;
-        }(), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto* t : window->findChildren<CustomText*>(QStringLiteral("noteText")))
+                    if (t->isVisible() && t->text() == QLatin1String("Sent by mail with the price list"))
+                        shownOnPage = true;
+                return shownOnPage;
+            }(),
+            kWait);
         // The call log from the Call section's "New": shown at once, without the refresh button.
         c->selectedTab.set(2);
         QTRY_VERIFY_WITH_TIMEOUT((add = shown(window, QStringLiteral("newInSection"))) != nullptr, kWait);
@@ -163,17 +169,20 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<RemindersController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!c->reminders.isEmpty() && !c->isLoading.value(), kWait);
         const bool small = size.width() < 768;
-        QTRY_VERIFY_WITH_TIMEOUT(shown(window, small ? QStringLiteral("RemindersSmallView") : QStringLiteral("RemindersLargeView")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shown(window, small ? QStringLiteral("RemindersSmallView") : QStringLiteral("RemindersLargeView")), kWait);
         if (small) {
             QTRY_VERIFY_WITH_TIMEOUT(shown(window, QStringLiteral("reminderCard")), kWait);
-            QCOMPARE(shown<CustomText>(window, QStringLiteral("reminderCardTitle"))->text(), QString("Call Meera about the quotation"));
+            QCOMPARE(shown<CustomText>(window, QStringLiteral("reminderCardTitle"))->text(),
+                     QString("Call Meera about the quotation"));
         } else {
             ListGrid* list = nullptr;
-            QTRY_VERIFY_WITH_TIMEOUT((list = shown<ListGrid>(window, QStringLiteral("RemindersTable"))) && list->grid() &&
-                                         list->grid()->shown()->rowCount() == c->reminders.size(),
+            QTRY_VERIFY_WITH_TIMEOUT((list = shown<ListGrid>(window, QStringLiteral("RemindersTable"))) &&
+                                         list->grid() && list->grid()->shown()->rowCount() == c->reminders.size(),
                                      kWait);
         }
-        QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/reminders_%1x%2.png").arg(size.width()).arg(size.height())));
+        QVERIFY(grabSettled(window).save(screenshotDir() +
+                                         QStringLiteral("/reminders_%1x%2.png").arg(size.width()).arg(size.height())));
         if (small) return;
         test::TempEnv env;
         test::ExcelJsPeer excel;
@@ -189,7 +198,8 @@ private Q_SLOTS:
         QVERIFY2(titles.contains("Title") && titles.contains("Notify Before"), qPrintable(titles.join(',')));
         QStringList row;
         for (const QJsonValue& v : sheet.at(1).toArray()) row << v.toObject().value("value").toString();
-        QVERIFY2(row.contains("Call Meera about the quotation") && row.contains("15.0 min") && row.contains("Lead"), qPrintable(row.join(',')));
+        QVERIFY2(row.contains("Call Meera about the quotation") && row.contains("15.0 min") && row.contains("Lead"),
+                 qPrintable(row.join(',')));
     }
 };
 

@@ -3,19 +3,19 @@
 // pinned clock; the meeting cards (durations, badges, copies, attendees); the screens of fixed
 // content; PNGs of the page and its dialogs at 1366 × 768 and 400 × 800; a timeline of 5,000
 // entries grouped and shown in under 200 ms.
+#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
+#include "app/modules/crm/kit/controllers/meeting_controller.h"
+#include "app/modules/crm/kit/controllers/reminders_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_call_log_controller.h"
 #include "app/modules/crm/lead_detail/controllers/crm_note_controller.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
 #include "app/modules/crm/lead_detail/views/lead_sections.h"
-#include "app/modules/crm/kit/controllers/meeting_controller.h"
-#include "app/modules/crm/kit/controllers/add_reminder_controller.h"
-#include "app/modules/crm/kit/controllers/reminders_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/avathar_widgets.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -51,10 +51,10 @@ Q_DECLARE_METATYPE(QList<kemora::ActivityLogModel>)
 namespace tst_crm_lead_detail {
 
 using namespace kemora;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
-using test::click;
 
 namespace {
 
@@ -76,38 +76,76 @@ QStringList texts(const QList<CustomText*>& labels) {
 QJsonObject lead() {
     const QJsonObject asha{{"_id", "u-1"}, {"name", "Asha Menon"}};
     return QJsonObject{
-        {"_id", "l-1"}, {"name", "Bakery POS"}, {"parent", "s-2"},
+        {"_id", "l-1"},
+        {"name", "Bakery POS"},
+        {"parent", "s-2"},
         {"contact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}},
         {"parentPipeLine", QJsonObject{{"_id", "p-1"}, {"name", "Sales"}, {"singularName", "Deal"}}},
         {"parentStage", QJsonObject{{"_id", "s-2"}, {"name", "Quoted"}}},
-        {"pipeLineStages", QJsonArray{QJsonObject{{"_id", "s-1"}, {"name", "New"}}, QJsonObject{{"_id", "s-2"}, {"name", "Quoted"}},
-                                      QJsonObject{{"_id", "s-3"}, {"name", "Won"}}, QJsonObject{{"_id", "s-4"}, {"name", "Lost"}}}},
-        {"dataLines", QJsonArray{QJsonObject{{"key", "City"}, {"value", "Kochi"}, {"group", "general"}},
-                                 QJsonObject{{"key", "Lead Sources"}, {"template", "Lead Sources"}, {"group", "general"}},
-                                 QJsonObject{{"key", "Budget"}, {"value", "50000"}, {"group", "additional"}},
-                                 QJsonObject{{"key", "Stray"}, {"value", "x"}, {"group", "other"}}}},
-        {"activityLogs", QJsonArray{QJsonObject{{"date", "2025-03-02T15:35:00+05:30"}, {"description", "Lead created"}, {"refType", "lead"}, {"addedBy", asha}},
-                                    QJsonObject{{"date", "2025-03-03T09:05:00+05:30"}, {"description", "Called back"}, {"refType", "call"}, {"addedBy", asha}}}},
-        {"notes", QJsonArray{QJsonObject{{"_id", "n-1"}, {"title", "Two counters"}, {"description", "Wants a kitchen printer."}, {"parent", "l-1"},
-                                         {"isPrivate", true}, {"addedBy", asha}, {"date", "2025-03-02T14:30:00+05:30"}}}},
-        {"callLogs", QJsonArray{QJsonObject{{"_id", "cl-1"}, {"date", "2025-03-03T08:00:00+05:30"}, {"outcome", "Answered"}, {"direction", "Incoming"},
-                                            {"description", "Asked for a price"}, {"addedBy", asha}, {"refId", "l-1"}}}},
-        {"meetings", QJsonArray{QJsonObject{{"_id", "m-1"}, {"subject", "Demo"}, {"meetingStatus", "Completed"}, {"meetingType", "Video Call"},
-                                            {"meetingDuration", 90.9}, {"meetingLink", "https://meet.example.com/x"}, {"meetingId", ""},
-                                            {"meetingPassword", "s3cret"}, {"date", "2025-03-05T14:30:00+05:30"}, {"addedBy", asha}, {"refType", "CRM"},
-                                            {"attachments", QJsonArray{QJsonObject{{"_id", "f-1"}, {"originalName", "agenda.pdf"}, {"extension", "pdf"}, {"fileSize", 12.5}},
-                                                                       QJsonObject{{"_id", "f-2"}, {"originalName", "quote.pdf"}, {"extension", "pdf"}, {"fileSize", 40}},
-                                                                       QJsonObject{{"_id", "f-3"}, {"originalName", "plan.pdf"}, {"extension", "pdf"}, {"fileSize", 8}},
-                                                                       QJsonObject{{"_id", "f-4"}, {"originalName", "menu.pdf"}, {"extension", "pdf"}, {"fileSize", 3}}}},
-                                            {"participants", QJsonArray{QJsonObject{{"type", "user"}, {"user", asha}},
-                                                                        QJsonObject{{"type", "customer"}, {"customer", QJsonObject{{"_id", "a-1"}, {"name", "Lulu Textiles"}}}},
-                                                                        QJsonObject{{"type", "crmContact"}, {"crmContact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}}}}}}}}};
+        {"pipeLineStages",
+         QJsonArray{QJsonObject{{"_id", "s-1"}, {"name", "New"}}, QJsonObject{{"_id", "s-2"}, {"name", "Quoted"}},
+                    QJsonObject{{"_id", "s-3"}, {"name", "Won"}}, QJsonObject{{"_id", "s-4"}, {"name", "Lost"}}}},
+        {"dataLines",
+         QJsonArray{QJsonObject{{"key", "City"}, {"value", "Kochi"}, {"group", "general"}},
+                    QJsonObject{{"key", "Lead Sources"}, {"template", "Lead Sources"}, {"group", "general"}},
+                    QJsonObject{{"key", "Budget"}, {"value", "50000"}, {"group", "additional"}},
+                    QJsonObject{{"key", "Stray"}, {"value", "x"}, {"group", "other"}}}},
+        {"activityLogs", QJsonArray{QJsonObject{{"date", "2025-03-02T15:35:00+05:30"},
+                                                {"description", "Lead created"},
+                                                {"refType", "lead"},
+                                                {"addedBy", asha}},
+                                    QJsonObject{{"date", "2025-03-03T09:05:00+05:30"},
+                                                {"description", "Called back"},
+                                                {"refType", "call"},
+                                                {"addedBy", asha}}}},
+        {"notes", QJsonArray{QJsonObject{{"_id", "n-1"},
+                                         {"title", "Two counters"},
+                                         {"description", "Wants a kitchen printer."},
+                                         {"parent", "l-1"},
+                                         {"isPrivate", true},
+                                         {"addedBy", asha},
+                                         {"date", "2025-03-02T14:30:00+05:30"}}}},
+        {"callLogs", QJsonArray{QJsonObject{{"_id", "cl-1"},
+                                            {"date", "2025-03-03T08:00:00+05:30"},
+                                            {"outcome", "Answered"},
+                                            {"direction", "Incoming"},
+                                            {"description", "Asked for a price"},
+                                            {"addedBy", asha},
+                                            {"refId", "l-1"}}}},
+        {"meetings",
+         QJsonArray{QJsonObject{
+             {"_id", "m-1"},
+             {"subject", "Demo"},
+             {"meetingStatus", "Completed"},
+             {"meetingType", "Video Call"},
+             {"meetingDuration", 90.9},
+             {"meetingLink", "https://meet.example.com/x"},
+             {"meetingId", ""},
+             {"meetingPassword", "s3cret"},
+             {"date", "2025-03-05T14:30:00+05:30"},
+             {"addedBy", asha},
+             {"refType", "CRM"},
+             {"attachments",
+              QJsonArray{
+                  QJsonObject{{"_id", "f-1"}, {"originalName", "agenda.pdf"}, {"extension", "pdf"}, {"fileSize", 12.5}},
+                  QJsonObject{{"_id", "f-2"}, {"originalName", "quote.pdf"}, {"extension", "pdf"}, {"fileSize", 40}},
+                  QJsonObject{{"_id", "f-3"}, {"originalName", "plan.pdf"}, {"extension", "pdf"}, {"fileSize", 8}},
+                  QJsonObject{{"_id", "f-4"}, {"originalName", "menu.pdf"}, {"extension", "pdf"}, {"fileSize", 3}}}},
+             {"participants",
+              QJsonArray{QJsonObject{{"type", "user"}, {"user", asha}},
+                         QJsonObject{{"type", "customer"},
+                                     {"customer", QJsonObject{{"_id", "a-1"}, {"name", "Lulu Textiles"}}}},
+                         QJsonObject{{"type", "crmContact"},
+                                     {"crmContact",
+                                      QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}}}}}}}}}};
 }
 
-QDateTime at(int y, int m, int d, int h = 12, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+QDateTime at(int y, int m, int d, int h = 12, int min = 0) {
+    return QDateTime(QDate(y, m, d), QTime(h, min));
+}
 
-ActivityLogModel entry(std::optional<QDateTime> when, const QString& text, const QString& refType = QStringLiteral("call"),
-                       const QString& who = QString()) {
+ActivityLogModel entry(std::optional<QDateTime> when, const QString& text,
+                       const QString& refType = QStringLiteral("call"), const QString& who = QString()) {
     ActivityLogModel a;
     a.date = when;
     a.description = text;
@@ -154,8 +192,11 @@ private Q_SLOTS:
         beginCrm();
         timing::setNowOverride([] { return at(2025, 3, 3, 9, 5); });
         m_lead = lead();
-        m_server->on(kApi + "crm/lead/details/l-1", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_lead)); }, "GET");
-        for (const char* path : {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
+        m_server->on(
+            kApi + "crm/lead/details/l-1",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_lead)); }, "GET");
+        for (const char* path :
+             {"crm/lead/notes/create", "crm/followups/logs/create", "crm/meeting/create", "crm/reminder/create"})
             m_server->on(kApi + path, ScriptedAnswer::json(ok(QJsonObject{{"_id", "new-1"}})), "POST");
         auto* s = Registry::instance().put<UserstateController>();
         UserModel me;
@@ -204,8 +245,10 @@ private Q_SLOTS:
         QCOMPARE(titles, (QStringList{"Latest Activity", "Notes", "Follow Up Logs", "Upcoming Meetings", ""}));
         c->leadData.set(StageItemModel::fromJson(m_lead));
         QStringList general, additional;
-        for (const DataLine& l : c->getGeneralField()) general << l.key.value_or(QString()) + "=" + LeadDetailController::infoValue(l);
-        for (const DataLine& l : c->getAdditionalField()) additional << l.key.value_or(QString()) + "=" + LeadDetailController::infoValue(l);
+        for (const DataLine& l : c->getGeneralField())
+            general << l.key.value_or(QString()) + "=" + LeadDetailController::infoValue(l);
+        for (const DataLine& l : c->getAdditionalField())
+            additional << l.key.value_or(QString()) + "=" + LeadDetailController::infoValue(l);
         // A line of another group is in neither half; a lead source line without a source reads "N/A".
         QCOMPARE(general, (QStringList{"City=Kochi", "Lead Sources=N/A"}));
         QCOMPARE(additional, (QStringList{"Budget=50000"}));
@@ -252,17 +295,21 @@ private Q_SLOTS:
             QCOMPARE(requestsTo(saved).first().json().toObject().value("refId").toString(), QString("l-1"));
         } else if (action == "call") {
             // The service keeps the log with the lead and as its latest activity.
-            m_server->on(kApi + "crm/followups/logs/create", [this](const test::RecordedRequest& r) {
-                QJsonObject log = r.json().toObject();
-                log.insert("_id", "cl-9");
-                QJsonArray logs = m_lead.value("callLogs").toArray();
-                logs.append(log);
-                m_lead.insert("callLogs", logs);
-                QJsonArray activity = m_lead.value("activityLogs").toArray();
-                activity.append(QJsonObject{{"date", log.value("date")}, {"description", "Incoming call: Busy"}, {"refType", "call"}});
-                m_lead.insert("activityLogs", activity);
-                return ScriptedAnswer::json(ok(log));
-            }, "POST");
+            m_server->on(
+                kApi + "crm/followups/logs/create",
+                [this](const test::RecordedRequest& r) {
+                    QJsonObject log = r.json().toObject();
+                    log.insert("_id", "cl-9");
+                    QJsonArray logs = m_lead.value("callLogs").toArray();
+                    logs.append(log);
+                    m_lead.insert("callLogs", logs);
+                    QJsonArray activity = m_lead.value("activityLogs").toArray();
+                    activity.append(QJsonObject{
+                        {"date", log.value("date")}, {"description", "Incoming call: Busy"}, {"refType", "call"}});
+                    m_lead.insert("activityLogs", activity);
+                    return ScriptedAnswer::json(ok(log));
+                },
+                "POST");
             const qsizetype before = c->leadData.value().callLogs.size();
             c->addCallLog();
             auto* l = Registry::instance().find<CrmCallLogController>();
@@ -270,7 +317,8 @@ private Q_SLOTS:
             QVERIFY(test::await(l->saveHandler()));
             saved = "crm/followups/logs/create";
             QTRY_COMPARE(c->leadData.value().callLogs.size(), before + 1);
-            QCOMPARE(c->leadData.value().activityLogs.last().description.value_or(QString()), QStringLiteral("Incoming call: Busy"));
+            QCOMPARE(c->leadData.value().activityLogs.last().description.value_or(QString()),
+                     QStringLiteral("Incoming call: Busy"));
         } else if (action == "edit note") {
             m_server->on(kApi + "crm/lead/notes/update/n-1", ScriptedAnswer::json(ok(QJsonObject())), "PATCH");
             c->editNote(c->leadData.value().notes.first());
@@ -330,18 +378,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");  // "# label" for a day, else the description
         const QDateTime march3 = at(2025, 3, 3, 9, 5);
         QTest::newRow("undated dropped, newest first, today and yesterday")
-            << QList<ActivityLogModel>{entry(at(2025, 3, 2, 10), "b"), entry(std::nullopt, "none"), entry(at(2025, 3, 3, 8), "c"),
-                                       entry(at(2025, 3, 2, 18), "a"), entry(at(2025, 3, 3, 9), "d")}
+            << QList<ActivityLogModel>{entry(at(2025, 3, 2, 10), "b"), entry(std::nullopt, "none"),
+                                       entry(at(2025, 3, 3, 8), "c"), entry(at(2025, 3, 2, 18), "a"),
+                                       entry(at(2025, 3, 3, 9), "d")}
             << march3 << QStringList{"# Today", "d", "c", "# Yesterday", "a", "b"};
-        QTest::newRow("the day before a month's start: its date") << QList<ActivityLogModel>{entry(at(2023, 2, 28), "feb")} << at(2023, 3, 1)
-                                                                     << QStringList{"# 28 February 2023", "feb"};
-        QTest::newRow("the day before a year's start: its date") << QList<ActivityLogModel>{entry(at(2024, 12, 31), "eve")} << at(2025, 1, 1)
-                                                                    << QStringList{"# 31 December 2024", "eve"};
-        QTest::newRow("yesterday within a month") << QList<ActivityLogModel>{entry(at(2023, 3, 1, 23, 59), "late")} << at(2023, 3, 2)
-                                                     << QStringList{"# Yesterday", "late"};
-        QTest::newRow("the same day of two years") << QList<ActivityLogModel>{entry(at(2023, 3, 5), "old"), entry(at(2024, 3, 5), "new")}
-                                                     << march3 << QStringList{"# 05 March 2024", "new", "# 05 March 2023", "old"};
-        QTest::newRow("only undated: nothing") << QList<ActivityLogModel>{entry(std::nullopt, "x")} << march3 << QStringList{};
+        QTest::newRow("the day before a month's start: its date")
+            << QList<ActivityLogModel>{entry(at(2023, 2, 28), "feb")} << at(2023, 3, 1)
+            << QStringList{"# 28 February 2023", "feb"};
+        QTest::newRow("the day before a year's start: its date")
+            << QList<ActivityLogModel>{entry(at(2024, 12, 31), "eve")} << at(2025, 1, 1)
+            << QStringList{"# 31 December 2024", "eve"};
+        QTest::newRow("yesterday within a month") << QList<ActivityLogModel>{entry(at(2023, 3, 1, 23, 59), "late")}
+                                                  << at(2023, 3, 2) << QStringList{"# Yesterday", "late"};
+        QTest::newRow("the same day of two years")
+            << QList<ActivityLogModel>{entry(at(2023, 3, 5), "old"), entry(at(2024, 3, 5), "new")} << march3
+            << QStringList{"# 05 March 2024", "new", "# 05 March 2023", "old"};
+        QTest::newRow("only undated: nothing")
+            << QList<ActivityLogModel>{entry(std::nullopt, "x")} << march3 << QStringList{};
     }
     void activityTimeline() {
         QFETCH(QList<ActivityLogModel>, logs);
@@ -354,9 +407,10 @@ private Q_SLOTS:
     }
 
     void timelineEntryLooks() {
-        lead_detail::ActivityTimeline timeline({entry(at(2025, 3, 3, 21, 5), "Stage changed", "lead", "Asha"),
-                                                entry(at(2025, 3, 3, 20, 0), "Called", "call", ""), entry(at(2025, 3, 3, 19, 0), "Noted", QString())},
-                                               QDate(2025, 3, 3));
+        lead_detail::ActivityTimeline timeline(
+            {entry(at(2025, 3, 3, 21, 5), "Stage changed", "lead", "Asha"),
+             entry(at(2025, 3, 3, 20, 0), "Called", "call", ""), entry(at(2025, 3, 3, 19, 0), "Noted", QString())},
+            QDate(2025, 3, 3));
         const auto& l = timeline.lines();
         QCOMPARE(l.size(), 4);
         QCOMPARE(l.at(1).byLine, QString("Asha, 09:05 PM"));
@@ -409,9 +463,10 @@ private Q_SLOTS:
     void formatDuration_data() {
         QTest::addColumn<double>("minutes");
         QTest::addColumn<QString>("text");
-        for (const auto& [m, t] : {std::pair{0.0, "0 minutes"}, std::pair{1.0, "1 minute"}, std::pair{59.0, "59 minutes"}, std::pair{60.0, "1 hour"},
-                                   std::pair{61.0, "1 hour 1 minute"}, std::pair{120.0, "2 hours"}, std::pair{150.0, "2 hours 30 minutes"},
-                                   std::pair{90.9, "1 hour 30 minutes"}})
+        for (const auto& [m, t] :
+             {std::pair{0.0, "0 minutes"}, std::pair{1.0, "1 minute"}, std::pair{59.0, "59 minutes"},
+              std::pair{60.0, "1 hour"}, std::pair{61.0, "1 hour 1 minute"}, std::pair{120.0, "2 hours"},
+              std::pair{150.0, "2 hours 30 minutes"}, std::pair{90.9, "1 hour 30 minutes"}})
             QTest::newRow(qPrintable(QString::number(m))) << m << QString::fromLatin1(t);
     }
     void formatDuration() {
@@ -423,7 +478,8 @@ private Q_SLOTS:
     void statusBadges_data() {
         QTest::addColumn<QString>("status");
         QTest::addColumn<bool>("badge");
-        for (const char* s : {"Scheduled", "Pending", "Completed", "Cancelled"}) QTest::newRow(s) << QString::fromLatin1(s) << true;
+        for (const char* s : {"Scheduled", "Pending", "Completed", "Cancelled"})
+            QTest::newRow(s) << QString::fromLatin1(s) << true;
         QTest::newRow("lower case") << "completed" << false;
         QTest::newRow("another word") << "Postponed" << false;
         QTest::newRow("empty") << "" << false;
@@ -508,7 +564,8 @@ private Q_SLOTS:
             QTRY_VERIFY(shown<CustomStepper>(host(), "leadStepper"));
             const auto steps = shown<CustomStepper>(host(), "leadStepper")->stepWidgets();
             QCOMPARE(steps.size(), 4);
-            QVERIFY(steps.at(0)->isDone() && steps.at(1)->isReached() && !steps.at(1)->isDone() && !steps.at(2)->isReached());
+            QVERIFY(steps.at(0)->isDone() && steps.at(1)->isReached() && !steps.at(1)->isDone() &&
+                    !steps.at(2)->isReached());
             shot("activity");
             for (int tab = 1; tab <= 3; ++tab) {
                 c->selectedTab.set(tab);
@@ -564,7 +621,9 @@ private Q_SLOTS:
                 auto* reminder = r.find<AddReminderController>();
                 QVERIFY(!shown(dialog, "reminderLoading"));
                 m_server->on(kApi + "crm/reminder/create",
-                             ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not now"}}, 400)), "POST");
+                             ScriptedAnswer::heldBack(
+                                 ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not now"}}, 400)),
+                             "POST");
                 reminder->titleController.setText(QStringLiteral("Call back"));
                 reminder->dateController.setText(QStringLiteral("05-03-2025"));
                 reminder->timeController.setText(QStringLiteral("14:30"));
@@ -603,11 +662,18 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         const QJsonObject asha{{"_id", "u-1"}, {"name", "Asha Menon"}};
         m_server->on(kApi + "crm/reminder/get/all",
-                     ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"}, {"title", "Call Meera"}, {"refType", "LEAD"},
-                                                                                         {"date", "2025-03-05T14:30:00+05:30"}, {"notifyBefore", 15},
-                                                                                         {"toUsers", QJsonArray{asha}}},
-                                                                             QJsonObject{{"_id", "r-2"}, {"title", "Send quote"}}}},
-                                                         {"totalDocs", 2}, {"pageNo", 0}, {"limit", 25}, {"totalPages", 1}})),
+                     ScriptedAnswer::json(
+                         ok(QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "r-1"},
+                                                                        {"title", "Call Meera"},
+                                                                        {"refType", "LEAD"},
+                                                                        {"date", "2025-03-05T14:30:00+05:30"},
+                                                                        {"notifyBefore", 15},
+                                                                        {"toUsers", QJsonArray{asha}}},
+                                                            QJsonObject{{"_id", "r-2"}, {"title", "Send quote"}}}},
+                                        {"totalDocs", 2},
+                                        {"pageNo", 0},
+                                        {"limit", 25},
+                                        {"totalPages", 1}})),
                      "GET");
         open(size);
         auto t = m_window.nav()->pushNamed(QStringLiteral("/reminders"));
@@ -624,7 +690,8 @@ private Q_SLOTS:
             return;
         }
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = shown<ListGrid>(host(), "RemindersTable")) && list->grid() && list->grid()->shown()->rowCount() == 2);
+        QTRY_VERIFY((list = shown<ListGrid>(host(), "RemindersTable")) && list->grid() &&
+                    list->grid()->shown()->rowCount() == 2);
         shot("reminders");
         const int loads = int(requestsTo("crm/reminder/get/all").size());
         list->grid()->setFilter(QStringLiteral("title"), QStringLiteral("call"));
@@ -698,7 +765,9 @@ private Q_SLOTS:
         QList<ActivityLogModel> logs;
         logs.reserve(5000);
         const QDateTime start = at(2024, 1, 1, 9);
-        for (int i = 0; i < 5000; ++i) logs << entry(start.addSecs(qint64(i) * 4 * 3600 + (i % 7) * 60), QStringLiteral("Entry %1").arg(i), "call", "Asha");
+        for (int i = 0; i < 5000; ++i)
+            logs << entry(start.addSecs(qint64(i) * 4 * 3600 + (i % 7) * 60), QStringLiteral("Entry %1").arg(i), "call",
+                          "Asha");
         std::reverse(logs.begin(), logs.end());
         open({1366, 768});
         QElapsedTimer clock;

@@ -5,13 +5,13 @@
 // PNGs at 1366 × 768 and 400 × 800.
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/modules/crm/lead_source/controllers/lead_source_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -20,9 +20,9 @@
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
-#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -35,9 +35,9 @@
 namespace tst_crm_lead_sources {
 
 using namespace kemora;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
-using test::click;
 
 namespace {
 
@@ -46,7 +46,10 @@ const QString kApi = QStringLiteral("/api/v1/");
 using kemora::test::ok;
 
 QJsonObject source(const QString& id, const QString& title, bool described = true) {
-    return {{"_id", id}, {"title", title}, {"description", described ? QJsonValue("About " + title) : QJsonValue()}, {"logo", QJsonValue()}};
+    return {{"_id", id},
+            {"title", title},
+            {"description", described ? QJsonValue("About " + title) : QJsonValue()},
+            {"logo", QJsonValue()}};
 }
 
 QStringList idsOf(const QJsonArray& list) {
@@ -77,21 +80,26 @@ private Q_SLOTS:
         beginCrm();
         m_refuse = false;
         // "ls-x" is active but no longer in the catalogue.
-        m_settings = QJsonObject{{"_id", "set-1"}, {"leadSources", QJsonArray{source("ls-a", "Walk-in"), source("ls-x", "Old fair")}}};
+        m_settings = QJsonObject{{"_id", "set-1"},
+                                 {"leadSources", QJsonArray{source("ls-a", "Walk-in"), source("ls-x", "Old fair")}}};
         m_server->on(kApi + "crm/settings/lead-sources",
-                     ScriptedAnswer::json(ok(QJsonArray{source("ls-a", "Walk-in"), source("ls-b", "Website", false), source("ls-c", "Referral")})),
+                     ScriptedAnswer::json(ok(QJsonArray{source("ls-a", "Walk-in"), source("ls-b", "Website", false),
+                                                        source("ls-c", "Referral")})),
                      "GET");
-        m_server->on(kApi + "crm/settings/get", [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_settings)); }, "GET");
-        m_server->on(kApi + "crm/settings/update", [this](const test::RecordedRequest& r) {
-            if (m_refuse) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not allowed"}});
-            m_settings.insert("leadSources", r.json().toObject().value("leadSources"));
-            return ScriptedAnswer::json(ok(m_settings));
-        }, "PATCH");
+        m_server->on(
+            kApi + "crm/settings/get",
+            [this](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(m_settings)); }, "GET");
+        m_server->on(
+            kApi + "crm/settings/update",
+            [this](const test::RecordedRequest& r) {
+                if (m_refuse) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not allowed"}});
+                m_settings.insert("leadSources", r.json().toObject().value("leadSources"));
+                return ScriptedAnswer::json(ok(m_settings));
+            },
+            "PATCH");
         test::adminSession();
     }
-    void cleanup() {
-        endCrm();
-    }
+    void cleanup() { endCrm(); }
 
     void switching_data() {
         QTest::addColumn<bool>("withList");  // the settings hold a lead-source list
@@ -115,7 +123,8 @@ private Q_SLOTS:
         const QJsonObject body = updates().first().json().toObject();
         QCOMPARE(body.value("type").toString(), QString("leadSources"));
         QCOMPARE(idsOf(body.value("leadSources").toArray()), sent);
-        QCOMPARE(body.value("leadSources").toArray().last().toObject().keys(), (QStringList{"_id", "description", "logo", "title"}));
+        QCOMPARE(body.value("leadSources").toArray().last().toObject().keys(),
+                 (QStringList{"_id", "description", "logo", "title"}));
         QTRY_VERIFY(!c->isUpdating.value());
         QCOMPARE(c->isActive(switched), sent.contains(switched));
     }
@@ -146,8 +155,10 @@ private Q_SLOTS:
         c->statusChangeHandler(c->leadSources.at(2));  // ls-c on, while the first is on its way
         QVERIFY(c->isActive("ls-b") && c->isActive("ls-c"));
         QTRY_COMPARE(updates().size(), 2);
-        QCOMPARE(idsOf(updates().at(0).json().toObject().value("leadSources").toArray()), (QStringList{"ls-a", "ls-x", "ls-b"}));
-        QCOMPARE(idsOf(updates().at(1).json().toObject().value("leadSources").toArray()), (QStringList{"ls-a", "ls-x", "ls-b", "ls-c"}));
+        QCOMPARE(idsOf(updates().at(0).json().toObject().value("leadSources").toArray()),
+                 (QStringList{"ls-a", "ls-x", "ls-b"}));
+        QCOMPARE(idsOf(updates().at(1).json().toObject().value("leadSources").toArray()),
+                 (QStringList{"ls-a", "ls-x", "ls-b", "ls-c"}));
         QTRY_VERIFY(!c->isUpdating.value());
         m_refuse = true;
         c->statusChangeHandler(c->leadSources.at(0));  // ls-a off: refused
@@ -194,12 +205,14 @@ private Q_SLOTS:
         const int status = columnIndex(cols, "isActive");
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = list->grid()->view(pane); v && !v->isColumnHidden(status) && v->columnWidth(status) > 0) view = v;
+            if (QTableView* v = list->grid()->view(pane); v && !v->isColumnHidden(status) && v->columnWidth(status) > 0)
+                view = v;
         QVERIFY(view);
         const QRect cell = view->visualRect(rows->index(1, status));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTRY_COMPARE(updates().size(), 1);
-        QCOMPARE(idsOf(updates().first().json().toObject().value("leadSources").toArray()), (QStringList{"ls-a", "ls-x", "ls-b"}));
+        QCOMPARE(idsOf(updates().first().json().toObject().value("leadSources").toArray()),
+                 (QStringList{"ls-a", "ls-x", "ls-b"}));
     }
 
     // The small layout: one card per source, the switches on for the active ones once loaded.

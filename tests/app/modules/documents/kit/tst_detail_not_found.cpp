@@ -3,11 +3,11 @@
 // that it is not found, draws no record (no date, no total, no "DUE" of a blank one) and nothing
 // that acts on one, and the server's reason is toasted once. Against a real loopback server, in a
 // real window; a PNG of the sale's at 1366 × 768.
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -34,19 +34,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reason");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("sale") << "/sale-detail" << "/sale/detail" << "Sale not found" << "Sale not found" << QSize(1366, 768);
-        QTest::newRow("sale, small") << "/sale-detail" << "/sale/detail" << "Sale not found" << "Sale not found" << QSize(400, 800);
-        QTest::newRow("purchase") << "/purchase-detail" << "/purchase/single" << "Purchase not found" << "Purchase not found"
-                                  << QSize(1366, 768);
-        QTest::newRow("purchase, small") << "/purchase-detail" << "/purchase/single" << "Purchase not found" << "Purchase not found"
-                                         << QSize(400, 800);
-        QTest::newRow("expense purchase") << "/expense-purchase-detail" << "/expense-purchase/single" << "No such expense"
+        QTest::newRow("sale") << "/sale-detail"
+                              << "/sale/detail"
+                              << "Sale not found"
+                              << "Sale not found" << QSize(1366, 768);
+        QTest::newRow("sale, small") << "/sale-detail"
+                                     << "/sale/detail"
+                                     << "Sale not found"
+                                     << "Sale not found" << QSize(400, 800);
+        QTest::newRow("purchase") << "/purchase-detail"
+                                  << "/purchase/single"
+                                  << "Purchase not found"
+                                  << "Purchase not found" << QSize(1366, 768);
+        QTest::newRow("purchase, small") << "/purchase-detail"
+                                         << "/purchase/single"
+                                         << "Purchase not found"
+                                         << "Purchase not found" << QSize(400, 800);
+        QTest::newRow("expense purchase") << "/expense-purchase-detail"
+                                          << "/expense-purchase/single"
+                                          << "No such expense"
                                           << "Expense purchase not found" << QSize(1366, 768);
-        QTest::newRow("expense purchase, small") << "/expense-purchase-detail" << "/expense-purchase/single" << "No such expense"
+        QTest::newRow("expense purchase, small") << "/expense-purchase-detail"
+                                                 << "/expense-purchase/single"
+                                                 << "No such expense"
                                                  << "Expense purchase not found" << QSize(400, 800);
-        QTest::newRow("landed cost voucher") << "/landed-cost-voucher-detail" << "/landed-cost/get/detail/gone-1" << "Voucher not found"
+        QTest::newRow("landed cost voucher") << "/landed-cost-voucher-detail"
+                                             << "/landed-cost/get/detail/gone-1"
+                                             << "Voucher not found"
                                              << "Landed cost voucher not found" << QSize(1366, 768);
-        QTest::newRow("landed cost voucher, small") << "/landed-cost-voucher-detail" << "/landed-cost/get/detail/gone-1" << "Voucher not found"
+        QTest::newRow("landed cost voucher, small") << "/landed-cost-voucher-detail"
+                                                    << "/landed-cost/get/detail/gone-1"
+                                                    << "Voucher not found"
                                                     << "Landed cost voucher not found" << QSize(400, 800);
     }
     void saysNotFound() {
@@ -74,11 +92,13 @@ private Q_SLOTS:
         Q_UNUSED(task);
         QWidget* window = host.host();
         QLabel* notice = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("detailNotFound")))
-                if (l->isVisible()) notice = l;
-            return notice != nullptr;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QLabel* l : window->findChildren<QLabel*>(QStringLiteral("detailNotFound")))
+                    if (l->isVisible()) notice = l;
+                return notice != nullptr;
+            }(),
+            10000);
         QCOMPARE(notice->text(), shown);
         QCOMPARE(server.requestsTo(path).size(), 1);
         QCOMPARE(toasts.messages(), QStringList{reason});
@@ -87,8 +107,10 @@ private Q_SLOTS:
             QVERIFY2(!line->isVisible(), qPrintable(line->objectName()));
         // Nor anything that acts on a record: no edit, share, print, export, action menu or
         // variations switch, in the page bar or under the page.
-        for (const char* name : {"editButton", "shareButton", "printButton", "pdfButton", "excelButton", "actionMenu", "variationsSwitch"})
-            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name))) QVERIFY2(!w->isVisible(), name);
+        for (const char* name :
+             {"editButton", "shareButton", "printButton", "pdfButton", "excelButton", "actionMenu", "variationsSwitch"})
+            for (QWidget* w : window->findChildren<QWidget*>(QString::fromLatin1(name)))
+                QVERIFY2(!w->isVisible(), name);
         QCOMPARE(host.nav()->currentName(), route);
         if (route == QLatin1String("/sale-detail") && size.width() == 1366)
             QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/detail_not_found_sale_1366x768.png")));

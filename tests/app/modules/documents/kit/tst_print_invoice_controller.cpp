@@ -1,17 +1,17 @@
 // The printer dispatch against real loopback printers: each printer gets only its own job, a dead
 // printer gives one warning within the (shortened) time-out while the window keeps running and the
 // others are still served; kitchen tickets, the drawer pulse, report prints and invoices with PDFs.
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/escpos/escpos_profile.h"
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -138,11 +138,12 @@ private Q_SLOTS:
         test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
         test::LoopbackPrinter kitchen(QStringLiteral("127.0.0.2"));
         m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}, {QStringLiteral("127.0.0.2"), kitchen.port()}};
-        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2")});
+        setPrinters(
+            {printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2")});
         test::ToastRecorder toasts;
         PrintInvoiceControllerV2 dispatch;
-        DispatchReport r = test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true,
-                                                                 false, false));
+        DispatchReport r = test::await(
+            dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true, false, false));
         QCOMPARE(r.deliveredCount(), 1);
         r = test::await(dispatch.sendBytesToPrint(receiptSaying("Ticket 12"), {}, "KOT 12", false, false, true, false));
         QCOMPARE(r.deliveredCount(), 1);
@@ -171,19 +172,26 @@ private Q_SLOTS:
         using End = test::StoppingPrinter::End;
         const QString notConfirmed = TcpTransport::notConfirmedText();
         const QString unconfirmed = TcpTransport::sentUnconfirmedText();
-        QTest::newRow("reads the job, closes") << qint64(65536) << qint64(-1) << int(End::close) << "delivered" << false;
-        QTest::newRow("reads 100 of 65,536, closes") << qint64(65536) << qint64(100) << int(End::close) << notConfirmed << false;
-        QTest::newRow("reads 100 of 65,536, resets") << qint64(65536) << qint64(100) << int(End::reset) << notConfirmed << false;
-        QTest::newRow("reads nothing, closes") << qint64(65536) << qint64(0) << int(End::close) << notConfirmed << false;
-        QTest::newRow("reads 65,535 of 65,536, closes") << qint64(65536) << qint64(65535) << int(End::close) << notConfirmed << false;
-        QTest::newRow("reads the job, resets") << qint64(65536) << qint64(-1) << int(End::reset) << notConfirmed << false;
+        QTest::newRow("reads the job, closes")
+            << qint64(65536) << qint64(-1) << int(End::close) << "delivered" << false;
+        QTest::newRow("reads 100 of 65,536, closes")
+            << qint64(65536) << qint64(100) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads 100 of 65,536, resets")
+            << qint64(65536) << qint64(100) << int(End::reset) << notConfirmed << false;
+        QTest::newRow("reads nothing, closes")
+            << qint64(65536) << qint64(0) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads 65,535 of 65,536, closes")
+            << qint64(65536) << qint64(65535) << int(End::close) << notConfirmed << false;
+        QTest::newRow("reads the job, resets")
+            << qint64(65536) << qint64(-1) << int(End::reset) << notConfirmed << false;
         // The printer's close comes in order, but bytes of ours were never acknowledged: not delivered.
         QTest::newRow("reads 100 of 16,384, closes in order mid-job")
             << qint64(16384) << qint64(100) << int(End::closeSendingMidJob) << notConfirmed << false;
         QTest::newRow("reads the job, holds") << qint64(65536) << qint64(-1) << int(End::hold) << unconfirmed << true;
-        QTest::newRow("reads nothing of a receipt, holds") << qint64(300) << qint64(0) << int(End::hold) << unconfirmed << true;
-        QTest::newRow("reads 100 of 32 MB, holds") << qint64(32 << 20) << qint64(100) << int(End::hold)
-                                                   << "Printer stopped taking data" << false;
+        QTest::newRow("reads nothing of a receipt, holds")
+            << qint64(300) << qint64(0) << int(End::hold) << unconfirmed << true;
+        QTest::newRow("reads 100 of 32 MB, holds")
+            << qint64(32 << 20) << qint64(100) << int(End::hold) << "Printer stopped taking data" << false;
     }
     void networkJobEnds() {
         QFETCH(qint64, jobBytes);
@@ -209,7 +217,8 @@ private Q_SLOTS:
         test::StoppingPrinter holds("127.0.0.8", -1, test::StoppingPrinter::End::hold);
         m_ports = {{QStringLiteral("127.0.0.7"), stops.port()}, {QStringLiteral("127.0.0.8"), holds.port()}};
         ThermalPrinterManager::instance().setSendTimeoutMs(500);
-        setPrinters({printer("Stops", "network", "I", 0, "127.0.0.7"), printer("Holds", "network", "I", 0, "127.0.0.8")});
+        setPrinters(
+            {printer("Stops", "network", "I", 0, "127.0.0.7"), printer("Holds", "network", "I", 0, "127.0.0.8")});
         test::ToastRecorder toasts;
         PrintInvoiceControllerV2 dispatch;
         const QByteArray job = receiptSaying("Invoice INV-9") + QByteArray(4000, ' ');
@@ -219,8 +228,9 @@ private Q_SLOTS:
         QVERIFY(!r.outcomes[0].sentUnconfirmed);
         QVERIFY(r.outcomes[1].sentUnconfirmed);
         QCOMPARE(holds.received, qint64(job.size()));
-        QCOMPARE(toasts.messages(), (QStringList{"Printer Stops not reachable",
-                                                 "Printer Holds: sent, not confirmed. Check the printout before printing again"}));
+        QCOMPARE(toasts.messages(),
+                 (QStringList{"Printer Stops not reachable",
+                              "Printer Holds: sent, not confirmed. Check the printout before printing again"}));
     }
 
     // A printer whose connection is taken but never read is not delivered, whatever the kernel
@@ -233,8 +243,8 @@ private Q_SLOTS:
         setPrinters({printer("Mute", "network", "I", 0, "127.0.0.4"), printer("Live", "network", "I", 0, "127.0.0.1")});
         test::ToastRecorder toasts;
         PrintInvoiceControllerV2 dispatch;
-        const DispatchReport r =
-            test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-7"), {}, "INV-7", false, true, false, false));
+        const DispatchReport r = test::await(
+            dispatch.sendBytesToPrint(receiptSaying("Invoice INV-7"), {}, "INV-7", false, true, false, false));
         QCOMPARE(r.outcomes.size(), 2);
         QVERIFY(!r.outcomes[0].delivered);
         QVERIFY(r.outcomes[0].sentUnconfirmed);
@@ -255,12 +265,13 @@ private Q_SLOTS:
         PrintInvoiceControllerV2 dispatch;
         test::await(dispatch.connectPosPrinter());
         QVERIFY(toasts.messages().isEmpty());
-        DispatchReport r =
-            test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true, false, false));
+        DispatchReport r = test::await(
+            dispatch.sendBytesToPrint(receiptSaying("Invoice INV-1"), {}, "INV-1", false, true, false, false));
         QCOMPARE(r.deliveredCount(), 1);
         QVERIFY(test::waitUntil([&] { return printer5.off; }));
         QCOMPARE(printedLines(printer5.received), QStringList{"Invoice INV-1"});
-        r = test::await(dispatch.sendBytesToPrint(receiptSaying("Invoice INV-2"), {}, "INV-2", false, true, false, false));
+        r = test::await(
+            dispatch.sendBytesToPrint(receiptSaying("Invoice INV-2"), {}, "INV-2", false, true, false, false));
         QCOMPARE(r.outcomes.size(), 1);
         QVERIFY(!r.outcomes[0].delivered);
         QCOMPARE(toasts.messages(), QStringList{"Printer Counter not reachable"});
@@ -315,9 +326,10 @@ private Q_SLOTS:
         test::LoopbackPrinter kitchen(QStringLiteral("127.0.0.2"));
         m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}, {QStringLiteral("127.0.0.2"), kitchen.port()}};
         // POS switch off, PDF switch on: only the USB PDF invoice printer takes the pulse.
-        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2"),
-                     printer("Desk", "usb", "I", 1), printer("Labels", "usb", "B", 1)},
-                    false, true);
+        setPrinters(
+            {printer("Counter", "network", "I", 0, "127.0.0.1"), printer("Kitchen", "network", "K", 0, "127.0.0.2"),
+             printer("Desk", "usb", "I", 1), printer("Labels", "usb", "B", 1)},
+            false, true);
         PrintInvoiceControllerV2 dispatch;
         QVERIFY(test::await(dispatch.openCashDrawer()));
         QCOMPARE(m_usbJobs, QList<QByteArray>{QByteArray::fromHex("1b70303330")});
@@ -404,7 +416,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("pdf");
         QTest::addColumn<QString>("role");
         QTest::addColumn<QString>("message");
-        const QString off = QStringLiteral("Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
+        const QString off = QStringLiteral(
+            "Nothing was printed: \"Printer V1\" and \"Printer V2\" are both off in the printer settings");
         const QString none = QStringLiteral("Nothing was printed: no printer is set up for this print");
         QTest::newRow("report, both switches off") << false << false << "R" << off;
         QTest::newRow("report, no report printer") << true << false << "K" << none;
@@ -441,7 +454,8 @@ private Q_SLOTS:
     void invoicePdfAndReceipt() {
         test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
         m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}};
-        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("A4 Laser", "usb", "I", 1)}, true, true);
+        setPrinters({printer("Counter", "network", "I", 0, "127.0.0.1"), printer("A4 Laser", "usb", "I", 1)}, true,
+                    true);
         TemplateModel page = test::engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"),
                                                  {test::engine::text(QStringLiteral("TAX INVOICE"))});
         page.id = QStringLiteral("inv1");
@@ -470,7 +484,8 @@ private Q_SLOTS:
         // and the caller's completion does not run.
         counter.received.clear();
         system.jobs.clear();
-        r = test::await(dispatch.printInvoice(sale, [&] { ++callbacks; }, QStringLiteral("missing")));
+        r = test::await(dispatch.printInvoice(
+            sale, [&] { ++callbacks; }, QStringLiteral("missing")));
         QCOMPARE(callbacks, 1);
         QCOMPARE(toasts.messages(), QStringList{"Error Printing, Contact Support"});
         QVERIFY(system.jobs.isEmpty());

@@ -2,28 +2,28 @@
 // keeping the locations and the paging, a late answer dropped), the rows, the card badges and the
 // masonry's columns; then end to end on the stand-in in the program's window: the HRM area's
 // "Punchings" page, refreshed, as cards, filtered, with PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/location_model.h"
-#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/HrmPunchings/views/hrm_punchings_view.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/staggered_grid.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -43,18 +43,31 @@ namespace {
 
 const QString kPunches = QStringLiteral("/api/v1/hrm/punchings/get/all");
 
-QJsonObject punch(const QString& id, const QString& type, const QJsonValue& mode, const QString& location, const QJsonValue& staff) {
-    return QJsonObject{{"_id", id}, {"type", type}, {"mode", mode}, {"location", location}, {"date", "2024-02-14T09:05:00"},
-                       {"userData", staff}, {"image", QString("https://cdn.example/" + id + ".jpg")}};
+QJsonObject punch(const QString& id, const QString& type, const QJsonValue& mode, const QString& location,
+                  const QJsonValue& staff) {
+    return QJsonObject{{"_id", id},
+                       {"type", type},
+                       {"mode", mode},
+                       {"location", location},
+                       {"date", "2024-02-14T09:05:00"},
+                       {"userData", staff},
+                       {"image", QString("https://cdn.example/" + id + ".jpg")}};
 }
 
 QJsonObject page(const QJsonArray& docs) {
     return QJsonObject{{"success", true},
-                       {"data", QJsonObject{{"docs", docs}, {"pageNo", 0}, {"limit", 25}, {"from", 1}, {"to", int(docs.size())},
-                                            {"totalDocs", int(docs.size())}, {"totalPages", 1}}}};
+                       {"data", QJsonObject{{"docs", docs},
+                                            {"pageNo", 0},
+                                            {"limit", 25},
+                                            {"from", 1},
+                                            {"to", int(docs.size())},
+                                            {"totalDocs", int(docs.size())},
+                                            {"totalPages", 1}}}};
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 }  // namespace
 
@@ -84,13 +97,21 @@ private Q_SLOTS:
     void queries_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("query");
-        QTest::newRow("as started") << "" << "location=l-1&pageNo=0&limit=25";
-        QTest::newRow("two locations joined") << "two" << "location=l-1,l-2&pageNo=0&limit=25";
-        QTest::newRow("no location") << "none" << "location=&pageNo=0&limit=25";
-        QTest::newRow("one date alone") << "from" << "location=l-1&pageNo=0&limit=25";
-        QTest::newRow("staff and both dates") << "staff dates" << "location=l-1&pageNo=0&limit=25&user=hu-1&from=01-02-2024&to=14-02-2024";
-        QTest::newRow("filter on page 3") << "page 3" << "location=l-1&pageNo=3&limit=50&user=hu-1";
-        QTest::newRow("reset keeps locations and paging") << "reset" << "location=l-1,l-2&pageNo=3&limit=50";
+        QTest::newRow("as started") << ""
+                                    << "location=l-1&pageNo=0&limit=25";
+        QTest::newRow("two locations joined") << "two"
+                                              << "location=l-1,l-2&pageNo=0&limit=25";
+        QTest::newRow("no location") << "none"
+                                     << "location=&pageNo=0&limit=25";
+        QTest::newRow("one date alone") << "from"
+                                        << "location=l-1&pageNo=0&limit=25";
+        QTest::newRow("staff and both dates")
+            << "staff dates"
+            << "location=l-1&pageNo=0&limit=25&user=hu-1&from=01-02-2024&to=14-02-2024";
+        QTest::newRow("filter on page 3") << "page 3"
+                                          << "location=l-1&pageNo=3&limit=50&user=hu-1";
+        QTest::newRow("reset keeps locations and paging") << "reset"
+                                                          << "location=l-1,l-2&pageNo=3&limit=50";
     }
     void queries() {
         QFETCH(QString, change);
@@ -98,7 +119,8 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<HrmPunchingsController>(Scope::Session);
         // Registering loads nothing: the page waits for refresh, the filter or the pager.
         QVERIFY(m_server->requestsTo(kPunches).isEmpty());
-        if (change == "two" || change == "reset") c->selectedLocations.append(MultiSelectItem{QStringLiteral("Aluva"), QStringLiteral("l-2")});
+        if (change == "two" || change == "reset")
+            c->selectedLocations.append(MultiSelectItem{QStringLiteral("Aluva"), QStringLiteral("l-2")});
         if (change == "none") c->selectedLocations.assign({});
         if (change == "from") c->fromDateText.setText(QStringLiteral("01-02-2024"));
         if (change == "staff dates") {
@@ -117,8 +139,8 @@ private Q_SLOTS:
         test::await(c->filterHandler(change == "reset"));
         QCOMPARE(lastQuery(), query);
         if (change == "reset") {
-            QVERIFY(c->staffSearchText.text().isEmpty() && c->fromDateText.text().isEmpty() && c->selectedStaffId().isEmpty() &&
-                    c->selectedShiftId().isEmpty());
+            QVERIFY(c->staffSearchText.text().isEmpty() && c->fromDateText.text().isEmpty() &&
+                    c->selectedStaffId().isEmpty() && c->selectedShiftId().isEmpty());
             QCOMPARE(c->selectedLocations.size(), qsizetype(2));
         }
     }
@@ -126,7 +148,8 @@ private Q_SLOTS:
     void rowsAndLateAnswers() {
         const QJsonObject anu{{"_id", "hu-1"}, {"firstName", "Anu"}, {"lastName", "K"}};
         const QJsonObject noLast{{"_id", "hu-2"}, {"firstName", "Biju"}};
-        m_server->on(kPunches, ScriptedAnswer::json(page({punch("p1", "In", "qr", "l-1", anu), punch("p2", "Out", QJsonValue::Null, "l-9", noLast),
+        m_server->on(kPunches, ScriptedAnswer::json(page({punch("p1", "In", "qr", "l-1", anu),
+                                                          punch("p2", "Out", QJsonValue::Null, "l-9", noLast),
                                                           punch("p3", "Break", "manual", "l-1", QJsonValue::Null)})));
         auto* c = Registry::instance().put<HrmPunchingsController>(Scope::Session);
         test::await(c->getPunchData());
@@ -138,7 +161,8 @@ private Q_SLOTS:
         locations << kochi;
         const QList<GridColumn> columns = hrmPunchingColumns();
         const auto cell = [&](int row, const char* key) {
-            return hrmPunchingRow(columns, c->punchList.at(row), row, locations).cells.at(columnIndex(columns, QLatin1String(key)));
+            return hrmPunchingRow(columns, c->punchList.at(row), row, locations)
+                .cells.at(columnIndex(columns, QLatin1String(key)));
         };
         QCOMPARE(cell(0, "sn").toLongLong(), 1);
         QCOMPARE(cell(2, "sn").toLongLong(), 3);
@@ -153,7 +177,8 @@ private Q_SLOTS:
         QCOMPARE(cell(0, "image").toString(), QStringLiteral("https://cdn.example/p1.jpg"));
 
         // A load that answers after a newer one is dropped; a failed load keeps the page.
-        m_server->on(kPunches, ScriptedAnswer::heldBack(ScriptedAnswer::json(page({punch("old", "In", "qr", "l-1", anu)}))));
+        m_server->on(kPunches,
+                     ScriptedAnswer::heldBack(ScriptedAnswer::json(page({punch("old", "In", "qr", "l-1", anu)}))));
         auto stale = c->getPunchData();
         QTRY_COMPARE(m_server->heldCount(), 1);
         m_server->on(kPunches, ScriptedAnswer::json(page({punch("new", "In", "qr", "l-1", anu)})));
@@ -194,7 +219,8 @@ private Q_SLOTS:
         tapHrmMenu(window, QStringLiteral("hrmMenuPunchings"));
         if (QTest::currentTestFailed()) return;
         QWidget* page = nullptr;
-        QTRY_VERIFY((page = window->findChild<QWidget*>(QStringLiteral("HrmPunchingsLargeScreenView"))) != nullptr && page->isVisible());
+        QTRY_VERIFY((page = window->findChild<QWidget*>(QStringLiteral("HrmPunchingsLargeScreenView"))) != nullptr &&
+                    page->isVisible());
         auto* c = Registry::instance().findIfRegistered<HrmPunchingsController>();
         QVERIFY(c);
         QCOMPARE(c->punchList.size(), qsizetype(0));  // nothing until asked
@@ -211,7 +237,8 @@ private Q_SLOTS:
         click(window->findChild<QWidget*>(QStringLiteral("punchViewButton")));
         QTRY_COMPARE(c->viewType(), 1);
         StaggeredGrid* masonry = nullptr;
-        QTRY_VERIFY((masonry = window->findChild<StaggeredGrid*>(QStringLiteral("punchMasonry"))) != nullptr && masonry->isVisible());
+        QTRY_VERIFY((masonry = window->findChild<StaggeredGrid*>(QStringLiteral("punchMasonry"))) != nullptr &&
+                    masonry->isVisible());
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("PunchCard")).size(), 4);
         int green = 0, red = 0;
         for (QLabel* badge : window->findChildren<QLabel*>(QStringLiteral("punchType"))) {
@@ -229,7 +256,8 @@ private Q_SLOTS:
         QVERIFY(locations >= 1);
         click(window->findChild<QWidget*>(QStringLiteral("punchFilterButton")));
         QWidget* staff = nullptr;
-        QTRY_VERIFY((staff = window->findChild<QWidget*>(QStringLiteral("punchFilterStaff"))) != nullptr && staff->isVisible());
+        QTRY_VERIFY((staff = window->findChild<QWidget*>(QStringLiteral("punchFilterStaff"))) != nullptr &&
+                    staff->isVisible());
         auto* panel = window->findChild<FilterSideDialogueWrapper*>();
         QVERIFY(panel);
         // "Shift" lists the shifts; a choice is kept (the punch query has no shift key).

@@ -3,29 +3,29 @@
 // program's window: the settings' "Shifts" tile, a new shift entered through the editor (picker,
 // location ticks, overtime lines) that shows in the list, an edit cancelled after asking, and the
 // PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/location_model.h"
 #include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
-#include "app/widgets/form_fields.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/multi_location_helper.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -50,20 +50,21 @@ namespace {
 const QString kCreate = QStringLiteral("/api/v1/hrm/shift/create");
 const QString kShifts = QStringLiteral("/api/v1/hrm/shift/get/all");
 
-const QJsonObject kStored{{"_id", "hs-7"},
-                          {"name", "Day"},
-                          {"inTime", "14:30"},
-                          {"outTime", "9"},
-                          {"locations", QJsonArray{"l-1"}},
-                          {"lateMinutesAllowed", 15},
-                          {"breakMinutesAllowed", 30},
-                          {"minWorkingHours", 8.5},
-                          {"isOvertimeAllowed", true},
-                          {"isDeductLateFee", true},
-                          {"xValue", 2},
-                          {"yValue", 10},
-                          {"overTimeTariff", QJsonObject{{"cycle", 30}, {"ignoreBeforeIn", true}, {"ignoreAfterOut", false},
-                                                         {"rates", QJsonArray{50, 60}}}}};
+const QJsonObject kStored{
+    {"_id", "hs-7"},
+    {"name", "Day"},
+    {"inTime", "14:30"},
+    {"outTime", "9"},
+    {"locations", QJsonArray{"l-1"}},
+    {"lateMinutesAllowed", 15},
+    {"breakMinutesAllowed", 30},
+    {"minWorkingHours", 8.5},
+    {"isOvertimeAllowed", true},
+    {"isDeductLateFee", true},
+    {"xValue", 2},
+    {"yValue", 10},
+    {"overTimeTariff",
+     QJsonObject{{"cycle", 30}, {"ignoreBeforeIn", true}, {"ignoreAfterOut", false}, {"rates", QJsonArray{50, 60}}}}};
 
 // A new shift with every required entry made (overtime and late fee off).
 void fillNew(AddHrmShiftController& c) {
@@ -99,9 +100,7 @@ private Q_SLOTS:
     void initTestCase() { QVERIFY(m_standin.start()); }
     void cleanupTestCase() { m_standin.stop(); }
 
-    void init() {
-        m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}});
-    }
+    void init() { m_session = beginService(QJsonObject{{"success", true}, {"data", QJsonArray{}}}); }
     void cleanup() { endService(); }
 
     // ---- times ----
@@ -110,9 +109,12 @@ private Q_SLOTS:
         QTest::addColumn<QTime>("picked");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("five past nine") << QTime(9, 5) << "9:5" << "09:05";
-        QTest::newRow("midnight") << QTime(0, 0) << "0:0" << "00:00";
-        QTest::newRow("half past two") << QTime(14, 30) << "14:30" << "14:30";
+        QTest::newRow("five past nine") << QTime(9, 5) << "9:5"
+                                        << "09:05";
+        QTest::newRow("midnight") << QTime(0, 0) << "0:0"
+                                  << "00:00";
+        QTest::newRow("half past two") << QTime(14, 30) << "14:30"
+                                       << "14:30";
     }
     void pickedTimes() {
         QFETCH(QTime, picked);
@@ -135,8 +137,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("title");
         QTest::newRow("none") << QList<MultiSelectItem>{} << "Locations";
         QTest::newRow("one ticked") << QList<MultiSelectItem>{{"Kochi", "l-1"}} << "Kochi";
-        QTest::newRow("stored ids") << QList<MultiSelectItem>{{QString(), "l-1"}, {QString(), "l-2"}} << "Kochi, Calicut";
-        QTest::newRow("three") << QList<MultiSelectItem>{{"Kochi", "l-1"}, {"Calicut", "l-2"}, {QString(), "l-gone"}} << "Kochi, Calicut +1";
+        QTest::newRow("stored ids") << QList<MultiSelectItem>{{QString(), "l-1"}, {QString(), "l-2"}}
+                                    << "Kochi, Calicut";
+        QTest::newRow("three") << QList<MultiSelectItem>{{"Kochi", "l-1"}, {"Calicut", "l-2"}, {QString(), "l-gone"}}
+                               << "Kochi, Calicut +1";
     }
     void locationsButtonShowsThePicks() {
         QFETCH(QList<MultiSelectItem>, ticked);
@@ -246,13 +250,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("digits");
         QTest::addColumn<QString>("decimal");
-        QTest::newRow("digits") << "1" << "15" << "15" << "15";
-        QTest::newRow("a point") << "1" << "1.5" << "1" << "1.5";
-        QTest::newRow("two points") << "1.5" << "1.5." << "1.5" << "1.5";
-        QTest::newRow("letters") << "1" << "1a" << "1" << "1";
-        QTest::newRow("lone point") << "" << "." << "" << ".";
-        QTest::newRow("deleting from a stored 15.0") << "15.0" << "15." << "15." << "15.";
-        QTest::newRow("pasting over a stored 15.0") << "15.0" << "x" << "15.0" << "15.0";
+        QTest::newRow("digits") << "1"
+                                << "15"
+                                << "15"
+                                << "15";
+        QTest::newRow("a point") << "1"
+                                 << "1.5"
+                                 << "1"
+                                 << "1.5";
+        QTest::newRow("two points") << "1.5"
+                                    << "1.5."
+                                    << "1.5"
+                                    << "1.5";
+        QTest::newRow("letters") << "1"
+                                 << "1a"
+                                 << "1"
+                                 << "1";
+        QTest::newRow("lone point") << ""
+                                    << "."
+                                    << ""
+                                    << ".";
+        QTest::newRow("deleting from a stored 15.0") << "15.0"
+                                                     << "15."
+                                                     << "15."
+                                                     << "15.";
+        QTest::newRow("pasting over a stored 15.0") << "15.0"
+                                                    << "x"
+                                                    << "15.0"
+                                                    << "15.0";
     }
     void inputLimits() {
         QFETCH(QString, old);
@@ -268,13 +293,20 @@ private Q_SLOTS:
     void saveChecksInOrder_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no name, no location") << "no name and no location" << "Please Fill * Required Fields";
-        QTest::newRow("no in time") << "no in time" << "Please Fill * Required Fields";
-        QTest::newRow("no location") << "no location" << "Please Select Location";
-        QTest::newRow("min work not a number") << "min work x" << "Please Enter a Valid Min. Work Time";
-        QTest::newRow("late fee, Y empty") << "late fee, no Y" << "Please Fill X Value and Y Value";
-        QTest::newRow("late fee, lone point") << "late fee, X point" << "Please Enter a Valid X Value and Y Value";
-        QTest::newRow("overtime, no cycle") << "overtime, no cycle" << "Please Enter OverTime Cycle";
+        QTest::newRow("no name, no location") << "no name and no location"
+                                              << "Please Fill * Required Fields";
+        QTest::newRow("no in time") << "no in time"
+                                    << "Please Fill * Required Fields";
+        QTest::newRow("no location") << "no location"
+                                     << "Please Select Location";
+        QTest::newRow("min work not a number") << "min work x"
+                                               << "Please Enter a Valid Min. Work Time";
+        QTest::newRow("late fee, Y empty") << "late fee, no Y"
+                                           << "Please Fill X Value and Y Value";
+        QTest::newRow("late fee, lone point") << "late fee, X point"
+                                              << "Please Enter a Valid X Value and Y Value";
+        QTest::newRow("overtime, no cycle") << "overtime, no cycle"
+                                            << "Please Enter OverTime Cycle";
     }
     void saveChecksInOrder() {
         QFETCH(QString, change);
@@ -332,8 +364,10 @@ private Q_SLOTS:
         QCOMPARE(body.value("lateMinutesAllowed").toDouble(), 15.0);
         QCOMPARE(body.value("minWorkingHours").toDouble(), 8.0);
         QCOMPARE(body.value("isOvertimeAllowed"), QJsonValue(false));
-        QCOMPARE(body.value("overTimeTariff").toObject(),
-                 (QJsonObject{{"cycle", QJsonValue::Null}, {"ignoreBeforeIn", false}, {"ignoreAfterOut", false}, {"rates", QJsonArray{}}}));
+        QCOMPARE(body.value("overTimeTariff").toObject(), (QJsonObject{{"cycle", QJsonValue::Null},
+                                                                       {"ignoreBeforeIn", false},
+                                                                       {"ignoreAfterOut", false},
+                                                                       {"rates", QJsonArray{}}}));
     }
 
     void editSendsTheStoredShiftAndAFailureKeepsTheList() {
@@ -359,9 +393,9 @@ private Q_SLOTS:
         QCOMPARE(body.value("name"), QJsonValue("Day (new)"));
         QCOMPARE(body.value("lateMinutesAllowed").toDouble(), 15.0);  // "15.0" read back unchanged
         // The floating fields keep their decimal point in the text sent; whole numbers stay whole.
-        for (const char* text : {"\"lateMinutesAllowed\":15.0", "\"breakMinutesAllowed\":30.0", "\"minWorkingHours\":8.5",
-                                 "\"xValue\":2.0", "\"yValue\":10.0", "\"rates\":[50.0,60.0]", "\"cycle\":45",
-                                 "\"name\":\"Day (new)\""})
+        for (const char* text :
+             {"\"lateMinutesAllowed\":15.0", "\"breakMinutesAllowed\":30.0", "\"minWorkingHours\":8.5",
+              "\"xValue\":2.0", "\"yValue\":10.0", "\"rates\":[50.0,60.0]", "\"cycle\":45", "\"name\":\"Day (new)\""})
             QVERIFY2(sent.body.contains(text), text);
         QCOMPARE(body.value("xValue").toDouble(), 2.0);
         QCOMPARE(body.value("yValue").toDouble(), 10.0);
@@ -382,7 +416,8 @@ private Q_SLOTS:
         const GridRow row = hrmShiftRow(columns, s, 1);
         QCOMPARE(row.id, QStringLiteral("hs-7"));
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("sn"))).toLongLong(), 2);
-        QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("locations"))).toString(), QStringLiteral("Kochi, N/A"));
+        QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("locations"))).toString(),
+                 QStringLiteral("Kochi, N/A"));
         QCOMPARE(row.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("14:30"));
         // The service's "9:5" shows as "09:05"; a stored text that is no time shows as it came.
         s.inTime = QStringLiteral("9:5");
@@ -391,7 +426,8 @@ private Q_SLOTS:
         QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("inTime"))).toString(), QStringLiteral("09:05"));
         QCOMPARE(early.cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("00:00"));
         s.outTime = QStringLiteral("9");
-        QCOMPARE(hrmShiftRow(columns, s, 0).cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(), QStringLiteral("9"));
+        QCOMPARE(hrmShiftRow(columns, s, 0).cells.at(columnIndex(columns, QStringLiteral("outTime"))).toString(),
+                 QStringLiteral("9"));
         s.locations.clear();
         QCOMPARE(shiftLocationNames(s), QStringLiteral("N/A"));
     }
@@ -453,7 +489,8 @@ private Q_SLOTS:
         QTRY_VERIFY((tick = test::shown<QCheckBox>(window, "tickBox")) != nullptr);
         click(tick);
         QTRY_COMPARE(editor->selectedLocations.size(), qsizetype(1));
-        QCOMPARE(test::shown<IconButtonV2>(window, "shiftLocations")->text(), editor->selectedLocations.value().first().key.toString());
+        QCOMPARE(test::shown<IconButtonV2>(window, "shiftLocations")->text(),
+                 editor->selectedLocations.value().first().key.toString());
         QVERIFY(!editor->selectedLocations.value().first().key.toString().isEmpty());
         if (QWidget* submit = test::shown(window, "tickSubmit")) click(submit);
         QTRY_VERIFY(!test::shown(window, "tickBox"));
@@ -495,7 +532,9 @@ private Q_SLOTS:
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY([&] {
             for (auto* b : window->findChildren<QAbstractButton*>())
-                if (b->isVisible() && (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes"))) yes = b;
+                if (b->isVisible() &&
+                    (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes")))
+                    yes = b;
             return yes != nullptr;
         }());
         QVERIFY(Registry::instance().findIfRegistered<AddHrmShiftController>());  // still open while it asks

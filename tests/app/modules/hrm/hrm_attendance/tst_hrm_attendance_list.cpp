@@ -3,43 +3,43 @@
 // photos and the Excel "Attendance Report" read back by exceljs; then end to end on the stand-in in
 // the program's window: the HRM area's "Attendance" page, exported, with PNGs at 1366 x 768 and
 // 560 x 800.
-#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
 #include "app/data/models/business_model.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
-#include <QAbstractButton>
 #include <QScopeGuard>
 #include <QTableView>
 
@@ -54,21 +54,28 @@ namespace {
 const QString kList = QStringLiteral("/api/v1/hrm/attendance/get/all");
 
 QJsonObject day(const QString& id, const QString& first, double salary, bool absent, const QJsonArray& punches = {}) {
-    return QJsonObject{{"_id", id},
-                       {"user", QJsonObject{{"_id", QString("u-" + id)}, {"firstName", first}, {"lastName", "K"}, {"uId", QString("U" + id)}}},
-                       {"date", "2024-02-14T00:00:00"},
-                       {"punchInTime", "2024-02-14T09:05:00"},
-                       {"totalSalary", salary},
-                       {"bonusAmount", 1.25},
-                       {"isAbsent", absent},
-                       {"isCompleted", !absent},
-                       {"punchLines", punches}};
+    return QJsonObject{
+        {"_id", id},
+        {"user",
+         QJsonObject{{"_id", QString("u-" + id)}, {"firstName", first}, {"lastName", "K"}, {"uId", QString("U" + id)}}},
+        {"date", "2024-02-14T00:00:00"},
+        {"punchInTime", "2024-02-14T09:05:00"},
+        {"totalSalary", salary},
+        {"bonusAmount", 1.25},
+        {"isAbsent", absent},
+        {"isCompleted", !absent},
+        {"punchLines", punches}};
 }
 
 QJsonObject page(const QJsonArray& docs, int pageNo = 0, int limit = 25) {
     return QJsonObject{{"success", true},
-                       {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", limit}, {"from", 1},
-                                            {"to", int(docs.size())}, {"totalDocs", int(docs.size())}, {"totalPages", 1}}}};
+                       {"data", QJsonObject{{"docs", docs},
+                                            {"pageNo", pageNo},
+                                            {"limit", limit},
+                                            {"from", 1},
+                                            {"to", int(docs.size())},
+                                            {"totalDocs", int(docs.size())},
+                                            {"totalPages", 1}}}};
 }
 
 }  // namespace
@@ -85,7 +92,8 @@ class TestHrmAttendanceList : public QObject, test::hrm::ServiceFixture {
     }
     HrmAttendanceController* started() {
         auto* c = Registry::instance().put<HrmAttendanceController>(Scope::Session);
-        const bool done = QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
+        const bool done =
+            QTest::qWaitFor([&] { return !m_server->requestsTo(kList).isEmpty() && !c->isLoading(); }, 5000);
         return done ? c : nullptr;
     }
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("hrm_") + name); }
@@ -103,11 +111,15 @@ private Q_SLOTS:
     void queries_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("query");
-        QTest::newRow("as opened") << "" << "pageNo=0&limit=25&useCurrentData=0&from=14-02-2024&to=14-02-2024";
-        QTest::newRow("one date") << "no to" << "pageNo=0&limit=25&useCurrentData=0";
-        QTest::newRow("reset, then filter") << "reset" << "pageNo=0&limit=25&useCurrentData=0";
-        QTest::newRow("current data, staff, shift") << "current"
-                                                    << "pageNo=0&limit=25&useCurrentData=1&from=14-02-2024&to=14-02-2024&user=hu-1&shift=hs-day";
+        QTest::newRow("as opened") << ""
+                                   << "pageNo=0&limit=25&useCurrentData=0&from=14-02-2024&to=14-02-2024";
+        QTest::newRow("one date") << "no to"
+                                  << "pageNo=0&limit=25&useCurrentData=0";
+        QTest::newRow("reset, then filter") << "reset"
+                                            << "pageNo=0&limit=25&useCurrentData=0";
+        QTest::newRow("current data, staff, shift")
+            << "current"
+            << "pageNo=0&limit=25&useCurrentData=1&from=14-02-2024&to=14-02-2024&user=hu-1&shift=hs-day";
     }
     void queries() {
         QFETCH(QString, change);
@@ -140,8 +152,11 @@ private Q_SLOTS:
         const QList<GridColumn> columns = hrmAttendanceColumns();
         QCOMPARE(columns.size(), 20);
         QList<GridRow> rows;
-        for (qsizetype i = 0; i < c->attendanceList.size(); ++i) rows << hrmAttendanceRow(columns, c->attendanceList.at(i), i);
-        const auto cell = [&](int r, const char* key) { return rows.at(r).cells.at(columnIndex(columns, QLatin1String(key))); };
+        for (qsizetype i = 0; i < c->attendanceList.size(); ++i)
+            rows << hrmAttendanceRow(columns, c->attendanceList.at(i), i);
+        const auto cell = [&](int r, const char* key) {
+            return rows.at(r).cells.at(columnIndex(columns, QLatin1String(key)));
+        };
         QCOMPARE(cell(0, "name").toString(), QStringLiteral("Anu K"));
         QCOMPARE(cell(0, "shift").toString(), QStringLiteral("N/A"));
         QCOMPARE(cell(0, "checkOut").toString(), QStringLiteral("N/A"));
@@ -167,7 +182,8 @@ private Q_SLOTS:
         const QList<GridColumn> columns = hrmAttendanceColumns();
         QList<GridRow> rows;
         for (int i = 0; i < 1000; ++i) {
-            HrmAttendanceModel d = HrmAttendanceModel::fromJson(day(QString::number(i), i % 2 ? "Anu" : "Biju", 12.5, i % 3 == 0));
+            HrmAttendanceModel d =
+                HrmAttendanceModel::fromJson(day(QString::number(i), i % 2 ? "Anu" : "Biju", 12.5, i % 3 == 0));
             rows << hrmAttendanceRow(columns, d, i);
         }
         DataGrid grid(columns);
@@ -192,8 +208,10 @@ private Q_SLOTS:
     void deleteReloadsTheFirstPage() {
         QFETCH(bool, success);
         QFETCH(QString, message);
-        m_server->on(QStringLiteral("/api/v1/hrm/attendance/delete/a"),
-                     ScriptedAnswer::json(success ? QJsonObject{{"success", true}} : QJsonObject{{"success", false}, {"response", "Attendance locked"}}));
+        m_server->on(
+            QStringLiteral("/api/v1/hrm/attendance/delete/a"),
+            ScriptedAnswer::json(success ? QJsonObject{{"success", true}}
+                                         : QJsonObject{{"success", false}, {"response", "Attendance locked"}}));
         HrmAttendanceController* c = started();
         QVERIFY(c);
         m_server->on(kList, ScriptedAnswer::json(page({day("a", "Anu", 500, false)}, 3, 50)));
@@ -201,15 +219,18 @@ private Q_SLOTS:
         QCOMPARE(c->limit(), 50);
         QCOMPARE(sentQueries().last().left(19), QStringLiteral("pageNo=3&limit=50&u"));
         test::await(c->deleteHandler(QStringLiteral("a")));
-        QCOMPARE(m_server->requestsTo(QStringLiteral("/api/v1/hrm/attendance/delete/a")).first().method, QByteArray("DELETE"));
+        QCOMPARE(m_server->requestsTo(QStringLiteral("/api/v1/hrm/attendance/delete/a")).first().method,
+                 QByteArray("DELETE"));
         QCOMPARE(m_toasts->messages().last(), message);
-        QVERIFY(!m_toasts->messages().contains(success ? QStringLiteral("Attendance locked") : QStringLiteral("User Attendance Deleted Successfully")));
+        QVERIFY(!m_toasts->messages().contains(success ? QStringLiteral("Attendance locked")
+                                                       : QStringLiteral("User Attendance Deleted Successfully")));
         QVERIFY(sentQueries().last().startsWith(QStringLiteral("pageNo=0&limit=50&")));
     }
 
     void punchPhotos() {
-        const QJsonArray punches{QJsonObject{{"type", "In"}, {"date", "2024-02-14T09:05:00"}, {"image", "https://cdn.example/p1.jpg"}},
-                                 QJsonObject{{"type", "Out"}, {"date", "2024-02-14T18:00:00"}}};
+        const QJsonArray punches{
+            QJsonObject{{"type", "In"}, {"date", "2024-02-14T09:05:00"}, {"image", "https://cdn.example/p1.jpg"}},
+            QJsonObject{{"type", "Out"}, {"date", "2024-02-14T18:00:00"}}};
         const HrmAttendanceModel d = HrmAttendanceModel::fromJson(day("p", "Anu", 1, false, punches));
         QCOMPARE(HrmAttendanceController::punchImages(d), (QStringList{"https://cdn.example/p1.jpg", ""}));
     }
@@ -224,7 +245,8 @@ private Q_SLOTS:
         HrmAttendanceController* c = started();
         QVERIFY(c);
         QList<GridRow> rows;
-        for (qsizetype i = 0; i < c->attendanceList.size(); ++i) rows << hrmAttendanceRow(c->grid.tableColumns, c->attendanceList.at(i), i);
+        for (qsizetype i = 0; i < c->attendanceList.size(); ++i)
+            rows << hrmAttendanceRow(c->grid.tableColumns, c->attendanceList.at(i), i);
         DataGrid grid(c->grid.tableColumns);
         grid.setRows(rows);
         c->grid.attachGrid(&grid, [&grid] { return grid.snapshot(); });
@@ -258,8 +280,9 @@ private Q_SLOTS:
         signInAndTapHrm(app, on.auth.state);
         if (QTest::currentTestFailed()) return;
         // The projects list as the projects area leaves it: its page is what the "Project" pickers offer.
-        auto* projects = Registry::instance().isRegistered<ProjectsViewController>() ? Registry::instance().find<ProjectsViewController>()
-                                                                                      : Registry::instance().put<ProjectsViewController>(Scope::Session);
+        auto* projects = Registry::instance().isRegistered<ProjectsViewController>()
+                             ? Registry::instance().find<ProjectsViewController>()
+                             : Registry::instance().put<ProjectsViewController>(Scope::Session);
         QTRY_VERIFY(!projects->projects.isEmpty() && !projects->loading());
         tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
         if (QTest::currentTestFailed()) return;
@@ -314,18 +337,24 @@ private Q_SLOTS:
             QWidget* head = card->findChild<QWidget*>(QStringLiteral("attendanceCardHead"));
             QVERIFY(details && head);
             QVERIFY(!details->isVisible());
-            QVERIFY(card->findChild<QWidget*>(QStringLiteral("attendanceCardInitials")) || card->findChild<QWidget*>(QStringLiteral("attendanceCardPhoto")));
+            QVERIFY(card->findChild<QWidget*>(QStringLiteral("attendanceCardInitials")) ||
+                    card->findChild<QWidget*>(QStringLiteral("attendanceCardPhoto")));
             QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
             QTRY_VERIFY(details->isVisible());
             QStringList texts;
             for (QLabel* l : card->findChildren<QLabel*>())
                 if (!l->text().isEmpty()) texts << l->text();
             const HrmAttendanceModel& day = c->attendanceList.at(0);
-            const auto received = [](const std::optional<double>& v) { return v ? QString::number(*v, 'f', QLocale::FloatingPointShortest) : QStringLiteral("N/A"); };
-            for (const QString& text : {QStringLiteral("Bonus Amount : "), QStringLiteral("Deduction Amount : "), QStringLiteral("Project :  N/A"),
-                                        QStringLiteral("Total Salary : "), QStringLiteral("Absent : "), QStringLiteral("Completed : "),
-                                        received(day.bonusAmount), received(day.deductionAmount), received(day.totalSalary)})
-                QVERIFY2(texts.contains(text), qPrintable(text + QStringLiteral(" in ") + texts.join(QStringLiteral(" | "))));
+            const auto received = [](const std::optional<double>& v) {
+                return v ? QString::number(*v, 'f', QLocale::FloatingPointShortest) : QStringLiteral("N/A");
+            };
+            for (const QString& text :
+                 {QStringLiteral("Bonus Amount : "), QStringLiteral("Deduction Amount : "),
+                  QStringLiteral("Project :  N/A"), QStringLiteral("Total Salary : "), QStringLiteral("Absent : "),
+                  QStringLiteral("Completed : "), received(day.bonusAmount), received(day.deductionAmount),
+                  received(day.totalSalary)})
+                QVERIFY2(texts.contains(text),
+                         qPrintable(text + QStringLiteral(" in ") + texts.join(QStringLiteral(" | "))));
             save(window, QStringLiteral("attendance_card_open_400x800"));
             QTest::mouseClick(head, Qt::LeftButton, {}, QPoint(head->width() / 2, head->height() / 2));
             QTRY_VERIFY(!details->isVisible());
@@ -335,12 +364,17 @@ private Q_SLOTS:
         // choices and the dates, loading nothing; each closes the sheet.
         const auto openSheet = [&]() -> QWidget* {
             QWidget* button = nullptr;
-            if (!QTest::qWaitFor([&] { return (button = window->findChild<QWidget*>(QStringLiteral("attendanceFilterSheet"))) && button->isVisible(); }))
+            if (!QTest::qWaitFor([&] {
+                    return (button = window->findChild<QWidget*>(QStringLiteral("attendanceFilterSheet"))) &&
+                           button->isVisible();
+                }))
                 return nullptr;
             QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(button->width() / 2, button->height() / 2));
             QWidget* shift = nullptr;
-            const bool shown =
-                QTest::qWaitFor([&] { return (shift = window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift"))) && shift->isVisible(); });
+            const bool shown = QTest::qWaitFor([&] {
+                return (shift = window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift"))) &&
+                       shift->isVisible();
+            });
             return shown ? shift : nullptr;
         };
         auto* shift = qobject_cast<CustomDropDownList*>(openSheet());
@@ -367,9 +401,10 @@ private Q_SLOTS:
         QWidget* reset = window->findChild<QWidget*>(QStringLiteral("attendanceSheetReset"));
         QTest::mouseClick(reset, Qt::LeftButton, {}, QPoint(reset->width() / 2, reset->height() / 2));
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("attendanceSheetShift")));
-        QVERIFY(c->selectedShiftId().isEmpty() && c->selectedProjectId().isEmpty() && c->fromDateText.text().isEmpty() &&
-                c->toDateText.text().isEmpty());
-        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 3);  // nothing loaded yet
+        QVERIFY(c->selectedShiftId().isEmpty() && c->selectedProjectId().isEmpty() &&
+                c->fromDateText.text().isEmpty() && c->toDateText.text().isEmpty());
+        QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(),
+                 3);  // nothing loaded yet
     }
 
     // A row's delete asks first: "No" closes the question and keeps the day; "Yes" closes it, deletes
@@ -399,17 +434,23 @@ private Q_SLOTS:
             if (!view) return {};
             view->scrollTo(grid->shown()->index(0, action));
             QRect cell;
-            if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(0, action))).isValid() &&
-                                              view->viewport()->rect().contains(cell.center()); }))
+            if (!QTest::qWaitFor([&] {
+                    return (cell = view->visualRect(grid->shown()->index(0, action))).isValid() &&
+                           view->viewport()->rect().contains(cell.center());
+                }))
                 return {};
             const QString id = grid->shown()->shownRow(0).id;
             // The cell's thirds: photos, edit, delete.
-            QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                              QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
             return id;
         };
         const auto answer = [&](const char* button) {
             QAbstractButton* b = nullptr;
-            QTRY_VERIFY((b = qobject_cast<QAbstractButton*>(app.navigator()->isDialogOnTop() ? app.navigator()->currentWidget()->findChild<QWidget*>(QString::fromLatin1(button)) : nullptr)) != nullptr);
+            QTRY_VERIFY((b = qobject_cast<QAbstractButton*>(
+                             app.navigator()->isDialogOnTop()
+                                 ? app.navigator()->currentWidget()->findChild<QWidget*>(QString::fromLatin1(button))
+                                 : nullptr)) != nullptr);
             QTest::mouseClick(b, Qt::LeftButton);
             QTRY_VERIFY(!app.navigator()->isDialogOnTop());
         };

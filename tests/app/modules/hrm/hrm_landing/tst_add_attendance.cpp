@@ -4,24 +4,19 @@
 // save, a refusal, an edit without an id, a typed date that is no day, the edit round trip); then end
 // to end on the stand-in in the program's window: a day entered for a staff member, found in the
 // list, opened again and exported, with PNGs at 1366 x 768 and 560 x 800.
-#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
-#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
 #include "app/data/models/location_model.h"
 #include "app/helpers/date_input_formatters.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/hrm/hrm_attendance/controllers/hrm_attendance_controller.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_attendance_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_landing_views.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/shell/layout/views/main_menu.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -30,10 +25,15 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/search_picker/picker_popup.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
+#include "tests/app/modules/hrm/kit/hrm_standin_window.h"
+#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/picker_choice.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -43,10 +43,10 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
@@ -69,7 +69,8 @@ const QString kDays = QStringLiteral("/api/v1/hrm/attendance/get/all");
 ScriptedAnswer daysPage(const QJsonArray& days = {}) {
     return ScriptedAnswer::json(QJsonObject{
         {"success", true},
-        {"data", QJsonObject{{"docs", days}, {"totalDocs", days.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}}}});
+        {"data",
+         QJsonObject{{"docs", days}, {"totalDocs", days.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}}}});
 }
 
 HrmShiftModel shift(const QString& in, const QString& out, std::optional<double> minHours = 8.0) {
@@ -82,7 +83,8 @@ HrmShiftModel shift(const QString& in, const QString& out, std::optional<double>
     return s;
 }
 
-HrmUserModel staff(const QString& type, double salary, std::optional<HrmShiftModel> sh = shift(QStringLiteral("9:0"), QStringLiteral("18:0"))) {
+HrmUserModel staff(const QString& type, double salary,
+                   std::optional<HrmShiftModel> sh = shift(QStringLiteral("9:0"), QStringLiteral("18:0"))) {
     HrmUserModel u;
     u.id = QStringLiteral("hu-1");
     u.firstName = QStringLiteral("Anjali");
@@ -103,11 +105,14 @@ QString typedTime(const QString& keys) {
     return value.text;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 // Clicks a day's cell under `key` in the shown grid at `share` of its width (the action cell's
 // thirds: photos, edit, delete).
-void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key, double share = 0.5) {
+void clickDayCell(QWidget* window, HrmAttendanceController* c, const QString& id, const QString& key,
+                  double share = 0.5) {
     const auto [view, r] = shownGridCell(window, columnIndex(c->grid.tableColumns, key), id);
     if (!view) return;
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(r.left() + int(r.width() * share), r.center().y()));
@@ -157,8 +162,9 @@ private Q_SLOTS:
         QFETCH(QString, text);
         AddAttendanceController c;
         c.salaryText.setText(QStringLiteral("123.0"));  // what the last staff member left
-        QVERIFY(c.selectHrmUserHandler(
-            staff(type, salary, shift(QStringLiteral("9:0"), QStringLiteral("18:0"), hours < 0 ? std::nullopt : std::optional<double>(hours)))));
+        QVERIFY(c.selectHrmUserHandler(staff(type, salary,
+                                             shift(QStringLiteral("9:0"), QStringLiteral("18:0"),
+                                                   hours < 0 ? std::nullopt : std::optional<double>(hours)))));
         QCOMPARE(c.salaryText.text(), text);
         QCOMPARE(c.attendance().noOfShifts, std::optional<double>(1.0));
         QCOMPARE(c.attendance().baseSalary, std::optional<double>(salary));
@@ -189,7 +195,8 @@ private Q_SLOTS:
         // The choices' labels.
         QStringList labels;
         for (double n : HrmLandingController::noOfShiftOptions) labels << AddAttendanceController::formatQuantity(n);
-        QCOMPARE(labels, (QStringList{"0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2", "2.25", "2.5", "2.75", "3"}));
+        QCOMPARE(labels,
+                 (QStringList{"0.25", "0.5", "0.75", "1", "1.25", "1.5", "1.75", "2", "2.25", "2.5", "2.75", "3"}));
         QCOMPARE(AddAttendanceController::formatQuantity(1234.5), QStringLiteral("1,234.5"));
     }
 
@@ -202,13 +209,21 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("punchIn");
         QTest::addColumn<QDateTime>("punchOut");  // invalid: no punches
         const QDate d(2024, 2, 14);
-        QTest::newRow("one shift") << "9:0" << "18:0" << 1.0 << QDateTime(d, QTime(9, 15)) << QDateTime(d, QTime(17, 30));
-        QTest::newRow("half a shift: out unchanged") << "9:0" << "18:0" << 0.5 << QDateTime(d, QTime(9, 15)) << QDateTime(d, QTime(18, 0));
-        QTest::newRow("night shift: out the next morning") << "22:0" << "6:0" << 1.0 << QDateTime(d, QTime(22, 15))
-                                                           << QDateTime(d.addDays(1), QTime(5, 30));
-        QTest::newRow("in equal to out") << "8:0" << "8:0" << 0.5 << QDateTime(d, QTime(8, 15)) << QDateTime(d.addDays(1), QTime(8, 0));
-        QTest::newRow("no minutes") << "9" << "18:0" << 1.0 << QDateTime() << QDateTime();
-        QTest::newRow("not numbers") << "9:a" << "18:0" << 1.0 << QDateTime() << QDateTime();
+        QTest::newRow("one shift") << "9:0"
+                                   << "18:0" << 1.0 << QDateTime(d, QTime(9, 15)) << QDateTime(d, QTime(17, 30));
+        QTest::newRow("half a shift: out unchanged")
+            << "9:0"
+            << "18:0" << 0.5 << QDateTime(d, QTime(9, 15)) << QDateTime(d, QTime(18, 0));
+        QTest::newRow("night shift: out the next morning")
+            << "22:0"
+            << "6:0" << 1.0 << QDateTime(d, QTime(22, 15)) << QDateTime(d.addDays(1), QTime(5, 30));
+        QTest::newRow("in equal to out") << "8:0"
+                                         << "8:0" << 0.5 << QDateTime(d, QTime(8, 15))
+                                         << QDateTime(d.addDays(1), QTime(8, 0));
+        QTest::newRow("no minutes") << "9"
+                                    << "18:0" << 1.0 << QDateTime() << QDateTime();
+        QTest::newRow("not numbers") << "9:a"
+                                     << "18:0" << 1.0 << QDateTime() << QDateTime();
     }
     void shiftPunches() {
         QFETCH(QString, in);
@@ -238,11 +253,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");  // empty: added
         QTest::addColumn<QDateTime>("at");
         const QDate d(2024, 2, 14);
-        QTest::newRow("an hour alone") << "9" << "Please Enter A Valid Punch Time" << QDateTime();
-        QTest::newRow("0930") << "0930" << "" << QDateTime(d, QTime(9, 30));
-        QTest::newRow("picked 9:5") << "=9:5" << "" << QDateTime(d, QTime(9, 5));
-        QTest::newRow("2500 carries into the next day") << "2500" << "" << QDateTime(d.addDays(1), QTime(1, 0));
-        QTest::newRow("empty") << "" << "Please Enter Punch Time First" << QDateTime();
+        QTest::newRow("an hour alone") << "9"
+                                       << "Please Enter A Valid Punch Time" << QDateTime();
+        QTest::newRow("0930") << "0930"
+                              << "" << QDateTime(d, QTime(9, 30));
+        QTest::newRow("picked 9:5") << "=9:5"
+                                    << "" << QDateTime(d, QTime(9, 5));
+        QTest::newRow("2500 carries into the next day") << "2500"
+                                                        << "" << QDateTime(d.addDays(1), QTime(1, 0));
+        QTest::newRow("empty") << ""
+                               << "Please Enter Punch Time First" << QDateTime();
     }
     void punchTimes() {
         QFETCH(QString, keys);
@@ -289,7 +309,8 @@ private Q_SLOTS:
         QVERIFY(add(QStringLiteral("13:0")));
         QVERIFY(add(QStringLiteral("13:0")));  // the same time as the last is accepted
         QVERIFY(!add(QStringLiteral("12:59")));
-        QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Select A Valid Punch Time, Greater Than Last Punch Time"));
+        QCOMPARE(m_toasts->messages().last(),
+                 QStringLiteral("Please Select A Valid Punch Time, Greater Than Last Punch Time"));
         QVERIFY(add(QStringLiteral("18:0")));
         QStringList types;
         for (const auto& p : c.attendance().punchLines) types << p.type.value_or(QString());
@@ -383,20 +404,27 @@ private Q_SLOTS:
     void saveChecks_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no staff") << "no staff" << "Please Select Staff / HRM User";
-        QTest::newRow("a date that is no day") << "date 31-02-2024" << "Please Enter A Valid Date (dd-MM-yyyy)";
-        QTest::newRow("a short date") << "date 14-2-2024" << "Please Enter A Valid Date (dd-MM-yyyy)";
-        QTest::newRow("a lone point") << "bonus ." << "Please Enter Valid Numbers";
-        QTest::newRow("no shift times") << "shift 9" << "Please Set Shift Time First";
-        QTest::newRow("an edit without id") << "edit" << "This Attendance Has No ID, It Can't Be Updated";
+        QTest::newRow("no staff") << "no staff"
+                                  << "Please Select Staff / HRM User";
+        QTest::newRow("a date that is no day") << "date 31-02-2024"
+                                               << "Please Enter A Valid Date (dd-MM-yyyy)";
+        QTest::newRow("a short date") << "date 14-2-2024"
+                                      << "Please Enter A Valid Date (dd-MM-yyyy)";
+        QTest::newRow("a lone point") << "bonus ."
+                                      << "Please Enter Valid Numbers";
+        QTest::newRow("no shift times") << "shift 9"
+                                        << "Please Set Shift Time First";
+        QTest::newRow("an edit without id") << "edit"
+                                            << "This Attendance Has No ID, It Can't Be Updated";
     }
     void saveChecks() {
         QFETCH(QString, change);
         QFETCH(QString, message);
         AddAttendanceController c;
         if (change != "no staff")
-            QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500,
-                                                 shift(change == "shift 9" ? QStringLiteral("9") : QStringLiteral("9:0"), QStringLiteral("18:0")))));
+            QVERIFY(c.selectHrmUserHandler(staff(
+                QStringLiteral("Daily"), 500,
+                shift(change == "shift 9" ? QStringLiteral("9") : QStringLiteral("9:0"), QStringLiteral("18:0")))));
         if (change.startsWith("date ")) c.dateText.setText(change.mid(5));
         if (change == "bonus .") c.bonusText.setText(QStringLiteral("."));
         if (change == "edit") {
@@ -431,10 +459,34 @@ private Q_SLOTS:
         QVERIFY(!c.attendance().user && c.salaryText.text().isEmpty() && c.finalSalary() == 0.0 && !c.isEdit());
 
         const QJsonObject body = m_server->requestsTo(kCreate).first().json().toObject();
-        const QStringList keys{"_id", "business", "location", "addedBy", "user", "punchLines", "projectLines", "workForceLines", "date",
-                               "isCompleted", "totalSalary", "baseSalary", "lateMinutes", "overTimeMinutes", "noOfShifts", "shift",
-                               "deductionAmount", "bonusAmount", "isAbsent", "totalWorkMinutes", "punchInTime", "punchOutTime", "salaryType",
-                               "breakMinutesAllowed", "breakMinutesTaken", "earlyOutMinutes", "salaryXvalue", "salaryPerMinute"};
+        const QStringList keys{"_id",
+                               "business",
+                               "location",
+                               "addedBy",
+                               "user",
+                               "punchLines",
+                               "projectLines",
+                               "workForceLines",
+                               "date",
+                               "isCompleted",
+                               "totalSalary",
+                               "baseSalary",
+                               "lateMinutes",
+                               "overTimeMinutes",
+                               "noOfShifts",
+                               "shift",
+                               "deductionAmount",
+                               "bonusAmount",
+                               "isAbsent",
+                               "totalWorkMinutes",
+                               "punchInTime",
+                               "punchOutTime",
+                               "salaryType",
+                               "breakMinutesAllowed",
+                               "breakMinutesTaken",
+                               "earlyOutMinutes",
+                               "salaryXvalue",
+                               "salaryPerMinute"};
         QCOMPARE(body.keys().size(), keys.size());
         for (const QString& k : keys) QVERIFY2(body.contains(k), qPrintable(k));
         QVERIFY(body.value("_id").isNull() && body.value("business").isNull());
@@ -442,7 +494,9 @@ private Q_SLOTS:
         QCOMPARE(body.value("user").toObject().value("_id").toString(), QStringLiteral("hu-1"));
         QCOMPARE(body.value("shift").toObject().value("inTime").toString(), QStringLiteral("9:0"));
         // No date typed: now, to the second (dates travel as instants, as everywhere in the program).
-        const auto instant = [](const QJsonValue& v) { return QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toLocalTime(); };
+        const auto instant = [](const QJsonValue& v) {
+            return QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toLocalTime();
+        };
         QCOMPARE(instant(body.value("date")), QDateTime(QDate(2024, 2, 14), QTime(10, 30, 15)));
         QCOMPARE(body.value("totalSalary").toDouble(), 550.0);
         QCOMPARE(body.value("baseSalary").toDouble(), 500.0);
@@ -511,7 +565,8 @@ private Q_SLOTS:
         auto* c = Registry::instance().findIfRegistered<AddAttendanceController>();
         QVERIFY(c);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = f.window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        QTRY_VERIFY((dialog = f.window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr &&
+                    dialog->isVisible());
         auto* picker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
         QVERIFY(picker);
         QTRY_VERIFY([&] {
@@ -591,7 +646,8 @@ private Q_SLOTS:
         QFETCH(QString, keptUser);
         QFETCH(QString, keptDate);
         QFETCH(bool, refused);
-        m_server->on(kDays, daysPage(QJsonArray{QJsonObject{{"_id", "ha-1"}, {"user", QJsonObject{{"_id", keptUser}}}, {"date", keptDate}}}));
+        m_server->on(kDays, daysPage(QJsonArray{QJsonObject{
+                                {"_id", "ha-1"}, {"user", QJsonObject{{"_id", keptUser}}}, {"date", keptDate}}}));
         m_server->on(kCreate, ScriptedAnswer::json(QJsonObject{{"success", true}}));
         AddAttendanceController c;
         QVERIFY(c.selectHrmUserHandler(staff(QStringLiteral("Daily"), 500)));
@@ -602,8 +658,8 @@ private Q_SLOTS:
         QVERIFY2(asked.first().rawQuery.contains("from=10-02-2024") && asked.first().rawQuery.contains("user=hu-1"),
                  asked.first().rawQuery.constData());
         QCOMPARE(m_server->requestsTo(kCreate).size(), qsizetype(refused ? 0 : 1));
-        QCOMPARE(m_toasts->messages().last(),
-                 refused ? AddAttendanceController::dayAlreadyKeptText() : QStringLiteral("Attendance Added Successfully"));
+        QCOMPARE(m_toasts->messages().last(), refused ? AddAttendanceController::dayAlreadyKeptText()
+                                                      : QStringLiteral("Attendance Added Successfully"));
         QVERIFY(!c.isLoading());
         if (refused) QVERIFY(c.attendance().user);  // the form keeps what was entered
     }
@@ -680,7 +736,8 @@ private Q_SLOTS:
         QTRY_VERIFY((add = window->findChild<QWidget*>(QStringLiteral("newAttendanceButton"))) != nullptr);
         click(add);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr &&
+                    dialog->isVisible());
         auto* form = Registry::instance().findIfRegistered<AddAttendanceController>();
         QVERIFY(form);
         auto* staffPicker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
@@ -776,7 +833,8 @@ private Q_SLOTS:
         app.navigator()->back();
         QTRY_VERIFY(!shownCaption || !shownCaption->isVisible());
         clickDayCell(window, list, saved->id.value_or(QString()), QStringLiteral("action"));
-        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr &&
+                    dialog->isVisible());
         QVERIFY(form->isEdit());
         QCOMPARE(form->salaryText.text(), QStringLiteral("533.33"));
         QCOMPARE(form->bonusText.text(), QStringLiteral("66.67"));
@@ -813,9 +871,11 @@ private Q_SLOTS:
         QTRY_COMPARE(window->size(), QSize(400, 800));
         QTRY_COMPARE(window->findChildren<QWidget*>(QStringLiteral("AttendanceMobileCard")).size(), 5);
         QWidget* plus = nullptr;
-        QTRY_VERIFY((plus = window->findChild<QWidget*>(QStringLiteral("hrmAddButton"))) != nullptr && plus->isVisible());
+        QTRY_VERIFY((plus = window->findChild<QWidget*>(QStringLiteral("hrmAddButton"))) != nullptr &&
+                    plus->isVisible());
         click(plus);
-        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr &&
+                    dialog->isVisible());
         QTRY_VERIFY(dialog->width() >= window->width() - 20);
         save(window, QStringLiteral("attendance_form_400x800"));
         form->cancelButton();
@@ -848,7 +908,8 @@ private Q_SLOTS:
         tapHrmMenu(window, QStringLiteral("hrmMenuAttendance"));
         if (QTest::currentTestFailed()) return;
         HrmAttendanceController* list = nullptr;
-        QTRY_VERIFY((list = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr && !list->attendanceList.isEmpty());
+        QTRY_VERIFY((list = Registry::instance().findIfRegistered<HrmAttendanceController>()) != nullptr &&
+                    !list->attendanceList.isEmpty());
         const auto hasDay = [&] {
             for (const HrmAttendanceModel& d : list->attendanceList)
                 if (d.user && d.user->id == absent->id) return true;
@@ -860,14 +921,16 @@ private Q_SLOTS:
         QTRY_VERIFY((add = window->findChild<QWidget*>(QStringLiteral("newAttendanceButton"))) != nullptr);
         click(add);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr && dialog->isVisible());
+        QTRY_VERIFY((dialog = window->findChild<QWidget*>(QStringLiteral("addAttendanceDialog"))) != nullptr &&
+                    dialog->isVisible());
         auto* form = Registry::instance().findIfRegistered<AddAttendanceController>();
         QVERIFY(form);
         auto* staffPicker = dialog->findChild<PickerCore*>(QStringLiteral("attendanceStaff"));
         QVERIFY(staffPicker);
         toasts.clear();
         QVERIFY(test::pickFirstOffer(staffPicker, first));
-        QTRY_VERIFY2(form->attendance().user && form->attendance().user->id == absent->id, qPrintable(toasts.messages().join(QLatin1Char('|'))));
+        QTRY_VERIFY2(form->attendance().user && form->attendance().user->id == absent->id,
+                     qPrintable(toasts.messages().join(QLatin1Char('|'))));
         QVERIFY(form->attendance().shift && form->attendance().shift->id);
         QVERIFY(!toasts.messages().contains(QStringLiteral("Staff Withou Shift Can't be Added")));
         save(window, QStringLiteral("attendance_absent_") + first + QStringLiteral("_1366x768"));
@@ -882,9 +945,9 @@ private Q_SLOTS:
         QWidget* page = window->findChild<QWidget*>(QStringLiteral("HrmAttendanceView"));
         QVERIFY(page);
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = page->findChild<DataGrid*>(QString())) != nullptr && grid->shown()->rowCount() == int(list->attendanceList.size()));
+        QTRY_VERIFY((grid = page->findChild<DataGrid*>(QString())) != nullptr &&
+                    grid->shown()->rowCount() == int(list->attendanceList.size()));
     }
-
 };
 
 KEMORA_TEST_MAIN(TestAddAttendance)

@@ -3,27 +3,27 @@
 // registrations, the staff form (checks, body, upload, round trip through the details), the staff
 // details' requests and figures and its page in a window, and the departments; plus the
 // absent-staff benchmark.
-#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
-#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
 #include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/hrm_landing/bindings/hrm_landing_binding.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
-#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/modules/hrm/hrm_landing/views/hrm_pie_chart.h"
-#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/hrm_teams/controllers/hrm_teams_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_punchings_controller.h"
+#include "app/modules/hrm/kit/controllers/hrm_shifts_controller.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
 #include "app/modules/hrm/staff_details/views/staff_details_view.h"
-#include "app/widgets/drop_downs.h"
-#include "tests/support/settled_grab.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/drop_downs.h"
+#include "tests/app/modules/hrm/kit/hrm_service_fixture.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -70,13 +70,21 @@ HrmAttendanceModel record(const std::optional<QString>& userId, bool punchedIn) 
 
 QJsonObject page(const QJsonArray& docs, int pageNo = 0, int totalDocs = -1) {
     return QJsonObject{{"success", true},
-                       {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", 25}, {"from", docs.isEmpty() ? 0 : 1},
-                                            {"to", int(docs.size())}, {"totalDocs", totalDocs < 0 ? int(docs.size()) : totalDocs},
+                       {"data", QJsonObject{{"docs", docs},
+                                            {"pageNo", pageNo},
+                                            {"limit", 25},
+                                            {"from", docs.isEmpty() ? 0 : 1},
+                                            {"to", int(docs.size())},
+                                            {"totalDocs", totalDocs < 0 ? int(docs.size()) : totalDocs},
                                             {"totalPages", 1}}}};
 }
 
 QJsonObject staffJson(const QString& id, const QString& first) {
-    return QJsonObject{{"_id", id}, {"firstName", first}, {"lastName", "K"}, {"uId", QString(QStringLiteral("U") + id)}, {"isActive", true}};
+    return QJsonObject{{"_id", id},
+                       {"firstName", first},
+                       {"lastName", "K"},
+                       {"uId", QString(QStringLiteral("U") + id)},
+                       {"isActive", true}};
 }
 
 }  // namespace
@@ -93,7 +101,8 @@ class TestHrmBackOffice : public QObject, test::hrm::ServiceFixture {
     // A landing controller with its start-up loads answered and done.
     HrmLandingController* startedLanding() {
         auto* c = Registry::instance().putPermanent<HrmLandingController>(Scope::Session);
-        const bool started = QTest::qWaitFor([&] { return !m_server->requestsTo(kAttendancePath).isEmpty() && !c->isLoading(); }, 5000);
+        const bool started =
+            QTest::qWaitFor([&] { return !m_server->requestsTo(kAttendancePath).isEmpty() && !c->isLoading(); }, 5000);
         return started ? c : nullptr;
     }
 
@@ -117,12 +126,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("totalPresent");
         using R = Records;
         QTest::newRow("no staff, no attendance") << QStringList{} << R{} << QStringList{} << 0 << 0 << 0;
-        QTest::newRow("no attendance: all absent") << QStringList{"a", "b", "c"} << R{} << QStringList{"a", "b", "c"} << 0 << 3 << 0;
-        QTest::newRow("two records of one person") << QStringList{"a", "b"} << R{{"a", true}, {"a", true}} << QStringList{"b"} << 2 << 3 << 2;
-        QTest::newRow("a record without user matches nobody") << QStringList{"a", "b"} << R{{"", true}} << QStringList{"a", "b"} << 1 << 3 << 1;
+        QTest::newRow("no attendance: all absent")
+            << QStringList{"a", "b", "c"} << R{} << QStringList{"a", "b", "c"} << 0 << 3 << 0;
+        QTest::newRow("two records of one person")
+            << QStringList{"a", "b"} << R{{"a", true}, {"a", true}} << QStringList{"b"} << 2 << 3 << 2;
+        QTest::newRow("a record without user matches nobody")
+            << QStringList{"a", "b"} << R{{"", true}} << QStringList{"a", "b"} << 1 << 3 << 1;
         // A day kept without a punch-in leaves its staff member absent: the chart's shares are the cards'.
-        QTest::newRow("present counts only the punched in") << QStringList{"a", "b", "c"} << R{{"a", true}, {"b", false}}
-                                                            << QStringList{"b", "c"} << 1 << 3 << 1;
+        QTest::newRow("present counts only the punched in")
+            << QStringList{"a", "b", "c"} << R{{"a", true}, {"b", false}} << QStringList{"b", "c"} << 1 << 3 << 1;
         QTest::newRow("three of six punched in, one marked absent")
             << QStringList{"a", "b", "c", "d", "e", "f"} << R{{"a", true}, {"b", true}, {"c", true}, {"d", false}}
             << QStringList{"d", "e", "f"} << 3 << 6 << 3;
@@ -139,7 +151,8 @@ private Q_SLOTS:
         for (const QString& id : staffIds) list << staff(id);
         c.staffList.assign(list);
         QList<HrmAttendanceModel> days;
-        for (const auto& [id, in] : records) days << record(id.isEmpty() ? std::nullopt : std::optional<QString>(id), in);
+        for (const auto& [id, in] : records)
+            days << record(id.isEmpty() ? std::nullopt : std::optional<QString>(id), in);
         c.attendanceList.assign(days);
         c.setAbsentData();
         QStringList shown;
@@ -152,8 +165,11 @@ private Q_SLOTS:
         QCOMPARE(c.totalPresent(), totalPresent);
         // The chart never divides by 0.
         const QStringList legend = hrm_landing::strengthLegend(c.attendanceStats());
-        if (total == 0) QCOMPARE(legend, (QStringList{"Present (0.0%)", "Absent (0.0%)", "Leave (0.0%)"}));
-        else QCOMPARE(legend.first(), QStringLiteral("Present (%1%)").arg(QString::number(present * 100.0 / total, 'f', 1)));
+        if (total == 0)
+            QCOMPARE(legend, (QStringList{"Present (0.0%)", "Absent (0.0%)", "Leave (0.0%)"}));
+        else
+            QCOMPARE(legend.first(),
+                     QStringLiteral("Present (%1%)").arg(QString::number(present * 100.0 / total, 'f', 1)));
     }
 
     void absentDataBenchmark() {
@@ -184,7 +200,8 @@ private Q_SLOTS:
         HrmLandingController* c = startedLanding();
         QVERIFY(c);
         QCOMPARE(rawQueries(kStaffPath), QStringList{"limit=25&pageNo=0"});
-        QTRY_COMPARE(rawQueries(kAttendancePath), QStringList{"pageNo=0&limit=all&useCurrentData=1&from=14-02-2024&to=14-02-2024"});
+        QTRY_COMPARE(rawQueries(kAttendancePath),
+                     QStringList{"pageNo=0&limit=all&useCurrentData=1&from=14-02-2024&to=14-02-2024"});
         // "Filter" sends the three keys, even empty, after the page; the page stays.
         c->pageNo = 3;
         c->searchController.setText(QStringLiteral("a&b"));
@@ -238,14 +255,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("department");
         QTest::addColumn<QString>("contact");
         QTest::addColumn<QString>("status");
-        QTest::newRow("full") << QJsonObject{{"_id", "1"}, {"firstName", "Asha"}, {"lastName", "Nair"}, {"uId", "77"}, {"phone", 98},
-                                             {"phone2", 97}, {"mailId", "a@b"}, {"isActive", true},
-                                             {"shift", QJsonObject{{"name", "Day"}}}, {"department", QJsonObject{{"name", "Sales"}}}}
-                              << "Asha Nair 77" << "Day" << "Sales" << "98 97 a@b" << "Active";
+        QTest::newRow("full") << QJsonObject{{"_id", "1"},
+                                             {"firstName", "Asha"},
+                                             {"lastName", "Nair"},
+                                             {"uId", "77"},
+                                             {"phone", 98},
+                                             {"phone2", 97},
+                                             {"mailId", "a@b"},
+                                             {"isActive", true},
+                                             {"shift", QJsonObject{{"name", "Day"}}},
+                                             {"department", QJsonObject{{"name", "Sales"}}}}
+                              << "Asha Nair 77"
+                              << "Day"
+                              << "Sales"
+                              << "98 97 a@b"
+                              << "Active";
         QTest::newRow("missing shift and department, inactive")
-            << QJsonObject{{"_id", "2"}, {"firstName", "Ravi"}, {"lastName", "K"}, {"uId", "8"}, {"isActive", false},
-                           {"shift", QJsonObject{{"_id", "s"}}}}
-            << "Ravi K 8" << "N/A" << "N/A" << "  " << "Inactive";
+            << QJsonObject{{"_id", "2"}, {"firstName", "Ravi"}, {"lastName", "K"},
+                           {"uId", "8"}, {"isActive", false},   {"shift", QJsonObject{{"_id", "s"}}}}
+            << "Ravi K 8"
+            << "N/A"
+            << "N/A"
+            << "  "
+            << "Inactive";
     }
     void cells() {
         QFETCH(QJsonObject, record);
@@ -305,7 +337,8 @@ private Q_SLOTS:
         AddStaffController c;
         QVERIFY(c.staff().isActive.value_or(false));
         QVERIFY(!test::await(c.saveHandler()));
-        QCOMPARE(c.emptyRequiredFields(), (QStringList{"First Name", "Last Name", "Contact Number", "Unique ID", "Salary", "Salary Type"}));
+        QCOMPARE(c.emptyRequiredFields(),
+                 (QStringList{"First Name", "Last Name", "Contact Number", "Unique ID", "Salary", "Salary Type"}));
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please fill in all * required fileds"));
         c.firstNameController.setText(QStringLiteral("Asha"));
         c.lastNameController.setText(QStringLiteral("Nair"));
@@ -344,8 +377,9 @@ private Q_SLOTS:
             stored.insert("_id", "hu-9");
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}});
         });
-        m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-9"),
-                     [&stored](const test::RecordedRequest&) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}); });
+        m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-9"), [&stored](const test::RecordedRequest&) {
+            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}});
+        });
         AddStaffController c;
         int closed = 0;
         c.closeDialog = [&closed] { ++closed; };
@@ -366,10 +400,11 @@ private Q_SLOTS:
         QVERIFY(!test::await(c.saveHandler()));
         QVERIFY(test::await(std::move(first)));
         QCOMPARE(m_server->requestsTo(QStringLiteral("/api/v1/hrm/user/create")).size(), qsizetype(1));
-        const QJsonObject body = m_server->requestsTo(QStringLiteral("/api/v1/hrm/user/create")).first().json().toObject();
+        const QJsonObject body =
+            m_server->requestsTo(QStringLiteral("/api/v1/hrm/user/create")).first().json().toObject();
         QCOMPARE(body.size(), 27);
-        for (const char* key : {"_id", "business", "team", "permanentAddress", "currentAddress", "isVerified", "isDeleted", "uId",
-                                "phone2", "shift", "department", "image", "sex", "maritalStatus"})
+        for (const char* key : {"_id", "business", "team", "permanentAddress", "currentAddress", "isVerified",
+                                "isDeleted", "uId", "phone2", "shift", "department", "image", "sex", "maritalStatus"})
             QVERIFY2(body.value(QLatin1String(key)).isNull(), key);
         QCOMPARE(body.value("attachments"), QJsonValue(QJsonArray{}));
         QCOMPARE(body.value("isActive"), QJsonValue(true));
@@ -399,26 +434,38 @@ private Q_SLOTS:
         const QJsonObject again = c.formRecord().toJson();
         QCOMPARE(again.keys(), stored.keys());
         // The salary account is the ledger's own record, compared by what identifies it.
-        QCOMPARE(again.value("salaryAccount").toObject().value("_id"), stored.value("salaryAccount").toObject().value("_id"));
-        QCOMPARE(again.value("salaryAccount").toObject().value("name"), stored.value("salaryAccount").toObject().value("name"));
+        QCOMPARE(again.value("salaryAccount").toObject().value("_id"),
+                 stored.value("salaryAccount").toObject().value("_id"));
+        QCOMPARE(again.value("salaryAccount").toObject().value("name"),
+                 stored.value("salaryAccount").toObject().value("name"));
         for (const QString& key : stored.keys())
-            if (key != QLatin1String("salaryAccount")) QCOMPARE(QJsonDocument(QJsonArray{again.value(key)}).toJson(QJsonDocument::Compact),
-                     QJsonDocument(QJsonArray{stored.value(key)}).toJson(QJsonDocument::Compact));
+            if (key != QLatin1String("salaryAccount"))
+                QCOMPARE(QJsonDocument(QJsonArray{again.value(key)}).toJson(QJsonDocument::Compact),
+                         QJsonDocument(QJsonArray{stored.value(key)}).toJson(QJsonDocument::Compact));
     }
 
     void staffFormFailureKeepsEveryEntry() {
-        m_server->on(QStringLiteral("/api/v1/hrm/user/update/hu-3"), ScriptedAnswer::json(QJsonObject{{"response", "Duplicate uId"}}, 400));
+        m_server->on(QStringLiteral("/api/v1/hrm/user/update/hu-3"),
+                     ScriptedAnswer::json(QJsonObject{{"response", "Duplicate uId"}}, 400));
         AddStaffController c;
         int closed = 0;
         c.closeDialog = [&closed] { ++closed; };
-        HrmUserModel s = HrmUserModel::fromJson(QJsonObject{{"_id", "hu-3"}, {"firstName", "Ravi"}, {"lastName", "K"}, {"phone", 9847},
-                                                            {"phone2", 11}, {"uId", "4411"}, {"salary", 25000}, {"salaryType", "Monthly"},
-                                                            {"salaryAccount", QJsonObject{{"_id", "acc-1"}, {"name", "Salaries"}}}});
+        HrmUserModel s =
+            HrmUserModel::fromJson(QJsonObject{{"_id", "hu-3"},
+                                               {"firstName", "Ravi"},
+                                               {"lastName", "K"},
+                                               {"phone", 9847},
+                                               {"phone2", 11},
+                                               {"uId", "4411"},
+                                               {"salary", 25000},
+                                               {"salaryType", "Monthly"},
+                                               {"salaryAccount", QJsonObject{{"_id", "acc-1"}, {"name", "Salaries"}}}});
         c.setDataHandler(s);
         QCOMPARE(c.salaryController.text(), QStringLiteral("25000.0"));
         c.phone2Controller.clear();  // a cleared alternate number keeps the stored one
         QVERIFY(!test::await(c.saveHandler()));
-        const QJsonObject body = m_server->requestsTo(QStringLiteral("/api/v1/hrm/user/update/hu-3")).first().json().toObject();
+        const QJsonObject body =
+            m_server->requestsTo(QStringLiteral("/api/v1/hrm/user/update/hu-3")).first().json().toObject();
         QCOMPARE(body.value("phone2").toInteger(), 11);
         QCOMPARE(closed, 0);
         QVERIFY(c.isEdit());
@@ -430,7 +477,8 @@ private Q_SLOTS:
     void staffFormClosesOnlyWhileItIsShown() {
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("Staff form")));
-        m_server->on(QStringLiteral("/api/v1/hrm/user/create"), ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
+        m_server->on(QStringLiteral("/api/v1/hrm/user/create"),
+                     ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})));
         AddStaffController c;
         int closed = 0;
         c.closeDialog = [&closed] { ++closed; };
@@ -466,7 +514,8 @@ private Q_SLOTS:
         const QString file = dir.filePath(QStringLiteral("face.png"));
         QImage(8, 8, QImage::Format_RGB32).save(file);
         m_server->on(QStringLiteral("/api/v1/files"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"path", "https://cdn.example/hrm_kyc/face.png"}}}}));
+                     ScriptedAnswer::json(QJsonObject{
+                         {"success", true}, {"data", QJsonObject{{"path", "https://cdn.example/hrm_kyc/face.png"}}}}));
         c.pickedImagePath.set(file);
         QVERIFY(test::await(c.uploadImage()));
         const QByteArray sent = m_server->requestsTo(QStringLiteral("/api/v1/files")).first().body;
@@ -486,10 +535,13 @@ private Q_SLOTS:
 
     void staffDetailsRequestsAndFigures() {
         m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-1"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                      {"data", QJsonObject{{"_id", "hu-1"}, {"firstName", "Asha"}, {"locations", QJsonArray{"l-a", "l-gone"}},
-                                                                           {"salary", 25000},
-                                                                           {"salaryAccount", QJsonObject{{"_id", "acc"}, {"salary", 1234.5}}}}}}));
+                     ScriptedAnswer::json(QJsonObject{
+                         {"success", true},
+                         {"data", QJsonObject{{"_id", "hu-1"},
+                                              {"firstName", "Asha"},
+                                              {"locations", QJsonArray{"l-a", "l-gone"}},
+                                              {"salary", 25000},
+                                              {"salaryAccount", QJsonObject{{"_id", "acc"}, {"salary", 1234.5}}}}}}));
         LocationModel a;
         a.id = QStringLiteral("l-a");
         a.name = QStringLiteral("A");
@@ -521,12 +573,20 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QStringList>("shiftLines");  // salary type, shift, punch in, punch out; empty: small layout
         QTest::addColumn<int>("documents");
-        const QJsonObject full{{"_id", "hu-1"}, {"firstName", "Asha"}, {"lastName", "Nair"}, {"uId", "4411"}, {"salaryType", "Monthly"},
-                               {"salary", 25000}, {"shift", QJsonObject{{"_id", "hs"}, {"name", "Day Shift"}, {"inTime", "9:0"}, {"outTime", "18:30"}}},
-                               {"attachments", QJsonArray{QJsonObject{{"type", "PAN"}}}}};
+        const QJsonObject full{
+            {"_id", "hu-1"},
+            {"firstName", "Asha"},
+            {"lastName", "Nair"},
+            {"uId", "4411"},
+            {"salaryType", "Monthly"},
+            {"salary", 25000},
+            {"shift", QJsonObject{{"_id", "hs"}, {"name", "Day Shift"}, {"inTime", "9:0"}, {"outTime", "18:30"}}},
+            {"attachments", QJsonArray{QJsonObject{{"type", "PAN"}}}}};
         const QJsonObject bare{{"_id", "hu-1"}, {"firstName", "Ravi"}, {"attachments", QJsonArray{}}};
-        QTest::newRow("large, shift and papers") << full << QSize(1366, 768) << QStringList{"Monthly", "Day Shift", "09:00", "18:30"} << 1;
-        QTest::newRow("large, no shift, no papers") << bare << QSize(1366, 768) << QStringList{"N/A", "N/A", "N/A", "N/A"} << 0;
+        QTest::newRow("large, shift and papers")
+            << full << QSize(1366, 768) << QStringList{"Monthly", "Day Shift", "09:00", "18:30"} << 1;
+        QTest::newRow("large, no shift, no papers")
+            << bare << QSize(1366, 768) << QStringList{"N/A", "N/A", "N/A", "N/A"} << 0;
         QTest::newRow("small, no papers") << bare << QSize(560, 800) << QStringList{} << 0;
         QTest::newRow("small, shift and papers") << full << QSize(560, 800) << QStringList{} << 1;
     }
@@ -535,7 +595,8 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QStringList, shiftLines);
         QFETCH(int, documents);
-        m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-1"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
+        m_server->on(QStringLiteral("/api/v1/hrm/user/get/single/hu-1"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
         test::HostWindow window;
         QVERIFY(window.open({}, size));
         auto* c = Registry::instance().putPermanent<StaffDetailsController>(Scope::Session);
@@ -569,7 +630,10 @@ private Q_SLOTS:
             QCOMPARE(tile->header()->findChild<CustomText*>()->text(), QStringLiteral("PAN"));
         QVERIFY(!view->findChild<QWidget*>(QStringLiteral("staffUploadBox")));
         test::saveSettledAs(view, QStringLiteral("hrm_staff_details_%1_%2x%3")
-                                      .arg(QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(','), 1).simplified().replace(QLatin1Char(' '), QLatin1Char('_')))
+                                      .arg(QString::fromLatin1(QTest::currentDataTag())
+                                               .section(QLatin1Char(','), 1)
+                                               .simplified()
+                                               .replace(QLatin1Char(' '), QLatin1Char('_')))
                                       .arg(size.width())
                                       .arg(size.height()));
         delete view;
@@ -582,12 +646,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("picture");
         QTest::addColumn<int>("index");
-        QTest::newRow("dev") << "dev" << "assets/svg/dev_icon.svg" << 1;
-        QTest::newRow("design") << "design" << "assets/svg/desinger.svg" << 2;
-        QTest::newRow("sale") << "sale" << "assets/svg/sale_man_icon.svg" << 3;
-        QTest::newRow("support") << "support" << "assets/svg/agent_icon.svg" << 0;
-        QTest::newRow("unknown") << "hr" << "assets/svg/agent_icon.svg" << 0;
-        QTest::newRow("empty") << "" << "assets/svg/agent_icon.svg" << 0;
+        QTest::newRow("dev") << "dev"
+                             << "assets/svg/dev_icon.svg" << 1;
+        QTest::newRow("design") << "design"
+                                << "assets/svg/desinger.svg" << 2;
+        QTest::newRow("sale") << "sale"
+                              << "assets/svg/sale_man_icon.svg" << 3;
+        QTest::newRow("support") << "support"
+                                 << "assets/svg/agent_icon.svg" << 0;
+        QTest::newRow("unknown") << "hr"
+                                 << "assets/svg/agent_icon.svg" << 0;
+        QTest::newRow("empty") << ""
+                               << "assets/svg/agent_icon.svg" << 0;
     }
     void departmentIcons() {
         QFETCH(QString, key);
@@ -599,14 +669,17 @@ private Q_SLOTS:
     }
 
     void departmentEditorSaves() {
-        m_server->on(QStringLiteral("/api/v1/hrm/department/create"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        m_server->on(QStringLiteral("/api/v1/hrm/department/update/hd-7"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        m_server->on(QStringLiteral("/api/v1/hrm/department/create"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        m_server->on(QStringLiteral("/api/v1/hrm/department/update/hd-7"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}}));
         AddHrmDepartmentController fresh;
         QVERIFY(!test::await(fresh.saveHandler()));
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Please Enter Department Name"));
         fresh.nameController.setText(QStringLiteral("  "));  // sent as typed
         QVERIFY(test::await(fresh.saveHandler()));
-        const test::RecordedRequest created = m_server->requestsTo(QStringLiteral("/api/v1/hrm/department/create")).first();
+        const test::RecordedRequest created =
+            m_server->requestsTo(QStringLiteral("/api/v1/hrm/department/create")).first();
         QCOMPARE(created.body, QByteArray(R"({"description":"","icon":"support","name":"  "})"));
         QCOMPARE(m_toasts->messages().last(), QStringLiteral("Department Created Successfully"));
 
@@ -622,7 +695,8 @@ private Q_SLOTS:
         QCOMPARE(edit.nameController.text(), QStringLiteral("Design"));
         edit.selectedIconIndex = 2;
         QVERIFY(test::await(edit.saveHandler()));
-        const test::RecordedRequest patched = m_server->requestsTo(QStringLiteral("/api/v1/hrm/department/update/hd-7")).first();
+        const test::RecordedRequest patched =
+            m_server->requestsTo(QStringLiteral("/api/v1/hrm/department/update/hd-7")).first();
         QCOMPARE(patched.method, QByteArray("PATCH"));
         QCOMPARE(QJsonDocument::fromJson(patched.body).object(),
                  (QJsonObject{{"name", "Design"}, {"description", "Labels"}, {"icon", "design"}}));

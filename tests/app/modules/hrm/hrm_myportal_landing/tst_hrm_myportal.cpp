@@ -2,28 +2,28 @@
 // punch flow (scanner page over a scripted source, a test camera, the upload and the punch), the
 // dashboard badge, the attendance cards and filter, the staff page, the ID card's barcode (read
 // back with zxing), the theme choice and a second staff member signing in after the first.
-#include "tests/support/auth_fixture.h"
-#include "app/helpers/barcode_scan_source.h"
-#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
-#include "app/modules/hrm/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
-#include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
-#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
-#include "app/modules/hrm/kit/controllers/myportal_detail_controller.h"
-#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
-#include "app/data/constant/theme_list.h"
-#include "app/helpers/settings_helper.h"
-#include "app/helpers/shared_pref.h"
-#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
-#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
-#include "app/modules/hrm/add_new_team/views/add_new_team_view.h"
-#include "app/modules/hrm/leave_requests/controllers/leave_requests_controller.h"
-#include "app/widgets/date_fields.h"
-#include "app/widgets/form_fields.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include "app/data/constant/theme_list.h"
+#include "app/helpers/barcode_scan_source.h"
+#include "app/helpers/settings_helper.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/hrm/add_new_team/views/add_new_team_view.h"
+#include "app/modules/hrm/hrm_myportal_landing/controllers/hrm_myportal_landing_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/views/hrm_myportal_landing_view.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_attendances_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_detail_controller.h"
+#include "app/modules/hrm/kit/controllers/myportal_settings_controller.h"
+#include "app/modules/hrm/leave_requests/controllers/leave_requests_controller.h"
+#include "app/modules/hrm/myportal_attendances/views/myportal_attendances_view.h"
+#include "app/modules/hrm/myportal_detail/views/myportal_detail_view.h"
+#include "app/modules/hrm/myportal_settings/views/myportal_settings_view.h"
 #include "app/platform/picture_picker.h"
 #include "app/platform/timing.h"
+#include "app/widgets/date_fields.h"
+#include "app/widgets/form_fields.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/barcode_read.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/service_answer.h"
@@ -51,10 +51,18 @@ const QDateTime kNow(QDate(2026, 3, 9), QTime(10, 15));
 using kemora::test::ok;
 
 QJsonObject staffA() {
-    return {{"_id", "hu-a"}, {"firstName", "Anjali"}, {"lastName", "Nair"}, {"uId", "4411020301"}, {"phone", qint64(9847012345)},
-            {"mailId", "anjali@demo.in"}, {"dob", "14-03-1994"}, {"locations", QJsonArray{"l-kochi", "l-gone"}},
+    return {{"_id", "hu-a"},
+            {"firstName", "Anjali"},
+            {"lastName", "Nair"},
+            {"uId", "4411020301"},
+            {"phone", qint64(9847012345)},
+            {"mailId", "anjali@demo.in"},
+            {"dob", "14-03-1994"},
+            {"locations", QJsonArray{"l-kochi", "l-gone"}},
             {"department", QJsonObject{{"_id", "hd-sales"}, {"name", "Sales"}}},
-            {"salaryAccount", QJsonObject{{"_id", "acc-1"}, {"salary", 18000}}}, {"isVerified", true}, {"isActive", true},
+            {"salaryAccount", QJsonObject{{"_id", "acc-1"}, {"salary", 18000}}},
+            {"isVerified", true},
+            {"isActive", true},
             {"attachments", QJsonArray{QJsonObject{{"type", "Aadhar Card"}, {"isVerified", true}}}}};
 }
 QJsonObject staffB() {
@@ -120,8 +128,13 @@ class TestHrmMyportal : public QObject {
     void answerPortal(const QJsonObject& report = {}, const QJsonArray& days = {}) {
         m_f->server.on(kApi + "hrm/app/dashboard/report", ScriptedAnswer::json(ok(report)), "GET");
         m_f->server.on(kApi + "hrm/app/attendance/get/all",
-                       ScriptedAnswer::json(ok(QJsonObject{{"docs", days}, {"totalDocs", days.size()}, {"totalPages", 1}, {"limit", 25},
-                                                           {"pageNo", 0}, {"from", days.isEmpty() ? 0 : 1}, {"to", days.size()}})),
+                       ScriptedAnswer::json(ok(QJsonObject{{"docs", days},
+                                                           {"totalDocs", days.size()},
+                                                           {"totalPages", 1},
+                                                           {"limit", 25},
+                                                           {"pageNo", 0},
+                                                           {"from", days.isEmpty() ? 0 : 1},
+                                                           {"to", days.size()}})),
                        "GET");
     }
 
@@ -156,8 +169,8 @@ private Q_SLOTS:
         QList<QByteArray> made;
         for (const QByteArray& t : Registry::instance().registeredTypes())
             if (!before.contains(t) && t != "HrmMyportalLandingController") made << t;
-        QCOMPARE(made, (QList<QByteArray>{"HrmMyportalDashboardController", "MyportalDetailController", "MyportalAttendancesController",
-                                          "MyportalSettingsController"}));
+        QCOMPARE(made, (QList<QByteArray>{"HrmMyportalDashboardController", "MyportalDetailController",
+                                          "MyportalAttendancesController", "MyportalSettingsController"}));
         auto* attendances = Registry::instance().find<MyportalAttendancesController>();
         QTRY_VERIFY(!attendances->isLoading.value());
         auto* dashboard = Registry::instance().find<HrmMyportalDashboardController>();
@@ -168,8 +181,10 @@ private Q_SLOTS:
         QCOMPARE(QUrlQuery(QString::fromUtf8(m_f->server.requests.at(1).rawQuery)).toString(QUrl::FullyDecoded),
                  QStringLiteral("pageNo=0&limit=25&from=09-03-2026&to=09-03-2026"));
         QCOMPARE(dashboard->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Anjali"));
-        QCOMPARE(Registry::instance().find<MyportalDetailController>()->hrmUser.value().uId.value_or(QString()), QStringLiteral("4411020301"));
-        QCOMPARE(Registry::instance().find<MyportalSettingsController>()->hrmUser.value().lastName.value_or(QString()), QStringLiteral("Nair"));
+        QCOMPARE(Registry::instance().find<MyportalDetailController>()->hrmUser.value().uId.value_or(QString()),
+                 QStringLiteral("4411020301"));
+        QCOMPARE(Registry::instance().find<MyportalSettingsController>()->hrmUser.value().lastName.value_or(QString()),
+                 QStringLiteral("Nair"));
     }
 
     // The shell in a window: switching tabs fetches nothing; the bar's refresh reloads the dashboard
@@ -181,7 +196,8 @@ private Q_SLOTS:
         view->resize(400, 800);
         view->show();
         auto* dashboard = Registry::instance().find<HrmMyportalDashboardController>();
-        QTRY_VERIFY(!dashboard->isLoading.value() && !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
+        QTRY_VERIFY(!dashboard->isLoading.value() &&
+                    !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
         const qsizetype sent = m_f->server.requests.size();
         QList<QAbstractButton*> tabs = view->findChildren<QAbstractButton*>(QStringLiteral("portalTab"));
         QCOMPARE(tabs.size(), 4);
@@ -199,8 +215,8 @@ private Q_SLOTS:
     void punchFlow_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QJsonObject>("report");
-        QTest::addColumn<QString>("scanned");     // "<leave>": the page is left without a code
-        QTest::addColumn<int>("camera");          // TestCamera::Mode, -1: never reached
+        QTest::addColumn<QString>("scanned");  // "<leave>": the page is left without a code
+        QTest::addColumn<int>("camera");       // TestCamera::Mode, -1: never reached
         QTest::addColumn<bool>("uploadOk");
         QTest::addColumn<QJsonObject>("answer");  // of the punch; empty: no punch expected
         QTest::addColumn<QStringList>("toasts");
@@ -209,18 +225,23 @@ private Q_SLOTS:
         const QJsonObject done{{"success", true}, {"response", "Punch In Successful"}};
         const QJsonObject refused{{"success", false}, {"response", "Invalid QR Code"}};
         const int photo = int(TestCamera::Mode::photo);
-        QTest::newRow("break disabled") << "Break" << QJsonObject{{"isBreakDisabled", true}} << QString() << -1 << true << QJsonObject{}
-                                        << QStringList{} << QStringList{};
-        QTest::newRow("scanner left") << "Punch In" << QJsonObject{} << "<leave>" << -1 << true << QJsonObject{} << QStringList{} << QStringList{};
-        QTest::newRow("-1 then left") << "Punch In" << QJsonObject{} << "-1" << -1 << true << QJsonObject{} << QStringList{} << QStringList{};
-        QTest::newRow("no photo") << "Punch In" << QJsonObject{} << code << int(TestCamera::Mode::cancel) << true << QJsonObject{}
-                                  << QStringList{"Please Attach Image To Continue"} << QStringList{};
-        QTest::newRow("camera fails") << "Punch In" << QJsonObject{} << code << int(TestCamera::Mode::fail) << true << QJsonObject{}
-                                      << QStringList{"Please Attach Image To Continue"} << QStringList{};
+        QTest::newRow("break disabled") << "Break" << QJsonObject{{"isBreakDisabled", true}} << QString() << -1 << true
+                                        << QJsonObject{} << QStringList{} << QStringList{};
+        QTest::newRow("scanner left") << "Punch In" << QJsonObject{} << "<leave>" << -1 << true << QJsonObject{}
+                                      << QStringList{} << QStringList{};
+        QTest::newRow("-1 then left") << "Punch In" << QJsonObject{} << "-1" << -1 << true << QJsonObject{}
+                                      << QStringList{} << QStringList{};
+        QTest::newRow("no photo") << "Punch In" << QJsonObject{} << code << int(TestCamera::Mode::cancel) << true
+                                  << QJsonObject{} << QStringList{"Please Attach Image To Continue"} << QStringList{};
+        QTest::newRow("camera fails") << "Punch In" << QJsonObject{} << code << int(TestCamera::Mode::fail) << true
+                                      << QJsonObject{} << QStringList{"Please Attach Image To Continue"}
+                                      << QStringList{};
         QTest::newRow("upload fails") << "Punch In" << QJsonObject{} << code << photo << false << QJsonObject{}
                                       << QStringList{"Update Failed"} << QStringList{};
-        QTest::newRow("punched") << "Punch In" << QJsonObject{{"isBreakDisabled", true}} << code << photo << true << done << QStringList{}
-                                 << QStringList{"Punch In Successful", "You Have Successfully Made a Check of Your Present. Have A Nice Day"};
+        QTest::newRow("punched") << "Punch In" << QJsonObject{{"isBreakDisabled", true}} << code << photo << true
+                                 << done << QStringList{}
+                                 << QStringList{"Punch In Successful",
+                                                "You Have Successfully Made a Check of Your Present. Have A Nice Day"};
         QTest::newRow("refused") << "Punch Out" << QJsonObject{} << code << photo << true << refused << QStringList{}
                                  << QStringList{"Punch Failed", "Please try again later.", "Invalid QR Code"};
     }
@@ -236,7 +257,9 @@ private Q_SLOTS:
         answerPortal(report);
         const QString shot = m_f->server.baseUrl().toString() + QStringLiteral("/hrm_attendance/face-1.jpg");
         m_f->server.on(kApi + "files",
-                       ScriptedAnswer::json(uploadOk ? ok(QJsonObject{{"_id", "m-1"}, {"path", shot}}) : QJsonObject{{"success", false}}), "POST");
+                       ScriptedAnswer::json(uploadOk ? ok(QJsonObject{{"_id", "m-1"}, {"path", shot}})
+                                                     : QJsonObject{{"success", false}}),
+                       "POST");
         m_f->server.on(kApi + "hrm/attendance/verify/qrcode", ScriptedAnswer::json(answer), "POST");
         QTemporaryDir dir;
         QImage face(64, 64, QImage::Format_RGB32);
@@ -244,7 +267,8 @@ private Q_SLOTS:
         const QString facePath = dir.filePath(QStringLiteral("face.jpg"));
         QVERIFY(face.save(facePath));
         int cameraUses = 0;
-        PicturePicker::install(std::make_unique<TestCamera>(camera < 0 ? TestCamera::Mode::cancel : TestCamera::Mode(camera), facePath, &cameraUses));
+        PicturePicker::install(std::make_unique<TestCamera>(
+            camera < 0 ? TestCamera::Mode::cancel : TestCamera::Mode(camera), facePath, &cameraUses));
         QPointer<ScriptedScanSource> source;
         int scanners = 0;
         setBarcodeScanSourceFactory([&] {
@@ -255,7 +279,8 @@ private Q_SLOTS:
         });
         openPortal(staffA());
         auto* c = Registry::instance().find<HrmMyportalDashboardController>();
-        QTRY_VERIFY(!c->isLoading.value() && !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
+        QTRY_VERIFY(!c->isLoading.value() &&
+                    !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
         const int reports = requestsTo(m_f->server, "hrm/app/dashboard/report");
         m_f->toasts.clear();
 
@@ -278,8 +303,10 @@ private Q_SLOTS:
         const RecordedRequest* punch = lastTo(m_f->server, "hrm/attendance/verify/qrcode");
         QCOMPARE(punch != nullptr, !answer.isEmpty());
         if (punch) {
-            QCOMPARE(QString::fromUtf8(punch->body),
-                     QString::fromUtf8(QJsonDocument(QJsonObject{{"action", action}, {"qrCode", scanned}, {"image", shot}}).toJson(QJsonDocument::Compact)));
+            QCOMPARE(
+                QString::fromUtf8(punch->body),
+                QString::fromUtf8(QJsonDocument(QJsonObject{{"action", action}, {"qrCode", scanned}, {"image", shot}})
+                                      .toJson(QJsonDocument::Compact)));
             QCOMPARE(punch->json().toObject().keys().size(), 3);
             QCOMPARE(punch->json().toObject().value("qrCode").toString(), scanned);  // as read, byte for byte
             QTRY_COMPARE(requestsTo(m_f->server, "hrm/app/dashboard/report"), reports + 1);
@@ -298,14 +325,16 @@ private Q_SLOTS:
         answerPortal();
         int cameraUses = 0;
         PicturePicker::install(std::make_unique<TestCamera>(TestCamera::Mode::photo, QString(), &cameraUses));
-        setBarcodeScanSourceFactory([] { return std::unique_ptr<BarcodeScanSource>(std::make_unique<ScriptedScanSource>()); });
+        setBarcodeScanSourceFactory(
+            [] { return std::unique_ptr<BarcodeScanSource>(std::make_unique<ScriptedScanSource>()); });
         openPortal(staffA());
         auto opening = m_f->nav->push([] { return new hrm_myportal_landing::HrmMyportalLandingView; });
         Q_UNUSED(opening);
         QWidget* portal = m_f->nav->currentWidget();
         QVERIFY(portal);
         auto* c = Registry::instance().find<HrmMyportalDashboardController>();
-        QTRY_VERIFY(!c->isLoading.value() && !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
+        QTRY_VERIFY(!c->isLoading.value() &&
+                    !Registry::instance().find<MyportalAttendancesController>()->isLoading.value());
         const int depth = m_f->nav->depth();
         const qsizetype sent = m_f->server.requests.size();
         QAbstractButton* punchIn = nullptr;
@@ -316,7 +345,8 @@ private Q_SLOTS:
         }());
         QTest::mouseClick(punchIn, Qt::LeftButton);
         QWidget* scanner = nullptr;
-        QTRY_VERIFY((scanner = m_f->window->findChild<QWidget*>(QStringLiteral("scannerPage"))) && scanner->isVisible());
+        QTRY_VERIFY((scanner = m_f->window->findChild<QWidget*>(QStringLiteral("scannerPage"))) &&
+                    scanner->isVisible());
         QCOMPARE(m_f->nav->depth(), depth + 1);
         QVERIFY(!portal->isVisible());
         QWidget* close = scanner->findChild<QWidget*>(QStringLiteral("scannerClose"));
@@ -342,11 +372,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("in");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("date");
-        QTest::newRow("punched in") << QJsonObject{{"punchInTime", "2026-03-09T03:35:00Z"}, {"date", "2026-03-08T18:30:00Z"}}
-                                    << "P" << "09:05 AM" << "N/A" << "09-03-2026";
-        QTest::newRow("and out") << QJsonObject{{"punchInTime", "2026-03-09T03:35:00Z"}, {"punchOutTime", "2026-03-09T12:45:00Z"}}
-                                 << "P" << "09:05 AM" << "06:15 PM" << "N/A";
-        QTest::newRow("not yet") << QJsonObject{} << "A" << "N/A" << "N/A" << "N/A";
+        QTest::newRow("punched in") << QJsonObject{{"punchInTime", "2026-03-09T03:35:00Z"},
+                                                   {"date", "2026-03-08T18:30:00Z"}}
+                                    << "P"
+                                    << "09:05 AM"
+                                    << "N/A"
+                                    << "09-03-2026";
+        QTest::newRow("and out") << QJsonObject{{"punchInTime", "2026-03-09T03:35:00Z"},
+                                                {"punchOutTime", "2026-03-09T12:45:00Z"}}
+                                 << "P"
+                                 << "09:05 AM"
+                                 << "06:15 PM"
+                                 << "N/A";
+        QTest::newRow("not yet") << QJsonObject{} << "A"
+                                 << "N/A"
+                                 << "N/A"
+                                 << "N/A";
     }
     void badge() {
         QFETCH(QJsonObject, report);
@@ -373,24 +414,46 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("day");
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("completed, out the next day")
-            << QJsonObject{{"date", "2026-03-08T18:30:00Z"}, {"isCompleted", true}, {"totalWorkMinutes", 545.5},
-                           {"punchInTime", "2026-03-09T03:35:00Z"}, {"punchOutTime", "2026-03-10T00:20:00Z"},
-                           {"shift", QJsonObject{{"_id", "hs-day"}, {"name", "Day Shift"}}}, {"totalSalary", 600},
-                           {"lateMinutes", 5}, {"breakMinutesTaken", 12.5}, {"breakMinutesAllowed", 30}, {"noOfShifts", 1}}
-            << QStringList{"Date : 09-03-2026", "Shift : Day Shift", "Work Minutes : 545.50", "Clock In : 09:05 AM",
-                           "Out : 10/03 05:50 AM", "Total Salary : 600.00", "Late Time : 5.00", "Bonus Amount : 0.00",
-                           "Over Time : 0.00", "Deductions : 0.00", "Break Used : 12.50/30.00", "No. of Shifts : 1.00",
+            << QJsonObject{{"date", "2026-03-08T18:30:00Z"},
+                           {"isCompleted", true},
+                           {"totalWorkMinutes", 545.5},
+                           {"punchInTime", "2026-03-09T03:35:00Z"},
+                           {"punchOutTime", "2026-03-10T00:20:00Z"},
+                           {"shift", QJsonObject{{"_id", "hs-day"}, {"name", "Day Shift"}}},
+                           {"totalSalary", 600},
+                           {"lateMinutes", 5},
+                           {"breakMinutesTaken", 12.5},
+                           {"breakMinutesAllowed", 30},
+                           {"noOfShifts", 1}}
+            << QStringList{"Date : 09-03-2026",   "Shift : Day Shift",        "Work Minutes : 545.50",
+                           "Clock In : 09:05 AM", "Out : 10/03 05:50 AM",     "Total Salary : 600.00",
+                           "Late Time : 5.00",    "Bonus Amount : 0.00",      "Over Time : 0.00",
+                           "Deductions : 0.00",   "Break Used : 12.50/30.00", "No. of Shifts : 1.00",
                            "Completed : Yes"};
-        QTest::newRow("open day") << QJsonObject{{"date", "2026-03-08T18:30:00Z"}, {"punchInTime", "2026-03-09T03:35:00Z"}}
-                                  << QStringList{"Date : 09-03-2026", "Shift : ", "Work Minutes : N/A", "Clock In : 09:05 AM",
-                                                 "Out : Not Yet", "Total Salary : 0.00", "Late Time : 0.00", "Bonus Amount : 0.00",
-                                                 "Over Time : 0.00", "Deductions : 0.00", "Break Used : 0.00/0.00",
-                                                 "No. of Shifts : 0.00", "Completed : No"};
+        QTest::newRow("open day") << QJsonObject{{"date", "2026-03-08T18:30:00Z"},
+                                                 {"punchInTime", "2026-03-09T03:35:00Z"}}
+                                  << QStringList{"Date : 09-03-2026",      "Shift : ",
+                                                 "Work Minutes : N/A",     "Clock In : 09:05 AM",
+                                                 "Out : Not Yet",          "Total Salary : 0.00",
+                                                 "Late Time : 0.00",       "Bonus Amount : 0.00",
+                                                 "Over Time : 0.00",       "Deductions : 0.00",
+                                                 "Break Used : 0.00/0.00", "No. of Shifts : 0.00",
+                                                 "Completed : No"};
         QTest::newRow("completed without punches")
             << QJsonObject{{"date", "2026-03-08T18:30:00Z"}, {"isCompleted", true}}
-            << QStringList{"Date : 09-03-2026", "Shift : ", "Work Minutes : 0.00", "Clock In : Error", "Out : Error",
-                           "Total Salary : 0.00", "Late Time : 0.00", "Bonus Amount : 0.00", "Over Time : 0.00",
-                           "Deductions : 0.00", "Break Used : 0.00/0.00", "No. of Shifts : 0.00", "Completed : Yes"};
+            << QStringList{"Date : 09-03-2026",
+                           "Shift : ",
+                           "Work Minutes : 0.00",
+                           "Clock In : Error",
+                           "Out : Error",
+                           "Total Salary : 0.00",
+                           "Late Time : 0.00",
+                           "Bonus Amount : 0.00",
+                           "Over Time : 0.00",
+                           "Deductions : 0.00",
+                           "Break Used : 0.00/0.00",
+                           "No. of Shifts : 0.00",
+                           "Completed : Yes"};
     }
     void attendanceCard() {
         QFETCH(QJsonObject, day);
@@ -404,10 +467,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<bool>("reset");
         QTest::addColumn<QString>("query");
-        QTest::newRow("both dates") << "01-03-2026" << "09-03-2026" << false << "pageNo=2&limit=25&from=01-03-2026&to=09-03-2026";
-        QTest::newRow("only from") << "01-03-2026" << "" << false << "pageNo=2&limit=25";
-        QTest::newRow("only to") << "" << "09-03-2026" << false << "pageNo=2&limit=25";
-        QTest::newRow("reset") << "01-03-2026" << "09-03-2026" << true << "pageNo=2&limit=25";
+        QTest::newRow("both dates") << "01-03-2026"
+                                    << "09-03-2026" << false << "pageNo=2&limit=25&from=01-03-2026&to=09-03-2026";
+        QTest::newRow("only from") << "01-03-2026"
+                                   << "" << false << "pageNo=2&limit=25";
+        QTest::newRow("only to") << ""
+                                 << "09-03-2026" << false << "pageNo=2&limit=25";
+        QTest::newRow("reset") << "01-03-2026"
+                               << "09-03-2026" << true << "pageNo=2&limit=25";
     }
     void attendanceRange() {
         QFETCH(QString, from);
@@ -419,8 +486,11 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<MyportalAttendancesController>();
         QTRY_VERIFY(!c->isLoading.value());
         // The answers name page 0; the page asked for stays as the user left it on the pager.
-        m_f->server.on(kApi + "hrm/app/attendance/get/all",
-                       ScriptedAnswer::json(ok(QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 60}, {"totalPages", 3}, {"limit", 25}, {"pageNo", 2}})), "GET");
+        m_f->server.on(
+            kApi + "hrm/app/attendance/get/all",
+            ScriptedAnswer::json(ok(QJsonObject{
+                {"docs", QJsonArray{}}, {"totalDocs", 60}, {"totalPages", 3}, {"limit", 25}, {"pageNo", 2}})),
+            "GET");
         test::await(c->getData(2, 25));
         c->fromDateText.setText(from);
         c->toDateText.setText(to);
@@ -459,7 +529,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!m_f->nav->isDialogOnTop());
         QTRY_COMPARE(requestsTo(m_f->server, "hrm/app/attendance/get/all"), 2);
         QTRY_VERIFY(!c->isLoading.value());
-        QCOMPARE(QUrlQuery(QString::fromUtf8(lastTo(m_f->server, "hrm/app/attendance/get/all")->rawQuery)).toString(QUrl::FullyDecoded),
+        QCOMPARE(QUrlQuery(QString::fromUtf8(lastTo(m_f->server, "hrm/app/attendance/get/all")->rawQuery))
+                     .toString(QUrl::FullyDecoded),
                  QStringLiteral("pageNo=0&limit=25"));
         filter->click();
         QTRY_VERIFY(m_f->nav->isDialogOnTop());
@@ -473,8 +544,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("locations");
         QTest::addColumn<QString>("salary");
-        QTest::newRow("full record") << staffA() << "ID: 4411020301" << "9847012345" << "Kochi,N/A" << "18000.00";
-        QTest::newRow("bare record") << staffB() << "ID: " << "N/A" << "N/A" << "N/A";
+        QTest::newRow("full record") << staffA() << "ID: 4411020301"
+                                     << "9847012345"
+                                     << "Kochi,N/A"
+                                     << "18000.00";
+        QTest::newRow("bare record") << staffB() << "ID: "
+                                     << "N/A"
+                                     << "N/A"
+                                     << "N/A";
     }
     void staffPage() {
         QFETCH(QJsonObject, staff);
@@ -496,8 +573,10 @@ private Q_SLOTS:
         QCOMPARE(label(detail, "portalStaffPhone")->text(), phone);
         QCOMPARE(label(detail, "portalStaffLocations")->text(), locations);
         QCOMPARE(label(detail, "portalStaffSalary")->text(), salary);
-        QCOMPARE(label(detail, "portalStaffName")->text(), staff.value("firstName").toString() + ' ' + staff.value("lastName").toString());
-        const QList<QAbstractButton*> verify = detail->findChildren<QAbstractButton*>(QStringLiteral("attachmentVerify"));
+        QCOMPARE(label(detail, "portalStaffName")->text(),
+                 staff.value("firstName").toString() + ' ' + staff.value("lastName").toString());
+        const QList<QAbstractButton*> verify =
+            detail->findChildren<QAbstractButton*>(QStringLiteral("attachmentVerify"));
         QCOMPARE(verify.size(), staff.value("attachments").toArray().size());
         if (!verify.isEmpty()) {
             m_f->toasts.clear();
@@ -581,7 +660,8 @@ private Q_SLOTS:
                 } else {
                     // A neutral grey (darkened as far as the light ground needs to read it).
                     const QColor c = QColor::fromRgb(ink);
-                    QVERIFY2(qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8 && c.red() > 60 && c.red() < 200,
+                    QVERIFY2(qAbs(c.red() - c.green()) < 8 && qAbs(c.green() - c.blue()) < 8 && c.red() > 60 &&
+                                 c.red() < 200,
                              qPrintable(c.name()));
                 }
             }
@@ -595,7 +675,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         const QString current = purplePresetTheme().id.value_or(QString());
         QTest::newRow("the current theme again") << current << current;
-        QTest::newRow("another preset") << themeList().last().id.value_or(QString()) << themeList().last().id.value_or(QString());
+        QTest::newRow("another preset") << themeList().last().id.value_or(QString())
+                                        << themeList().last().id.value_or(QString());
         QTest::newRow("unknown id") << "9.9" << themeList().first().id.value_or(QString());
     }
     void theme() {
@@ -625,25 +706,35 @@ private Q_SLOTS:
         QTRY_VERIFY(!first->isLoading.value());
         QPointer<HrmMyportalDashboardController> gone(first);
         const QList<QByteArray> removed = Registry::instance().removeSessionScoped();
-        for (const char* type : {"HrmMyportalLandingController", "HrmMyportalDashboardController", "MyportalDetailController",
-                                 "MyportalAttendancesController", "MyportalSettingsController"})
+        for (const char* type :
+             {"HrmMyportalLandingController", "HrmMyportalDashboardController", "MyportalDetailController",
+              "MyportalAttendancesController", "MyportalSettingsController"})
             QVERIFY2(removed.contains(type), type);
         QTRY_VERIFY(!gone);
         openPortal(staffB());
-        for (const QString& name : {Registry::instance().find<HrmMyportalDashboardController>()->hrmUser.value().firstName.value_or(QString()),
-                                    Registry::instance().find<MyportalDetailController>()->hrmUser.value().firstName.value_or(QString()),
-                                    Registry::instance().find<MyportalSettingsController>()->hrmUser.value().firstName.value_or(QString())})
+        for (const QString& name :
+             {Registry::instance().find<HrmMyportalDashboardController>()->hrmUser.value().firstName.value_or(
+                  QString()),
+              Registry::instance().find<MyportalDetailController>()->hrmUser.value().firstName.value_or(QString()),
+              Registry::instance().find<MyportalSettingsController>()->hrmUser.value().firstName.value_or(QString())})
             QCOMPARE(name, QStringLiteral("Rahul"));
     }
 
     // Pictures of the four pages on a phone-sized window and of the wide notice.
     void screenshots() {
-        answerPortal({{"punchInTime", "2026-03-09T03:35:00Z"}, {"date", "2026-03-08T18:30:00Z"}, {"isPunchInDisabled", true}},
-                     QJsonArray{QJsonObject{{"_id", "d1"}, {"date", "2026-03-08T18:30:00Z"}, {"punchInTime", "2026-03-09T03:35:00Z"},
-                                            {"shift", QJsonObject{{"name", "Day Shift"}}}},
-                                QJsonObject{{"_id", "d2"}, {"date", "2026-03-07T18:30:00Z"}, {"isCompleted", true},
-                                            {"punchInTime", "2026-03-08T03:30:00Z"}, {"punchOutTime", "2026-03-08T12:40:00Z"},
-                                            {"totalWorkMinutes", 550}, {"totalSalary", 600}}});
+        answerPortal(
+            {{"punchInTime", "2026-03-09T03:35:00Z"}, {"date", "2026-03-08T18:30:00Z"}, {"isPunchInDisabled", true}},
+            QJsonArray{QJsonObject{{"_id", "d1"},
+                                   {"date", "2026-03-08T18:30:00Z"},
+                                   {"punchInTime", "2026-03-09T03:35:00Z"},
+                                   {"shift", QJsonObject{{"name", "Day Shift"}}}},
+                       QJsonObject{{"_id", "d2"},
+                                   {"date", "2026-03-07T18:30:00Z"},
+                                   {"isCompleted", true},
+                                   {"punchInTime", "2026-03-08T03:30:00Z"},
+                                   {"punchOutTime", "2026-03-08T12:40:00Z"},
+                                   {"totalWorkMinutes", 550},
+                                   {"totalSalary", 600}}});
         openPortal(staffA());
         m_f->window->resize(400, 800);
         auto* view = new hrm_myportal_landing::HrmMyportalLandingView(m_f->window.get());
@@ -670,8 +761,12 @@ private Q_SLOTS:
     void attendancePageOf500Days() {
         QJsonArray days;
         for (int i = 0; i < 500; ++i)
-            days.append(QJsonObject{{"_id", QString("d%1").arg(i)}, {"date", QDateTime(QDate(2025, 1, 1).addDays(i), QTime(0, 0)).toString(Qt::ISODate)},
-                                    {"isCompleted", i % 2 == 0}, {"punchInTime", "2026-03-09T03:35:00Z"}, {"totalSalary", 600}});
+            days.append(
+                QJsonObject{{"_id", QString("d%1").arg(i)},
+                            {"date", QDateTime(QDate(2025, 1, 1).addDays(i), QTime(0, 0)).toString(Qt::ISODate)},
+                            {"isCompleted", i % 2 == 0},
+                            {"punchInTime", "2026-03-09T03:35:00Z"},
+                            {"totalSalary", 600}});
         answerPortal({}, days);
         openPortal(staffA());
         auto* c = Registry::instance().find<MyportalAttendancesController>();
@@ -687,7 +782,8 @@ private Q_SLOTS:
         const qint64 ms = timer.elapsed();
         qInfo("500 attendance cards laid out in %lld ms", ms);
         int shown = 0;
-        for (auto* card : view->findChildren<myportal_attendances::AttendanceMobileCard*>()) shown += card->isVisibleTo(view) ? 1 : 0;
+        for (auto* card : view->findChildren<myportal_attendances::AttendanceMobileCard*>())
+            shown += card->isVisibleTo(view) ? 1 : 0;
         QCOMPARE(shown, 500);
 #ifdef KEMORA_BENCH_BOUNDS
         QVERIFY2(ms < 200, qPrintable(QString::number(ms)));
@@ -720,8 +816,10 @@ private Q_SLOTS:
         }());
         QCOMPARE(form->isCompact(), compact);
         if (filled) {
-            QTest::keyClicks(form->findChild<QWidget*>(QStringLiteral("teamTitle"))->findChild<QLineEdit*>(), QStringLiteral("Counter"));
-            QTest::keyClicks(form->findChild<QPlainTextEdit*>(QStringLiteral("teamDescription")), QStringLiteral("Front desk"));
+            QTest::keyClicks(form->findChild<QWidget*>(QStringLiteral("teamTitle"))->findChild<QLineEdit*>(),
+                             QStringLiteral("Counter"));
+            QTest::keyClicks(form->findChild<QPlainTextEdit*>(QStringLiteral("teamDescription")),
+                             QStringLiteral("Front desk"));
         }
         const QStringList pages = m_f->nav->names();
         m_f->toasts.clear();
@@ -770,7 +868,9 @@ private Q_SLOTS:
         search();
         QTRY_VERIFY(m_f->nav->isDialogOnTop());
         dialog = m_f->nav->currentWidget();
-        QCOMPARE(dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"))->findChild<QLineEdit*>()->text(), QStringLiteral("12-03-2026"));
+        QCOMPARE(
+            dialog->findChild<CustomInputDateFormField*>(QStringLiteral("leaveDate"))->findChild<QLineEdit*>()->text(),
+            QStringLiteral("12-03-2026"));
         QCOMPARE(dialog->findChild<QPlainTextEdit*>(QStringLiteral("leaveComments"))->toPlainText(), QString());
         m_f->nav->back();
     }

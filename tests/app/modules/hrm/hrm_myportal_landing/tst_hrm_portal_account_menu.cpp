@@ -40,8 +40,8 @@ private Q_SLOTS:
         std::unique_ptr<QMenu> menu(button.buildMenu(nullptr));
         entry(menu.get(), light ? QStringLiteral("Dark Theme") : QStringLiteral("Light Theme"))->trigger();
         QCOMPARE(getThemeStatus(), !light);
-        QCOMPARE(HrmMyPortalAppBarAccountButton::entryCaptions().at(1), light ? QStringLiteral("Light Theme")
-                                                                              : QStringLiteral("Dark Theme"));
+        QCOMPARE(HrmMyPortalAppBarAccountButton::entryCaptions().at(1),
+                 light ? QStringLiteral("Light Theme") : QStringLiteral("Dark Theme"));
         f.state->toggleDarkMode();  // back as it was for the other tests
         QCOMPARE(getThemeStatus(), light);
     }
@@ -52,8 +52,9 @@ private Q_SLOTS:
         f.server.on(QStringLiteral("api/v1/hrm/app/dashboard/report"),
                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "GET");
         f.server.on(QStringLiteral("api/v1/hrm/app/attendance/get/all"),
-                    ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                     {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"pageNo", 0}, {"limit", 25}}}}),
+                    ScriptedAnswer::json(QJsonObject{
+                        {"success", true},
+                        {"data", QJsonObject{{"docs", QJsonArray{}}, {"totalDocs", 0}, {"pageNo", 0}, {"limit", 25}}}}),
                     "GET");
         f.window->show();
         auto landing = f.nav->clearToNamed(QStringLiteral("/hrm-myportal-landing"));
@@ -81,7 +82,8 @@ private Q_SLOTS:
         auto* picture = question->findChild<SvgPicture*>(QStringLiteral("logoutPicture"));
         QVERIFY(picture);
         QCOMPARE(picture->asset(), QStringLiteral("assets/svg/exit_svg.svg"));
-        QVERIFY(test::grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/hrm_portal_logout_400x800.png")));
+        QVERIFY(
+            test::grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/hrm_portal_logout_400x800.png")));
         QVERIFY(!f.nav->dismissTopDialog());  // a click outside leaves it open
         QVERIFY(f.nav->isDialogOnTop());
         QAbstractButton* cancel = nullptr;
@@ -104,7 +106,8 @@ private Q_SLOTS:
         const QImage shot = bar.grab().toImage();
         QVERIFY(shot.save(screenshotDir() + QStringLiteral("/hrm_portal_account_button.png")));
         // The circle's inside is filled and its middle carries the user mark.
-        QVERIFY(shot.pixelColor(button->geometry().center() + QPoint(0, -4)) != shot.pixelColor(button->geometry().topLeft() + QPoint(16, 3)));
+        QVERIFY(shot.pixelColor(button->geometry().center() + QPoint(0, -4)) !=
+                shot.pixelColor(button->geometry().topLeft() + QPoint(16, 3)));
     }
 };
 

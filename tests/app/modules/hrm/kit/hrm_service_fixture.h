@@ -4,10 +4,10 @@
 // calls beginService() in init and endService() in cleanup.
 #pragma once
 
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 

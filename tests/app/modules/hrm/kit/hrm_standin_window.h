@@ -5,8 +5,8 @@
 #pragma once
 
 #include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/support/side_menu_tap.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/temp_env.h"
 
 #include "app/routes/my_app.h"

@@ -4,11 +4,11 @@
 // 1366 x 768 (dialog) and 600 x 900 (sheet) in both themes.
 #define ZX_USE_UTF8 1
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/top_bars.h"
 #include "tests/support/barcode_read.h"
 #include "tests/support/coro.h"
@@ -127,7 +127,9 @@ class TestAttendanceQrDesk : public QObject {
             return page;
         });
         QAbstractButton* button = nullptr;
-        [&] { QTRY_VERIFY((button = nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("qrButton")))); }();
+        [&] {
+            QTRY_VERIFY((button = nav()->currentWidget()->findChild<QAbstractButton*>(QStringLiteral("qrButton"))));
+        }();
         return button;
     }
 
@@ -179,16 +181,15 @@ private Q_SLOTS:
         QTest::newRow("id encoded") << std::optional<QString>(QStringLiteral("l 1&x=2")) << 200
                                     << QByteArray(R"({"success":true,"data":"T"})")
                                     << QByteArray("location=l%201%26x%3D2") << QStringLiteral("T") << false;
-        QTest::newRow("location without id") << std::optional<QString>() << 200
-                                             << QByteArray(R"({"success":true,"data":"T"})") << QByteArray("location=")
-                                             << QStringLiteral("T") << false;
-        QTest::newRow("refused: no text, no message")
-            << std::optional<QString>(QStringLiteral("loc-1")) << 200
-            << QByteArray(R"({"success":false,"response":"No shift"})") << QByteArray("location=loc-1") << QString()
-            << false;
-        QTest::newRow("success without data") << std::optional<QString>(QStringLiteral("loc-1")) << 200
-                                              << QByteArray(R"({"success":true})") << QByteArray("location=loc-1")
-                                              << QString() << false;
+        QTest::newRow("location without id")
+            << std::optional<QString>() << 200 << QByteArray(R"({"success":true,"data":"T"})")
+            << QByteArray("location=") << QStringLiteral("T") << false;
+        QTest::newRow("refused: no text, no message") << std::optional<QString>(QStringLiteral("loc-1")) << 200
+                                                      << QByteArray(R"({"success":false,"response":"No shift"})")
+                                                      << QByteArray("location=loc-1") << QString() << false;
+        QTest::newRow("success without data")
+            << std::optional<QString>(QStringLiteral("loc-1")) << 200 << QByteArray(R"({"success":true})")
+            << QByteArray("location=loc-1") << QString() << false;
         QTest::newRow("error status") << std::optional<QString>(QStringLiteral("loc-1")) << 500
                                       << QByteArray(R"({"response":"Server down"})") << QByteArray("location=loc-1")
                                       << QString() << true;

@@ -1,10 +1,10 @@
 // The portal's punch: the controller posts it, then shows the dialog that fits the outcome over a
 // real navigator (the answer comes from the loopback server). The dialogs are grabbed to PNG at a
 // large and a small window size.
-#include "app/widgets/auth_widgets.h"
 #include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/routes/app_pages.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
+#include "app/widgets/auth_widgets.h"
 #include "tests/app/data/api/services/services_table.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
@@ -37,12 +37,8 @@ class TestHrmMyportalDashboardController : public QObject {
     test::HostWindow m_window;
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(m_window.open(QStringLiteral("portal"), QSize(1366, 768), &m_table));
-    }
-    void cleanup() {
-        m_window.close();
-    }
+    void init() { QVERIFY(m_window.open(QStringLiteral("portal"), QSize(1366, 768), &m_table)); }
+    void cleanup() { m_window.close(); }
 
     void punchShowsItsDialog_data() {
         QTest::addColumn<int>("width");
@@ -62,7 +58,9 @@ private Q_SLOTS:
             << QStringList{"Punched In at 09:02", "You Have Successfully Made a Check of Your Present. Have A Nice Day"}
             << "OK";
         QTest::newRow("large, refused") << 1366 << 200 << refused << false
-                                        << QStringList{"Oops! Something Went Wrong", "Please try again later.", "Invalid QR Code"} << "Retry";
+                                        << QStringList{"Oops! Something Went Wrong", "Please try again later.",
+                                                       "Invalid QR Code"}
+                                        << "Retry";
         QTest::newRow("small, refused") << 420 << 200 << refused << false
                                         << QStringList{"Punch Failed", "Please try again later.", "Invalid QR Code"}
                                         << "Retry";
@@ -93,9 +91,12 @@ private Q_SLOTS:
         // Its own picture; the wide failure's "Retry" carries the refresh icon.
         auto* picture = dialog->findChild<SvgPicture*>(QStringLiteral("punchPicture"));
         QVERIFY(picture);
-        QCOMPARE(picture->asset(), made ? QStringLiteral("assets/svg/success_checkin.svg") : QStringLiteral("assets/svg/qr_error_state.svg"));
-        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("punchDialogButton"))->icon().isNull(), made || width < 768);
-        QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("punchDialog"))->width(), qRound(width * (width < 768 ? 0.9 : 0.4)));
+        QCOMPARE(picture->asset(), made ? QStringLiteral("assets/svg/success_checkin.svg")
+                                        : QStringLiteral("assets/svg/qr_error_state.svg"));
+        QCOMPARE(dialog->findChild<QPushButton*>(QStringLiteral("punchDialogButton"))->icon().isNull(),
+                 made || width < 768);
+        QCOMPARE(dialog->findChild<QWidget*>(QStringLiteral("punchDialog"))->width(),
+                 qRound(width * (width < 768 ? 0.9 : 0.4)));
 
         const QString dir = QCoreApplication::applicationDirPath() + QStringLiteral("/../screenshots");
         QDir().mkpath(dir);

@@ -1,38 +1,39 @@
 // The HRM area end to end on the stand-in server in the program's own window: the administrator
 // opens "HRM" from the side menu, sees today's dashboard, adds a staff member through the side
 // form and finds them in the list and on their details page, then the departments; PNGs of each at
-// 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the refusal page with a way back.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "tests/support/signed_in_program.h"
-#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
+// 1366 x 768 and 560 x 800 (the narrowest window the program takes). A user without "Manage HRM Module" gets the
+// refusal page with a way back.
+#include "app/helpers/barcode_scan_source.h"
 #include "app/modules/hrm/hrm_landing/controllers/add_staff_controller.h"
+#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
+#include "app/modules/hrm/kit/controllers/hrm_departments_controller.h"
 #include "app/modules/hrm/kit/controllers/hrm_landing_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/session/session_store.h"
+#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
 #include "app/modules/hrm/staff_details/controllers/staff_details_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/picture_picker.h"
 #include "app/routes/my_app.h"
+#include "app/session/session_store.h"
 #include "app/widgets/buttons.h"
-#include "app/widgets/form_fields.h"
+#include "app/widgets/camera_scan_source.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_fields.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "app/helpers/barcode_scan_source.h"
-#include "app/modules/hrm/kit/controllers/hrm_myportal_dashboard_controller.h"
-#include "app/modules/hrm/hrm_myportal_landing/widgets/hrm_myportal_app_bar_account_button.h"
-#include "app/platform/picture_picker.h"
+#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/barcode_read.h"
-#include "tests/support/one_picture.h"
-#include "app/widgets/camera_scan_source.h"
 #include "tests/support/code_pictures.h"
 #include "tests/support/contrast_check.h"
+#include "tests/support/one_picture.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/side_menu_tap.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
-#include "tests/app/modules/hrm/kit/shown_grid_cell.h"
+#include "tests/support/side_menu_tap.h"
+#include "tests/support/sign_in_window.h"
+#include "tests/support/signed_in_program.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -120,7 +121,9 @@ class TestHrmScreens : public QObject {
         QTRY_VERIFY([&] {
             if (!nav->isDialogOnTop()) return false;
             for (auto* b : nav->currentWidget()->findChildren<QAbstractButton*>())
-                if (b->isVisible() && (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No"))) no = b;
+                if (b->isVisible() &&
+                    (b->objectName() == QLatin1String("logoutNo") || b->text() == QLatin1String("No")))
+                    no = b;
             return no != nullptr;
         }());
         click(no);
@@ -170,12 +173,17 @@ private Q_SLOTS:
             const QString id = staffGrid->shown()->shownRow(r).id;
             shownStatus << id + QLatin1Char('=') + staffGrid->shownText(r, QStringLiteral("status"));
             heldStatus << id + QLatin1Char('=') +
-                              staffGrid->shown()->index(r, columnIndex(hrm->grid.tableColumns, QStringLiteral("status"))).data().toString();
+                              staffGrid->shown()
+                                  ->index(r, columnIndex(hrm->grid.tableColumns, QStringLiteral("status")))
+                                  .data()
+                                  .toString();
         }
         shownStatus.sort();
         heldStatus.sort();
-        QCOMPARE(shownStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=In-Active"}));
-        QCOMPARE(heldStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active", "hu-6=Inactive"}));
+        QCOMPARE(shownStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active",
+                                           "hu-6=In-Active"}));
+        QCOMPARE(heldStatus, QStringList({"hu-1=Active", "hu-2=Active", "hu-3=Active", "hu-4=Active", "hu-5=Active",
+                                          "hu-6=Inactive"}));
         save(window, QStringLiteral("staff_list_1366x768"));
 
         // A new staff member through the side form.
@@ -205,7 +213,8 @@ private Q_SLOTS:
         QTest::keyClicks(lineOf(dialog, "staffSalary"), QStringLiteral("21000"));
         QComboBox* type = test::shown<CustomDropDownList>(dialog, "staffSalaryType")->comboBox();
         type->setFocus();
-        for (int i = 0; i < type->count() && form->staff().salaryType.value_or(QString()) != QLatin1String("Monthly"); ++i)
+        for (int i = 0; i < type->count() && form->staff().salaryType.value_or(QString()) != QLatin1String("Monthly");
+             ++i)
             QTest::keyClick(type, Qt::Key_Down);
         QCOMPARE(form->staff().salaryType.value_or(QString()), QStringLiteral("Monthly"));
         auto* account = test::shown<PickerCore>(dialog, "staffSalaryAccount");
@@ -214,7 +223,8 @@ private Q_SLOTS:
         QTest::keyClicks(account->lineEdit(), QStringLiteral("Rent"));
         QTRY_VERIFY_WITH_TIMEOUT(account->optionCount() >= 1, 10000);
         account->choose(0);
-        QTRY_COMPARE(form->staff().salaryAccount ? form->staff().salaryAccount->id.value_or(QString()) : QString(), QStringLiteral("ac-rent"));
+        QTRY_COMPARE(form->staff().salaryAccount ? form->staff().salaryAccount->id.value_or(QString()) : QString(),
+                     QStringLiteral("ac-rent"));
         save(window, QStringLiteral("staff_form_1366x768"));
         SaveButton* saveButton = nullptr;
         for (SaveButton* b : dialog->findChildren<SaveButton*>())
@@ -235,7 +245,8 @@ private Q_SLOTS:
         // Their details, through the row's "View".
         clickStaffCell(window, hrm, id, QStringLiteral("profile"));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/staff-details"));
-        QTRY_VERIFY(test::shown<QLabel>(window, "staffName") && test::shown<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
+        QTRY_VERIFY(test::shown<QLabel>(window, "staffName") &&
+                    test::shown<QLabel>(window, "staffName")->text() == QLatin1String("Deepa Menon"));
         QCOMPARE(test::shown<QLabel>(window, "staffUid")->text(), QStringLiteral("ID: ") + uid);
         QCOMPARE(test::shown<QLabel>(window, "staffSalary")->text(), QStringLiteral("21000.0"));
         // Left out of the form: the profile's shift lines and the card's e-mail read "N/A".
@@ -262,7 +273,9 @@ private Q_SLOTS:
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY([&] {
             for (auto* b : window->findChildren<QAbstractButton*>())
-                if (b->isVisible() && (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes"))) yes = b;
+                if (b->isVisible() &&
+                    (b->objectName() == QLatin1String("confirmYes") || b->text() == QLatin1String("Yes")))
+                    yes = b;
             return yes != nullptr;
         }());
         click(yes);
@@ -305,12 +318,14 @@ private Q_SLOTS:
         click(test::shown(window, "hrmAddButton"));
         QTRY_VERIFY((dialog = test::shown(window, "addStaffDialog")) != nullptr);
         save(window, QStringLiteral("staff_form_560x800"));
-        click(test::shown<QAbstractButton>(dialog, "cancelButton") ? test::shown<QAbstractButton>(dialog, "cancelButton") : [&] {
-            QAbstractButton* out = nullptr;
-            for (auto* b : dialog->findChildren<QAbstractButton*>())
-                if (b->isVisible() && b->text() == QLatin1String("Cancel")) out = b;
-            return out;
-        }());
+        click(test::shown<QAbstractButton>(dialog, "cancelButton")
+                  ? test::shown<QAbstractButton>(dialog, "cancelButton")
+                  : [&] {
+                        QAbstractButton* out = nullptr;
+                        for (auto* b : dialog->findChildren<QAbstractButton*>())
+                            if (b->isVisible() && b->text() == QLatin1String("Cancel")) out = b;
+                        return out;
+                    }());
         QTRY_VERIFY(!test::shown(window, "addStaffDialog"));
         click(test::shown(window, "staffCardView"));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/staff-details"));
@@ -377,8 +392,10 @@ private Q_SLOTS:
         QTRY_VERIFY(find("otpBoxes"));
         QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
-        QVERIFY2(!toasts.messages().contains(QStringLiteral("User Not Found")), qPrintable(toasts.messages().join('|')));
+        QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")},
+                                 20000);
+        QVERIFY2(!toasts.messages().contains(QStringLiteral("User Not Found")),
+                 qPrintable(toasts.messages().join('|')));
         QCOMPARE(f.state->userType.value(), QStringLiteral("kemora_hrm_user"));
         QCOMPARE(f.state->hrmUser.value().firstName.value_or(QString()), QStringLiteral("Hari"));
         if (!narrow) {
@@ -393,7 +410,8 @@ private Q_SLOTS:
         QVERIFY(dashboard);
         QTRY_VERIFY(!dashboard->isLoading.value());
         QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("punchStaffName")));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("punchStaffName"))->text(), QStringLiteral("Hari Krishnan"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("punchStaffName"))->text(),
+                 QStringLiteral("Hari Krishnan"));
         QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("punchBadge")));
         QToolButton* selected = nullptr;
         for (auto* tab : window->findChildren<QToolButton*>(QStringLiteral("portalTab")))
@@ -464,8 +482,9 @@ private Q_SLOTS:
             return false;
         }());
         const QImage shot = grabSettled(window);
-        QVERIFY(shot.save(screenshotDir() + QStringLiteral("/hrm_portal_light_after_sign_out_%1_400x800.png")
-                                                .arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in"))));
+        QVERIFY(shot.save(screenshotDir() +
+                          QStringLiteral("/hrm_portal_light_after_sign_out_%1_400x800.png")
+                              .arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in"))));
         // The most common colour of each part's own rectangle in the picture: a light ground.
         const auto ground = [&](const char* name) -> QColor {
             QWidget* part = nullptr;
@@ -485,7 +504,9 @@ private Q_SLOTS:
         for (const char* part : {"portalTabs", "idCard", "portalTopBar"}) {
             const QColor c = ground(part);
             QVERIFY2(c.isValid(), part);
-            QVERIFY2(c.lightness() > 200, qPrintable(QStringLiteral("%1 shows %2 in the light theme").arg(QString::fromLatin1(part), c.name())));
+            QVERIFY2(
+                c.lightness() > 200,
+                qPrintable(QStringLiteral("%1 shows %2 in the light theme").arg(QString::fromLatin1(part), c.name())));
         }
         // The tabs' captions read on the bar.
         for (const ContrastFinding& finding : contrastFindings(window, shot))
@@ -494,7 +515,8 @@ private Q_SLOTS:
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
         QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
-        save(window, QStringLiteral("portal_light_after_sign_out_%1_1366x768").arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in")));
+        save(window, QStringLiteral("portal_light_after_sign_out_%1_1366x768")
+                         .arg(switchInPortal ? QStringLiteral("portal") : QStringLiteral("sign-in")));
     }
 
     // At desktop widths the portal's landing shows only the notice to use a small window, and it is
@@ -514,8 +536,10 @@ private Q_SLOTS:
             QTRY_VERIFY(find("addAccountButton") && !find("loadingOverlay"));
             click(find("addAccountButton"));
             QTRY_VERIFY(find("phoneField") && find("platformSwitch"));
-            if (find("platformSwitch")->accessibleName() == QLatin1String("HRM My-Portal")) click(find("platformSwitch"));
-            QCOMPARE(test::shown<QLabel>(window, QStringLiteral("signInPlatform"))->text(), QStringLiteral("HRM My-Portal"));
+            if (find("platformSwitch")->accessibleName() == QLatin1String("HRM My-Portal"))
+                click(find("platformSwitch"));
+            QCOMPARE(test::shown<QLabel>(window, QStringLiteral("signInPlatform"))->text(),
+                     QStringLiteral("HRM My-Portal"));
             auto* field = find("phoneField")->findChild<QLineEdit*>();
             field->setFocus();
             QTest::keyClicks(field, number);
@@ -523,7 +547,8 @@ private Q_SLOTS:
             QTRY_VERIFY(find("otpBoxes"));
             QTRY_COMPARE(QApplication::focusWidget(), find("otpBoxes"));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("123456"));
-            QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")}, 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(app.navigator()->names() == QStringList{QStringLiteral("/hrm-myportal-landing")},
+                                     20000);
             QTRY_VERIFY(test::shown(window, QStringLiteral("HrmMyportalLandingLargescreenView")));
         };
         signIn(QStringLiteral("9000000011"));
@@ -555,7 +580,8 @@ private Q_SLOTS:
         const QString facePath = dir.filePath(QStringLiteral("face.jpg"));
         QVERIFY(face.save(facePath));
         // The camera of the portal test: one photo file.
-        PicturePicker::install(std::make_unique<test::OnePicture>(facePath, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg")));
+        PicturePicker::install(
+            std::make_unique<test::OnePicture>(facePath, QStringLiteral("face.jpg"), QStringLiteral("image/jpeg")));
         QPointer<FrameScanSource> source;
         setBarcodeScanSourceFactory([&source] {
             auto s = std::make_unique<FrameScanSource>();
@@ -607,7 +633,7 @@ private Q_SLOTS:
         // Sign out ("No": forget the saved key) and in again as the administrator.
         hrm_myportal_landing::HrmMyPortalAppBarAccountButton* account = nullptr;
         for (auto* b : window->findChildren<hrm_myportal_landing::HrmMyPortalAppBarAccountButton*>())
-                if (b->isVisible()) account = b;
+            if (b->isVisible()) account = b;
         QVERIFY(account);
         logOutOfPortal(window, app.navigator(), account);
         if (QTest::currentTestFailed()) return;
@@ -620,13 +646,15 @@ private Q_SLOTS:
         QVERIFY(hrm);
         QVERIFY(test::tapSideMenu(QStringLiteral("/hrm-landing")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/hrm-landing"));
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (const HrmAttendanceModel& a : hrm->attendanceList)
-                if (a.user && a.user->id.value_or(QString()) == QLatin1String("h-staff1"))
-                    return a.punchInTime.has_value() && !a.punchLines.isEmpty() &&
-                           a.punchLines.first().image.value_or(QString()).startsWith(QLatin1String("https://"));
-            return false;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const HrmAttendanceModel& a : hrm->attendanceList)
+                    if (a.user && a.user->id.value_or(QString()) == QLatin1String("h-staff1"))
+                        return a.punchInTime.has_value() && !a.punchLines.isEmpty() &&
+                               a.punchLines.first().image.value_or(QString()).startsWith(QLatin1String("https://"));
+                return false;
+            }(),
+            10000);
     }
 
     void refusedWithoutTheRight() {

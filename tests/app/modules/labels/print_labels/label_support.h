@@ -5,11 +5,11 @@
 #pragma once
 
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/temp_env.h"

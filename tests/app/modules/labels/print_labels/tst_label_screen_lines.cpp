@@ -7,11 +7,11 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
@@ -63,7 +63,11 @@ public:
 };
 
 QJsonObject batch(const QString& subSku, const QJsonValue& qty, double stock = 0) {
-    QJsonObject b{{"subSku", subSku}, {"mrpInc", 150}, {"salePriceInc", 120}, {"purchasePriceExc", 90}, {"inStock", stock},
+    QJsonObject b{{"subSku", subSku},
+                  {"mrpInc", 150},
+                  {"salePriceInc", 120},
+                  {"purchasePriceExc", 90},
+                  {"inStock", stock},
                   {"variation1", QJsonObject{{"id", QJsonObject{{"_id", "t1"}, {"name", "Size"}}}, {"value", "M"}}}};
     if (!qty.isUndefined()) b.insert("purchaseQty", qty);
     return b;
@@ -73,18 +77,26 @@ QJsonObject batch(const QString& subSku, const QJsonValue& qty, double stock = 0
 QJsonObject purchase() {
     const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea"}, {"sku", "SKU-1002"}, {"isVariable", false}};
     const QJsonObject shirt{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isVariable", true}};
-    return {{"_id", "pu-1"},
-            {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", QJsonArray{batch("SKU-1002-A", 2.7)}}},
-                                     QJsonObject{{"product", shirt}, {"variations", QJsonArray{}}},
-                                     QJsonObject{{"product", shirt}, {"variations", QJsonArray{batch("SKU-1001-M", QJsonValue::Undefined)}}}}}};
+    return {
+        {"_id", "pu-1"},
+        {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", QJsonArray{batch("SKU-1002-A", 2.7)}}},
+                                 QJsonObject{{"product", shirt}, {"variations", QJsonArray{}}},
+                                 QJsonObject{{"product", shirt},
+                                             {"variations", QJsonArray{batch("SKU-1001-M", QJsonValue::Undefined)}}}}}};
 }
 
 QJsonObject product(const QString& id, const QString& name, QJsonArray batches) {
-    return {{"_id", id}, {"name", name}, {"sku", id.toUpper()}, {"isVariable", false}, {"variationLines", batches},
+    return {{"_id", id},
+            {"name", name},
+            {"sku", id.toUpper()},
+            {"isVariable", false},
+            {"variationLines", batches},
             {"unit", QJsonObject{{"shortName", "Pcs"}}}};
 }
 
-int occurrences(const QStringList& list, const QString& text) { return int(list.count(text)); }
+int occurrences(const QStringList& list, const QString& text) {
+    return int(list.count(text));
+}
 
 }  // namespace
 
@@ -97,16 +109,19 @@ class TestLabelScreenLines : public QObject, test::labels::LabelFixture {
     }
 
     QList<ProductModel> search() {
-        const std::optional<QList<ProductModel>> found = test::await(ProductServices::searchProducts(QStringLiteral("t")));
+        const std::optional<QList<ProductModel>> found =
+            test::await(ProductServices::searchProducts(QStringLiteral("t")));
         return found.value_or(QList<ProductModel>());
     }
 
     void templates() {
         using namespace test;
-        TemplateModel first = engine::templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {engine::text({}, QStringLiteral("GENONE $sku"))});
+        TemplateModel first = engine::templ(QStringLiteral("Barcode"), QStringLiteral("A4"),
+                                            {engine::text({}, QStringLiteral("GENONE $sku"))});
         first.id = QStringLiteral("t-first");
         first.title = QStringLiteral("Shelf labels");
-        TemplateModel second = v2::templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {v2::text({}, QStringLiteral("GENTWO $sku"))});
+        TemplateModel second =
+            v2::templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {v2::text({}, QStringLiteral("GENTWO $sku"))});
         second.id = QStringLiteral("t-second");
         second.title = QStringLiteral("New labels");
         session->barcodeTemplateList.assign({first, second});
@@ -123,12 +138,15 @@ class TestLabelScreenLines : public QObject, test::labels::LabelFixture {
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/product/search", ScriptedAnswer::json(QJsonObject{
-            {"success", true},
-            {"data", QJsonArray{product("tea", "Tea", {batch("TEA-1", 1, 4)}),
-                                product("shirt", "Shirt", {batch("SH-A", 1, -3.5), batch("SH-B", 1, 0), batch("SH-C", 1, 0.4)}),
-                                product("mug", "Mug", {}),
-                                product("cap", "Cap", {QJsonObject{{"mrpInc", 50}, {"salePriceInc", 40}}})}}}));
+        server->on(
+            "/product/search",
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", QJsonArray{product("tea", "Tea", {batch("TEA-1", 1, 4)}),
+                                    product("shirt", "Shirt",
+                                            {batch("SH-A", 1, -3.5), batch("SH-B", 1, 0), batch("SH-C", 1, 0.4)}),
+                                    product("mug", "Mug", {}),
+                                    product("cap", "Cap", {QJsonObject{{"mrpInc", 50}, {"salePriceInc", 40}}})}}}));
         signInAdmin();
         LocationModel here;
         here.id = QStringLiteral("L1");
@@ -146,8 +164,10 @@ private Q_SLOTS:
     void purchaseLines() {
         QFETCH(QString, route);
         test::ToastRecorder toasts;
-        LabelLinesController* c = route == "/print-labels" ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(purchase())))
-                                                           : open<PrintLabelsV2Controller>(route, QVariant(purchase()));
+        LabelLinesController* c =
+            route == "/print-labels"
+                ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(purchase())))
+                : open<PrintLabelsV2Controller>(route, QVariant(purchase()));
         QVERIFY(c);
         QTRY_COMPARE(c->labelItems.size(), 2);
         QCOMPARE(occurrences(toasts.messages(), QStringLiteral("Product Variations details not found")), 1);
@@ -178,11 +198,15 @@ private Q_SLOTS:
         // some out of reach, fails here as it would at any larger count.
         constexpr int kLines = 2000;
         QJsonArray variations;
-        for (int i = 0; i < kLines; ++i) variations.append(batch(QStringLiteral("PUR-%1").arg(i, 4, 10, QLatin1Char('0')), i % 5 + 1));
+        for (int i = 0; i < kLines; ++i)
+            variations.append(batch(QStringLiteral("PUR-%1").arg(i, 4, 10, QLatin1Char('0')), i % 5 + 1));
         const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea"}, {"sku", "SKU-1002"}, {"isVariable", false}};
-        const QJsonObject bought{{"_id", "pu-big"}, {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", variations}}}}};
-        LabelLinesController* c = route == "/print-labels" ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(bought), size))
-                                                           : open<PrintLabelsV2Controller>(route, QVariant(bought), size);
+        const QJsonObject bought{{"_id", "pu-big"},
+                                 {"itemLines", QJsonArray{QJsonObject{{"product", tea}, {"variations", variations}}}}};
+        LabelLinesController* c =
+            route == "/print-labels"
+                ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(bought), size))
+                : open<PrintLabelsV2Controller>(route, QVariant(bought), size);
         QVERIFY(c);
         QTRY_COMPARE(c->labelItems.size(), kLines);
         const auto table = [this]() -> LazyCardGrid* {
@@ -211,7 +235,8 @@ private Q_SLOTS:
         QWidget* last = lines->card(kLines - 1);
         QVERIFY(last && last->isVisible());
         QVERIFY(lines->viewport()->rect().contains(QRect(last->mapTo(lines->viewport(), QPoint(0, 0)), last->size())));
-        QCOMPARE(last->findChild<QLineEdit*>(QStringLiteral("labelCount"))->text(), QString::number((kLines - 1) % 5 + 1));
+        QCOMPARE(last->findChild<QLineEdit*>(QStringLiteral("labelCount"))->text(),
+                 QString::number((kLines - 1) % 5 + 1));
         test::saveSettled(window.host(), QStringLiteral("label_lines_end_") + route.mid(1));
         auto* remove = last->findChild<QAbstractButton*>(QStringLiteral("removeLabelLine"));
         QVERIFY(remove);
@@ -255,7 +280,8 @@ private Q_SLOTS:
         const QList<ProductModel> found = search();
         c->selectProductHandler(found[1]);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("labelBatchDialog"))) && dialog->isVisible());
+        QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("labelBatchDialog"))) &&
+                    dialog->isVisible());
         QList<QAbstractButton*> tiles = dialog->findChildren<QAbstractButton*>(QStringLiteral("labelBatchTile"));
         QCOMPARE(tiles.size(), 3);
         for (QAbstractButton* tile : tiles) tile->click();
@@ -288,15 +314,19 @@ private Q_SLOTS:
         // Two thousand batches are dozens of screenfuls of tiles (see purchaseOfThousands).
         constexpr int kBatches = 2000;
         QJsonArray batches;
-        for (int i = 0; i < kBatches; ++i) batches.append(batch(QStringLiteral("BULK-%1").arg(i, 4, 10, QLatin1Char('0')), 1, i % 7 + 2));
-        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("bulk", "Bulk Socks", batches)}}}));
+        for (int i = 0; i < kBatches; ++i)
+            batches.append(batch(QStringLiteral("BULK-%1").arg(i, 4, 10, QLatin1Char('0')), 1, i % 7 + 2));
+        server->on("/product/search",
+                   ScriptedAnswer::json(
+                       QJsonObject{{"success", true}, {"data", QJsonArray{product("bulk", "Bulk Socks", batches)}}}));
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {}, size);
         QVERIFY(c);
         const QList<ProductModel> found = search();
         QCOMPARE(found.size(), 1);
         c->selectProductHandler(found[0]);
         QWidget* dialog = nullptr;
-        QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("labelBatchDialog"))) && dialog->isVisible());
+        QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("labelBatchDialog"))) &&
+                    dialog->isVisible());
         auto* list = dialog->findChild<LazyCardGrid*>(QStringLiteral("labelBatchList"));
         QVERIFY(list);
         QCOMPARE(list->count(), kBatches);
@@ -407,8 +437,10 @@ private Q_SLOTS:
         LabelPrintService service;
         test::ToastRecorder toasts;
         templates();
-        LabelLinesController* c = route == "/print-labels" ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(purchase())))
-                                                           : open<PrintLabelsV2Controller>(route, QVariant(purchase()));
+        LabelLinesController* c =
+            route == "/print-labels"
+                ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, QVariant(purchase())))
+                : open<PrintLabelsV2Controller>(route, QVariant(purchase()));
         QVERIFY(c);
         QTRY_COMPARE(c->labelItems.size(), 2);
         toasts.clear();
@@ -448,16 +480,20 @@ private Q_SLOTS:
         QVERIFY(second);
         QVERIFY(second->printerUrl.isEmpty());
         second->setPrinter(QStringLiteral("ipp://shelf"));
-        QCOMPARE(SharedPref::readString(QStringLiteral("labelPrinterUrl")).value_or(QString()), QStringLiteral("ipp://desk"));
-        QCOMPARE(SharedPref::readString(QStringLiteral("labelPrinterUrlV2")).value_or(QString()), QStringLiteral("ipp://shelf"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("labelPrinterUrl")).value_or(QString()),
+                 QStringLiteral("ipp://desk"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("labelPrinterUrlV2")).value_or(QString()),
+                 QStringLiteral("ipp://shelf"));
     }
 
     // The chosen template's generation lays the labels out: version 2 the second, none the first.
     void templateGenerations_data() {
         QTest::addColumn<QString>("templateId");
         QTest::addColumn<QString>("mark");
-        QTest::newRow("no version") << "t-first" << "GENONE";
-        QTest::newRow("version 2") << "t-second" << "GENTWO";
+        QTest::newRow("no version") << "t-first"
+                                    << "GENONE";
+        QTest::newRow("version 2") << "t-second"
+                                   << "GENTWO";
     }
     void templateGenerations() {
         QFETCH(QString, templateId);
@@ -495,7 +531,8 @@ private Q_SLOTS:
         templates();
         c->showPrintDialogue();
         QWidget* dialogue = nullptr;
-        QTRY_VERIFY((dialogue = window.host()->findChild<QWidget*>(QStringLiteral("labelPrintDialogue"))) && dialogue->isVisible());
+        QTRY_VERIFY((dialogue = window.host()->findChild<QWidget*>(QStringLiteral("labelPrintDialogue"))) &&
+                    dialogue->isVisible());
         auto* yes = dialogue->findChild<QAbstractButton*>(QStringLiteral("labelPrintYes"));
         QVERIFY(yes);
         c->selectedTemplateId = QStringLiteral("t-first");
@@ -516,7 +553,8 @@ private Q_SLOTS:
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), QVariant(purchase()));
         QVERIFY(c);
         QTRY_COMPARE(c->labelItems.size(), 2);
-        const printing::TransportResult r = test::await(c->startPrint({.url = QStringLiteral("usb-labels"), .name = QStringLiteral("usb-labels")}));
+        const printing::TransportResult r =
+            test::await(c->startPrint({.url = QStringLiteral("usb-labels"), .name = QStringLiteral("usb-labels")}));
         QVERIFY(r.ok);
         QCOMPARE(service.jobs.size(), 1);
         QCOMPARE(service.jobs[0].printer, QStringLiteral("usb-labels"));
@@ -566,7 +604,8 @@ private Q_SLOTS:
         test::await(c->printHandler());
         QCOMPARE(service.jobs.size(), 1);
         QCOMPARE(toasts.messages().size(), 1);
-        QVERIFY2(toasts.messages()[0].contains(QStringLiteral("no letter for the digit 2")), qPrintable(toasts.messages()[0]));
+        QVERIFY2(toasts.messages()[0].contains(QStringLiteral("no letter for the digit 2")),
+                 qPrintable(toasts.messages()[0]));
     }
 };
 

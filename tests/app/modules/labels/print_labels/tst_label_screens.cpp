@@ -9,10 +9,9 @@
 #include "tests/support/shown_sign_in.h"
 
 #include "app/helpers/shared_pref.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/labels/print_labels/controllers/print_labels_controller.h"
 #include "app/modules/labels/print_labels_v2/controllers/print_labels_v2_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/platform/registry.h"
@@ -20,6 +19,7 @@
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/file_share.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/permission_checker_view.h"
@@ -28,13 +28,13 @@
 #include "tests/app/modules/labels/print_labels/label_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/barcode_read.h"
-#include "tests/support/session_at.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
-#include "tests/support/json_call.h"
 #include "tests/support/host_window.h"
+#include "tests/support/json_call.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shared_paths.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
@@ -43,11 +43,11 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLabel>
-#include <QNetworkAccessManager>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
+#include <QNetworkAccessManager>
 #include <QPrinter>
 #include <QTest>
 
@@ -83,8 +83,9 @@ QJsonObject purchase() {
 }
 
 void save(QWidget* w, const QString& name) {
-    const QString file = screenshotDir() + QStringLiteral("/labels_") + name + QLatin1Char('_') + QString::number(w->width()) +
-                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+    const QString file = screenshotDir() + QStringLiteral("/labels_") + name + QLatin1Char('_') +
+                         QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) +
+                         QStringLiteral(".png");
     QVERIFY2(grabSettled(w).save(file), qPrintable(file));
 }
 
@@ -103,10 +104,13 @@ class TestLabelScreens : public QObject, test::labels::LabelFixture {
     test::StandinProcess m_standin;
 
     template <class C>
-    C* open(const QString& route, QSize size, const QVariant& argument = {}) { return openPage<C>(route, size, argument); }
+    C* open(const QString& route, QSize size, const QVariant& argument = {}) {
+        return openPage<C>(route, size, argument);
+    }
 
     void labelTemplate() {
-        TemplateModel t = test::engine::templ(QStringLiteral("Barcode"), QStringLiteral("A4"), {test::engine::text({}, QStringLiteral("$itemName"))});
+        TemplateModel t = test::engine::templ(QStringLiteral("Barcode"), QStringLiteral("A4"),
+                                              {test::engine::text({}, QStringLiteral("$itemName"))});
         t.id = QStringLiteral("t-1");
         t.title = QStringLiteral("Shelf labels");
         session->barcodeTemplateList.assign({t});
@@ -206,7 +210,8 @@ private Q_SLOTS:
         QLineEdit* count = test::shown<QLineEdit>(window.host(), QStringLiteral("labelCount"));
         count->selectAll();
         QTest::keyClicks(count, QStringLiteral("6"));
-        QTRY_COMPARE(test::shownText<QLabel>(window.host(), QStringLiteral("labelTotals")), QStringLiteral("8 Labels from 2 items"));
+        QTRY_COMPARE(test::shownText<QLabel>(window.host(), QStringLiteral("labelTotals")),
+                     QStringLiteral("8 Labels from 2 items"));
         save(window.host(), QStringLiteral("second_options"));
         // The options panel alone at the small size.
         window.host()->resize(400, 800);
@@ -230,8 +235,10 @@ private Q_SLOTS:
     void previewShare_data() {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("after");
-        QTest::newRow("first screen") << "/print-labels" << "";
-        QTest::newRow("second screen") << "/print-labels-v2" << "/pos-v2";
+        QTest::newRow("first screen") << "/print-labels"
+                                      << "";
+        QTest::newRow("second screen") << "/print-labels-v2"
+                                       << "/pos-v2";
     }
     void previewShare() {
         QFETCH(QString, route);
@@ -239,13 +246,15 @@ private Q_SLOTS:
         test::SharedPaths share;
         labelTemplate();
         LabelLinesController* c = route == "/print-labels"
-                                      ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
+                                      ? static_cast<LabelLinesController*>(
+                                            open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
                                       : open<PrintLabelsV2Controller>(route, {1366, 768}, QVariant(purchase()));
         QVERIFY(c);
         c->setPrinter(QStringLiteral("Shelf"));
         c->startPrint2();
         QAbstractButton* send = nullptr;
-        QTRY_VERIFY((send = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewShare"))) && send->isEnabled());
+        QTRY_VERIFY((send = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewShare"))) &&
+                    send->isEnabled());
         if (route == "/print-labels-v2") save(window.host(), QStringLiteral("second_preview"));
         send->click();
         QCOMPARE(share.shared.size(), 1);
@@ -284,7 +293,9 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(QString, why);
         server->on(QStringLiteral("/design-studio/template/designs"),
-                   ScriptedAnswer::json(status == 200 ? QJsonObject{{"success", true}, {"data", QJsonArray{}}} : QJsonObject{{"success", false}}, status),
+                   ScriptedAnswer::json(status == 200 ? QJsonObject{{"success", true}, {"data", QJsonArray{}}}
+                                                      : QJsonObject{{"success", false}},
+                                        status),
                    "GET");
         auto* c = open<PrintLabelsController>(QStringLiteral("/print-labels"), {1366, 768}, QVariant(purchase()));
         QVERIFY(c);
@@ -297,7 +308,8 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QComboBox>(window.host(), QStringLiteral("labelTemplateChoice"))->count(), 0);
         // The barcode list of the first generation was asked for.
         const auto asked = std::find_if(server->requests.begin(), server->requests.end(), [](const RecordedRequest& r) {
-            return r.path.endsWith(QLatin1String("/design-studio/template/designs")) && r.query.queryItemValue("type") == QLatin1String("Barcode");
+            return r.path.endsWith(QLatin1String("/design-studio/template/designs")) &&
+                   r.query.queryItemValue("type") == QLatin1String("Barcode");
         });
         QVERIFY(asked != server->requests.end());
         QCOMPARE(asked->query.queryItemValue("version"), QStringLiteral("1"));
@@ -312,23 +324,28 @@ private Q_SLOTS:
         test::SharedPaths files;
         labelTemplate();
         LabelLinesController* c = route == "/print-labels"
-                                      ? static_cast<LabelLinesController*>(open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
+                                      ? static_cast<LabelLinesController*>(
+                                            open<PrintLabelsController>(route, {1366, 768}, QVariant(purchase())))
                                       : open<PrintLabelsV2Controller>(route, {1366, 768}, QVariant(purchase()));
         QVERIFY(c);
         QVERIFY(c->printerUrl.isEmpty());
         c->startPrint2();
         QTRY_VERIFY(test::shown<QWidget>(window.host(), QStringLiteral("labelPreviewPage")));
-        QTRY_VERIFY_WITH_TIMEOUT(test::shown<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(test::shown<PdfPreviewCommon>(window.host(), QStringLiteral("labelPreviewPdf")),
+                                 20000);
         QVERIFY(toasts.messages().isEmpty());
         QAbstractButton* saveFile = nullptr;
-        QTRY_VERIFY((saveFile = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewSave"))) && saveFile->isEnabled());
-        save(window.host(), route == "/print-labels" ? QStringLiteral("first_preview_no_printer") : QStringLiteral("second_preview_no_printer"));
+        QTRY_VERIFY((saveFile = test::shown<QAbstractButton>(window.host(), QStringLiteral("labelPreviewSave"))) &&
+                    saveFile->isEnabled());
+        save(window.host(), route == "/print-labels" ? QStringLiteral("first_preview_no_printer")
+                                                     : QStringLiteral("second_preview_no_printer"));
         saveFile->click();
         QCOMPARE(files.saved.size(), 1);
         QCOMPARE(files.savedNames, QStringList{QStringLiteral("document.pdf")});
         Probe probe;
         const QString text = Probe::text(probe.write(files.saved.first())).simplified();
-        QVERIFY2(text.contains(QStringLiteral("Masala Tea 250g")) && text.contains(QStringLiteral("Cotton Shirt")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Masala Tea 250g")) && text.contains(QStringLiteral("Cotton Shirt")),
+                 qPrintable(text));
     }
 
     // The first screen in a fresh demo: nothing stored on this machine, so its print dialogue
@@ -345,7 +362,9 @@ private Q_SLOTS:
         QVERIFY(f.state->barcodeTemplateList.isEmpty());
         QNetworkAccessManager net;
         const QJsonObject bought =
-            test::jsonCall(net, m_standin.base(), f.state->token.value(), QStringLiteral("purchase/single?id=pl-1")).value("data").toObject();
+            test::jsonCall(net, m_standin.base(), f.state->token.value(), QStringLiteral("purchase/single?id=pl-1"))
+                .value("data")
+                .toObject();
         QVERIFY(!bought.isEmpty());
         auto task = app.navigator()->pushNamed(QStringLiteral("/print-labels"), QVariant(bought));
         Q_UNUSED(task);
@@ -389,7 +408,8 @@ private Q_SLOTS:
         QStringList skus;
         for (const auto& item : c->labelItems) skus << item.sku.value_or(QString());
         const QString read = test::readCode128(probe.render(path, 1, 200));
-        QVERIFY2(!read.isEmpty() && skus.contains(read), qPrintable(read + QStringLiteral(" of ") + skus.join(QLatin1Char(','))));
+        QVERIFY2(!read.isEmpty() && skus.contains(read),
+                 qPrintable(read + QStringLiteral(" of ") + skus.join(QLatin1Char(','))));
     }
 
     // The second screen in the program's window on the stand-in: two products picked through the
@@ -422,7 +442,8 @@ private Q_SLOTS:
         QTest::keyClicks(counts[0], QStringLiteral("3"));
         counts[1]->selectAll();
         QTest::keyClicks(counts[1], QStringLiteral("2"));
-        QTRY_COMPARE(test::shownText<QLabel>(w, QStringLiteral("labelTotals")), QStringLiteral("5 Labels from 2 items"));
+        QTRY_COMPARE(test::shownText<QLabel>(w, QStringLiteral("labelTotals")),
+                     QStringLiteral("5 Labels from 2 items"));
         save(w, QStringLiteral("second_end_to_end"));
         // The printer: a PDF file.
         Probe probe;
@@ -447,7 +468,8 @@ private Q_SLOTS:
         const double fit = std::min((page.width() - 2 * margin) / 595.2756, (page.height() - 2 * margin) / 841.8898);
         const auto inked = [&](int cell) {
             const double x = 14.1732 + (cell % 5) * 113.3858, y = 28.3465 + (cell / 5) * 60.3998;
-            const QRect r(int(margin + x * fit + 5), int(margin + y * fit + 5), int(113.3858 * fit - 10), int(60.3998 * fit - 10));
+            const QRect r(int(margin + x * fit + 5), int(margin + y * fit + 5), int(113.3858 * fit - 10),
+                          int(60.3998 * fit - 10));
             int dark = 0;
             for (int yy = r.top(); yy <= r.bottom(); ++yy)
                 for (int xx = r.left(); xx <= r.right(); ++xx) dark += qGray(page.pixel(xx, yy)) < 128;

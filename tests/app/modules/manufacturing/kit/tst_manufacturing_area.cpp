@@ -1,18 +1,18 @@
 // The manufacturing area's controllers against a real HTTP server: both lists' loads and rows, the
 // voucher deletion, the bill-of-materials form (its checks in order, its lines, the body it sends and
 // the refusals it keeps) and the bill details' figures.
-#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
-#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
-#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
+#include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/modules/manufacturing/add_production_voucher/widgets/items_tables.h"
-#include "app/modules/manufacturing/add_bom/views/add_bom_view.h"
-#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/bom_details/controllers/bom_details_controller.h"
-#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 #include "app/modules/manufacturing/kit/controllers/production_vouchers_controller.h"
+#include "app/modules/manufacturing/kit/widgets/bom_lines.h"
+#include "app/modules/manufacturing/manufacturing_model/controllers/manufacturing_model_controller.h"
 #include "app/modules/manufacturing/production_vouchers_details/controllers/production_vouchers_details_controller.h"
 #include "app/modules/manufacturing/production_vouchers_details/views/production_vouchers_details_view.h"
 #include "app/platform/installation_settings.h"
@@ -26,14 +26,14 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
-#include <QJsonArray>
-#include <QLabel>
-#include <QJsonDocument>
 #include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
-#include <QSignalSpy>
 #include <cmath>
 
 namespace tst_manufacturing_area {
@@ -50,25 +50,38 @@ ScriptedAnswer pageOf(const QJsonArray& docs, QJsonObject figures = {}) {
 }
 
 QJsonObject product(const char* id, const char* name, bool combo = false) {
-    return {{"_id", id}, {"name", name}, {"sku", QStringLiteral("SKU-%1").arg(QLatin1String(id))}, {"isCombo", combo},
-            {"isStockManaged", true}, {"isEnabled", true}, {"isVariable", false}, {"isPriceFixed", false},
-            {"stockManagementMethod", "Normal"}, {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}, {"mrp", 99}};
+    return {{"_id", id},
+            {"name", name},
+            {"sku", QStringLiteral("SKU-%1").arg(QLatin1String(id))},
+            {"isCombo", combo},
+            {"isStockManaged", true},
+            {"isEnabled", true},
+            {"isVariable", false},
+            {"isPriceFixed", false},
+            {"stockManagementMethod", "Normal"},
+            {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}},
+            {"mrp", 99}};
 }
 
 // A voucher with what every voucher carries (its locations, dates and bill) and `more`.
 QJsonObject voucher(const char* id, const char* number, QJsonObject more = {}) {
-    const QJsonObject location{{"_id", "l1"}, {"name", "Main"}, {"financialYear", QJsonObject{{"startDate", "01-04-2026"}, {"endDate", "31-03-2027"}}}};
+    const QJsonObject location{{"_id", "l1"},
+                               {"name", "Main"},
+                               {"financialYear", QJsonObject{{"startDate", "01-04-2026"}, {"endDate", "31-03-2027"}}}};
     more.insert("_id", id);
     more.insert("voucherNo", number);
     more.insert("sourceLocation", location);
     more.insert("targetLocation", location);
     more.insert("endDate", "2026-12-14T13:00:00.000Z");
     if (!more.contains("startDate")) more.insert("startDate", "2026-12-14T09:30:00.000Z");
-    more.insert("bom", QJsonObject{{"_id", "b1"}, {"name", "Tea"}, {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}});
+    more.insert("bom",
+                QJsonObject{{"_id", "b1"}, {"name", "Tea"}, {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}});
     return more;
 }
 
-ProductModel productModel(const char* id, const char* name, bool combo = false) { return ProductModel::fromJson(product(id, name, combo)); }
+ProductModel productModel(const char* id, const char* name, bool combo = false) {
+    return ProductModel::fromJson(product(id, name, combo));
+}
 
 using production_voucher_model::EdLine;
 using production_voucher_model::Variation;
@@ -83,14 +96,22 @@ QJsonObject rawLine(const char* id, double quantity) {
 // variation line sells at 7.5.
 BillOfMaterialModel bill(double outQty, QJsonArray raw, double expensesPerUnit = 0, bool byProduct = true) {
     QJsonObject crumbs = product("p-crumbs", "Crumbs");
-    crumbs.insert("variationLines", QJsonArray{QJsonObject{{"_id", "c1"}, {"salePriceInc", 4}}, QJsonObject{{"_id", "c2"}, {"salePriceInc", 7.5}}});
-    QJsonObject b{{"_id", "b1"}, {"name", "Bread"}, {"outQty", outQty}, {"outProduct", product("p-out", "Bread Loaf")},
-                  {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}, {"expensesPerUnit", expensesPerUnit}, {"rawMaterials", raw}};
+    crumbs.insert("variationLines", QJsonArray{QJsonObject{{"_id", "c1"}, {"salePriceInc", 4}},
+                                               QJsonObject{{"_id", "c2"}, {"salePriceInc", 7.5}}});
+    QJsonObject b{{"_id", "b1"},
+                  {"name", "Bread"},
+                  {"outQty", outQty},
+                  {"outProduct", product("p-out", "Bread Loaf")},
+                  {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}},
+                  {"expensesPerUnit", expensesPerUnit},
+                  {"rawMaterials", raw}};
     if (byProduct) b.insert("byproducts", QJsonArray{QJsonObject{{"item", crumbs}, {"quantity", 1}}});
     return BillOfMaterialModel::fromJson(b);
 }
 
-LocationModel location(const char* id) { return LocationModel::fromJson({{"_id", id}, {"name", QStringLiteral("Store %1").arg(QLatin1String(id))}}); }
+LocationModel location(const char* id) {
+    return LocationModel::fromJson({{"_id", id}, {"name", QStringLiteral("Store %1").arg(QLatin1String(id))}});
+}
 
 // A form with the bill and both locations chosen and `quantity` typed.
 void prepare(AddProductionVoucherController& c, const BillOfMaterialModel& b, const QString& quantity) {
@@ -101,8 +122,13 @@ void prepare(AddProductionVoucherController& c, const BillOfMaterialModel& b, co
 }
 
 QJsonObject batchJson(const char* id, double stock, double purchase) {
-    return {{"_id", id}, {"subSku", QStringLiteral("S-%1").arg(QLatin1String(id))}, {"batchId", id}, {"inStock", stock},
-            {"purchasePriceExc", purchase}, {"purchasePriceTax", 1}, {"salePriceInc", purchase * 2}};
+    return {{"_id", id},
+            {"subSku", QStringLiteral("S-%1").arg(QLatin1String(id))},
+            {"batchId", id},
+            {"inStock", stock},
+            {"purchasePriceExc", purchase},
+            {"purchasePriceTax", 1},
+            {"salePriceInc", purchase * 2}};
 }
 
 // Line `index` taken whole from one batch bought at `rate`, as the batch dialog leaves it.
@@ -170,34 +196,44 @@ private Q_SLOTS:
     void listAnswers_data() {
         QTest::addColumn<QJsonObject>("figures");
         QTest::addColumn<QList<qint64>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
-        QTest::newRow("every figure") << QJsonObject{{"pageNo", 2}, {"limit", 10}, {"from", 21}, {"to", 23}, {"totalDocs", 23}, {"totalPages", 3}}
+        QTest::newRow("every figure") << QJsonObject{{"pageNo", 2}, {"limit", 10},     {"from", 21},
+                                                     {"to", 23},    {"totalDocs", 23}, {"totalPages", 3}}
                                       << QList<qint64>{2, 10, 21, 23, 23, 3};
         QTest::newRow("no figures: 25 rows, the rest 0") << QJsonObject{} << QList<qint64>{0, 25, 0, 0, 0, 0};
         // Counts past 32 bits are kept whole; a negative one refuses the counts; text counts as absent.
         const qint64 past32 = (qint64(1) << 31) + 5;
         const qint64 top53 = qint64(1) << 53;
         const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
-            return QJsonObject{{"pageNo", 0}, {"limit", 10}, {"from", 1}, {"to", 2}, {"totalDocs", docs}, {"totalPages", pages}};
+            return QJsonObject{{"pageNo", 0}, {"limit", 10},       {"from", 1},
+                               {"to", 2},     {"totalDocs", docs}, {"totalPages", pages}};
         };
         QTest::newRow("totals 0") << totals(0, 0) << QList<qint64>{0, 10, 1, 2, 0, 0};
         QTest::newRow("totals 25") << totals(25, 3) << QList<qint64>{0, 10, 1, 2, 25, 3};
-        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32)) << QList<qint64>{0, 10, 1, 2, past32, past32};
-        QTest::newRow("totals 2^53") << totals(double(top53), double(top53)) << QList<qint64>{0, 10, 1, 2, top53, top53};
+        QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32))
+                                         << QList<qint64>{0, 10, 1, 2, past32, past32};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53))
+                                     << QList<qint64>{0, 10, 1, 2, top53, top53};
         QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 10, 0, 0, 0, 0};
         QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 10, 1, 2, 0, 0};
     }
     void listAnswers() {
         QFETCH(QJsonObject, figures);
         QFETCH(QList<qint64>, expected);
-        QJsonObject withUnit{{"_id", "b1"}, {"name", "Tea Packing"}, {"uId", "BOM-001"}, {"outQty", 40},
-                             {"outProduct", product("p1", "Masala Tea")}, {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}};
+        QJsonObject withUnit{{"_id", "b1"},
+                             {"name", "Tea Packing"},
+                             {"uId", "BOM-001"},
+                             {"outQty", 40},
+                             {"outProduct", product("p1", "Masala Tea")},
+                             {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}}};
         // No output product; its unit comes as null (the server's record always has the key).
-        QJsonObject bare{{"_id", "b2"}, {"name", "Gift Box"}, {"uId", "BOM-002"}, {"outQty", 1.5}, {"outUnit", QJsonValue()}};
+        QJsonObject bare{
+            {"_id", "b2"}, {"name", "Gift Box"}, {"uId", "BOM-002"}, {"outQty", 1.5}, {"outUnit", QJsonValue()}};
         server->on("/manufacturing/bom/get/all", pageOf({withUnit, bare}, figures), "GET");
         auto* c = Registry::instance().put<BomController>();
         QTRY_COMPARE(c->boms.size(), 2);
         QTRY_VERIFY(!c->isLoading.value());
-        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
+        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}),
+                 expected);
         // The pager under the list takes the counts as they came.
         const PaginationFigures shown = pagingFigures(*c);
         QCOMPARE((QList<qint64>{shown.pageNo, shown.from, shown.to, shown.totalDocs, shown.totalPages}),
@@ -220,14 +256,17 @@ private Q_SLOTS:
 
     // The voucher grid shows its figures as plain decimal text.
     void voucherRows() {
-        const QJsonObject v = voucher("v1", "PV-0001", {{"totalCost", 3440.5}, {"totalQuantityProduced", 40}, {"addExpenses", 120}});
+        const QJsonObject v =
+            voucher("v1", "PV-0001", {{"totalCost", 3440.5}, {"totalQuantityProduced", 40}, {"addExpenses", 120}});
         server->on("/manufacturing/voucher/get/all", pageOf({v, voucher("v2", "PV-0002")}), "GET");
         auto* c = Registry::instance().put<ProductionVouchersController>();
         QTRY_COMPARE(c->vouchers.size(), 2);
         const QStringList keys{"sn", "voucherNo", "totalCost", "qtyProduced", "narration", "addExpenses"};
-        QCOMPARE(cellsOf(productionVoucherRow(c->grid.tableColumns, c->vouchers.value().at(0), 0), c->grid.tableColumns, keys),
+        QCOMPARE(cellsOf(productionVoucherRow(c->grid.tableColumns, c->vouchers.value().at(0), 0), c->grid.tableColumns,
+                         keys),
                  (QStringList{"1", "PV-0001", "3440.5", "40.0", "", "120.0"}));
-        QCOMPARE(cellsOf(productionVoucherRow(c->grid.tableColumns, c->vouchers.value().at(1), 1), c->grid.tableColumns, keys),
+        QCOMPARE(cellsOf(productionVoucherRow(c->grid.tableColumns, c->vouchers.value().at(1), 1), c->grid.tableColumns,
+                         keys),
                  (QStringList{"2", "PV-0002", "", "", "", ""}));
     }
 
@@ -236,10 +275,13 @@ private Q_SLOTS:
     void voucherDeletion() {
         server->on("/manufacturing/voucher/get/all", pageOf({voucher("v1", "PV-7")}), "GET");
         bool refuse = true;
-        server->on("/manufacturing/voucher/delete/v1", [&refuse](const test::RecordedRequest&) {
-            return refuse ? ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Voucher is in use"}})
-                          : ScriptedAnswer::json(QJsonObject{{"success", true}, {"response", "Deleted"}});
-        }, "DELETE");
+        server->on(
+            "/manufacturing/voucher/delete/v1",
+            [&refuse](const test::RecordedRequest&) {
+                return refuse ? ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Voucher is in use"}})
+                              : ScriptedAnswer::json(QJsonObject{{"success", true}, {"response", "Deleted"}});
+            },
+            "DELETE");
         QString asked;
         std::function<void()> yes;
         int closed = 0;
@@ -275,14 +317,28 @@ private Q_SLOTS:
         QTest::addColumn<bool>("output");
         QTest::addColumn<QString>("message");
         const QString required = QStringLiteral("Please Fill All Required Fileds Marked With *");
-        QTest::newRow("no name") << "" << "1" << "0" << true << true << required;
-        QTest::newRow("no quantity") << "Tea" << "" << "0" << true << true << required;
-        QTest::newRow("a lone point") << "Tea" << "." << "0" << true << true << "Quantity must be a number";
-        QTest::newRow("quantity 0") << "Tea" << "0" << "0" << true << true << "Quantity must be more than 0";
-        QTest::newRow("expenses that are letters") << "Tea" << "2" << "ab" << true << true << "Expenses/Unit must be a number";
-        QTest::newRow("no raw material, no output") << "Tea" << "2" << "0" << false << false
-                                                    << "A minimum of 1 raw material should be added to continue";
-        QTest::newRow("no output product") << "Tea" << "2" << "0" << true << false << "Please Select Out Product";
+        QTest::newRow("no name") << ""
+                                 << "1"
+                                 << "0" << true << true << required;
+        QTest::newRow("no quantity") << "Tea"
+                                     << ""
+                                     << "0" << true << true << required;
+        QTest::newRow("a lone point") << "Tea"
+                                      << "."
+                                      << "0" << true << true << "Quantity must be a number";
+        QTest::newRow("quantity 0") << "Tea"
+                                    << "0"
+                                    << "0" << true << true << "Quantity must be more than 0";
+        QTest::newRow("expenses that are letters") << "Tea"
+                                                   << "2"
+                                                   << "ab" << true << true << "Expenses/Unit must be a number";
+        QTest::newRow("no raw material, no output")
+            << "Tea"
+            << "2"
+            << "0" << false << false << "A minimum of 1 raw material should be added to continue";
+        QTest::newRow("no output product") << "Tea"
+                                           << "2"
+                                           << "0" << true << false << "Please Select Out Product";
     }
     void formChecks() {
         QFETCH(QString, name);
@@ -351,10 +407,14 @@ private Q_SLOTS:
     void quantityFilter_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("pasted 1.2.3") << "1.2.3" << "1.2";
-        QTest::newRow("letters") << "ab" << "";
-        QTest::newRow("digits then letters") << "12x4" << "12";
-        QTest::newRow("a lone point") << "." << ".";
+        QTest::newRow("pasted 1.2.3") << "1.2.3"
+                                      << "1.2";
+        QTest::newRow("letters") << "ab"
+                                 << "";
+        QTest::newRow("digits then letters") << "12x4"
+                                             << "12";
+        QTest::newRow("a lone point") << "."
+                                      << ".";
     }
     void quantityFilter() {
         QFETCH(QString, typed);
@@ -399,7 +459,8 @@ private Q_SLOTS:
         stored.expensesPerUnit = 3.5;
         AddBomController edit;
         bool reloaded = false;
-        edit.setArguments(QVariantList{true, QVariant::fromValue(stored), QVariant::fromValue(RouteCallback([&reloaded] { reloaded = true; }))});
+        edit.setArguments(QVariantList{true, QVariant::fromValue(stored),
+                                       QVariant::fromValue(RouteCallback([&reloaded] { reloaded = true; }))});
         QCOMPARE(edit.nameController.text(), QStringLiteral("Tea Packing"));
         QCOMPARE(edit.outQtyController.text(), QStringLiteral("2.0"));
         QCOMPARE(edit.expensesPerUnitController.text(), QStringLiteral("3.5"));
@@ -420,7 +481,9 @@ private Q_SLOTS:
     // A refusal keeps the form with its reason; a second save while one runs sends nothing.
     void refusalAndOneSaveAtATime() {
         server->on("/manufacturing/bom/create",
-                   ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Name already used"}})), "POST");
+                   ScriptedAnswer::heldBack(
+                       ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Name already used"}})),
+                   "POST");
         ToastRecorder toasts;
         AddBomController c;
         c.nameController.setText(QStringLiteral("Tea"));
@@ -458,12 +521,12 @@ private Q_SLOTS:
 
     // "Generate", each case on a fresh form: the lines, their inputs and the toasts.
     void voucherGeneration_data() {
-        QTest::addColumn<double>("outQty");        // the bill's; -1: no bill chosen
-        QTest::addColumn<QStringList>("raw");      // product ids of the raw materials, "" for a line without one
+        QTest::addColumn<double>("outQty");    // the bill's; -1: no bill chosen
+        QTest::addColumn<QStringList>("raw");  // product ids of the raw materials, "" for a line without one
         QTest::addColumn<bool>("locations");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QStringList>("toasts");
-        QTest::addColumn<int>("consumed");         // lines made; -1: nothing generated
+        QTest::addColumn<int>("consumed");  // lines made; -1: nothing generated
         const QString oneUnit = QStringLiteral("Atleast One Unit Should be Generated");
         const QString required = QStringLiteral("Please fill all the required fields (*)");
         QTest::newRow("10 of a bill for 2") << 2.0 << QStringList{"r1"} << true << "10" << QStringList{} << 1;
@@ -471,11 +534,12 @@ private Q_SLOTS:
         QTest::newRow("quantity emptied") << 2.0 << QStringList{"r1"} << true << "" << QStringList{oneUnit} << -1;
         QTest::newRow("quantity letters") << 2.0 << QStringList{"r1"} << true << "ab" << QStringList{oneUnit} << -1;
         QTest::newRow("no raw material") << 2.0 << QStringList{} << true << "10" << QStringList{} << -1;
-        QTest::newRow("2nd of 3 without product") << 2.0 << QStringList{"r1", "", "r3"} << true << "10"
-                                                  << QStringList{"Skiped, Item Not Found (2)"} << 2;
+        QTest::newRow("2nd of 3 without product")
+            << 2.0 << QStringList{"r1", "", "r3"} << true << "10" << QStringList{"Skiped, Item Not Found (2)"} << 2;
         QTest::newRow("no bill") << -1.0 << QStringList{"r1"} << true << "10" << QStringList{required} << -1;
         QTest::newRow("no locations") << 2.0 << QStringList{"r1"} << false << "10" << QStringList{required} << -1;
-        QTest::newRow("bill of quantity 0") << 0.0 << QStringList{"r1"} << true << "10" << QStringList{"B.O.M Quantity Should be More Than 0"} << -1;
+        QTest::newRow("bill of quantity 0")
+            << 0.0 << QStringList{"r1"} << true << "10" << QStringList{"B.O.M Quantity Should be More Than 0"} << -1;
     }
     void voucherGeneration() {
         QFETCH(double, outQty);
@@ -604,12 +668,15 @@ private Q_SLOTS:
         c.outQtyController.setText(QStringLiteral("2"));
         c.addExpensesController.setText(QStringLiteral("4"));
         const QList<SummaryRow> s = c.consumedSummary();
-        QCOMPARE((QStringList{s[0].label, s[0].quantity, s[0].rate, s[0].amount}), (QStringList{"Sub Total", "5.00", "30.00", "80.00"}));
-        QCOMPARE((QStringList{s[1].label, s[1].quantity, s[1].rate, s[1].amount}), (QStringList{"Expenses / Unit", "", "1.5", "3.00"}));
+        QCOMPARE((QStringList{s[0].label, s[0].quantity, s[0].rate, s[0].amount}),
+                 (QStringList{"Sub Total", "5.00", "30.00", "80.00"}));
+        QCOMPARE((QStringList{s[1].label, s[1].quantity, s[1].rate, s[1].amount}),
+                 (QStringList{"Expenses / Unit", "", "1.5", "3.00"}));
         QCOMPARE((QStringList{s[2].label, s[2].rate, s[2].amount}), (QStringList{"Add.Expenses", "4.0", "4.00"}));
         QCOMPARE((QStringList{s[3].label, s[3].rate, s[3].amount}), (QStringList{"Final", "35.50", "87.00"}));
         const SummaryRow produced = c.producedTotals();
-        QCOMPARE((QStringList{produced.quantity, produced.rate, produced.amount}), (QStringList{"2.00", "12.50", "25.00"}));
+        QCOMPARE((QStringList{produced.quantity, produced.rate, produced.amount}),
+                 (QStringList{"2.00", "12.50", "25.00"}));
         // Nothing produced: the final rate is a dash, never a division by 0.
         c.outQtyController.setText(QStringLiteral("0"));
         QCOMPARE(c.consumedSummary().at(3).rate, QStringLiteral("–"));
@@ -646,13 +713,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("used");
         QTest::addColumn<QString>("wastage");
         QTest::addColumn<QList<double>>("picks");  // per batch of the answer (12.5, 15)
-        QTest::addColumn<QString>("mismatch");      // the toast, empty when the sums match
+        QTest::addColumn<QString>("mismatch");     // the toast, empty when the sums match
         QTest::addColumn<double>("rate");
         QTest::addColumn<int>("kept");
-        QTest::newRow("6 and 4 on 8 + 2") << "8" << "2" << QList<double>{6, 4} << "" << 14.0 << 2;
-        QTest::newRow("6 and 4 on 12") << "12" << "0" << QList<double>{6, 4} << "Quantity Mismatch, Total Variations Quantity Should be 12.00" << 0.0 << 0;
-        QTest::newRow("0.1 + 0.2 against 0.3") << "0.1" << "0.2" << QList<double>{0.3, 0} << "" << 13.0 << 1;
-        QTest::newRow("a zero row dropped") << "10" << "0" << QList<double>{10, 0} << "" << 13.0 << 1;
+        QTest::newRow("6 and 4 on 8 + 2") << "8"
+                                          << "2" << QList<double>{6, 4} << "" << 14.0 << 2;
+        QTest::newRow("6 and 4 on 12") << "12"
+                                       << "0" << QList<double>{6, 4}
+                                       << "Quantity Mismatch, Total Variations Quantity Should be 12.00" << 0.0 << 0;
+        QTest::newRow("0.1 + 0.2 against 0.3") << "0.1"
+                                               << "0.2" << QList<double>{0.3, 0} << "" << 13.0 << 1;
+        QTest::newRow("a zero row dropped") << "10"
+                                            << "0" << QList<double>{10, 0} << "" << 13.0 << 1;
     }
     void voucherBatches() {
         QFETCH(QString, used);
@@ -664,8 +736,11 @@ private Q_SLOTS:
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("form")));
         server->on("/product/variation/search",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5), batchJson("bt2", 9, 15)}}}), "GET");
-        AddProductionVoucherController::openBatchDialog = [picks](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5), batchJson("bt2", 9, 15)}}}),
+                   "GET");
+        AddProductionVoucherController::openBatchDialog =
+            [picks](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 2; });
             for (int i = 0; i < picks.size(); ++i) d->setQuantity(i, QString::number(picks.at(i)));
             co_return d->saveHandler();
@@ -712,10 +787,13 @@ private Q_SLOTS:
     void outputRateFollowsCost() {
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("form")));
-        server->on("/product/variation/search",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 40, 444)}}}), "GET");
+        server->on(
+            "/product/variation/search",
+            ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 40, 444)}}}),
+            "GET");
         server->on("/manufacturing/voucher/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
-        AddProductionVoucherController::openBatchDialog = [](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController::openBatchDialog =
+            [](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 1; });
             d->setQuantity(0, QStringLiteral("12"));
             co_return d->saveHandler();
@@ -728,7 +806,8 @@ private Q_SLOTS:
         QCOMPARE(outputRate(), 10.0);  // nothing consumed has a rate yet
         std::unique_ptr<QWidget> table(add_production_voucher::itemsProducedTable(&c));
         auto rateField = [&table] {
-            const QList<CustomInputFormField*> fields = table->findChildren<CustomInputFormField*>(QStringLiteral("producedRate"));
+            const QList<CustomInputFormField*> fields =
+                table->findChildren<CustomInputFormField*>(QStringLiteral("producedRate"));
             return fields.isEmpty() ? QStringLiteral("<none>") : fields.first()->text();
         };
         QCOMPARE(rateField(), QStringLiteral("10.00"));
@@ -759,7 +838,8 @@ private Q_SLOTS:
         QCOMPARE(outputRate(), 899.0);
         const SummaryRow formTotals = c.producedTotals();
         // 6 × 899 and the by-product's 6 × 7.5.
-        QCOMPARE((QStringList{formTotals.quantity, formTotals.rate, formTotals.amount}), (QStringList{"12.00", "906.50", "5439.00"}));
+        QCOMPARE((QStringList{formTotals.quantity, formTotals.rate, formTotals.amount}),
+                 (QStringList{"12.00", "906.50", "5439.00"}));
 
         c.startDateController.setText(QStringLiteral("01-12-2026"));
         c.endDateController.setText(QStringLiteral("01-12-2026"));
@@ -796,7 +876,8 @@ private Q_SLOTS:
         QList<Variation> rows;
         for (int i = 0; i < 1000; ++i) {
             Variation v;
-            v.variation = ProductVariationModel::fromJson(batchJson(qPrintable(QStringLiteral("bt%1").arg(i)), i, 10 + i % 9));
+            v.variation =
+                ProductVariationModel::fromJson(batchJson(qPrintable(QStringLiteral("bt%1").arg(i)), i, 10 + i % 9));
             v.quantity = 0.0;
             v.inStock = i;
             rows.append(v);
@@ -828,10 +909,13 @@ private Q_SLOTS:
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("form")));
         server->on("/product/variation/search",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5), batchJson("bt2", 9, 15)}}}), "GET");
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5), batchJson("bt2", 9, 15)}}}),
+                   "GET");
         QStringList order;
         QList<double> stock;
-        AddProductionVoucherController::openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController::openBatchDialog =
+            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             test::waitUntil([d] { return d->variations.size() == 2; });
             order.clear();
             stock.clear();
@@ -862,9 +946,11 @@ private Q_SLOTS:
         QCOMPARE(c.voucher.value().consumedLines.at(0).rate.value_or(-1), 15.0);
 
         // No batch in stock: the dialog keeps the earlier rows and says so.
-        server->on("/product/variation/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
+        server->on("/product/variation/search",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
         QList<BomVariationController::Variation> shown;
-        AddProductionVoucherController::openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController::openBatchDialog =
+            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             QSignalSpy loaded(d, &BomVariationController::batchesLoaded);
             loaded.wait(5000);
             shown = d->variations.value();
@@ -879,20 +965,27 @@ private Q_SLOTS:
         QVERIFY(c.voucher.value().consumedLines.at(0).batchesPending);
 
         // An answer after the dialog closed changes nothing and says nothing.
-        server->on("/product/variation/search", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}})), "GET");
-        AddProductionVoucherController::openBatchDialog = [](BomVariationController*) -> QCoro::Task<std::optional<QList<Variation>>> {
+        server->on(
+            "/product/variation/search",
+            ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}})),
+            "GET");
+        AddProductionVoucherController::openBatchDialog =
+            [](BomVariationController*) -> QCoro::Task<std::optional<QList<Variation>>> {
             co_return QList<Variation>{};
         };
         toasts.clear();
         const int asked = int(server->requestsTo("/product/variation/search").size());
         test::await(c.selectVariationsConsumedHandler(0));
         QTRY_COMPARE(server->requestsTo("/product/variation/search").size(), asked + 1);
-        server->on("/product/variation/search",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5)}}}), "GET");
+        server->on(
+            "/product/variation/search",
+            ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{batchJson("bt1", 20, 12.5)}}}),
+            "GET");
         server->releaseHeld();
         // A later pick whose answer comes after the held one: only its rows are seen.
         int rows = -1;
-        AddProductionVoucherController::openBatchDialog = [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+        AddProductionVoucherController::openBatchDialog =
+            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
             QSignalSpy loaded(d, &BomVariationController::batchesLoaded);
             loaded.wait(5000);
             rows = int(d->variations.size());
@@ -927,14 +1020,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");  // typed after generating
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no lines") << false << "4" << "01-12-2026" << "Genrated and Consumed Lists Are Empty";
-        QTest::newRow("quantity 0 after generating") << true << "0" << "01-12-2026" << "Atleast One Unit Should be Generated";
-        QTest::newRow("a day half typed") << true << "4" << "01-12-20" << "Start Date must be a day as dd-MM-yyyy";
-        QTest::newRow("no such day") << true << "4" << "31-02-2026" << "Start Date must be a day as dd-MM-yyyy";
+        QTest::newRow("no lines") << false << "4"
+                                  << "01-12-2026"
+                                  << "Genrated and Consumed Lists Are Empty";
+        QTest::newRow("quantity 0 after generating") << true << "0"
+                                                     << "01-12-2026"
+                                                     << "Atleast One Unit Should be Generated";
+        QTest::newRow("a day half typed") << true << "4"
+                                          << "01-12-20"
+                                          << "Start Date must be a day as dd-MM-yyyy";
+        QTest::newRow("no such day") << true << "4"
+                                     << "31-02-2026"
+                                     << "Start Date must be a day as dd-MM-yyyy";
         // The end (02-12-2026) before the start: refused, not saved (it used to be).
-        QTest::newRow("ending before it starts") << true << "4" << "03-12-2026" << "End Date must not be before Start Date";
+        QTest::newRow("ending before it starts") << true << "4"
+                                                 << "03-12-2026"
+                                                 << "End Date must not be before Start Date";
         // Raw materials not yet taken from their batches would go out at no cost.
-        QTest::newRow("batches not chosen") << true << "4" << "01-12-2026" << "Select The Batches Of r1 - SKU-r1 (Line 1)";
+        QTest::newRow("batches not chosen") << true << "4"
+                                            << "01-12-2026"
+                                            << "Select The Batches Of r1 - SKU-r1 (Line 1)";
     }
     void voucherSave() {
         QFETCH(bool, generate);
@@ -956,11 +1061,14 @@ private Q_SLOTS:
 
     void voucherSaveBodies() {
         server->on("/manufacturing/voucher/create",
-                   ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Stock is short"}})), "POST");
+                   ScriptedAnswer::heldBack(
+                       ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Stock is short"}})),
+                   "POST");
         ToastRecorder toasts;
         AddProductionVoucherController c;
         bool reloaded = false;
-        c.setArguments(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&reloaded] { reloaded = true; }))});
+        c.setArguments(
+            QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&reloaded] { reloaded = true; }))});
         QCOMPARE(c.startDateController.text(), c.today.toString(QStringLiteral("dd-MM-yyyy")));
         prepare(c, bill(2, {rawLine("r1", 3)}, 5), QStringLiteral("4"));
         c.addExpensesController.setText(QStringLiteral("10"));
@@ -986,7 +1094,9 @@ private Q_SLOTS:
         QVERIFY(sent.value("isCompleted").toBool());
         QCOMPARE(sent.value("status").toString(), QStringLiteral("Pending"));
         // The typed days at local midnight.
-        auto day = [&sent](const char* key) { return QDateTime::fromString(sent.value(key).toString(), Qt::ISODateWithMs).toLocalTime(); };
+        auto day = [&sent](const char* key) {
+            return QDateTime::fromString(sent.value(key).toString(), Qt::ISODateWithMs).toLocalTime();
+        };
         QCOMPARE(day("startDate"), QDateTime(QDate(2026, 12, 1), QTime(0, 0)));
         QCOMPARE(day("endDate"), QDateTime(QDate(2026, 12, 3), QTime(0, 0)));
         QCOMPARE(sent.value("narration").toString(), QStringLiteral("night shift"));
@@ -1009,10 +1119,12 @@ private Q_SLOTS:
         std::function<bool(const QJsonValue&)> finite = [&finite](const QJsonValue& v) {
             if (v.isDouble()) return std::isfinite(v.toDouble());
             if (v.isArray()) {
-                for (const QJsonValue& e : v.toArray()) if (!finite(e)) return false;
+                for (const QJsonValue& e : v.toArray())
+                    if (!finite(e)) return false;
             }
             if (v.isObject()) {
-                for (const QJsonValue& e : v.toObject()) if (!finite(e)) return false;
+                for (const QJsonValue& e : v.toObject())
+                    if (!finite(e)) return false;
             }
             return true;
         };
@@ -1051,7 +1163,8 @@ private Q_SLOTS:
 
     // The bill picker offers the list's bills when the list is open, else loads them itself.
     void voucherBillChoices() {
-        server->on("/manufacturing/bom/get/all", pageOf({QJsonObject{{"_id", "b5"}, {"name", "Jam"}, {"outUnit", QJsonValue()}}}), "GET");
+        server->on("/manufacturing/bom/get/all",
+                   pageOf({QJsonObject{{"_id", "b5"}, {"name", "Jam"}, {"outUnit", QJsonValue()}}}), "GET");
         {
             AddProductionVoucherController alone;
             alone.onInit();

@@ -18,13 +18,13 @@
 #include "app/widgets/form_fields.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -100,11 +100,14 @@ private Q_SLOTS:
         // "B.O.M": the demo's two bills; a row opens its details, as it came.
         chooseTab(window, QStringLiteral("B.O.M"));
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == 2);
-        QCOMPARE(test::gridTexts(grid, QStringLiteral("name")), (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
+        QCOMPARE(test::gridTexts(grid, QStringLiteral("name")),
+                 (QStringList{"Masala Tea Packing", "Breakfast Gift Box"}));
         save(window, "boms");
         QTableView* rows = grid->view(DataGrid::middlePane);
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                          rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("product")))).center());
+        QTest::mouseClick(
+            rows->viewport(), Qt::LeftButton, {},
+            rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("product"))))
+                .center());
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/bom-details"));
         QWidget* quantity = nullptr;
         QTRY_VERIFY([&] {
@@ -131,7 +134,9 @@ private Q_SLOTS:
             PickerCore* entry = nullptr;
             QTRY_VERIFY([&] {
                 for (PickerCore* p : window->findChildren<PickerCore*>(QStringLiteral("entryProduct")))
-                    if (p->isVisible() && p->parentWidget()->parentWidget()->parentWidget()->objectName() == QLatin1String("RawMaterialsTable")) entry = p;
+                    if (p->isVisible() && p->parentWidget()->parentWidget()->parentWidget()->objectName() ==
+                                              QLatin1String("RawMaterialsTable"))
+                        entry = p;
                 return entry != nullptr;
             }());
             pick(entry, search);
@@ -157,7 +162,8 @@ private Q_SLOTS:
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Success")));
         // The form closed and the list reloaded what the demo stored.
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
-        QTRY_VERIFY(boms->boms.size() == 3 && boms->boms.value().at(0).name.value_or(QString()) == QLatin1String("Jam Jar Packing"));
+        QTRY_VERIFY(boms->boms.size() == 3 &&
+                    boms->boms.value().at(0).name.value_or(QString()) == QLatin1String("Jam Jar Packing"));
         QCOMPARE(boms->boms.value().at(0).rawMaterials.size(), 2);
         QCOMPARE(boms->boms.value().at(0).uId.value_or(QString()), QStringLiteral("BOM-003"));
         // The demo keeps the output product whole, and costs the raw materials at their purchase price.
@@ -237,7 +243,8 @@ private Q_SLOTS:
         // Saved now, the raw materials would go out at no cost (the voucher at its expenses
         // alone) and take from no batch: refused, nothing reaches the service.
         click(test::shown<QWidget>(window, QStringLiteral("saveButton")));
-        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Select The Batches Of Loose Tea Leaves - SKU-2001 (Line 1)")));
+        QTRY_VERIFY(
+            toasts.messages().contains(QStringLiteral("Select The Batches Of Loose Tea Leaves - SKU-2001 (Line 1)")));
         QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Success")));
 
@@ -256,14 +263,17 @@ private Q_SLOTS:
             });
             click(buttons.at(line));
             QTableView* table = nullptr;
-            QTRY_VERIFY((table = test::shown<QTableView>(window, QStringLiteral("batchTable"))) && table->model()->rowCount() == typed.size());
+            QTRY_VERIFY((table = test::shown<QTableView>(window, QStringLiteral("batchTable"))) &&
+                        table->model()->rowCount() == typed.size());
             for (int r = 0; r < typed.size(); ++r) {
                 const QModelIndex cell = table->model()->index(r, 5);
                 QLineEdit* editor = nullptr;
                 // The editor of this row's cell (the one before may still be going).
                 QTRY_VERIFY([&] {
                     editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                    if (editor && editor->parentWidget() == table->viewport() && table->indexAt(editor->geometry().center()) == cell) return true;
+                    if (editor && editor->parentWidget() == table->viewport() &&
+                        table->indexAt(editor->geometry().center()) == cell)
+                        return true;
                     table->setCurrentIndex(cell);
                     table->edit(cell);
                     return false;
@@ -311,7 +321,8 @@ private Q_SLOTS:
         const QString producedAmount = shownText(QStringLiteral("producedTotalAmount"));
         QVERIFY(producedAmount.toDouble() >= 1770.0);
         save(window, "voucher_form_batches");
-        if (auto* scroll = test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))->findChild<QScrollArea*>()) {
+        if (auto* scroll = test::shown<QWidget>(window, QStringLiteral("AddProductionVoucherLargeScreenView"))
+                               ->findChild<QScrollArea*>()) {
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             save(window, "voucher_form_consumed");
         }
@@ -330,7 +341,9 @@ private Q_SLOTS:
         QTRY_VERIFY((grid = shownGrid(window)) && grid->shown()->rowCount() == int(before + 1));
         QTableView* rows = grid->view(DataGrid::middlePane);
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
-                          rows->visualRect(rows->model()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("narration")))).center());
+                          rows->visualRect(rows->model()->index(
+                                               0, columnIndex(grid->shown()->columns(), QStringLiteral("narration"))))
+                              .center());
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/production-vouchers-details"));
         auto figure = [window](const QString& label) {
             for (QWidget* w : window->findChildren<QWidget*>())
@@ -381,7 +394,8 @@ private Q_SLOTS:
                      qPrintable(QString::number(test::shown<ResponsiveWidget>(window)->width())));
         QTRY_COMPARE(title->text(), QStringLiteral("Edit Production Voucher"));
         // Opened again, the saved voucher shows the figures it was saved with.
-        QTRY_COMPARE(shownText(QStringLiteral("totalProductionCost")), QStringLiteral("Total Production Cost: 1770.00"));
+        QTRY_COMPARE(shownText(QStringLiteral("totalProductionCost")),
+                     QStringLiteral("Total Production Cost: 1770.00"));
         QCOMPARE(shownText(QStringLiteral("productionCostPerUnit")), QStringLiteral("Production Cost/Unit: 88.50"));
         QCOMPARE(shownText(QStringLiteral("producedRate")), QStringLiteral("88.50"));
         QCOMPARE(shownText(QStringLiteral("producedTotalRate")), producedRate);

@@ -5,61 +5,61 @@
 // table form is also driven in a real window by a double click and Enter twice on its Save. A late
 // answer acts on its form (closes it, prints) only while that form is still the page shown.
 #include "app/data/models/booking_model.h"
-#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
-#include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
-#include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
-#include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
-#include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
-#include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
-#include "app/modules/administration/add_location/controllers/add_location_controller.h"
-#include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
-#include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
-#include "app/modules/projects/add_project/controllers/add_project_controller.h"
-#include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
-#include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
-#include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
-#include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
-#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
-#include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
-#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
-#include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
-#include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
-#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
-#include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
-#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
-#include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
-#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
-#include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
-#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
-#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
-#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
-#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
-#include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
-#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
-#include "app/modules/point_of_sale/add_table/views/add_table_view.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
 #include "app/modules/accounts/edit_contact/controllers/edit_contact_controller.h"
+#include "app/modules/accounts/kit/controllers/account_groups_controller.h"
+#include "app/modules/accounts/kit/controllers/add_new_account_controller.h"
+#include "app/modules/administration/add_location/controllers/add_location_controller.h"
+#include "app/modules/administration/add_new_role/controllers/add_new_role_controller.h"
+#include "app/modules/administration/kit/controllers/settings_controller.h"
+#include "app/modules/catalogue/add_category/controllers/add_category_controller.h"
+#include "app/modules/catalogue/add_new_brand/controllers/add_new_brand_controller.h"
+#include "app/modules/catalogue/add_product/controllers/add_product_controller.h"
+#include "app/modules/hrm/add_hrm_department/controllers/add_hrm_department_controller.h"
+#include "app/modules/hrm/add_hrm_shift/controllers/add_hrm_shift_controller.h"
+#include "app/modules/manufacturing/add_bom/controllers/add_bom_controller.h"
+#include "app/modules/manufacturing/kit/controllers/add_production_voucher_controller.h"
+#include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
+#include "app/modules/point_of_sale/add_table/views/add_table_view.h"
+#include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/session/ui/users_controller.h"
+#include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
+#include "app/modules/projects/add_project/controllers/add_project_controller.h"
+#include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
+#include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
+#include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
+#include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
+#include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
+#include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
+#include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
+#include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
+#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
+#include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
+#include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
+#include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
+#include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/route_table.h"
 #include "app/routes/app_pages.h"
-#include "tests/support/late_answer.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/job_sheet_fill.h"
+#include "tests/support/late_answer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -92,11 +92,19 @@ QCoro::Task<> ignoreResult(QCoro::Task<T> task) {
 
 // An 18 % product with one batch here: a sale at 100, a purchase at 80 before tax.
 ProductModel documentProduct() {
-    return ProductModel::fromJson(QJsonObject{
-        {"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}, {"isStockManaged", true}, {"taxId", "8516"},
-        {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
-        {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"}, {"inStock", 10},
-                                                  {"salePriceInc", 100}, {"mrpInc", 120}, {"purchasePriceExc", 80}}}}});
+    return ProductModel::fromJson(QJsonObject{{"_id", "p-18"},
+                                              {"name", "Kettle"},
+                                              {"sku", "K18"},
+                                              {"isStockManaged", true},
+                                              {"taxId", "8516"},
+                                              {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
+                                              {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"},
+                                                                                        {"product", "p-18"},
+                                                                                        {"location", "l-kochi"},
+                                                                                        {"inStock", 10},
+                                                                                        {"salePriceInc", 100},
+                                                                                        {"mrpInc", 120},
+                                                                                        {"purchasePriceExc", 80}}}}});
 }
 
 AccountModel documentParty() {
@@ -175,13 +183,27 @@ SaveCase documentCase(const QString& form) {
     }
     if (form == "expense purchase return") {
         // The return of an expense purchase of 2 kettles at 80, opened on that purchase.
-        const QJsonObject kettle{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"},
-                                 {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"purchasePriceExc", 80},
-                                                                           {"mrpInc", 120}, {"salePriceInc", 100}, {"inStock", 5}}}}};
-        const QJsonObject bought{{"_id", "ep-7"}, {"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
-                                 {"purchaseDate", "2026-12-05T09:07:00.000Z"}, {"type", "Purchase"},
-                                 {"itemLines", QJsonArray{QJsonObject{{"product", kettle}, {"qty", 2}, {"unit_price_exc_tax", 80}, {"unitMrp", 120},
-                                                                      {"unit_price", 100}, {"variations", kettle.value("variationLines")}}}}};
+        const QJsonObject kettle{{"_id", "p-18"},
+                                 {"name", "Kettle"},
+                                 {"sku", "K18"},
+                                 {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"},
+                                                                           {"product", "p-18"},
+                                                                           {"purchasePriceExc", 80},
+                                                                           {"mrpInc", 120},
+                                                                           {"salePriceInc", 100},
+                                                                           {"inStock", 5}}}}};
+        const QJsonObject bought{
+            {"_id", "ep-7"},
+            {"location", "l-kochi"},
+            {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+            {"purchaseDate", "2026-12-05T09:07:00.000Z"},
+            {"type", "Purchase"},
+            {"itemLines", QJsonArray{QJsonObject{{"product", kettle},
+                                                 {"qty", 2},
+                                                 {"unit_price_exc_tax", 80},
+                                                 {"unitMrp", 120},
+                                                 {"unit_price", 100},
+                                                 {"variations", kettle.value("variationLines")}}}}};
         auto* c = openForm<AddExpensePurchaseReturnController>(QVariantList{false, bought});
         return {[c] { return c->saveSaleHandler(); }, &c->isSaving};
     }
@@ -203,8 +225,9 @@ SaveCase voucherCase(const QString& form) {
     if (form == "payment voucher" || form == "receipt voucher") {
         // A new line asks for its project split in a dialog: none here.
         PartyVoucherController::openProjectSplit = {};
-        PartyVoucherController* c = form == "payment voucher" ? static_cast<PartyVoucherController*>(r.put<AddPaymentVoucherController>())
-                                                              : r.put<AddReceiptVoucherController>();
+        PartyVoucherController* c = form == "payment voucher"
+                                        ? static_cast<PartyVoucherController*>(r.put<AddPaymentVoucherController>())
+                                        : r.put<AddReceiptVoucherController>();
         c->choosePaymentAccount(ledger("cash", "Cash-in-hand"));
         c->setEntryAccount(ledger("loan", "Loans"));
         c->staticInputs.set(VoucherForm::kAmountKey, QStringLiteral("100"));
@@ -227,10 +250,18 @@ SaveCase voucherCase(const QString& form) {
     }
     const auto stocked = [](const char* id) {
         return ProductModel::fromJson(QJsonObject{
-            {"_id", id}, {"name", id}, {"sku", id}, {"stockManagementMethod", "Normal"},
-            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + QStringLiteral("-b"))}, {"location", "l-kochi"}, {"inStock", 5},
-                                                      {"purchasePriceExc", 10}, {"purchasePriceTax", 0}, {"subSku", id},
-                                                      {"mrpInc", 99}, {"salePriceInc", 80}}}}});
+            {"_id", id},
+            {"name", id},
+            {"sku", id},
+            {"stockManagementMethod", "Normal"},
+            {"variationLines", QJsonArray{QJsonObject{{"_id", QString(QString::fromLatin1(id) + QStringLiteral("-b"))},
+                                                      {"location", "l-kochi"},
+                                                      {"inStock", 5},
+                                                      {"purchasePriceExc", 10},
+                                                      {"purchasePriceTax", 0},
+                                                      {"subSku", id},
+                                                      {"mrpInc", 99},
+                                                      {"salePriceInc", 80}}}}});
     };
     if (form == "stock adjustment") {
         auto* c = r.put<AddStockAdjustmentController>();
@@ -273,7 +304,8 @@ SaveCase masterCase(const QString& form) {
     if (form == "location") {
         auto* c = r.put<AddLocationController>();
         c->text(AddLocationController::name).setText(QStringLiteral("Kochi Main Store"));
-        for (int f = AddLocationController::skuSeq; f <= AddLocationController::jobSheetSeq; ++f) c->fields[f].setText(QStringLiteral("1"));
+        for (int f = AddLocationController::skuSeq; f <= AddLocationController::jobSheetSeq; ++f)
+            c->fields[f].setText(QStringLiteral("1"));
         return {[c] { return ignoreResult(c->saveHandler()); }, &c->isSaving};
     }
     if (form == "role") {
@@ -333,7 +365,8 @@ SaveCase masterCase(const QString& form) {
         // A spare asked for a job sheet; the form closes itself as its view makes it.
         auto* c = r.put<AddSparesController>();
         c->jobSheet.update([](JobSheetModel& j) { j.id = QStringLiteral("js-1"); });
-        c->itemLines.append(SparesUsedModel::fromJson({{"product", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"quantity", 1}}));
+        c->itemLines.append(
+            SparesUsedModel::fromJson({{"product", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"quantity", 1}}));
         c->closeSaved = [] {
             if (Navigator* nav = Navigator::instance()) nav->back(true);
         };
@@ -462,9 +495,15 @@ SaveCase formCase(const QString& form) {
             return made;
         });
         c->selectedPurchase.set(PurchaseModel::fromJson(
-            {{"_id", "pu-1"}, {"voucherNo", "PV-0007"}, {"finalTotal", 160}, {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
-             {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}}},
-                                                  {"qty", 2}, {"unit_price_exc_tax", 80}, {"variations", QJsonArray{QJsonObject{{"_id", "b-18"}}}}}}}}));
+            {{"_id", "pu-1"},
+             {"voucherNo", "PV-0007"},
+             {"finalTotal", 160},
+             {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+             {"itemLines",
+              QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}}},
+                                     {"qty", 2},
+                                     {"unit_price_exc_tax", 80},
+                                     {"variations", QJsonArray{QJsonObject{{"_id", "b-18"}}}}}}}}));
         c->addPurchaseLineHandler();
         c->generateItemsListHandler();
         AccountModel freight = documentParty();
@@ -482,11 +521,19 @@ SaveCase formCase(const QString& form) {
         // Two loaves of bread from 3 of flour, out of one store into the other.
         auto* c = r.put<AddProductionVoucherController>();
         const auto product = [](const char* id, const char* name) {
-            return QJsonObject{{"_id", id}, {"name", name}, {"sku", id}, {"isStockManaged", true}, {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}};
+            return QJsonObject{{"_id", id},
+                               {"name", name},
+                               {"sku", id},
+                               {"isStockManaged", true},
+                               {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}};
         };
-        c->selectBom(BillOfMaterialModel::fromJson({{"_id", "b1"}, {"name", "Bread"}, {"outQty", 2}, {"outProduct", product("p-out", "Bread Loaf")},
-                                                    {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}},
-                                                    {"rawMaterials", QJsonArray{QJsonObject{{"item", product("r1", "Flour")}, {"quantity", 3}}}}}));
+        c->selectBom(BillOfMaterialModel::fromJson(
+            {{"_id", "b1"},
+             {"name", "Bread"},
+             {"outQty", 2},
+             {"outProduct", product("p-out", "Bread Loaf")},
+             {"outUnit", QJsonObject{{"_id", "u1"}, {"name", "Pcs"}}},
+             {"rawMaterials", QJsonArray{QJsonObject{{"item", product("r1", "Flour")}, {"quantity", 3}}}}}));
         c->selectSourceLocation(LocationModel::fromJson({{"_id", "l1"}, {"name", "Store 1"}}));
         c->selectTargetLocation(LocationModel::fromJson({{"_id", "l2"}, {"name", "Store 2"}}));
         c->outQtyController.setText(QStringLiteral("2"));
@@ -514,7 +561,10 @@ SaveCase formCase(const QString& form) {
         // Masala tea packed from 10 of loose tea.
         auto* c = r.put<AddBomController>();
         const auto product = [](const char* id, const char* name) {
-            return ProductModel::fromJson({{"_id", id}, {"name", name}, {"sku", id}, {"isStockManaged", true},
+            return ProductModel::fromJson({{"_id", id},
+                                           {"name", name},
+                                           {"sku", id},
+                                           {"isStockManaged", true},
                                            {"unit", QJsonObject{{"_id", "u1"}, {"name", "Kg"}}}});
         };
         c->nameController.setText(QStringLiteral("Tea Packing"));
@@ -590,15 +640,21 @@ const QStringList kOtherFormsWithASave{QStringLiteral("/pos"), QStringLiteral("/
 
 // Form routes without a row here, and why: none has a save that sends and awaits.
 const QHash<QString, QString> kNoLateCase{
-    {QStringLiteral("/edit-product"), QStringLiteral("an empty page: no save (a product is edited on \"/add-product\")")},
+    {QStringLiteral("/edit-product"),
+     QStringLiteral("an empty page: no save (a product is edited on \"/add-product\")")},
     {QStringLiteral("/add-hrm-team"), QStringLiteral("a placeholder page: no save")},
     {QStringLiteral("/add-hrm-user"), QStringLiteral("a placeholder page: no save")},
-    {QStringLiteral("/add-expense"), QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
-    {QStringLiteral("/add-jobsheet-bundle"), QStringLiteral("no save request exists: its Save only says so, nothing is sent or awaited")},
+    {QStringLiteral("/add-expense"),
+     QStringLiteral("a placeholder page: no save (the expense form opens over the expenses list)")},
+    {QStringLiteral("/add-jobsheet-bundle"),
+     QStringLiteral("no save request exists: its Save only says so, nothing is sent or awaited")},
     {QStringLiteral("/add-lead"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
-    {QStringLiteral("/add-new-client"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
-    {QStringLiteral("/add-new-client-log-activity"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
-    {QStringLiteral("/add-new-lead-group"), QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client"),
+     QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-client-log-activity"),
+     QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
+    {QStringLiteral("/add-new-lead-group"),
+     QStringLiteral("a form of fixed content: its Save does nothing, nothing is sent")},
     {QStringLiteral("/add-new-team"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
     {QStringLiteral("/add-new-user-group"), QStringLiteral("a sample form: its Save keeps nothing and sends nothing")},
 };
@@ -620,7 +676,8 @@ private Q_SLOTS:
     void init() {
         server = std::make_unique<test::TestServer>();
         // Every answer comes late: only when the test releases it.
-        server->setFallback(ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x-1"}}}})));
+        server->setFallback(ScriptedAnswer::heldBack(
+            ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x-1"}}}})));
         installation::setApiBaseUrl(server->baseUrl().toString());
         auto* session = Registry::instance().putPermanent<UserstateController>();
         LocationModel here;
@@ -751,14 +808,17 @@ private Q_SLOTS:
         QStringList acted;
         PosV2Controller::printSale = [&acted](const SaleModel&) { acted << "print"; };
         PosV2Controller::closeTopRoute = [&acted] { acted << "close top"; };
-        for (auto* hook : {&AddPurchaseController::closeTop, &AddPurchaseReturnController::closeTop, &AddExpensePurchaseController::closeTop})
+        for (auto* hook : {&AddPurchaseController::closeTop, &AddPurchaseReturnController::closeTop,
+                           &AddExpensePurchaseController::closeTop})
             *hook = [&acted] { acted << "close top"; };
-        for (auto* hook : {&AddPurchaseController::closeForm, &AddPurchaseReturnController::closeForm, &AddExpensePurchaseController::closeForm})
+        for (auto* hook : {&AddPurchaseController::closeForm, &AddPurchaseReturnController::closeForm,
+                           &AddExpensePurchaseController::closeForm})
             *hook = [&acted] { acted << "close form"; };
         PosController::goBack = [&acted] { acted << "back"; };
         AddLandedCostVoucherController::closeForm = [&acted] { acted << "close form"; };
         VoucherForm::closeForm = [&acted](VoucherForm*) { acted << "close form"; };
-        for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close, &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
+        for (auto* hook : {&AddExpensePurchaseReturnController::closeForm, &AddExpenseCategoryController::close,
+                           &AddVoucherSeriesController::closeEditor, &AddBbmSettlementController::closePage,
                            &AddProjectStageGroupController::closeForm, &AddProjectController::closeForm})
             *hook = [&acted] { acted << "close form"; };
         PosController::openPrintDialog = [&acted](const SaleModel&) { acted << "print"; };
@@ -767,7 +827,7 @@ private Q_SLOTS:
             QVERIFY(host.nav()->back());
             // The page's controllers go with it, as the program's event loop deletes them.
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-                }
+        }
         if (away) test::late_answer::openAnotherPage(host);
         if (QTest::currentTestFailed()) return;
         const OwnerId shown = host.nav()->topId();
@@ -805,7 +865,8 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<AddTableController>();
         auto page = host.nav()->push([] { return new add_table::AddTableView; });
         QAbstractButton* save = nullptr;
-        QTRY_VERIFY((save = host.host()->findChild<QAbstractButton*>(QStringLiteral("saveTable"))) && save->isVisible());
+        QTRY_VERIFY((save = host.host()->findChild<QAbstractButton*>(QStringLiteral("saveTable"))) &&
+                    save->isVisible());
         c->nameController.setText(QStringLiteral("T9"));
         c->chairsController.setText(QStringLiteral("4"));
         if (keyboard) {

@@ -3,9 +3,9 @@
 // the bodies it sends for a new and an edited booking, and the reload it runs when it closes.
 #include "app/modules/point_of_sale/add_bookings/controllers/add_bookings_controller.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -70,14 +70,19 @@ private Q_SLOTS:
     // customer's name or nothing, the date as text; and the paging figures, defaults where absent.
     void listCells() {
         const QJsonObject shirt = bookedProduct("p1", "Shirt", {bookedVariation("v1", "l1", 100, 120)});
-        const QJsonArray docs{
-            QJsonObject{{"_id", "b1"}, {"bookingId", "BK-1"}, {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
-                        {"itemLines", QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}}, QJsonObject{{"quantity", 1}}}},
-                        {"bookingDate", "2026-12-18T10:30:00.000"}, {"status", "Requested"}},
-            QJsonObject{{"_id", "b2"}, {"bookingId", "BK-2"}, {"status", "Confirmed"}}};
-        server->on("/booking/get/all", ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                                        {"data", QJsonObject{{"docs", docs}, {"totalDocs", 2}, {"to", 2}, {"from", 1}}}}),
-                   "GET");
+        const QJsonArray docs{QJsonObject{{"_id", "b1"},
+                                          {"bookingId", "BK-1"},
+                                          {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
+                                          {"itemLines", QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}},
+                                                                   QJsonObject{{"quantity", 1}}}},
+                                          {"bookingDate", "2026-12-18T10:30:00.000"},
+                                          {"status", "Requested"}},
+                              QJsonObject{{"_id", "b2"}, {"bookingId", "BK-2"}, {"status", "Confirmed"}}};
+        server->on(
+            "/booking/get/all",
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", 2}, {"to", 2}, {"from", 1}}}}),
+            "GET");
         auto* c = Registry::instance().put<BookingsController>();
         QVERIFY(test::waitUntil([&] { return c->bookings.size() == 2 && !c->isLoading.value(); }));
         QCOMPARE(server->requestsTo("/booking/get/all").first().rawQuery, QByteArray());
@@ -122,22 +127,29 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("quantities");
         QTest::addColumn<QList<double>>("prices");
         QTest::addColumn<QStringList>("variations");
-        const QJsonObject shirt = bookedProduct("p1", "Shirt", {bookedVariation("v-other", "l2", 90, 95), bookedVariation("v-here", "l1", 100, 120),
-                                                                bookedVariation("v-here2", "l1", 110, 130)});
-        QTest::newRow("quantity absent: 1") << QJsonArray{QJsonObject{{"item", shirt}}} << true << QList<double>{1} << QList<double>{100}
-                                            << QStringList{"v-here"};
-        QTest::newRow("one product twice stays two") << QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}}, QJsonObject{{"item", shirt}, {"quantity", 3.5}}}
-                                                     << true << QList<double>{2, 3.5} << QList<double>{100, 100} << QStringList{"v-here", "v-here"};
+        const QJsonObject shirt =
+            bookedProduct("p1", "Shirt",
+                          {bookedVariation("v-other", "l2", 90, 95), bookedVariation("v-here", "l1", 100, 120),
+                           bookedVariation("v-here2", "l1", 110, 130)});
+        QTest::newRow("quantity absent: 1") << QJsonArray{QJsonObject{{"item", shirt}}} << true << QList<double>{1}
+                                            << QList<double>{100} << QStringList{"v-here"};
+        QTest::newRow("one product twice stays two")
+            << QJsonArray{QJsonObject{{"item", shirt}, {"quantity", 2}},
+                          QJsonObject{{"item", shirt}, {"quantity", 3.5}}}
+            << true << QList<double>{2, 3.5} << QList<double>{100, 100} << QStringList{"v-here", "v-here"};
         const QJsonObject elsewhere = bookedProduct("p2", "Tea", {bookedVariation("v-other", "l2", 90, 95)});
-        QTest::newRow("no variation here: empty at 0") << QJsonArray{QJsonObject{{"item", elsewhere}, {"quantity", 1}}} << true << QList<double>{1}
-                                                       << QList<double>{0} << QStringList{""};
+        QTest::newRow("no variation here: empty at 0")
+            << QJsonArray{QJsonObject{{"item", elsewhere}, {"quantity", 1}}} << true << QList<double>{1}
+            << QList<double>{0} << QStringList{""};
         const QJsonObject anywhere = bookedProduct("p3", "Mug", {bookedVariation("v-any", "", 50, 60)});
-        QTest::newRow("a variation without location") << QJsonArray{QJsonObject{{"item", anywhere}}} << true << QList<double>{1} << QList<double>{50}
-                                                       << QStringList{"v-any"};
-        QTest::newRow("a line without product") << QJsonArray{QJsonObject{{"item", shirt}}, QJsonObject{{"quantity", 1}}} << false << QList<double>{}
-                                                << QList<double>{} << QStringList{};
-        QTest::newRow("a product without variations") << QJsonArray{QJsonObject{{"item", bookedProduct("p4", "Bare", {})}}} << false << QList<double>{}
-                                                      << QList<double>{} << QStringList{};
+        QTest::newRow("a variation without location") << QJsonArray{QJsonObject{{"item", anywhere}}} << true
+                                                      << QList<double>{1} << QList<double>{50} << QStringList{"v-any"};
+        QTest::newRow("a line without product")
+            << QJsonArray{QJsonObject{{"item", shirt}}, QJsonObject{{"quantity", 1}}} << false << QList<double>{}
+            << QList<double>{} << QStringList{};
+        QTest::newRow("a product without variations")
+            << QJsonArray{QJsonObject{{"item", bookedProduct("p4", "Bare", {})}}} << false << QList<double>{}
+            << QList<double>{} << QStringList{};
         QTest::newRow("no lines") << QJsonArray{} << true << QList<double>{} << QList<double>{} << QStringList{};
     }
     void saleFromBooking() {
@@ -146,8 +158,11 @@ private Q_SLOTS:
         QFETCH(QList<double>, quantities);
         QFETCH(QList<double>, prices);
         QFETCH(QStringList, variations);
-        const BookingModel booking = BookingModel::fromJson(
-            QJsonObject{{"_id", "b1"}, {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}}, {"itemLines", lines}, {"status", "Requested"}});
+        const BookingModel booking =
+            BookingModel::fromJson(QJsonObject{{"_id", "b1"},
+                                               {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
+                                               {"itemLines", lines},
+                                               {"status", "Requested"}});
         const std::optional<SaleModel> sale = BookingsController::saleFromBooking(booking, QStringLiteral("l1"));
         QCOMPARE(sale.has_value(), built);
         if (!sale) return;
@@ -249,7 +264,8 @@ private Q_SLOTS:
         server->on("/booking/create", ScriptedAnswer::json(QJsonObject{{"success", true}}), "POST");
         auto* c = Registry::instance().put<AddBookingsController>();
         int reloads = 0;
-        c->openingArguments = QVariant(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&reloads] { ++reloads; }))});
+        c->openingArguments =
+            QVariant(QVariantList{false, QVariant(), QVariant::fromValue(RouteCallback([&reloads] { ++reloads; }))});
         c->onInit();
         QCOMPARE(c->dateController.text.value(), QDate::currentDate().toString("dd-MM-yyyy"));
         c->dateController.setText(QStringLiteral("18-12-2026"));
@@ -271,8 +287,10 @@ private Q_SLOTS:
         QCOMPARE(body.value("status").toString(), QStringLiteral("Requested"));
         QCOMPARE(body.value("customer").toObject().value("name").toString(), QStringLiteral("Asha"));
         QCOMPARE(body.value("itemLines").toArray().first().toObject().value("quantity").toDouble(), 1.0);
-        QCOMPARE(body.value("itemLines").toArray().first().toObject().value("item").toObject().value("sku").toString(), QStringLiteral("SKU-p1"));
-        for (const char* key : {"business", "_id", "bookingId", "addedBy", "bookingCreatedOn", "finalTotal", "discount", "paymentStatus", "additionalNotes"})
+        QCOMPARE(body.value("itemLines").toArray().first().toObject().value("item").toObject().value("sku").toString(),
+                 QStringLiteral("SKU-p1"));
+        for (const char* key : {"business", "_id", "bookingId", "addedBy", "bookingCreatedOn", "finalTotal", "discount",
+                                "paymentStatus", "additionalNotes"})
             QVERIFY2(body.contains(QLatin1String(key)) && body.value(QLatin1String(key)).isNull(), key);
         c->onClose();
         c->onClose();
@@ -282,12 +300,21 @@ private Q_SLOTS:
     // An edited booking goes back whole: untouched fields as they came, the location replaced; a
     // refused update keeps the form open.
     void updateBody() {
-        const QJsonObject edited{{"_id", "b7"}, {"bookingId", "BK-7"}, {"business", "biz"}, {"location", "l-old"}, {"addedBy", "u1"},
-                                 {"bookingCreatedOn", "2026-12-01T09:15:00.000"}, {"finalTotal", 450}, {"discount", 5},
-                                 {"paymentStatus", "due"}, {"additionalNotes", "Bring the blue one"}, {"status", "Confirmed"},
-                                 {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}, {"phone", "98460"}}},
-                                 {"itemLines", QJsonArray{QJsonObject{{"item", bookedProduct("p1", "Shirt", {})}, {"quantity", 2}}}},
-                                 {"bookingDate", "2026-12-18T15:00:00.000"}};
+        const QJsonObject edited{
+            {"_id", "b7"},
+            {"bookingId", "BK-7"},
+            {"business", "biz"},
+            {"location", "l-old"},
+            {"addedBy", "u1"},
+            {"bookingCreatedOn", "2026-12-01T09:15:00.000"},
+            {"finalTotal", 450},
+            {"discount", 5},
+            {"paymentStatus", "due"},
+            {"additionalNotes", "Bring the blue one"},
+            {"status", "Confirmed"},
+            {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}, {"phone", "98460"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"item", bookedProduct("p1", "Shirt", {})}, {"quantity", 2}}}},
+            {"bookingDate", "2026-12-18T15:00:00.000"}};
         server->on("/booking/update/b7", ScriptedAnswer::json(QJsonObject{{"success", false}}), "PATCH");
         auto* c = Registry::instance().put<AddBookingsController>();
         c->openingArguments = QVariant(QVariantList{true, QVariant(edited), QVariant::fromValue(RouteCallback([] {}))});
@@ -308,9 +335,11 @@ private Q_SLOTS:
         // That day at 00:00 local time, written as the records write every time (UTC).
         QCOMPARE(QDateTime::fromString(body.value("bookingDate").toString(), Qt::ISODateWithMs).toLocalTime(),
                  QDateTime(QDate(2026, 12, 18), QTime(0, 0), Qt::LocalTime));
-        for (const char* key : {"bookingId", "business", "addedBy", "finalTotal", "discount", "paymentStatus", "additionalNotes", "status", "_id"})
+        for (const char* key : {"bookingId", "business", "addedBy", "finalTotal", "discount", "paymentStatus",
+                                "additionalNotes", "status", "_id"})
             QVERIFY2(body.value(QLatin1String(key)) == edited.value(QLatin1String(key)), key);
-        QCOMPARE(QDateTime::fromString(body.value("bookingCreatedOn").toString(), Qt::ISODateWithMs), QDateTime::fromString("2026-12-01T09:15:00.000", Qt::ISODateWithMs));
+        QCOMPARE(QDateTime::fromString(body.value("bookingCreatedOn").toString(), Qt::ISODateWithMs),
+                 QDateTime::fromString("2026-12-01T09:15:00.000", Qt::ISODateWithMs));
         QCOMPARE(body.value("customer").toObject().value("name").toString(), QStringLiteral("Asha"));
         QCOMPARE(body.value("customer").toObject().value("phone").toVariant().toString(), QStringLiteral("98460"));
     }

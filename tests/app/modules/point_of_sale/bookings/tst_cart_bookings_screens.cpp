@@ -10,19 +10,19 @@
 #include "app/modules/point_of_sale/add_bookings/views/add_bookings_view.h"
 #include "app/modules/point_of_sale/bookings/controllers/bookings_controller.h"
 #include "app/modules/point_of_sale/bookings/views/bookings_view.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "tests/support/shown_sign_in.h"
 #include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -65,9 +65,7 @@ class TestCartBookingsScreens : public QObject {
     test::StandinProcess m_standin;
 
     static void save(QWidget* w, const QString& name) { test::saveSettled(w, name); }
-    static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY((window->resize(size), window->size() == size));
-    }
+    static void resizeTo(QWidget* window, QSize size) { QTRY_VERIFY((window->resize(size), window->size() == size)); }
 
     void signIn(MyApp& app, AuthFixture& f) { sale_screens::signInForTheDayOn(app, f, m_standin.base()); }
 
@@ -146,11 +144,13 @@ private Q_SLOTS:
         QVERIFY(test::shown<QWidget>(window, "treatmentField"));
         QCOMPARE(c->customerTreatment(), QStringLiteral("B2B"));  // the account has a GSTIN
         save(window, QStringLiteral("cart_customer"));
-        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::QrCodePageView>(window));
         QCOMPARE(c->cartLines.size(), qsizetype(1));
         save(window, QStringLiteral("cart_payment"));
-        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::CartView>(window));
 
         // Wide: the cart, the dialog (Escape closes it and keeps the form), the payment page.
@@ -159,7 +159,10 @@ private Q_SLOTS:
         save(window, QStringLiteral("cart"));
         QTest::mouseClick(test::shown<QWidget>(window, "continueButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::CustomerDialog>(window));
-        QCOMPARE(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "phoneField")->findChild<QLineEdit*>()->text(), QStringLiteral("9847000001"));
+        QCOMPARE(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "phoneField")
+                     ->findChild<QLineEdit*>()
+                     ->text(),
+                 QStringLiteral("9847000001"));
         save(window, QStringLiteral("cart_customer"));
         QTest::keyClick(test::shown<cart::CustomerDialog>(window), Qt::Key_Escape);
         QTRY_VERIFY(!test::shown<cart::CustomerDialog>(window));
@@ -170,10 +173,12 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<cart::DiscountDialogue>(window));
         QTest::mouseClick(test::shown<QWidget>(window, "continueButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::CustomerDialog>(window));
-        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::CustomerDialog>(window), "saveButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::QrCodePageView>(window));
         save(window, QStringLiteral("cart_payment"));
-        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(test::shown<cart::QrCodePageView>(window), "backButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::CartView>(window));
         QTest::mouseClick(test::shown<QWidget>(window, "cartScanButton"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<cart::ScanProductCartView>(window));
@@ -199,7 +204,8 @@ private Q_SLOTS:
         Q_UNUSED(openSmall);
         QTRY_VERIFY(test::shown<bookings::BookingsView>(window));
         resizeTo(window, {400, 800});
-        QTRY_VERIFY(test::shown<bookings::BookingsSmallScreenView>(window) && test::shown<QWidget>(window, "bookingsPager"));
+        QTRY_VERIFY(test::shown<bookings::BookingsSmallScreenView>(window) &&
+                    test::shown<QWidget>(window, "bookingsPager"));
         QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().find<BookingsController>()->isLoading.value(), 10000);
         save(window, QStringLiteral("bookings"));
         QTest::mouseClick(test::shown<QWidget>(window, "newBookingButton"), Qt::LeftButton);
@@ -225,7 +231,9 @@ private Q_SLOTS:
         QTest::keyClicks(customer->lineEdit(), QStringLiteral("Biju"));
         QTRY_VERIFY_WITH_TIMEOUT(!customer->isLoading() && customer->optionCount() > 0, 10000);
         customer->choose(0);
-        QTRY_COMPARE(form->booking.value().customer ? form->booking.value().customer->id.value_or(QString()) : QString(), QStringLiteral("ac-biju"));
+        QTRY_COMPARE(
+            form->booking.value().customer ? form->booking.value().customer->id.value_or(QString()) : QString(),
+            QStringLiteral("ac-biju"));
         auto* product = test::shown<PickerCore>(window, "productField");
         product->lineEdit()->setFocus();
         QTest::keyClicks(product->lineEdit(), QStringLiteral("Shirt"));
@@ -242,7 +250,8 @@ private Q_SLOTS:
         QVERIFY(actionsHead && !actionsHead->pixmap().isNull() && actionsHead->text().isEmpty());
         save(window, QStringLiteral("booking_form"));
         QTest::mouseClick(test::shown<QWidget>(window, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window) && !test::shown<add_bookings::AddBookingsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<bookings::BookingsLargeScreenView>(window) &&
+                    !test::shown<add_bookings::AddBookingsLargeScreenView>(window));
         QTRY_VERIFY_WITH_TIMEOUT(list->bookings.size() == before + 1 && !list->isLoading.value(), 10000);
         const BookingModel made = list->bookings.value().last();
         QCOMPARE(made.customer->name.value_or(QString()), QStringLiteral("Biju Menon"));
@@ -294,7 +303,8 @@ private Q_SLOTS:
         list->openBookingForm(true, id);
         QTRY_VERIFY(test::shown<add_bookings::AddBookingsLargeScreenView>(window));
         QCOMPARE(shownLabel(window, "bookingFormTitle"), QStringLiteral("Edit Booking"));
-        QCOMPARE(Registry::instance().find<AddBookingsController>()->customerController.text.value(), QStringLiteral("Biju Menon"));
+        QCOMPARE(Registry::instance().find<AddBookingsController>()->customerController.text.value(),
+                 QStringLiteral("Biju Menon"));
         save(window, QStringLiteral("booking_edit"));
     }
 };

@@ -1,13 +1,13 @@
 // The session cart against a real HTTP server, without a window: quantity steps, line amounts,
 // totals and the bill discount, the scan by code, the phone search (only the latest answer counts),
 // and the completion with its customer branches and the new account it posts.
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/helpers/haptics.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -18,7 +18,6 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
-#include <QScopeGuard>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -26,6 +25,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -37,14 +37,21 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject cartVariation(const QString& id, double price, const QString& location = {}, double stock = 5) {
-    QJsonObject v{{"_id", id}, {"salePriceInc", price}, {"mrpInc", price + 20}, {"purchasePriceExc", price / 2}, {"inStock", stock}};
+    QJsonObject v{{"_id", id},
+                  {"salePriceInc", price},
+                  {"mrpInc", price + 20},
+                  {"purchasePriceExc", price / 2},
+                  {"inStock", stock}};
     if (!location.isEmpty()) v.insert("location", location);
     return v;
 }
 
 ProductModel cartProduct(const QString& id, const QJsonArray& lines, bool variable = false, bool managed = false) {
-    return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"isVariable", variable},
-                                              {"isStockManaged", managed}, {"variationLines", lines}});
+    return ProductModel::fromJson(QJsonObject{{"_id", id},
+                                              {"name", QString("Item " + id)},
+                                              {"isVariable", variable},
+                                              {"isStockManaged", managed},
+                                              {"variationLines", lines}});
 }
 
 LocationModel cartPlace(const QString& id) {
@@ -54,7 +61,9 @@ LocationModel cartPlace(const QString& id) {
     return l;
 }
 
-QJsonObject accountsPage(const QJsonArray& docs) { return {{"success", true}, {"data", QJsonObject{{"docs", docs}}}}; }
+QJsonObject accountsPage(const QJsonArray& docs) {
+    return {{"success", true}, {"data", QJsonObject{{"docs", docs}}}};
+}
 
 }  // namespace
 
@@ -111,13 +120,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("subTotal");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("same variation again") << false << QStringList{"add", "add"} << 1 << "2.0" << "200.00" << QStringList{};
-        QTest::newRow("plus on a variable product") << true << QStringList{"add", "plus"} << 1 << "1.0" << "100.00"
-                                                    << QStringList{"We can't do that"};
-        QTest::newRow("variable: adding again still counts") << true << QStringList{"add", "add"} << 1 << "2.0" << "200.00" << QStringList{};
-        QTest::newRow("minus on 1.0 removes") << false << QStringList{"add", "minus"} << 0 << "" << "" << QStringList{};
-        QTest::newRow("minus on 3.0") << false << QStringList{"add", "plus", "plus", "minus"} << 1 << "2.0" << "200.00" << QStringList{};
-        QTest::newRow("Inclusive 100 x 2, no tax") << false << QStringList{"add", "plus"} << 1 << "2.0" << "200.00" << QStringList{};
+        QTest::newRow("same variation again") << false << QStringList{"add", "add"} << 1 << "2.0"
+                                              << "200.00" << QStringList{};
+        QTest::newRow("plus on a variable product") << true << QStringList{"add", "plus"} << 1 << "1.0"
+                                                    << "100.00" << QStringList{"We can't do that"};
+        QTest::newRow("variable: adding again still counts") << true << QStringList{"add", "add"} << 1 << "2.0"
+                                                             << "200.00" << QStringList{};
+        QTest::newRow("minus on 1.0 removes") << false << QStringList{"add", "minus"} << 0 << ""
+                                              << "" << QStringList{};
+        QTest::newRow("minus on 3.0") << false << QStringList{"add", "plus", "plus", "minus"} << 1 << "2.0"
+                                      << "200.00" << QStringList{};
+        QTest::newRow("Inclusive 100 x 2, no tax") << false << QStringList{"add", "plus"} << 1 << "2.0"
+                                                   << "200.00" << QStringList{};
     }
     void steps() {
         QFETCH(bool, variable);
@@ -131,9 +145,12 @@ private Q_SLOTS:
         const ProductModel p = cartProduct("p1", {cartVariation("v1", 100)}, variable);
         test::ToastRecorder recorder;
         for (const QString& op : ops) {
-            if (op == "add") c->addProductHandler(p, p.variationLines->first());
-            else if (op == "plus") c->increment(0);
-            else c->decrement(0);
+            if (op == "add")
+                c->addProductHandler(p, p.variationLines->first());
+            else if (op == "plus")
+                c->increment(0);
+            else
+                c->decrement(0);
         }
         QCOMPARE(int(c->cartLines.size()), lines);
         QCOMPARE(c->getCartCount(), lines);
@@ -159,7 +176,8 @@ private Q_SLOTS:
     // Removing a middle line takes its entries with it: the others keep theirs.
     void removeKeepsEntriesInStep() {
         CartController* c = cart();
-        const ProductModel p = cartProduct("p1", {cartVariation("a", 10), cartVariation("b", 20), cartVariation("c", 30)});
+        const ProductModel p =
+            cartProduct("p1", {cartVariation("a", 10), cartVariation("b", 20), cartVariation("c", 30)});
         for (const ProductVariationModel& v : *p.variationLines) c->addProductHandler(p, v);
         c->increment(2);
         c->removeProduct(1);
@@ -213,11 +231,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<int>("closes");
         QTest::newRow("no product") << QJsonArray{} << 0 << QStringList{} << 0;
-        const QJsonObject none{{"_id", "p1"}, {"name", "Tea"}, {"isStockManaged", true},
-                               {"variationLines", QJsonArray{cartVariation("v1", 10, "l1", 0), cartVariation("v2", 10, "l2", 4)}}};
+        const QJsonObject none{
+            {"_id", "p1"},
+            {"name", "Tea"},
+            {"isStockManaged", true},
+            {"variationLines", QJsonArray{cartVariation("v1", 10, "l1", 0), cartVariation("v2", 10, "l2", 4)}}};
         QTest::newRow("only unusable lines") << QJsonArray{none} << 0 << QStringList{"No Matching Product Found"} << 0;
-        const QJsonObject one{{"_id", "p1"}, {"name", "Tea"}, {"isStockManaged", true},
-                              {"variationLines", QJsonArray{cartVariation("v1", 10, "l2", 4), cartVariation("v2", 10, QString(), 3)}}};
+        const QJsonObject one{
+            {"_id", "p1"},
+            {"name", "Tea"},
+            {"isStockManaged", true},
+            {"variationLines", QJsonArray{cartVariation("v1", 10, "l2", 4), cartVariation("v2", 10, QString(), 3)}}};
         QTest::newRow("one usable line") << QJsonArray{one} << 1 << QStringList{} << 1;
     }
     void scan() {
@@ -239,7 +263,8 @@ private Q_SLOTS:
     // customer is being created is dropped, without a pulse.
     void scannedCodes() {
         QList<QString> seen;
-        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), "GET");
+        server->on("/product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}),
+                   "GET");
         int pulses = 0;
         Haptics::setRecorder([&pulses] { ++pulses; });
         CartController* c = cart();
@@ -263,14 +288,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QString>("focus");  // "treatment", "name" or ""
         QTest::addColumn<int>("requests");
-        QTest::newRow("empty") << "  " << QJsonArray{} << QStringList{"Please enter customer phone first"} << "B2C" << "" << 0;
-        QTest::newRow("over-long") << "1234567890123456" << QJsonArray{} << QStringList{"Please enter a valid Phone Number"} << "B2C" << "" << 0;
-        const QJsonObject gst{{"_id", "ac1"}, {"name", "Asha"}, {"gstin", "32ABCDE1234F1Z5"},
-                              {"address", QJsonObject{{"address", "MG Road"}, {"country", "India"}, {"state", "Kerala"}, {"pinCode", 682001}}}};
-        QTest::newRow("found with a GSTIN") << "9846012345" << QJsonArray{gst} << QStringList{} << "B2B" << "treatment" << 1;
-        QTest::newRow("found without") << "9846012345" << QJsonArray{QJsonObject{{"_id", "ac2"}, {"name", "Biju"}}} << QStringList{} << "B2C"
+        QTest::newRow("empty") << "  " << QJsonArray{} << QStringList{"Please enter customer phone first"} << "B2C"
+                               << "" << 0;
+        QTest::newRow("over-long") << "1234567890123456" << QJsonArray{}
+                                   << QStringList{"Please enter a valid Phone Number"} << "B2C"
+                                   << "" << 0;
+        const QJsonObject gst{
+            {"_id", "ac1"},
+            {"name", "Asha"},
+            {"gstin", "32ABCDE1234F1Z5"},
+            {"address",
+             QJsonObject{{"address", "MG Road"}, {"country", "India"}, {"state", "Kerala"}, {"pinCode", 682001}}}};
+        QTest::newRow("found with a GSTIN") << "9846012345" << QJsonArray{gst} << QStringList{} << "B2B"
+                                            << "treatment" << 1;
+        QTest::newRow("found without") << "9846012345" << QJsonArray{QJsonObject{{"_id", "ac2"}, {"name", "Biju"}}}
+                                       << QStringList{} << "B2C"
                                        << "treatment" << 1;
-        QTest::newRow("none") << "9846012345" << QJsonArray{} << QStringList{} << "B2C" << "name" << 1;
+        QTest::newRow("none") << "9846012345" << QJsonArray{} << QStringList{} << "B2C"
+                              << "name" << 1;
     }
     void phoneSearch() {
         QFETCH(QString, phone);
@@ -316,7 +351,8 @@ private Q_SLOTS:
     // customer the newer search found.
     void onlyTheLatestPhoneSearchCounts() {
         QList<QPointer<QTcpSocket>> waiting;
-        test::RawHttpServer raw([&waiting](QTcpSocket* socket, const QByteArray&, const QByteArray&) { waiting << socket; });
+        test::RawHttpServer raw(
+            [&waiting](QTcpSocket* socket, const QByteArray&, const QByteArray&) { waiting << socket; });
         installation::setApiBaseUrl(raw.origin());
         CartController* c = cart();
         c->phoneController.setText(QStringLiteral("111"));
@@ -326,7 +362,8 @@ private Q_SLOTS:
         QCoro::Task<> newer = c->handlePhoneNumberSearch();
         QVERIFY(test::waitUntil([&] { return waiting.size() == 2; }));
         auto reply = [](const char* id, const char* name) {
-            return test::RawHttpServer::answer(200, QJsonDocument(accountsPage({QJsonObject{{"_id", id}, {"name", name}}})).toJson());
+            return test::RawHttpServer::answer(
+                200, QJsonDocument(accountsPage({QJsonObject{{"_id", id}, {"name", name}}})).toJson());
         };
         waiting.at(1)->write(reply("new", "Newer"));
         test::await(std::move(newer));
@@ -349,23 +386,41 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<int>("payments");
         QTest::addColumn<int>("posts");
-        QTest::newRow("no Add Sale") << false << true << false << "" << "" << "" << 200 << QStringList{"You Are Not Authorized For This"} << 0 << 0;
-        QTest::newRow("chosen") << true << true << false << "" << "" << "" << 200 << QStringList{} << 1 << 0;
-        QTest::newRow("default") << true << false << true << "98460" << "" << "" << 200 << QStringList{"Default Customer Applied"} << 1 << 0;
-        QTest::newRow("no default") << true << false << false << "" << "" << "" << 200 << QStringList{"Please select a customer"} << 0 << 0;
-        QTest::newRow("new: Yes") << true << false << false << "9846012345" << "Ravi" << "yes" << 200
-                                  << QStringList{"Customer added successfully"} << 1 << 1;
-        QTest::newRow("new: No, no default") << true << false << false << "9846012345" << "Ravi" << "no" << 200
-                                             << QStringList{"Please select a customer"} << 0 << 0;
-        QTest::newRow("new: No, default") << true << false << true << "9846012345" << "Ravi" << "no" << 200
-                                          << QStringList{"Default Customer Applied"} << 1 << 0;
-        QTest::newRow("new: closed unanswered") << true << false << true << "9846012345" << "Ravi" << "none" << 200 << QStringList{} << 0 << 0;
-        QTest::newRow("new: creation failed") << true << false << false << "9846012345" << "Ravi" << "yes" << 500
-                                              << QStringList{"Customer creation failed"} << 0 << 1;
-        QTest::newRow("new: phone too long") << true << false << false << "98460123451234567" << "Ravi" << "yes" << 200
-                                             << QStringList{"Please enter a valid Phone Number"} << 0 << 0;
-        QTest::newRow("new: pin code not digits") << true << false << false << "9846012345" << "Ravi" << "yes" << 200
-                                                  << QStringList{"Please enter a valid Pincode"} << 0 << 0;
+        QTest::newRow("no Add Sale") << false << true << false << ""
+                                     << ""
+                                     << "" << 200 << QStringList{"You Are Not Authorized For This"} << 0 << 0;
+        QTest::newRow("chosen") << true << true << false << ""
+                                << ""
+                                << "" << 200 << QStringList{} << 1 << 0;
+        QTest::newRow("default") << true << false << true << "98460"
+                                 << ""
+                                 << "" << 200 << QStringList{"Default Customer Applied"} << 1 << 0;
+        QTest::newRow("no default") << true << false << false << ""
+                                    << ""
+                                    << "" << 200 << QStringList{"Please select a customer"} << 0 << 0;
+        QTest::newRow("new: Yes") << true << false << false << "9846012345"
+                                  << "Ravi"
+                                  << "yes" << 200 << QStringList{"Customer added successfully"} << 1 << 1;
+        QTest::newRow("new: No, no default") << true << false << false << "9846012345"
+                                             << "Ravi"
+                                             << "no" << 200 << QStringList{"Please select a customer"} << 0 << 0;
+        QTest::newRow("new: No, default") << true << false << true << "9846012345"
+                                          << "Ravi"
+                                          << "no" << 200 << QStringList{"Default Customer Applied"} << 1 << 0;
+        QTest::newRow("new: closed unanswered") << true << false << true << "9846012345"
+                                                << "Ravi"
+                                                << "none" << 200 << QStringList{} << 0 << 0;
+        QTest::newRow("new: creation failed") << true << false << false << "9846012345"
+                                              << "Ravi"
+                                              << "yes" << 500 << QStringList{"Customer creation failed"} << 0 << 1;
+        QTest::newRow("new: phone too long")
+            << true << false << false << "98460123451234567"
+            << "Ravi"
+            << "yes" << 200 << QStringList{"Please enter a valid Phone Number"} << 0 << 0;
+        QTest::newRow("new: pin code not digits")
+            << true << false << false << "9846012345"
+            << "Ravi"
+            << "yes" << 200 << QStringList{"Please enter a valid Pincode"} << 0 << 0;
     }
     void completion() {
         QFETCH(bool, permitted);
@@ -380,13 +435,18 @@ private Q_SLOTS:
         QFETCH(int, posts);
         if (!permitted) session->user.set(UserModel{});
         server->on("/accounts",
-                   createStatus == 200 ? ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "ac-new"}, {"name", "Ravi"}}}})
-                                       : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "refused"}}, createStatus),
+                   createStatus == 200
+                       ? ScriptedAnswer::json(
+                             QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "ac-new"}, {"name", "Ravi"}}}})
+                       : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "refused"}}, createStatus),
                    "POST");
         CartController* c = cart();
-        if (replies == "yes") answers = {true};
-        else if (replies == "no") answers = {false};
-        else if (replies == "none") answers = {std::nullopt};
+        if (replies == "yes")
+            answers = {true};
+        else if (replies == "no")
+            answers = {false};
+        else if (replies == "none")
+            answers = {std::nullopt};
         if (chosen) {
             AccountModel a;
             a.id = QStringLiteral("ac1");
@@ -403,7 +463,8 @@ private Q_SLOTS:
         c->addressController.setText(QStringLiteral("MG Road"));
         c->stateController.setText(QStringLiteral("Kerala"));
         c->stateCodeController.setText(QStringLiteral("32"));
-        c->pincodeController.setText(QTest::currentDataTag() == QByteArray("new: pin code not digits") ? QStringLiteral("68x") : QString());
+        c->pincodeController.setText(
+            QTest::currentDataTag() == QByteArray("new: pin code not digits") ? QStringLiteral("68x") : QString());
         test::ToastRecorder recorder;
         test::await(c->saveCartHandler());
         QCOMPARE(recorder.messages().filter(QRegularExpression("^(?!.*refused)")), toasts);
@@ -424,8 +485,10 @@ private Q_SLOTS:
         QCOMPARE(address.value("stateCode").toString(), QStringLiteral("32"));
         QVERIFY(address.contains("pinCode") && address.value("pinCode").isNull());
         QVERIFY(body.contains("gstin") && body.value("gstin").isNull());
-        if (createStatus == 200) QCOMPARE(c->customer.value().id, QStringLiteral("ac-new"));
-        else QVERIFY(!c->isCustomerChosen());
+        if (createStatus == 200)
+            QCOMPARE(c->customer.value().id, QStringLiteral("ac-new"));
+        else
+            QVERIFY(!c->isCustomerChosen());
     }
 
     // The default customer is the account the preference "defaultCustomer" names, as at the point of
@@ -437,12 +500,14 @@ private Q_SLOTS:
         QVERIFY(SharedPref::init());
         auto closePrefs = qScopeGuard([] { SharedPref::close(); });
         installation::setApiBaseUrl(server->baseUrl().toString());
-        server->on("/accounts/search/v2", ScriptedAnswer::json(accountsPage({QJsonObject{{"_id", "ac-walkin"}, {"name", "Walk-in"}}})), "GET");
+        server->on("/accounts/search/v2",
+                   ScriptedAnswer::json(accountsPage({QJsonObject{{"_id", "ac-walkin"}, {"name", "Walk-in"}}})), "GET");
         cart();
         QVERIFY(server->requestsTo("/accounts/search/v2").isEmpty());
         Registry::instance().remove<CartController>(true);
         QVERIFY(SharedPref::writeString(QStringLiteral("defaultCustomer"), QStringLiteral("ac-walkin")));
-        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()), QStringLiteral("ac-walkin"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QString()),
+                 QStringLiteral("ac-walkin"));
         QVERIFY(!Registry::instance().isRegistered<CartController>());
         CartController* c = Registry::instance().put<CartController>();
         QTRY_COMPARE(server->requestsTo("/accounts/search/v2").size(), 1);
@@ -506,10 +571,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("kept");
-        QTest::newRow("10 % of 250") << true << "10" << "25.00" << "225.00" << "10";
-        QTest::newRow("300 as an amount") << false << "300" << "300.00" << "-50.00" << "300";
-        QTest::newRow("emptied, then confirmed") << false << "" << "0.00" << "250.00" << "0.0";
-        QTest::newRow("a minus sign cannot be typed") << false << "-5" << "5.00" << "245.00" << "5";
+        QTest::newRow("10 % of 250") << true << "10"
+                                     << "25.00"
+                                     << "225.00"
+                                     << "10";
+        QTest::newRow("300 as an amount") << false << "300"
+                                          << "300.00"
+                                          << "-50.00"
+                                          << "300";
+        QTest::newRow("emptied, then confirmed") << false << ""
+                                                 << "0.00"
+                                                 << "250.00"
+                                                 << "0.0";
+        QTest::newRow("a minus sign cannot be typed") << false << "-5"
+                                                      << "5.00"
+                                                      << "245.00"
+                                                      << "5";
     }
     void summary() {
         QFETCH(bool, percentage);
@@ -521,7 +598,9 @@ private Q_SLOTS:
         QCOMPARE(field()->text(), QStringLiteral("0"));
         QCOMPARE(figure("summaryDiscount"), QStringLiteral("0.00"));
         QCOMPARE(figure("summarySubTotal"), QStringLiteral("250.00"));
-        if (percentage) QTest::mouseClick(window.host()->findChild<QRadioButton*>(QStringLiteral("percentageRadio")), Qt::LeftButton);
+        if (percentage)
+            QTest::mouseClick(window.host()->findChild<QRadioButton*>(QStringLiteral("percentageRadio")),
+                              Qt::LeftButton);
         QTRY_COMPARE(c->discountType.value(), percentage ? 2 : 1);
         field()->setFocus();
         field()->selectAll();

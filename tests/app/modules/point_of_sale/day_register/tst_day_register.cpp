@@ -2,16 +2,16 @@
 // change in the session, a failure that changes nothing, a balance that is not a number refused
 // before sending, the list paged, sorted and shown on the client, and the form that corrects a stored
 // register (days sent at 00:00, the picker opening on the stored day).
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
+#include "app/modules/point_of_sale/day_register/views/day_register_view.h"
 #include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
+#include "app/platform/installation_settings.h"
+#include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
-#include "app/modules/point_of_sale/day_register/views/day_register_view.h"
-#include "app/platform/installation_settings.h"
-#include "app/platform/registry.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -57,7 +57,8 @@ bool cellInked(DataGrid* grid, int row, const QString& key, const QColor& ink) {
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
                 const QColor c = image.pixelColor(x, y);
-                if (qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 60) return true;
+                if (qAbs(c.red() - ink.red()) + qAbs(c.green() - ink.green()) + qAbs(c.blue() - ink.blue()) < 60)
+                    return true;
             }
     }
     return false;
@@ -214,8 +215,10 @@ private Q_SLOTS:
         const QJsonObject body = sent.last().json().toObject();
         QCOMPARE(body.value("_id").toString(), QString("r-3"));
         QCOMPARE(body.value("location").toString(), QString("l-kochi"));
-        QCOMPARE(QDateTime::fromString(body.value("startDate").toString(), Qt::ISODate), QDateTime(QDate(1999, 3, 2), QTime(0, 0)));
-        QCOMPARE(QDateTime::fromString(body.value("endDate").toString(), Qt::ISODate), QDateTime(QDate(1999, 3, 3), QTime(0, 0)));
+        QCOMPARE(QDateTime::fromString(body.value("startDate").toString(), Qt::ISODate),
+                 QDateTime(QDate(1999, 3, 2), QTime(0, 0)));
+        QCOMPARE(QDateTime::fromString(body.value("endDate").toString(), Qt::ISODate),
+                 QDateTime(QDate(1999, 3, 3), QTime(0, 0)));
         QCOMPARE(body.value("openingBalance").toDouble(), 250.5);
         QCOMPARE(body.value("closingBalance").toDouble(), 900.0);
         QVERIFY(body.value("business").isNull() && body.value("addedBy").isNull());
@@ -238,7 +241,8 @@ private Q_SLOTS:
         QCOMPARE(server->requestsTo("dayRegister").size(), 1);
         QCOMPARE(left, 0);
         QCOMPARE(c.closingBalanceController.text.value(), QString("700"));
-        QVERIFY(AddDayRegisterController::isBalanceInput("12.34") && !AddDayRegisterController::isBalanceInput("12.345") &&
+        QVERIFY(AddDayRegisterController::isBalanceInput("12.34") &&
+                !AddDayRegisterController::isBalanceInput("12.345") &&
                 !AddDayRegisterController::isBalanceInput("1.2.3") && AddDayRegisterController::isBalanceInput(""));
     }
 
@@ -256,7 +260,8 @@ private Q_SLOTS:
         UserModel admin;
         admin.admin = true;
         session->user.set(admin);
-        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 100, 120)}}}), "GET");
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 100, 120)}}}),
+                   "GET");
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Registers"), size));
         controller();
@@ -270,11 +275,14 @@ private Q_SLOTS:
         QTRY_COMPARE(shown("dayRegisterFilter") != nullptr, !small);
         QCOMPARE(shown("dayRegisterFilterIcon") != nullptr, small);
         QCOMPARE(shown("dayRegisterExport") != nullptr, small);
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_%1x%2.png").arg(size.width()).arg(size.height())));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() +
+                          QStringLiteral("/day_registers_%1x%2.png").arg(size.width()).arg(size.height())));
         if (!small) return;
         QTest::mouseClick(static_cast<QAbstractButton*>(shown("dayRegisterExport")), Qt::LeftButton);
         QTRY_VERIFY(shown("exportToPdf") && shown("exportToExcel"));
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_export_sheet_600x900.png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/day_registers_export_sheet_600x900.png")));
         // A choice closes the sheet and starts its export: the PDF page opens.
         QTest::mouseClick(static_cast<QAbstractButton*>(shown("exportToPdf")), Qt::LeftButton);
         QTRY_VERIFY(!shown("exportToPdf"));
@@ -348,7 +356,8 @@ private Q_SLOTS:
         grid->setFilter(QStringLiteral("addedBy"), QString());
         grid->setSort(QStringLiteral("open"), SortDirection::none);
         QCOMPARE(shown->rowCount(), 25);
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/day_registers_paged_1366x768.png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/day_registers_paged_1366x768.png")));
         // The opening's date and balance in green, the closing's in orange; the rest in the grid's ink.
         const QColor green(0x2E, 0x9D, 0x4D), orange(0xF6, 0x76, 0x1A);
         for (const char* key : {"startDate", "open"}) {
@@ -359,7 +368,8 @@ private Q_SLOTS:
             QVERIFY2(cellInked(grid, 0, QString::fromLatin1(key), orange), key);
             QVERIFY2(!cellInked(grid, 0, QString::fromLatin1(key), green), key);
         }
-        QVERIFY(!cellInked(grid, 0, QStringLiteral("addedBy"), green) && !cellInked(grid, 0, QStringLiteral("addedBy"), orange));
+        QVERIFY(!cellInked(grid, 0, QStringLiteral("addedBy"), green) &&
+                !cellInked(grid, 0, QStringLiteral("addedBy"), orange));
 
         // The second register corrected: its row changes in place.
         QSignalSpy resets(shown, &QAbstractItemModel::modelReset);
@@ -390,12 +400,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("ids");
         QTest::addColumn<QString>("label");
         const QStringList all{"r-1", "r-2", "r-3", "r-4", "r-5"};
-        QTest::newRow("no range") << "" << "" << all << "";
-        QTest::newRow("one day only") << "03-11-2026" << "" << all << "";
-        QTest::newRow("inside") << "03-11-2026" << "05-11-2026" << QStringList{"r-2", "r-3", "r-4"}
-                                << "(03-11-2026 to 05-11-2026)";
-        QTest::newRow("one day") << "06-11-2026" << "06-11-2026" << QStringList{"r-5"} << "(06-11-2026 to 06-11-2026)";
-        QTest::newRow("none in range") << "01-12-2026" << "31-12-2026" << QStringList{} << "(01-12-2026 to 31-12-2026)";
+        QTest::newRow("no range") << ""
+                                  << "" << all << "";
+        QTest::newRow("one day only") << "03-11-2026"
+                                      << "" << all << "";
+        QTest::newRow("inside") << "03-11-2026"
+                                << "05-11-2026" << QStringList{"r-2", "r-3", "r-4"} << "(03-11-2026 to 05-11-2026)";
+        QTest::newRow("one day") << "06-11-2026"
+                                 << "06-11-2026" << QStringList{"r-5"} << "(06-11-2026 to 06-11-2026)";
+        QTest::newRow("none in range") << "01-12-2026"
+                                       << "31-12-2026" << QStringList{} << "(01-12-2026 to 31-12-2026)";
     }
     void filterRangeNarrowsTheList() {
         QFETCH(QString, from);
@@ -415,7 +429,8 @@ private Q_SLOTS:
         QStringList got;
         for (const DayRegisterModel& r : c->registers.value()) got << r.id.value_or(QString());
         QCOMPARE(got, ids);
-        RecordTableModel<DayRegisterModel> rows(DayRegisterController::registerColumns(), &DayRegisterController::rowOf);
+        RecordTableModel<DayRegisterModel> rows(DayRegisterController::registerColumns(),
+                                                &DayRegisterController::rowOf);
         rows.bind(c->registers);
         QCOMPARE(rows.rowCount(), ids.size());
         test::await(c->resetFilter());
@@ -426,7 +441,8 @@ private Q_SLOTS:
 
     void failedLoadKeepsTheList() {
         test::ToastRecorder toasts;
-        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 1, 1)}}}), "GET");
+        server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"data", QJsonArray{registerJson(1, 1, 1)}}}),
+                   "GET");
         auto* c = controller();
         QVERIFY(test::waitUntil([&] { return c->registers.value().size() == 1 && !c->isLoading.value(); }));
         server->on("dayRegister", ScriptedAnswer::json(QJsonObject{{"message", "no"}}, 500), "GET");
@@ -442,13 +458,20 @@ private Q_SLOTS:
         const QJsonObject open = registerJson(4, 1234.567, std::nullopt, false);
         QJsonObject noUser = registerJson(5, 0, 1234.6);
         noUser.remove("addedBy");
-        QTest::newRow("opening rounded") << open << "open" << "1,234.57";
-        QTest::newRow("closing whole, no grouping") << noUser << "close" << "1235";
-        QTest::newRow("not closed") << open << "endDate" << "Not Closed Yet";
-        QTest::newRow("not closed reads 0") << open << "close" << "0";
-        QTest::newRow("start date") << open << "startDate" << "05-11-2026";
-        QTest::newRow("no user") << noUser << "addedBy" << "";
-        QTest::newRow("user") << open << "addedBy" << "Cashier 4";
+        QTest::newRow("opening rounded") << open << "open"
+                                         << "1,234.57";
+        QTest::newRow("closing whole, no grouping") << noUser << "close"
+                                                    << "1235";
+        QTest::newRow("not closed") << open << "endDate"
+                                    << "Not Closed Yet";
+        QTest::newRow("not closed reads 0") << open << "close"
+                                            << "0";
+        QTest::newRow("start date") << open << "startDate"
+                                    << "05-11-2026";
+        QTest::newRow("no user") << noUser << "addedBy"
+                                 << "";
+        QTest::newRow("user") << open << "addedBy"
+                              << "Cashier 4";
     }
     void cells() {
         QFETCH(QJsonObject, json);

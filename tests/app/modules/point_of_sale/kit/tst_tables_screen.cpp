@@ -9,14 +9,14 @@
 
 #include "app/helpers/socket_service.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
-#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/tables/views/tables_view.h"
-#include "app/modules/point_of_sale/kit/widgets/table_drawing.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
@@ -28,17 +28,17 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "tests/support/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_sign_in.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -69,7 +69,9 @@ TableModel tableOf(std::optional<qint64> chairs, int orders = 0, const QString& 
     return t;
 }
 
-QColor pixelAt(TableDrawing& d, QPoint p) { return d.grab().toImage().pixelColor(p); }
+QColor pixelAt(TableDrawing& d, QPoint p) {
+    return d.grab().toImage().pixelColor(p);
+}
 
 QList<TableDrawing*> shownTables(QWidget* root) {
     QList<TableDrawing*> out;
@@ -85,7 +87,9 @@ TableDrawing* shownTable(QWidget* root, const QString& id) {
     return nullptr;
 }
 
-bool sameRgb(const QColor& a, const QColor& b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12; }
+bool sameRgb(const QColor& a, const QColor& b) {
+    return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 12;
+}
 
 }  // namespace
 
@@ -123,7 +127,8 @@ private Q_SLOTS:
     void geometryByChairs() {
         QFETCH(QVariant, chairs);
         QFETCH(QSize, box);
-        const std::optional<qint64> count = chairs.isValid() ? std::optional<qint64>(chairs.toLongLong()) : std::nullopt;
+        const std::optional<qint64> count =
+            chairs.isValid() ? std::optional<qint64>(chairs.toLongLong()) : std::nullopt;
         const point_of_sale_kit::TableGeometry g = point_of_sale_kit::tableGeometry(count);
         QCOMPARE(g.box, box);
         QTEST(g.top, "top");
@@ -153,7 +158,8 @@ private Q_SLOTS:
     // theme a free bar turns grey while a free label stays the faded primary.
     void chairColours() {
         const QColor primary = ThemeHelper::primaryColor();
-        for (int chair = 1; chair <= 3; ++chair) QCOMPARE(point_of_sale_kit::chairColour(chair, 3, true, false), primary);
+        for (int chair = 1; chair <= 3; ++chair)
+            QCOMPARE(point_of_sale_kit::chairColour(chair, 3, true, false), primary);
         QCOMPARE(point_of_sale_kit::chairColour(4, 3, true, false), withOpacity(primary, 0.2));
         QCOMPARE(point_of_sale_kit::chairColour(4, 3, true, true), QColor(0xFF989898));
         QCOMPARE(point_of_sale_kit::chairColour(4, 3, false, true), withOpacity(primary, 0.2));
@@ -179,7 +185,8 @@ private Q_SLOTS:
         QApplication::setPalette(dark);
         const QColor darkFree = pixelAt(d, centre4);
         QApplication::setPalette(light);
-        QVERIFY2(sameRgb(darkFree, QColor(0xFF989898)) && darkFree.alpha() == 255, qPrintable(darkFree.name(QColor::HexArgb)));
+        QVERIFY2(sameRgb(darkFree, QColor(0xFF989898)) && darkFree.alpha() == 255,
+                 qPrintable(darkFree.name(QColor::HexArgb)));
     }
 
     // A free table: a point of sale still registered is gone at once; "/pos-v2" opens a moment later
@@ -187,7 +194,9 @@ private Q_SLOTS:
     void iconBarTap() {
         timing::setScale(0.5);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
+        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) {
+            opened.append({route, arguments});
+        };
         // The program's hook is put back afterwards: the window below shows the real dialog.
         const auto programHook = TablesController::dialogHook;
         const auto restore = qScopeGuard([programHook] { TablesController::dialogHook = programHook; });
@@ -199,7 +208,8 @@ private Q_SLOTS:
         };
         Registry::instance().lazyPut<PosV2Controller>();
 
-        std::unique_ptr<QWidget> free(point_of_sale_kit::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
+        std::unique_ptr<QWidget> free(
+            point_of_sale_kit::getTableWidget(tableOf(4, 0, QStringLiteral("t-free")), false, true));
         auto* freeDrawing = static_cast<TableDrawing*>(free.get());
         free->show();
         QVERIFY(QTest::qWaitForWindowExposed(free.get()));
@@ -223,10 +233,12 @@ private Q_SLOTS:
         QCOMPARE(order.value("table").toArray().at(0).toObject().value("_id").toString(), QStringLiteral("t-free"));
         QVERIFY(dialogs.isEmpty());
 
-        std::unique_ptr<QWidget> busy(point_of_sale_kit::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
+        std::unique_ptr<QWidget> busy(
+            point_of_sale_kit::getTableWidget(tableOf(2, 5, QStringLiteral("t-busy")), true, false));
         busy->show();
         QVERIFY(QTest::qWaitForWindowExposed(busy.get()));
-        QTest::mouseClick(busy.get(), Qt::LeftButton, {}, static_cast<TableDrawing*>(busy.get())->iconBarRect().center());
+        QTest::mouseClick(busy.get(), Qt::LeftButton, {},
+                          static_cast<TableDrawing*>(busy.get())->iconBarRect().center());
         QCOMPARE(dialogs.size(), 1);
         QCOMPARE(dialogs.at(0).size(), 5);
         QCOMPARE(classes.at(0), std::make_pair(true, false));
@@ -235,7 +247,6 @@ private Q_SLOTS:
         QCOMPARE(tables::ordersDialogInset(false, true), 50);
         QCOMPARE(tables::ordersDialogInset(false, false), 400);
     }
-
 
     // The picker's drawing: the floor's table without its icon bar; anywhere on the box taps and hands
     // back the very table drawn, busy or not.
@@ -250,8 +261,8 @@ private Q_SLOTS:
     void pickerTaps() {
         QFETCH(QPoint, at);
         QList<TableModel> tapped;
-        std::unique_ptr<QWidget> w(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3, QStringLiteral("t-pick")),
-                                                                 [&](const TableModel& t) { tapped << t; }, false));
+        std::unique_ptr<QWidget> w(point_of_sale_kit::getTableWidgetPOSView(
+            tableOf(4, 3, QStringLiteral("t-pick")), [&](const TableModel& t) { tapped << t; }, false));
         auto* d = static_cast<TableDrawing*>(w.get());
         QCOMPARE(d->size(), QSize(150, 150));  // no icon bar below
         QVERIFY(d->iconBarRect().isEmpty());
@@ -270,8 +281,10 @@ private Q_SLOTS:
                            qRound(primary.blue() * 0.2 + 255 * 0.8));
         QWidget host;
         host.setStyleSheet(QStringLiteral("background: white;"));
-        auto* selected = static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, true, &host));
-        auto* plain = static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, false, &host));
+        auto* selected =
+            static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, true, &host));
+        auto* plain =
+            static_cast<TableDrawing*>(point_of_sale_kit::getTableWidgetPOSView(tableOf(4, 3), {}, false, &host));
         const QPoint inTop = selected->topRect().topLeft() + QPoint(8, 8);  // clear of labels and name
         QVERIFY2(sameRgb(pixelAt(*selected, inTop), faded), qPrintable(pixelAt(*selected, inTop).name()));
         QVERIFY2(sameRgb(pixelAt(*plain, inTop), QColor(Qt::white)), qPrintable(pixelAt(*plain, inTop).name()));
@@ -283,11 +296,13 @@ private Q_SLOTS:
         QCOMPARE(six->size(), QSize(320, 150));
 
         int taps = 0;
-        std::unique_ptr<QWidget> five(point_of_sale_kit::getTableWidgetPOSView(tableOf(5), [&](const TableModel&) { ++taps; }, true));
+        std::unique_ptr<QWidget> five(point_of_sale_kit::getTableWidgetPOSView(
+            tableOf(5), [&](const TableModel&) { ++taps; }, true));
         QCOMPARE(five->size(), QSize(0, 0));
         QVERIFY(static_cast<TableDrawing*>(five.get())->boxRect().isEmpty());
         // A release handed to it straight away still finds nothing to tap.
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(0, 0), QPointF(0, 0), Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
         QCoreApplication::sendEvent(five.get(), &release);
         QCOMPARE(taps, 0);
     }
@@ -303,8 +318,10 @@ private Q_SLOTS:
         QJsonArray list;
         const QJsonObject group{{"_id", "g-big"}, {"name", "Banquet"}};
         for (int i = 1; i <= 300; ++i)
-            list.append(QJsonObject{{"_id", QStringLiteral("t-%1").arg(i)}, {"name", QStringLiteral("B%1").arg(i)},
-                                    {"chairs", QJsonArray{2, 4, 6}.at(i % 3)}, {"parentGroup", group}});
+            list.append(QJsonObject{{"_id", QStringLiteral("t-%1").arg(i)},
+                                    {"name", QStringLiteral("B%1").arg(i)},
+                                    {"chairs", QJsonArray{2, 4, 6}.at(i % 3)},
+                                    {"parentGroup", group}});
         f.server.on("/api/v1/table", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}));
         tables::TablesView view;
         view.resize(1366, 768);
@@ -317,7 +334,8 @@ private Q_SLOTS:
         view.repaint();
         double best = 1e9;
         for (int round = 0; round < benchRounds(9); ++round) {
-            const QJsonObject pushed{{"_id", QStringLiteral("o-live-%1").arg(round)}, {"orderNo", "ORD"},
+            const QJsonObject pushed{{"_id", QStringLiteral("o-live-%1").arg(round)},
+                                     {"orderNo", "ORD"},
                                      {"table", QJsonArray{QJsonObject{{"_id", "t-150"}, {"parentGroup", group}}}}};
             const OrderModel order = orderModelsFromJson(QJsonDocument(QJsonArray{pushed}).toJson()).first();
             QElapsedTimer clock;
@@ -360,7 +378,9 @@ private Q_SLOTS:
         const int pages = app.navigator()->depth();
         QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
         QTRY_VERIFY(test::shown(window, "tableOrdersDialog"));
-        QCOMPARE(test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).size(), t1Orders);
+        QCOMPARE(
+            test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).size(),
+            t1Orders);
         save(window, QStringLiteral("orders_dialog"));
         QVERIFY(Navigator::instance()->goBack());
         QTRY_VERIFY(!test::shown(window, "tableOrdersDialog"));
@@ -369,12 +389,15 @@ private Q_SLOTS:
         // "View" on the first card closes the dialog, drops a point of sale still registered, and a
         // moment later opens that very order in it (the signed-in owner may open every order).
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) { opened.append({route, arguments}); };
+        OrdersController::openRoute = [&](const QString& route, const QVariant& arguments) {
+            opened.append({route, arguments});
+        };
         Registry::instance().lazyPut<PosV2Controller>();
         const OrderModel firstOrder = t1->table().orders.first();
         QTest::mouseClick(t1, Qt::LeftButton, {}, t1->iconBarRect().center());
         QTRY_VERIFY(test::shown(window, "tableOrdersDialog"));
-        QWidget* firstCard = test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).first();
+        QWidget* firstCard =
+            test::shown(window, "tableOrdersDialog")->findChildren<QWidget*>(QStringLiteral("tableOrderCard")).first();
         QTest::mouseClick(firstCard->findChild<QWidget*>(QStringLiteral("viewTableOrder")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown(window, "tableOrdersDialog"));
         QVERIFY(!Registry::instance().isRegistered<PosV2Controller>());
@@ -391,15 +414,22 @@ private Q_SLOTS:
 
         // A live order on T2 takes one more of its chairs, without a reload.
         const int t2Before = shownTable(window, "t-2")->runningCount();
-        const QJsonObject pushed{{"_id", "o-live-t2"}, {"orderNo", "ORD-T2"}, {"orderType", "Dine In"}, {"isCanceled", false},
+        const QJsonObject pushed{{"_id", "o-live-t2"},
+                                 {"orderNo", "ORD-T2"},
+                                 {"orderType", "Dine In"},
+                                 {"isCanceled", false},
                                  {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                                 {"table", QJsonArray{QJsonObject{{"_id", "t-2"}, {"name", "T2"}}}}, {"finalTotal", 99}};
+                                 {"table", QJsonArray{QJsonObject{{"_id", "t-2"}, {"name", "T2"}}}},
+                                 {"finalTotal", 99}};
         SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
-                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
-        QTRY_VERIFY_WITH_TIMEOUT(shownTable(window, "t-2") && shownTable(window, "t-2")->runningCount() == t2Before + 1, 10000);
+                                           {QStringLiteral("onDocumentUpdated"),
+                                            QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
+        QTRY_VERIFY_WITH_TIMEOUT(shownTable(window, "t-2") && shownTable(window, "t-2")->runningCount() == t2Before + 1,
+                                 10000);
         if (t2Before + 1 <= 2) {
             TableDrawing* t2 = shownTable(window, "t-2");
-            QTRY_VERIFY(sameRgb(t2->grab().toImage().pixelColor(t2->chairRect(t2Before + 1).center()), ThemeHelper::primaryColor()));
+            QTRY_VERIFY(sameRgb(t2->grab().toImage().pixelColor(t2->chairRect(t2Before + 1).center()),
+                                ThemeHelper::primaryColor()));
         }
 
         // The patio by its segment: no request, the other tables at once.
@@ -413,14 +443,17 @@ private Q_SLOTS:
 
         // Medium, then small with its group strip.
         test::resizeTo(window, {1000, 700});
-        QTRY_VERIFY(test::shown(window, "TablesLargeScreenView") && test::shown(window, "TablesLargeScreenView")->property("isMedium").toBool());
+        QTRY_VERIFY(test::shown(window, "TablesLargeScreenView") &&
+                    test::shown(window, "TablesLargeScreenView")->property("isMedium").toBool());
         QTRY_COMPARE(shownTables(window).size(), 2);
         save(window, QStringLiteral("floor"));
         test::resizeTo(window, {600, 900});
         QTRY_VERIFY(test::shown(window, "TableMobileView"));
         QTRY_COMPARE(shownTables(window).size(), 2);
         QList<QAbstractButton*> chips;
-        QTRY_VERIFY((chips = test::shown(window, "tableGroupStrip")->findChildren<QAbstractButton*>(QStringLiteral("tableGroupChip"))).size() == 2);
+        QTRY_VERIFY((chips = test::shown(window, "tableGroupStrip")
+                                 ->findChildren<QAbstractButton*>(QStringLiteral("tableGroupChip")))
+                        .size() == 2);
         QTest::mouseClick(chips.at(0), Qt::LeftButton);
         QCOMPARE(c->selectedGroupIndex(), 0);
         QTRY_COMPARE(shownTables(window).size(), 3);
@@ -444,7 +477,8 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown(window, "addTableGroup"), Qt::LeftButton);
         QTRY_VERIFY(test::shown(window, "tableGroupForm"));
         CustomInputFormField* groupName = nullptr;
-        QTRY_VERIFY((groupName = test::shown<CustomInputFormField>(window, "tableGroupName")) && groupName->lineEdit()->isVisible());
+        QTRY_VERIFY((groupName = test::shown<CustomInputFormField>(window, "tableGroupName")) &&
+                    groupName->lineEdit()->isVisible());
         groupName->lineEdit()->setFocus();
         QTest::keyClicks(groupName->lineEdit(), QStringLiteral("Terrace"));
         save(window, QStringLiteral("group_form"));
@@ -464,7 +498,8 @@ private Q_SLOTS:
         QVERIFY(form);
         QTRY_VERIFY_WITH_TIMEOUT(form->tableGroups.size() == 3, 10000);
         CustomInputFormField* tableName = nullptr;
-        QTRY_VERIFY((tableName = test::shown<CustomInputFormField>(window, "tableNameField")) && tableName->lineEdit()->isVisible());
+        QTRY_VERIFY((tableName = test::shown<CustomInputFormField>(window, "tableNameField")) &&
+                    tableName->lineEdit()->isVisible());
         tableName->lineEdit()->setFocus();
         QTest::keyClicks(tableName->lineEdit(), QStringLiteral("R1"));
         QComboBox* groupBox = nullptr;
@@ -485,7 +520,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown(window, "saveTable"));
         QTest::mouseClick(test::shown(window, "saveTable"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/table-management"));
-        QTRY_VERIFY_WITH_TIMEOUT(!manage->isLoading() && manage->tables.size() == 7 && managedRows("DineTablesTable") == 7, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !manage->isLoading() && manage->tables.size() == 7 && managedRows("DineTablesTable") == 7, 10000);
         const QString r1Id = manage->tables.value().last().id.value_or(QString());
 
         // Back on the floor: the table form reloaded its tables; the new group's segment shows R1.
@@ -494,15 +530,22 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading() && c->getTableGroups().contains(QStringLiteral("Terrace")), 10000);
         // Looked for again on every try: the floor is rebuilt after the reload.
         QTRY_VERIFY((bar = test::shown<SegmentedControlWithActions>(window, "tableGroups")) && bar->isVisible());
-        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->segmentRect(int(c->getTableGroups().indexOf(QStringLiteral("Terrace")))).center());
+        QTest::mouseClick(bar, Qt::LeftButton, {},
+                          bar->segmentRect(int(c->getTableGroups().indexOf(QStringLiteral("Terrace")))).center());
         QTRY_VERIFY(shownTables(window).size() == 1 && shownTable(window, r1Id));
         QCOMPARE(shownTable(window, r1Id)->width(), 150);
         QCOMPARE(shownTable(window, r1Id)->runningCount(), 0);
-        const QJsonObject onR1{{"_id", "o-live-r1"}, {"orderNo", "ORD-R1"}, {"orderType", "Dine In"}, {"isCanceled", false},
-                               {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                               {"table", QJsonArray{QJsonObject{{"_id", r1Id}, {"name", "R1"}, {"parentGroup", QJsonObject{{"_id", terraceId}}}}}}};
+        const QJsonObject onR1{
+            {"_id", "o-live-r1"},
+            {"orderNo", "ORD-R1"},
+            {"orderType", "Dine In"},
+            {"isCanceled", false},
+            {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
+            {"table",
+             QJsonArray{QJsonObject{{"_id", r1Id}, {"name", "R1"}, {"parentGroup", QJsonObject{{"_id", terraceId}}}}}}};
         SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
-                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", onR1}}});
+                                           {QStringLiteral("onDocumentUpdated"),
+                                            QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", onR1}}});
         QTRY_VERIFY_WITH_TIMEOUT(shownTable(window, r1Id) && shownTable(window, r1Id)->runningCount() == 1, 10000);
         TableDrawing* r1 = shownTable(window, r1Id);
         QTRY_VERIFY(sameRgb(r1->grab().toImage().pixelColor(r1->chairRect(1).center()), ThemeHelper::primaryColor()));

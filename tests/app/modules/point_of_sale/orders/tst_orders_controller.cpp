@@ -5,7 +5,6 @@
 // (moved to the top, kept over a load that was under way). Also the texts of the cards.
 #include "app/data/models/order_model.h"
 #include "app/helpers/socket_service.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/stream_handlers/collection_change_handler.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
@@ -15,15 +14,17 @@
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/raw_http_server.h"
+#include "tests/support/replies.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QAbstractButton>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,7 +35,6 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUrlQuery>
-#include <QHash>
 
 namespace tst_orders_controller {
 
@@ -45,21 +45,28 @@ using Items = QList<QPair<QString, QString>>;
 namespace {
 
 QJsonObject ordersPage(const QJsonArray& docs, const QJsonObject& more = {}) {
-    QJsonObject page{{"docs", docs}, {"pageNo", 0}, {"limit", 25}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"from", 1}, {"to", docs.size()}};
+    QJsonObject page{{"docs", docs},    {"pageNo", 0}, {"limit", 25},      {"totalDocs", docs.size()},
+                     {"totalPages", 1}, {"from", 1},   {"to", docs.size()}};
     for (auto it = more.begin(); it != more.end(); ++it) {
-        if (it.value().isNull()) page.remove(it.key());
-        else page.insert(it.key(), it.value());
+        if (it.value().isNull())
+            page.remove(it.key());
+        else
+            page.insert(it.key(), it.value());
     }
     return QJsonObject{{"success", true}, {"data", page}};
 }
 
-QJsonObject orderJson(const QString& id, const QString& type = QStringLiteral("Dine In"), const QJsonObject& more = {}) {
-    QJsonObject o{{"_id", id}, {"orderNo", QString(QStringLiteral("ORD-") + id)}, {"orderType", type}, {"isCanceled", false}};
+QJsonObject orderJson(const QString& id, const QString& type = QStringLiteral("Dine In"),
+                      const QJsonObject& more = {}) {
+    QJsonObject o{
+        {"_id", id}, {"orderNo", QString(QStringLiteral("ORD-") + id)}, {"orderType", type}, {"isCanceled", false}};
     for (auto it = more.begin(); it != more.end(); ++it) o.insert(it.key(), it.value());
     return o;
 }
 
-Items queryItems(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+Items queryItems(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 QStringList orderIds(const OrdersController* c) {
     QStringList out;
@@ -111,11 +118,13 @@ class TestOrdersController : public QObject {
     void connectPeer() {
         installation::setSocketUrl(peer.url().toString());
         SocketService::initializeSocket(QStringLiteral("tok-orders"));
-        QVERIFY(test::waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }, 20000));
+        QVERIFY(
+            test::waitUntil([] { return SocketService::client() && SocketService::client()->isConnected(); }, 20000));
     }
     static void peerPushes(const QString& type, const QJsonObject& order) {
         SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
-                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", type}, {"doc", order}}});
+                                           {QStringLiteral("onDocumentUpdated"),
+                                            QJsonObject{{"collection", "orders"}, {"type", type}, {"doc", order}}});
     }
 
 private Q_SLOTS:
@@ -146,10 +155,13 @@ private Q_SLOTS:
         serveEmptyLists();
         QVERIFY(loaded());
         QCOMPARE(server->requestsTo("/order").size(), 1);
-        QCOMPARE(queryItems(server->requestsTo("/order").first()),
-                 (Items{{"type", "Dine In"}, {"isPaid", "false"}, {"isCompleted", "false"}, {"pageNo", "0"}, {"limit", "25"}}));
+        QCOMPARE(
+            queryItems(server->requestsTo("/order").first()),
+            (Items{
+                {"type", "Dine In"}, {"isPaid", "false"}, {"isCompleted", "false"}, {"pageNo", "0"}, {"limit", "25"}}));
         QCOMPARE(server->requestsTo("/order/kot").size(), 1);
-        QCOMPARE(queryItems(server->requestsTo("/order/kot").first()), (Items{{"type", "onGoing"}, {"pageNo", "0"}, {"limit", "25"}}));
+        QCOMPARE(queryItems(server->requestsTo("/order/kot").first()),
+                 (Items{{"type", "onGoing"}, {"pageNo", "0"}, {"limit", "25"}}));
     }
 
     void orderTabs_data() {
@@ -189,15 +201,20 @@ private Q_SLOTS:
     void pagingFacts_data() {
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QList<qint64>>("expected");  // pageNo, limit, from, to, totalDocs, totalPages
-        QTest::newRow("all keys") << QJsonObject{{"pageNo", 3}, {"limit", 50}, {"from", 151}, {"to", 200}, {"totalDocs", 420}, {"totalPages", 9}}
+        QTest::newRow("all keys") << QJsonObject{{"pageNo", 3}, {"limit", 50},      {"from", 151},
+                                                 {"to", 200},   {"totalDocs", 420}, {"totalPages", 9}}
                                   << QList<qint64>{3, 50, 151, 200, 420, 9};
-        QTest::newRow("no limit: 25") << QJsonObject{{"pageNo", 3}, {"limit", QJsonValue::Null}} << QList<qint64>{3, 25, 1, 1, 1, 1};
-        QTest::newRow("no pageNo: 0") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", 50}} << QList<qint64>{0, 50, 1, 1, 1, 1};
-        QTest::newRow("nothing") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", QJsonValue::Null}, {"from", QJsonValue::Null},
-                                                {"to", QJsonValue::Null}, {"totalDocs", QJsonValue::Null}, {"totalPages", QJsonValue::Null}}
+        QTest::newRow("no limit: 25") << QJsonObject{{"pageNo", 3}, {"limit", QJsonValue::Null}}
+                                      << QList<qint64>{3, 25, 1, 1, 1, 1};
+        QTest::newRow("no pageNo: 0") << QJsonObject{{"pageNo", QJsonValue::Null}, {"limit", 50}}
+                                      << QList<qint64>{0, 50, 1, 1, 1, 1};
+        QTest::newRow("nothing") << QJsonObject{{"pageNo", QJsonValue::Null},    {"limit", QJsonValue::Null},
+                                                {"from", QJsonValue::Null},      {"to", QJsonValue::Null},
+                                                {"totalDocs", QJsonValue::Null}, {"totalPages", QJsonValue::Null}}
                                  << QList<qint64>{0, 25, 0, 0, 0, 0};
         const auto totals = [](const QJsonValue& docs, const QJsonValue& pages) {
-            return QJsonObject{{"pageNo", 0}, {"limit", 25}, {"from", 1}, {"to", 25}, {"totalDocs", docs}, {"totalPages", pages}};
+            return QJsonObject{{"pageNo", 0}, {"limit", 25},       {"from", 1},
+                               {"to", 25},    {"totalDocs", docs}, {"totalPages", pages}};
         };
         const qint64 past32 = (qint64(1) << 31) + 5;
         const qint64 top53 = qint64(1) << 53;
@@ -205,7 +222,8 @@ private Q_SLOTS:
         QTest::newRow("totals 25") << totals(25, 1) << QList<qint64>{0, 25, 1, 25, 25, 1};
         QTest::newRow("totals 2^31 + 5") << totals(double(past32), double(past32 / 25 + 1))
                                          << QList<qint64>{0, 25, 1, 25, past32, past32 / 25 + 1};
-        QTest::newRow("totals 2^53") << totals(double(top53), double(top53 / 25 + 1)) << QList<qint64>{0, 25, 1, 25, top53, top53 / 25 + 1};
+        QTest::newRow("totals 2^53") << totals(double(top53), double(top53 / 25 + 1))
+                                     << QList<qint64>{0, 25, 1, 25, top53, top53 / 25 + 1};
         QTest::newRow("totals -1: refused") << totals(-1, -1) << QList<qint64>{0, 25, 0, 0, 0, 0};
         QTest::newRow("rows -1: refused") << totals(-1, 4) << QList<qint64>{0, 25, 0, 0, 0, 0};
         QTest::newRow("totals abc: absent") << totals("abc", "abc") << QList<qint64>{0, 25, 1, 25, 0, 0};
@@ -222,13 +240,20 @@ private Q_SLOTS:
         server->requests.clear();
         c->getDataPagination(3, 50);
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
-        QCOMPARE(queryItems(server->requestsTo("/order").first()),
-                 (Items{{"type", "Take Away"}, {"isPaid", "false"}, {"isCompleted", "false"}, {"pageNo", "3"}, {"limit", "50"}}));
-        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}), expected);
+        QCOMPARE(queryItems(server->requestsTo("/order").first()), (Items{{"type", "Take Away"},
+                                                                          {"isPaid", "false"},
+                                                                          {"isCompleted", "false"},
+                                                                          {"pageNo", "3"},
+                                                                          {"limit", "50"}}));
+        QCOMPARE((QList<qint64>{c->pageNo(), c->limit(), c->from(), c->to(), c->totalDocs(), c->totalPages()}),
+                 expected);
         c->getDataKotPagination(3, 50);
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
-        QCOMPARE(queryItems(server->requestsTo("/order/kot").last()), (Items{{"type", "onGoing"}, {"pageNo", "3"}, {"limit", "50"}}));
-        QCOMPARE((QList<qint64>{c->kotPageNo(), c->kotLimit(), c->kotFrom(), c->kotTo(), c->kotTotalDocs(), c->kotTotalPages()}), expected);
+        QCOMPARE(queryItems(server->requestsTo("/order/kot").last()),
+                 (Items{{"type", "onGoing"}, {"pageNo", "3"}, {"limit", "50"}}));
+        QCOMPARE((QList<qint64>{c->kotPageNo(), c->kotLimit(), c->kotFrom(), c->kotTo(), c->kotTotalDocs(),
+                                c->kotTotalPages()}),
+                 expected);
     }
 
     // The search text is one "search" value whatever it holds; a tab change drops it, the box keeps it.
@@ -236,10 +261,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("type");
-        QTest::newRow("12 on Past") << 1 << "12" << "past";
-        QTest::newRow("12 on Ongoing") << 0 << "12" << "onGoing";
-        QTest::newRow("a&b") << 0 << "a&b" << "onGoing";
-        QTest::newRow("# and = and +") << 1 << "#7=x+y&limit=9" << "past";
+        QTest::newRow("12 on Past") << 1 << "12"
+                                    << "past";
+        QTest::newRow("12 on Ongoing") << 0 << "12"
+                                       << "onGoing";
+        QTest::newRow("a&b") << 0 << "a&b"
+                             << "onGoing";
+        QTest::newRow("# and = and +") << 1 << "#7=x+y&limit=9"
+                                       << "past";
     }
     void ticketSearch() {
         QFETCH(int, tab);
@@ -255,7 +284,8 @@ private Q_SLOTS:
         c->kotSearchHandle();
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
         QCOMPARE(server->requestsTo("/order/kot").size(), 1);
-        QCOMPARE(queryItems(server->requestsTo("/order/kot").first()), (Items{{"type", type}, {"search", text}, {"pageNo", "0"}, {"limit", "25"}}));
+        QCOMPARE(queryItems(server->requestsTo("/order/kot").first()),
+                 (Items{{"type", type}, {"search", text}, {"pageNo", "0"}, {"limit", "25"}}));
         // Another ticket tab: its plain query, the box still shows the text.
         c->kotFilterHandle(1 - tab);
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
@@ -339,7 +369,8 @@ private Q_SLOTS:
         });
         installation::setApiBaseUrl(raw.origin());
         auto answer = [&held](const QString& type, const QString& id) {
-            const QByteArray body = QJsonDocument(ordersPage({QJsonObject{{"_id", id}}})).toJson(QJsonDocument::Compact);
+            const QByteArray body =
+                QJsonDocument(ordersPage({QJsonObject{{"_id", id}}})).toJson(QJsonDocument::Compact);
             held.value(type)->write(test::RawHttpServer::answer(200, body));
         };
         c->kotFilterHandle(0);
@@ -359,7 +390,8 @@ private Q_SLOTS:
     // A failed order load empties the list and keeps the paging facts; a failed ticket load keeps both.
     void failedLoads() {
         server->on("/order", ScriptedAnswer::json(ordersPage({orderJson("o1")}, {{"totalDocs", 40}})));
-        server->on("/order/kot", ScriptedAnswer::json(ordersPage({QJsonObject{{"_id", "k1"}, {"kotNo", "12"}}}, {{"totalDocs", 30}})));
+        server->on("/order/kot", ScriptedAnswer::json(
+                                     ordersPage({QJsonObject{{"_id", "k1"}, {"kotNo", "12"}}}, {{"totalDocs", 30}})));
         auto* c = loaded();
         QVERIFY(c);
         QCOMPARE(c->orders.size(), 1);
@@ -411,10 +443,12 @@ private Q_SLOTS:
         const auto sent = server->requestsTo("/order/kot/status");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("POST"));
-        QCOMPARE(sent.first().body, (cancel ? QByteArray(R"({"isCancelled":true,"isCompleted":false,"kotNo":"12","_id":"k-1"})")
-                                            : QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"12","_id":"k-1"})")));
+        QCOMPARE(sent.first().body,
+                 (cancel ? QByteArray(R"({"isCancelled":true,"isCompleted":false,"kotNo":"12","_id":"k-1"})")
+                         : QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"12","_id":"k-1"})")));
         QCOMPARE(server->requestsTo("/order/kot").size(), reloads ? 1 : 0);
-        if (reloads) QCOMPARE(server->requestsTo("/order/kot").first().query.queryItemValue("type"), QStringLiteral("past"));
+        if (reloads)
+            QCOMPARE(server->requestsTo("/order/kot").first().query.queryItemValue("type"), QStringLiteral("past"));
         QCOMPARE(toasts.messages().contains(QStringLiteral("KOT Update Failed")), !toast.isEmpty());
     }
 
@@ -423,14 +457,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<bool>("reloads");
         QTest::addColumn<QByteArray>("body");
-        QTest::newRow("completed, reloads the tab") << orderJson("o1") << 200 << true
-                                                    << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o1"})");
-        QTest::newRow("cancelled flag passed on") << orderJson("o2", "Dine In", {{"isCanceled", true}}) << 200 << true
-                                                  << QByteArray(R"({"isCancelled":true,"isCompleted":true,"_id":"o2"})");
-        QTest::newRow("no id: empty text") << QJsonObject{{"orderType", "Delivery"}, {"isCanceled", false}} << 200 << true
-                                           << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":""})");
-        QTest::newRow("refused: no reload") << orderJson("o3") << 500 << false
-                                            << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o3"})");
+        QTest::newRow("completed, reloads the tab")
+            << orderJson("o1") << 200 << true << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o1"})");
+        QTest::newRow("cancelled flag passed on")
+            << orderJson("o2", "Dine In", {{"isCanceled", true}}) << 200 << true
+            << QByteArray(R"({"isCancelled":true,"isCompleted":true,"_id":"o2"})");
+        QTest::newRow("no id: empty text")
+            << QJsonObject{{"orderType", "Delivery"}, {"isCanceled", false}} << 200 << true
+            << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":""})");
+        QTest::newRow("refused: no reload")
+            << orderJson("o3") << 500 << false << QByteArray(R"({"isCancelled":false,"isCompleted":true,"_id":"o3"})");
     }
     void orderStatus() {
         QFETCH(QJsonObject, order);
@@ -453,7 +489,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first().method, QByteArray("PATCH"));
         QCOMPARE(sent.first().body, body);
         QCOMPARE(server->requestsTo("/order").size(), reloads ? 1 : 0);
-        if (reloads) QCOMPARE(server->requestsTo("/order").first().query.queryItemValue("type"), QStringLiteral("Delivery"));
+        if (reloads)
+            QCOMPARE(server->requestsTo("/order").first().query.queryItemValue("type"), QStringLiteral("Delivery"));
         QCOMPARE(toasts.messages().contains(QStringLiteral("Order Update Failed")), !reloads);
     }
 
@@ -466,13 +503,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("staff");
         QTest::addColumn<bool>("admitted");
         const QVariant none;
-        QTest::newRow("administrator") << true << none << "u-x" << "u-y" << true;
-        QTest::newRow("View All Orders") << false << QVariant(QStringList{"View All Orders"}) << "u-x" << "u-y" << true;
-        QTest::newRow("View Own Orders, adder") << false << QVariant(QStringList{"View Own Orders"}) << "u-me" << "u-y" << true;
-        QTest::newRow("View Own Orders, staff") << false << QVariant(QStringList{"View Own Orders"}) << "u-x" << "u-me" << true;
-        QTest::newRow("View Own Orders, neither") << false << QVariant(QStringList{"View Own Orders"}) << "u-x" << "" << false;
-        QTest::newRow("View Orders only") << false << QVariant(QStringList{"View Orders"}) << "u-me" << "u-me" << false;
-        QTest::newRow("no role") << false << none << "u-me" << "" << false;
+        QTest::newRow("administrator") << true << none << "u-x"
+                                       << "u-y" << true;
+        QTest::newRow("View All Orders") << false << QVariant(QStringList{"View All Orders"}) << "u-x"
+                                         << "u-y" << true;
+        QTest::newRow("View Own Orders, adder") << false << QVariant(QStringList{"View Own Orders"}) << "u-me"
+                                                << "u-y" << true;
+        QTest::newRow("View Own Orders, staff") << false << QVariant(QStringList{"View Own Orders"}) << "u-x"
+                                                << "u-me" << true;
+        QTest::newRow("View Own Orders, neither") << false << QVariant(QStringList{"View Own Orders"}) << "u-x"
+                                                  << "" << false;
+        QTest::newRow("View Orders only") << false << QVariant(QStringList{"View Orders"}) << "u-me"
+                                          << "u-me" << false;
+        QTest::newRow("no role") << false << none << "u-me"
+                                 << "" << false;
     }
     void permissionFilter() {
         QFETCH(bool, admin);
@@ -480,14 +524,17 @@ private Q_SLOTS:
         QFETCH(QString, addedBy);
         QFETCH(QString, staff);
         QFETCH(bool, admitted);
-        signIn(userWith(QStringLiteral("u-me"), admin, permissions.isValid() ? std::optional(permissions.toStringList()) : std::nullopt));
+        signIn(userWith(QStringLiteral("u-me"), admin,
+                        permissions.isValid() ? std::optional(permissions.toStringList()) : std::nullopt));
         QJsonObject o = orderJson("o1");
         if (!addedBy.isEmpty()) o.insert("addedBy", QJsonObject{{"_id", addedBy}, {"name", "A"}});
         if (!staff.isEmpty()) o.insert("staff", QJsonObject{{"_id", staff}, {"name", "S"}});
         const OrderModel order = OrderModel::fromJson(o);
         QCOMPARE(OrdersController::mayOpenOrder(order), admitted);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) { opened.append({route, args}); };
+        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
+            opened.append({route, args});
+        };
         test::ToastRecorder toasts;
         OrdersController::openOrderInPos(order);
         QCOMPARE(opened.size(), admitted ? 1 : 0);
@@ -509,7 +556,9 @@ private Q_SLOTS:
         if (!invoice.isUndefined()) o.insert("invoiceId", invoice);
         const OrderModel order = OrderModel::fromJson(o);
         QList<QPair<QString, QVariant>> opened;
-        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) { opened.append({route, args}); };
+        OrdersController::openRoute = [&opened](const QString& route, const QVariant& args) {
+            opened.append({route, args});
+        };
         OrdersController::openOrderInPos(order);
         QCOMPARE(opened.size(), 1);
         QCOMPARE(opened.first().first, QStringLiteral("/pos-v2"));
@@ -526,7 +575,8 @@ private Q_SLOTS:
         const QVariantList fresh = OrdersController::newOrderPosArguments();
         QCOMPARE(fresh.size(), 6);
         QCOMPARE(fresh.at(0).toString(), QStringLiteral("/pos-v2"));
-        QVERIFY(!fresh.at(1).toBool() && !fresh.at(2).isValid() && fresh.at(3).toBool() && !fresh.at(4).toBool() && !fresh.at(5).isValid());
+        QVERIFY(!fresh.at(1).toBool() && !fresh.at(2).isValid() && fresh.at(3).toBool() && !fresh.at(4).toBool() &&
+                !fresh.at(5).isValid());
     }
 
     // The floor's top buttons: "POS" starts a new order, "ALL ORDERS", "SETTINGS", and the refresh
@@ -544,7 +594,8 @@ private Q_SLOTS:
             if (route == QLatin1String("/pos-v2")) posArgs = args;
         };
         std::unique_ptr<QWidget> row(tables::TablesLargeScreenView::topButtons());
-        for (const char* name : {"tablesPos", "tablesAllOrders", "tablesSettings"}) row->findChild<QAbstractButton*>(name)->click();
+        for (const char* name : {"tablesPos", "tablesAllOrders", "tablesSettings"})
+            row->findChild<QAbstractButton*>(name)->click();
         QCOMPARE(routes, (QStringList{"/pos-v2", "/orders", "/table-management"}));
         QCOMPARE(posArgs.toList(), OrdersController::newOrderPosArguments());
         server->requests.clear();
@@ -552,7 +603,8 @@ private Q_SLOTS:
         QCOMPARE(c->selectedOrderTab(), 0);
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
         QCOMPARE(server->requestsTo("/order").size(), 1);
-        QCOMPARE(server->requestsTo("/order").first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("Dine In"));
+        QCOMPARE(server->requestsTo("/order").first().query.queryItemValue("type", QUrl::FullyDecoded),
+                 QStringLiteral("Dine In"));
     }
 
     void isMyOrder() {
@@ -603,13 +655,16 @@ private Q_SLOTS:
         c->filterHandle(0);
         QVERIFY(test::waitUntil([&] { return !held.isNull(); }));
         peerPushes("new", orderJson("live", "Dine In", {{"orderNo", "LIVE-2"}}));
-        QVERIFY(test::waitUntil([c] { return !c->orders.value().isEmpty() && c->orders.at(0).id == QStringLiteral("live"); }));
+        QVERIFY(test::waitUntil(
+            [c] { return !c->orders.value().isEmpty() && c->orders.at(0).id == QStringLiteral("live"); }));
         QVERIFY(c->isOrderLoading());
-        const QByteArray page = QJsonDocument(ordersPage({orderJson("p1"), orderJson("live")})).toJson(QJsonDocument::Compact);
+        const QByteArray page =
+            QJsonDocument(ordersPage({orderJson("p1"), orderJson("live")})).toJson(QJsonDocument::Compact);
         held->write(test::RawHttpServer::answer(200, page));
         QVERIFY(test::waitUntil([c] { return !c->isOrderLoading(); }));
         QCOMPARE(orderIds(c), (QStringList{"live", "p1"}));
-        QCOMPARE(c->orders.at(0).orderNo.value_or(QString()), QStringLiteral("LIVE-2"));  // the live copy, not the page's
+        QCOMPARE(c->orders.at(0).orderNo.value_or(QString()),
+                 QStringLiteral("LIVE-2"));  // the live copy, not the page's
     }
 
     // ---- what the cards show --------------------------------------------------------------------------
@@ -623,14 +678,21 @@ private Q_SLOTS:
         const QStringList noInvoice{"Print KOT", "Invoice", "Print Invoice"};
         const QJsonArray tables{QJsonObject{{"_id", "t1"}, {"name", "T1"}}, QJsonObject{{"_id", "t2"}, {"name", "T2"}}};
         QTest::newRow("dine in at two tables, invoice")
-            << orderJson("o", "Dine In", {{"table", tables}, {"date", "2026-12-17T07:05:00.000Z"}, {"invoiceId", QJsonObject{{"_id", "s1"}}}})
-            << "Dine In - T1, T2" << "12:35 PM" << all;
-        QTest::newRow("take away, no date") << orderJson("o", "Take Away") << "Take Away" << "N/A" << noInvoice;
-        QTest::newRow("invoice as id text") << orderJson("o", "Delivery", {{"invoiceId", "s1"}}) << "Delivery" << "N/A" << noInvoice;
-        QTest::newRow("cancelled: no bar") << orderJson("o", "Dine In", {{"isCanceled", true}}) << "Dine In - " << "N/A" << QStringList{};
+            << orderJson(
+                   "o", "Dine In",
+                   {{"table", tables}, {"date", "2026-12-17T07:05:00.000Z"}, {"invoiceId", QJsonObject{{"_id", "s1"}}}})
+            << "Dine In - T1, T2"
+            << "12:35 PM" << all;
+        QTest::newRow("take away, no date") << orderJson("o", "Take Away") << "Take Away"
+                                            << "N/A" << noInvoice;
+        QTest::newRow("invoice as id text") << orderJson("o", "Delivery", {{"invoiceId", "s1"}}) << "Delivery"
+                                            << "N/A" << noInvoice;
+        QTest::newRow("cancelled: no bar") << orderJson("o", "Dine In", {{"isCanceled", true}}) << "Dine In - "
+                                           << "N/A" << QStringList{};
         QJsonObject noFlag = orderJson("o", "Dine In");
         noFlag.remove("isCanceled");
-        QTest::newRow("no cancelled flag: no bar") << noFlag << "Dine In" << "N/A" << QStringList{};
+        QTest::newRow("no cancelled flag: no bar") << noFlag << "Dine In"
+                                                   << "N/A" << QStringList{};
     }
     void orderCardTexts() {
         QFETCH(QJsonObject, order);
@@ -645,7 +707,8 @@ private Q_SLOTS:
         // The card draws the same action bar.
         orders::OrderDetailsCard card(o, nullptr);
         QStringList shown;
-        for (QAbstractButton* b : card.findChildren<QAbstractButton*>(QStringLiteral("orderAction"))) shown << b->property("title").toString();
+        for (QAbstractButton* b : card.findChildren<QAbstractButton*>(QStringLiteral("orderAction")))
+            shown << b->property("title").toString();
         QCOMPARE(shown, actions);
     }
 
@@ -669,9 +732,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("staff");
         QTest::addColumn<int>("badges");
         QTest::addColumn<QStringList>("names");
-        QTest::newRow("both me") << "u-me" << "u-me" << 2 << QStringList{};
-        QTest::newRow("staff me") << "u-x" << "u-me" << 1 << QStringList{"Name u-x"};
-        QTest::newRow("neither, no staff") << "u-x" << "" << 0 << QStringList{"Name u-x", "N/A"};
+        QTest::newRow("both me") << "u-me"
+                                 << "u-me" << 2 << QStringList{};
+        QTest::newRow("staff me") << "u-x"
+                                  << "u-me" << 1 << QStringList{"Name u-x"};
+        QTest::newRow("neither, no staff") << "u-x"
+                                           << "" << 0 << QStringList{"Name u-x", "N/A"};
     }
     void youBadges() {
         QFETCH(QString, addedBy);
@@ -695,7 +761,8 @@ private Q_SLOTS:
     // "Print Invoice" without an invoice says so; "Complete" sends the change through the controller.
     void printInvoiceWithoutInvoice() {
         test::ToastRecorder toasts;
-        orders::OrderDetailsCard card(OrderModel::fromJson(orderJson("o1", "Dine In", {{"invoiceId", "s-1"}})), nullptr);
+        orders::OrderDetailsCard card(OrderModel::fromJson(orderJson("o1", "Dine In", {{"invoiceId", "s-1"}})),
+                                      nullptr);
         for (QAbstractButton* b : card.findChildren<QAbstractButton*>(QStringLiteral("orderAction")))
             if (b->property("title") == QStringLiteral("Print Invoice")) b->click();
         QCOMPARE(toasts.messages(), QStringList{"Invoice Not Available"});
@@ -706,15 +773,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("numbers");
         QTest::addColumn<QStringList>("place");
-        const QJsonObject dineIn{{"orderNo", "ORD-7"}, {"orderType", "Dine In"}, {"table", QJsonArray{QJsonObject{{"name", "T1"}}, QJsonObject{{"name", "T2"}}}}};
+        const QJsonObject dineIn{{"orderNo", "ORD-7"},
+                                 {"orderType", "Dine In"},
+                                 {"table", QJsonArray{QJsonObject{{"name", "T1"}}, QJsonObject{{"name", "T2"}}}}};
         QTest::newRow("cancelled and completed: cancelled")
-            << QJsonObject{{"kotNo", "12"}, {"isCancelled", true}, {"isCompleted", true}, {"order", dineIn}} << int(orders::KotStatus::cancelled)
-            << "12/ORD-7" << QStringList{"T1, T2", "DINE IN"};
-        QTest::newRow("completed") << QJsonObject{{"kotNo", "12"}, {"isCompleted", true}, {"order", QJsonObject{{"orderNo", "ORD-7"}, {"orderType", "Take Away"}}}}
+            << QJsonObject{{"kotNo", "12"}, {"isCancelled", true}, {"isCompleted", true}, {"order", dineIn}}
+            << int(orders::KotStatus::cancelled) << "12/ORD-7" << QStringList{"T1, T2", "DINE IN"};
+        QTest::newRow("completed") << QJsonObject{{"kotNo", "12"},
+                                                  {"isCompleted", true},
+                                                  {"order",
+                                                   QJsonObject{{"orderNo", "ORD-7"}, {"orderType", "Take Away"}}}}
                                    << int(orders::KotStatus::completed) << "12/ORD-7" << QStringList{"TAKE AWAY"};
-        QTest::newRow("no kotNo") << QJsonObject{{"order", QJsonObject{{"orderNo", "12"}}}} << int(orders::KotStatus::pending) << "N/A/12"
-                                  << QStringList{""};
-        QTest::newRow("no order") << QJsonObject{{"kotNo", "5"}} << int(orders::KotStatus::pending) << "5/N/A" << QStringList{};
+        QTest::newRow("no kotNo") << QJsonObject{{"order", QJsonObject{{"orderNo", "12"}}}}
+                                  << int(orders::KotStatus::pending) << "N/A/12" << QStringList{""};
+        QTest::newRow("no order") << QJsonObject{{"kotNo", "5"}} << int(orders::KotStatus::pending) << "5/N/A"
+                                  << QStringList{};
     }
     void ticketTexts() {
         QFETCH(QJsonObject, kot);
@@ -733,13 +806,16 @@ private Q_SLOTS:
         server->on("/order/kot/status", ScriptedAnswer::json(QJsonObject{{"success", true}}));
         auto* c = loaded();
         QVERIFY(c);
-        orders::KotDetailsCard card(KotModel::fromJson(QJsonObject{{"_id", "k-3"}, {"kotNo", "3"}, {"isCancelled", true}}), false);
+        orders::KotDetailsCard card(
+            KotModel::fromJson(QJsonObject{{"_id", "k-3"}, {"kotNo", "3"}, {"isCancelled", true}}), false);
         card.findChild<QAbstractButton*>(QStringLiteral("kotReady"))->click();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/order/kot/status").size() == 1; }));
-        QCOMPARE(server->requestsTo("/order/kot/status").first().body, QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"3","_id":"k-3"})"));
+        QCOMPARE(server->requestsTo("/order/kot/status").first().body,
+                 QByteArray(R"({"isCancelled":false,"isCompleted":true,"kotNo":"3","_id":"k-3"})"));
         card.findChild<QAbstractButton*>(QStringLiteral("kotCancel"))->click();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/order/kot/status").size() == 2; }));
-        QCOMPARE(server->requestsTo("/order/kot/status").last().body, QByteArray(R"({"isCancelled":true,"isCompleted":false,"kotNo":"3","_id":"k-3"})"));
+        QCOMPARE(server->requestsTo("/order/kot/status").last().body,
+                 QByteArray(R"({"isCancelled":true,"isCompleted":false,"kotNo":"3","_id":"k-3"})"));
         QVERIFY(test::waitUntil([c] { return !c->isLoading(); }));
     }
 };

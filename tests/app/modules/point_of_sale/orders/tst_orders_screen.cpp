@@ -10,18 +10,18 @@
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
 #include "app/modules/point_of_sale/orders/views/orders_view.h"
 #include "app/modules/point_of_sale/orders/widgets/order_cards.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/permission_checker_view.h"
-#include "tests/support/shown_sign_in.h"
 #include "tests/support/bench.h"
 #include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_sign_in.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -96,21 +96,23 @@ private Q_SLOTS:
         save(window, QStringLiteral("dine_in"));
 
         // The peer pushes a new dine-in order, billed already: it comes first.
-        const QJsonObject pushed{{"_id", "o-live-1"},
-                                 {"orderNo", "ORD-900"},
-                                 {"orderType", "Dine In"},
-                                 {"status", "Pending With Kitchen"},
-                                 {"isCanceled", false},
-                                 {"isPaid", false},
-                                 {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                                 {"table", QJsonArray{QJsonObject{{"_id", "t-9"}, {"name", "T9"}}}},
-                                 {"kotNos", QJsonArray{"90"}},
-                                 {"invoiceId", QJsonObject{{"_id", "s-live"}, {"invoiceNo", "INV-900"}}},
-                                 {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
-                                 {"finalTotal", 420},
-                                 {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Idli"}}}, {"quantity", 3}}}}};
+        const QJsonObject pushed{
+            {"_id", "o-live-1"},
+            {"orderNo", "ORD-900"},
+            {"orderType", "Dine In"},
+            {"status", "Pending With Kitchen"},
+            {"isCanceled", false},
+            {"isPaid", false},
+            {"date", QDateTime::currentDateTime().toString(Qt::ISODate)},
+            {"table", QJsonArray{QJsonObject{{"_id", "t-9"}, {"name", "T9"}}}},
+            {"kotNos", QJsonArray{"90"}},
+            {"invoiceId", QJsonObject{{"_id", "s-live"}, {"invoiceNo", "INV-900"}}},
+            {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
+            {"finalTotal", 420},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Idli"}}}, {"quantity", 3}}}}};
         SocketService::client()->emitEvent(QStringLiteral("serverEmit"),
-                                           {QStringLiteral("onDocumentUpdated"), QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
+                                           {QStringLiteral("onDocumentUpdated"),
+                                            QJsonObject{{"collection", "orders"}, {"type", "new"}, {"doc", pushed}}});
         QTRY_COMPARE_WITH_TIMEOUT(firstCardId(window), QStringLiteral("o-live-1"), 10000);
         QCOMPARE(test::shown<QLabel>(window, "totalOrders")->text(), QStringLiteral("Total Orders: 6"));
         auto* grid = test::shown<kemora::LazyCardGrid>(window, QStringLiteral("orderCards"));
@@ -142,7 +144,8 @@ private Q_SLOTS:
         QTest::keyClicks(search, QStringLiteral("14"));
         QTest::mouseClick(test::shown<QWidget>(window, "kotSearchButton"), Qt::LeftButton);
         QTRY_VERIFY2(!c->isLoading() && c->kots.size() == 1,
-                     qPrintable(c->kotSearchController.text() + QLatin1Char(' ') + QString::number(c->kots.size()) + QLatin1Char(' ') + search->text()));
+                     qPrintable(c->kotSearchController.text() + QLatin1Char(' ') + QString::number(c->kots.size()) +
+                                QLatin1Char(' ') + search->text()));
         QCOMPARE(c->kots.at(0).kotNo.value_or(QString()), QStringLiteral("14"));
         QTest::mouseClick(test::shown<QWidget>(window, "kotOngoingTab"), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading() && c->selectedKotTab() == 0 && c->kots.size() > 1);
@@ -184,7 +187,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<orders::OrderLargeScreenView>(window));
         c->filterHandle(3);
         QTRY_VERIFY2(!c->isLoading() && c->orders.size() == 14, qPrintable(QString::number(c->orders.size())));
-        f.state->user.set(orderStaff(QStringLiteral("u-admin"), {QStringLiteral("View Orders"), QStringLiteral("View Own Orders"), QStringLiteral("View Kot")}));
+        f.state->user.set(
+            orderStaff(QStringLiteral("u-admin"),
+                       {QStringLiteral("View Orders"), QStringLiteral("View Own Orders"), QStringLiteral("View Kot")}));
         c->filterHandle(3);
         QTRY_VERIFY(!c->isLoading());
         QTRY_COMPARE(test::readShown<kemora::LazyCardGrid>(window, "orderCards", &kemora::LazyCardGrid::count, -1), 9);

@@ -4,19 +4,19 @@
 // figures shown and the body sent never go below 0, nor above the price by a discount below 0.
 // (The purchase-side forms take a bill discount only, bounded by their own tests.)
 #include "app/helpers/shared_pref.h"
-#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
@@ -35,13 +35,15 @@ const QString kAbovePrice = QStringLiteral("A discount never exceeds the unit pr
 const QString kBelowZero = QStringLiteral("Discount cannot be negative");
 
 ProductModel product() {
-    return ProductModel::fromJson(QJsonObject{
-        {"_id", "p-kettle"},
-        {"name", "Kettle"},
-        {"taxId", "8516"},
-        {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}},
-        {"salePriceTaxType", "Inclusive"},
-        {"variationLines", QJsonArray{QJsonObject{{"_id", "v-kettle"}, {"salePriceInc", 100}, {"mrpInc", 120}, {"purchasePriceExc", 40}}}}});
+    return ProductModel::fromJson(
+        QJsonObject{{"_id", "p-kettle"},
+                    {"name", "Kettle"},
+                    {"taxId", "8516"},
+                    {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}},
+                    {"salePriceTaxType", "Inclusive"},
+                    {"variationLines",
+                     QJsonArray{QJsonObject{
+                         {"_id", "v-kettle"}, {"salePriceInc", 100}, {"mrpInc", 120}, {"purchasePriceExc", 40}}}}});
 }
 
 AccountModel customer() {
@@ -124,12 +126,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("tax");
         QTest::addColumn<QString>("told");
-        const QList<std::pair<const char*, const char*>> forms{{"point of sale, entry row", "pos entry"},
-                                                              {"point of sale, line edited", "pos line"},
-                                                              {"quotation, entry row", "quotation"},
-                                                              {"sales return, entry row", "return entry"},
-                                                              {"sales return, line edited", "return line"},
-                                                              {"touch point of sale", "pos v2"}};
+        const QList<std::pair<const char*, const char*>> forms{
+            {"point of sale, entry row", "pos entry"},    {"point of sale, line edited", "pos line"},
+            {"quotation, entry row", "quotation"},        {"sales return, entry row", "return entry"},
+            {"sales return, line edited", "return line"}, {"touch point of sale", "pos v2"}};
         for (const auto& [name, form] : forms) {
             QTest::addRow("%s, 150 off 100", name) << form << "150" << 100.0 << 0.0 << 0.0 << kAbovePrice;
             QTest::addRow("%s, -50 off 100", name) << form << "-50" << 0.0 << 100.0 << 15.25 << kBelowZero;
@@ -249,7 +249,8 @@ private Q_SLOTS:
         QFETCH(double, price);
         QFETCH(double, discount);
         for (const auto mode : {sale_pricing::PriceMode::Inclusive, sale_pricing::PriceMode::Exclusive}) {
-            const sale_pricing::LinePrice p = sale_pricing::priceLine(price, discount, 18, mode, QStringLiteral("LGST"), 2);
+            const sale_pricing::LinePrice p =
+                sale_pricing::priceLine(price, discount, 18, mode, QStringLiteral("LGST"), 2);
             QTEST(p.discount, "taken");
             QTEST(p.netPrice, "net");
             QVERIFY(p.unitPriceIncTax >= 0 && p.itemTax >= 0);

@@ -2,19 +2,19 @@
 // tax mode, refused adds, the Enter chain by the user's rights, removal keeping every list in step,
 // the totals, and the SKU search against a real HTTP server.
 #include "app/data/models/user_role_model.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/kit/widgets/product_list_item_tile.h"
+#include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QCoreApplication>
@@ -48,13 +48,18 @@ QJsonObject batchJson(const QString& id, double sale, const QJsonObject& more = 
 }
 
 QJsonObject productJson(const QString& name, const QJsonArray& batches, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-%1").arg(name)}, {"name", name}, {"variationLines", batches},
-                  {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}}, {"salePriceTaxType", "Inclusive"}};
+    QJsonObject p{{"_id", QString("p-%1").arg(name)},
+                  {"name", name},
+                  {"variationLines", batches},
+                  {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}},
+                  {"salePriceTaxType", "Inclusive"}};
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
 }
 
-ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+ProductModel product(const QJsonObject& json) {
+    return ProductModel::fromJson(json);
+}
 
 }  // namespace
 
@@ -87,7 +92,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("message");
         QTest::newRow("no batches") << productJson("Soap", {}) << "This product is not available for sale";
-        QTest::newRow("out of stock") << productJson("Soap", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 0}})
+        QTest::newRow("out of stock") << productJson("Soap", {batchJson("b1", 10)},
+                                                     {{"isStockManaged", true}, {"inStock", 0}})
                                       << "This product is out of stock";
         QTest::newRow("elsewhere") << productJson("Soap", {batchJson("b1", 10, {{"location", "l-calicut"}})})
                                    << "This product is not available at Kochi Main Store";
@@ -108,10 +114,12 @@ private Q_SLOTS:
         const QJsonObject json = productJson(
             "Rice",
             {batchJson("empty", 10, {{"inStock", 0}}), batchJson("here", 11, {{"inStock", 3}, {"location", "l-kochi"}}),
-             batchJson("there", 12, {{"inStock", 3}, {"location", "l-calicut"}}), batchJson("anywhere", 13, {{"inStock", 1}})},
+             batchJson("there", 12, {{"inStock", 3}, {"location", "l-calicut"}}),
+             batchJson("anywhere", 13, {{"inStock", 1}})},
             {{"isStockManaged", true}, {"inStock", 0}, {"isVariable", true}});
         QStringList offered;
-        c->chooseBatch = [&](ProductModel, QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        c->chooseBatch = [&](ProductModel,
+                             QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
             for (const auto& b : list) offered << b.id.value_or(QString());
             co_return list.last();
         };
@@ -124,12 +132,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("chosenGroup");
         QTest::addColumn<QString>("customerGroup");
         QTest::addColumn<QString>("price");
-        QTest::newRow("none") << "" << "" << "100.00";
-        QTest::newRow("customer's group") << "" << "g-cust" << "80.00";
-        QTest::newRow("screen's group wins") << "g-screen" << "g-cust" << "70.00";
-        QTest::newRow("screen's group without a line") << "g-other" << "g-cust" << "100.00";
-        QTest::newRow("line without a price") << "g-empty" << "" << "100.00";
-        QTest::newRow("a price of 0 counts") << "g-zero" << "" << "0.00";
+        QTest::newRow("none") << ""
+                              << ""
+                              << "100.00";
+        QTest::newRow("customer's group") << ""
+                                          << "g-cust"
+                                          << "80.00";
+        QTest::newRow("screen's group wins") << "g-screen"
+                                             << "g-cust"
+                                             << "70.00";
+        QTest::newRow("screen's group without a line") << "g-other"
+                                                       << "g-cust"
+                                                       << "100.00";
+        QTest::newRow("line without a price") << "g-empty"
+                                              << ""
+                                              << "100.00";
+        QTest::newRow("a price of 0 counts") << "g-zero"
+                                             << ""
+                                             << "0.00";
     }
     void priceGroupPrecedence() {
         QFETCH(QString, chosenGroup);
@@ -139,9 +159,11 @@ private Q_SLOTS:
         auto* c = pos();
         if (!chosenGroup.isEmpty()) c->selectedPriceGroup.set(PriceGroupModel::fromJson({{"_id", chosenGroup}}));
         if (!customerGroup.isEmpty())
-            c->selectedCustomer.set(AccountModel::fromJson({{"_id", "a1"}, {"inventoryPriceGroup", QJsonObject{{"_id", customerGroup}}}}));
-        const QJsonArray groups{QJsonObject{{"group", "g-cust"}, {"price", 80}}, QJsonObject{{"group", "g-screen"}, {"price", 70}},
-                                QJsonObject{{"group", "g-empty"}}, QJsonObject{{"group", "g-zero"}, {"price", 0}}};
+            c->selectedCustomer.set(
+                AccountModel::fromJson({{"_id", "a1"}, {"inventoryPriceGroup", QJsonObject{{"_id", customerGroup}}}}));
+        const QJsonArray groups{QJsonObject{{"group", "g-cust"}, {"price", 80}},
+                                QJsonObject{{"group", "g-screen"}, {"price", 70}}, QJsonObject{{"group", "g-empty"}},
+                                QJsonObject{{"group", "g-zero"}, {"price", 0}}};
         choose(c, productJson("Oil", {batchJson("b1", 100, {{"priceGroupLines", groups}})}));
         QCOMPARE(c->entryLine.value("unitPrice"), price);
     }
@@ -154,12 +176,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("subTotal");
         QTest::addColumn<QString>("tax");
-        QTest::newRow("118 inclusive x2") << "LGST" << true << "Inclusive" << "118" << "2" << "236.00" << "36.00";
-        QTest::newRow("100 exclusive x2") << "LGST" << true << "Exclusive" << "100" << "2" << "236.00" << "36.00";
-        QTest::newRow("IGST inclusive") << "IGST" << true << "Inclusive" << "118" << "1" << "118.00" << "18.00";
-        QTest::newRow("no treatment") << "" << true << "Inclusive" << "118" << "2" << "236.00" << "0.00";
-        QTest::newRow("Domestic under GST") << "Domestic" << true << "Exclusive" << "100" << "2" << "200.00" << "0.00";
-        QTest::newRow("Domestic under VAT") << "Domestic" << false << "Exclusive" << "100" << "1" << "118.00" << "18.00";
+        QTest::newRow("118 inclusive x2") << "LGST" << true << "Inclusive"
+                                          << "118"
+                                          << "2"
+                                          << "236.00"
+                                          << "36.00";
+        QTest::newRow("100 exclusive x2") << "LGST" << true << "Exclusive"
+                                          << "100"
+                                          << "2"
+                                          << "236.00"
+                                          << "36.00";
+        QTest::newRow("IGST inclusive") << "IGST" << true << "Inclusive"
+                                        << "118"
+                                        << "1"
+                                        << "118.00"
+                                        << "18.00";
+        QTest::newRow("no treatment") << "" << true << "Inclusive"
+                                      << "118"
+                                      << "2"
+                                      << "236.00"
+                                      << "0.00";
+        QTest::newRow("Domestic under GST") << "Domestic" << true << "Exclusive"
+                                            << "100"
+                                            << "2"
+                                            << "200.00"
+                                            << "0.00";
+        QTest::newRow("Domestic under VAT") << "Domestic" << false << "Exclusive"
+                                            << "100"
+                                            << "1"
+                                            << "118.00"
+                                            << "18.00";
     }
     void lineArithmetic() {
         QFETCH(QString, taxType);
@@ -200,8 +246,10 @@ private Q_SLOTS:
     void exclusiveProductFillsByTheDisplayMode_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("price");
-        QTest::newRow("inclusive display") << "Inclusive" << "118.00";
-        QTest::newRow("exclusive display") << "Exclusive" << "100.00";
+        QTest::newRow("inclusive display") << "Inclusive"
+                                           << "118.00";
+        QTest::newRow("exclusive display") << "Exclusive"
+                                           << "100.00";
     }
     void exclusiveProductFillsByTheDisplayMode() {
         QFETCH(QString, mode);
@@ -221,9 +269,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QString>("message");
-        QTest::newRow("blank MRP") << "unitMrp" << "" << "unitMrpFocusNode" << "Enter a valid MRP";
-        QTest::newRow("price not a number") << "unitPrice" << "12a" << "priceFocusNode" << "Enter a valid Price";
-        QTest::newRow("blank discount") << "lineDiscountAmount" << " " << "discountFocusNode" << "Enter a valid Discount";
+        QTest::newRow("blank MRP") << "unitMrp"
+                                   << ""
+                                   << "unitMrpFocusNode"
+                                   << "Enter a valid MRP";
+        QTest::newRow("price not a number") << "unitPrice"
+                                            << "12a"
+                                            << "priceFocusNode"
+                                            << "Enter a valid Price";
+        QTest::newRow("blank discount") << "lineDiscountAmount"
+                                        << " "
+                                        << "discountFocusNode"
+                                        << "Enter a valid Discount";
     }
     void refusedAddIsToldAndKeepsTheFocus() {
         QFETCH(QString, key);
@@ -264,16 +321,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("discountRight");
         QTest::addColumn<bool>("mrpHidden");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("next");   // focus key of the entry row
+        QTest::addColumn<QString>("next");  // focus key of the entry row
         QTest::addColumn<bool>("adds");
-        QTest::newRow("qty → MRP") << true << true << false << "quantity" << "unitMrpFocusNode" << false;
-        QTest::newRow("qty → price, MRP hidden") << true << true << true << "quantity" << "priceFocusNode" << false;
-        QTest::newRow("MRP → price") << true << true << false << "unitMrp" << "priceFocusNode" << false;
-        QTest::newRow("MRP → discount") << false << true << false << "unitMrp" << "discountFocusNode" << false;
-        QTest::newRow("MRP adds, no rights") << false << false << false << "unitMrp" << "skuFocusNode" << true;
-        QTest::newRow("price → discount") << true << true << false << "unitPrice" << "discountFocusNode" << false;
-        QTest::newRow("price adds, no discount right") << true << false << false << "unitPrice" << "skuFocusNode" << true;
-        QTest::newRow("discount adds") << true << true << false << "discount" << "skuFocusNode" << true;
+        QTest::newRow("qty → MRP") << true << true << false << "quantity"
+                                   << "unitMrpFocusNode" << false;
+        QTest::newRow("qty → price, MRP hidden") << true << true << true << "quantity"
+                                                 << "priceFocusNode" << false;
+        QTest::newRow("MRP → price") << true << true << false << "unitMrp"
+                                     << "priceFocusNode" << false;
+        QTest::newRow("MRP → discount") << false << true << false << "unitMrp"
+                                        << "discountFocusNode" << false;
+        QTest::newRow("MRP adds, no rights") << false << false << false << "unitMrp"
+                                             << "skuFocusNode" << true;
+        QTest::newRow("price → discount") << true << true << false << "unitPrice"
+                                          << "discountFocusNode" << false;
+        QTest::newRow("price adds, no discount right") << true << false << false << "unitPrice"
+                                                       << "skuFocusNode" << true;
+        QTest::newRow("discount adds") << true << true << false << "discount"
+                                       << "skuFocusNode" << true;
     }
     void enterChain() {
         QFETCH(bool, priceRight);
@@ -373,18 +438,46 @@ private Q_SLOTS:
         QTest::addColumn<QString>("subTotal");
         QTest::addColumn<QString>("mrp");
         const QJsonObject exclusive{{"salePriceTaxType", "Exclusive"}};
-        QTest::newRow("same product") << productJson("A", {batchJson("bA2", 99)}) << "" << "A" << "10.00" << "1.53" << "20.00" << "20.00";
-        QTest::newRow("no batches") << productJson("B", {}) << "This product is not available for sale" << "A" << "10.00" << "1.53"
-                                    << "20.00" << "20.00";
-        QTest::newRow("out of stock") << productJson("B", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 0}})
-                                      << "This product is out of stock" << "A" << "10.00" << "1.53" << "20.00" << "20.00";
+        QTest::newRow("same product") << productJson("A", {batchJson("bA2", 99)}) << ""
+                                      << "A"
+                                      << "10.00"
+                                      << "1.53"
+                                      << "20.00"
+                                      << "20.00";
+        QTest::newRow("no batches") << productJson("B", {}) << "This product is not available for sale"
+                                    << "A"
+                                    << "10.00"
+                                    << "1.53"
+                                    << "20.00"
+                                    << "20.00";
+        QTest::newRow("out of stock") << productJson("B", {batchJson("b1", 10)},
+                                                     {{"isStockManaged", true}, {"inStock", 0}})
+                                      << "This product is out of stock"
+                                      << "A"
+                                      << "10.00"
+                                      << "1.53"
+                                      << "20.00"
+                                      << "20.00";
         QTest::newRow("elsewhere") << productJson("B", {batchJson("b1", 10, {{"location", "l-calicut"}})})
-                                   << "This product is not available at Kochi Main Store" << "A" << "10.00" << "1.53" << "20.00"
+                                   << "This product is not available at Kochi Main Store"
+                                   << "A"
+                                   << "10.00"
+                                   << "1.53"
+                                   << "20.00"
                                    << "20.00";
-        QTest::newRow("exclusive 100 at 18") << productJson("B", {batchJson("b1", 100, {{"mrpInc", 120}})}, exclusive) << ""
-                                             << "B" << "118.00" << "18.00" << "118.00" << "120.00";
-        QTest::newRow("no MRP") << productJson("B", {QJsonObject{{"_id", "b1"}, {"salePriceInc", 118}}}) << "" << "B" << "118.00"
-                                << "18.00" << "118.00" << "";
+        QTest::newRow("exclusive 100 at 18")
+            << productJson("B", {batchJson("b1", 100, {{"mrpInc", 120}})}, exclusive) << ""
+            << "B"
+            << "118.00"
+            << "18.00"
+            << "118.00"
+            << "120.00";
+        QTest::newRow("no MRP") << productJson("B", {QJsonObject{{"_id", "b1"}, {"salePriceInc", 118}}}) << ""
+                                << "B"
+                                << "118.00"
+                                << "18.00"
+                                << "118.00"
+                                << "";
     }
     void editProductOnALine() {
         QFETCH(QJsonObject, json);
@@ -434,12 +527,16 @@ private Q_SLOTS:
         auto* c = pos();
         choose(c, productJson("A", {batchJson("bA", 10)}));
         QVERIFY(c->confirmAddProductHandler());
-        c->selectedCustomer.set(AccountModel::fromJson({{"_id", "a1"}, {"inventoryPriceGroup", QJsonObject{{"_id", "g-cust"}}}}));
+        c->selectedCustomer.set(
+            AccountModel::fromJson({{"_id", "a1"}, {"inventoryPriceGroup", QJsonObject{{"_id", "g-cust"}}}}));
         c->selectedPriceGroup.set(PriceGroupModel::fromJson({{"_id", "g-screen"}}));
-        const QJsonArray groups{QJsonObject{{"group", "g-cust"}, {"price", 80}}, QJsonObject{{"group", "g-screen"}, {"price", 70}}};
-        const QJsonObject two = productJson("B", {batchJson("b1", 100, {{"priceGroupLines", groups}}), batchJson("b2", 200)});
+        const QJsonArray groups{QJsonObject{{"group", "g-cust"}, {"price", 80}},
+                                QJsonObject{{"group", "g-screen"}, {"price", 70}}};
+        const QJsonObject two =
+            productJson("B", {batchJson("b1", 100, {{"priceGroupLines", groups}}), batchJson("b2", 200)});
         std::optional<ProductVariationModel> answer;
-        c->chooseBatch = [&](ProductModel, QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        c->chooseBatch = [&](ProductModel,
+                             QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
             if (answer) answer = list.first();
             co_return answer;
         };
@@ -458,7 +555,8 @@ private Q_SLOTS:
         QVERIFY(!c->selectedPriceGroup.value().id);
         QCOMPARE(c->priceGroupSearchController.text.value(), QString());
         QCOMPARE(c->lineFields.value("unitPrice", 0), QString("70.00"));
-        const QJsonObject three = productJson("C", {batchJson("c1", 100, {{"priceGroupLines", groups}}), batchJson("c2", 200)});
+        const QJsonObject three =
+            productJson("C", {batchJson("c1", 100, {{"priceGroupLines", groups}}), batchJson("c2", 200)});
         test::await(c->editProduct(product(three), 0));
         QCOMPARE(c->lineFields.value("unitPrice", 0), QString("80.00"));
     }
@@ -513,7 +611,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("registerOpen");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("draftId");
-        QTest::addColumn<QString>("date");   // empty: the time of opening
+        QTest::addColumn<QString>("date");  // empty: the time of opening
         QTest::addColumn<int>("lines");
         QTest::addColumn<QString>("taxType");
         QTest::addColumn<bool>("leaves");
@@ -523,24 +621,29 @@ private Q_SLOTS:
                                {"unit_price_before_discount", 12.5},
                                {"unit_price_inc_tax", 12.5},
                                {"item_tax", 1.9}};
-        const QJsonObject sale{{"_id", "s-1"},       {"status", "final"},       {"gstType", "IGST"},
-                               {"saleDate", "2026-12-01T10:15:00"}, {"itemLines", QJsonArray{line, line}},
+        const QJsonObject sale{{"_id", "s-1"},
+                               {"status", "final"},
+                               {"gstType", "IGST"},
+                               {"saleDate", "2026-12-01T10:15:00"},
+                               {"itemLines", QJsonArray{line, line}},
                                {"customer", QJsonObject{{"_id", "c1"}, {"name", "Anu"}}}};
         QJsonObject draft = sale;
         draft.insert("status", "draft");
         draft.insert("_id", "d-9");
-        QTest::newRow("no arguments") << QVariant() << true << false << "" << "" << 0 << "LGST" << false;
-        QTest::newRow("foreign first element") << QVariant(QVariantList{"/pos-v2", true, sale}) << true << false << "" << "" << 0
-                                               << "LGST" << false;
-        QTest::newRow("edit") << QVariant(QVariantList{"/pos", true, sale}) << false << true << "" << "01-12-2026 10:15" << 2
-                              << "IGST" << false;
-        QTest::newRow("draft as new") << QVariant(QVariantList{"/pos", false, draft}) << true << false << "d-9" << "" << 2
-                                      << "LGST" << false;
-        QTest::newRow("draft as edit") << QVariant(QVariantList{"/pos", true, draft}) << true << true << "" << "" << 2 << "IGST"
-                                       << false;
-        QTest::newRow("prepared sale") << QVariant(QVariantList{"/pos", false, sale}) << true << false << "" << "01-12-2026 10:15"
-                                       << 2 << "LGST" << false;
-        QTest::newRow("no open register") << QVariant() << false << false << "" << "" << 0 << "LGST" << true;
+        QTest::newRow("no arguments") << QVariant() << true << false << ""
+                                      << "" << 0 << "LGST" << false;
+        QTest::newRow("foreign first element") << QVariant(QVariantList{"/pos-v2", true, sale}) << true << false << ""
+                                               << "" << 0 << "LGST" << false;
+        QTest::newRow("edit") << QVariant(QVariantList{"/pos", true, sale}) << false << true << ""
+                              << "01-12-2026 10:15" << 2 << "IGST" << false;
+        QTest::newRow("draft as new") << QVariant(QVariantList{"/pos", false, draft}) << true << false << "d-9"
+                                      << "" << 2 << "LGST" << false;
+        QTest::newRow("draft as edit") << QVariant(QVariantList{"/pos", true, draft}) << true << true << ""
+                                       << "" << 2 << "IGST" << false;
+        QTest::newRow("prepared sale") << QVariant(QVariantList{"/pos", false, sale}) << true << false << ""
+                                       << "01-12-2026 10:15" << 2 << "LGST" << false;
+        QTest::newRow("no open register") << QVariant() << false << false << ""
+                                          << "" << 0 << "LGST" << true;
         QTest::newRow("edit needs no register") << QVariant(QVariantList{"/pos", true, sale}) << false << true << ""
                                                 << "01-12-2026 10:15" << 2 << "IGST" << false;
     }
@@ -568,8 +671,10 @@ private Q_SLOTS:
         c.onInit();
         QCOMPARE(c.isEditMode.value(), edit);
         QCOMPARE(c.draftId, draftId);
-        if (date.isEmpty()) QVERIFY(c.dateController.text.value() >= before);
-        else QCOMPARE(c.dateController.text.value(), date);
+        if (date.isEmpty())
+            QVERIFY(c.dateController.text.value() >= before);
+        else
+            QCOMPARE(c.dateController.text.value(), date);
         QCOMPARE(c.itemLines.value().size(), lines);
         for (int n : c.lineFields.listLengths()) QCOMPARE(n, lines);
         if (lines) {
@@ -652,8 +757,9 @@ private Q_SLOTS:
         auto* c = pos();
         test::await(c->closeRegisterHandler());
         const auto registerDialog = [&] {
-            return window.nav()->isDialogOnTop() ? window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("closeDayRegisterView"))
-                                                 : nullptr;
+            return window.nav()->isDialogOnTop()
+                       ? window.nav()->currentWidget()->findChild<QWidget*>(QStringLiteral("closeDayRegisterView"))
+                       : nullptr;
         };
         QTRY_VERIFY(registerDialog() && registerDialog()->isVisible() && (!screen || !screen->isVisible()));
         // Nothing left to run takes it away: every posted call has run and the dialog is still there.
@@ -670,13 +776,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("price");  // "-": no price line
         QTest::addColumn<QString>("stock");
         const QJsonObject unit{{"_id", "u1"}, {"shortName", "pcs"}};
-        QTest::newRow("sale price, stock") << productJson("Tea", {batchJson("b1", 45)}, {{"isStockManaged", true}, {"inStock", 12}, {"unit", unit}})
-                                           << false << "₹45.00" << "12.0 pcs";
-        QTest::newRow("MRP as main price") << productJson("Tea", {batchJson("b1", 45)}) << true << "₹55.00" << "";
-        QTest::newRow("no batches") << productJson("Tea", {}) << false << "-" << "";
-        QTest::newRow("batch without price") << productJson("Tea", {QJsonObject{{"_id", "b1"}}}) << false << "₹" << "";
-        QTest::newRow("fractional stock, no unit") << productJson("Rice", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 2.5}})
-                                                   << false << "₹10.00" << "2.5 ";
+        QTest::newRow("sale price, stock")
+            << productJson("Tea", {batchJson("b1", 45)}, {{"isStockManaged", true}, {"inStock", 12}, {"unit", unit}})
+            << false << "₹45.00"
+            << "12.0 pcs";
+        QTest::newRow("MRP as main price") << productJson("Tea", {batchJson("b1", 45)}) << true << "₹55.00"
+                                           << "";
+        QTest::newRow("no batches") << productJson("Tea", {}) << false << "-"
+                                    << "";
+        QTest::newRow("batch without price") << productJson("Tea", {QJsonObject{{"_id", "b1"}}}) << false << "₹"
+                                             << "";
+        QTest::newRow("fractional stock, no unit")
+            << productJson("Rice", {batchJson("b1", 10)}, {{"isStockManaged", true}, {"inStock", 2.5}}) << false
+            << "₹10.00"
+            << "2.5 ";
     }
     void productTile() {
         QFETCH(QJsonObject, json);
@@ -694,8 +807,10 @@ private Q_SLOTS:
         QCOMPARE(tile.findChild<QLabel*>("tileName")->text(), json.value("name").toString());
         // Pictures only with "showPosImage": the placeholder otherwise, also for a product with one.
         QVERIFY(tile.findChild<QLabel*>("tilePlaceholder"));
-        QVERIFY(!point_of_sale_kit::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), false));
-        QVERIFY(point_of_sale_kit::ProductListItemTile::showsPicture(product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), true));
+        QVERIFY(!point_of_sale_kit::ProductListItemTile::showsPicture(
+            product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), false));
+        QVERIFY(point_of_sale_kit::ProductListItemTile::showsPicture(
+            product(QJsonObject{{"images", QJsonArray{"https://img/1.png"}}}), true));
         QVERIFY(!point_of_sale_kit::ProductListItemTile::showsPicture(p, true));
     }
 

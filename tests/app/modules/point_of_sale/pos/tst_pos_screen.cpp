@@ -4,53 +4,53 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/day_register/controllers/add_day_register_controller.h"
-#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/day_register/views/add_day_register_view.h"
 #include "app/modules/point_of_sale/day_register/views/day_register_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/day_register_controller.h"
 #include "app/modules/point_of_sale/kit/views/day_register_dialogs.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/helpers/shared_pref.h"
-#include "app/platform/installation_settings.h"
 #include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
-#include "tests/support/keyboard_entry.h"
-#include "tests/support/shown_sign_in.h"
-#include "tests/support/cut_texts.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/search_picker/server_pickers.h"
+#include "tests/support/cut_texts.h"
+#include "tests/support/keyboard_entry.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_sign_in.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QAbstractItemView>
-#include <QDate>
 #include <QCoreApplication>
+#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 
 namespace tst_pos_screen {
 
@@ -253,7 +253,8 @@ private Q_SLOTS:
         point_of_sale_kit::openDayRegisterDialog(false);
         QTRY_VERIFY(test::shown<point_of_sale_kit::CloseDayRegisterView>(window));
         saveBoth(window, QStringLiteral("close_register"));
-        auto* balance = test::shown<QLineEdit>(test::shown<point_of_sale_kit::CloseDayRegisterView>(window), "balanceField");
+        auto* balance =
+            test::shown<QLineEdit>(test::shown<point_of_sale_kit::CloseDayRegisterView>(window), "balanceField");
         balance->selectAll();
         QTest::keyClicks(balance, QStringLiteral("4500.50"));
         QTest::keyClick(balance, Qt::Key_Return);
@@ -261,7 +262,9 @@ private Q_SLOTS:
         point_of_sale_kit::openDayRegisterDialog(true);
         QTRY_VERIFY(test::shown<point_of_sale_kit::OpenDayRegisterView>(window));
         saveBoth(window, QStringLiteral("open_register"));
-        QTest::keyClick(test::shown<QLineEdit>(test::shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"), Qt::Key_Return);
+        QTest::keyClick(
+            test::shown<QLineEdit>(test::shown<point_of_sale_kit::OpenDayRegisterView>(window), "balanceField"),
+            Qt::Key_Return);
         QTRY_VERIFY_WITH_TIMEOUT(program.f.state->dayRegister.value().id.has_value(), 10000);
 
         // The list of registers, with the one just closed.
@@ -280,7 +283,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<day_register::AddDayRegisterView>(window));
         auto* form = Registry::instance().find<AddDayRegisterController>();
         QVERIFY(form->isEdit.value());
-        QCOMPARE(form->startDateController.text.value(), registers->registers.value().first().startDate->toString("dd-MM-yyyy"));
+        QCOMPARE(form->startDateController.text.value(),
+                 registers->registers.value().first().startDate->toString("dd-MM-yyyy"));
         saveBoth(window, QStringLiteral("register_edit"));
         // Back at full width the form is laid out anew: wait until only the large layout is on show.
         auto onShow = [window](const char* name) {
@@ -313,14 +317,16 @@ private Q_SLOTS:
         save(window, QStringLiteral("register_filter"));
         QTest::mouseClick(test::shown<FilterSideDialogueWrapper>(window)->findChild<FilterButton*>(), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
-        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() < everyRegister, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() < everyRegister,
+                                 10000);
         QVERIFY(!registers->registers.value().isEmpty());
         for (const DayRegisterModel& r : registers->registers.value())
             QCOMPARE(r.startDate->toLocalTime().date(), QDate::currentDate());
         QTest::mouseClick(test::shown<QWidget>(window, "dayRegisterFilter"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
         QTest::mouseClick(test::shown<FilterSideDialogueWrapper>(window)->findChild<ResetButton*>(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() == everyRegister, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!registers->isLoading.value() && registers->registers.value().size() == everyRegister,
+                                 10000);
         QCOMPARE(registers->dateRangeText(), QString());
     }
 
@@ -360,8 +366,12 @@ private Q_SLOTS:
         QCOMPARE(logo->pixmap().toImage().pixelColor(10, 10), QColor(0xC0, 0x30, 0x30));
         // Every item at the right of the logo, in the bar's order (once the bar is laid out for the
         // window's width).
-        const QList<const char*> order{"posLocation", "salePriceType", wide ? "closeRegisterButton" : "closeRegisterButtonIcon",
-                                       wide ? "salesButton" : "salesButtonIcon", "addProductButton", "accountButton"};
+        const QList<const char*> order{"posLocation",
+                                       "salePriceType",
+                                       wide ? "closeRegisterButton" : "closeRegisterButtonIcon",
+                                       wide ? "salesButton" : "salesButtonIcon",
+                                       "addProductButton",
+                                       "accountButton"};
         for (const char* name : order) QVERIFY2(test::shown<QWidget>(window, name), name);
         auto inOrder = [&] {
             int x = logo->mapTo(window, QPoint()).x() + logo->width();
@@ -411,7 +421,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!QApplication::activePopupWidget());
 
         // "Close" leaves the sale and asks for the closing balance.
-        QTest::mouseClick(test::shown<QWidget>(window, wide ? "closeRegisterButton" : "closeRegisterButtonIcon"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QWidget>(window, wide ? "closeRegisterButton" : "closeRegisterButtonIcon"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<point_of_sale_kit::CloseDayRegisterView>(window));
         QTRY_VERIFY(!test::shown<pos::PosLargeScreenView>(window));
     }
@@ -423,7 +434,8 @@ private Q_SLOTS:
     // "No" keeps it, "Yes" leaves it. Rows by gesture; each walks every guarded form.
     void backGesturesAskFirst_data() {
         QTest::addColumn<QString>("gesture");
-        for (const char* g : {"Escape", "Alt+Left", "mouse back button", "back arrow"}) QTest::newRow(g) << QString::fromLatin1(g);
+        for (const char* g : {"Escape", "Alt+Left", "mouse back button", "back arrow"})
+            QTest::newRow(g) << QString::fromLatin1(g);
     }
     void backGesturesAskFirst() {
         QFETCH(QString, gesture);
@@ -436,7 +448,8 @@ private Q_SLOTS:
         auto question = [&]() -> QWidget* {
             if (!nav->isDialogOnTop()) return nullptr;
             for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
-                if (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared")) return nav->currentWidget();
+                if (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared"))
+                    return nav->currentWidget();
             return nullptr;
         };
         auto answer = [&](const char* text) {
@@ -451,13 +464,15 @@ private Q_SLOTS:
             if (gesture == QLatin1String("Escape"))
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Escape);
             else if (gesture == QLatin1String("Alt+Left"))
-                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Left, Qt::AltModifier);
+                QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_Left,
+                                Qt::AltModifier);
             else if (gesture == QLatin1String("mouse back button"))
                 QTest::mouseClick(page, Qt::BackButton, {}, QPoint(page->width() / 2, page->height() / 2));
             else {
                 QWidget* arrow = nullptr;
                 for (QWidget* w : page->findChildren<QWidget*>())
-                    if (w->isVisible() && (w->objectName() == QLatin1String("backButton") || w->objectName() == QLatin1String("back"))) {
+                    if (w->isVisible() &&
+                        (w->objectName() == QLatin1String("backButton") || w->objectName() == QLatin1String("back"))) {
                         arrow = w;
                         break;
                     }
@@ -469,12 +484,21 @@ private Q_SLOTS:
             QString route;
             int posLayout;  // the touch point of sale's layout; 0 for the other forms
         };
-        const QList<Form> forms{{"/pos", 0},          {"/pos-v2", 1},           {"/pos-v2", 2},
-                                {"/pos-v2", 3},       {"/add-quotation", 0},    {"/add-sales-return", 0},
-                                {"/add-purchase", 0}, {"/add-purchase-return", 0}, {"/add-expense-purchase", 0},
-                                {"/add-product", 0},  {"/add-day-register", 0}, {"/cart", 0}};
+        const QList<Form> forms{{"/pos", 0},
+                                {"/pos-v2", 1},
+                                {"/pos-v2", 2},
+                                {"/pos-v2", 3},
+                                {"/add-quotation", 0},
+                                {"/add-sales-return", 0},
+                                {"/add-purchase", 0},
+                                {"/add-purchase-return", 0},
+                                {"/add-expense-purchase", 0},
+                                {"/add-product", 0},
+                                {"/add-day-register", 0},
+                                {"/cart", 0}};
         for (const Form& form : forms) {
-            const QString label = form.route + (form.posLayout ? QStringLiteral(" layout %1").arg(form.posLayout) : QString());
+            const QString label =
+                form.route + (form.posLayout ? QStringLiteral(" layout %1").arg(form.posLayout) : QString());
             if (form.posLayout) {
                 SettingsModel settings = program.f.state->settingsModel.value();
                 if (!settings.posSettings) settings.posSettings.emplace();
@@ -483,8 +507,8 @@ private Q_SLOTS:
             }
             auto open = nav->pushNamed(form.route);
             Q_UNUSED(open);
-            QTRY_VERIFY2(nav->names().size() == home.size() + 1 && nav->names().last() == form.route && nav->currentWidget() &&
-                             nav->currentWidget()->isVisible(),
+            QTRY_VERIFY2(nav->names().size() == home.size() + 1 && nav->names().last() == form.route &&
+                             nav->currentWidget() && nav->currentWidget()->isVisible(),
                          qPrintable(label));
             QWidget* page = nav->currentWidget();
             if (form.route == QLatin1String("/cart")) {
@@ -497,7 +521,8 @@ private Q_SLOTS:
                 QVERIFY(!question());
                 auto again = nav->pushNamed(form.route);
                 Q_UNUSED(again);
-                QTRY_VERIFY(nav->names().last() == form.route && nav->currentWidget() && nav->currentWidget()->isVisible());
+                QTRY_VERIFY(nav->names().last() == form.route && nav->currentWidget() &&
+                            nav->currentWidget()->isVisible());
                 page = nav->currentWidget();
                 ProductModel kettle;
                 kettle.id = QStringLiteral("p-kettle");
@@ -550,7 +575,8 @@ private Q_SLOTS:
         auto* scroll = qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget());
         QVERIFY(scroll);
         auto inView = [scroll](QWidget* w) {
-            return w && w->isVisible() && scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
+            return w && w->isVisible() &&
+                   scroll->viewport()->rect().contains(QRect(w->mapTo(scroll->viewport(), QPoint(0, 0)), w->size()));
         };
         // The cursor where the last add leaves it, then one more line by the keys.
         c->entryLine.focus("skuFocusNode").requestFocus();
@@ -561,15 +587,14 @@ private Q_SLOTS:
         QTRY_VERIFY(inView(entryRow));
         QVERIFY(scroll->verticalScrollBar()->value() > 0);
         saveBoth(window, QStringLiteral("long_sale"));
-        QTRY_VERIFY(test::readShown<QLineEdit>(window, "entry_skuController", [&](QLineEdit* e) { return inView(e->parentWidget()); }, false));
+        QTRY_VERIFY(test::readShown<QLineEdit>(
+            window, "entry_skuController", [&](QLineEdit* e) { return inView(e->parentWidget()); }, false));
     }
 
     // "Quick Sale" read by a user: every caption, the buttons' included, is on screen whole, in a wide
     // window and at 600 px (the window keeps its width); the last button says what it does beside its
     // key.
-    void quickSaleReadsWhole_data() {
-        wideAndSmallWindows();
-    }
+    void quickSaleReadsWhole_data() { wideAndSmallWindows(); }
     void quickSaleReadsWhole() {
         QFETCH(QSize, size);
         SignedIn program(m_standin.base());
@@ -593,9 +618,7 @@ private Q_SLOTS:
 
     // While a request runs, "Quick Sale" and the screen under it are covered by the veil with the
     // program's icon, which takes the clicks; it goes when the request ends.
-    void loadingCoversQuickSale_data() {
-        wideAndSmallWindows();
-    }
+    void loadingCoversQuickSale_data() { wideAndSmallWindows(); }
     void loadingCoversQuickSale() {
         QFETCH(QSize, size);
         SignedIn program(m_standin.base());
@@ -611,7 +634,9 @@ private Q_SLOTS:
         openQuickSale(window, c, quick);
         if (QTest::currentTestFailed()) return;
         auto veilOf = [](QWidget* page) {
-            for (QWidget* w : page->findChildren<QWidget*>(QStringLiteral("saleLoadingOverlay"), Qt::FindDirectChildrenOnly)) return w;
+            for (QWidget* w :
+                 page->findChildren<QWidget*>(QStringLiteral("saleLoadingOverlay"), Qt::FindDirectChildrenOnly))
+                return w;
             return static_cast<QWidget*>(nullptr);
         };
         QWidget* veil = veilOf(quick);
@@ -628,7 +653,8 @@ private Q_SLOTS:
         QVERIFY(cash);
         const QPoint onCash = cash->mapTo(quick, cash->rect().center());
         QWidget* hit = quick->childAt(onCash);
-        QVERIFY2(hit == veil || veil->isAncestorOf(hit), qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
+        QVERIFY2(hit == veil || veil->isAncestorOf(hit),
+                 qPrintable(hit ? hit->objectName() : QStringLiteral("nothing")));
         // The veil's spinner turns for as long as the load is held open.
         save(window, QStringLiteral("quick_sale_loading"), Settle::AroundSpinners);
 
@@ -721,7 +747,8 @@ private Q_SLOTS:
         // With tax on, the screen keeps the keyboard: no part of it opens as a window of its own.
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "saleDate"));
         QCOMPARE(QApplication::activeWindow(), window);
-        for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY2(top == window || !top->isVisible(), top->metaObject()->className());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(top == window || !top->isVisible(), top->metaObject()->className());
         pos::openCustomerDialog(c);
         pos::CustomerDialog* bill = nullptr;
         QTRY_VERIFY((bill = test::shown<pos::CustomerDialog>(window)) != nullptr);
@@ -735,9 +762,11 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QComboBox>(bill, "customerTreatment")->currentText(), QStringLiteral("B2B"));
         // While a search runs the treatment gives way to a spinner.
         c->isLoading.set(true);
-        QTRY_VERIFY(test::shown<QWidget>(bill, "customerTreatmentSpinner") && !test::shown<QComboBox>(bill, "customerTreatment"));
+        QTRY_VERIFY(test::shown<QWidget>(bill, "customerTreatmentSpinner") &&
+                    !test::shown<QComboBox>(bill, "customerTreatment"));
         c->isLoading.set(false);
-        QTRY_VERIFY(!test::shown<QWidget>(bill, "customerTreatmentSpinner") && test::shown<QComboBox>(bill, "customerTreatment"));
+        QTRY_VERIFY(!test::shown<QWidget>(bill, "customerTreatmentSpinner") &&
+                    test::shown<QComboBox>(bill, "customerTreatment"));
         // The country picker offers the countries as typed and moves on to the state picker, whose
         // pick writes the state's code and moves on to Save.
         auto* country = test::shown<accounts_kit::DropDownSearchField>(bill, "customerCountry");
@@ -757,7 +786,8 @@ private Q_SLOTS:
         // A divider above the buttons.
         QWidget* divider = test::shown<QWidget>(bill, "billToDivider");
         QVERIFY(divider);
-        QVERIFY(divider->mapTo(bill, QPoint()).y() < test::shown<QWidget>(bill, "customerSaveButton")->mapTo(bill, QPoint()).y());
+        QVERIFY(divider->mapTo(bill, QPoint()).y() <
+                test::shown<QWidget>(bill, "customerSaveButton")->mapTo(bill, QPoint()).y());
         QVERIFY(divider->mapTo(bill, QPoint()).y() > state->mapTo(bill, QPoint()).y());
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QAbstractButton>(bill, "customerSaveButton"));
         save(window, QStringLiteral("bill_to"));
@@ -777,7 +807,8 @@ private Q_SLOTS:
         window->resize(700, 900);
         QTRY_COMPARE(window->size(), QSize(700, 900));
         pos::openCustomerDialog(c);
-        QTRY_VERIFY(window->findChild<QWidget*>("customerDialogSmall") && window->findChild<QWidget*>("customerDialogSmall")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("customerDialogSmall") &&
+                    window->findChild<QWidget*>("customerDialogSmall")->isVisible());
         save(window, QStringLiteral("bill_to_sheet"));
         QVERIFY(app.navigator()->back());
         window->resize(1366, 768);

@@ -5,14 +5,14 @@
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
+#include "tests/support/till_support.h"
 
 #include <QComboBox>
 #include <QTest>

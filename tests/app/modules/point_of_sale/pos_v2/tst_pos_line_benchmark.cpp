@@ -5,18 +5,18 @@
 // line's cost however long it grows. On the keyboard point of sale the line is added as the cashier
 // adds it: the product picked, then Enter in the entry row's last field.
 #include "app/data/models/settings_model.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/bench.h"
 #include "tests/support/pause_watch.h"
 #include "tests/support/temp_env.h"
@@ -110,7 +110,8 @@ Cost addCost(Screen& s, int rounds) {
         watch.stop();
         best.fieldPaints = std::min(best.fieldPaints, paints.count);
         if (s.lines() != n + 1) {
-            QTest::qFail(qPrintable(QStringLiteral("the line was not added (%1 lines)").arg(s.lines())), __FILE__, __LINE__);
+            QTest::qFail(qPrintable(QStringLiteral("the line was not added (%1 lines)").arg(s.lines())), __FILE__,
+                         __LINE__);
             return best;
         }
         best.ms = std::min(best.ms, ms);
@@ -142,7 +143,8 @@ class TestPosLineBenchmark : public QObject {
             // The product picked and the cursor in the entry row's discount; then Enter there.
             s.prepare = [c, view](int i) {
                 c->addProductHandler(productNo(i), productNo(i).variationLines->first());
-                if (auto* discount = view->findChild<QLineEdit*>(QStringLiteral("entry_lineDiscountAmount"))) discount->setFocus();
+                if (auto* discount = view->findChild<QLineEdit*>(QStringLiteral("entry_lineDiscountAmount")))
+                    discount->setFocus();
             };
             s.add = [view](int) {
                 if (auto* discount = view->findChild<QLineEdit*>(QStringLiteral("entry_lineDiscountAmount")))
@@ -153,11 +155,16 @@ class TestPosLineBenchmark : public QObject {
             auto* c = new PosV2Controller(this);
             s.add = [c](int i) { c->addProductHandler(productNo(i), productNo(i).variationLines->first()); };
             s.lines = [c] { return int(c->cartLines.size()); };
-            if (kind == QLatin1String("touch, layout 1, large")) s.view.reset(new pos_v2::PosLayout1LargeView(c));
-            else if (kind == QLatin1String("touch, layout 1, small")) s.view.reset(new pos_v2::PosLayout1MobileView(c));
-            else if (kind == QLatin1String("touch, layout 2, large")) s.view.reset(new pos_v2::PosLayout2LargeScreenView(c, 4));
-            else if (kind == QLatin1String("touch, layout 2, small")) s.view.reset(new pos_v2::PosLayout2SmallScreenView(c));
-            else s.view.reset(new pos_v2::PosLayout3SmallScreenView(c));
+            if (kind == QLatin1String("touch, layout 1, large"))
+                s.view.reset(new pos_v2::PosLayout1LargeView(c));
+            else if (kind == QLatin1String("touch, layout 1, small"))
+                s.view.reset(new pos_v2::PosLayout1MobileView(c));
+            else if (kind == QLatin1String("touch, layout 2, large"))
+                s.view.reset(new pos_v2::PosLayout2LargeScreenView(c, 4));
+            else if (kind == QLatin1String("touch, layout 2, small"))
+                s.view.reset(new pos_v2::PosLayout2SmallScreenView(c));
+            else
+                s.view.reset(new pos_v2::PosLayout3SmallScreenView(c));
         }
         return s;
     }
@@ -192,8 +199,8 @@ private Q_SLOTS:
     // Line 201 against the first, in time and in the longest pause: within 2x each.
     void line201AgainstTheFirst_data() {
         QTest::addColumn<QString>("kind");
-        for (const char* kind : {"keyboard, large", "touch, layout 1, large", "touch, layout 1, small", "touch, layout 2, large",
-                                 "touch, layout 2, small", "touch, layout 3", "cart"})
+        for (const char* kind : {"keyboard, large", "touch, layout 1, large", "touch, layout 1, small",
+                                 "touch, layout 2, large", "touch, layout 2, small", "touch, layout 3", "cart"})
             QTest::newRow(kind) << QString::fromLatin1(kind);
     }
     void line201AgainstTheFirst() {
@@ -231,10 +238,12 @@ private Q_SLOTS:
         const Cost later = addCost(full, rounds);
         if (QTest::currentTestFailed()) return;
 
-        const QByteArray time = QStringLiteral("point of sale (%1): adding line 201 against the first, time").arg(kind).toUtf8();
-        const QByteArray pause = QStringLiteral("point of sale (%1): adding line 201 against the first, longest pause").arg(kind).toUtf8();
-        qInfo("%s: first %.2f ms (pause %.2f, %d fields painted), line 201 %.2f ms (pause %.2f, %d fields painted)", qPrintable(kind), first.ms,
-              first.pauseMs, first.fieldPaints, later.ms, later.pauseMs, later.fieldPaints);
+        const QByteArray time =
+            QStringLiteral("point of sale (%1): adding line 201 against the first, time").arg(kind).toUtf8();
+        const QByteArray pause =
+            QStringLiteral("point of sale (%1): adding line 201 against the first, longest pause").arg(kind).toUtf8();
+        qInfo("%s: first %.2f ms (pause %.2f, %d fields painted), line 201 %.2f ms (pause %.2f, %d fields painted)",
+              qPrintable(kind), first.ms, first.pauseMs, first.fieldPaints, later.ms, later.pauseMs, later.fieldPaints);
         KEMORA_BENCH_ROW(time.constData(), later.ms / first.ms, 2.0, "x");
         KEMORA_BENCH_ROW(pause.constData(), later.pauseMs / std::max(first.pauseMs, 0.001), 2.0, "x");
     }

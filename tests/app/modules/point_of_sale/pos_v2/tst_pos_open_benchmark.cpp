@@ -38,7 +38,8 @@ struct Cost {
 // The product grid of the point of sale shown (layout 1's or layouts 2 and 3's), once it has built cards.
 StaggeredGrid* shownGrid(QWidget* window) {
     for (QScrollArea* area : window->findChildren<QScrollArea*>()) {
-        if (!area->isVisible() || (area->objectName() != QLatin1String("productGrid") && area->objectName() != QLatin1String("productScroll")))
+        if (!area->isVisible() || (area->objectName() != QLatin1String("productGrid") &&
+                                   area->objectName() != QLatin1String("productScroll")))
             continue;
         if (auto* g = qobject_cast<StaggeredGrid*>(area->widget()); g && g->builtTileCount() > 0) return g;
     }
@@ -48,7 +49,8 @@ StaggeredGrid* shownGrid(QWidget* window) {
 // Every queued call of the window has run once a call queued after them has.
 bool queueDrained() {
     bool passed = false;
-    QMetaObject::invokeMethod(qApp, [&passed] { passed = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [&passed] { passed = true; }, Qt::QueuedConnection);
     return turnUntil([&passed] { return passed; }, 60000);
 }
 
@@ -65,11 +67,13 @@ class TestPosOpenBenchmark : public QObject {
         window->resize(1366, 768);
         window->show();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000001"), QStringLiteral("123456"), 120000);
+        signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000001"), QStringLiteral("123456"),
+                            120000);
         if (QTest::currentTestFailed()) return;
         for (const int layout : {1, 2, 3}) {
             SettingsModel settings = f.state->settingsModel.value();
-            settings_model::PosSettings pos = settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
+            settings_model::PosSettings pos =
+                settings.posSettings ? *settings.posSettings : settings_model::PosSettings{};
             pos.posLayout = layout;
             settings.posSettings = pos;
             f.state->settingsModel.set(settings);
@@ -82,18 +86,22 @@ class TestPosOpenBenchmark : public QObject {
                 auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
                 Q_UNUSED(open);
                 // The first page in, its cards built, every queued rebuild run, then the window painted.
-                QVERIFY(turnUntil([&] {
-                    auto* c = Registry::instance().findIfRegistered<PosV2Controller>();
-                    return c && !c->isLoading.value() && !c->isCategoryLoading.value() && !c->products.isEmpty() && shownGrid(window);
-                }, 120000));
+                QVERIFY(turnUntil(
+                    [&] {
+                        auto* c = Registry::instance().findIfRegistered<PosV2Controller>();
+                        return c && !c->isLoading.value() && !c->isCategoryLoading.value() && !c->products.isEmpty() &&
+                               shownGrid(window);
+                    },
+                    120000));
                 QVERIFY(queueDrained());
                 window->repaint();
                 const double ms = clock.nsecsElapsed() / 1e6;
                 watch.stop();
                 best[layout].ms = std::min(best[layout].ms, ms);
                 best[layout].pauseMs = std::min(best[layout].pauseMs, watch.longestNs() / 1e6);
-                qInfo("layout %d over %s: %.1f ms, longest pause %.1f ms, %lld products read", layout, qPrintable(base), ms,
-                      watch.longestNs() / 1e6, qlonglong(Registry::instance().find<PosV2Controller>()->products.size()));
+                qInfo("layout %d over %s: %.1f ms, longest pause %.1f ms, %lld products read", layout, qPrintable(base),
+                      ms, watch.longestNs() / 1e6,
+                      qlonglong(Registry::instance().find<PosV2Controller>()->products.size()));
                 QVERIFY(app.navigator()->back());
                 QVERIFY(turnUntil([window] { return !shownGrid(window); }, 20000));
             }
@@ -123,12 +131,17 @@ private Q_SLOTS:
         for (const int layout : {1, 2, 3}) {
             const Cost a = shortCatalogue.at(layout);
             const Cost b = longCatalogue.at(layout);
-            qInfo("layout %d: over 407 products %.1f ms (pause %.1f), over 12,007 %.1f ms (pause %.1f)", layout, a.ms, a.pauseMs, b.ms,
-                  b.pauseMs);
-            const QByteArray time =
-                QStringLiteral("touch point of sale, layout %1, opened over 12,007 products against 407: time to the settled paint").arg(layout).toUtf8();
+            qInfo("layout %d: over 407 products %.1f ms (pause %.1f), over 12,007 %.1f ms (pause %.1f)", layout, a.ms,
+                  a.pauseMs, b.ms, b.pauseMs);
+            const QByteArray time = QStringLiteral(
+                                        "touch point of sale, layout %1, opened over 12,007 products against 407: time "
+                                        "to the settled paint")
+                                        .arg(layout)
+                                        .toUtf8();
             const QByteArray pause =
-                QStringLiteral("touch point of sale, layout %1, opened over 12,007 products against 407: longest pause").arg(layout).toUtf8();
+                QStringLiteral("touch point of sale, layout %1, opened over 12,007 products against 407: longest pause")
+                    .arg(layout)
+                    .toUtf8();
             KEMORA_BENCH_ROW(time.constData(), b.ms / a.ms, 2.0, "x");
             KEMORA_BENCH_ROW(pause.constData(), b.pauseMs / std::max(a.pauseMs, 0.001), 2.0, "x");
         }

@@ -2,18 +2,18 @@
 // merging and removing lines, line and bill discounts, the sale record sent, payments and the keypad,
 // the one busy flag, the reset, the route's arguments and the customer.
 #include "app/data/models/user_role_model.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
-#include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/widgets/responsive_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/responsive_widget.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QElapsedTimer>
@@ -37,7 +37,10 @@ QJsonObject variationJson(const QString& id, double sale, const QJsonObject& mor
 }
 
 ProductModel productOf(const QString& id, double rate, const QJsonArray& variations, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", id}, {"name", QString("Item " + id)}, {"variationLines", variations}, {"taxId", QString("HSN-" + QString::number(rate))},
+    QJsonObject p{{"_id", id},
+                  {"name", QString("Item " + id)},
+                  {"variationLines", variations},
+                  {"taxId", QString("HSN-" + QString::number(rate))},
                   {"taxScheme", QJsonObject{{"_id", QString("t" + QString::number(rate))}, {"value", rate}}},
                   {"salePriceTaxType", "Inclusive"}};
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
@@ -76,13 +79,18 @@ class TestPosV2Cart : public QObject {
     QList<SaleModel> printed;
     QList<OrderModel> kots;
     QVariantList orderArguments(bool editing) {
-        QJsonObject order{{"table", QJsonArray{QJsonObject{{"_id", "t-1"}, {"name", "T1"}}}}, {"orderType", "Take Away"}};
+        QJsonObject order{{"table", QJsonArray{QJsonObject{{"_id", "t-1"}, {"name", "T1"}}}},
+                          {"orderType", "Take Away"}};
         if (editing) order.insert("_id", "o-7");
         return {QStringLiteral("/pos-v2"), false, QVariant(), true, editing, QVariant(order)};
     }
 
-    void rights(const QStringList& permissions, bool admin = false) { test::till::grant(session, permissions, admin, QStringLiteral("u-1")); }
-    void taxSwitches(bool gst, bool vat = false, bool taxFirst = false) { test::till::setTaxSwitches(session, gst, vat, taxFirst); }
+    void rights(const QStringList& permissions, bool admin = false) {
+        test::till::grant(session, permissions, admin, QStringLiteral("u-1"));
+    }
+    void taxSwitches(bool gst, bool vat = false, bool taxFirst = false) {
+        test::till::setTaxSwitches(session, gst, vat, taxFirst);
+    }
     // The till's "Bill To" dialog setting on or off (the other till settings as they start).
     void askForTheCustomer(bool on) {
         SettingsModel settings = session->settingsModel.value();
@@ -120,7 +128,8 @@ private Q_SLOTS:
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         server->on("sale", [](const test::RecordedRequest& r) {
             QJsonObject saved = r.json().toObject();
-            saved.insert("_id", saved.value("_id").toString().isEmpty() ? QStringLiteral("s-new") : saved.value("_id").toString());
+            saved.insert("_id", saved.value("_id").toString().isEmpty() ? QStringLiteral("s-new")
+                                                                        : saved.value("_id").toString());
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saved}});
         });
         server->on("draft/sale", [](const test::RecordedRequest& r) {
@@ -179,12 +188,19 @@ private Q_SLOTS:
         QFETCH(bool, draftIdSet);
         QFETCH(QString, invoiceNo);
         QFETCH(bool, orderMode);
-        QJsonObject draft{{"_id", "d-7"}, {"status", "draft"}, {"invoiceNo", "DR-7"}, {"finalTotal", 100}, {"discount", 0},
-                          {"saleDate", "2026-01-02T10:00:00"},
-                          {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
-                                                               {"variation_id", QJsonObject{{"_id", "v1"}, {"salePriceInc", 50}}},
-                                                               {"quantity", 2}, {"unit_price_before_discount", 50},
-                                                               {"unit_price_inc_tax", 50}, {"item_tax", 0}}}}};
+        QJsonObject draft{
+            {"_id", "d-7"},
+            {"status", "draft"},
+            {"invoiceNo", "DR-7"},
+            {"finalTotal", 100},
+            {"discount", 0},
+            {"saleDate", "2026-01-02T10:00:00"},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
+                                                 {"variation_id", QJsonObject{{"_id", "v1"}, {"salePriceInc", 50}}},
+                                                 {"quantity", 2},
+                                                 {"unit_price_before_discount", 50},
+                                                 {"unit_price_inc_tax", 50},
+                                                 {"item_tax", 0}}}}};
         QVariantList args{QStringLiteral("/pos-v2"), editing, QVariant(draft)};
         if (count == 6) args << true << false << QVariant();
         auto* c = pos(args);
@@ -222,10 +238,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("unitPrice");
         QTest::addColumn<QString>("itemTax");
         QTest::addColumn<QString>("subTotal");
-        QTest::newRow("exclusive") << "Exclusive" << "LGST" << true << "100.00" << "18.00" << "118.00";
-        QTest::newRow("inclusive") << "Inclusive" << "LGST" << true << "118.00" << "18.00" << "118.00";
-        QTest::newRow("empty treatment") << "Exclusive" << "" << true << "118.00" << "0.00" << "118.00";
-        QTest::newRow("gst switched off") << "Inclusive" << "LGST" << false << "118.00" << "0.00" << "118.00";
+        QTest::newRow("exclusive") << "Exclusive"
+                                   << "LGST" << true << "100.00"
+                                   << "18.00"
+                                   << "118.00";
+        QTest::newRow("inclusive") << "Inclusive"
+                                   << "LGST" << true << "118.00"
+                                   << "18.00"
+                                   << "118.00";
+        QTest::newRow("empty treatment") << "Exclusive"
+                                         << "" << true << "118.00"
+                                         << "0.00"
+                                         << "118.00";
+        QTest::newRow("gst switched off") << "Inclusive"
+                                          << "LGST" << false << "118.00"
+                                          << "0.00"
+                                          << "118.00";
     }
     void pricing() {
         QFETCH(QString, itemTaxType);
@@ -252,7 +280,8 @@ private Q_SLOTS:
     void mrpAndPriceGroup() {
         session->isMrpAsMainPrice.set(true);
         auto* c = pos();
-        const QJsonObject grouped = variationJson("v-g", 100, {{"priceGroupLines", QJsonArray{QJsonObject{{"group", "pg-1"}, {"price", 90}}}}});
+        const QJsonObject grouped =
+            variationJson("v-g", 100, {{"priceGroupLines", QJsonArray{QJsonObject{{"group", "pg-1"}, {"price", 90}}}}});
         c->selectProductHandler(productOf("p1", 0, {grouped}));
         QCOMPARE(c->lineInput(0, "unitPrice"), QStringLiteral("120.00"));  // the MRP
         c->handleCustomerSelecion(customer("c1", {{"inventoryPriceGroup", QJsonObject{{"_id", "pg-1"}}}}));
@@ -264,8 +293,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("more");
         QTest::addColumn<QJsonArray>("variations");
         QTest::addColumn<QString>("message");
-        QTest::newRow("out of stock") << QJsonObject{{"isStockManaged", true}, {"inStock", 0}} << QJsonArray{variationJson("v", 10)}
-                                      << "This product is out of stock";
+        QTest::newRow("out of stock") << QJsonObject{{"isStockManaged", true}, {"inStock", 0}}
+                                      << QJsonArray{variationJson("v", 10)} << "This product is out of stock";
         QTest::newRow("no variations") << QJsonObject{} << QJsonArray{} << "This product is not available for sale";
         QTest::newRow("elsewhere") << QJsonObject{} << QJsonArray{variationJson("v", 10, {{"location", "l-calicut"}})}
                                    << "This product is not available at Kochi Main Store";
@@ -313,10 +342,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("newPrice");  // typed before the editor closes; empty: unchanged
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("subTotal");
-        QTest::newRow("10 % of 200") << 200.0 << "percentage" << "10" << "" << "20.00" << "180.00";
-        QTest::newRow("fixed 80 on 50") << 50.0 << "fixed" << "80" << "" << "50.00" << "0.00";
-        QTest::newRow("fixed 50, price 30") << 100.0 << "fixed" << "50" << "30" << "30.00" << "0.00";
-        QTest::newRow("10 %, price 300") << 100.0 << "percentage" << "10" << "300" << "30.00" << "270.00";
+        QTest::newRow("10 % of 200") << 200.0 << "percentage"
+                                     << "10"
+                                     << ""
+                                     << "20.00"
+                                     << "180.00";
+        QTest::newRow("fixed 80 on 50") << 50.0 << "fixed"
+                                        << "80"
+                                        << ""
+                                        << "50.00"
+                                        << "0.00";
+        QTest::newRow("fixed 50, price 30") << 100.0 << "fixed"
+                                            << "50"
+                                            << "30"
+                                            << "30.00"
+                                            << "0.00";
+        QTest::newRow("10 %, price 300") << 100.0 << "percentage"
+                                         << "10"
+                                         << "300"
+                                         << "30.00"
+                                         << "270.00";
     }
     void lineDiscount() {
         QFETCH(double, price);
@@ -363,11 +408,16 @@ private Q_SLOTS:
     void decrement_data() {
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("after");  // empty: the line is gone
-        QTest::newRow("2") << "2" << "1.0";
-        QTest::newRow("1.5") << "1.5" << "0.5";
-        QTest::newRow("1.0") << "1.0" << "";
-        QTest::newRow("0.5") << "0.5" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("2") << "2"
+                           << "1.0";
+        QTest::newRow("1.5") << "1.5"
+                             << "0.5";
+        QTest::newRow("1.0") << "1.0"
+                             << "";
+        QTest::newRow("0.5") << "0.5"
+                             << "";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void decrement() {
         QFETCH(QString, quantity);
@@ -395,34 +445,49 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("expected");  // keys of the record; "line0" keys of the first line
         QTest::addColumn<QJsonArray>("taxLines");
         QTest::newRow("exclusive 18 % 100 x 2")
-            << "Exclusive" << "LGST" << false << QList<double>{118} << QList<double>{18} << 2
-            << QJsonObject{{"finalTotal", 236}, {"taxableValue", 200}, {"taxValue", 36},
+            << "Exclusive"
+            << "LGST" << false << QList<double>{118} << QList<double>{18} << 2
+            << QJsonObject{{"finalTotal", 236},
+                           {"taxableValue", 200},
+                           {"taxValue", 36},
                            {"line0", QJsonObject{{"unit_price", 118}, {"unit_price_exc_tax", 100}, {"item_tax", 36}}}}
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 18}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 18}, {"percentage", 9}}};
-        QTest::newRow("LGST 18, 18, 5")
-            << "Inclusive" << "LGST" << false << QList<double>{118, 236, 105} << QList<double>{18, 18, 5} << 1
-            << QJsonObject{{"finalTotal", 459}, {"taxValue", 59}, {"taxableValue", 400}}
-            << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 27}, {"percentage", 9}},
-                          QJsonObject{{"title", "CGST"}, {"amount", 27}, {"percentage", 9}},
-                          QJsonObject{{"title", "SGST"}, {"amount", 2.5}, {"percentage", 2.5}},
-                          QJsonObject{{"title", "CGST"}, {"amount", 2.5}, {"percentage", 2.5}}};
-        QTest::newRow("Domestic is VAT")
-            << "Inclusive" << "Domestic" << true << QList<double>{105} << QList<double>{5} << 1
-            << QJsonObject{{"finalTotal", 105}, {"taxValue", 5}, {"taxableValue", 100}, {"taxMode", "VAT"}} << QJsonArray{};
+        QTest::newRow("LGST 18, 18, 5") << "Inclusive"
+                                        << "LGST" << false << QList<double>{118, 236, 105} << QList<double>{18, 18, 5}
+                                        << 1
+                                        << QJsonObject{{"finalTotal", 459}, {"taxValue", 59}, {"taxableValue", 400}}
+                                        << QJsonArray{
+                                               QJsonObject{{"title", "SGST"}, {"amount", 27}, {"percentage", 9}},
+                                               QJsonObject{{"title", "CGST"}, {"amount", 27}, {"percentage", 9}},
+                                               QJsonObject{{"title", "SGST"}, {"amount", 2.5}, {"percentage", 2.5}},
+                                               QJsonObject{{"title", "CGST"}, {"amount", 2.5}, {"percentage", 2.5}}};
+        QTest::newRow("Domestic is VAT") << "Inclusive"
+                                         << "Domestic" << true << QList<double>{105} << QList<double>{5} << 1
+                                         << QJsonObject{{"finalTotal", 105},
+                                                        {"taxValue", 5},
+                                                        {"taxableValue", 100},
+                                                        {"taxMode", "VAT"}}
+                                         << QJsonArray{};
         QTest::newRow("exclusive 18 % at 10.01")
-            << "Exclusive" << "LGST" << false << QList<double>{11.8118} << QList<double>{18} << 1
-            << QJsonObject{{"finalTotal", 11.81}, {"taxValue", 1.8}, {"taxableValue", 10.01},
+            << "Exclusive"
+            << "LGST" << false << QList<double>{11.8118} << QList<double>{18} << 1
+            << QJsonObject{{"finalTotal", 11.81},
+                           {"taxValue", 1.8},
+                           {"taxableValue", 10.01},
                            {"line0", QJsonObject{{"unit_price", 11.81}, {"item_tax", 1.8}}}}
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 0.9}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 0.9}, {"percentage", 9}}};
         QTest::newRow("three at 10.01 exclusive")
-            << "Exclusive" << "LGST" << false << QList<double>{11.8118, 11.8118, 11.8118} << QList<double>{18, 18, 18} << 1
+            << "Exclusive"
+            << "LGST" << false << QList<double>{11.8118, 11.8118, 11.8118} << QList<double>{18, 18, 18} << 1
             << QJsonObject{{"finalTotal", 35.43}, {"taxValue", 5.4}, {"taxableValue", 30.03}}
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 2.7}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 2.7}, {"percentage", 9}}};
-        QTest::newRow("untaxed") << "Inclusive" << "" << false << QList<double>{50} << QList<double>{18} << 1
-                                 << QJsonObject{{"finalTotal", 50}, {"taxValue", 0}, {"taxableValue", 50}} << QJsonArray{};
+        QTest::newRow("untaxed") << "Inclusive"
+                                 << "" << false << QList<double>{50} << QList<double>{18} << 1
+                                 << QJsonObject{{"finalTotal", 50}, {"taxValue", 0}, {"taxableValue", 50}}
+                                 << QJsonArray{};
     }
     void savedSale() {
         QFETCH(QString, itemTaxType);
@@ -437,7 +502,8 @@ private Q_SLOTS:
         auto* c = pos();
         c->itemTaxType.set(itemTaxType);
         c->gstType.set(treatment);
-        for (int i = 0; i < prices.size(); ++i) c->selectProductHandler(simple(QStringLiteral("p%1").arg(i), prices[i], rates[i]));
+        for (int i = 0; i < prices.size(); ++i)
+            c->selectProductHandler(simple(QStringLiteral("p%1").arg(i), prices[i], rates[i]));
         if (quantityOfFirst != 1) {
             c->setLineInput(0, "quantity", QString::number(quantityOfFirst));
             c->subTotalAmountHandler(0);
@@ -446,7 +512,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         const double shown = c->grandTotal();
         c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
-        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        QVERIFY(test::waitUntil(
+            [&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
         const QJsonObject sale = sentSale();
         QCOMPARE(sale.value("finalTotal").toDouble(), shown);
         QCOMPARE(sale.value("paymentLines").toArray().first().toObject().value("amount").toDouble(), shown);
@@ -457,7 +524,8 @@ private Q_SLOTS:
                 const QJsonObject line = sale.value("itemLines").toArray().first().toObject();
                 const QJsonObject want = it.value().toObject();
                 for (auto l = want.begin(); l != want.end(); ++l)
-                    QVERIFY2(qFuzzyCompare(line.value(l.key()).toDouble() + 1, l.value().toDouble() + 1), qPrintable(l.key()));
+                    QVERIFY2(qFuzzyCompare(line.value(l.key()).toDouble() + 1, l.value().toDouble() + 1),
+                             qPrintable(l.key()));
             } else if (it.key() == "taxMode") {
                 QCOMPARE(sale.value("taxData").toObject().value("taxMode").toString(), it.value().toString());
             } else {
@@ -589,9 +657,12 @@ private Q_SLOTS:
         auto* c = pos();
         c->handleCustomerSelecion(customer("c1"));
         test::ToastRecorder toasts;
-        if (action == "save") test::await(c->saveSaleHandler());
-        else if (action == "draft") test::await(c->draftHandler());
-        else c->addPaymentLineHandler(QString(), "Cash Sale");
+        if (action == "save")
+            test::await(c->saveSaleHandler());
+        else if (action == "draft")
+            test::await(c->draftHandler());
+        else
+            c->addPaymentLineHandler(QString(), "Cash Sale");
         QCOMPARE(toasts.messages(), QStringList{"Can't continue with empty cart"});
         QCOMPARE(c->paymentLines.size(), 0);
         QVERIFY(server->requestsTo("sale").isEmpty());
@@ -655,8 +726,9 @@ private Q_SLOTS:
         QJsonObject draft{{"_id", "d-9"}, {"status", "draft"}, {"saleReturnTotal", 12}};
         auto* c = pos(QVariantList{QStringLiteral("/pos-v2"), false, QVariant(draft)});
         QCOMPARE(c->draftId, std::optional<QString>(QStringLiteral("d-9")));
-        for (TextController* t : {&c->address1Controller, &c->address2Controller, &c->cityController, &c->stateController,
-                                  &c->stateCodeController, &c->pincodeController, &c->eWayBillController, &c->phoneController})
+        for (TextController* t :
+             {&c->address1Controller, &c->address2Controller, &c->cityController, &c->stateController,
+              &c->stateCodeController, &c->pincodeController, &c->eWayBillController, &c->phoneController})
             t->setText(QStringLiteral("x"));
         c->saleDateController.setText(QStringLiteral("01-01-2020 10:00"));
         c->selectProductHandler(simple("p1", 10, 0));
@@ -664,8 +736,9 @@ private Q_SLOTS:
         QVERIFY(!c->draftId.has_value());
         QCOMPARE(c->saleReturnTotal.value(), 0.0);
         QCOMPARE(c->cartLines.size(), 0);
-        for (TextController* t : {&c->address1Controller, &c->address2Controller, &c->cityController, &c->stateController,
-                                  &c->stateCodeController, &c->pincodeController, &c->eWayBillController, &c->phoneController})
+        for (TextController* t :
+             {&c->address1Controller, &c->address2Controller, &c->cityController, &c->stateController,
+              &c->stateCodeController, &c->pincodeController, &c->eWayBillController, &c->phoneController})
             QVERIFY(t->text.value().isEmpty());
         QVERIFY(c->saleDateController.text.value() != QStringLiteral("01-01-2020 10:00"));
         QVERIFY(c->sale.dayRegister);
@@ -675,8 +748,11 @@ private Q_SLOTS:
 
     void customerReplacesAddress() {
         auto* c = pos();
-        c->handleCustomerSelecion(customer("c1", {{"gstin", "32ABCDE1234F1Z5"},
-                                                  {"address", QJsonObject{{"address", "Road 1"}, {"address2", "Flat 2"}, {"state", "Kerala"}, {"stateCode", "32"}}}}));
+        c->handleCustomerSelecion(customer(
+            "c1",
+            {{"gstin", "32ABCDE1234F1Z5"},
+             {"address",
+              QJsonObject{{"address", "Road 1"}, {"address2", "Flat 2"}, {"state", "Kerala"}, {"stateCode", "32"}}}}));
         QCOMPARE(c->address2Controller.text.value(), QStringLiteral("Flat 2"));
         QCOMPARE(c->sale.taxData->customerTreatment, std::optional<QString>(QStringLiteral("B2B")));
         c->handleCustomerSelecion(customer("c2", {{"address", QJsonObject{{"address", "Lane 5"}}}}));
@@ -695,13 +771,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("treatment");  // empty: nothing is asked; "-": asked, no customer put on
         QTest::addColumn<QString>("answer");     // what the server finds: "match", "no id" or "nobody"
         QTest::addColumn<QString>("heard");      // what the calling view hears: "found", "nobody", or "" nothing
-        QTest::newRow("B2B") << "9847000011" << "32ABCDE1234F1Z5" << "B2B" << "match" << "found";
-        QTest::newRow("B2C") << "9847000012" << "" << "B2C" << "match" << "found";
-        QTest::newRow("nobody") << "9847000013" << "" << "-" << "nobody" << "nobody";
-        QTest::newRow("a match without an id") << "9847000014" << "" << "-" << "no id" << "";
-        QTest::newRow("letters") << "98x" << "" << "" << "match" << "";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "" << "match" << "";
-        QTest::newRow("blank") << "  " << "" << "" << "match" << "";
+        QTest::newRow("B2B") << "9847000011"
+                             << "32ABCDE1234F1Z5"
+                             << "B2B"
+                             << "match"
+                             << "found";
+        QTest::newRow("B2C") << "9847000012"
+                             << ""
+                             << "B2C"
+                             << "match"
+                             << "found";
+        QTest::newRow("nobody") << "9847000013"
+                                << ""
+                                << "-"
+                                << "nobody"
+                                << "nobody";
+        QTest::newRow("a match without an id") << "9847000014"
+                                               << ""
+                                               << "-"
+                                               << "no id"
+                                               << "";
+        QTest::newRow("letters") << "98x"
+                                 << ""
+                                 << ""
+                                 << "match"
+                                 << "";
+        QTest::newRow("sixteen digits") << "1234567890123456"
+                                        << ""
+                                        << ""
+                                        << "match"
+                                        << "";
+        QTest::newRow("blank") << "  "
+                               << ""
+                               << ""
+                               << "match"
+                               << "";
     }
     void phoneLookup() {
         QFETCH(QString, phone);
@@ -713,26 +817,31 @@ private Q_SLOTS:
         if (answer == QLatin1String("no id")) account.remove("_id");
         if (!gstin.isEmpty()) account.insert("gstin", gstin);
         const QJsonArray docs = answer == QLatin1String("nobody") ? QJsonArray{} : QJsonArray{account};
-        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}}));
+        server->on("accounts/search/v2",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}}));
         auto* c = pos();
         // A customer chosen before: a lookup that goes out takes it off the sale first.
         c->handleCustomerSelecion(customer("c-old"));
         test::ToastRecorder toasts;
         QStringList told;
-        test::await(c->handlePhoneNumberSearch(phone, [&told](bool found) { told << (found ? QStringLiteral("found") : QStringLiteral("nobody")); }));
+        test::await(c->handlePhoneNumberSearch(
+            phone, [&told](bool found) { told << (found ? QStringLiteral("found") : QStringLiteral("nobody")); }));
         QCOMPARE(told, heard.isEmpty() ? QStringList{} : QStringList{heard});
         if (treatment.isEmpty()) {
             QVERIFY(server->requestsTo("accounts/search/v2").isEmpty());
             const bool blank = phone.trimmed().isEmpty();
-            QCOMPARE(toasts.messages(), blank ? QStringList{QStringLiteral("Please enter customer phone first")} : QStringList{});
+            QCOMPARE(toasts.messages(),
+                     blank ? QStringList{QStringLiteral("Please enter customer phone first")} : QStringList{});
             // A blank phone changes nothing; a malformed one starts afresh.
-            QCOMPARE(c->selectedCustomer.value().id, blank ? std::optional<QString>(QStringLiteral("c-old")) : std::nullopt);
+            QCOMPARE(c->selectedCustomer.value().id,
+                     blank ? std::optional<QString>(QStringLiteral("c-old")) : std::nullopt);
             return;
         }
         const auto sent = server->requestsTo("accounts/search/v2");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue("search"), phone);
-        QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded),
+                 QStringLiteral("sundry-debtors,sundry-creditors"));
         if (treatment == QLatin1String("-")) {
             // Nobody, or a match that is no account to bill: no customer on the sale, none named.
             QCOMPARE(c->selectedCustomer.value().id.value_or(QString()), QString());
@@ -837,7 +946,8 @@ private Q_SLOTS:
             const QJsonObject sale = server->requestsTo("sale").first().json().toObject();
             QCOMPARE(sale.value("order").toObject().value("_id").toString(), QStringLiteral("o-new"));
             QCOMPARE(sale.value("finalTotal").toDouble(), 100.0);
-            QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+            QVERIFY(test::waitUntil(
+                [&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
         } else {
             QVERIFY(server->requestsTo("sale").isEmpty());
         }
@@ -854,8 +964,10 @@ private Q_SLOTS:
     void orderRefusals_data() {
         QTest::addColumn<QString>("quantity");  // empty: no line at all
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty cart") << "" << "Can't continue with empty cart";
-        QTest::newRow("zero") << "0" << "Quantity of Item p1 must be above 0";
+        QTest::newRow("empty cart") << ""
+                                    << "Can't continue with empty cart";
+        QTest::newRow("zero") << "0"
+                              << "Quantity of Item p1 must be above 0";
     }
     void orderRefusals() {
         QFETCH(QString, quantity);
@@ -899,12 +1011,19 @@ private Q_SLOTS:
     void invoicedSaleTakesNoOrder() {
         QFETCH(bool, kot);
         QFETCH(bool, bill);
-        QJsonObject sale{{"_id", "s-9"}, {"invoiceNo", "INV-9"}, {"finalTotal", 100}, {"discount", 0},
-                         {"saleDate", "2026-01-02T10:00:00"}, {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
-                         {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
-                                                              {"variation_id", QJsonObject{{"_id", "v1"}, {"salePriceInc", 50}}},
-                                                              {"quantity", 2}, {"unit_price_before_discount", 50},
-                                                              {"unit_price_inc_tax", 50}, {"item_tax", 0}}}}};
+        QJsonObject sale{
+            {"_id", "s-9"},
+            {"invoiceNo", "INV-9"},
+            {"finalTotal", 100},
+            {"discount", 0},
+            {"saleDate", "2026-01-02T10:00:00"},
+            {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
+                                                 {"variation_id", QJsonObject{{"_id", "v1"}, {"salePriceInc", 50}}},
+                                                 {"quantity", 2},
+                                                 {"unit_price_before_discount", 50},
+                                                 {"unit_price_inc_tax", 50},
+                                                 {"item_tax", 0}}}}};
         auto* c = pos(QVariantList{QStringLiteral("/pos-v2"), true, QVariant(sale), true, false, QVariant()});
         QVERIFY(c->isEditingSale.value());
         QVERIFY(c->isOrderMode.value());
@@ -925,13 +1044,34 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pin");
         QTest::addColumn<QString>("answer");   // "yes", "no", or "none": the box closed unanswered
         QTest::addColumn<QString>("message");  // the last toast; empty: none at all
-        QTest::newRow("created") << "09847012345" << "682001" << "yes" << "Customer added successfully";
-        QTest::newRow("blank pin") << "9847012345" << "" << "yes" << "Customer added successfully";
-        QTest::newRow("letters in the phone") << "98470x2345" << "" << "yes" << "Enter a valid phone number";
-        QTest::newRow("sixteen digits") << "1234567890123456" << "" << "yes" << "Enter a valid phone number";
-        QTest::newRow("pin with a dash") << "9847012345" << "682-001" << "yes" << "Enter a valid pincode";
-        QTest::newRow("declined, no default") << "9847012345" << "" << "no" << "Please select a customer";
-        QTest::newRow("closed unanswered") << "9847012345" << "" << "none" << "";
+        QTest::newRow("created") << "09847012345"
+                                 << "682001"
+                                 << "yes"
+                                 << "Customer added successfully";
+        QTest::newRow("blank pin") << "9847012345"
+                                   << ""
+                                   << "yes"
+                                   << "Customer added successfully";
+        QTest::newRow("letters in the phone") << "98470x2345"
+                                              << ""
+                                              << "yes"
+                                              << "Enter a valid phone number";
+        QTest::newRow("sixteen digits") << "1234567890123456"
+                                        << ""
+                                        << "yes"
+                                        << "Enter a valid phone number";
+        QTest::newRow("pin with a dash") << "9847012345"
+                                         << "682-001"
+                                         << "yes"
+                                         << "Enter a valid pincode";
+        QTest::newRow("declined, no default") << "9847012345"
+                                              << ""
+                                              << "no"
+                                              << "Please select a customer";
+        QTest::newRow("closed unanswered") << "9847012345"
+                                           << ""
+                                           << "none"
+                                           << "";
     }
     void newCustomer() {
         QFETCH(QString, phone);
@@ -968,8 +1108,10 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         test::await(c->saveStep2Handler());
         QCOMPARE(questions, QStringList{"Proceed With This New Customer?"});
-        if (message.isEmpty()) QCOMPARE(toasts.messages(), QStringList{});
-        else QCOMPARE(toasts.messages().last(), message);
+        if (message.isEmpty())
+            QCOMPARE(toasts.messages(), QStringList{});
+        else
+            QCOMPARE(toasts.messages().last(), message);
         const bool made = message == QLatin1String("Customer added successfully");
         QCOMPARE(opened, made ? 1 : 0);
         const auto sent = server->requestsTo("accounts");
@@ -1062,11 +1204,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("defaultState");   // the default customer's state ("" : no address)
         QTest::addColumn<bool>("stepOne");
         QTest::addColumn<QStringList>("expected");  // country, state, state code
-        QTest::newRow("chosen without a state, Cash Sale") << "" << "Delhi" << false << QStringList{"India", "Kerala", "32"};
-        QTest::newRow("chosen without a state, step 1") << "" << "Delhi" << true << QStringList{"India", "Kerala", "32"};
-        QTest::newRow("chosen with its state") << "Karnataka" << "Delhi" << true << QStringList{"", "Karnataka", "29"};
-        QTest::newRow("default customer's state with its code") << "-" << "Delhi" << true << QStringList{"India", "Delhi", "07"};
-        QTest::newRow("default customer without an address, Cash Sale") << "-" << "" << false << QStringList{"India", "Kerala", "32"};
+        QTest::newRow("chosen without a state, Cash Sale") << ""
+                                                           << "Delhi" << false << QStringList{"India", "Kerala", "32"};
+        QTest::newRow("chosen without a state, step 1") << ""
+                                                        << "Delhi" << true << QStringList{"India", "Kerala", "32"};
+        QTest::newRow("chosen with its state") << "Karnataka"
+                                               << "Delhi" << true << QStringList{"", "Karnataka", "29"};
+        QTest::newRow("default customer's state with its code")
+            << "-"
+            << "Delhi" << true << QStringList{"India", "Delhi", "07"};
+        QTest::newRow("default customer without an address, Cash Sale")
+            << "-"
+            << "" << false << QStringList{"India", "Kerala", "32"};
     }
     void stateOfSupply() {
         QFETCH(QString, customerState);
@@ -1086,16 +1235,21 @@ private Q_SLOTS:
         PosV2Controller::openPaymentScreen = [&] { ++opened; };
         auto* c = pos();
         c->gstType.set(QStringLiteral("LGST"));
-        c->defaultCustomer.set(defaultState.isEmpty() ? customer("c-default")
-                                                      : customer("c-default", {{"address", QJsonObject{{"country", "India"}, {"state", defaultState},
-                                                                                                       {"stateCode", "07"}}}}));
+        c->defaultCustomer.set(
+            defaultState.isEmpty()
+                ? customer("c-default")
+                : customer(
+                      "c-default",
+                      {{"address", QJsonObject{{"country", "India"}, {"state", defaultState}, {"stateCode", "07"}}}}));
         c->selectProductHandler(simple("p1", 118));
         if (customerState != QLatin1String("-"))
-            c->handleCustomerSelecion(customerState.isEmpty()
-                                          ? customer("c-asha")
-                                          : customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", "29"}}}}));
+            c->handleCustomerSelecion(
+                customerState.isEmpty()
+                    ? customer("c-asha")
+                    : customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", "29"}}}}));
         const auto shown = [c] {
-            return QStringList{c->countryController.text.value(), c->stateController.text.value(), c->stateCodeController.text.value()};
+            return QStringList{c->countryController.text.value(), c->stateController.text.value(),
+                               c->stateCodeController.text.value()};
         };
         if (stepOne) {
             test::await(c->saveStep1Handler());
@@ -1104,12 +1258,16 @@ private Q_SLOTS:
         }
         test::ToastRecorder toasts;
         c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
-        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        QVERIFY(test::waitUntil(
+            [&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
         const QJsonObject sale = sentSale();
         const QJsonObject tax = sale.value("taxData").toObject();
-        QCOMPARE(QStringList({tax.value("placeOfSupply").toString(), tax.value("stateCode").toString()}), expected.mid(1));
+        QCOMPARE(QStringList({tax.value("placeOfSupply").toString(), tax.value("stateCode").toString()}),
+                 expected.mid(1));
         const QJsonObject ship = sale.value("shippingAddress").toObject();
-        QCOMPARE(QStringList({ship.value("country").toString(), ship.value("state").toString(), ship.value("stateCode").toString()}), expected);
+        QCOMPARE(QStringList({ship.value("country").toString(), ship.value("state").toString(),
+                              ship.value("stateCode").toString()}),
+                 expected);
     }
 
     // An 18 % product priced without tax, sold at 100: whether the treatment was there when the line
@@ -1122,11 +1280,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customerCode");
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QStringList>("taxTitles");
-        QTest::newRow("tax first, same state") << true << "-" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
-        QTest::newRow("picked after the line") << false << "LGST" << "" << "" << "LGST" << QStringList{"SGST", "CGST"};
-        QTest::newRow("customer of another state") << true << "-" << "Karnataka" << "29" << "IGST" << QStringList{"IGST"};
-        QTest::newRow("another state by name alone") << true << "-" << "Karnataka" << "" << "IGST" << QStringList{"IGST"};
-        QTest::newRow("customer of the counter's state") << true << "-" << "Kerala" << "32" << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("tax first, same state") << true << "-"
+                                               << ""
+                                               << ""
+                                               << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("picked after the line") << false << "LGST"
+                                               << ""
+                                               << ""
+                                               << "LGST" << QStringList{"SGST", "CGST"};
+        QTest::newRow("customer of another state") << true << "-"
+                                                   << "Karnataka"
+                                                   << "29"
+                                                   << "IGST" << QStringList{"IGST"};
+        QTest::newRow("another state by name alone") << true << "-"
+                                                     << "Karnataka"
+                                                     << ""
+                                                     << "IGST" << QStringList{"IGST"};
+        QTest::newRow("customer of the counter's state") << true << "-"
+                                                         << "Kerala"
+                                                         << "32"
+                                                         << "LGST" << QStringList{"SGST", "CGST"};
     }
     void productPriceTypeAndPlaceOfSupply() {
         QFETCH(bool, taxFirst);
@@ -1149,7 +1322,8 @@ private Q_SLOTS:
         c->selectProductHandler(simple("p1", 100, 18, {{"salePriceTaxType", "Exclusive"}}));
         if (picked != QLatin1String("-")) c->gstType.set(picked);
         if (!customerState.isEmpty())
-            c->handleCustomerSelecion(customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", customerCode}}}}));
+            c->handleCustomerSelecion(
+                customer("c-asha", {{"address", QJsonObject{{"state", customerState}, {"stateCode", customerCode}}}}));
         else
             c->defaultCustomer.set(customer("c-default"));
         QCOMPARE(c->gstType.value(), treatment);
@@ -1157,7 +1331,8 @@ private Q_SLOTS:
         QCOMPARE(c->lineInput(0, "subTotal"), QStringLiteral("118.00"));
         test::ToastRecorder toasts;
         c->addPaymentLineHandler(QString(), QStringLiteral("Cash Sale"));
-        QVERIFY(test::waitUntil([&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
+        QVERIFY(test::waitUntil(
+            [&] { return toasts.messages().contains(QStringLiteral("Sale has been saved successfully")); }));
         const QJsonObject body = sentSale();
         QCOMPARE(body.value("gstType").toString(), treatment);
         QCOMPARE(body.value("finalTotal").toDouble(), 118.0);
@@ -1195,9 +1370,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("picked");  // empty: cancelled
         QTest::addColumn<QString>("shown");
         QTest::addColumn<int>("asked");
-        QTest::newRow("picked") << true << "05-01-2026 14:30" << "05-01-2026 14:30" << 1;
-        QTest::newRow("cancelled") << true << "" << "01-01-2026 09:00" << 1;
-        QTest::newRow("not allowed") << false << "05-01-2026 14:30" << "01-01-2026 09:00" << 0;
+        QTest::newRow("picked") << true << "05-01-2026 14:30"
+                                << "05-01-2026 14:30" << 1;
+        QTest::newRow("cancelled") << true << ""
+                                   << "01-01-2026 09:00" << 1;
+        QTest::newRow("not allowed") << false << "05-01-2026 14:30"
+                                     << "01-01-2026 09:00" << 0;
     }
     void dateAndTime() {
         QFETCH(bool, allowed);
@@ -1212,14 +1390,17 @@ private Q_SLOTS:
             co_return picked.isEmpty() ? std::nullopt : std::optional<QString>(picked);
         };
         auto* c = pos();
-        if (allowed) rights({"Sales Backward Entry"});
-        else rights({"Add Sale"});
+        if (allowed)
+            rights({"Sales Backward Entry"});
+        else
+            rights({"Add Sale"});
         c->saleDateController.setText(QStringLiteral("01-01-2026 09:00"));
         test::ToastRecorder toasts;
         test::await(c->selectDateAndTime());
         QCOMPARE(calls, asked);
         QCOMPARE(c->saleDateController.text.value(), shown);
-        QCOMPARE(toasts.messages(), allowed ? QStringList{} : QStringList{QStringLiteral("You Are Not Authorized For This")});
+        QCOMPARE(toasts.messages(),
+                 allowed ? QStringList{} : QStringList{QStringLiteral("You Are Not Authorized For This")});
     }
 
     // A 500-line cart: the totals the screen shows are recomputed within a frame.
@@ -1279,8 +1460,10 @@ private Q_SLOTS:
         int redraws = 0;
         QObject watcher;
         c->refreshTrigger.subscribe(&watcher, [&redraws] { ++redraws; });
-        if (panel) c->tableSelectHandler(table);
-        else c->selectTableHandler(table);
+        if (panel)
+            c->tableSelectHandler(table);
+        else
+            c->selectTableHandler(table);
         QCOMPARE(tableIds(c->order.table.value_or(QList<TableModel>{})), ids);
         QCOMPARE(c->tableController.text.value(), text);
         QCOMPARE(c->isTableSelected(table), ids.contains(tapped));
@@ -1316,11 +1499,12 @@ private Q_SLOTS:
     void tablesByGroup() {
         const QJsonObject hall{{"_id", "g-hall"}, {"name", "Hall"}};
         const QJsonObject patio{{"_id", "g-patio"}, {"name", "Patio"}};
-        const QJsonArray tables{QJsonObject{{"_id", "t-1"}, {"name", "T1"}, {"parentGroup", hall}},
-                                QJsonObject{{"_id", "t-2"}, {"name", "P1"}, {"parentGroup", patio}},
-                                QJsonObject{{"_id", "t-3"}, {"name", "Counter"}},
-                                QJsonObject{{"_id", "t-4"}, {"name", "T2"}, {"parentGroup", hall}},
-                                QJsonObject{{"_id", "t-5"}, {"name", "Odd"}, {"parentGroup", QJsonObject{{"name", "No id"}}}}};
+        const QJsonArray tables{
+            QJsonObject{{"_id", "t-1"}, {"name", "T1"}, {"parentGroup", hall}},
+            QJsonObject{{"_id", "t-2"}, {"name", "P1"}, {"parentGroup", patio}},
+            QJsonObject{{"_id", "t-3"}, {"name", "Counter"}},
+            QJsonObject{{"_id", "t-4"}, {"name", "T2"}, {"parentGroup", hall}},
+            QJsonObject{{"_id", "t-5"}, {"name", "Odd"}, {"parentGroup", QJsonObject{{"name", "No id"}}}}};
         server->on("table", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", tables}}));
         Registry::instance().lazyPut<TablesController>();
         auto* t = Registry::instance().find<TablesController>();
@@ -1353,7 +1537,8 @@ private Q_SLOTS:
         const auto page = [](const QString& prefix, int from) {
             QJsonArray products;
             for (int i = from; i < from + PosV2Controller::kProductPageSize; ++i)
-                products.append(QJsonObject{{"_id", QStringLiteral("%1-%2").arg(prefix).arg(i)}, {"name", QStringLiteral("Item %1").arg(i)}});
+                products.append(QJsonObject{{"_id", QStringLiteral("%1-%2").arg(prefix).arg(i)},
+                                            {"name", QStringLiteral("Item %1").arg(i)}});
             return products;
         };
         server->on("product/search", [page](const test::RecordedRequest& r) {

@@ -6,26 +6,26 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/widgets/search_picker/search_picker.h"
-#include "app/session/ui/users_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/users_controller.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QComboBox>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -50,7 +50,8 @@ class TestPosV2Extra : public QObject {
             return c;
         });
         auto* c = r.find<PosV2Controller>();
-        if (!test::waitUntil([c] { return !c->isLoading.value(); })) qWarning("the first product search was not answered");
+        if (!test::waitUntil([c] { return !c->isLoading.value(); }))
+            qWarning("the first product search was not answered");
         return c;
     }
 
@@ -100,7 +101,8 @@ private Q_SLOTS:
         host.host()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(host.host()));
         PosV2Controller* c = pos();
-        ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"), QStringLiteral("v-tea"), 100);
+        ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"),
+                                                 QStringLiteral("v-tea"), 100);
         tea.variationLines->first().mrpInc = 120;
         c->addProductHandler(tea, tea.variationLines->first());
         QCOMPARE(c->cartLines.size(), qsizetype(1));
@@ -128,20 +130,23 @@ private Q_SLOTS:
         auto* price = test::shown<QLineEdit>(editor, QStringLiteral("salePriceField"));
         QVERIFY(mrp && price);
         QTRY_COMPARE(QApplication::focusWidget(), sheet ? mrp : price);
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_line_editor_") +
-                                                    QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
-                                                    QStringLiteral(".png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/pos_v2_line_editor_") +
+                          QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
+                          QStringLiteral(".png")));
 
         // Arrow Down steps on in the dialog only.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-        QCOMPARE(QApplication::focusWidget(), sheet ? static_cast<QWidget*>(mrp) : test::shown<QLineEdit>(editor, QStringLiteral("quantityField")));
+        QCOMPARE(QApplication::focusWidget(),
+                 sheet ? static_cast<QWidget*>(mrp) : test::shown<QLineEdit>(editor, QStringLiteral("quantityField")));
 
         // A new price: the sheet's summary follows it at once, the dialog's on the next discount change.
         price->setFocus();
         price->selectAll();
         QTest::keyClicks(price, QStringLiteral("80"));
         QCOMPARE(c->lineInput(0, QStringLiteral("unitPrice")), QStringLiteral("80"));
-        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(), sheet ? QStringLiteral("80") : priceBefore);
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(),
+                 sheet ? QStringLiteral("80") : priceBefore);
 
         // A click on the veil above leaves the sheet open; the dialog goes.
         if (sheet) {
@@ -183,7 +188,10 @@ private Q_SLOTS:
         PaymentViewV2* page = nullptr;
         QTRY_VERIFY((page = test::shown<PaymentViewV2>(host.host(), {})) != nullptr);
         QCoreApplication::processEvents();
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1%2_600x900.png").arg(tab).arg(orderMode ? QStringLiteral("_order") : QString())));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/pos_v2_payment_tab%1%2_600x900.png")
+                                                      .arg(tab)
+                                                      .arg(orderMode ? QStringLiteral("_order") : QString())));
         QVERIFY2(page->minimumSizeHint().width() <= 600, qPrintable(QString::number(page->minimumSizeHint().width())));
         QCOMPARE(host.host()->width(), 600);
         QCOMPARE(page->width(), 600);
@@ -215,8 +223,8 @@ private Q_SLOTS:
             u.isBlocked = blocked;
             return u;
         };
-        users->users.assign({user("u-1", "Ravi", false), user("u-2", "Blocked Bina", true), user("u-3", "Unflagged Uma", std::nullopt),
-                          user("u-4", "Meera", false)});
+        users->users.assign({user("u-1", "Ravi", false), user("u-2", "Blocked Bina", true),
+                             user("u-3", "Unflagged Uma", std::nullopt), user("u-4", "Meera", false)});
         const bool was = session->isPOSSalesPersonEnabled.value();
         session->isPOSSalesPersonEnabled.set(on);
         auto restore = qScopeGuard([this, was] { session->isPOSSalesPersonEnabled.set(was); });
@@ -286,12 +294,13 @@ private Q_SLOTS:
         if (!wide) {
             QWidget* box = test::shown<QWidget>(extra, QStringLiteral("extraDiscountBox"));
             QVERIFY(box);
-            QVERIFY(box->mapTo(extra, QPoint(0, 0)).y() < test::shown<QWidget>(extra, QStringLiteral("extraProject"))->mapTo(extra, QPoint(0, 0)).y());
+            QVERIFY(box->mapTo(extra, QPoint(0, 0)).y() <
+                    test::shown<QWidget>(extra, QStringLiteral("extraProject"))->mapTo(extra, QPoint(0, 0)).y());
             QVERIFY2(host.host()->width() == size.width(), "the small panel keeps the window's width");
         }
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/pos_v2_extra_") +
-                                                    QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()) +
-                                                    QStringLiteral(".png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/pos_v2_extra_") + QString::number(size.width()) +
+                          QLatin1Char('x') + QString::number(size.height()) + QStringLiteral(".png")));
 
         // The field emptied, then Enter: "0.0", the totals read again, the payment screen closed.
         int refreshes = 0;

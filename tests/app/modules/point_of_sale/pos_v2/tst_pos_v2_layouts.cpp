@@ -2,10 +2,9 @@
 // (no window), the latest search winning, product cards, the category strip, the product pages'
 // rows and bars, the layout choice by width, the cart panel's steps, the bill page, the camera page
 // with a scripted camera and a test clock, and the grid that builds only the cards in view.
-#include "app/helpers/barcode_scan_source.h"
 #include "app/data/theme/themedata.h"
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/haptics.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
@@ -15,13 +14,14 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/search_picker/search_picker.h"
 #include "app/widgets/staggered_grid.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
-#include "tests/support/settled_grab.h"
 #include "tests/support/scripted_scan_source.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/theme_palette.h"
@@ -32,16 +32,16 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QLineEdit>
 
 namespace tst_pos_v2_layouts {
 
@@ -54,9 +54,15 @@ namespace {
 QJsonObject productJson(const QString& id, const QList<double>& prices, const QJsonObject& more = {}) {
     QJsonArray lines;
     for (int i = 0; i < prices.size(); ++i)
-        lines.append(QJsonObject{{"_id", QString(id + "-v" + QString::number(i))}, {"salePriceInc", prices[i]}, {"mrpInc", prices[i]}});
-    QJsonObject p{{"_id", id}, {"name", QString("Item " + id)}, {"variationLines", lines}, {"isVariable", false},
-                  {"isStockManaged", false}, {"isEnabled", true}, {"isPriceFixed", false}};
+        lines.append(QJsonObject{
+            {"_id", QString(id + "-v" + QString::number(i))}, {"salePriceInc", prices[i]}, {"mrpInc", prices[i]}});
+    QJsonObject p{{"_id", id},
+                  {"name", QString("Item " + id)},
+                  {"variationLines", lines},
+                  {"isVariable", false},
+                  {"isStockManaged", false},
+                  {"isEnabled", true},
+                  {"isPriceFixed", false}};
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
 }
@@ -65,7 +71,9 @@ ProductModel product(const QString& id, const QList<double>& prices, const QJson
     return ProductModel::fromJson(productJson(id, prices, more));
 }
 
-QList<QLabel*> labelsNamed(QWidget* root, const QString& name) { return root->findChildren<QLabel*>(name); }
+QList<QLabel*> labelsNamed(QWidget* root, const QString& name) {
+    return root->findChildren<QLabel*>(name);
+}
 
 QString textOf(QWidget* root, const QString& name) {
     auto* l = root->findChild<QLabel*>(name);
@@ -118,7 +126,9 @@ class TestPosV2Layouts : public QObject {
     int searches(const QString& text) const {
         int n = 0;
         for (const auto& r : server->requestsTo(QStringLiteral("product/search")))
-            if (r.query.queryItemValue(QStringLiteral("search")) == text && r.query.queryItemValue(QStringLiteral("sku")).isEmpty()) ++n;
+            if (r.query.queryItemValue(QStringLiteral("search")) == text &&
+                r.query.queryItemValue(QStringLiteral("sku")).isEmpty())
+                ++n;
         return n;
     }
     int skuLookups() const {
@@ -182,13 +192,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customerId");
         QTest::addColumn<int>("accountsSent");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("phone and name: new account") << "Anu" << "9876543210" << true << true << false << "acc-new" << 1 << "";
-        QTest::newRow("name only: default") << "Anu" << "" << true << true << false << "acc-default" << 0 << "";
-        QTest::newRow("name only, change button: default, said") << "Anu" << "" << true << false << false << "acc-default" << 0 << "Default customer applied";
-        QTest::newRow("neither, no default: unchanged") << "" << "" << false << true << false << "" << 0 << "";
-        QTest::newRow("letters in the phone: refused") << "Anu" << "98765abc" << true << true << false << "" << 0 << "Enter a valid phone number";
-        QTest::newRow("sixteen digits: refused") << "Anu" << "1234567890123456" << true << true << false << "" << 0 << "Enter a valid phone number";
-        QTest::newRow("server refuses: no customer, no veil") << "Anu" << "9876543210" << true << true << true << "" << 1 << "Customer creation failed";
+        QTest::newRow("phone and name: new account") << "Anu"
+                                                     << "9876543210" << true << true << false << "acc-new" << 1 << "";
+        QTest::newRow("name only: default") << "Anu"
+                                            << "" << true << true << false << "acc-default" << 0 << "";
+        QTest::newRow("name only, change button: default, said")
+            << "Anu"
+            << "" << true << false << false << "acc-default" << 0 << "Default customer applied";
+        QTest::newRow("neither, no default: unchanged") << ""
+                                                        << "" << false << true << false << "" << 0 << "";
+        QTest::newRow("letters in the phone: refused")
+            << "Anu"
+            << "98765abc" << true << true << false << "" << 0 << "Enter a valid phone number";
+        QTest::newRow("sixteen digits: refused")
+            << "Anu"
+            << "1234567890123456" << true << true << false << "" << 0 << "Enter a valid phone number";
+        QTest::newRow("server refuses: no customer, no veil")
+            << "Anu"
+            << "9876543210" << true << true << true << "" << 1 << "Customer creation failed";
     }
     void customerCompletion() {
         QFETCH(QString, name);
@@ -199,12 +220,15 @@ private Q_SLOTS:
         QFETCH(QString, customerId);
         QFETCH(int, accountsSent);
         QFETCH(QString, toast);
-        server->on("accounts", [serverFails](const test::RecordedRequest& r) {
-            if (serverFails) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 500);
-            QJsonObject a = r.json().toObject();
-            a.insert("_id", "acc-new");
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
-        }, "POST");
+        server->on(
+            "accounts",
+            [serverFails](const test::RecordedRequest& r) {
+                if (serverFails) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 500);
+                QJsonObject a = r.json().toObject();
+                a.insert("_id", "acc-new");
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", a}});
+            },
+            "POST");
         PosV2Controller* c = pos();
         c->selectedCustomer.set(AccountModel{});
         AccountModel fallback;
@@ -227,8 +251,11 @@ private Q_SLOTS:
             QCOMPARE(sawVeil, fromAddBox);
         }
         QVERIFY(!c->isLoading.value());
-        if (toast.isEmpty()) QVERIFY2(!toasts.messages().contains(QStringLiteral("Default customer applied")), qPrintable(toasts.messages().join('|')));
-        else QVERIFY2(toasts.messages().contains(toast), qPrintable(toasts.messages().join('|')));
+        if (toast.isEmpty())
+            QVERIFY2(!toasts.messages().contains(QStringLiteral("Default customer applied")),
+                     qPrintable(toasts.messages().join('|')));
+        else
+            QVERIFY2(toasts.messages().contains(toast), qPrintable(toasts.messages().join('|')));
     }
 
     // A customer chosen in the dialog stays, whatever was typed.
@@ -246,7 +273,8 @@ private Q_SLOTS:
 
     // Overlapping searches: the slower answer of an older text never replaces the newer one's.
     void latestSearchWins() {
-        catalogue = QJsonArray{productJson("p-1", {100}, {{"name", "Item one"}}), productJson("p-2", {50}, {{"name", "Item two"}})};
+        catalogue = QJsonArray{productJson("p-1", {100}, {{"name", "Item one"}}),
+                               productJson("p-2", {50}, {{"name", "Item two"}})};
         PosV2Controller* c = pos();
         auto older = c->searchProductsHandler(QStringLiteral("it"));
         auto newer = c->searchProductsHandler(QStringLiteral("item two"));
@@ -279,12 +307,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("textPrice");
         QTest::addColumn<QString>("stock");
         QTest::addColumn<int>("badges");
-        QTest::newRow("three lines") << productJson("p", {10, 20, 30}) << "₹ 30.00" << "₹ 10.00" << " " << 0;
-        QTest::newRow("no lines") << productJson("p", {}) << "₹ 0" << "₹ " << " " << 0;
-        QTest::newRow("stock and unit")
-            << productJson("p", {5}, {{"inStock", 12}, {"unit", QJsonObject{{"shortName", "kg"}}}}) << "₹ 5.00" << "₹ 5.00" << "12.0 kg" << 0;
+        QTest::newRow("three lines") << productJson("p", {10, 20, 30}) << "₹ 30.00"
+                                     << "₹ 10.00"
+                                     << " " << 0;
+        QTest::newRow("no lines") << productJson("p", {}) << "₹ 0"
+                                  << "₹ "
+                                  << " " << 0;
+        QTest::newRow("stock and unit") << productJson("p", {5},
+                                                       {{"inStock", 12}, {"unit", QJsonObject{{"shortName", "kg"}}}})
+                                        << "₹ 5.00"
+                                        << "₹ 5.00"
+                                        << "12.0 kg" << 0;
         QTest::newRow("half a unit, four badges")
-            << productJson("p", {5}, {{"inStock", 2.5}, {"badges", QJsonArray{"A", "B", "C", "D"}}}) << "₹ 5.00" << "₹ 5.00" << "2.5 " << 4;
+            << productJson("p", {5}, {{"inStock", 2.5}, {"badges", QJsonArray{"A", "B", "C", "D"}}}) << "₹ 5.00"
+            << "₹ 5.00"
+            << "2.5 " << 4;
     }
     void productCard() {
         QFETCH(QJsonObject, json);
@@ -321,7 +358,8 @@ private Q_SLOTS:
         for (bool dark : {false, true})
             for (bool picture : {true, false})
                 for (int width : {150, 214, 301})
-                    QTest::addRow("%s %s %d", dark ? "dark" : "light", picture ? "picture" : "text", width) << dark << picture << width;
+                    QTest::addRow("%s %s %d", dark ? "dark" : "light", picture ? "picture" : "text", width)
+                        << dark << picture << width;
     }
     void productCardPictures() {
         QFETCH(bool, dark);
@@ -332,7 +370,9 @@ private Q_SLOTS:
         grid.setAutoFillBackground(true);
         grid.resize(width + 20, ProductCard::heightOf(picture) + 20);
         const ProductModel p = product(QStringLiteral("p-kettle"), {1249.5},
-                                       {{"name", "Electric kettle, brushed steel"}, {"inStock", 12}, {"unit", QJsonObject{{"shortName", "pcs"}}},
+                                       {{"name", "Electric kettle, brushed steel"},
+                                        {"inStock", 12},
+                                        {"unit", QJsonObject{{"shortName", "pcs"}}},
                                         {"badges", QJsonArray{"New", "Offer"}}});
         auto* card = new ProductCard(p, picture, &grid);
         card->setGeometry(10, 10, width, ProductCard::heightOf(picture));
@@ -341,7 +381,9 @@ private Q_SLOTS:
         for (QLabel* part : card->findChildren<QLabel*>())
             QVERIFY2(card->rect().contains(part->geometry()), qPrintable(part->objectName()));
         QCOMPARE(labelsNamed(card, "productBadge").size(), qsizetype(2));
-        test::saveSettledAs(&grid, QStringLiteral("pos_v2_product_card_%1_%2_%3").arg(picture ? "picture" : "text", dark ? "dark" : "light").arg(width));
+        test::saveSettledAs(&grid, QStringLiteral("pos_v2_product_card_%1_%2_%3")
+                                       .arg(picture ? "picture" : "text", dark ? "dark" : "light")
+                                       .arg(width));
     }
 
     // Layout 1's product tile paints what its style sheet drew, pixel for pixel: the rounded line and
@@ -359,7 +401,9 @@ private Q_SLOTS:
                     QTest::addRow("%s %dx%d%s", theme, size.width(), size.height(), down ? " down" : "")
                         << dark << size << QStringLiteral("Item p-bulk-1\n125.00") << down;
                     QTest::addRow("%s %dx%d%s, ampersands", theme, size.width(), size.height(), down ? " down" : "")
-                        << dark << size << QStringLiteral("Salt && Pepper & Co, a long name that runs out of the tile\n1249.50") << down;
+                        << dark << size
+                        << QStringLiteral("Salt && Pepper & Co, a long name that runs out of the tile\n1249.50")
+                        << down;
                 }
     }
     void productTileIsTheSheetsButton() {
@@ -379,7 +423,9 @@ private Q_SLOTS:
             return grid.grab().toImage();
         };
         auto* sheet = new QPushButton(text);
-        sheet->setStyleSheet(QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); border-radius: 8px; }"));
+        sheet->setStyleSheet(
+            QStringLiteral("QPushButton { text-align: center; font-weight: 600; border: 1px solid palette(mid); "
+                           "border-radius: 8px; }"));
         const QImage expected = grabOnGrid(sheet);
         const QImage got = grabOnGrid(new ProductTileButton(text));
         QCOMPARE(got.size(), expected.size());
@@ -415,7 +461,8 @@ private Q_SLOTS:
         strip.resize(500, 400);
         strip.show();
         auto cellsIn = [&strip](const char* grid) {
-            return strip.findChild<QWidget*>(QString::fromLatin1(grid))->findChildren<QPushButton*>(QStringLiteral("categoryCell"));
+            return strip.findChild<QWidget*>(QString::fromLatin1(grid))
+                ->findChildren<QPushButton*>(QStringLiteral("categoryCell"));
         };
         QTRY_COMPARE(int(cellsIn("categoryTitleGrid").size()), title);
         QCOMPARE(int(cellsIn("categoryExpandedGrid").size()), more);
@@ -432,14 +479,18 @@ private Q_SLOTS:
         QCOMPARE(c->selectedCategoryIndex.value(), 5);
         QVERIFY(!strip.isExpanded());
         QTRY_VERIFY(!c->isCategoryLoading.value());
-        QCOMPARE(server->requestsTo(QStringLiteral("product/search")).last().query.queryItemValue(QStringLiteral("category")), QStringLiteral("cat-5"));
+        QCOMPARE(server->requestsTo(QStringLiteral("product/search"))
+                     .last()
+                     .query.queryItemValue(QStringLiteral("category")),
+                 QStringLiteral("cat-5"));
     }
 
     // ---- the product pages ----
 
     // Price in its shortest form; a variable product in the cart keeps "Add"; minus at 1 brings it back.
     void productRows() {
-        catalogue = QJsonArray{productJson("p-1", {120}), productJson("p-var", {80, 90}, {{"isVariable", true}}), productJson("p-none", {})};
+        catalogue = QJsonArray{productJson("p-1", {120}), productJson("p-var", {80, 90}, {{"isVariable", true}}),
+                               productJson("p-none", {})};
         PosV2Controller* c = pos();
         QCOMPARE(PosProductRow::priceText(c->products.at(0), QStringLiteral("₹")), QStringLiteral("₹120.0"));
         QCOMPARE(PosProductRow::priceText(c->products.at(2), QStringLiteral("₹")), QStringLiteral("N/A"));
@@ -456,7 +507,10 @@ private Q_SLOTS:
             return nullptr;
         };
         QTRY_VERIFY(row("p-var") && row("p-var")->findChild<QPushButton*>(QStringLiteral("addButton")));
-        QVERIFY(row("p-var")->findChild<QLabel*>(QStringLiteral("productRowName"))->styleSheet().contains(QStringLiteral("color")));
+        QVERIFY(row("p-var")
+                    ->findChild<QLabel*>(QStringLiteral("productRowName"))
+                    ->styleSheet()
+                    .contains(QStringLiteral("color")));
         QCOMPARE(textOf(row("p-1"), "productRowPrice"), QStringLiteral("₹120.0"));
         QTest::mouseClick(row("p-1")->findChild<QPushButton*>(QStringLiteral("addButton")), Qt::LeftButton);
         QTRY_VERIFY(row("p-1") && row("p-1")->findChild<QWidget*>(QStringLiteral("quantityStepper")));
@@ -543,7 +597,8 @@ private Q_SLOTS:
         } else {
             QTRY_VERIFY(qobject_cast<PosLayout2LargeScreenView*>(rw->currentView()) &&
                         qobject_cast<PosLayout2LargeScreenView*>(rw->currentView())->productGridColumns() == columns);
-            QCOMPARE(rw->currentView()->objectName(), layout == 2 ? QStringLiteral("posLayout2LargeScreenView") : QStringLiteral("posLayout3LargeScreenView"));
+            QCOMPARE(rw->currentView()->objectName(), layout == 2 ? QStringLiteral("posLayout2LargeScreenView")
+                                                                  : QStringLiteral("posLayout3LargeScreenView"));
         }
         // The cart lives in the controller: the new view shows the same line.
         QCOMPARE(c->cartLines.size(), qsizetype(1));
@@ -583,7 +638,8 @@ private Q_SLOTS:
         picker->lineEdit()->setFocus();
         QTest::keyClicks(picker->lineEdit(), QStringLiteral("p-2"));
         QTRY_VERIFY(picker->isPopupOpen() && picker->options().size() == 1);
-        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() + QStringLiteral("/pos_v2_search_layout%1_1366x768.png").arg(layout)));
+        QVERIFY(test::grabSettled(&window).save(test::screenshotDir() +
+                                                QStringLiteral("/pos_v2_search_layout%1_1366x768.png").arg(layout)));
         QTest::keyClick(picker->lineEdit(), Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(c->lineInput(0, "productName"), QStringLiteral("Item p-2"));
@@ -631,13 +687,15 @@ private Q_SLOTS:
         auto* proceed = view.findChild<QPushButton*>(QStringLiteral("proceedButton"));
         QTest::mouseClick(proceed, Qt::LeftButton);
         if (action == QLatin1String("proceed twice")) QTest::mouseClick(proceed, Qt::LeftButton);
-        if (action == QLatin1String("back")) QTest::mouseClick(view.findChild<QToolButton*>(QStringLiteral("orderBackArrow")), Qt::LeftButton);
+        if (action == QLatin1String("back"))
+            QTest::mouseClick(view.findChild<QToolButton*>(QStringLiteral("orderBackArrow")), Qt::LeftButton);
         if (action == QLatin1String("order mode off")) c->isOrderMode.set(false);
         if (action == QLatin1String("add")) view.addFromGrid(0);
         if (action == QLatin1String("reset")) c->resetHandler();
         QTRY_COMPARE(steps->currentIndex(), step);
         QTRY_COMPARE(dialogs, step1Runs);
-        QCOMPARE(textOf(&view, "cartTitle"), c->isOrderMode.value() ? QStringLiteral("Order Items") : QStringLiteral("Invoice Items"));
+        QCOMPARE(textOf(&view, "cartTitle"),
+                 c->isOrderMode.value() ? QStringLiteral("Order Items") : QStringLiteral("Invoice Items"));
     }
 
     // Page Down toggles the purchase cost on the wide views; the SKU field ignores Enter when empty.
@@ -820,8 +878,8 @@ private Q_SLOTS:
         QVERIFY(!guard.accept(QStringLiteral("X"), t0.addMSecs(1000)));
         QVERIFY(!guard.accept(QStringLiteral("X"), t0.addMSecs(2400)));  // renewed at 1000
         QVERIFY(guard.accept(QStringLiteral("Y"), t0.addMSecs(2500)));
-        QVERIFY(guard.accept(QStringLiteral("X"), t0.addMSecs(2600)));   // another code came between
-        QVERIFY(guard.accept(QStringLiteral("X"), t0.addMSecs(4100)));   // 1.5 s out of the picture
+        QVERIFY(guard.accept(QStringLiteral("X"), t0.addMSecs(2600)));  // another code came between
+        QVERIFY(guard.accept(QStringLiteral("X"), t0.addMSecs(4100)));  // 1.5 s out of the picture
     }
 
     // ---- the grid builds only the cards in view ----
@@ -839,15 +897,19 @@ private Q_SLOTS:
         int made = 0;
         QElapsedTimer timer;
         timer.start();
-        grid->setTileFactory(int(many.size()), [&many, &made](int i) {
-            ++made;
-            return new ProductCard(many.at(i), false);
-        }, [](int) { return ProductCard::heightOf(false); });
+        grid->setTileFactory(
+            int(many.size()),
+            [&many, &made](int i) {
+                ++made;
+                return new ProductCard(many.at(i), false);
+            },
+            [](int) { return ProductCard::heightOf(false); });
         scroll.repaint();
         const double firstPaint = double(timer.nsecsElapsed()) / 1e6;
         QTRY_VERIFY(grid->height() > 5000 / 4 * 180);
         // 700 high plus half a view each way: a few rows of four, never thousands.
-        QVERIFY2(grid->builtTileCount() > 0 && grid->builtTileCount() <= 4 * 8, qPrintable(QString::number(grid->builtTileCount())));
+        QVERIFY2(grid->builtTileCount() > 0 && grid->builtTileCount() <= 4 * 8,
+                 qPrintable(QString::number(grid->builtTileCount())));
         QVERIFY(grid->builtTile(0));
         // Scrolling far builds the cards there and drops the first ones.
         timer.restart();

@@ -5,47 +5,47 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/helpers/barcode_scan_source.h"
 #include "app/helpers/shared_pref.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/accounts/kit/widgets/county_dropdown_search.h"
-#include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
-#include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
-#include "app/session/ui/users_controller.h"
-#include "app/widgets/drop_downs.h"
-#include "app/widgets/form_containers.h"
-#include "app/widgets/search_picker/picker_core.h"
-#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/customer_dialog.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
+#include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
+#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/posv2_search_product_view.h"
-#include "app/helpers/barcode_scan_source.h"
-#include "tests/support/demo_customer.h"
-#include "tests/support/till_support.h"
-#include "tests/support/shown_sign_in.h"
-#include "tests/support/scripted_scan_source.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/users_controller.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/bench.h"
 #include "tests/support/cut_texts.h"
+#include "tests/support/demo_customer.h"
 #include "tests/support/picker_choice.h"
-#include "app/widgets/search_picker/search_picker.h"
+#include "tests/support/scripted_scan_source.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeySequence>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +70,9 @@ QWidget* tableTile(QWidget* root, const QString& id) {
 
 // The caption a button shows: "&&" draws one "&"; a lone "&" would be a shortcut mark, not drawn.
 QString shownCaption(QAbstractButton* b) {
-    return QKeySequence::mnemonic(b->text()).isEmpty() ? QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&")) : QString();
+    return QKeySequence::mnemonic(b->text()).isEmpty()
+               ? QString(b->text()).replace(QStringLiteral("&&"), QStringLiteral("&"))
+               : QString();
 }
 
 int visibleCount(QWidget* root, const QString& name) {
@@ -91,12 +93,14 @@ void addOnTheSmallPage(QWidget* window, const QString& text, const QString& prod
     QTRY_COMPARE(QApplication::focusWidget(), search);
     QTest::keyClicks(search, text);
     QWidget* entry = nullptr;
-    QTRY_VERIFY_WITH_TIMEOUT([&] {
-        entry = nullptr;
-        for (QWidget* e : page->findChildren<QWidget*>(QStringLiteral("productEntry")))
-            if (e->isVisible() && e->property("productId").toString() == productId) entry = e;
-        return entry != nullptr;
-    }(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            entry = nullptr;
+            for (QWidget* e : page->findChildren<QWidget*>(QStringLiteral("productEntry")))
+                if (e->isVisible() && e->property("productId").toString() == productId) entry = e;
+            return entry != nullptr;
+        }(),
+        10000);
     auto* add = entry->findChild<QAbstractButton*>(QStringLiteral("addButton"));
     QVERIFY(add);
     QTest::mouseClick(add, Qt::LeftButton);
@@ -175,7 +179,8 @@ private Q_SLOTS:
     }
     void bigCatalogueShowsWhatIsOnScreen() {
         QFETCH(int, layout);
-        if (m_catalogue.base().isEmpty()) QVERIFY(m_catalogue.start({QStringLiteral("--products"), QStringLiteral("12000")}));
+        if (m_catalogue.base().isEmpty())
+            QVERIFY(m_catalogue.start({QStringLiteral("--products"), QStringLiteral("12000")}));
         ProgramAuthFixture f;
         MyApp app;
         sale_screens::signInForTheDayOn(app, f, m_catalogue.base());
@@ -187,14 +192,17 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QPointer<PosV2Controller> c;
         QTRY_VERIFY((c = Registry::instance().findIfRegistered<PosV2Controller>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isLoading.value() && !c->isCategoryLoading.value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            visibleCount(window, "productCard") > 0 && !c->isLoading.value() && !c->isCategoryLoading.value(), 20000);
         QScrollArea* scroll = test::shown<QScrollArea>(window, layout == 1 ? "productGrid" : "productScroll");
         QVERIFY(scroll);
         save(window, QStringLiteral("big_catalogue_layout%1").arg(layout));
 
         // A screenful built: the rows of the view and half a view either side (the columns and the
         // cards' height read off the cards), and one page of products read.
-        auto cardsBuilt = [window] { return int(window->findChildren<QWidget*>(QStringLiteral("productCard")).size()); };
+        auto cardsBuilt = [window] {
+            return int(window->findChildren<QWidget*>(QStringLiteral("productCard")).size());
+        };
         QSet<int> columns;
         int tileHeight = 0;
         for (QWidget* card : window->findChildren<QWidget*>(QStringLiteral("productCard"))) {
@@ -203,8 +211,10 @@ private Q_SLOTS:
         }
         QVERIFY(tileHeight > 0);
         const int bound = int(columns.size()) * (2 * scroll->viewport()->height() / tileHeight + 3);
-        QVERIFY2(cardsBuilt() > 0 && cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
-        QVERIFY2(window->findChildren<QWidget*>().size() < 3000, qPrintable(QString::number(window->findChildren<QWidget*>().size())));
+        QVERIFY2(cardsBuilt() > 0 && cardsBuilt() <= bound,
+                 qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+        QVERIFY2(window->findChildren<QWidget*>().size() < 3000,
+                 qPrintable(QString::number(window->findChildren<QWidget*>().size())));
         QCOMPARE(c->products.size(), qsizetype(PosV2Controller::kProductPageSize));
         QVERIFY(c->hasMoreProducts());
 
@@ -213,11 +223,14 @@ private Q_SLOTS:
         for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
             const qsizetype held = c->products.size();
             // The user keeps scrolling to the end, which moves as the grid takes its new height.
-            QTRY_VERIFY_WITH_TIMEOUT([&] {
-                bar->setValue(bar->maximum());
-                return c->products.size() > held || !c->hasMoreProducts();
-            }(), 20000);
-            QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    bar->setValue(bar->maximum());
+                    return c->products.size() > held || !c->hasMoreProducts();
+                }(),
+                20000);
+            QTRY_VERIFY2(cardsBuilt() <= bound,
+                         qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         }
         QVERIFY(!c->hasMoreProducts());
         // The 12,000 added to the demo catalogue's own twelve (tests/standin/demo_catalogue.h).
@@ -234,9 +247,11 @@ private Q_SLOTS:
             last = nullptr;
             for (QWidget* card : window->findChildren<QWidget*>(QStringLiteral("productCard")))
                 if (card->isVisible() && card->property("productId") == QStringLiteral("p-bulk-11999")) last = card;
-            return last && scroll->viewport()->rect().contains(QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size()));
+            return last && scroll->viewport()->rect().contains(
+                               QRect(last->mapTo(scroll->viewport(), QPoint(0, 0)), last->size()));
         }());
-        QTRY_VERIFY2(cardsBuilt() <= bound, qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+        QTRY_VERIFY2(cardsBuilt() <= bound,
+                     qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
         save(window, QStringLiteral("big_catalogue_end_layout%1").arg(layout));
         QTest::mouseClick(last, Qt::LeftButton, {}, QPoint(last->width() / 2, last->height() / 2));
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
@@ -272,7 +287,9 @@ private Q_SLOTS:
             ++scans;
             co_return QStringLiteral("SKU-1002");
         };
-        PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> { co_return QStringLiteral("05-01-2026 14:30"); };
+        PosV2Controller::pickDateTime = []() -> QCoro::Task<std::optional<QString>> {
+            co_return QStringLiteral("05-01-2026 14:30");
+        };
 
         test::resizeTo(window, {1366, 768});
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
@@ -305,7 +322,8 @@ private Q_SLOTS:
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")),
+                                 10000);
         QTRY_COMPARE(test::shownText<QLineEdit>(dialog, "customerName"), QStringLiteral("Anil Kumar"));
         // Found: the keys go to "B2C/B2B"; a pick there sends them to "Address".
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(type));
@@ -343,7 +361,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QPushButton>(multi, "paymentChoice"));
         QPushButton* account = nullptr;
         for (QPushButton* b : multi->findChildren<QPushButton*>(QStringLiteral("paymentChoice")))
-            if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance")) account = b;
+            if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance"))
+                account = b;
         QVERIFY(account);
         QTest::mouseClick(account, Qt::LeftButton);
         QTRY_COMPARE(c->paymentLines.size(), qsizetype(1));
@@ -356,7 +375,8 @@ private Q_SLOTS:
         QWidget* extra = nullptr;
         QTRY_VERIFY((extra = test::shown<QWidget>(payment, "extraPaymentView")) != nullptr);
         QVERIFY(test::shown<QWidget>(extra, "extraProject"));
-        QTRY_COMPARE(test::shownText<QLineEdit>(test::shown<QWidget>(extra, "extraCustomer"), {}), QStringLiteral("Anil Kumar"));
+        QTRY_COMPARE(test::shownText<QLineEdit>(test::shown<QWidget>(extra, "extraCustomer"), {}),
+                     QStringLiteral("Anil Kumar"));
         QTest::mouseClick(test::shown<QPushButton>(extra, "saleDateField"), Qt::LeftButton);
         QTRY_COMPARE(c->saleDateController.text.value(), QStringLiteral("05-01-2026 14:30"));
         QTRY_COMPARE(test::shownText<QPushButton>(extra, "saleDateField"), QStringLiteral("05-01-2026 14:30"));
@@ -382,7 +402,6 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
         QTRY_COMPARE(direct, 1);
         QVERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
-
     }
 
     // The touch sale opened in a 600-wide window from the start: Pay pushes the payment page, on each
@@ -399,7 +418,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
-        const ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"), QStringLiteral("v-tea"), 100);
+        const ProductModel tea = test::till::productAt(QStringLiteral("p-tea"), QStringLiteral("Masala Tea 250g"),
+                                                       QStringLiteral("v-tea"), 100);
         c->addProductHandler(tea, tea.variationLines->first());
         QTest::mouseClick(test::shown<QPushButton>(window, "payButton"), Qt::LeftButton);
         pos_v2::PaymentViewV2* payment = nullptr;
@@ -408,7 +428,8 @@ private Q_SLOTS:
             QTest::mouseClick(test::shown<QPushButton>(payment, tab), Qt::LeftButton);
             QCoreApplication::processEvents();
             save(window, QStringLiteral("payment_") + QString::fromLatin1(tab));
-            QVERIFY2(window->width() == 600, qPrintable(QStringLiteral("%1: %2 wide").arg(QString::fromLatin1(tab)).arg(window->width())));
+            QVERIFY2(window->width() == 600,
+                     qPrintable(QStringLiteral("%1: %2 wide").arg(QString::fromLatin1(tab)).arg(window->width())));
         }
     }
 
@@ -513,7 +534,9 @@ private Q_SLOTS:
         QTRY_VERIFY((options = test::shown<pos_v2::OrderOptionsView>(payment)) != nullptr);
         QCOMPARE(options->selectedTab(), 0);
         QVERIFY(test::shown<pos_v2::TableView>(options));
-        QTRY_COMPARE(visibleCount(options, "tableGroup_0") + visibleCount(options, "tableGroup_1") + visibleCount(options, "tableGroup_2"), 2);
+        QTRY_COMPARE(visibleCount(options, "tableGroup_0") + visibleCount(options, "tableGroup_1") +
+                         visibleCount(options, "tableGroup_2"),
+                     2);
         save(window, QStringLiteral("order_options"));
         app.navigator()->back();
         QTRY_VERIFY(!test::shown<pos_v2::PaymentViewV2>(window));
@@ -521,11 +544,13 @@ private Q_SLOTS:
         // The small window: the switch sets the payment screen's tab with the mode.
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1MobileView>(window));
-        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(),
+                          Qt::LeftButton);
         QTRY_VERIFY(!c->isOrderMode.value());
         QCOMPARE(c->paymentViewIndex.value(), 0);
         QTRY_VERIFY(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch"));
-        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(), Qt::LeftButton);
+        QTest::mouseClick(test::shown<CustomToggleButtonV2>(window, "orderModeSwitch")->switchControl(),
+                          Qt::LeftButton);
         QTRY_VERIFY(c->isOrderMode.value());
         QCOMPARE(c->paymentViewIndex.value(), 3);
         QTRY_VERIFY(test::shown<QPushButton>(window, "payButton"));
@@ -576,7 +601,8 @@ private Q_SLOTS:
         QTest::keyClicks(phone, QStringLiteral("98470a00002"));
         QCOMPARE(phone->text(), QStringLiteral("9847000002"));
         QTest::keyClick(phone, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(c->selectedCustomer.value().id == std::optional<QString>(QStringLiteral("ac-anil")),
+                                 10000);
         QTRY_COMPARE(test::shownText<QLineEdit>(options, "customerName"), QStringLiteral("Anil Kumar"));
         save(window, QStringLiteral("order_customer"));
 
@@ -631,7 +657,9 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout1LargeView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
-        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isCategoryLoading.value() && visibleCount(window, "categoryRow") > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && !c->isCategoryLoading.value() &&
+                                     visibleCount(window, "categoryRow") > 0,
+                                 10000);
         QVERIFY(test::shown<QWidget>(window, "businessLogo"));
         QCOMPARE(test::shownText<QLabel>(window, "categoriesHeading"), QStringLiteral("Categories"));
         QVERIFY(test::shown<QWidget>(window, "accountButton"));
@@ -643,13 +671,15 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QPushButton>(window, "scanButton")->icon().isNull());
         // A tap on a product's tile puts it in the cart; the picker's text stays. The cells are square.
         QWidget* card = test::shown<QWidget>(window, "productCard");
-        QTRY_VERIFY2(qAbs(card->width() - card->height()) <= 1, qPrintable(QStringLiteral("%1 x %2").arg(card->width()).arg(card->height())));
+        QTRY_VERIFY2(qAbs(card->width() - card->height()) <= 1,
+                     qPrintable(QStringLiteral("%1 x %2").arg(card->width()).arg(card->height())));
         const QString cardProduct = card->property("productId").toString();
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(card->width() / 2, card->height() / 2));
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QCOMPARE(c->cartLines.at(0).line.product->id.value_or(QString()), cardProduct);
-        QTRY_COMPARE(test::shownText<QLabel>(window, "grandTotalValue"), QStringLiteral("₹") + QString::number(c->grandTotal(), 'g', 15) +
-                                                                             (QString::number(c->grandTotal(), 'g', 15).contains('.') ? QString() : QStringLiteral(".0")));
+        QTRY_COMPARE(test::shownText<QLabel>(window, "grandTotalValue"),
+                     QStringLiteral("₹") + QString::number(c->grandTotal(), 'g', 15) +
+                         (QString::number(c->grandTotal(), 'g', 15).contains('.') ? QString() : QStringLiteral(".0")));
         save(window, QStringLiteral("layout1_wide"));
         // The medium window: "Total:" with the amount beside it and the green discount chip, which opens
         // the discount dialog.
@@ -659,7 +689,8 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QLabel>(window, "discountTitle"));
         QCOMPARE(chip->text(), QStringLiteral("0.0"));
         QVERIFY(!chip->icon().isNull());
-        QCOMPARE(test::shownText<QLabel>(window, "grandTotalValue"), test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
+        QCOMPARE(test::shownText<QLabel>(window, "grandTotalValue"),
+                 test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
         QTest::mouseClick(chip, Qt::LeftButton);
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
         save(window, QStringLiteral("layout1_medium_discount"));
@@ -682,7 +713,8 @@ private Q_SLOTS:
             return nullptr;
         };
         QTRY_VERIFY(rowAt(1) && rowAt(1)->height() == 55 && rowAt(0) && rowAt(0)->height() == 45);
-        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")) && !rowAt(0)->styleSheet().contains(QStringLiteral("#1565c0")));
+        QTRY_VERIFY(rowAt(1)->styleSheet().contains(QStringLiteral("#1565c0")) &&
+                    !rowAt(0)->styleSheet().contains(QStringLiteral("#1565c0")));
         // "Drafts" opens the drafts list over the till.
         QTest::mouseClick(test::shown<QPushButton>(window, "draftsButton"), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/draft-sales"));
@@ -697,7 +729,8 @@ private Q_SLOTS:
         QVERIFY(test::shown<QWidget>(payment, "addCustomerButton"));
         QVERIFY(!test::shown<QPushButton>(payment, "multiPayTab"));
         // "Amount Received" takes the keys as the screen opens.
-        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(test::shown<QLineEdit>(payment, "amountField")));
+        QTRY_COMPARE(QApplication::focusWidget(),
+                     static_cast<QWidget*>(test::shown<QLineEdit>(payment, "amountField")));
         // A press on the tab's ground, outside any field, takes the focus away.
         QWidget* quick = test::shown<QWidget>(payment, "quickPayLargeView");
         QVERIFY(quick && quick->childAt(4, 4) == nullptr);
@@ -706,7 +739,8 @@ private Q_SLOTS:
         QPushButton* back = test::shown<QPushButton>(payment, "key_back");
         QVERIFY(back && !back->icon().isNull() && back->text().isEmpty());
         QVERIFY(back->styleSheet().contains(QStringLiteral("#ef6c00")));
-        for (const char* key : {"key_1", "key_2", "key_3"}) QTest::mouseClick(test::shown<QPushButton>(payment, key), Qt::LeftButton);
+        for (const char* key : {"key_1", "key_2", "key_3"})
+            QTest::mouseClick(test::shown<QPushButton>(payment, key), Qt::LeftButton);
         QCOMPARE(c->amountController.text.value(), QStringLiteral("123"));
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(c->amountController.text.value(), QStringLiteral("12"));
@@ -721,7 +755,8 @@ private Q_SLOTS:
             QTest::mouseClick(test::shown<QPushButton>(payment, "key_5"), Qt::LeftButton);
             QPushButton* account = nullptr;
             for (QPushButton* b : payment->findChildren<QPushButton*>(QStringLiteral("paymentChoice")))
-                if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance")) account = b;
+                if (b->isVisible() && b->property("accountName").toString() != QLatin1String("Advance Balance"))
+                    account = b;
             QVERIFY(account && !account->icon().isNull());
             QTest::mouseClick(account, Qt::LeftButton);
         }
@@ -738,7 +773,8 @@ private Q_SLOTS:
         QCOMPARE(test::shownText<QLabel>(window, "screenTitle"), QStringLiteral("Add Sale"));
         QCOMPARE(test::shownText<QPushButton>(window, "searchBar"), QStringLiteral("Search product.."));
         QCOMPARE(test::shownText<QPushButton>(window, "payButton"), QStringLiteral("Save"));
-        QCOMPARE(test::shownText<QLabel>(window, "cartTotals"), QStringLiteral("₹") + QString::number(c->grandTotal(), 'f', 2));
+        QCOMPARE(test::shownText<QLabel>(window, "cartTotals"),
+                 QStringLiteral("₹") + QString::number(c->grandTotal(), 'f', 2));
         QTRY_COMPARE(visibleCount(window, "cartLine_0"), 1);
         save(window, QStringLiteral("layout1_small"));
         QTest::mouseClick(test::shown<QPushButton>(window, "addProductFab"), Qt::LeftButton);
@@ -772,10 +808,12 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QAbstractButton>(page, "plusButton"), Qt::LeftButton);
         QTRY_COMPARE(c->lineInput(1, "quantity"), QStringLiteral("2.0"));
         // The bottom bar: the quantity at the left, the total at the right.
-        QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"), QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
+        QTRY_COMPARE(test::shownText<QLabel>(page, "pageBottomQty"),
+                     QString::number(c->qtyTotal(), 'f', 2) + QStringLiteral(" Qty"));
         QLabel* barTotal = test::shown<QLabel>(page, "pageBottomTotal");
         QVERIFY(barTotal && barTotal->text().endsWith(QString::number(c->grandTotal(), 'f', 2)));
-        QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() > test::shown<QLabel>(page, "pageBottomQty")->mapTo(page, QPoint(0, 0)).x());
+        QVERIFY(barTotal->mapTo(page, QPoint(0, 0)).x() >
+                test::shown<QLabel>(page, "pageBottomQty")->mapTo(page, QPoint(0, 0)).x());
         save(window, QStringLiteral("layout1_product_page"));
         // The category drop-down loads that category and empties the search.
         const int other = category->currentIndex() == 0 ? 1 : 0;
@@ -830,8 +868,10 @@ private Q_SLOTS:
         QLineEdit* search = picker->lineEdit();
         QTest::mouseClick(search, Qt::LeftButton);
         QTest::keyClicks(search, QStringLiteral("Rice"));
-        QTRY_VERIFY_WITH_TIMEOUT(picker->isPopupOpen() && !picker->options().isEmpty() &&
-                                     picker->options().first().name.value_or(QString()).contains(QStringLiteral("Rice")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            picker->isPopupOpen() && !picker->options().isEmpty() &&
+                picker->options().first().name.value_or(QString()).contains(QStringLiteral("Rice")),
+            10000);
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(2));
         QVERIFY(c->lineInput(1, "productName").contains(QStringLiteral("Rice")));
@@ -859,18 +899,21 @@ private Q_SLOTS:
         // A long cart shows its end.
         for (int i = 0; i < 14; ++i) {
             const ProductModel extra =
-                test::till::productAt(QStringLiteral("p-extra-%1").arg(i), QStringLiteral("Extra %1").arg(i), QStringLiteral("v-extra-%1").arg(i), 10);
+                test::till::productAt(QStringLiteral("p-extra-%1").arg(i), QStringLiteral("Extra %1").arg(i),
+                                      QStringLiteral("v-extra-%1").arg(i), 10);
             c->addProductHandler(extra, extra.variationLines->first());
         }
         QTRY_VERIFY(drawnLineOnShow(cart, 15));
-        QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 && cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
+        QTRY_VERIFY(cart->verticalScrollBar()->maximum() > 0 &&
+                    cart->verticalScrollBar()->value() == cart->verticalScrollBar()->maximum());
         save(window, QStringLiteral("long_cart"));
         for (int i = 0; i < 14; ++i) c->removeProduct(2);
         QTRY_COMPARE(cart->lines()->rowCount(), 2);
         QTRY_VERIFY(!drawnLineOnShow(cart, 2) && drawnLineOnShow(cart, 0));
 
         // The line editor: the quantity of the tea becomes 2; closing it recomputes the line.
-        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {}, cart->visualRect(cart->lines()->index(0)).topLeft() + QPoint(60, 10));
+        QTest::mouseClick(cart->viewport(), Qt::LeftButton, {},
+                          cart->visualRect(cart->lines()->index(0)).topLeft() + QPoint(60, 10));
         pos_v2::PriceEditDialogue* editor = nullptr;
         QTRY_VERIFY((editor = test::shown<pos_v2::PriceEditDialogue>(window)) != nullptr);
         save(window, QStringLiteral("line_editor"));
@@ -925,8 +968,9 @@ private Q_SLOTS:
         auto sales = app.navigator()->pushNamed(QStringLiteral("/sales"));
         Q_UNUSED(sales);
         SalesController* list = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((list = Registry::instance().findIfRegistered<SalesController>()) && !list->isLoading.value() &&
-                                     !list->sales.isEmpty() && list->sales.at(0).invoiceNo == std::optional<QString>(invoice),
+        QTRY_VERIFY_WITH_TIMEOUT((list = Registry::instance().findIfRegistered<SalesController>()) &&
+                                     !list->isLoading.value() && !list->sales.isEmpty() &&
+                                     list->sales.at(0).invoiceNo == std::optional<QString>(invoice),
                                  10000);
     }
 
@@ -989,10 +1033,12 @@ private Q_SLOTS:
         QVERIFY(test::shown<pos_v2::PosLayout2LargeScreenView>(window));
 
         test::resizeTo(window, {1000, 768});
-        QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout2LargeScreenView>(window)) && screen->productGridColumns() == 3);
+        QTRY_VERIFY((screen = test::shown<pos_v2::PosLayout2LargeScreenView>(window)) &&
+                    screen->productGridColumns() == 3);
         // The bar's product picker keeps to the height of the buttons beside it.
         QVERIFY(test::shown<QWidget>(screen, "productSearch") && test::shown<QPushButton>(screen, "scanButton"));
-        QVERIFY(test::shown<QWidget>(screen, "productSearch")->height() <= test::shown<QPushButton>(screen, "scanButton")->height());
+        QVERIFY(test::shown<QWidget>(screen, "productSearch")->height() <=
+                test::shown<QPushButton>(screen, "scanButton")->height());
         save(window, QStringLiteral("layout2_medium"));
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout2SmallScreenView>(window));
@@ -1000,7 +1046,8 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QPushButton>(window, "searchBar"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<pos_v2::Posv2SearchProductViewL2>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, "productRow"));
-        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(test::shown<QPushButton>(window, "pageBottomBar"));
         save(window, QStringLiteral("layout2_search_page"));
         test::resizeTo(window, {1366, 768});
@@ -1035,7 +1082,8 @@ private Q_SLOTS:
         Q_UNUSED(open);
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3LargeScreenView>(window));
         auto* c = Registry::instance().find<PosV2Controller>();
-        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && visibleCount(window, "categoryRow") > 0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(visibleCount(window, "productCard") > 0 && visibleCount(window, "categoryRow") > 0,
+                                 10000);
         save(window, QStringLiteral("layout3_large"));
 
         test::resizeTo(window, {700, 900});
@@ -1049,7 +1097,8 @@ private Q_SLOTS:
             if (b->isVisible() && b->property("categoryIndex").toInt() == 1) QTest::mouseClick(b, Qt::LeftButton);
         QTRY_COMPARE(c->selectedCategoryIndex.value(), 1);
         QTRY_VERIFY(!c->isCategoryLoading.value() && test::shown<QWidget>(window, "productRow"));
-        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<QWidget>(window, "productRow"), "addButton"),
+                          Qt::LeftButton);
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QTRY_VERIFY(test::shown<QWidget>(window, "quantityStepper"));
         save(window, QStringLiteral("layout3_category_page"));
@@ -1058,7 +1107,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "pageSearch"));
         QTRY_VERIFY(test::shown<QWidget>(window, "productRow"));
         save(window, QStringLiteral("layout3_search_page"));
-        QTest::mouseClick(test::shown<QPushButton>(test::shown<pos_v2::Posv2SearchProductViewL3>(window), "backButton"), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QPushButton>(test::shown<pos_v2::Posv2SearchProductViewL3>(window), "backButton"),
+                          Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::Posv2SearchProductViewL3>(window));
         QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
@@ -1067,7 +1117,8 @@ private Q_SLOTS:
 
         // "Add more": the camera over the sheet keeps it; "Add from stock" closes it first.
         QTest::mouseClick(test::shown<QPushButton>(window, "addMoreButton"), Qt::LeftButton);
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && test::shown<QPushButton>(app.navigator()->currentWidget(), "scanToAdd"));
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() &&
+                    test::shown<QPushButton>(app.navigator()->currentWidget(), "scanToAdd"));
         QWidget* sheet = app.navigator()->currentWidget();
         QTest::mouseClick(test::shown<QPushButton>(sheet, "scanToAdd"), Qt::LeftButton);
         pos_v2::ScanView* scan = nullptr;
@@ -1087,7 +1138,8 @@ private Q_SLOTS:
         test::resizeTo(window, {700, 900});
         QTest::mouseClick(test::shown<QPushButton>(scan, "backButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<pos_v2::ScanView>(window));
-        QTRY_VERIFY(app.navigator()->isDialogOnTop() && test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
+        QTRY_VERIFY(app.navigator()->isDialogOnTop() &&
+                    test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"));
         const int depth = app.navigator()->depth();
         QTest::mouseClick(test::shown<QPushButton>(app.navigator()->currentWidget(), "addFromStock"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
@@ -1097,7 +1149,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("layout3_category_page"));
         test::resizeTo(window, {700, 900});
         QTest::mouseClick(test::shown<QPushButton>(window, "continueButton"), Qt::LeftButton);
-        QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window) && !test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
+        QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window) &&
+                    !test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
 
         // The customer: typed in "Bill To", made an account on Save.
         QTest::mouseClick(test::shown<QPushButton>(window, "addCustomerBox"), Qt::LeftButton);
@@ -1108,7 +1161,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("layout3_bill_to"));
         test::ToastRecorder said;
         QTest::mouseClick(test::shown<QPushButton>(dialog, "saveButton"), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(!c->selectedCustomer.value().id.value_or(QString()).isEmpty(), qPrintable(said.messages().join(QLatin1Char('|'))), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!c->selectedCustomer.value().id.value_or(QString()).isEmpty(),
+                                  qPrintable(said.messages().join(QLatin1Char('|'))), 10000);
         QCOMPARE(c->selectedCustomer.value().name.value_or(QString()), QStringLiteral("Lekha Menon"));
         QTRY_COMPARE(test::shownText<QLabel>(window, "customerName"), QStringLiteral("Lekha Menon"));
         QVERIFY(!c->isLoading.value());

@@ -5,57 +5,55 @@
 // discount and no more than is left to return.
 #include "app/data/models/settings_model.h"
 #include "app/data/theme/themedata.h"
-#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/point_of_sale/cart/views/cart_view.h"
+#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/views/pos_view.h"
-#include "app/modules/point_of_sale/kit/controllers/cart_controller.h"
-#include "app/modules/point_of_sale/cart/views/cart_view.h"
-#include "app/widgets/list_item_tile_cart.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/pos_layout2_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout3/pos_layout3_view.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/modules/point_of_sale/pos_v2/widgets/cart_lines_view.h"
-#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
+#include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/demo_customer.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "tests/support/coro.h"
+#include "tests/support/demo_customer.h"
 #include "tests/support/paint_counter.h"
+#include "tests/support/replies.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/theme_palette.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QApplication>
 #include <QBackingStore>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QPointer>
-#include <QPainter>
-#include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionComplex>
-#include <QJsonObject>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QNetworkReply>
-#include <QScrollArea>
-#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
-#include <QScopeGuard>
 #include <functional>
 #include <map>
 #include <memory>
@@ -98,7 +96,9 @@ ProductModel productNo(int i) {
     return p;
 }
 
-AccountModel customer() { return test::anilKumar(); }
+AccountModel customer() {
+    return test::anilKumar();
+}
 
 // What a screen shows and what its save sent.
 struct Seen {
@@ -145,7 +145,8 @@ class TestSaleLineForm : public QObject {
     // The touch till with `lines` lines, of the numbered products from `first` on.
     PosV2Controller* touchCartOf(int lines, int first = 0) {
         auto* c = new PosV2Controller(this);
-        for (int i = first; i < first + lines; ++i) c->addProductHandler(productNo(i), productNo(i).variationLines->first());
+        for (int i = first; i < first + lines; ++i)
+            c->addProductHandler(productNo(i), productNo(i).variationLines->first());
         return c;
     }
     // A keyboard sale (GST on) of 200 lines of the same product, on show in a large window (none if
@@ -169,8 +170,8 @@ class TestSaleLineForm : public QObject {
     // entry row does (`finish`), tax type `after`, the customer; what it shows (`totalTax` reads the
     // form's tax) and the body its save sent to `path`.
     template <class Form, class Finish, class TotalTax>
-    Seen lineAndSave(Form* c, const QString& before, const QString& after, const QString& mode, Finish finish, TotalTax totalTax,
-                     const QString& path) {
+    Seen lineAndSave(Form* c, const QString& before, const QString& after, const QString& mode, Finish finish,
+                     TotalTax totalTax, const QString& path) {
         c->itemPriceTaxType.set(mode);
         setTax(c->taxType, before);
         const ProductModel p = product18(mode);
@@ -187,7 +188,11 @@ class TestSaleLineForm : public QObject {
     Seen keyboardSale(const QString& before, const QString& after, const QString& mode) {
         auto* c = newCounter(QStringLiteral("16-12-2026 10:45"));
         return lineAndSave(
-            c, before, after, mode, [c] { QVERIFY(c->subTotalAmountHandler(true, -1)); QVERIFY(c->confirmAddProductHandler()); },
+            c, before, after, mode,
+            [c] {
+                QVERIFY(c->subTotalAmountHandler(true, -1));
+                QVERIFY(c->confirmAddProductHandler());
+            },
             [c] { return c->totalTax(); }, QStringLiteral("sale"));
     }
     Seen quotation(const QString& before, const QString& after, const QString& mode) {
@@ -199,14 +204,20 @@ class TestSaleLineForm : public QObject {
             QVERIFY(c->subTotalAmountHandler(true));
             QVERIFY(c->confirmAddProductHandler());
         };
-        return lineAndSave(c, before, after, mode, finish, [c] { return c->lineForm.totalTax(); }, QStringLiteral("/quotation/create"));
+        return lineAndSave(
+            c, before, after, mode, finish, [c] { return c->lineForm.totalTax(); },
+            QStringLiteral("/quotation/create"));
     }
     Seen salesReturn(const QString& before, const QString& after, const QString& mode) {
         auto* c = new AddSalesReturnController(this);
         c->openingArguments = QVariant();
         c->onInit();
         return lineAndSave(
-            c, before, after, mode, [c] { QVERIFY(c->subTotalAmountHandler(true)); QVERIFY(c->confirmAddProductHandler()); },
+            c, before, after, mode,
+            [c] {
+                QVERIFY(c->subTotalAmountHandler(true));
+                QVERIFY(c->confirmAddProductHandler());
+            },
             [c] { return c->totalTax(); }, QStringLiteral("sale/return"));
     }
     // The touch point of sale sends what `buildSale` builds.
@@ -273,13 +284,21 @@ private Q_SLOTS:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("tax");
         for (const char* form : {"pos", "quotation", "return", "pos-v2"}) {
-            auto row = [form](const char* name) -> QTestData& { return QTest::addRow("%s: %s", form, name) << QString(form); };
-            row("LGST chosen after the line, Exclusive") << true << false << QString("") << QString("LGST") << QString("Exclusive") << 118.0 << 18.0;
-            row("LGST chosen before the line, Exclusive") << true << false << QString("LGST") << QString(kKeep) << QString("Exclusive") << 118.0 << 18.0;
-            row("LGST cleared after the line, Exclusive") << true << false << QString("LGST") << QString("") << QString("Exclusive") << 100.0 << 0.0;
-            row("LGST chosen after the line, Inclusive") << true << false << QString("") << QString("LGST") << QString("Inclusive") << 100.0 << 15.25;
-            row("Domestic under both switches, Exclusive") << true << true << QString("Domestic") << QString(kKeep) << QString("Exclusive") << 100.0 << 0.0;
-            row("Domestic under VAT alone, Inclusive") << false << true << QString("") << QString("Domestic") << QString("Inclusive") << 100.0 << 15.25;
+            auto row = [form](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", form, name) << QString(form);
+            };
+            row("LGST chosen after the line, Exclusive")
+                << true << false << QString("") << QString("LGST") << QString("Exclusive") << 118.0 << 18.0;
+            row("LGST chosen before the line, Exclusive")
+                << true << false << QString("LGST") << QString(kKeep) << QString("Exclusive") << 118.0 << 18.0;
+            row("LGST cleared after the line, Exclusive")
+                << true << false << QString("LGST") << QString("") << QString("Exclusive") << 100.0 << 0.0;
+            row("LGST chosen after the line, Inclusive")
+                << true << false << QString("") << QString("LGST") << QString("Inclusive") << 100.0 << 15.25;
+            row("Domestic under both switches, Exclusive")
+                << true << true << QString("Domestic") << QString(kKeep) << QString("Exclusive") << 100.0 << 0.0;
+            row("Domestic under VAT alone, Inclusive")
+                << false << true << QString("") << QString("Domestic") << QString("Inclusive") << 100.0 << 15.25;
         }
     }
     void bodySentIsWhatIsShown() {
@@ -317,15 +336,24 @@ private Q_SLOTS:
         QTest::addColumn<bool>("percent");
         QTest::addColumn<double>("discount");
         QTest::addColumn<bool>("told");
-        QTest::newRow("pos: amount above") << "pos" << "150" << false << 100.0 << true;
-        QTest::newRow("pos: percent above") << "pos" << "150" << true << 100.0 << true;
-        QTest::newRow("pos: amount below 0") << "pos" << "-20" << false << 0.0 << true;
-        QTest::newRow("pos: amount within") << "pos" << "40" << false << 40.0 << false;
-        QTest::newRow("pos: percent within") << "pos" << "10" << true << 10.0 << false;
-        QTest::newRow("quotation: amount above") << "quotation" << "150" << false << 100.0 << true;
-        QTest::newRow("quotation: amount within") << "quotation" << "40" << false << 40.0 << false;
-        QTest::newRow("return: amount above") << "return" << "150" << false << 100.0 << true;
-        QTest::newRow("return: amount within") << "return" << "40" << false << 40.0 << false;
+        QTest::newRow("pos: amount above") << "pos"
+                                           << "150" << false << 100.0 << true;
+        QTest::newRow("pos: percent above") << "pos"
+                                            << "150" << true << 100.0 << true;
+        QTest::newRow("pos: amount below 0") << "pos"
+                                             << "-20" << false << 0.0 << true;
+        QTest::newRow("pos: amount within") << "pos"
+                                            << "40" << false << 40.0 << false;
+        QTest::newRow("pos: percent within") << "pos"
+                                             << "10" << true << 10.0 << false;
+        QTest::newRow("quotation: amount above") << "quotation"
+                                                 << "150" << false << 100.0 << true;
+        QTest::newRow("quotation: amount within") << "quotation"
+                                                  << "40" << false << 40.0 << false;
+        QTest::newRow("return: amount above") << "return"
+                                              << "150" << false << 100.0 << true;
+        QTest::newRow("return: amount within") << "return"
+                                               << "40" << false << 40.0 << false;
     }
     void billDiscountWithinTheSubTotal() {
         QFETCH(QString, form);
@@ -394,8 +422,10 @@ private Q_SLOTS:
         QTest::newRow("the whole sale") << false << "2" << true << "" << 30.0 << 270.0;
         QTest::newRow("the kettles alone: 200 of 300") << false << "2" << false << "" << 20.0 << 180.0;
         QTest::newRow("one kettle alone") << false << "1" << false << "" << 10.0 << 90.0;
-        QTest::newRow("five kettles of two sold") << false << "5" << false << "Only 2.0 of Kettle can be returned" << 0.0 << 0.0;
-        QTest::newRow("two kettles, one returned before") << true << "2" << false << "Only 1.0 of Kettle can be returned" << 0.0 << 0.0;
+        QTest::newRow("five kettles of two sold")
+            << false << "5" << false << "Only 2.0 of Kettle can be returned" << 0.0 << 0.0;
+        QTest::newRow("two kettles, one returned before")
+            << true << "2" << false << "Only 1.0 of Kettle can be returned" << 0.0 << 0.0;
         QTest::newRow("one kettle, one returned before") << true << "1" << false << "" << 10.0 << 90.0;
     }
     void returnOfASale() {
@@ -405,19 +435,28 @@ private Q_SLOTS:
         QFETCH(QString, refusal);
         switches(false, false);
         auto line = [](const QString& product, const QString& variation, double quantity, double price) {
-            return QJsonObject{{"product", QJsonObject{{"_id", product}, {"name", product == "p-k" ? "Kettle" : "Cups"}}},
-                               {"variation_id", QJsonObject{{"_id", variation}, {"salePriceInc", price}}},
-                               {"quantity", quantity}, {"unit_price_before_discount", price}, {"unit_price_inc_tax", price},
-                               {"unitMrp", price}, {"item_tax", 0}, {"line_discount_amount", 0}};
+            return QJsonObject{
+                {"product", QJsonObject{{"_id", product}, {"name", product == "p-k" ? "Kettle" : "Cups"}}},
+                {"variation_id", QJsonObject{{"_id", variation}, {"salePriceInc", price}}},
+                {"quantity", quantity},
+                {"unit_price_before_discount", price},
+                {"unit_price_inc_tax", price},
+                {"unitMrp", price},
+                {"item_tax", 0},
+                {"line_discount_amount", 0}};
         };
-        QJsonObject sale{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"discount", 30},
+        QJsonObject sale{{"_id", "s-1"},
+                         {"invoiceNo", "INV-1"},
+                         {"discount", 30},
                          {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
                          {"itemLines", QJsonArray{line("p-k", "v-k", 2, 100), line("p-c", "v-c", 1, 100)}}};
         if (earlierReturn) {
             sale.insert("saleReturnLines", QJsonArray{QJsonObject{{"id", "r-1"}, {"amount", 90}}});
-            server->on("sale/detail", ScriptedAnswer::json(QJsonObject{
-                                          {"success", true},
-                                          {"data", QJsonObject{{"_id", "r-1"}, {"itemLines", QJsonArray{line("p-k", "v-k", 1, 100)}}}}}));
+            server->on(
+                "sale/detail",
+                ScriptedAnswer::json(QJsonObject{
+                    {"success", true},
+                    {"data", QJsonObject{{"_id", "r-1"}, {"itemLines", QJsonArray{line("p-k", "v-k", 1, 100)}}}}}));
         }
         auto* c = new AddSalesReturnController(this);
         c->openingArguments = QVariant(QVariantList{QStringLiteral("/add-sales-return"), false, sale});
@@ -470,7 +509,8 @@ private Q_SLOTS:
         QTRY_VERIFY(change->isVisible());
         QCOMPARE(change->text(), QStringLiteral("Change: 91.00"));
         // The rows are shown once the window has handled the rebuild.
-        QTRY_VERIFY(view.findChild<QLabel*>("paymentAmount_1") && view.findChild<QLabel*>("paymentAmount_1")->isVisible());
+        QTRY_VERIFY(view.findChild<QLabel*>("paymentAmount_1") &&
+                    view.findChild<QLabel*>("paymentAmount_1")->isVisible());
         view.grab().save(test::screenshotDir() + "/pos_split_payment_change.png");
         test::await(c->saveSaleHandler());
         const QJsonObject body = lastBody("sale");
@@ -605,7 +645,8 @@ private Q_SLOTS:
         const qsizetype added = view.findChildren<QWidget*>().size() - widgetsBefore;
         QVERIFY2(added > 0 && added < 60, qPrintable(QString::number(added)));
         // The new line stands above the entry row.
-        QVERIFY(view.findChild<QLineEdit*>("200_quantity")->mapTo(&view, QPoint()).y() < entryRow->mapTo(&view, QPoint()).y());
+        QVERIFY(view.findChild<QLineEdit*>("200_quantity")->mapTo(&view, QPoint()).y() <
+                entryRow->mapTo(&view, QPoint()).y());
         view.grab().save(test::screenshotDir() + "/pos_line_201_large.png");
         view.resize(800, 600);
         view.grab().save(test::screenshotDir() + "/pos_line_201_small.png");
@@ -634,7 +675,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         int rowsOnShow = 0;
-        for (QWidget* w : view.findChildren<QWidget*>()) rowsOnShow += w->objectName().startsWith("posLine_") && w->isVisibleTo(&view);
+        for (QWidget* w : view.findChildren<QWidget*>())
+            rowsOnShow += w->objectName().startsWith("posLine_") && w->isVisibleTo(&view);
         QCOMPARE(rowsOnShow, 200);
     }
 
@@ -660,13 +702,15 @@ private Q_SLOTS:
         const int heightBefore = column->height();
         // The cashier's view: the grid at its end, the entry row on screen (an add keeps it there).
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        QTRY_VERIFY(
+            scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
         // The line rows on show, painted once more from here on if anything asks (the entry row moves
         // down by a row, and is painted there).
         test::PaintCounter onShow;
         int watched = 0;
         for (QWidget* row : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (row != entry && row->isVisible() && scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
+            if (row != entry && row->isVisible() &&
+                scroll->viewport()->rect().intersects(QRect(row->mapTo(scroll->viewport(), QPoint()), row->size()))) {
                 for (QWidget* w : row->findChildren<QWidget*>()) onShow.watch(w);
                 onShow.watch(row);
                 ++watched;
@@ -701,7 +745,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), qty);
         QTest::keyClick(qty, Qt::Key_Tab);
         QTRY_VERIFY(QApplication::focusWidget() != qty);
-        QVERIFY2(added->isAncestorOf(QApplication::focusWidget()), qPrintable(QApplication::focusWidget()->objectName()));
+        QVERIFY2(added->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
 
         // A narrower window: every row takes the column's new width.
         const int wideRow = added->width();
@@ -754,7 +799,8 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.value().size(), qsizetype(201));
         QWidget* entry = view.findChild<QWidget*>("posEntryRow");
         QVERIFY(entry);
-        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        QTRY_VERIFY(
+            scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
         QVERIFY(bar->value() > 0);
 
         test::PaintCounter onShow;
@@ -765,8 +811,13 @@ private Q_SLOTS:
                 onShow.watch(row);
                 ++watched;
             }
-        for (const char* n : {"posLocation", "salePriceType", "closeRegisterButton", "salesButton", "addProductButton", "accountButton", "backButton", "businessLogo", "saleDate", "customer", "addCustomerButton", "posLine_199"}) if (QWidget* w = view.findChild<QWidget*>(n)) qWarning() << "DBG" << n << w->geometry() << w->isVisible();
-        QVERIFY2(watched > 5, qPrintable(QStringLiteral("%1 %2 %3").arg(watched).arg(scroll->viewport()->height()).arg(entry->height())));
+        for (const char* n :
+             {"posLocation", "salePriceType", "closeRegisterButton", "salesButton", "addProductButton", "accountButton",
+              "backButton", "businessLogo", "saleDate", "customer", "addCustomerButton", "posLine_199"})
+            if (QWidget* w = view.findChild<QWidget*>(n)) qWarning() << "DBG" << n << w->geometry() << w->isVisible();
+        QVERIFY2(
+            watched > 5,
+            qPrintable(QStringLiteral("%1 %2 %3").arg(watched).arg(scroll->viewport()->height()).arg(entry->height())));
         const int before = bar->value();
         const int gap = entry->y() - view.findChild<QWidget*>("posLine_200")->geometry().bottom() - 1;
         enter(201);
@@ -822,7 +873,8 @@ private Q_SLOTS:
         };
         auto scrollOf = [](QWidget& view) {
             QWidget* lines = view.findChild<QWidget*>(QStringLiteral("posLines"));
-            return lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget()) : nullptr;
+            return lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget())
+                                                  : nullptr;
         };
         auto view = std::make_unique<pos::PosLargeScreenView>(c);
         QVERIFY(show(*view));
@@ -860,13 +912,15 @@ private Q_SLOTS:
             QCOMPARE(row->objectName(), QStringLiteral("posLine_%1").arg(i));
             QStringList texts;
             for (QLineEdit* field : row->findChildren<QLineEdit*>()) texts << field->text();
-            QVERIFY2(texts.contains(names[i]), qPrintable(row->objectName() + QLatin1String(": ") + texts.join(QLatin1Char('|'))));
+            QVERIFY2(texts.contains(names[i]),
+                     qPrintable(row->objectName() + QLatin1String(": ") + texts.join(QLatin1Char('|'))));
             QCOMPARE(row->y(), rows[i]->geometry().bottom() + 1 + gap);
         }
         QCOMPARE(rows.last()->y(), rows[200]->geometry().bottom() + 1 + gap);
         // The entry row is on screen after the add.
         QWidget* entry = rows.last();
-        QTRY_VERIFY(scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
+        QTRY_VERIFY(
+            scroll->viewport()->rect().contains(QRect(entry->mapTo(scroll->viewport(), QPoint()), entry->size())));
         settle();
         const int value = scroll->verticalScrollBar()->value();
         const int maximum = scroll->verticalScrollBar()->maximum();
@@ -908,8 +962,10 @@ private Q_SLOTS:
         switches(true, false);
         auto* c = new PosV2Controller(this);
         ProductModel wrapped = productNo(2);
-        wrapped.name = QStringLiteral("Stainless steel electric kettle with a wide mouth and a keep-warm plate, 1.8 litres, brushed finish");
-        for (const ProductModel& p : {productNo(1), wrapped, productNo(3)}) c->addProductHandler(p, p.variationLines->first());
+        wrapped.name = QStringLiteral(
+            "Stainless steel electric kettle with a wide mouth and a keep-warm plate, 1.8 litres, brushed finish");
+        for (const ProductModel& p : {productNo(1), wrapped, productNo(3)})
+            c->addProductHandler(p, p.variationLines->first());
         c->increment(2);
         if (cost) c->enablePurchaseCost();
         pos_v2::PosLayout1View view(c);
@@ -931,7 +987,8 @@ private Q_SLOTS:
         const QPoint ground = list->viewport()->mapTo(&view, QPoint(4, list->viewport()->height() - 4));
         const QColor seen = shot.pixelColor(ground * shot.devicePixelRatio());
         const QColor window = QApplication::palette().color(QPalette::Window);
-        QVERIFY2(std::abs(seen.lightness() - window.lightness()) < 8, qPrintable(seen.name() + QStringLiteral(" / ") + window.name()));
+        QVERIFY2(std::abs(seen.lightness() - window.lightness()) < 8,
+                 qPrintable(seen.name() + QStringLiteral(" / ") + window.name()));
         QVERIFY2(dark ? seen.lightness() < 100 : seen.lightness() > 200, qPrintable(seen.name()));
     }
 
@@ -953,7 +1010,9 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         view.repaint();  // nothing left over from the show
         QWidget* viewport = cart->viewport();
-        auto wholeInView = [&](int row) { return viewport->rect().contains(cart->visualRect(cart->lines()->index(row))); };
+        auto wholeInView = [&](int row) {
+            return viewport->rect().contains(cart->visualRect(cart->lines()->index(row)));
+        };
         QList<int> before;
         for (int row = 0; row < 200; ++row)
             if (wholeInView(row)) before << row;
@@ -969,7 +1028,8 @@ private Q_SLOTS:
         // The lines still whole in view were moved with the pixels, not painted; the new one was.
         QStringList repainted;
         for (int row : before)
-            if (wholeInView(row) && painted.region.intersects(cart->visualRect(cart->lines()->index(row)))) repainted << QString::number(row);
+            if (wholeInView(row) && painted.region.intersects(cart->visualRect(cart->lines()->index(row))))
+                repainted << QString::number(row);
         QVERIFY2(repainted.isEmpty(), qPrintable(repainted.join(QLatin1Char(','))));
         QVERIFY(painted.region.intersects(cart->visualRect(cart->lines()->index(200))));
         // A line that changes is painted again.
@@ -1006,7 +1066,8 @@ private Q_SLOTS:
             view = keyboardSaleOf200Lines(c);
             QVERIFY(view);
             QWidget* lines = view->findChild<QWidget*>(QStringLiteral("posLines"));
-            area = lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget()) : nullptr;
+            area = lines && lines->parentWidget() ? qobject_cast<QScrollArea*>(lines->parentWidget()->parentWidget())
+                                                  : nullptr;
             addOne = [c] {
                 c->addProductHandler(productNo(500), productNo(500).variationLines->first());
                 QVERIFY(c->confirmAddProductHandler());
@@ -1039,7 +1100,9 @@ private Q_SLOTS:
         same.setPageStep(bar->pageStep());
         same.setValue(bar->value());
         same.resize(bar->size());
-        const auto pixels = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+        const auto pixels = [](QWidget* w) {
+            return w->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
         QCOMPARE(pixels(bar), pixels(&same));
         bar->setStyle(nullptr);
     }
@@ -1053,11 +1116,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("releaseRow");
         QTest::addColumn<QStringList>("after");  // name and quantity of each line
         const QStringList untouched{"Item 1 1.0", "Item 2 2.0", "Item 3 1.0"};
-        QTest::newRow("plus") << "plus" << "plus" << 1 << QStringList{"Item 1 1.0", "Item 2 3.0", "Item 3 1.0"};
-        QTest::newRow("minus") << "minus" << "minus" << 1 << QStringList{"Item 1 1.0", "Item 2 1.0", "Item 3 1.0"};
-        QTest::newRow("remove") << "remove" << "remove" << 1 << QStringList{"Item 1 1.0", "Item 3 1.0"};
-        QTest::newRow("press on plus, release on minus") << "plus" << "minus" << 1 << untouched;
-        QTest::newRow("press on remove, release on the next line") << "remove" << "remove" << 2 << untouched;
+        QTest::newRow("plus") << "plus"
+                              << "plus" << 1 << QStringList{"Item 1 1.0", "Item 2 3.0", "Item 3 1.0"};
+        QTest::newRow("minus") << "minus"
+                               << "minus" << 1 << QStringList{"Item 1 1.0", "Item 2 1.0", "Item 3 1.0"};
+        QTest::newRow("remove") << "remove"
+                                << "remove" << 1 << QStringList{"Item 1 1.0", "Item 3 1.0"};
+        QTest::newRow("press on plus, release on minus") << "plus"
+                                                         << "minus" << 1 << untouched;
+        QTest::newRow("press on remove, release on the next line") << "remove"
+                                                                   << "remove" << 2 << untouched;
     }
     void drawnCartTaps() {
         QFETCH(QString, pressOn);
@@ -1072,13 +1140,16 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         pos_v2::V2CartLinesView* cart = view.cartView();
         auto part = [](const QString& name) {
-            return name == "plus" ? pos_v2::V2CartLinePart::plus : name == "minus" ? pos_v2::V2CartLinePart::minus : pos_v2::V2CartLinePart::remove;
+            return name == "plus"    ? pos_v2::V2CartLinePart::plus
+                   : name == "minus" ? pos_v2::V2CartLinePart::minus
+                                     : pos_v2::V2CartLinePart::remove;
         };
         auto shown = [cart] {
             QStringList out;
             for (int row = 0; row < cart->lines()->rowCount(); ++row) {
                 const QModelIndex i = cart->lines()->index(row);
-                out << i.data(pos_v2::V2CartLinesModel::NameRole).toString() + " " + i.data(pos_v2::V2CartLinesModel::QuantityRole).toString();
+                out << i.data(pos_v2::V2CartLinesModel::NameRole).toString() + " " +
+                           i.data(pos_v2::V2CartLinesModel::QuantityRole).toString();
             }
             return out;
         };
@@ -1091,11 +1162,14 @@ private Q_SLOTS:
         QTRY_COMPARE(shown(), after);
         QCOMPARE(c->cartLines.size(), qsizetype(after.size()));
         for (int row = 0; row < after.size(); ++row) {
-            QCOMPARE(c->lineInput(row, QStringLiteral("productName")) + " " + c->lineInput(row, QStringLiteral("quantity")), after[row]);
+            QCOMPARE(
+                c->lineInput(row, QStringLiteral("productName")) + " " + c->lineInput(row, QStringLiteral("quantity")),
+                after[row]);
             // Each line's total is its price times its quantity, on the screen as in the cart.
             const QString total = cart->lines()->index(row).data(pos_v2::V2CartLinesModel::SubTotalRole).toString();
             QCOMPARE(total, c->lineInput(row, QStringLiteral("subTotal")));
-            QCOMPARE(total.toDouble(), c->lineInput(row, QStringLiteral("unitPrice")).toDouble() * c->lineInput(row, QStringLiteral("quantity")).toDouble());
+            QCOMPARE(total.toDouble(), c->lineInput(row, QStringLiteral("unitPrice")).toDouble() *
+                                           c->lineInput(row, QStringLiteral("quantity")).toDouble());
         }
     }
 
@@ -1126,7 +1200,8 @@ private Q_SLOTS:
         const QString symbol = session->currency().symbol.value_or(QString());
         QVERIFY(!symbol.isEmpty());
         auto line = [cart](int role) { return cart->lines()->index(0).data(role).toString(); };
-        QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PriceTextRole), symbol + c->lineInput(0, QStringLiteral("unitPrice")));
+        QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PriceTextRole),
+                     symbol + c->lineInput(0, QStringLiteral("unitPrice")));
         QVERIFY(line(pos_v2::V2CartLinesModel::PurchaseCostRole).isEmpty());
         QTest::keyClick(&view, Qt::Key_PageDown);
         QTRY_COMPARE(line(pos_v2::V2CartLinesModel::PurchaseCostRole), symbol + cost);
@@ -1181,8 +1256,10 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         pos_v2::V2CartLinesView* cart = view.cartView();
         QCOMPARE(cart->lines()->rowCount(), before);
-        if (readAgain == 0) c->resetHandler();
-        else c->cartLines.assign(other->cartLines.value());
+        if (readAgain == 0)
+            c->resetHandler();
+        else
+            c->cartLines.assign(other->cartLines.value());
         c->addProductHandler(productNo(999), productNo(999).variationLines->first());
         const int rows = readAgain + 1;
         QCOMPARE(cart->lines()->rowCount(), rows);
@@ -1196,8 +1273,11 @@ private Q_SLOTS:
             return true;
         };
         QVERIFY(placed());
-        QCOMPARE(cart->lines()->index(rows - 1).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 999"));
-        if (rows > 1) QCOMPARE(cart->lines()->index(0).data(pos_v2::V2CartLinesModel::NameRole).toString(), QStringLiteral("Item 300"));
+        QCOMPARE(cart->lines()->index(rows - 1).data(pos_v2::V2CartLinesModel::NameRole).toString(),
+                 QStringLiteral("Item 999"));
+        if (rows > 1)
+            QCOMPARE(cart->lines()->index(0).data(pos_v2::V2CartLinesModel::NameRole).toString(),
+                     QStringLiteral("Item 300"));
         // The newest line is on show once the turn is over.
         QTRY_VERIFY(placed() && cart->viewport()->rect().contains(cart->visualRect(cart->lines()->index(rows - 1))));
         QCOMPARE(cart->verticalScrollBar()->maximum() > 0, rows > 12);
@@ -1221,7 +1301,8 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents();
         QCoreApplication::processEvents();
         QCOMPARE(cart->lines()->rowCount(), 201);
-        QVERIFY2(cart->lineDelegate()->linesMeasured() - measured == 1, qPrintable(QString::number(cart->lineDelegate()->linesMeasured() - measured)));
+        QVERIFY2(cart->lineDelegate()->linesMeasured() - measured == 1,
+                 qPrintable(QString::number(cart->lineDelegate()->linesMeasured() - measured)));
         view.grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_layout_1_large.png"));
 
         // What the row at a point of the viewport shows.
@@ -1232,8 +1313,9 @@ private Q_SLOTS:
         QScrollBar* bar = cart->verticalScrollBar();
         bar->setValue(0);
         QTRY_COMPARE(shownAt(2), QStringLiteral("Item 0"));
-        QTRY_VERIFY2((bar->setValue(bar->maximum()), shownAt(cart->viewport()->height() - 3) == QStringLiteral("Item 200")),
-                     "the last line is not on show at the end");
+        QTRY_VERIFY2(
+            (bar->setValue(bar->maximum()), shownAt(cart->viewport()->height() - 3) == QStringLiteral("Item 200")),
+            "the last line is not on show at the end");
     }
 
     // Every touch layout and the mobile cart with 200 lines: only the tiles in view exist; adding line
@@ -1313,8 +1395,10 @@ private Q_SLOTS:
         const QList<QWidget*> after = tiles();
         QVERIFY2(built() - builtBefore <= 1, qPrintable(QString::number(built() - builtBefore)));
         QVERIFY2(after.size() <= 41, qPrintable(QString::number(after.size())));
-        for (const QPointer<QWidget>& w : kept) QVERIFY2(!w || after.contains(w.data()), "a tile of an earlier line was built again");
-        view->grab().save(test::screenshotDir() + QStringLiteral("/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
+        for (const QPointer<QWidget>& w : kept)
+            QVERIFY2(!w || after.contains(w.data()), "a tile of an earlier line was built again");
+        view->grab().save(test::screenshotDir() +
+                          QStringLiteral("/cart_line_201_%1.png").arg(QString(screen).replace(' ', '_')));
 
         // Either end of the cart, scrolled to, shows its own lines.
         QScrollArea* area = nullptr;
@@ -1338,7 +1422,8 @@ private Q_SLOTS:
         // Dragged to the end as a user would, again while the range still grows (tiles measured as
         // they come into view may differ from the height their spacers stood for).
         QScrollBar* bar = area->verticalScrollBar();
-        QTRY_VERIFY2((bar->setValue(bar->maximum()), showsLine(QStringLiteral("Item 200"))), "the last line is not on show at the end");
+        QTRY_VERIFY2((bar->setValue(bar->maximum()), showsLine(QStringLiteral("Item 200"))),
+                     "the last line is not on show at the end");
         QVERIFY(tiles().size() <= 41);
     }
 };

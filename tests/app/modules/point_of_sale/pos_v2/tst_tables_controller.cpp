@@ -3,13 +3,13 @@
 // orders of an order page and of live changes on their tables, orders kept over a table reload, and
 // "View" of an order card by the user's rights.
 #include "app/data/models/order_model.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/orders_controller.h"
-#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -29,11 +29,14 @@ namespace {
 
 QJsonObject table(const QString& id, const QString& group, int chairs = 4) {
     QJsonObject t{{"_id", id}, {"name", id.toUpper()}, {"chairs", chairs}, {"shape", "Rectangle"}};
-    if (!group.isEmpty()) t.insert("parentGroup", QJsonObject{{"_id", group}, {"name", QString(QStringLiteral("Group ") + group)}});
+    if (!group.isEmpty())
+        t.insert("parentGroup", QJsonObject{{"_id", group}, {"name", QString(QStringLiteral("Group ") + group)}});
     return t;
 }
 
-QJsonObject answer(const QJsonArray& tables) { return QJsonObject{{"success", true}, {"data", tables}}; }
+QJsonObject answer(const QJsonArray& tables) {
+    return QJsonObject{{"success", true}, {"data", tables}};
+}
 
 // An order on `tables`, each given as "table@group".
 OrderModel order(const QString& id, const QStringList& tables) {
@@ -74,7 +77,8 @@ class TestTablesController : public QObject {
     // A controller whose first load has ended.
     TablesController* loaded() {
         auto* c = Registry::instance().put<TablesController>();
-        if (!test::waitUntil([this, c] { return !c->isLoading() && !server->requestsTo("/table").isEmpty(); })) return nullptr;
+        if (!test::waitUntil([this, c] { return !c->isLoading() && !server->requestsTo("/table").isEmpty(); }))
+            return nullptr;
         return c;
     }
 
@@ -92,8 +96,8 @@ private Q_SLOTS:
     }
 
     void groupsInFirstSeenOrder() {
-        server->on("/table", ScriptedAnswer::json(answer({table("t1", "B"), table("t2", "A"), table("t3", "B"), table("t4", ""),
-                                                          table("t5", "C")})));
+        server->on("/table", ScriptedAnswer::json(answer({table("t1", "B"), table("t2", "A"), table("t3", "B"),
+                                                          table("t4", ""), table("t5", "C")})));
         TablesController* c = loaded();
         QVERIFY(c);
         QCOMPARE(ids(c->tables.value()), (QStringList{"t1", "t2", "t3", "t4", "t5"}));
@@ -130,13 +134,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("onT1");
         QTest::addColumn<QStringList>("onT2");
         QTest::addColumn<QStringList>("onT3");
-        QTest::newRow("one order on two tables") << QList<OrderModel>{order("o1", {"t1@A", "t2@A"})} << QStringList{"o1"}
-                                                 << QStringList{"o1"} << QStringList{};
-        QTest::newRow("page order kept") << QList<OrderModel>{order("o1", {"t1@A"}), order("o2", {"t1@A"}), order("o3", {"t3@B"})}
+        QTest::newRow("one order on two tables") << QList<OrderModel>{order("o1", {"t1@A", "t2@A"})}
+                                                 << QStringList{"o1"} << QStringList{"o1"} << QStringList{};
+        QTest::newRow("page order kept") << QList<OrderModel>{order("o1", {"t1@A"}), order("o2", {"t1@A"}),
+                                                              order("o3", {"t3@B"})}
                                          << QStringList{"o1", "o2"} << QStringList{} << QStringList{"o3"};
         QTest::newRow("unknown tables skipped")
-            << QList<OrderModel>{order("o1", {"zz@A"}), order("o2", {"t1@B"}), order("o3", {})} << QStringList{} << QStringList{}
-            << QStringList{};
+            << QList<OrderModel>{order("o1", {"zz@A"}), order("o2", {"t1@B"}), order("o3", {})} << QStringList{}
+            << QStringList{} << QStringList{};
     }
     void ordersOnTables() {
         QFETCH(QList<OrderModel>, page);
@@ -167,8 +172,10 @@ private Q_SLOTS:
     // Busy tables stay busy when the tables load again: the running orders come back at once.
     void reloadKeepsOrders() {
         server->on("/table", ScriptedAnswer::json(answer({table("t1", "A"), table("t2", "A")})));
-        server->on("/order", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
-        server->on("/order/kot", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        server->on("/order",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        server->on("/order/kot",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
         auto* orders = Registry::instance().put<OrdersController>();
         QVERIFY(test::waitUntil([orders] { return !orders->isLoading(); }));
         orders->orders.assign({order("o1", {"t2@A"})});
@@ -206,7 +213,9 @@ private Q_SLOTS:
         role.permissions = QStringList{QStringLiteral("View Own Orders")};
         user.role = role;
         session->user.set(user);
-        QJsonObject o{{"_id", "o1"}, {"orderNo", "N-1"}, {"addedBy", QJsonObject{{"_id", addedBy}, {"name", "A"}}},
+        QJsonObject o{{"_id", "o1"},
+                      {"orderNo", "N-1"},
+                      {"addedBy", QJsonObject{{"_id", addedBy}, {"name", "A"}}},
                       {"table", QJsonArray{table("t1", "A")}}};
         if (withSale) o.insert("invoiceId", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}});
         const OrderModel order = OrderModel::fromJson(o);

@@ -6,8 +6,8 @@
 #include "tests/support/auth_fixture.h"
 
 #include "app/modules/point_of_sale/kit/controllers/add_table_controller.h"
-#include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/modules/point_of_sale/kit/controllers/tables_controller.h"
+#include "app/modules/point_of_sale/table_management/controllers/table_management_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
 #include "app/platform/session_access.h"
@@ -33,8 +33,8 @@
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QScopeGuard>
-#include <QTableView>
 #include <QSignalSpy>
+#include <QTableView>
 #include <QTest>
 
 namespace tst_table_management {
@@ -44,9 +44,13 @@ using namespace kemora::test;
 
 namespace {
 
-QJsonObject listAnswer(const QJsonArray& data) { return QJsonObject{{"success", true}, {"data", data}}; }
+QJsonObject listAnswer(const QJsonArray& data) {
+    return QJsonObject{{"success", true}, {"data", data}};
+}
 
-QJsonObject groupJson(const QString& id, const QString& name) { return {{"_id", id}, {"name", name}}; }
+QJsonObject groupJson(const QString& id, const QString& name) {
+    return {{"_id", id}, {"name", name}};
+}
 
 QJsonObject tableJson(const QString& id, const QString& name, int chairs, const QJsonObject& group = {}) {
     QJsonObject t{{"_id", id}, {"name", name}, {"shape", "Square"}, {"chairs", chairs}};
@@ -58,7 +62,8 @@ QJsonObject tableJson(const QString& id, const QString& name, int chairs, const 
 QJsonArray hundredTwentyTables() {
     QJsonArray tables;
     for (int i = 1; i <= 120; ++i)
-        tables.append(tableJson(QStringLiteral("t%1").arg(i), QStringLiteral("Table %1").arg(i, 3, 10, QLatin1Char('0')), 4,
+        tables.append(tableJson(QStringLiteral("t%1").arg(i),
+                                QStringLiteral("Table %1").arg(i, 3, 10, QLatin1Char('0')), 4,
                                 i % 4 == 0 ? groupJson("g-hall", "Hall") : groupJson("g-patio", "Patio")));
     return tables;
 }
@@ -84,7 +89,9 @@ class TestTableManagement : public QObject {
         f->server.on("/api/v1/table", ScriptedAnswer::json(listAnswer(tables)), "GET");
         f->server.on("/api/v1/table/group", ScriptedAnswer::json(listAnswer(groups)), "GET");
     }
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("table_management_") + name); }
+    static void save(QWidget* w, const QString& name) {
+        test::saveSettled(w, QStringLiteral("table_management_") + name);
+    }
 
 private Q_SLOTS:
     void init() {
@@ -107,7 +114,8 @@ private Q_SLOTS:
         TableManagementController* c = loaded();
         QVERIFY(c);
         QList<GridRow> rows;
-        for (qsizetype i = 0; i < c->tables.size(); ++i) rows << TableManagementController::tableRowOf(c->tables.at(i), i);
+        for (qsizetype i = 0; i < c->tables.size(); ++i)
+            rows << TableManagementController::tableRowOf(c->tables.at(i), i);
         QCOMPARE(rows.size(), 2);
         QCOMPARE(cell(c->tablesGridManager, rows.at(0), "sn").toInt(), 1);
         QCOMPARE(cell(c->tablesGridManager, rows.at(0), "group").toString(), QStringLiteral("Hall"));
@@ -116,7 +124,9 @@ private Q_SLOTS:
         QCOMPARE(cell(c->tablesGridManager, rows.at(1), "chairs").toInt(), 6);
         QCOMPARE(cell(c->tablesGridManager, rows.at(1), "group").toString(), QString());
         QCOMPARE(c->groups.size(), 1);
-        QCOMPARE(cell(c->groupsGridManager, TableManagementController::groupRowOf(c->groups.at(0), 0), "name").toString(), QStringLiteral("Hall"));
+        QCOMPARE(
+            cell(c->groupsGridManager, TableManagementController::groupRowOf(c->groups.at(0), 0), "name").toString(),
+            QStringLiteral("Hall"));
         QStringList titles;
         for (const GridColumn& column : c->tablesGridManager.tableColumns) titles << column.title;
         QCOMPARE(titles, (QStringList{"ID", "S/n", "Name", "Shape", "No Of Chairs", "Group", "•••"}));
@@ -144,7 +154,8 @@ private Q_SLOTS:
         QTest::newRow("all rows, last page") << QList<GridFilter>{} << none << 5 << 5 << 20 << "Table 101" << 101;
         QTest::newRow("30 of 120 kept, page 1") << hall << none << 1 << 2 << 25 << "Table 004" << 4;
         QTest::newRow("30 of 120 kept, page 2") << hall << none << 2 << 2 << 5 << "Table 104" << 104;
-        QTest::newRow("sorted before paging, page 2") << QList<GridFilter>{} << byNameDown << 2 << 5 << 25 << "Table 095" << 95;
+        QTest::newRow("sorted before paging, page 2")
+            << QList<GridFilter>{} << byNameDown << 2 << 5 << 25 << "Table 095" << 95;
         QTest::newRow("filtered and sorted, page 2") << hall << byNameDown << 2 << 2 << 5 << "Table 020" << 20;
     }
     void clientPaging() {
@@ -217,11 +228,14 @@ private Q_SLOTS:
         timing::setScale(0.01);
         f->server.on("/api/v1/table", ScriptedAnswer::json(listAnswer({tableJson("t1", "T1", 4)})), "GET");
         bool release = false;
-        f->server.on("/api/v1/table/group", [&release](const RecordedRequest&) {
-            ScriptedAnswer a = ScriptedAnswer::json(listAnswer({groupJson("g1", "Hall")}));
-            if (!release) a.delayMs = 60000;
-            return a;
-        }, "GET");
+        f->server.on(
+            "/api/v1/table/group",
+            [&release](const RecordedRequest&) {
+                ScriptedAnswer a = ScriptedAnswer::json(listAnswer({groupJson("g1", "Hall")}));
+                if (!release) a.delayMs = 60000;
+                return a;
+            },
+            "GET");
         auto* c = Registry::instance().put<TableManagementController>();
         ListGrid tablesGrid(c->tablesGridManager);
         ListGrid groupsGrid(c->groupsGridManager);
@@ -260,15 +274,18 @@ private Q_SLOTS:
         QVERIFY(c);
         QStringList opened;
         int closes = 0;
-        const auto hooks = std::make_pair(TableManagementController::groupFormHook, TableManagementController::closeGroupForm);
+        const auto hooks =
+            std::make_pair(TableManagementController::groupFormHook, TableManagementController::closeGroupForm);
         TableManagementController::groupFormHook = [&](const QString& formId) { opened << formId; };
         TableManagementController::closeGroupForm = [&] { ++closes; };
         const auto restore = qScopeGuard([hooks] {
             TableManagementController::groupFormHook = hooks.first;
             TableManagementController::closeGroupForm = hooks.second;
         });
-        if (id.isEmpty()) c->addTableGroup();
-        else c->editGroup(id);
+        if (id.isEmpty())
+            c->addTableGroup();
+        else
+            c->editGroup(id);
         QCOMPARE(opened, QStringList{id});
         QCOMPARE(c->groupNameController.text(), id.isEmpty() ? QString() : QStringLiteral("Hall"));  // the current name
         c->groupNameController.setText(QStringLiteral("Terrace"));
@@ -302,12 +319,14 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("id");
         QTest::newRow("new table without a group") << QVariantList{false, QVariant(), QVariant()} << "4" << QString()
                                                    << QByteArray("POST") << QJsonValue(QJsonValue::Null);
-        QTest::newRow("new table in a group") << QVariantList{false} << "2" << "g1" << QByteArray("POST") << QJsonValue(QJsonValue::Null);
+        QTest::newRow("new table in a group") << QVariantList{false} << "2"
+                                              << "g1" << QByteArray("POST") << QJsonValue(QJsonValue::Null);
         QTest::newRow("edit keeps 4 chairs and its group")
             << QVariantList{true, QVariant(tableJson("t9", "T9", 4, groupJson("g1", "Hall")))} << QString() << QString()
             << QByteArray("PATCH") << QJsonValue("t9");
-        QTest::newRow("edit a table without a group") << QVariantList{true, QVariant(tableJson("t8", "T8", 6))} << QString()
-                                                      << QString() << QByteArray("PATCH") << QJsonValue("t8");
+        QTest::newRow("edit a table without a group")
+            << QVariantList{true, QVariant(tableJson("t8", "T8", 6))} << QString() << QString() << QByteArray("PATCH")
+            << QJsonValue("t8");
         QTest::newRow("no chairs") << QVariantList{false} << "" << QString() << QByteArray() << QJsonValue();
     }
     void tableBody() {
@@ -355,7 +374,8 @@ private Q_SLOTS:
         QTEST(body.value("_id"), "id");
         QCOMPARE(body.value("shape").toString(), QStringLiteral("Rectangle"));
         QVERIFY(body.value("chairs").isDouble());
-        QCOMPARE(body.value("chairs").toInt(), edit ? arguments.at(1).toJsonObject().value("chairs").toInt() : chairs.toInt());
+        QCOMPARE(body.value("chairs").toInt(),
+                 edit ? arguments.at(1).toJsonObject().value("chairs").toInt() : chairs.toInt());
         QCOMPARE(body.value("location").toString(), SessionAccess::currentLocationId());
         QVERIFY(body.contains("business") && body.value("business").isNull());
         const QJsonObject parent = body.value("parentGroup").toObject();
@@ -380,7 +400,8 @@ private Q_SLOTS:
         QFETCH(bool, floor);
         QFETCH(bool, accepted);
         f->server.on("/api/v1/table/group", ScriptedAnswer::json(listAnswer({})), "GET");
-        f->server.on("/api/v1/table", ScriptedAnswer::json(listAnswer({tableJson("t1", "T1", 4, groupJson("g1", "Hall"))})), "GET");
+        f->server.on("/api/v1/table",
+                     ScriptedAnswer::json(listAnswer({tableJson("t1", "T1", 4, groupJson("g1", "Hall"))})), "GET");
         f->server.on("/api/v1/table", ScriptedAnswer::json(QJsonObject{{"success", accepted}}), "POST");
         TablesController* tables = nullptr;
         if (floor) {
@@ -404,8 +425,10 @@ private Q_SLOTS:
         QCOMPARE(await(c->saveHandler()), accepted);
         QCOMPARE(callbacks, accepted ? 1 : 0);
         QCOMPARE(closes, accepted ? 1 : 0);
-        if (floor && accepted) QVERIFY(waitUntil([&] { return tableLoads() == before + 1 && !tables->isLoading(); }));
-        else QCOMPARE(tableLoads(), before);
+        if (floor && accepted)
+            QVERIFY(waitUntil([&] { return tableLoads() == before + 1 && !tables->isLoading(); }));
+        else
+            QCOMPARE(tableLoads(), before);
     }
 
     // Management's own callback: a saved table reloads both of its lists.
@@ -425,7 +448,8 @@ private Q_SLOTS:
         QVERIFY(!opened.at(0).value(1).isValid());
         QCOMPARE(opened.at(1).value(0).toBool(), true);
         QCOMPARE(opened.at(1).value(1).toJsonObject().value("_id").toString(), QStringLiteral("t1"));
-        serve({tableJson("t1", "T1", 4), tableJson("t2", "T2", 2)}, {groupJson("g1", "Hall"), groupJson("g2", "Patio")});
+        serve({tableJson("t1", "T1", 4), tableJson("t2", "T2", 2)},
+              {groupJson("g1", "Hall"), groupJson("g2", "Patio")});
         opened.at(1).value(2).value<TableSaved>().run();
         QVERIFY(waitUntil([c] { return !c->isLoading() && c->tables.size() == 2 && c->groups.size() == 2; }));
         QCOMPARE(TableManagementController::tableRowOf(c->tables.at(1), 1).id, QStringLiteral("t2"));
@@ -514,7 +538,8 @@ private Q_SLOTS:
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton);
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
-        QTRY_VERIFY(window->findChild<CustomInputFormField*>(QStringLiteral("tableGroupName"))->lineEdit()->text().isEmpty());
+        QTRY_VERIFY(
+            window->findChild<CustomInputFormField*>(QStringLiteral("tableGroupName"))->lineEdit()->text().isEmpty());
         save(window, QStringLiteral("group_form"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cancelTableGroup")), Qt::LeftButton);
         QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
@@ -523,17 +548,20 @@ private Q_SLOTS:
             DataGrid* small = shownGrid("DineTableGroupsTable");
             QTRY_VERIFY(small->shown()->rowCount() == 2);
             QTableView* smallView = small->view(DataGrid::middlePane);
-            const QRect edit = smallView->visualRect(smallView->model()->index(0, columnIndex(small->model()->columns(), QStringLiteral("action"))));
+            const QRect edit = smallView->visualRect(
+                smallView->model()->index(0, columnIndex(small->model()->columns(), QStringLiteral("action"))));
             QVERIFY(edit.isValid());
             QTest::mouseClick(smallView->viewport(), Qt::LeftButton, {}, edit.center());
             QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
-            QTRY_COMPARE(window->findChild<CustomInputFormField*>(QStringLiteral("tableGroupName"))->lineEdit()->text(), QStringLiteral("Hall"));
+            QTRY_COMPARE(window->findChild<CustomInputFormField*>(QStringLiteral("tableGroupName"))->lineEdit()->text(),
+                         QStringLiteral("Hall"));
             QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("cancelTableGroup")), Qt::LeftButton);
             QTRY_VERIFY(!window->findChild<QWidget*>(QStringLiteral("tableGroupForm")));
         }
 
         // Not an administrator: the gate's page, however rich the role.
-        UserModel staff = test::userWith({QStringLiteral("View Tables"), QStringLiteral("View Orders"), QStringLiteral("Edit Sale")});
+        UserModel staff =
+            test::userWith({QStringLiteral("View Tables"), QStringLiteral("View Orders"), QStringLiteral("Edit Sale")});
         staff.id = QStringLiteral("u-staff");
         f->state->user.set(staff);
         PermissionCheckerView* gate = nullptr;

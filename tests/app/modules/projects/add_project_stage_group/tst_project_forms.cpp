@@ -5,19 +5,19 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
-#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/add_project_stage_group/widgets/project_task_widget.h"
-#include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
+#include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -194,14 +194,36 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("stages");
         QTest::addColumn<bool>("entryKept");
         const QString exists = QStringLiteral("Stage Already Exist,Please Remove Existing One Before");
-        QTest::newRow("no stage") << "" << "" << "20" << "Please Select Stage First" << QStringList{} << true;
-        QTest::newRow("typed text only") << "" << "typed" << "20" << "Please Select Stage First" << QStringList{} << true;
-        QTest::newRow("no percentage") << "" << "chosen" << "" << "Please enter percentage" << QStringList{} << true;
-        QTest::newRow("stage already there") << "design" << "chosen" << "20" << exists << QStringList{"Design"} << true;
-        QTest::newRow("already there from a group") << "group" << "chosen" << "20" << exists << QStringList{"Design", "Build"} << true;
-        QTest::newRow("a lone point adds nothing") << "" << "chosen" << "." << "" << QStringList{} << true;
-        QTest::newRow("added") << "" << "chosen" << "20" << "" << QStringList{"Design"} << false;
-        QTest::newRow("added after another") << "build" << "chosen" << "12.5" << "" << QStringList{"Build", "Design"} << false;
+        QTest::newRow("no stage") << ""
+                                  << ""
+                                  << "20"
+                                  << "Please Select Stage First" << QStringList{} << true;
+        QTest::newRow("typed text only") << ""
+                                         << "typed"
+                                         << "20"
+                                         << "Please Select Stage First" << QStringList{} << true;
+        QTest::newRow("no percentage") << ""
+                                       << "chosen"
+                                       << ""
+                                       << "Please enter percentage" << QStringList{} << true;
+        QTest::newRow("stage already there") << "design"
+                                             << "chosen"
+                                             << "20" << exists << QStringList{"Design"} << true;
+        QTest::newRow("already there from a group") << "group"
+                                                    << "chosen"
+                                                    << "20" << exists << QStringList{"Design", "Build"} << true;
+        QTest::newRow("a lone point adds nothing") << ""
+                                                   << "chosen"
+                                                   << "."
+                                                   << "" << QStringList{} << true;
+        QTest::newRow("added") << ""
+                               << "chosen"
+                               << "20"
+                               << "" << QStringList{"Design"} << false;
+        QTest::newRow("added after another") << "build"
+                                             << "chosen"
+                                             << "12.5"
+                                             << "" << QStringList{"Build", "Design"} << false;
     }
     void stageEntry() {
         QFETCH(QString, existing);
@@ -213,7 +235,9 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<AddProjectController>();
         const ProjectStageModel design = master("ps-design", "Design"), build = master("ps-build", "Build");
         if (existing == QLatin1String("design"))
-            c->project.update([&design](ProjectModel& p) { QVERIFY(project_model::addStage(p, &design, 5, std::nullopt).isEmpty()); });
+            c->project.update([&design](ProjectModel& p) {
+                QVERIFY(project_model::addStage(p, &design, 5, std::nullopt).isEmpty());
+            });
         if (existing == QLatin1String("build")) c->stageGroupSetter(groupOf({build}));
         if (existing == QLatin1String("group")) c->stageGroupSetter(groupOf({design, build}));
         if (stage == QLatin1String("chosen")) c->handleStageSlect(design, -1);
@@ -259,14 +283,17 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<AddProjectController>();
         c->isEditMode.set(edit);
         answerYes = yes;
-        const ProjectStageModel design = master("ps-design", "Design"), build = master("ps-build", "Build"), handover = master("ps-handover", "Handover");
+        const ProjectStageModel design = master("ps-design", "Design"), build = master("ps-build", "Build"),
+                                handover = master("ps-handover", "Handover");
         c->stageGroupSetter(groupOf({build}));
         c->handleStageGroupSelect(groupOf({design, build, handover}));
         QCOMPARE(stageNames(c->project.value()), stages);
         QCOMPARE(questions.size(), questionsAsked);
         if (questionsAsked)
-            QCOMPARE(questions.first(), QStringLiteral("Changing the stage group will create new tasks for all new stages and old stages will "
-                                                       "not be updated. Are you sure?"));
+            QCOMPARE(
+                questions.first(),
+                QStringLiteral("Changing the stage group will create new tasks for all new stages and old stages will "
+                               "not be updated. Are you sure?"));
         if (stages.size() == 3) {
             // The group's shares and tasks come along; the stage that was there keeps its own.
             QCOMPARE(c->project.value().stages.at(1).percentage, std::optional<double>(10));
@@ -288,10 +315,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("valid");
         QTest::addColumn<QString>("client");  // "none", "empty id", "chosen"
         QTest::addColumn<QString>("toast");
-        QTest::newRow("invalid form without a client") << false << "none" << "Please fill all the required fields";
-        QTest::newRow("invalid form with a client") << false << "chosen" << "Please fill all the required fields";
-        QTest::newRow("valid form without a client") << true << "none" << "Please select customer";
-        QTest::newRow("a client with an empty id counts as none") << true << "empty id" << "Please select customer";
+        QTest::newRow("invalid form without a client") << false << "none"
+                                                       << "Please fill all the required fields";
+        QTest::newRow("invalid form with a client") << false << "chosen"
+                                                    << "Please fill all the required fields";
+        QTest::newRow("valid form without a client") << true << "none"
+                                                     << "Please select customer";
+        QTest::newRow("a client with an empty id counts as none") << true << "empty id"
+                                                                  << "Please select customer";
     }
     void saveChecks() {
         QFETCH(bool, valid);
@@ -349,15 +380,23 @@ private Q_SLOTS:
     // the project (it used to keep the page it had).
     void newProjectShowsInTheList() {
         bool saved = false;
-        server->on("/project", [&saved](const test::RecordedRequest&) {
-            QJsonArray docs;
-            if (saved) docs.append(QJsonObject{{"_id", "pr-new"}, {"name", "Shop Front"}});
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}}}});
-        }, "GET");
-        server->on("/project", [&saved](const test::RecordedRequest& r) {
-            saved = true;
-            return savedProject(r);
-        }, "POST");
+        server->on(
+            "/project",
+            [&saved](const test::RecordedRequest&) {
+                QJsonArray docs;
+                if (saved) docs.append(QJsonObject{{"_id", "pr-new"}, {"name", "Shop Front"}});
+                return ScriptedAnswer::json(
+                    QJsonObject{{"success", true},
+                                {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}}}});
+            },
+            "GET");
+        server->on(
+            "/project",
+            [&saved](const test::RecordedRequest& r) {
+                saved = true;
+                return savedProject(r);
+            },
+            "POST");
         auto* list = Registry::instance().put<ProjectsViewController>();
         QTRY_VERIFY(server->requestsTo("/project").size() == 1 && !list->loading.value());
         QVERIFY(list->projects.isEmpty());
@@ -383,9 +422,12 @@ private Q_SLOTS:
         QVERIFY(test::await(form->saveHandler()));
         QJsonObject stored = server->requestsTo("/project").first().json().toObject();
         stored.insert("_id", "pr-new");
-        server->on("/project/detail/pr-new", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}), "GET");
-        server->on("/project/report/pr-new", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"aioData", QJsonArray{}}}}}),
+        server->on("/project/detail/pr-new", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}),
                    "GET");
+        server->on(
+            "/project/report/pr-new",
+            ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"aioData", QJsonArray{}}}}}),
+            "GET");
         auto* detail = Registry::instance().put<ProjectDetailController>();
         test::await(detail->getData(QStringLiteral("pr-new")));
         QCOMPARE(detail->project.value().name, std::optional<QString>("Shop Front"));
@@ -393,7 +435,8 @@ private Q_SLOTS:
         Registry::instance().remove<AddProjectController>(true);
         auto* edit = Registry::instance().put<AddProjectController>();
         bool closed = false;
-        edit->setArguments(QVariantList{true, QVariant::fromValue(detail->project.value()), QVariant::fromValue(RouteCallback([&closed] { closed = true; }))});
+        edit->setArguments(QVariantList{true, QVariant::fromValue(detail->project.value()),
+                                        QVariant::fromValue(RouteCallback([&closed] { closed = true; }))});
         QCOMPARE(edit->nameText.text.value(), QStringLiteral("Shop Front"));
         QCOMPARE(edit->clientText.text.value(), QStringLiteral("Anand Traders"));
         QCOMPARE(edit->startDateText.text.value(), QStringLiteral("05-01-2027"));
@@ -408,10 +451,15 @@ private Q_SLOTS:
         const QJsonObject sentAgain = patch.json().toObject();
         // The account record reads a null switch as off: the client compares by what it names.
         QCOMPARE(sentAgain.value("customer").toObject().value("_id"), stored.value("customer").toObject().value("_id"));
-        QCOMPARE(sentAgain.value("customer").toObject().value("name"), stored.value("customer").toObject().value("name"));
+        QCOMPARE(sentAgain.value("customer").toObject().value("name"),
+                 stored.value("customer").toObject().value("name"));
         for (const QString& key : stored.keys())
-            if (key != QLatin1String("customer")) QVERIFY2(sentAgain.value(key) == stored.value(key),
-                     qPrintable(key + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(QJsonObject{{"sent", sentAgain.value(key)}, {"stored", stored.value(key)}}).toJson(QJsonDocument::Compact))));
+            if (key != QLatin1String("customer"))
+                QVERIFY2(sentAgain.value(key) == stored.value(key),
+                         qPrintable(key + QStringLiteral(": ") +
+                                    QString::fromUtf8(QJsonDocument(QJsonObject{{"sent", sentAgain.value(key)},
+                                                                                {"stored", stored.value(key)}})
+                                                          .toJson(QJsonDocument::Compact))));
         QCOMPARE(sentAgain.keys(), stored.keys());
         QCOMPARE(toasts->messages(), QStringList{"Project Updated successfully"});
         Registry::instance().remove<AddProjectController>(true);
@@ -422,8 +470,10 @@ private Q_SLOTS:
     void refusedSave_data() {
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QStringList>("toasts");
-        QTest::newRow("success false") << QJsonObject{{"success", false}, {"response", "Name taken"}} << QStringList{"Name taken"};
-        QTest::newRow("no success key") << QJsonObject{{"data", QJsonObject{{"_id", "x"}}}} << QStringList{"Project Adding Failed"};
+        QTest::newRow("success false") << QJsonObject{{"success", false}, {"response", "Name taken"}}
+                                       << QStringList{"Name taken"};
+        QTest::newRow("no success key") << QJsonObject{{"data", QJsonObject{{"_id", "x"}}}}
+                                        << QStringList{"Project Adding Failed"};
     }
     void refusedSave() {
         QFETCH(QJsonObject, answer);
@@ -443,14 +493,19 @@ private Q_SLOTS:
     void oneSaveAtATime_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QString>("path");
-        QTest::newRow("project") << "project" << "/project";
-        QTest::newRow("stage group") << "stage group" << "/project/stage-group/create";
+        QTest::newRow("project") << "project"
+                                 << "/project";
+        QTest::newRow("stage group") << "stage group"
+                                     << "/project/stage-group/create";
     }
     void oneSaveAtATime() {
         QFETCH(QString, form);
         QFETCH(QString, path);
         const bool project = form == QLatin1String("project");
-        server->on(path, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}})), "POST");
+        server->on(path,
+                   ScriptedAnswer::heldBack(
+                       ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "x"}}}})),
+                   "POST");
         std::function<QCoro::Task<bool>()> save;
         Rx<bool>* busy = nullptr;
         if (project) {
@@ -478,8 +533,13 @@ private Q_SLOTS:
     // A project edited without start or end date opens with both empty, and its save asks for them.
     void editWithoutDates() {
         auto* c = Registry::instance().put<AddProjectController>();
-        ProjectModel p = ProjectModel::fromJson(QJsonObject{{"_id", "pr-1"}, {"name", "Old"}, {"description", "d"}, {"agreedFee", 10},
-                                                            {"status", "Pending"}, {"priority", "Low"}, {"group", QJsonObject{{"_id", "pg-1"}}},
+        ProjectModel p = ProjectModel::fromJson(QJsonObject{{"_id", "pr-1"},
+                                                            {"name", "Old"},
+                                                            {"description", "d"},
+                                                            {"agreedFee", 10},
+                                                            {"status", "Pending"},
+                                                            {"priority", "Low"},
+                                                            {"group", QJsonObject{{"_id", "pg-1"}}},
                                                             {"customer", QJsonObject{{"_id", "c1"}, {"name", "A"}}}});
         c->setArguments(QVariantList{true, QVariant::fromValue(p)});
         QVERIFY(c->isEditMode.value());
@@ -493,18 +553,24 @@ private Q_SLOTS:
         toasts->clear();
         QVERIFY(test::await(c->saveHandler()));
         QCOMPARE(server->requestsTo("/project").last().method, QByteArray("PATCH"));
-        QCOMPARE(server->requestsTo("/project").last().json().toObject().value("_id").toString(), QStringLiteral("pr-1"));
+        QCOMPARE(server->requestsTo("/project").last().json().toObject().value("_id").toString(),
+                 QStringLiteral("pr-1"));
     }
 
     // The share field of the stage-group form: above 100 is written as 100.
     void percentageCap_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("150") << "150" << "100";
-        QTest::newRow("120.5") << "120.5" << "100";
-        QTest::newRow("100 stays") << "100" << "100";
-        QTest::newRow("99.5 stays") << "99.5" << "99.5";
-        QTest::newRow("a lone point stays") << "." << ".";
+        QTest::newRow("150") << "150"
+                             << "100";
+        QTest::newRow("120.5") << "120.5"
+                               << "100";
+        QTest::newRow("100 stays") << "100"
+                                   << "100";
+        QTest::newRow("99.5 stays") << "99.5"
+                                    << "99.5";
+        QTest::newRow("a lone point stays") << "."
+                                            << ".";
     }
     void percentageCap() {
         QFETCH(QString, typed);
@@ -522,12 +588,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::addColumn<int>("pages");
         QTest::addColumn<int>("lines");
-        QTest::newRow("typed text without a choice") << "typed" << "20" << true << "Please project select stage" << 0 << 0;
-        QTest::newRow("a choice typed over") << "typed over" << "20" << true << "Please project select stage" << 0 << 0;
-        QTest::newRow("no percentage") << "chosen" << "" << true << "Please enter percentage" << 0 << 0;
-        QTest::newRow("a lone point") << "chosen" << "." << true << "" << 0 << 0;
-        QTest::newRow("page cancelled") << "chosen" << "20" << false << "" << 1 << 0;
-        QTest::newRow("page saved empty") << "chosen" << "20" << true << "" << 1 << 1;
+        QTest::newRow("typed text without a choice") << "typed"
+                                                     << "20" << true << "Please project select stage" << 0 << 0;
+        QTest::newRow("a choice typed over") << "typed over"
+                                             << "20" << true << "Please project select stage" << 0 << 0;
+        QTest::newRow("no percentage") << "chosen"
+                                       << "" << true << "Please enter percentage" << 0 << 0;
+        QTest::newRow("a lone point") << "chosen"
+                                      << "." << true << "" << 0 << 0;
+        QTest::newRow("page cancelled") << "chosen"
+                                        << "20" << false << "" << 1 << 0;
+        QTest::newRow("page saved empty") << "chosen"
+                                          << "20" << true << "" << 1 << 1;
     }
     void stageGroupLine() {
         QFETCH(QString, stage);
@@ -568,7 +640,8 @@ private Q_SLOTS:
         QVERIFY(c->hasUnsavedEntries());
         QVERIFY(test::await(c->saveHandler()));
         QVERIFY(!c->hasUnsavedEntries());
-        QCOMPARE(QJsonDocument(server->requestsTo("/project/stage-group/create").first().json().toObject()).toJson(QJsonDocument::Compact),
+        QCOMPARE(QJsonDocument(server->requestsTo("/project/stage-group/create").first().json().toObject())
+                     .toJson(QJsonDocument::Compact),
                  QByteArray(R"({"_id":null,"business":null,"isPrivate":true,"name":"Quick","stageLines":[]})"));
         QCOMPARE(toasts->messages(), QStringList{"Project Stage Group Added Successfully"});
         QCOMPARE(closedForms, 1);
@@ -590,7 +663,9 @@ private Q_SLOTS:
         QCOMPARE(body.value("business").toString(), QStringLiteral("b-demo"));
         QCOMPARE(body.value("isPrivate").toBool(), true);
         QCOMPARE(body.value("stageLines").toArray().size(), 1);
-        QCOMPARE(body.value("stageLines").toArray().first().toObject().value("stage").toObject().value("name").toString(), QStringLiteral("Build"));
+        QCOMPARE(
+            body.value("stageLines").toArray().first().toObject().value("stage").toObject().value("name").toString(),
+            QStringLiteral("Build"));
         QCOMPARE(toasts->messages(), QStringList{"Project Stage Group Updated Successfully"});
         Registry::instance().remove<AddProjectStageGroupController>(true);
         QVERIFY(reloaded);
@@ -624,17 +699,25 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QWidget>(window, QStringLiteral("taskLineButtons")));  // no task yet
 
         QWidget* dialog = nullptr;
-        auto addTask = [&](const QString& title, const QString& completion, const QString& priority, const QString& check) {
+        auto addTask = [&](const QString& title, const QString& completion, const QString& priority,
+                           const QString& check) {
             dialog = nullptr;
             QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))));
-            if (!title.isEmpty()) QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), title);
-            if (!completion.isEmpty()) QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), completion);
-            if (!priority.isEmpty()) choose(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), priority);
+            if (!title.isEmpty())
+                QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(),
+                                 title);
+            if (!completion.isEmpty())
+                QTest::keyClicks(
+                    test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(),
+                    completion);
+            if (!priority.isEmpty())
+                choose(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), priority);
             // "+" with an empty text adds nothing; a typed item is added.
             QTest::mouseClick(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
             QVERIFY(c->task.value().checkLists.isEmpty());
             if (!check.isEmpty()) {
-                QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), check);
+                QTest::keyClicks(
+                    test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), check);
                 QTest::mouseClick(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")), Qt::LeftButton);
                 QTRY_COMPARE(c->task.value().checkLists.size(), 1);
             }
@@ -645,28 +728,39 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
         addTask({}, {}, {}, {});
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
-        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->errorText(), QStringLiteral("This field can't be empty"));
-        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->errorText(), QStringLiteral("This field can't be empty"));
-        QCOMPARE(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority"))->errorText(), QStringLiteral("field required"));
+        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->errorText(),
+                 QStringLiteral("This field can't be empty"));
+        QCOMPARE(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->errorText(),
+                 QStringLiteral("This field can't be empty"));
+        QCOMPARE(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority"))->errorText(),
+                 QStringLiteral("field required"));
         // A completion that is no number is refused, never saved unset.
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Survey"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("half ."));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(),
+                         QStringLiteral("Survey"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(),
+                         QStringLiteral("half ."));
         QCOMPARE(c->completionText.text.value(), QStringLiteral("."));  // letters never reach the field
         choose(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
         QTest::mouseClick(buttonTitled(dialog, QStringLiteral("Save")), Qt::LeftButton);
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
-        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("taskCompletionError"))->text(), QStringLiteral("Enter a number"));
+        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("taskCompletionError"))->text(),
+                 QStringLiteral("Enter a number"));
         QVERIFY(c->taskLines.value().isEmpty());
         QTest::mouseClick(buttonTitled(dialog, QStringLiteral("Cancel")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         QVERIFY(c->taskLines.value().isEmpty());
 
         // Three tasks, in the order added; each dialog starts empty.
-        for (const auto& [title, check] : {std::pair{"Survey", "Tape"}, std::pair{"Drawings", ""}, std::pair{"Approval", ""}}) {
+        for (const auto& [title, check] :
+             {std::pair{"Survey", "Tape"}, std::pair{"Drawings", ""}, std::pair{"Approval", ""}}) {
             QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")), Qt::LeftButton);
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskDialog")));
-            QTRY_COMPARE(test::readShown<CustomInputFormField>(window, QStringLiteral("taskName"), [](CustomInputFormField* f) { return f->lineEdit()->text(); }, QStringLiteral("<none>")), QString());
-            addTask(QString::fromLatin1(title), QStringLiteral("25"), QStringLiteral("High"), QString::fromLatin1(check));
+            QTRY_COMPARE(test::readShown<CustomInputFormField>(
+                             window, QStringLiteral("taskName"),
+                             [](CustomInputFormField* f) { return f->lineEdit()->text(); }, QStringLiteral("<none>")),
+                         QString());
+            addTask(QString::fromLatin1(title), QStringLiteral("25"), QStringLiteral("High"),
+                    QString::fromLatin1(check));
             QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("taskDialog")));
         }
         QTRY_COMPARE(cardsShown(window, QStringLiteral("projectTaskCard")).size(), 3);

@@ -10,9 +10,9 @@
 #include "app/modules/projects/add_project/controllers/add_project_controller.h"
 #include "app/modules/projects/add_project_stage_group/controllers/add_project_stage_group_controller.h"
 #include "app/modules/projects/kit/controllers/add_project_task_line_controller.h"
-#include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
@@ -22,8 +22,8 @@
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QComboBox>
@@ -110,15 +110,20 @@ private Q_SLOTS:
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-project"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectLargeScreenView")));
         auto* form = Registry::instance().find<AddProjectController>();
-        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(), QStringLiteral("Glass Front"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectName"))->lineEdit(),
+                         QStringLiteral("Glass Front"));
         pickFirst(test::shown<PickerCore>(window, QStringLiteral("projectClient")), QStringLiteral("A"));
-        QTRY_VERIFY(form->project.value().customer && !form->project.value().customer->id.value_or(QString()).isEmpty());
-        chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectGroup")), QStringLiteral("Interiors"));
-        QTest::keyClicks(test::shown<QPlainTextEdit>(window, QStringLiteral("projectDescription")), QStringLiteral("New glass front and door"));
+        QTRY_VERIFY(form->project.value().customer &&
+                    !form->project.value().customer->id.value_or(QString()).isEmpty());
+        chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectGroup")),
+                   QStringLiteral("Interiors"));
+        QTest::keyClicks(test::shown<QPlainTextEdit>(window, QStringLiteral("projectDescription")),
+                         QStringLiteral("New glass front and door"));
         chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectStatus")), QStringLiteral("Pending"));
         chooseItem(test::shown<CustomDropDownList>(window, QStringLiteral("projectPriority")), QStringLiteral("High"));
         // The amount as typed, its decimals kept (a point used to be dropped: "500.75" became 50075).
-        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(), QStringLiteral("25x000.7.5"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("projectAgreedFee"))->lineEdit(),
+                         QStringLiteral("25x000.7.5"));
         QCOMPARE(form->agreedAmountText.text.value(), QStringLiteral("25000.75"));  // digits and one point
         form->startDateText.setText(QStringLiteral("01-01-2027"));
         form->endDateText.setText(QStringLiteral("31-03-2027"));
@@ -126,21 +131,30 @@ private Q_SLOTS:
         // A stage group: its three stages with their shares and tasks.
         pickFirst(test::shown<PickerCore>(window, QStringLiteral("stageGroupPicker")), QStringLiteral("Standard"));
         QTRY_COMPARE(form->project.value().stages.size(), 3);
-        QTRY_COMPARE(test::readShown<QWidget>(window, QStringLiteral("projectStages"), [](QWidget* w) { return w->findChildren<QWidget*>(QStringLiteral("stageRow")).size(); }, qsizetype(-1)), 3);
+        QTRY_COMPARE(
+            test::readShown<QWidget>(
+                window, QStringLiteral("projectStages"),
+                [](QWidget* w) { return w->findChildren<QWidget*>(QStringLiteral("stageRow")).size(); }, qsizetype(-1)),
+            3);
 
         // One more stage from the entry row, with a task made on the task-line page.
-        QTRY_VERIFY(test::shown<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew
+        QTRY_VERIFY(
+            test::shown<PickerCore>(window, QStringLiteral("entryStage")));  // the row moves to the table drawn anew
         pickFirst(test::shown<PickerCore>(window, QStringLiteral("entryStage")), QStringLiteral("Surv"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("5"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(),
+                         QStringLiteral("5"));
         click(test::shown<QWidget>(window, QStringLiteral("entryTasksButton")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddTaskLineViewLargeScreen")));
         click(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")));
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Measure the site"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("0"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(),
+                         QStringLiteral("Measure the site"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(),
+                         QStringLiteral("0"));
         chooseItem(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Normal"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(), QStringLiteral("Tape"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("newCheckListText"))->lineEdit(),
+                         QStringLiteral("Tape"));
         click(test::shown<QWidget>(dialog, QStringLiteral("addCheckListButton")));
         save(window, "task_dialog");
         click(titled(dialog, QStringLiteral("Save")));
@@ -171,16 +185,22 @@ private Q_SLOTS:
 
         // In the list (newest first) after a refresh; its name opens the detail.
         click(test::shown<QWidget>(window, QStringLiteral("refreshButton")));
-        QTRY_VERIFY(!list->projects.value().isEmpty() && list->projects.value().first().name == std::optional<QString>("Glass Front"));
+        QTRY_VERIFY(!list->projects.value().isEmpty() &&
+                    list->projects.value().first().name == std::optional<QString>("Glass Front"));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0 &&
-                    grid->shown()->index(0, columnOf(grid->shown()->columns(), QStringLiteral("name"))).data().toString() == QLatin1String("Glass Front"));
+        QTRY_VERIFY(
+            (grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0 &&
+            grid->shown()->index(0, columnOf(grid->shown()->columns(), QStringLiteral("name"))).data().toString() ==
+                QLatin1String("Glass Front"));
         const int name = columnOf(grid->shown()->columns(), QStringLiteral("name"));
         QTableView* pane = nullptr;
         for (auto p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(p); v && v->isVisible() && !v->isColumnHidden(name) && v->columnWidth(name) > 0) pane = v;
+            if (QTableView* v = grid->view(p);
+                v && v->isVisible() && !v->isColumnHidden(name) && v->columnWidth(name) > 0)
+                pane = v;
         QVERIFY(pane);
-        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, pane->visualRect(grid->shown()->index(0, name)).center());
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                          pane->visualRect(grid->shown()->index(0, name)).center());
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-detail"));
         auto* detail = Registry::instance().find<ProjectDetailController>();
         QTRY_COMPARE(detail->project.value().name, std::optional<QString>("Glass Front"));
@@ -203,7 +223,8 @@ private Q_SLOTS:
 
         // The demo's first project: its report's entries and totals, both layouts, then the print.
         prog.nav->back();
-        auto showroom = prog.nav->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("pr-showroom")});
+        auto showroom =
+            prog.nav->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("pr-showroom")});
         Q_UNUSED(showroom);
         QTRY_VERIFY((detail = Registry::instance().findIfRegistered<ProjectDetailController>()) != nullptr);
         QTRY_VERIFY(detail->ledgerEntries.size() >= 3 && !detail->isLoading.value());
@@ -249,11 +270,15 @@ private Q_SLOTS:
         click(test::shown<QWidget>(window, QStringLiteral("newButton")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-project-stage-group"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));
-        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(), QStringLiteral("Two Step"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("stageGroupName"))->lineEdit(),
+                         QStringLiteral("Two Step"));
         // Typed text alone is refused.
-        QTest::keyClicks(test::shown<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit(), QStringLiteral("Nothing"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(), QStringLiteral("150"));
-        QCOMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(), QStringLiteral("100"));
+        QTest::keyClicks(test::shown<PickerCore>(window, QStringLiteral("entryStage"))->lineEdit(),
+                         QStringLiteral("Nothing"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit(),
+                         QStringLiteral("150"));
+        QCOMPARE(test::shown<CustomInputFormField>(window, QStringLiteral("entryPercentage"))->lineEdit()->text(),
+                 QStringLiteral("100"));
         click(test::shown<QWidget>(window, QStringLiteral("addStageLine")));
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Please project select stage")));
         QCOMPARE(prog.nav->currentName(), QStringLiteral("/add-project-stage-group"));
@@ -277,8 +302,10 @@ private Q_SLOTS:
         click(test::shown<QWidget>(window, QStringLiteral("addTaskLineButton")));
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = test::shown<QWidget>(window, QStringLiteral("taskDialog"))) != nullptr);
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(), QStringLiteral("Sketch"));
-        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(), QStringLiteral("50"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskName"))->lineEdit(),
+                         QStringLiteral("Sketch"));
+        QTest::keyClicks(test::shown<CustomInputFormField>(dialog, QStringLiteral("taskCompletion"))->lineEdit(),
+                         QStringLiteral("50"));
         chooseItem(test::shown<CustomDropDownList>(dialog, QStringLiteral("taskPriority")), QStringLiteral("Low"));
         click(titled(dialog, QStringLiteral("Save")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
@@ -292,7 +319,8 @@ private Q_SLOTS:
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Project Stage Group Added Successfully")));
         QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/project-stage-groups"));
         QTRY_COMPARE(groups->stageGroups.size(), 3);
-        QCOMPARE(groups->stageGroups.value().last().stageLines.first().tasks.first().title, std::optional<QString>("Sketch"));
+        QCOMPARE(groups->stageGroups.value().last().stageLines.first().tasks.first().title,
+                 std::optional<QString>("Sketch"));
     }
 };
 

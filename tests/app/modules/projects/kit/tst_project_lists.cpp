@@ -6,29 +6,29 @@
 #include "app/modules/projects/add_new_project_group/controllers/add_new_project_group_controller.h"
 #include "app/modules/projects/add_project_stage/controllers/add_project_stage_controller.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
 #include "app/modules/projects/kit/controllers/project_stage_groups_controller.h"
-#include "app/modules/projects/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/modules/projects/kit/controllers/project_stages_controller.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/projects/project_stage_groups/views/project_stage_groups_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/grid_texts.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QScopeGuard>
 #include <QSet>
-#include <QUrl>
 #include <QTest>
+#include <QUrl>
 
 namespace kemora::project_stages {
 void registerRoutes(ScreenRoutes& routes);
@@ -41,12 +41,15 @@ using test::ScriptedAnswer;
 
 namespace {
 
-ScriptedAnswer listOf(const QJsonArray& list) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}); }
+ScriptedAnswer listOf(const QJsonArray& list) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}});
+}
 
 QJsonArray stages(int count) {
     QJsonArray out;
     for (int i = 0; i < count; ++i)
-        out.append(QJsonObject{{"_id", QStringLiteral("s%1").arg(i)}, {"name", QStringLiteral("Stage %1").arg(i, 5, 10, QChar('0'))}});
+        out.append(QJsonObject{{"_id", QStringLiteral("s%1").arg(i)},
+                               {"name", QStringLiteral("Stage %1").arg(i, 5, 10, QChar('0'))}});
     return out;
 }
 
@@ -56,11 +59,16 @@ ScriptedAnswer echoPage(const test::RecordedRequest& r, int total) {
     const int page = r.query.queryItemValue("pageNo").toInt();
     QJsonArray docs;
     for (int i = page * limit; i < std::min(total, (page + 1) * limit); ++i)
-        docs.append(QJsonObject{{"_id", QStringLiteral("pr-%1").arg(i)}, {"name", QStringLiteral("Project %1").arg(i)}});
+        docs.append(
+            QJsonObject{{"_id", QStringLiteral("pr-%1").arg(i)}, {"name", QStringLiteral("Project %1").arg(i)}});
     const int pages = limit > 0 ? (total + limit - 1) / limit : 0;
     return ScriptedAnswer::json(QJsonObject{{"success", true},
-                                            {"data", QJsonObject{{"docs", docs}, {"totalDocs", total}, {"limit", limit}, {"pageNo", page},
-                                                                 {"totalPages", pages}, {"from", page * limit + 1},
+                                            {"data", QJsonObject{{"docs", docs},
+                                                                 {"totalDocs", total},
+                                                                 {"limit", limit},
+                                                                 {"pageNo", page},
+                                                                 {"totalPages", pages},
+                                                                 {"from", page * limit + 1},
                                                                  {"to", page * limit + int(docs.size())}}}});
 }
 
@@ -102,7 +110,8 @@ private Q_SLOTS:
         server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(server->baseUrl().toString());
         server->on("/project/group", listOf({QJsonObject{{"_id", "g1"}, {"name", "Interiors"}}}), "GET");
-        server->on("/project", [this](const test::RecordedRequest& r) { return echoPage(r, total); }, "GET");
+        server->on(
+            "/project", [this](const test::RecordedRequest& r) { return echoPage(r, total); }, "GET");
         server->on("/project/stage/get/all", listOf(stages(3)), "GET");
         server->on("/project/stage-group/get/all", listOf({}), "GET");
     }
@@ -131,7 +140,8 @@ private Q_SLOTS:
             Registry::BindingScope page(7);
             registry.putPermanent<ProjectLandingController>(Scope::Session);
         }
-        const QStringList inOrder{"/project/group", "/project", "/project/stage/get/all", "/project/stage-group/get/all"};
+        const QStringList inOrder{"/project/group", "/project", "/project/stage/get/all",
+                                  "/project/stage-group/get/all"};
         QCOMPARE(started, inOrder);
         QTRY_COMPARE(server->requests.size(), 4);
         QSet<QString> received;
@@ -144,8 +154,9 @@ private Q_SLOTS:
         QCOMPARE(registry.find<ProjectStagesController>(), stagesList);
         QList<QByteArray> removed = registry.removeSessionScoped();
         std::sort(removed.begin(), removed.end());
-        QCOMPARE(removed, QList<QByteArray>({"ProjectGroupsController", "ProjectLandingController", "ProjectStageGroupsController",
-                                             "ProjectStagesController", "ProjectsViewController"}));
+        QCOMPARE(removed, QList<QByteArray>({"ProjectGroupsController", "ProjectLandingController",
+                                             "ProjectStageGroupsController", "ProjectStagesController",
+                                             "ProjectsViewController"}));
         registry.putPermanent<ProjectLandingController>(Scope::Session);
         QTRY_COMPARE(server->requests.size(), 8);
         QVERIFY(registry.find<ProjectStagesController>() != nullptr);
@@ -157,15 +168,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("query");  // as it reached the server, still encoded
         QTest::addColumn<int>("pageNo");     // the controller's page afterwards
         QTest::addColumn<int>("pageSize");
-        QTest::newRow("first load") << "" << "limit=25&pageNo=0" << 0 << 25;
-        QTest::newRow("status only") << "status" << "limit=25&pageNo=0&status=Pending" << 0 << 25;
-        QTest::newRow("search is one value") << "search" << "limit=25&pageNo=0&search=a%26b%3Dc" << 0 << 25;
-        QTest::newRow("filter on page 4") << "filter on page 4" << "limit=25&pageNo=0&priority=High" << 0 << 25;
-        QTest::newRow("reset") << "reset" << "limit=25&pageNo=0" << 0 << 25;
-        QTest::newRow("50 per page, kept while echoed") << "pager 50" << "limit=50&pageNo=1" << 1 << 50;
-        QTest::newRow("All: the total as limit") << "all" << "limit=60&pageNo=0" << 0 << 60;
-        QTest::newRow("refresh keeps page and filters") << "refresh" << "limit=10&pageNo=2&status=Completed" << 2 << 10;
-        QTest::newRow("a form closing goes to page 0, 25") << "form closed" << "limit=25&pageNo=0&status=Completed" << 0 << 25;
+        QTest::newRow("first load") << ""
+                                    << "limit=25&pageNo=0" << 0 << 25;
+        QTest::newRow("status only") << "status"
+                                     << "limit=25&pageNo=0&status=Pending" << 0 << 25;
+        QTest::newRow("search is one value") << "search"
+                                             << "limit=25&pageNo=0&search=a%26b%3Dc" << 0 << 25;
+        QTest::newRow("filter on page 4") << "filter on page 4"
+                                          << "limit=25&pageNo=0&priority=High" << 0 << 25;
+        QTest::newRow("reset") << "reset"
+                               << "limit=25&pageNo=0" << 0 << 25;
+        QTest::newRow("50 per page, kept while echoed") << "pager 50"
+                                                        << "limit=50&pageNo=1" << 1 << 50;
+        QTest::newRow("All: the total as limit") << "all"
+                                                 << "limit=60&pageNo=0" << 0 << 60;
+        QTest::newRow("refresh keeps page and filters") << "refresh"
+                                                        << "limit=10&pageNo=2&status=Completed" << 2 << 10;
+        QTest::newRow("a form closing goes to page 0, 25") << "form closed"
+                                                           << "limit=25&pageNo=0&status=Completed" << 0 << 25;
     }
     void projectQuery() {
         QFETCH(QString, step);
@@ -202,8 +222,10 @@ private Q_SLOTS:
         } else if (step == "refresh" || step == "form closed") {
             c->statusFilter.set("Completed");
             test::await(c->getDataByPage(2, 10));
-            if (step == "refresh") test::await(c->getData());
-            else test::await(c->filterHandler());
+            if (step == "refresh")
+                test::await(c->getData());
+            else
+                test::await(c->filterHandler());
         }
         QCOMPARE(QString::fromLatin1(server->requestsTo("/project").last().rawQuery), query);
         QCOMPARE(c->pageNumber.value(), pageNo);
@@ -214,7 +236,8 @@ private Q_SLOTS:
     // An answer without its figures: page 0, 25 rows, the rest 0.
     void answerFigures() {
         server->on("/project",
-                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "p1"}}}}}}}),
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "p1"}}}}}}}),
                    "GET");
         auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
         c->pageNumber.set(3);
@@ -223,18 +246,24 @@ private Q_SLOTS:
         QTRY_VERIFY(!c->loading.value());
         QCOMPARE(c->pageNumber.value(), 0);
         QCOMPARE(c->pageSize.value(), 25);
-        for (const Rx<qint64>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages}) QCOMPARE(figure->value(), 0);
+        for (const Rx<qint64>* figure : {&c->firstRecord, &c->lastRecord, &c->totalRecords, &c->totalPages})
+            QCOMPARE(figure->value(), 0);
     }
 
     // An answer overtaken by a newer request is not applied when it comes late.
     void newestAnswerApplies() {
         auto page = [](const char* name) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                    {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", name}, {"name", name}}}}, {"totalDocs", 1}}}});
+            return ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data",
+                 QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", name}, {"name", name}}}}, {"totalDocs", 1}}}});
         };
-        server->on("/project", [page](const test::RecordedRequest& r) {
-            return r.query.hasQueryItem("status") ? ScriptedAnswer::heldBack(page("Old")) : page("New");
-        }, "GET");
+        server->on(
+            "/project",
+            [page](const test::RecordedRequest& r) {
+                return r.query.hasQueryItem("status") ? ScriptedAnswer::heldBack(page("Old")) : page("New");
+            },
+            "GET");
         auto* c = Registry::instance().put<ProjectsViewController>(Scope::Session);
         QTRY_VERIFY(!c->loading.value());
         c->statusFilter.set("Pending");
@@ -252,8 +281,11 @@ private Q_SLOTS:
 
     void projectRows() {
         const ProjectModel bare = ProjectModel::fromJson(QJsonObject{{"_id", "p1"}, {"name", "Fit-out"}});
-        const ProjectModel staffed = ProjectModel::fromJson(QJsonObject{
-            {"_id", "p2"}, {"name", "Shop"}, {"customer", QJsonObject{{"_id", "c"}, {"name", "Anand"}}}, {"assignedStaff", QJsonObject{{"_id", "u"}, {"name", "Arjun"}}}});
+        const ProjectModel staffed =
+            ProjectModel::fromJson(QJsonObject{{"_id", "p2"},
+                                               {"name", "Shop"},
+                                               {"customer", QJsonObject{{"_id", "c"}, {"name", "Anand"}}},
+                                               {"assignedStaff", QJsonObject{{"_id", "u"}, {"name", "Arjun"}}}});
         const QList<GridColumn> columns = projectColumns();
         const QList<GridRow> rows{projectRow(columns, bare), projectRow(columns, staffed)};
         QCOMPARE(column(rows, columns, "team"), QStringList({"N/A", "Arjun"}));
@@ -381,7 +413,9 @@ private Q_SLOTS:
     // The stage-group list follows the controller's groups the same way: renamed, added, removed.
     void stageGroupListFollowsTheGroups() {
         server->on("/project/stage-group/get/all",
-                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}}, QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}), "GET");
+                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}},
+                           QJsonObject{{"_id", "sg2"}, {"name", "Fit-out"}}}),
+                   "GET");
         auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
         QTRY_COMPARE(c->stageGroups.size(), 2);
         QWidget host;
@@ -408,15 +442,20 @@ private Q_SLOTS:
     }
 
     void stageGroupRows() {
-        auto line = [](const char* name) { return QJsonObject{{"stage", QJsonObject{{"_id", name}, {"name", name}}}, {"percentage", 40}}; };
+        auto line = [](const char* name) {
+            return QJsonObject{{"stage", QJsonObject{{"_id", name}, {"name", name}}}, {"percentage", 40}};
+        };
         server->on("/project/stage-group/get/all",
-                   listOf({QJsonObject{{"_id", "sg1"}, {"name", "Standard"}, {"stageLines", QJsonArray{line("Design"), line("Build"), line("Handover")}}},
+                   listOf({QJsonObject{{"_id", "sg1"},
+                                       {"name", "Standard"},
+                                       {"stageLines", QJsonArray{line("Design"), line("Build"), line("Handover")}}},
                            QJsonObject{{"_id", "sg2"}, {"name", "Empty"}}}),
                    "GET");
         auto* c = Registry::instance().put<ProjectStageGroupsController>(Scope::Session);
         QTRY_COMPARE(c->stageGroups.size(), 2);
         QList<GridRow> rows;
-        for (qsizetype i = 0; i < c->stageGroups.size(); ++i) rows << projectStageGroupRow(c->grid.tableColumns, c->stageGroups.at(i), int(i) + 1);
+        for (qsizetype i = 0; i < c->stageGroups.size(); ++i)
+            rows << projectStageGroupRow(c->grid.tableColumns, c->stageGroups.at(i), int(i) + 1);
         QCOMPARE(column(rows, c->grid.tableColumns, "stageLines"), QStringList({"Design, Build, Handover", ""}));
         QCOMPARE(column(rows, c->grid.tableColumns, "sn"), QStringList({"1", "2"}));
     }
@@ -428,27 +467,34 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("method");  // empty: nothing sent
         QTest::addColumn<QByteArray>("body");
         const QJsonObject parent{{"_id", "g-parent"}, {"name", "Interiors"}};
-        const ProjectGroupModel child = ProjectGroupModel::fromJson(
-            QJsonObject{{"_id", "g-7"}, {"name", "Retail"}, {"description", "Shops"}, {"isChild", true}, {"parant", parent}});
+        const ProjectGroupModel child = ProjectGroupModel::fromJson(QJsonObject{
+            {"_id", "g-7"}, {"name", "Retail"}, {"description", "Shops"}, {"isChild", true}, {"parant", parent}});
         const ProjectGroupModel bare = ProjectGroupModel::fromJson(QJsonObject{{"_id", "g-8"}, {"name", "Digital"}});
         QTest::newRow("empty name: nothing sent") << QVariantList{} << "" << QByteArray() << QByteArray();
-        QTest::newRow("spaces sent as typed") << QVariantList{} << "  " << QByteArray("POST")
-                                              << QByteArray(R"({"_id":null,"name":"  ","description":"","isChild":true,"parant":""})");
-        QTest::newRow("new group") << QVariantList{false, QVariant(), QVariant()} << "Kiosks" << QByteArray("POST")
-                                   << QByteArray(R"({"_id":null,"name":"Kiosks","description":"","isChild":true,"parant":""})");
-        QTest::newRow("child keeps its parent") << QVariantList{true, QVariant::fromValue(child)} << "" << QByteArray("PATCH")
-                                                << QByteArray(R"({"_id":"g-7","name":"Retail","description":"Shops","isChild":true,"parant":"g-parent"})");
-        QTest::newRow("no isChild: true") << QVariantList{true, QVariant::fromValue(bare)} << "" << QByteArray("PATCH")
-                                          << QByteArray(R"({"_id":"g-8","name":"Digital","description":"","isChild":true,"parant":""})");
+        QTest::newRow("spaces sent as typed")
+            << QVariantList{} << "  " << QByteArray("POST")
+            << QByteArray(R"({"_id":null,"name":"  ","description":"","isChild":true,"parant":""})");
+        QTest::newRow("new group")
+            << QVariantList{false, QVariant(), QVariant()} << "Kiosks" << QByteArray("POST")
+            << QByteArray(R"({"_id":null,"name":"Kiosks","description":"","isChild":true,"parant":""})");
+        QTest::newRow("child keeps its parent")
+            << QVariantList{true, QVariant::fromValue(child)} << "" << QByteArray("PATCH")
+            << QByteArray(R"({"_id":"g-7","name":"Retail","description":"Shops","isChild":true,"parant":"g-parent"})");
+        QTest::newRow("no isChild: true")
+            << QVariantList{true, QVariant::fromValue(bare)} << "" << QByteArray("PATCH")
+            << QByteArray(R"({"_id":"g-8","name":"Digital","description":"","isChild":true,"parant":""})");
     }
     void groupSave() {
         QFETCH(QVariantList, arguments);
         QFETCH(QString, typed);
         QFETCH(QByteArray, method);
         QFETCH(QByteArray, body);
-        server->on("/project/group", [](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
-        }, method.isEmpty() ? QByteArray("POST") : method);
+        server->on(
+            "/project/group",
+            [](const test::RecordedRequest& r) {
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
+            },
+            method.isEmpty() ? QByteArray("POST") : method);
         test::ToastRecorder toasts;
         int closed = 0;
         AddNewProjectGroupController::closeForm = [&] { ++closed; };
@@ -467,13 +513,17 @@ private Q_SLOTS:
         QCOMPARE(sent.method, method);
         QCOMPARE(sent.body, body);
         QCOMPARE(closed, 1);
-        QVERIFY(toasts.messages().contains(method == "POST" ? "Project Group Created successfully" : "Project Group Updated successfully"));
+        QVERIFY(toasts.messages().contains(method == "POST" ? "Project Group Created successfully"
+                                                            : "Project Group Updated successfully"));
     }
 
     // A save answered without "success" true says so and keeps the form; a second save while one
     // runs is refused; the form's closing runs the list's reload, saved or not.
     void groupSaveRefusedAndOnce() {
-        server->on("/project/group", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"data", QJsonObject{{"_id", "x"}}}})), "POST");
+        server->on("/project/group",
+                   ScriptedAnswer::heldBack(
+                       ScriptedAnswer::json(QJsonObject{{"success", false}, {"data", QJsonObject{{"_id", "x"}}}})),
+                   "POST");
         test::ToastRecorder toasts;
         int closed = 0, reloads = 0;
         AddNewProjectGroupController::closeForm = [&] { ++closed; };
@@ -514,17 +564,21 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         int closed = 0, reloads = 0;
         AddProjectStageController::closeForm = [&] { ++closed; };
-        const ProjectStageModel stage = ProjectStageModel::fromJson(QJsonObject{{"_id", "ps-1"}, {"name", "Design"}, {"description", "Drawings"}});
+        const ProjectStageModel stage =
+            ProjectStageModel::fromJson(QJsonObject{{"_id", "ps-1"}, {"name", "Design"}, {"description", "Drawings"}});
         auto* c = Registry::instance().put<AddProjectStageController>();
-        c->setArguments(QVariantList{route, true, QVariant::fromValue(stage), QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
+        c->setArguments(QVariantList{route, true, QVariant::fromValue(stage),
+                                     QVariant::fromValue(RouteCallback([&] { ++reloads; }))});
         const bool own = route == "/add-project-stage";
         QCOMPARE(c->isEditMode.value(), own);
         QCOMPARE(c->name.text(), own ? QStringLiteral("Design") : QString());
         c->name.setText("Design Review");
         test::await(c->saveHandler());
         const test::RecordedRequest sent = server->requests.last();
-        QCOMPARE(sent.path, own ? QStringLiteral("/project/stage/update/ps-1") : QStringLiteral("/project/stage/create"));
-        QCOMPARE(sent.body, own ? QByteArray(R"({"name":"Design Review","description":"Drawings"})") : QByteArray(R"({"name":"Design Review","description":""})"));
+        QCOMPARE(sent.path,
+                 own ? QStringLiteral("/project/stage/update/ps-1") : QStringLiteral("/project/stage/create"));
+        QCOMPARE(sent.body, own ? QByteArray(R"({"name":"Design Review","description":"Drawings"})")
+                                : QByteArray(R"({"name":"Design Review","description":""})"));
         QCOMPARE(closed, saved ? 1 : 0);
         if (!saved) QVERIFY(toasts.messages().contains("Update Project Stage Failed"));
         QVERIFY(Registry::instance().remove("AddProjectStageController", true));

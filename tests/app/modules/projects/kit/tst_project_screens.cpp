@@ -7,43 +7,43 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/theme/themedata.h"
-#include "app/platform/installation_settings.h"
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/modules/shell/layout/views/main_menu.h"
 #include "app/modules/projects/kit/controllers/project_groups_controller.h"
-#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
-#include "app/modules/projects/kit/views/project_task_view.h"
 #include "app/modules/projects/kit/controllers/projects_view_controller.h"
+#include "app/modules/projects/kit/views/project_task_view.h"
+#include "app/modules/projects/project_landing/controllers/project_landing_controller.h"
+#include "app/modules/shell/layout/views/main_menu.h"
+#include "app/platform/installation_settings.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/widgets/account_menu.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/account_menu.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/landing_side_menu.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/widget_style.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/theme_palette.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QtMath>
-#include <QToolButton>
 
 namespace tst_project_screens {
 
@@ -56,7 +56,8 @@ namespace {
 // The colour of the ring at `degrees` clockwise from twelve o'clock, halfway through its line.
 QColor ringAt(const QImage& image, const projects_kit::TaskProgressRing* ring, double degrees) {
     const double r = projects_kit::TaskProgressRing::radius - projects_kit::TaskProgressRing::lineWidth / 2.0;
-    const QPointF at = ring->centre() + QPointF(r * qSin(qDegreesToRadians(degrees)), -r * qCos(qDegreesToRadians(degrees)));
+    const QPointF at =
+        ring->centre() + QPointF(r * qSin(qDegreesToRadians(degrees)), -r * qCos(qDegreesToRadians(degrees)));
     return image.pixelColor(at.toPoint());
 }
 
@@ -66,8 +67,10 @@ bool near(const QColor& a, const QColor& b) {
 
 // The tab's icon as drawn, beside the icon of `kind` in `color` drawn in `style`.
 bool iconIs(QToolButton* tab, IconKind kind, const QColor& color, IconStyle style) {
-    const QImage shown = tab->icon().pixmap(QSize(18, 18), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    return shown == iconPixmap(kind, color, 18, 1.0, style).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown =
+        tab->icon().pixmap(QSize(18, 18), 1.0).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return shown ==
+           iconPixmap(kind, color, 18, 1.0, style).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QStringList projectNames(const ProjectsViewController* c) {
@@ -179,12 +182,16 @@ private Q_SLOTS:
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* pane = nullptr;
         for (auto p : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(p); v && v->isVisible() && !v->isColumnHidden(action) && v->columnWidth(action) > 0) pane = v;
+            if (QTableView* v = grid->view(p);
+                v && v->isVisible() && !v->isColumnHidden(action) && v->columnWidth(action) > 0)
+                pane = v;
         QVERIFY(pane);
         pane->scrollTo(grid->shown()->index(row, action));
         QRect cell;
-        QTRY_VERIFY((cell = pane->visualRect(grid->shown()->index(row, action))).isValid() && pane->viewport()->rect().contains(cell.center()));
-        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
+        QTRY_VERIFY((cell = pane->visualRect(grid->shown()->index(row, action))).isValid() &&
+                    pane->viewport()->rect().contains(cell.center()));
+        QTest::mouseClick(pane->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.width() * 5 / 6, cell.center().y()));
         QLabel* message = nullptr;
         QTRY_VERIFY((message = test::shown<QLabel>(window, QStringLiteral("message"))) != nullptr);
         QCOMPARE(message->text(), QStringLiteral("Are you sure you want to remove Signage Refresh"));
@@ -218,7 +225,8 @@ private Q_SLOTS:
         const QList<IconKind> kinds{IconKind::grid, IconKind::folder, IconKind::chart, IconKind::more};
         for (int i = 0; i < 4; ++i) {
             const bool on = tabs.at(i)->text() == QLatin1String("More");
-            QVERIFY2(iconIs(tabs.at(i), kinds.at(i), on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor(),
+            QVERIFY2(iconIs(tabs.at(i), kinds.at(i),
+                            on ? ThemeHelper::getSelectedTitleColor() : ThemeHelper::getUnSelectedTitleColor(),
                             on ? IconStyle::solid : IconStyle::outline),
                      qPrintable(tabs.at(i)->text()));
         }
@@ -262,7 +270,8 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-new-project-group"));
         QLineEdit* name = nullptr;
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("nameField")) &&
-                    (name = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) != nullptr);
+                    (name = test::shown<QWidget>(window, QStringLiteral("nameField"))->findChild<QLineEdit*>()) !=
+                        nullptr);
         save(window, "group_form");
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Kiosks"));
@@ -296,7 +305,9 @@ private Q_SLOTS:
         }
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-project-stage"));
-        QTRY_VERIFY((name = test::readShown<QWidget>(window, QStringLiteral("nameField"), [](QWidget* w) { return w->findChild<QLineEdit*>(); }, nullptr)) != nullptr);
+        QTRY_VERIFY((name = test::readShown<QWidget>(
+                         window, QStringLiteral("nameField"), [](QWidget* w) { return w->findChild<QLineEdit*>(); },
+                         nullptr)) != nullptr);
         name->setFocus();
         QTest::keyClicks(name, QStringLiteral("Snagging"));
         QVERIFY(app.navigator()->goBack());
@@ -313,7 +324,10 @@ private Q_SLOTS:
         {
             QStringList names;
             for (int r = 0; r < grid->shown()->rowCount(); ++r)
-                names << grid->shown()->index(r, columnIndex(grid->shown()->columns(), QStringLiteral("name"))).data().toString();
+                names << grid->shown()
+                             ->index(r, columnIndex(grid->shown()->columns(), QStringLiteral("name")))
+                             .data()
+                             .toString();
             QVERIFY2(names.contains(QStringLiteral("Snagging")), qPrintable(names.join(", ")));
         }
         resize(window, {400, 800});
@@ -368,7 +382,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectsGrid")));
         resize(window, size);
         CustomSideNavigationBar* menu = nullptr;
-        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr && menu->width() == menuWidth);
+        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) !=
+                        nullptr &&
+                    menu->width() == menuWidth);
         QList<CustomSideMenuItem*> items;
         for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
             if (item->isVisible()) items << item;
@@ -386,9 +402,11 @@ private Q_SLOTS:
         save(window, QStringLiteral("side_menu"));
         // "More" by its icon: the tiles, "More" selected in the menu made again.
         for (CustomSideMenuItem* item : items)
-            if (item->text() == QLatin1String("More")) QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(menuWidth / 2 - 7, item->height() / 2));
+            if (item->text() == QLatin1String("More"))
+                QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(menuWidth / 2 - 7, item->height() / 2));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectStagesTile")));
-        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) != nullptr);
+        QTRY_VERIFY((menu = test::shown<CustomSideNavigationBar>(window, QStringLiteral("projectSideMenu"))) !=
+                    nullptr);
         bool moreSelected = false;
         for (CustomSideMenuItem* item : menu->findChildren<CustomSideMenuItem*>(QStringLiteral("projectPageTab")))
             if (item->isSelected()) moreSelected = item->text() == QLatin1String("More");
@@ -416,7 +434,8 @@ private Q_SLOTS:
         ProjectsViewController* list = nullptr;
         showProjectsAt(app, f, size, list);
         if (QTest::currentTestFailed()) return;
-        QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
+        QTRY_VERIFY(
+            test::shown<QWidget>(window, small ? QStringLiteral("projectCard") : QStringLiteral("projectsGrid")));
         QCOMPARE(test::shown<QWidget>(window, QStringLiteral("projectsPager")) != nullptr, !small);
         QWidget* add = test::shown<QWidget>(window, QStringLiteral("newProjectButton"));
         if (!small) {
@@ -437,14 +456,18 @@ private Q_SLOTS:
         QVERIFY(card);
         QStringList captions;
         for (QLabel* l : card->findChildren<QLabel*>()) captions << l->text();
-        QVERIFY2(captions.contains(QStringLiteral("Status:")) && captions.contains(QStringLiteral("Priority:")), qPrintable(captions.join('|')));
+        QVERIFY2(captions.contains(QStringLiteral("Status:")) && captions.contains(QStringLiteral("Priority:")),
+                 qPrintable(captions.join('|')));
         auto* status = card->findChild<QLabel*>(QStringLiteral("statusChip"));
         auto* priority = card->findChild<QLabel*>(QStringLiteral("priorityChip"));
         QVERIFY(status && priority);
         QCOMPARE(status->text(), QStringLiteral("Processing"));
         QCOMPARE(priority->text(), QStringLiteral("High"));
         // As drawn: the chip's ground beside its text, and its text white.
-        const auto ground = [](QLabel* chip) { return chip->grab().toImage().pixelColor(int(4 * chip->devicePixelRatioF()), int(chip->height() / 2 * chip->devicePixelRatioF())); };
+        const auto ground = [](QLabel* chip) {
+            return chip->grab().toImage().pixelColor(int(4 * chip->devicePixelRatioF()),
+                                                     int(chip->height() / 2 * chip->devicePixelRatioF()));
+        };
         QVERIFY2(near(ground(status), ThemeHelper::primaryColor()), qPrintable(ground(status).name()));
         QVERIFY2(near(ground(priority), QColor::fromRgba(palette::kSuccess)), qPrintable(ground(priority).name()));
         QCOMPARE(status->palette().color(QPalette::WindowText), QColor(Qt::white));
@@ -454,9 +477,11 @@ private Q_SLOTS:
         QVERIFY(priority->mapTo(card, QPoint(0, 0)).y() - (status->mapTo(card, QPoint(0, status->height())).y()) >= 10);
         auto* deadEnd = card->findChild<QLabel*>(QStringLiteral("deadEnd"));
         QVERIFY(deadEnd);
-        QCOMPARE(deadEnd->text(), QStringLiteral("Dead-End: ") + showroom.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")));
+        QCOMPARE(deadEnd->text(),
+                 QStringLiteral("Dead-End: ") + showroom.endDate->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")));
         // The orange of the line, as the theme's ink rule makes it read on the card.
-        QCOMPARE(deadEnd->palette().color(QPalette::WindowText), readableInk(QColor::fromRgba(0xFFF6761A), kReadableText));
+        QCOMPARE(deadEnd->palette().color(QPalette::WindowText),
+                 readableInk(QColor::fromRgba(0xFFF6761A), kReadableText));
         QVERIFY(deadEnd->alignment() & Qt::AlignHCenter);
         QVERIFY(deadEnd->width() > card->width() - 40);
         // Every card built, the floating "+" over them at the bottom right.
@@ -500,9 +525,11 @@ private Q_SLOTS:
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("projectCard")));
             QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectsGrid")));
             for (QLabel* chip : window->findChildren<QLabel*>()) {
-                if (!chip->isVisible() || (chip->objectName() != QLatin1String("statusChip") && chip->objectName() != QLatin1String("deadEnd")))
+                if (!chip->isVisible() || (chip->objectName() != QLatin1String("statusChip") &&
+                                           chip->objectName() != QLatin1String("deadEnd")))
                     continue;
-                QVERIFY2(chip->width() >= chip->fontMetrics().horizontalAdvance(chip->text()), qPrintable(chip->text()));
+                QVERIFY2(chip->width() >= chip->fontMetrics().horizontalAdvance(chip->text()),
+                         qPrintable(chip->text()));
             }
             save(window, QStringLiteral("short_values"));
             return;
@@ -521,7 +548,8 @@ private Q_SLOTS:
                 const int column = columnIndex(grid->model()->columns(), k);
                 for (int r = 0; r < grid->shown()->rowCount(); ++r) {
                     // The room the cell's painter elides to: the cell's own rectangle less its padding.
-                    const int room = middle->visualRect(grid->shown()->index(r, column)).width() - 2 * grid->style().cellPadding;
+                    const int room =
+                        middle->visualRect(grid->shown()->index(r, column)).width() - 2 * grid->style().cellPadding;
                     const QString text = grid->shownText(r, k);
                     if (metrics.elidedText(text, Qt::ElideRight, room) != text)
                         cut << QStringLiteral("%1 \"%2\" in %3").arg(k, text).arg(room);
@@ -532,7 +560,8 @@ private Q_SLOTS:
         QTRY_VERIFY2(whole().isEmpty(), qPrintable(whole().join(QStringLiteral(", "))));
         QStringList seen;
         for (int r = 0; r < grid->shown()->rowCount(); ++r) seen << grid->shownText(r, QStringLiteral("status"));
-        QVERIFY2(seen.contains(QStringLiteral("Processing")) && seen.contains(QStringLiteral("Completed")), qPrintable(seen.join('|')));
+        QVERIFY2(seen.contains(QStringLiteral("Processing")) && seen.contains(QStringLiteral("Completed")),
+                 qPrintable(seen.join('|')));
         // The names are wider than the short columns wherever there is room to share.
         QVERIFY(grid->columnWidth(QStringLiteral("name")) >= grid->columnWidth(QStringLiteral("startDate")));
         int columns = 0;
@@ -591,7 +620,9 @@ private Q_SLOTS:
             QTRY_VERIFY([&] {
                 account = nullptr;
                 for (AccountButtonBase* b : window->findChildren<AccountButtonBase*>())
-                    if (b->isVisible() && test::shown<QWidget>(window, QStringLiteral("projectTopNav"))->isAncestorOf(b)) account = b;
+                    if (b->isVisible() &&
+                        test::shown<QWidget>(window, QStringLiteral("projectTopNav"))->isAncestorOf(b))
+                        account = b;
                 return account != nullptr;
             }());
             QMenu* menu = account->buildMenu();
@@ -604,7 +635,8 @@ private Q_SLOTS:
             menu->deleteLater();
             QVERIFY(triggered);
             QTRY_COMPARE(app.navigator()->names(), QStringList{QStringLiteral("/layout")});
-            QTRY_COMPARE(Registry::instance().find<NavigationController>()->currentRoute.value(), QStringLiteral("/settings"));
+            QTRY_COMPARE(Registry::instance().find<NavigationController>()->currentRoute.value(),
+                         QStringLiteral("/settings"));
         }
     }
 
@@ -634,7 +666,8 @@ private Q_SLOTS:
             for (QWidget* card : cards) {
                 QTRY_COMPARE(card->width(), view->viewport()->width());
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskTitle"))->text(), QStringLiteral("Task Name"));
-                QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatusCaption"))->text(), QStringLiteral("Status:  "));
+                QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatusCaption"))->text(),
+                         QStringLiteral("Status:  "));
                 QCOMPARE(card->findChild<QLabel*>(QStringLiteral("taskStatus"))->text(), QStringLiteral("Start"));
                 const auto* ring = card->findChild<projects_kit::TaskProgressRing*>();
                 QVERIFY(ring);
@@ -651,8 +684,10 @@ private Q_SLOTS:
                 QVERIFY2(!near(ringAt(drawn, ring, degrees), primary), qPrintable(QString::number(degrees)));
             const QColor ground = drawn.pixelColor((ring->centre() + QPointF(0, -14)).toPoint());
             QVERIFY2(dark ? ground.lightness() < 80 : ground == QColor(Qt::white), qPrintable(ground.name()));
-            const QString file = screenshotDir() + QStringLiteral("/projects_task_") + (dark ? QStringLiteral("dark_") : QStringLiteral("light_")) +
-                                 QString::number(window.width()) + QLatin1Char('x') + QString::number(window.height()) + QStringLiteral(".png");
+            const QString file = screenshotDir() + QStringLiteral("/projects_task_") +
+                                 (dark ? QStringLiteral("dark_") : QStringLiteral("light_")) +
+                                 QString::number(window.width()) + QLatin1Char('x') + QString::number(window.height()) +
+                                 QStringLiteral(".png");
             QVERIFY2(grabSettled(&window).save(file), qPrintable(file));
         }
     }
@@ -681,9 +716,11 @@ private Q_SLOTS:
             Q_UNUSED(open);
             QTRY_COMPARE(app.navigator()->currentName(), route);
             PermissionCheckerView* gate = nullptr;
-            QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() && gate->deniedPage()->isVisible());
+            QTRY_VERIFY((gate = test::shown<PermissionCheckerView>(window)) != nullptr && gate->deniedPage() &&
+                        gate->deniedPage()->isVisible());
             QVERIFY(!gate->isGranted());
-            for (QWidget* back : gate->findChildren<QWidget*>(QStringLiteral("backButton"))) QVERIFY(!back->isVisible());
+            for (QWidget* back : gate->findChildren<QWidget*>(QStringLiteral("backButton")))
+                QVERIFY(!back->isVisible());
             save(window, route.mid(1) + QStringLiteral("_refused"));
             QVERIFY(app.navigator()->goBack());
             QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/layout"));

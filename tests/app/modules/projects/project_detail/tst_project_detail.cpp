@@ -8,10 +8,10 @@
 #include "app/modules/projects/project_detail/controllers/project_detail_controller.h"
 #include "app/modules/projects/project_detail/print/pdf_print_project_report.h"
 #include "app/modules/projects/project_detail/views/project_detail_tabs.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/pdf_preview_common.h"
@@ -44,11 +44,20 @@ using test::ScriptedAnswer;
 
 namespace {
 
-QJsonObject line(const char* project, double amount) { return {{"projectId", project}, {"amount", amount}}; }
+QJsonObject line(const char* project, double amount) {
+    return {{"projectId", project}, {"amount", amount}};
+}
 
-QJsonObject entry(const char* id, const char* type, const char* refType, const char* date, QJsonArray lines, double amount = 0) {
-    QJsonObject e{{"_id", id}, {"type", type}, {"refType", refType}, {"voucherNo", QString::fromLatin1(id).toUpper()}, {"amount", amount},
-                  {"from", QJsonObject{{"name", "Anand Traders"}}}, {"to", QJsonObject{{"name", "Sales"}}}, {"projectLines", lines}};
+QJsonObject entry(const char* id, const char* type, const char* refType, const char* date, QJsonArray lines,
+                  double amount = 0) {
+    QJsonObject e{{"_id", id},
+                  {"type", type},
+                  {"refType", refType},
+                  {"voucherNo", QString::fromLatin1(id).toUpper()},
+                  {"amount", amount},
+                  {"from", QJsonObject{{"name", "Anand Traders"}}},
+                  {"to", QJsonObject{{"name", "Sales"}}},
+                  {"projectLines", lines}};
     if (date) e.insert("date", date);
     return e;
 }
@@ -56,7 +65,8 @@ QJsonObject entry(const char* id, const char* type, const char* refType, const c
 // Six entries of project p1: a sale in capitals with two lines of p1 and one of p2, a return of a
 // sale, an expense purchase and its return, a payment written as a journal, a receipt.
 QJsonArray sixEntries() {
-    return {entry("s1", "SALE", "SALES", "2026-11-20T10:00:00Z", {line("p1", 1000.10), line("p1", 200.20), line("p2", 999)}, 2199.30),
+    return {entry("s1", "SALE", "SALES", "2026-11-20T10:00:00Z",
+                  {line("p1", 1000.10), line("p1", 200.20), line("p2", 999)}, 2199.30),
             entry("r1", "sale", "return", "2026-11-22T10:00:00Z", {line("p1", 100.05)}),
             entry("e1", "purchase", "purchase", "2026-11-10T10:00:00Z", {line("p1", 300.10)}),
             entry("e2", "Purchase", "Return", nullptr, {line("p1", 50.05)}),
@@ -67,20 +77,26 @@ QJsonArray sixEntries() {
 QJsonObject project(const char* id, bool full) {
     QJsonObject p{{"_id", id}, {"name", "Showroom Renovation"}, {"projectId", "PRJ-7"}, {"isActive", true}};
     if (!full) return p;
-    p.insert("customer", QJsonObject{{"_id", "c1"}, {"name", "Anand Traders"}, {"phone", "9876543210"}, {"mailId", "anand@example.com"}});
+    p.insert("customer",
+             QJsonObject{
+                 {"_id", "c1"}, {"name", "Anand Traders"}, {"phone", "9876543210"}, {"mailId", "anand@example.com"}});
     p.insert("endDate", "2027-01-15T00:00:00Z");
     p.insert("agreedFee", 1500);
     p.insert("status", "Processing");
     p.insert("priority", "High");
     p.insert("description", "Glass front and shelves");
     p.insert("group", QJsonObject{{"_id", "pg-1"}, {"name", "Interiors"}});
-    p.insert("stages", QJsonArray{QJsonObject{{"stage", QJsonObject{{"_id", "ps-1"}, {"name", "Design"}}}, {"percentage", 20},
-                                              {"tasks", QJsonArray{QJsonObject{{"title", "Drawings"}}}}},
-                                  QJsonObject{{"stage", QJsonObject{{"_id", "ps-2"}, {"name", "Build"}}}, {"percentage", 60}}});
+    p.insert("stages",
+             QJsonArray{QJsonObject{{"stage", QJsonObject{{"_id", "ps-1"}, {"name", "Design"}}},
+                                    {"percentage", 20},
+                                    {"tasks", QJsonArray{QJsonObject{{"title", "Drawings"}}}}},
+                        QJsonObject{{"stage", QJsonObject{{"_id", "ps-2"}, {"name", "Build"}}}, {"percentage", 60}}});
     return p;
 }
 
-ScriptedAnswer data(const QJsonValue& v) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", v}}); }
+ScriptedAnswer data(const QJsonValue& v) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", v}});
+}
 
 // The summary's shown figures and their colours, by label.
 QMap<QString, QPair<QString, QColor>> summaryFigures(QWidget* summary) {
@@ -90,22 +106,29 @@ QMap<QString, QPair<QString, QColor>> summaryFigures(QWidget* summary) {
     return out;
 }
 
-QList<LedgerAioItemModel> entriesOf(const QJsonArray& a) { return ledgerAioItemModelFromJson(QJsonDocument(a).toJson()); }
+QList<LedgerAioItemModel> entriesOf(const QJsonArray& a) {
+    return ledgerAioItemModelFromJson(QJsonDocument(a).toJson());
+}
 
-ProjectModel projectModel(bool full) { return ProjectModel::fromJson(project("p1", full)); }
+ProjectModel projectModel(bool full) {
+    return ProjectModel::fromJson(project("p1", full));
+}
 
 QList<LedgerAioItemModel> manyEntries(int count) {
     QJsonArray a;
     for (int i = 0; i < count; ++i)
-        a.append(entry(qPrintable(QStringLiteral("inv-%1").arg(i)), i % 3 ? "sale" : "receipt", i % 3 ? "sales" : "receipt",
-                       qPrintable(QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(3600 * i).toString(Qt::ISODate)),
-                       {line("p1", 10.5 + i)}, 10.5 + i));
+        a.append(entry(
+            qPrintable(QStringLiteral("inv-%1").arg(i)), i % 3 ? "sale" : "receipt", i % 3 ? "sales" : "receipt",
+            qPrintable(QDateTime(QDate(2026, 1, 1), QTime(9, 0), Qt::UTC).addSecs(3600 * i).toString(Qt::ISODate)),
+            {line("p1", 10.5 + i)}, 10.5 + i));
     return entriesOf(a);
 }
 
 QByteArray reportBytes(ProjectModel p, QList<LedgerAioItemModel> entries) {
     const auto totals = project_report_model::projectTotals(entries, p.id.value_or(QString()));
-    const PdfPrintProjectReport report({.project = std::move(p), .entries = std::move(entries), .totals = totals,
+    const PdfPrintProjectReport report({.project = std::move(p),
+                                        .entries = std::move(entries),
+                                        .totals = totals,
                                         .printedAt = QDateTime(QDate(2026, 12, 19), QTime(16, 30))});
     return test::await(report.generatePdf());
 }
@@ -132,7 +155,8 @@ class TestProjectDetail : public QObject {
     }
     ProjectDetailController* loaded(const QJsonArray& entries) {
         server->on("/project/detail/p1", data(project("p1", true)), "GET");
-        server->on("/project/report/p1", data(QJsonObject{{"aioData", entries}, {"accountWiseSummary", QJsonArray{}}}), "GET");
+        server->on("/project/report/p1", data(QJsonObject{{"aioData", entries}, {"accountWiseSummary", QJsonArray{}}}),
+                   "GET");
         auto* c = Registry::instance().put<ProjectDetailController>();
         test::await(c->getData(QStringLiteral("p1")));
         [&] { QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1); }();
@@ -160,7 +184,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("total");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("text");
-        QTest::newRow("sales: capitals count, two lines of this project, none of another") << "sales" << 1200.30 << "1200.30";
+        QTest::newRow("sales: capitals count, two lines of this project, none of another")
+            << "sales" << 1200.30 << "1200.30";
         QTest::newRow("sale returns") << "saleReturns" << 100.05 << "100.05";
         QTest::newRow("expense purchases") << "purchases" << 300.10 << "300.10";
         QTest::newRow("expense purchase returns, in capitals") << "purchaseReturns" << 50.05 << "50.05";
@@ -202,15 +227,18 @@ private Q_SLOTS:
         QTest::addColumn<QColor>("dueColour");
         const QColor green = project_report_model::kMoneyGreen, orange = project_report_model::kMoneyOrange;
         QTest::newRow("six entries") << sixEntries() << true << "130.25" << green << "599.95" << orange;
-        QTest::newRow("nothing: 0 profit orange, 0 due green") << QJsonArray{} << false << "0.00" << orange << "0.00" << green;
+        QTest::newRow("nothing: 0 profit orange, 0 due green")
+            << QJsonArray{} << false << "0.00" << orange << "0.00" << green;
         QTest::newRow("receipts above sales: negative due green")
             << QJsonArray{entry("s", "sale", "sales", "2026-11-01T00:00:00Z", {line("p1", 100)}),
                           entry("c", "receipt", "receipt", "2026-11-02T00:00:00Z", {line("p1", 150)})}
             << false << "150.00" << green << "-50.00" << green;
         QTest::newRow("payments above receipts: negative profit orange")
-            << QJsonArray{entry("p", "payment", "payment", "2026-11-01T00:00:00Z", {line("p1", 80)})} << false << "-80.00" << orange << "0.00" << green;
+            << QJsonArray{entry("p", "payment", "payment", "2026-11-01T00:00:00Z", {line("p1", 80)})} << false
+            << "-80.00" << orange << "0.00" << green;
         QTest::newRow("a return of exactly 0 hides its row")
-            << QJsonArray{entry("r", "sale", "return", "2026-11-01T00:00:00Z", {line("p1", 0)})} << false << "0.00" << orange << "0.00" << green;
+            << QJsonArray{entry("r", "sale", "return", "2026-11-01T00:00:00Z", {line("p1", 0)})} << false << "0.00"
+            << orange << "0.00" << green;
     }
     void summaryColours() {
         QFETCH(QJsonArray, entries);
@@ -237,9 +265,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("second");
         QTest::addColumn<int>("entries");
         QTest::addColumn<int>("accounts");
-        QTest::newRow("empty array empties") << QJsonObject{{"aioData", QJsonArray{}}, {"accountWiseSummary", QJsonArray{}}} << 0 << 0;
+        QTest::newRow("empty array empties")
+            << QJsonObject{{"aioData", QJsonArray{}}, {"accountWiseSummary", QJsonArray{}}} << 0 << 0;
         QTest::newRow("missing keys keep") << QJsonObject{} << 6 << 1;
-        QTest::newRow("null keeps") << QJsonObject{{"aioData", QJsonValue()}, {"accountWiseSummary", QJsonValue()}} << 6 << 1;
+        QTest::newRow("null keeps") << QJsonObject{{"aioData", QJsonValue()}, {"accountWiseSummary", QJsonValue()}} << 6
+                                    << 1;
     }
     void reportKeys() {
         QFETCH(QJsonObject, second);
@@ -247,14 +277,16 @@ private Q_SLOTS:
         QFETCH(int, accounts);
         server->on("/project/detail/p1", data(project("p1", true)), "GET");
         int calls = 0;
-        server->on("/project/report/p1",
-                   [&calls, second](const test::RecordedRequest&) {
-                       const QJsonObject first{{"aioData", sixEntries()},
-                                               {"accountWiseSummary", QJsonArray{QJsonObject{{"accountName", "Cash"}, {"totalDebitAmount", 5},
-                                                                                             {"totalCreditAmount", 2.5}}}}};
-                       return data(calls++ == 0 ? first : second);
-                   },
-                   "GET");
+        server->on(
+            "/project/report/p1",
+            [&calls, second](const test::RecordedRequest&) {
+                const QJsonObject first{{"aioData", sixEntries()},
+                                        {"accountWiseSummary", QJsonArray{QJsonObject{{"accountName", "Cash"},
+                                                                                      {"totalDebitAmount", 5},
+                                                                                      {"totalCreditAmount", 2.5}}}}};
+                return data(calls++ == 0 ? first : second);
+            },
+            "GET");
         auto* c = Registry::instance().put<ProjectDetailController>();
         test::await(c->getReportData(QStringLiteral("p1")));
         QCOMPARE(c->ledgerEntries.size(), 6);
@@ -269,17 +301,22 @@ private Q_SLOTS:
     void entryDoors_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("opens");
-        QTest::newRow("sale") << "sale" << "/sale-detail";
-        QTest::newRow("purchase") << "purchase" << "/expense-purchase-detail";
-        QTest::newRow("SALE opens nothing") << "SALE" << "";
-        QTest::newRow("receipt opens nothing") << "receipt" << "";
+        QTest::newRow("sale") << "sale"
+                              << "/sale-detail";
+        QTest::newRow("purchase") << "purchase"
+                                  << "/expense-purchase-detail";
+        QTest::newRow("SALE opens nothing") << "SALE"
+                                            << "";
+        QTest::newRow("receipt opens nothing") << "receipt"
+                                               << "";
     }
     void entryDoors() {
         QFETCH(QString, type);
         QFETCH(QString, opens);
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("detail"), QSize(1366, 768), &AppPages::table()));
-        ProjectDetailController* c = loaded({entry("x1", qPrintable(type), "sales", "2026-11-01T00:00:00Z", {line("p1", 10)})});
+        ProjectDetailController* c =
+            loaded({entry("x1", qPrintable(type), "sales", "2026-11-01T00:00:00Z", {line("p1", 10)})});
         auto* view = project_detail::projectTransactionView(c);
         host.nav()->push([view] { return view; });
         QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("entryInfo")));
@@ -324,12 +361,15 @@ private Q_SLOTS:
         auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
         Q_UNUSED(task);
         QWidget* window = host.host();
-        QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailMobileViewV2") : QStringLiteral("ProjectDetailLargeScreenV3View")));
-        QVERIFY(!test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailLargeScreenV3View") : QStringLiteral("ProjectDetailMobileViewV2")));
+        QTRY_VERIFY(test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailMobileViewV2")
+                                                       : QStringLiteral("ProjectDetailLargeScreenV3View")));
+        QVERIFY(!test::shown<QWidget>(window, small ? QStringLiteral("ProjectDetailLargeScreenV3View")
+                                                    : QStringLiteral("ProjectDetailMobileViewV2")));
         auto* c = Registry::instance().find<ProjectDetailController>();
         QTRY_COMPARE(c->ledgerEntries.size(), 6);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("noStages")));
-        QCOMPARE(test::shown<CustomText>(window, QStringLiteral("noStages"))->text(), QStringLiteral("Stage not available"));
+        QCOMPARE(test::shown<CustomText>(window, QStringLiteral("noStages"))->text(),
+                 QStringLiteral("Stage not available"));
         QMap<QString, QString> info;
         for (CustomText* t : window->findChildren<CustomText*>(QStringLiteral("infoValue")))
             if (t->isVisible()) info.insert(t->property("label").toString(), t->text());
@@ -379,7 +419,8 @@ private Q_SLOTS:
         QWidget* notes = nullptr;
         QTRY_VERIFY((notes = test::shown<QWidget>(window, QStringLiteral("notesCard"))) != nullptr);
         int markers = 0;
-        for (QWidget* m : notes->findChildren<QWidget*>(QStringLiteral("sampleNoteMarker"))) markers += m->isVisible() && m->height() > 0 ? 1 : 0;
+        for (QWidget* m : notes->findChildren<QWidget*>(QStringLiteral("sampleNoteMarker")))
+            markers += m->isVisible() && m->height() > 0 ? 1 : 0;
         QCOMPARE(markers, 2);
         test::saveSettledAs(window, QStringLiteral("project_notes_%1x%2").arg(size.width()).arg(size.height()));
         QWidget* add = test::shown<QWidget>(notes, QStringLiteral("addNoteButton"));
@@ -485,13 +526,15 @@ private Q_SLOTS:
             QVERIFY(text.indexOf("Total Invoiced") < text.indexOf("Total Invoice Returned"));
             QVERIFY(text.indexOf("Total Invoice Returned") < text.indexOf("Gross Pro"));
         }
-        for (const char* label : {"Total Payments Recieved/Receipts", "Total Expenses/Payments", "Total Expense Purchases Returns", "Final Summary",
-                                  "Related Entries", "Client:", "Info:", "Task Checks:", "Task Description:", "Kemora", "Page No: 1",
-                                  "19 Saturday December 2026 - 04:30 PM"})
+        for (const char* label :
+             {"Total Payments Recieved/Receipts", "Total Expenses/Payments", "Total Expense Purchases Returns",
+              "Final Summary", "Related Entries", "Client:", "Info:", "Task Checks:", "Task Description:", "Kemora",
+              "Page No: 1", "19 Saturday December 2026 - 04:30 PM"})
             QVERIFY2(text.contains(QLatin1String(label)), label);
         if (full) {
-            for (const char* value : {"HIGH", "Processing", "15-01-2027", "Anand Traders", "9876543210", "anand@example.com", "Interiors", "1500.0",
-                                      "599.95", "130.25", "SALE (SALES #S1)", "1000.1"})
+            for (const char* value :
+                 {"HIGH", "Processing", "15-01-2027", "Anand Traders", "9876543210", "anand@example.com", "Interiors",
+                  "1500.0", "599.95", "130.25", "SALE (SALES #S1)", "1000.1"})
                 QVERIFY2(text.contains(QLatin1String(value)), value);
             // The entry without a date prints last, with no date.
             QVERIFY(text.lastIndexOf("#E2") > text.lastIndexOf("#J1"));
@@ -511,7 +554,8 @@ private Q_SLOTS:
         const int pages = int(Probe::pageSizes(path).size());
         QVERIFY2(pages >= 3, qPrintable(QString::number(pages)));
         for (int page = 1; page <= pages; ++page) {
-            const QString t = Probe::text(path, {"-f", QString::number(page), "-l", QString::number(page)}).simplified();
+            const QString t =
+                Probe::text(path, {"-f", QString::number(page), "-l", QString::number(page)}).simplified();
             QVERIFY2(t.contains("Kemora"), qPrintable(QString::number(page)));
             QVERIFY2(t.contains(QStringLiteral("Page No: %1").arg(page)), qPrintable(t.right(200)));
         }

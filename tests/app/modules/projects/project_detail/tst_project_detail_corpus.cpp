@@ -42,7 +42,8 @@ private Q_SLOTS:
 
 private:
     static project_detail::ProjectReportAnswer read(const QString& name) {
-        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/project_detail/") + name);
+        QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/fuzz/corpus/project_detail/") +
+                   name);
         if (!file.open(QIODevice::ReadOnly)) qFatal("seed missing: %s", qPrintable(file.fileName()));
         return project_detail::readProjectReport(QJsonDocument::fromJson(file.readAll()).object());
     }

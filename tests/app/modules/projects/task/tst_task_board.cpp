@@ -4,11 +4,10 @@
 // task editor (stage, staff, tags, check list, deadline, the bodies sent, refusals), the task detail;
 // PNGs at 1366 × 768 and 400 × 800; a board of 15 stages of 300 tasks built in under 500 ms.
 #include "app/helpers/socket_service.h"
-#include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
+#include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/task/views/task_board.h"
 #include "app/modules/projects/task_detail/controllers/task_detail_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -16,17 +15,18 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/board/board_kit.h"
-#include "tests/support/board_probe.h"
 #include "app/widgets/buttons.h"
 #include "tests/support/bench.h"
+#include "tests/support/board_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/socketio_peer.h"
-#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -47,11 +47,11 @@
 namespace tst_task_board {
 
 using namespace kemora;
+using task::TaskCardDelegate;
+using test::click;
 using test::ScriptedAnswer;
 using test::shown;
 using test::shownAll;
-using test::click;
-using task::TaskCardDelegate;
 
 namespace {
 
@@ -61,14 +61,20 @@ using kemora::test::ok;
 
 QJsonObject task(const QString& id, const QString& title, const QString& stage, const QJsonArray& staff = {},
                  const QJsonValue& deadline = QJsonValue()) {
-    QJsonObject t{{"_id", id}, {"title", title}, {"createdAt", "2025-03-01T05:00:00.000Z"}, {"assignedStaffs", staff},
-                  {"addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}}, {"deadline", deadline}};
+    QJsonObject t{{"_id", id},
+                  {"title", title},
+                  {"createdAt", "2025-03-01T05:00:00.000Z"},
+                  {"assignedStaffs", staff},
+                  {"addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}}},
+                  {"deadline", deadline}};
     if (!stage.isEmpty()) t.insert("parentStage", QJsonObject{{"_id", stage}, {"name", stage}});
     if (id.isEmpty()) t.remove("_id");
     return t;
 }
 
-QJsonObject user(const char* id, const char* name) { return {{"_id", id}, {"name", name}}; }
+QJsonObject user(const char* id, const char* name) {
+    return {{"_id", id}, {"name", name}};
+}
 
 QStringList ids(const TaskStageModel& s) {
     QStringList out;
@@ -142,24 +148,48 @@ private Q_SLOTS:
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
         m_stages = {
-            QJsonObject{{"_id", "s-a"}, {"name", "To Do"}, {"type", "InProgress"}, {"color", "0xFF7c5ee9"}, {"sortIndex", 0},
-                        {"taskLines", QJsonArray{task("t-1", "Quote", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")}),
-                                                 task("t-2", "Call back", "s-a"), task("t-3", "GST return", "s-a")}}},
-            QJsonObject{{"_id", "s-b"}, {"name", "Doing"}, {"type", "Hold"}, {"color", "not a colour"}, {"sortIndex", 1},
+            QJsonObject{{"_id", "s-a"},
+                        {"name", "To Do"},
+                        {"type", "InProgress"},
+                        {"color", "0xFF7c5ee9"},
+                        {"sortIndex", 0},
+                        {"taskLines",
+                         QJsonArray{task("t-1", "Quote", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")}),
+                                    task("t-2", "Call back", "s-a"), task("t-3", "GST return", "s-a")}}},
+            QJsonObject{{"_id", "s-b"},
+                        {"name", "Doing"},
+                        {"type", "Hold"},
+                        {"color", "not a colour"},
+                        {"sortIndex", 1},
                         {"taskLines", QJsonArray{task("t-4", "Stock count", "s-b")}}},
-            QJsonObject{{"_id", "s-c"}, {"name", "Done"}, {"type", "Completed"}, {"sortIndex", 2}, {"taskLines", QJsonArray{}}}};
-        m_server->on(kApi + "task/stage/get/all", [this](const test::RecordedRequest&) {
-            if (m_refuseStages) return ScriptedAnswer::json(QJsonObject{{"success", false}});
-            return ScriptedAnswer::json(ok(m_stages));
-        }, "GET");
-        m_server->on(kApi + "task/get/all", [](const test::RecordedRequest& r) {
-            const int page = r.query.queryItemValue("pageNo").toInt();
-            QJsonArray docs{task("p-1", "First", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")}, "2025-03-05T11:00:00.000Z"),
-                            task("p-2", "Second", "s-b")};
-            // No "limit" in the answer: the table keeps 25.
-            return ScriptedAnswer::json(ok(QJsonObject{{"docs", docs}, {"totalDocs", 52}, {"totalPages", 3}, {"pageNo", page},
-                                                       {"from", page * 25 + 1}, {"to", page * 25 + 2}}));
-        }, "GET");
+            QJsonObject{{"_id", "s-c"},
+                        {"name", "Done"},
+                        {"type", "Completed"},
+                        {"sortIndex", 2},
+                        {"taskLines", QJsonArray{}}}};
+        m_server->on(
+            kApi + "task/stage/get/all",
+            [this](const test::RecordedRequest&) {
+                if (m_refuseStages) return ScriptedAnswer::json(QJsonObject{{"success", false}});
+                return ScriptedAnswer::json(ok(m_stages));
+            },
+            "GET");
+        m_server->on(
+            kApi + "task/get/all",
+            [](const test::RecordedRequest& r) {
+                const int page = r.query.queryItemValue("pageNo").toInt();
+                QJsonArray docs{task("p-1", "First", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")},
+                                     "2025-03-05T11:00:00.000Z"),
+                                task("p-2", "Second", "s-b")};
+                // No "limit" in the answer: the table keeps 25.
+                return ScriptedAnswer::json(ok(QJsonObject{{"docs", docs},
+                                                           {"totalDocs", 52},
+                                                           {"totalPages", 3},
+                                                           {"pageNo", page},
+                                                           {"from", page * 25 + 1},
+                                                           {"to", page * 25 + 2}}));
+            },
+            "GET");
         m_server->on(kApi + "task/stage/update", ScriptedAnswer::json(ok(true)), "PATCH");
         m_server->on(kApi + "task/create", ScriptedAnswer::json(ok(QJsonObject{})), "POST");
         m_server->on(kApi + "task/update", ScriptedAnswer::json(ok(QJsonObject{})), "PATCH");
@@ -231,10 +261,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("record");
         QTest::addColumn<QString>("resPerson");
         QTest::addColumn<QString>("deadline");
-        QTest::newRow("three staff, a deadline") << task("x", "X", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")},
-                                                         "2025-03-05T11:00:00.000Z")
-                                                 << "A, B, C" << "05-03-2025 4:30 PM";
-        QTest::newRow("no staff, no deadline") << task("y", "Y", "s-a") << "" << "No deadline";
+        QTest::newRow("three staff, a deadline")
+            << task("x", "X", "s-a", {user("u-2", "A"), user("u-3", "B"), user("u-4", "C")}, "2025-03-05T11:00:00.000Z")
+            << "A, B, C"
+            << "05-03-2025 4:30 PM";
+        QTest::newRow("no staff, no deadline") << task("y", "Y", "s-a") << ""
+                                               << "No deadline";
     }
     void rows() {
         QFETCH(QJsonObject, record);
@@ -261,7 +293,8 @@ private Q_SLOTS:
         QCOMPARE(c->groupGrid.tableRows.size(), 0);
         // The page offers "Add Group" (its side panel is driven end to end on the demo).
         bool offered = false;
-        for (QAbstractButton* b : page()->findChildren<QAbstractButton*>()) offered = offered || (b->isVisible() && b->text() == QStringLiteral("Add Group"));
+        for (QAbstractButton* b : page()->findChildren<QAbstractButton*>())
+            offered = offered || (b->isVisible() && b->text() == QStringLiteral("Add Group"));
         QVERIFY(offered);
         c->selectSection(3);
         QTRY_VERIFY(shown(page(), "TaskSettingsView"));
@@ -287,7 +320,9 @@ private Q_SLOTS:
         QTRY_VERIFY(test::boardCardRect(col, 2).isValid());
         const QPoint handle = col->delegate()->handleRect(test::boardCardRect(col, from)).center();
         const QPoint end = gap == 0 ? test::boardCardRect(col, 0).topLeft() + QPoint(20, 4)
-                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() + test::boardCardRect(col, gap).center().y()) / 2);
+                                    : QPoint(20, (test::boardCardRect(col, gap - 1).center().y() +
+                                                  test::boardCardRect(col, gap).center().y()) /
+                                                     2);
         const int loads = requestsTo("task/stage/get/all");
         const int events = m_peer.count("EVENT onTaskStageItemIndexUpdated");
         bool overlay = false;
@@ -319,13 +354,15 @@ private Q_SLOTS:
         c->isLoading.subscribe(this, [&] { overlay = overlay || c->isLoading.value(); });
         test::dragBoardCard(a, test::boardCardRect(a, 1).center() - QPoint(60, 0), b, QPoint(40, 30));
         QVERIFY(m_peer.waitFor("EVENT onTaskStageItemParentUpdated", events + 1));
-        QVERIFY(m_peer.lines.last().contains(" ack ") || lastEvent(m_peer, "onTaskStageItemParentUpdated").contains("itemId"));
+        QVERIFY(m_peer.lines.last().contains(" ack ") ||
+                lastEvent(m_peer, "onTaskStageItemParentUpdated").contains("itemId"));
         QCOMPARE(lastEvent(m_peer, "onTaskStageItemParentUpdated"),
                  (QJsonObject{{"itemId", "t-2"}, {"oldStageId", "s-a"}, {"newStageId", "s-b"}}));
         QTRY_VERIFY(a->isBusy() && b->isBusy());
         QVERIFY(!other->isBusy());
         QCOMPARE(c->changingStageIds.value(), (QStringList{"s-a", "s-b"}));
-        shot("board_moving", test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
+        shot("board_moving",
+             test::Settle::AroundSpinners);  // the busy columns' spinners turn until the move is answered
         QTRY_COMPARE(requestsTo("task/stage/get/all"), loads + 1);  // after the acknowledgement wait
         m_server->releaseHeld();
         QTRY_VERIFY(!c->isChangingStage.value());
@@ -344,7 +381,8 @@ private Q_SLOTS:
         QTRY_VERIFY(test::boardCardRect(a, 1).isValid());
         const int events = m_peer.count("EVENT");
         // Its own column.
-        test::dragBoardCard(a, test::boardCardRect(a, 1).center() - QPoint(60, 0), a, test::boardCardRect(a, 2).center() - QPoint(60, 0));
+        test::dragBoardCard(a, test::boardCardRect(a, 1).center() - QPoint(60, 0), a,
+                            test::boardCardRect(a, 2).center() - QPoint(60, 0));
         test::await(c->onDragStageItemToStageHandler("s-a", 0, "s-a"));
         // A card without an "_id".
         TaskStageModel s = c->stages.at(2);
@@ -545,12 +583,14 @@ private Q_SLOTS:
         QCOMPARE(body.value("title").toString(), QStringLiteral("Ship the order"));
         QCOMPARE(body.value("description").toString(), QString());
         QVERIFY(body.contains("description") && !body.value("description").isNull());
-        QCOMPARE(QDateTime::fromString(body.value("deadline").toString(), Qt::ISODateWithMs), QDateTime(QDate(2025, 3, 5), QTime(16, 30)));
+        QCOMPARE(QDateTime::fromString(body.value("deadline").toString(), Qt::ISODateWithMs),
+                 QDateTime(QDate(2025, 3, 5), QTime(16, 30)));
         QCOMPARE(body.value("parentStage").toObject().value("_id").toString(), QStringLiteral("s-a"));
         QCOMPARE(body.value("history").toArray(), QJsonArray());
         QCOMPARE(body.value("comments").toArray(), QJsonArray());
         QVERIFY(body.value("_id").isNull());
-        QCOMPARE(body.value("checkLists").toArray().at(0).toObject(), (QJsonObject{{"title", "Pack"}, {"isCompleted", true}}));
+        QCOMPARE(body.value("checkLists").toArray().at(0).toObject(),
+                 (QJsonObject{{"title", "Pack"}, {"isCompleted", true}}));
         // The next "Add Task" is empty.
         QVERIFY((e = addTaskFromTheBar()) != nullptr);
         QVERIFY(!e->task.value().title.has_value());
@@ -665,7 +705,8 @@ private Q_SLOTS:
         BoardColumn* a = columns().at(0);
         QTRY_VERIFY(test::boardCardRect(a, 2).isValid());
         // A tap on the third card of the first stage.
-        QTest::mouseClick(a->list()->viewport(), Qt::LeftButton, {}, test::boardCardRect(a, 2).center() - QPoint(60, 0));
+        QTest::mouseClick(a->list()->viewport(), Qt::LeftButton, {},
+                          test::boardCardRect(a, 2).center() - QPoint(60, 0));
         TaskDetailController* d = nullptr;
         QTRY_VERIFY((d = Registry::instance().findIfRegistered<TaskDetailController>()) != nullptr);
         QCOMPARE(d->taskId.value(), QStringLiteral("t-3"));
@@ -675,8 +716,11 @@ private Q_SLOTS:
         QCOMPARE(requestsTo("task/get/t-3"), 1);
         // No project, no deadline: "N/A".
         QTRY_VERIFY(shown<QWidget>(page(), "taskProjectName"));
-        QCOMPARE(shown<QLabel>(page(), "taskProjectName") ? shown<QLabel>(page(), "taskProjectName")->text() : QString(), QStringLiteral("N/A"));
-        QCOMPARE(shown<QLabel>(page(), "taskEndDate") ? shown<QLabel>(page(), "taskEndDate")->text() : QString(), QStringLiteral("N/A"));
+        QCOMPARE(
+            shown<QLabel>(page(), "taskProjectName") ? shown<QLabel>(page(), "taskProjectName")->text() : QString(),
+            QStringLiteral("N/A"));
+        QCOMPARE(shown<QLabel>(page(), "taskEndDate") ? shown<QLabel>(page(), "taskEndDate")->text() : QString(),
+                 QStringLiteral("N/A"));
         shot("detail");
         // Arguments [id, 1]: stage position 1, one load; an empty id loads nothing.
         const int loads = requestsTo("task/get/t-3");

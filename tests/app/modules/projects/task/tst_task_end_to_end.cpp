@@ -3,11 +3,9 @@
 // window: the administrator signs in, opens the task area, creates a task from "Add Task", drags it
 // to the next stage; after the reload it stands there, and still does when the area is opened again.
 // Another user's moves and new tasks show on the board left open.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "app/helpers/socket_service.h"
-#include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/kit/controllers/task_controller.h"
+#include "app/modules/projects/task/controllers/add_task_item_controller.h"
 #include "app/modules/projects/task_detail/controllers/task_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/socket_io/socket_io_client.h"
@@ -15,10 +13,12 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/board/board_kit.h"
 #include "app/widgets/buttons.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/board_probe.h"
 #include "tests/support/grid_cell.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/socketio_peer.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
@@ -56,7 +56,8 @@ QList<T*> visibleAll(QWidget* root, const QString& name) {
 
 QStringList groupNames(const TaskController* c) {
     QStringList out;
-    for (const TaskGroupModel& g : c->taskGroups) out << g.name.value_or(QString()) + QLatin1Char('=') + QString::number(g.percentage.value_or(-1));
+    for (const TaskGroupModel& g : c->taskGroups)
+        out << g.name.value_or(QString()) + QLatin1Char('=') + QString::number(g.percentage.value_or(-1));
     return out;
 }
 
@@ -66,7 +67,9 @@ bool hasText(QWidget* root, const QString& text) {
     return false;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 QStringList titles(const TaskStageModel& stage) {
     QStringList out;
@@ -85,7 +88,8 @@ class TestTaskEndToEnd : public QObject {
 private Q_SLOTS:
     void initTestCase() {
         QVERIFY(m_standin.start());
-        m_peer = std::make_unique<test::PeerServer>(QStringList{QStringLiteral("--forward=%1/live/").arg(m_standin.base())});
+        m_peer =
+            std::make_unique<test::PeerServer>(QStringList{QStringLiteral("--forward=%1/live/").arg(m_standin.base())});
         if (!m_peer->start()) QFAIL(qPrintable(m_peer->error()));
     }
     void cleanupTestCase() {
@@ -108,7 +112,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         test::ToastRecorder toasts;
 
-        auto openTasks = [&] { return test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait); };
+        auto openTasks = [&] {
+            return test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"),
+                                                   QStringLiteral("taskSection1"), kWait);
+        };
         TaskController* c = openTasks();
         QVERIFY(c);
         QCOMPARE(titles(c->stages.at(0)).size(), 3);
@@ -117,7 +124,8 @@ private Q_SLOTS:
         QVERIFY(add);
         QTest::mouseClick(add, Qt::LeftButton, {}, QPoint(add->width() / 2, add->height() / 2));
         QWidget* editor = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((editor = visibleAll(window, QStringLiteral("taskEditor")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((editor = visibleAll(window, QStringLiteral("taskEditor")).value(0)) != nullptr,
+                                 kWait);
         QLineEdit* name = visibleAll(editor, QStringLiteral("taskName")).value(0)->findChild<QLineEdit*>();
         QVERIFY(name);
         QTest::keyClicks(name, QStringLiteral("Print the price tags"));
@@ -142,7 +150,8 @@ private Q_SLOTS:
         const QPoint start = test::boardCardRect(from, 3).center() - QPoint(60, 0);
         test::dragBoardCard(from, start, to, QPoint(40, 30));
         QVERIFY(m_peer->waitFor(QStringLiteral("FORWARDED onTaskStageItemParentUpdated 200"), 1, kWait));
-        QTRY_VERIFY_WITH_TIMEOUT(c->stages.size() == 4 && titles(c->stages.at(1)).contains(QStringLiteral("Print the price tags")), kWait);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            c->stages.size() == 4 && titles(c->stages.at(1)).contains(QStringLiteral("Print the price tags")), kWait);
         QVERIFY(!titles(c->stages.at(0)).contains(QStringLiteral("Print the price tags")));
         QTRY_VERIFY_WITH_TIMEOUT(!c->isChangingStage.value(), kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_moved_1366x768.png")));
@@ -158,11 +167,13 @@ private Q_SLOTS:
                                      cols.at(1)->list()->visualRect(cols.at(1)->model()->index(2)).isValid(),
                                  kWait);
         const QRect card = cols.at(1)->list()->visualRect(cols.at(1)->model()->index(2));
-        QTest::mouseClick(cols.at(1)->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + QPoint(30, card.height() / 2));
+        QTest::mouseClick(cols.at(1)->list()->viewport(), Qt::LeftButton, {},
+                          card.topLeft() + QPoint(30, card.height() / 2));
         TaskDetailController* d = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((d = Registry::instance().findIfRegistered<TaskDetailController>()) != nullptr, kWait);
         QCOMPARE(d->stageIndex.value(), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(d->task.value().title.value_or(QString()), QStringLiteral("Print the price tags"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(d->task.value().title.value_or(QString()), QStringLiteral("Print the price tags"),
+                                  kWait);
         QCOMPARE(d->task.value().parentStage->name.value_or(QString()), QStringLiteral("In Progress"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_e2e_detail_1366x768.png")));
         SocketService::closeSocket();
@@ -183,20 +194,26 @@ private Q_SLOTS:
         signInThroughWindow(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
         test::ToastRecorder toasts;
-        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"),
+                                                            QStringLiteral("taskSection1"), kWait);
         QVERIFY(c);
         click(visibleAll(window, QStringLiteral("taskSection2")).value(0));
         DataGrid* grid = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr && grid->shown()->rowCount() == 2, kWait);
-        QCOMPARE(gridCells(grid, QStringLiteral("name")), (QStringList{QStringLiteral("Design"), QStringLiteral("Accounts")}));
-        QCOMPARE(gridCells(grid, QStringLiteral("percentage")), (QStringList{QStringLiteral("25.00"), QStringLiteral("12.50")}));
+        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr &&
+                                     grid->shown()->rowCount() == 2,
+                                 kWait);
+        QCOMPARE(gridCells(grid, QStringLiteral("name")),
+                 (QStringList{QStringLiteral("Design"), QStringLiteral("Accounts")}));
+        QCOMPARE(gridCells(grid, QStringLiteral("percentage")),
+                 (QStringList{QStringLiteral("25.00"), QStringLiteral("12.50")}));
         QVERIFY(visibleAll(window, QStringLiteral("addTaskGroupFloating")).isEmpty());
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_1366x768.png")));
 
         // A new group: Save with both fields empty is held back with the fields' message.
         click(visibleAll(window, QStringLiteral("addTaskGroup")).value(0));
         QWidget* panel = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr,
+                                 kWait);
         QVERIFY(hasText(panel, QStringLiteral("Add Task Group")));
         SaveButton* save = panel->findChild<SaveButton*>();
         QVERIFY(save);
@@ -217,11 +234,14 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(groupNames(c).value(2), QStringLiteral("Printing=12.34"), kWait);
 
         // The edit icon of "Accounts": its values shown, the name changed and saved.
-        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr && grid->shown()->rowCount() == 3, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((grid = shownListGrid(window, QStringLiteral("taskGroupGrid"))) != nullptr &&
+                                     grid->shown()->rowCount() == 3,
+                                 kWait);
         const auto [view, cell] = account_screens::cellOf(grid, 1, QStringLiteral("action"));
         QVERIFY(view);
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
-        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr,
+                                 kWait);
         QVERIFY(c->isEditGroup.value());
         QVERIFY(hasText(panel, QStringLiteral("Edit Task Group")));
         name = panel->findChild<QWidget*>(QStringLiteral("taskGroupName"))->findChild<QLineEdit*>();
@@ -238,21 +258,25 @@ private Q_SLOTS:
         // Opened again: the server kept both.
         QVERIFY(app.navigator()->back());
         QTRY_VERIFY_WITH_TIMEOUT(!Registry::instance().isRegistered<TaskController>(), kWait);
-        c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"),
+                                            QStringLiteral("taskSection1"), kWait);
         QVERIFY(c);
         QTRY_COMPARE_WITH_TIMEOUT(groupNames(c),
-                                  (QStringList{QStringLiteral("Design=25"), QStringLiteral("Accounts and GST=12.5"), QStringLiteral("Printing=12.34")}),
+                                  (QStringList{QStringLiteral("Design=25"), QStringLiteral("Accounts and GST=12.5"),
+                                               QStringLiteral("Printing=12.34")}),
                                   kWait);
         // Small: the floating "+" opens the panel for a new group.
         window->resize(420, 800);
         c->selectSection(2);
         QWidget* fab = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((fab = visibleAll(window, QStringLiteral("addTaskGroupFloating")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((fab = visibleAll(window, QStringLiteral("addTaskGroupFloating")).value(0)) != nullptr,
+                                 kWait);
         QVERIFY(visibleAll(window, QStringLiteral("addTaskGroup")).isEmpty());
         QTRY_VERIFY_WITH_TIMEOUT(shownListGrid(window, QStringLiteral("taskGroupGrid")) != nullptr, kWait);
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_420x800.png")));
         click(fab);
-        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr, kWait);
+        QTRY_VERIFY_WITH_TIMEOUT((panel = visibleAll(window, QStringLiteral("addTaskGroupDialog")).value(0)) != nullptr,
+                                 kWait);
         QVERIFY(!c->isEditGroup.value());
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/task_group_panel_420x800.png")));
     }
@@ -272,7 +296,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
         if (QTest::currentTestFailed()) return;
-        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"),
+                                                            QStringLiteral("taskSection1"), kWait);
         QVERIFY(c);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), kWait);
 
@@ -288,7 +313,8 @@ private Q_SLOTS:
             const QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
             if (column >= cols.size()) return ids;
             const BoardItemModel* m = cols.at(column)->model();
-            for (int row = 0; row < m->rowCount(); ++row) ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
+            for (int row = 0; row < m->rowCount(); ++row)
+                ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
             return ids;
         };
         const auto move = [&](int from, int to) {
@@ -299,7 +325,9 @@ private Q_SLOTS:
                                            {QStringLiteral("oldStageId"), c->stages.at(from).id.value_or(QString())},
                                            {QStringLiteral("newStageId"), c->stages.at(to).id.value_or(QString())}}},
                               [](const QJsonArray&) {});
-            [&] { QVERIFY(m_peer->waitFor(QStringLiteral("RELAYED onTaskStageItemParentUpdated"), relayed + 1, kWait)); }();
+            [&] {
+                QVERIFY(m_peer->waitFor(QStringLiteral("RELAYED onTaskStageItemParentUpdated"), relayed + 1, kWait));
+            }();
             return task;
         };
 
@@ -339,7 +367,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         test::openLiveChannel(m_peer->url(), QStringLiteral("tok-demo"), kWait);
         if (QTest::currentTestFailed()) return;
-        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"), QStringLiteral("taskSection1"), kWait);
+        TaskController* c = test::openBoard<TaskController>(app.navigator(), window, QStringLiteral("/task"),
+                                                            QStringLiteral("taskSection1"), kWait);
         QVERIFY(c);
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->stages.size() >= 2, kWait);
         const TaskStageModel stage = c->stages.at(1);
@@ -350,7 +379,8 @@ private Q_SLOTS:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setRawHeader("Authorization", "Bearer " + f.state->token.value().toUtf8());
         const QJsonObject task{{"title", "Call the supplier back"},
-                               {"parentStage", QJsonObject{{"_id", stage.id.value_or(QString())}, {"name", stage.name.value_or(QString())}}}};
+                               {"parentStage", QJsonObject{{"_id", stage.id.value_or(QString())},
+                                                           {"name", stage.name.value_or(QString())}}}};
         std::unique_ptr<QNetworkReply> reply(network.post(request, QJsonDocument(task).toJson(QJsonDocument::Compact)));
         QSignalSpy finished(reply.get(), &QNetworkReply::finished);
         QVERIFY(finished.wait(kWait));
@@ -365,7 +395,8 @@ private Q_SLOTS:
             const QList<BoardColumn*> cols = visibleAll<BoardColumn>(window, QStringLiteral("boardColumn"));
             if (column >= cols.size()) return ids;
             const BoardItemModel* m = cols.at(column)->model();
-            for (int row = 0; row < m->rowCount(); ++row) ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
+            for (int row = 0; row < m->rowCount(); ++row)
+                ids << m->data(m->index(row), BoardItemModel::IdRole).toString();
             return ids;
         };
         QTRY_VERIFY_WITH_TIMEOUT(shownIds(1).contains(id), kWait);

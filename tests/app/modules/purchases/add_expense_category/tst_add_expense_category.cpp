@@ -6,10 +6,10 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -74,17 +74,25 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");  // empty: nothing posted
         const QJsonObject account = expenseAccount().toJson();
         QTest::newRow("empty name") << QString() << true << 0 << QStringList{} << QJsonObject{};
-        QTest::newRow("no parent account") << "Travel" << false << 0 << QStringList{"Please select parent account"} << QJsonObject{};
-        QTest::newRow("parent without a category") << "Travel" << true << 1 << QStringList{"Please select parent category"} << QJsonObject{};
+        QTest::newRow("no parent account")
+            << "Travel" << false << 0 << QStringList{"Please select parent account"} << QJsonObject{};
+        QTest::newRow("parent without a category")
+            << "Travel" << true << 1 << QStringList{"Please select parent category"} << QJsonObject{};
         QTest::newRow("parent off") << "Travel" << true << 0 << QStringList{"Expense Category Created Successfully"}
-                                    << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"}, {"isChild", true},
+                                    << QJsonObject{{"_id", QJsonValue::Null},  {"title", "Travel"},
+                                                   {"description", "Trips"},   {"isChild", true},
                                                    {"parentAccount", account}, {"parentCategory", QJsonValue::Null}};
         QTest::newRow("parent on") << "Travel" << true << 2 << QStringList{"Expense Category Created Successfully"}
-                                   << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"}, {"isChild", false},
-                                                  {"parentAccount", account}, {"parentCategory", category("cat-1", "Overheads").toJson()}};
-        QTest::newRow("parent on, then off") << "Travel" << true << 3 << QStringList{"Expense Category Created Successfully"}
-                                             << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"}, {"description", "Trips"},
-                                                            {"isChild", true}, {"parentAccount", account}, {"parentCategory", QJsonValue::Null}};
+                                   << QJsonObject{{"_id", QJsonValue::Null},
+                                                  {"title", "Travel"},
+                                                  {"description", "Trips"},
+                                                  {"isChild", false},
+                                                  {"parentAccount", account},
+                                                  {"parentCategory", category("cat-1", "Overheads").toJson()}};
+        QTest::newRow("parent on, then off")
+            << "Travel" << true << 3 << QStringList{"Expense Category Created Successfully"}
+            << QJsonObject{{"_id", QJsonValue::Null}, {"title", "Travel"},        {"description", "Trips"},
+                           {"isChild", true},         {"parentAccount", account}, {"parentCategory", QJsonValue::Null}};
     }
     void save() {
         QFETCH(QString, name);
@@ -114,7 +122,8 @@ private Q_SLOTS:
     // A second Save while the first is on its way sends nothing; a refused save keeps the form open
     // with its values.
     void oneSaveAtATime() {
-        server->on("/expenseCategory", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})), "POST");
+        server->on("/expenseCategory", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}})),
+                   "POST");
         AddExpenseCategoryController c;
         c.nameController.setText(QStringLiteral("Fuel"));
         c.descriptionController.setText(QStringLiteral("Generator"));
@@ -129,7 +138,8 @@ private Q_SLOTS:
         QCOMPARE(server->requestsTo("/expenseCategory").size(), 1);
         QCOMPARE(closed, 1);
 
-        server->on("/expenseCategory", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Duplicate"}}, 400), "POST");
+        server->on("/expenseCategory",
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Duplicate"}}, 400), "POST");
         c.nameController.setText(QStringLiteral("Fuel"));
         c.descriptionController.setText(QStringLiteral("Generator"));
         c.parentAccount.set(expenseAccount());

@@ -5,9 +5,9 @@
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/project_wise_entry.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
@@ -32,7 +32,8 @@ using test::purchase_forms::product;
 namespace {
 
 QJsonObject expenseProduct(const QString& sku, double rate, double cost = 100, const QJsonObject& more = {}) {
-    const QJsonArray batches{QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)}, {"purchasePriceExc", cost}}};
+    const QJsonArray batches{
+        QJsonObject{{"_id", QString("b-" + sku)}, {"product", QString("p-" + sku)}, {"purchasePriceExc", cost}}};
     return catalogueProduct(sku, "Expense " + sku, rate, overlaid({{"variationLines", batches}}, more));
 }
 
@@ -120,13 +121,22 @@ private Q_SLOTS:
 
     void anEditRebuildsItsLines() {
         taxSwitches(true, false, true);
-        const QJsonObject l{{"product", expenseProduct("A", 18)}, {"qty", 2}, {"unit_price_exc_tax", 100}, {"item_tax", 18},
+        const QJsonObject l{{"product", expenseProduct("A", 18)},
+                            {"qty", 2},
+                            {"unit_price_exc_tax", 100},
+                            {"item_tax", 18},
                             {"variations", QJsonArray{QJsonObject{{"_id", "b-A"}, {"product", "p-A"}}}}};
-        const QJsonObject saved{{"_id", "ep-7"}, {"location", "l-other"}, {"voucherNo", "EP-7"}, {"gstType", "IGST"},
-                                {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Kerala Fuels"}}}, {"discount", 5},
-                                {"freightCharges", 0}, {"purchaseDate", "2024-03-05T09:07:00.000"},
-                                {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}}}, {"amount", 467}}}},
-                                {"itemLines", QJsonArray{l, l}}};
+        const QJsonObject saved{
+            {"_id", "ep-7"},
+            {"location", "l-other"},
+            {"voucherNo", "EP-7"},
+            {"gstType", "IGST"},
+            {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Kerala Fuels"}}},
+            {"discount", 5},
+            {"freightCharges", 0},
+            {"purchaseDate", "2024-03-05T09:07:00.000"},
+            {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}}}, {"amount", 467}}}},
+            {"itemLines", QJsonArray{l, l}}};
         auto* c = open(QVariantList{"/add-expense-purchase", true, saved});
         QVERIFY(c->isEdit.value());
         QCOMPARE(c->gstType.value(), QStringLiteral("IGST"));
@@ -174,11 +184,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("total");
         // The line total comes from the unrounded unit tax, not from the shown 11.79.
-        QTest::newRow("3 x 9.99 at 18 %") << true << false << "LGST" << "3" << "9.99" << "11.79" << "5.39" << "35.36";
-        QTest::newRow("no treatment") << true << false << "" << "1" << "100" << "100.00" << "0.00" << "100.00";
-        QTest::newRow("both off") << false << false << "LGST" << "1" << "100" << "100.00" << "0.00" << "100.00";
-        QTest::newRow("vat, domestic") << false << true << "Domestic" << "1" << "100" << "118.00" << "18.00" << "118.00";
-        QTest::newRow("vat, lgst") << false << true << "LGST" << "1" << "100" << "100.00" << "0.00" << "100.00";
+        QTest::newRow("3 x 9.99 at 18 %") << true << false << "LGST"
+                                          << "3"
+                                          << "9.99"
+                                          << "11.79"
+                                          << "5.39"
+                                          << "35.36";
+        QTest::newRow("no treatment") << true << false << ""
+                                      << "1"
+                                      << "100"
+                                      << "100.00"
+                                      << "0.00"
+                                      << "100.00";
+        QTest::newRow("both off") << false << false << "LGST"
+                                  << "1"
+                                  << "100"
+                                  << "100.00"
+                                  << "0.00"
+                                  << "100.00";
+        QTest::newRow("vat, domestic") << false << true << "Domestic"
+                                       << "1"
+                                       << "100"
+                                       << "118.00"
+                                       << "18.00"
+                                       << "118.00";
+        QTest::newRow("vat, lgst") << false << true << "LGST"
+                                   << "1"
+                                   << "100"
+                                   << "100.00"
+                                   << "0.00"
+                                   << "100.00";
     }
     void workingOutALine() {
         QFETCH(bool, gst);
@@ -217,8 +252,10 @@ private Q_SLOTS:
     void costWithTaxGivesCostBeforeTax_data() {
         QTest::addColumn<QString>("inc");
         QTest::addColumn<QString>("exc");
-        QTest::newRow("118 at 18 %") << "118" << "100.00";
-        QTest::newRow("empty") << "" << "0.00";
+        QTest::newRow("118 at 18 %") << "118"
+                                     << "100.00";
+        QTest::newRow("empty") << ""
+                               << "0.00";
     }
     void costWithTaxGivesCostBeforeTax() {
         auto* c = open();
@@ -256,7 +293,8 @@ private Q_SLOTS:
         c->productDependencies.text("quantity", 0).setText("1.0");
         c->decrement(0);
         QCOMPARE(c->cartItems.size(), 1);
-        QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));  // the other line's texts moved up
+        QCOMPARE(c->productDependencies.value("quantity", 0),
+                 QStringLiteral("2.0"));  // the other line's texts moved up
     }
 
     // ---- lookups ----
@@ -292,8 +330,8 @@ private Q_SLOTS:
     void onlyTheLatestSearchLands() {
         server->on("/product/search", [](const test::RecordedRequest& r) {
             const QString search = r.query.queryItemValue("search", QUrl::FullyDecoded);
-            ScriptedAnswer a = ScriptedAnswer::json(
-                QJsonObject{{"success", true}, {"data", QJsonArray{expenseProduct(search, 0)}}});
+            ScriptedAnswer a =
+                ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{expenseProduct(search, 0)}}});
             if (search == "old") a.delayMs = 300;  // the first asked answers last
             return a;
         });
@@ -431,7 +469,9 @@ private Q_SLOTS:
         const QList<GridColumn>& columns = detail->gridStateManager.tableColumns;
         const QList<GridRow> rows = detail->itemRows();
         QCOMPARE(rows.size(), 2);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key)));
+        };
         for (int i = 0; i < 2; ++i) {
             const double q = shown.at(i).at(0).toDouble();
             QCOMPARE(cell(i, "qty").toString(), expenseQuantityText(q));
@@ -470,19 +510,26 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         const QJsonObject body = save(c);
         QCOMPARE(!body.isEmpty(), sent);
-        if (sent) QCOMPARE(body.value("dueAmount").toDouble(-1), 0.0);
-        else QCOMPARE(toasts.messages(), QStringList{"Total Paid amount cannot be greater than total amount"});
+        if (sent)
+            QCOMPARE(body.value("dueAmount").toDouble(-1), 0.0);
+        else
+            QCOMPARE(toasts.messages(), QStringList{"Total Paid amount cannot be greater than total amount"});
     }
 
     void anEditKeepsItsLocationAndSendsAPatch() {
         int closed = 0;
         AddExpensePurchaseController::closeForm = [&closed] { ++closed; };
-        const QJsonObject l{{"product", expenseProduct("A", 0)}, {"qty", 1}, {"unit_price_exc_tax", 10},
+        const QJsonObject l{{"product", expenseProduct("A", 0)},
+                            {"qty", 1},
+                            {"unit_price_exc_tax", 10},
                             {"variations", QJsonArray{QJsonObject{{"_id", "b-A"}, {"product", "p-A"}}}}};
         auto* c = open(QVariantList{"/add-expense-purchase", true,
-                                    QJsonObject{{"_id", "ep-7"}, {"location", "l-other"}, {"voucherNo", "EP-7"},
+                                    QJsonObject{{"_id", "ep-7"},
+                                                {"location", "l-other"},
+                                                {"voucherNo", "EP-7"},
                                                 {"supplier", QJsonObject{{"_id", "ac-1"}, {"name", "Kerala Fuels"}}},
-                                                {"purchaseDate", "2024-03-05T09:07:00.000"}, {"itemLines", QJsonArray{l}}}});
+                                                {"purchaseDate", "2024-03-05T09:07:00.000"},
+                                                {"itemLines", QJsonArray{l}}}});
         test::ToastRecorder toasts;
         const QJsonObject body = save(c);
         QCOMPARE(server->requestsTo("/expense-purchase").last().method, QByteArray("PATCH"));
@@ -499,18 +546,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QList<ProductVariationModel>>("batches");
         QTest::addColumn<QString>("message");
-        QTest::newRow("batches 2 + 2 on 5") << expenseProduct("V", 0, 10, {{"isVariable", true}}) << "5" << "10"
-                                           << QList<ProductVariationModel>{expenseBatch("p-V", 2), expenseBatch("p-V", 2)}
-                                           << "Product purchase quantity in not equal to their variation quanity for SKU: V:";
-        QTest::newRow("another product's batch") << expenseProduct("W", 0, 10, {{"isVariable", true}}) << "5" << "10"
-                                                 << QList<ProductVariationModel>{expenseBatch("p-other", 5)}
+        QTest::newRow("batches 2 + 2 on 5")
+            << expenseProduct("V", 0, 10, {{"isVariable", true}}) << "5"
+            << "10" << QList<ProductVariationModel>{expenseBatch("p-V", 2), expenseBatch("p-V", 2)}
+            << "Product purchase quantity in not equal to their variation quanity for SKU: V:";
+        QTest::newRow("another product's batch") << expenseProduct("W", 0, 10, {{"isVariable", true}}) << "5"
+                                                 << "10" << QList<ProductVariationModel>{expenseBatch("p-other", 5)}
                                                  << "Product and their variations are not same for SKU: W:";
         // Quantity 0 would divide the line's tax by zero.
-        QTest::newRow("quantity 0") << expenseProduct("A", 0) << "0" << "10" << QList<ProductVariationModel>{}
-                                    << "Enter a quantity for Expense A";
-        QTest::newRow("quantity empty") << expenseProduct("A", 0) << "" << "10" << QList<ProductVariationModel>{}
-                                        << "Enter a quantity for Expense A";
-        QTest::newRow("a lone point") << expenseProduct("A", 0) << "2" << "." << QList<ProductVariationModel>{}
+        QTest::newRow("quantity 0") << expenseProduct("A", 0) << "0"
+                                    << "10" << QList<ProductVariationModel>{} << "Enter a quantity for Expense A";
+        QTest::newRow("quantity empty") << expenseProduct("A", 0) << ""
+                                        << "10" << QList<ProductVariationModel>{} << "Enter a quantity for Expense A";
+        QTest::newRow("a lone point") << expenseProduct("A", 0) << "2"
+                                      << "." << QList<ProductVariationModel>{}
                                       << "Enter a valid Unit Cost (Before Tax) for Expense A";
     }
     void linesRefusedBeforeSending() {
@@ -554,7 +603,7 @@ private Q_SLOTS:
         });
         toasts.clear();
         auto first = c->saveSaleHandler();
-        test::await(c->saveSaleHandler());  // pressed again while the first waits for the server
+        test::await(c->saveSaleHandler());           // pressed again while the first waits for the server
         QCOMPARE(toasts.messages(), QStringList{});  // silently: the first one's answer is told once
         test::await(std::move(first));
         QCOMPARE(server->requestsTo("/expense-purchase").size(), 1);
@@ -585,7 +634,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("dialogs");
         QTest::addColumn<int>("pages");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("large, no supplier") << false << false << true << 0 << 0 << 0 << QStringList{"Please select a supplier first"};
+        QTest::newRow("large, no supplier")
+            << false << false << true << 0 << 0 << 0 << QStringList{"Please select a supplier first"};
         QTest::newRow("large, saved") << false << true << true << 1 << 1 << 0 << QStringList{};
         QTest::newRow("large, cancelled") << false << true << false << 1 << 1 << 0 << QStringList{};
         QTest::newRow("small, no supplier, saved") << true << false << true << 1 << 0 << 1 << QStringList{};
@@ -640,11 +690,13 @@ private Q_SLOTS:
         split->setDataOnInit({l});
         int saved = 0;
         toasts.clear();
-        QVERIFY(!split->projectWiseSaveButtonHandler(false, [&saved](const ProjectLines&) { ++saved; }, 100));
+        QVERIFY(!split->projectWiseSaveButtonHandler(
+            false, [&saved](const ProjectLines&) { ++saved; }, 100));
         QCOMPARE(toasts.messages(), QStringList{"Amount paying is not fully used / Over used"});
         l.amount = 100;
         split->setDataOnInit({l});
-        QVERIFY(split->projectWiseSaveButtonHandler(false, [&saved](const ProjectLines&) { ++saved; }, 100));
+        QVERIFY(split->projectWiseSaveButtonHandler(
+            false, [&saved](const ProjectLines&) { ++saved; }, 100));
         QCOMPARE(saved, 1);
     }
 
@@ -656,12 +708,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("alreadyPaid");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("amountAfter");
-        QTest::newRow("no supplier, no amount") << false << "" << 0.0 << "Please select a supplier first" << "";
-        QTest::newRow("no amount") << true << "" << 0.0 << "Please enter amount first" << "";
-        QTest::newRow("payments full") << true << "50" << 120.0 << "Payments are full" << "0";
-        QTest::newRow("zero") << true << "0" << 0.0 << "0 is not a valid amount" << "0";
-        QTest::newRow("zero with places") << true << "0.00" << 0.0 << "0 is not a valid amount" << "0.00";
-        QTest::newRow("a lone point") << true << "." << 0.0 << "Enter a valid Amount Received" << ".";
+        QTest::newRow("no supplier, no amount") << false << "" << 0.0 << "Please select a supplier first"
+                                                << "";
+        QTest::newRow("no amount") << true << "" << 0.0 << "Please enter amount first"
+                                   << "";
+        QTest::newRow("payments full") << true << "50" << 120.0 << "Payments are full"
+                                       << "0";
+        QTest::newRow("zero") << true << "0" << 0.0 << "0 is not a valid amount"
+                              << "0";
+        QTest::newRow("zero with places") << true << "0.00" << 0.0 << "0 is not a valid amount"
+                                          << "0.00";
+        QTest::newRow("a lone point") << true << "." << 0.0 << "Enter a valid Amount Received"
+                                      << ".";
     }
     void multiPayChecksInOrder() {
         QFETCH(bool, supplier);
@@ -767,11 +825,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("bank");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("sentLine");
-        QTest::newRow("no supplier") << false << false << true << false << "Please select a supplier first" << "";
-        QTest::newRow("lines exist") << true << true << true << false << "Payment Lines Should Be Empty To Continue" << "";
-        QTest::newRow("no default bank") << true << false << false << true << "Defaults are not configured yet" << "";
-        QTest::newRow("cash") << true << false << true << false << "Purchase added successfully" << "Cash Purchase";
-        QTest::newRow("plain save keeps lines") << true << true << false << false << "Purchase added successfully" << "Multi";
+        QTest::newRow("no supplier") << false << false << true << false << "Please select a supplier first"
+                                     << "";
+        QTest::newRow("lines exist") << true << true << true << false << "Payment Lines Should Be Empty To Continue"
+                                     << "";
+        QTest::newRow("no default bank") << true << false << false << true << "Defaults are not configured yet"
+                                         << "";
+        QTest::newRow("cash") << true << false << true << false << "Purchase added successfully"
+                              << "Cash Purchase";
+        QTest::newRow("plain save keeps lines") << true << true << false << false << "Purchase added successfully"
+                                                << "Multi";
     }
     void quickSaves() {
         QFETCH(bool, supplier);

@@ -7,20 +7,20 @@
 
 #include "app/data/api/services/expense_purchase_services.h"
 #include "app/data/api/services/product_services.h"
-#include "app/platform/installation_settings.h"
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_product_search_view.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/purchases/add_expense_purchase/views/expense_purchase_payment_views.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/project_wise_entry.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "app/routes/app_pages.h"
-#include "tests/standin/demo_expense_purchase.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/standin/demo_expense_purchase.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -52,7 +52,9 @@ class TestAddExpensePurchaseScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name); }
+    static void savePng(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("expense_purchase_"), name);
+    }
     // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
     static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
@@ -175,7 +177,9 @@ class TestAddExpensePurchaseScreen : public QObject {
         {
             const auto keepScan = AddExpensePurchaseController::scanCode;
             const auto restore = qScopeGuard([keepScan] { AddExpensePurchaseController::scanCode = keepScan; });
-            AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("EXP-102"); };
+            AddExpensePurchaseController::scanCode = []() -> QCoro::Task<QString> {
+                co_return QStringLiteral("EXP-102");
+            };
             toasts.clear();
             QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
             QTRY_COMPARE(c->cartItems.size(), 2);
@@ -360,7 +364,8 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(shownChild<QWidget>(window, "expenseTile_0"));
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
-        QTRY_COMPARE(shownChild<QLabel>(window, "expenseMobileTotal")->text(), QStringLiteral("Total: ") + symbol + QStringLiteral("60.00"));
+        QTRY_COMPARE(shownChild<QLabel>(window, "expenseMobileTotal")->text(),
+                     QStringLiteral("Total: ") + symbol + QStringLiteral("60.00"));
         savePng(window, QStringLiteral("small_form"));
 
         // No supplier asked here: the split sheet opens; its Cancel returns to the form.
@@ -418,7 +423,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!c);
         std::optional<PurchaseModel> kept;
         for (int i = 1; i < 100; ++i) {
-            auto found = test::await(ExpensePurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("ep-%1").arg(i))));
+            auto found = test::await(
+                ExpensePurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("ep-%1").arg(i))));
             if (!found) break;
             kept = found;
         }

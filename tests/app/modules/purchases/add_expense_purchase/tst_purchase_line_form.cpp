@@ -9,16 +9,16 @@
 #include "app/modules/purchases/add_expense_purchase/controllers/add_expense_purchase_controller.h"
 #include "app/modules/purchases/add_expense_purchase/views/add_expense_purchase_view.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
-#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
-#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
+#include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
@@ -44,19 +44,33 @@ const char* const kKeep = "-";  // the tax type is left as it is
 
 // An 18 % product with one batch at this location, bought at 100 before tax.
 ProductModel product18() {
-    return ProductModel::fromJson(QJsonObject{
-        {"_id", "p-18"}, {"name", "Kettle"}, {"sku", "K18"}, {"isStockManaged", true}, {"taxId", "8516"},
-        {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
-        {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"}, {"product", "p-18"}, {"location", "l-kochi"},
-                                                  {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 140}}}}});
+    return ProductModel::fromJson(QJsonObject{{"_id", "p-18"},
+                                              {"name", "Kettle"},
+                                              {"sku", "K18"},
+                                              {"isStockManaged", true},
+                                              {"taxId", "8516"},
+                                              {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}},
+                                              {"variationLines", QJsonArray{QJsonObject{{"_id", "b-18"},
+                                                                                        {"product", "p-18"},
+                                                                                        {"location", "l-kochi"},
+                                                                                        {"purchasePriceExc", 100},
+                                                                                        {"mrpInc", 150},
+                                                                                        {"salePriceInc", 140}}}}});
 }
 
 // A product taxed at `rate` % (none when negative), bought at `cost` before tax.
 ProductModel productAt(const QString& id, double rate, double cost) {
-    QJsonObject p{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("S-" + id)}, {"isStockManaged", true},
+    QJsonObject p{{"_id", id},
+                  {"name", QString("Item " + id)},
+                  {"sku", QString("S-" + id)},
+                  {"isStockManaged", true},
                   {"taxId", QString("T" + id)},
-                  {"variationLines", QJsonArray{QJsonObject{{"_id", QString("b-" + id)}, {"product", id}, {"location", "l-kochi"},
-                                                            {"inStock", 50}, {"purchasePriceExc", cost}, {"mrpInc", 0},
+                  {"variationLines", QJsonArray{QJsonObject{{"_id", QString("b-" + id)},
+                                                            {"product", id},
+                                                            {"location", "l-kochi"},
+                                                            {"inStock", 50},
+                                                            {"purchasePriceExc", cost},
+                                                            {"mrpInc", 0},
                                                             {"salePriceInc", 0}}}}};
     if (rate >= 0) p.insert("taxScheme", QJsonObject{{"_id", QString("t-" + id)}, {"value", rate}});
     return ProductModel::fromJson(p);
@@ -68,10 +82,14 @@ QString boldFigure(const QString& label) {
     return label.mid(from, label.indexOf("</b>") - from);
 }
 
-AccountModel supplier() { return test::purchase_forms::account(QStringLiteral("ac-cochin"), QStringLiteral("Cochin Textiles")); }
+AccountModel supplier() {
+    return test::purchase_forms::account(QStringLiteral("ac-cochin"), QStringLiteral("Cochin Textiles"));
+}
 
 // A sent figure to two places, as the bar shows it.
-QString twoPlaces(const QJsonValue& v) { return QString::number(v.toDouble(), 'f', 2); }
+QString twoPlaces(const QJsonValue& v) {
+    return QString::number(v.toDouble(), 'f', 2);
+}
 
 // What a form shows once its line is in, and what its save sent.
 struct Seen {
@@ -154,7 +172,8 @@ class TestPurchaseLineForm : public QObject {
     }
 
     // Each form: tax type before the line, the line (cost keyed as `mode`), tax type and switches after.
-    Seen purchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+    Seen purchase(const QString& before, const QString& after, const QString& mode,
+                  const std::function<void()>& later) {
         auto* c = openedForm<AddPurchaseController>(true);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
@@ -162,7 +181,8 @@ class TestPurchaseLineForm : public QObject {
         test::await(c->confirmAddProductHandler(true, -1));
         return savedAfterLine(c, after, later, "/purchase");
     }
-    Seen purchaseReturn(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+    Seen purchaseReturn(const QString& before, const QString& after, const QString& mode,
+                        const std::function<void()>& later) {
         auto* c = openedForm<AddPurchaseReturnController>(true);
         setTax(c->gstType, before);
         c->selectProductHandler(product18());
@@ -170,7 +190,8 @@ class TestPurchaseLineForm : public QObject {
         test::await(c->confirmAddProductHandler(true, -1));
         return savedAfterLine(c, after, later, "/purchase/return");
     }
-    Seen expensePurchase(const QString& before, const QString& after, const QString& mode, const std::function<void()>& later) {
+    Seen expensePurchase(const QString& before, const QString& after, const QString& mode,
+                         const std::function<void()>& later) {
         auto* c = openedForm<AddExpensePurchaseController>(false);
         setTax(c->gstType, before);
         [&] { QVERIFY(c->selectProductHandler(product18())); }();
@@ -215,18 +236,28 @@ private Q_SLOTS:
         QTest::addColumn<double>("total");
         QTest::addColumn<double>("tax");
         for (const char* form : {"purchase", "purchase return", "expense purchase"}) {
-            auto row = [form](const char* name) -> QTestData& { return QTest::addRow("%s: %s", form, name) << QString(form); };
+            auto row = [form](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", form, name) << QString(form);
+            };
             const QString none, keep(kKeep), lgst("LGST"), igst("IGST"), domestic("Domestic");
             const QString exc("Exclusive"), inc("Inclusive");
-            row("LGST chosen after the line, Exclusive") << true << false << none << lgst << exc << false << 118.0 << 18.0;
-            row("LGST chosen before the line, Exclusive") << true << false << lgst << keep << exc << false << 118.0 << 18.0;
-            row("LGST cleared after the line, Exclusive") << true << false << lgst << none << exc << false << 100.0 << 0.0;
-            row("LGST chosen before the line, Inclusive") << true << false << lgst << keep << inc << false << 118.0 << 18.0;
+            row("LGST chosen after the line, Exclusive")
+                << true << false << none << lgst << exc << false << 118.0 << 18.0;
+            row("LGST chosen before the line, Exclusive")
+                << true << false << lgst << keep << exc << false << 118.0 << 18.0;
+            row("LGST cleared after the line, Exclusive")
+                << true << false << lgst << none << exc << false << 100.0 << 0.0;
+            row("LGST chosen before the line, Inclusive")
+                << true << false << lgst << keep << inc << false << 118.0 << 18.0;
             // The cost before tax is what a purchase line keeps: clearing the tax leaves it.
-            row("LGST cleared after the line, Inclusive") << true << false << lgst << none << inc << false << 100.0 << 0.0;
-            row("IGST chosen after the line, Inclusive") << true << false << none << igst << inc << false << 139.24 << 21.24;
-            row("Domestic under both switches, Exclusive") << true << true << domestic << keep << exc << false << 100.0 << 0.0;
-            row("Domestic under VAT alone, chosen after") << false << true << none << domestic << exc << false << 118.0 << 18.0;
+            row("LGST cleared after the line, Inclusive")
+                << true << false << lgst << none << inc << false << 100.0 << 0.0;
+            row("IGST chosen after the line, Inclusive")
+                << true << false << none << igst << inc << false << 139.24 << 21.24;
+            row("Domestic under both switches, Exclusive")
+                << true << true << domestic << keep << exc << false << 100.0 << 0.0;
+            row("Domestic under VAT alone, chosen after")
+                << false << true << none << domestic << exc << false << 118.0 << 18.0;
             row("LGST with both switches off") << false << false << lgst << keep << exc << false << 100.0 << 0.0;
             row("GST switched on after an LGST line") << false << false << lgst << keep << exc << true << 118.0 << 18.0;
         }
@@ -303,7 +334,8 @@ private Q_SLOTS:
             test::await(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
-            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(),
+            lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/purchase");
         } else if (form == "purchase return") {
             auto* c = openedForm<AddPurchaseReturnController>(true);
@@ -312,7 +344,8 @@ private Q_SLOTS:
             test::await(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
-            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(),
+            lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/purchase/return");
         } else if (form == "expense purchase") {
             auto* c = openedForm<AddExpensePurchaseController>(false);
@@ -321,7 +354,8 @@ private Q_SLOTS:
             QVERIFY(c->confirmAddProductHandler(true, -1));
             change(c);
             c->selectedSupplier.set(supplier());
-            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(),
+            lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/expense-purchase");
         } else {
             auto* c = openedForm<AddExpensePurchaseReturnController>(false);
@@ -330,7 +364,8 @@ private Q_SLOTS:
             QVERIFY(c->confirmAddProductHandler());
             change(c);
             c->selectedSupplier.set(supplier());
-            shownTotal = c->grandTotal(), shownTax = c->totalTax(), lineCell = c->productDependencies.value("lineTotal", 0);
+            shownTotal = c->grandTotal(), shownTax = c->totalTax(),
+            lineCell = c->productDependencies.value("lineTotal", 0);
             body = savedBody(c, "/expense-purchase/return");
         }
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
@@ -361,13 +396,62 @@ private Q_SLOTS:
         QTest::addColumn<QString>("taxable");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("total");
-        QTest::newRow("10 x 60 at 18 %, -8, +20") << "18@10*60" << "LGST" << "8" << "20" << "0" << "600.00" << "108.00" << "720.00";
-        QTest::newRow("two rates, IGST") << "5@3*33.33 12@2*10" << "IGST" << "0" << "0" << "0" << "119.99" << "7.40" << "127.39";
-        QTest::newRow("thirds at 18 %, round-off") << "18@3*33.333" << "LGST" << "0" << "0" << "0.0" << "100.00" << "18.00" << "118.00";
-        QTest::newRow("round-off down") << "18@7*12.5" << "LGST" << "2.5" << "0" << "-0.25" << "87.50" << "15.75" << "100.50";
-        QTest::newRow("no tax treatment") << "18@10*60" << "" << "8" << "20" << "0" << "600.00" << "0.00" << "612.00";
-        QTest::newRow("product without a scheme") << "-1@4*25 18@1*100" << "LGST" << "0" << "5" << "0" << "200.00" << "18.00" << "223.00";
-        QTest::newRow("quantity none counts one") << "18@0*100" << "LGST" << "0" << "0" << "0" << "100.00" << "18.00" << "118.00";
+        QTest::newRow("10 x 60 at 18 %, -8, +20") << "18@10*60"
+                                                  << "LGST"
+                                                  << "8"
+                                                  << "20"
+                                                  << "0"
+                                                  << "600.00"
+                                                  << "108.00"
+                                                  << "720.00";
+        QTest::newRow("two rates, IGST") << "5@3*33.33 12@2*10"
+                                         << "IGST"
+                                         << "0"
+                                         << "0"
+                                         << "0"
+                                         << "119.99"
+                                         << "7.40"
+                                         << "127.39";
+        QTest::newRow("thirds at 18 %, round-off") << "18@3*33.333"
+                                                   << "LGST"
+                                                   << "0"
+                                                   << "0"
+                                                   << "0.0"
+                                                   << "100.00"
+                                                   << "18.00"
+                                                   << "118.00";
+        QTest::newRow("round-off down") << "18@7*12.5"
+                                        << "LGST"
+                                        << "2.5"
+                                        << "0"
+                                        << "-0.25"
+                                        << "87.50"
+                                        << "15.75"
+                                        << "100.50";
+        QTest::newRow("no tax treatment") << "18@10*60"
+                                          << ""
+                                          << "8"
+                                          << "20"
+                                          << "0"
+                                          << "600.00"
+                                          << "0.00"
+                                          << "612.00";
+        QTest::newRow("product without a scheme") << "-1@4*25 18@1*100"
+                                                  << "LGST"
+                                                  << "0"
+                                                  << "5"
+                                                  << "0"
+                                                  << "200.00"
+                                                  << "18.00"
+                                                  << "223.00";
+        QTest::newRow("quantity none counts one") << "18@0*100"
+                                                  << "LGST"
+                                                  << "0"
+                                                  << "0"
+                                                  << "0"
+                                                  << "100.00"
+                                                  << "18.00"
+                                                  << "118.00";
     }
     void purchaseFiguresShownAreSent() {
         QFETCH(QString, lines);
@@ -432,12 +516,16 @@ private Q_SLOTS:
         test::v2::Node table = test::v2::node(QStringLiteral("table"));
         table.children = QList<test::v2::Node>{name, amount};
         table.showTax = true;
-        const auto printed = test::v2::print(test::v2::templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {table}), kept);
+        const auto printed =
+            test::v2::print(test::v2::templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {table}), kept);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;
         const QString text = test::pdfprobe::Probe::text(probe.write(printed.bytes), {"-layout"});
-        QVERIFY2(text.contains(QRegularExpression("Sub Total \\(Exc\\. Tax\\)\\s+" + QRegularExpression::escape(taxable))), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("SGST @9\\.0%\\s+9\\.00")) && text.contains(QRegularExpression("CGST @9\\.0%\\s+9\\.00")),
+        QVERIFY2(
+            text.contains(QRegularExpression("Sub Total \\(Exc\\. Tax\\)\\s+" + QRegularExpression::escape(taxable))),
+            qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("SGST @9\\.0%\\s+9\\.00")) &&
+                     text.contains(QRegularExpression("CGST @9\\.0%\\s+9\\.00")),
                  qPrintable(text));
         QVERIFY2(text.contains("SGST @2.5%") && text.contains("CGST @2.5%"), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Freight Charges\\s+20\\.00")), qPrintable(text));
@@ -468,13 +556,16 @@ private Q_SLOTS:
         const QString path = probe.write(purchases_kit::buildPurchaseVoucher80(kept, session));
         const QString text = test::pdfprobe::Probe::text(path, {"-layout"});
         QVERIFY2(text.contains(title), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Item r1\\s+2\\.0\\s+0\\.00\\s+13\\.1\\d\\s+26\\.25")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Item r0\\s+3\\.0\\s+0\\.00\\s+39\\.33\\s+118\\.00")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Item r1\\s+2\\.0\\s+0\\.00\\s+13\\.1\\d\\s+26\\.25")),
+                 qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("SubTotal:\\s+144\\.25")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Freight Charges:\\s+20\\.00")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("Discount:\\s+8\\.00")), qPrintable(text));
         // (poppler reads the font's "ff" ligature as nothing)
-        QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+" + QRegularExpression::escape(roundOff))), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Round o.{0,3}:\\s+" + QRegularExpression::escape(roundOff))),
+                 qPrintable(text));
         QVERIFY2(text.contains("Grand Total INR:" + total), qPrintable(text));
         printedOnA4(kept, taxable, total);
     }
@@ -495,7 +586,8 @@ private Q_SLOTS:
         c->discountController.setText("8");
         c->freightChargesController.setText("20");
         c->selectedSupplier.set(supplier());
-        const QString taxable = QString::number(c->taxableValue(), 'f', 2), tax = QString::number(c->totalTax(), 'f', 2);
+        const QString taxable = QString::number(c->taxableValue(), 'f', 2),
+                      tax = QString::number(c->totalTax(), 'f', 2);
         const QString total = QString::number(c->grandTotal(), 'f', 2);
         QCOMPARE(taxable, QStringLiteral("125.00"));
         QCOMPARE(tax, QStringLiteral("19.25"));
@@ -559,8 +651,10 @@ private Q_SLOTS:
             int n = 0;
             for (const auto& [rate, qty, cost] : typed) {
                 const ProductModel product = productAt(QStringLiteral("e%1").arg(n++), rate, cost.toDouble());
-                if constexpr (std::is_same_v<std::decay_t<decltype(*c)>, AddExpensePurchaseController>) c->selectProductHandler(product);
-                else test::await(c->selectProductHandler(product));
+                if constexpr (std::is_same_v<std::decay_t<decltype(*c)>, AddExpensePurchaseController>)
+                    c->selectProductHandler(product);
+                else
+                    test::await(c->selectProductHandler(product));
                 c->staticProductLine.set("quantity", qty);
                 c->staticProductLine.set("unitCostBeforeTax", cost);
                 confirm();
@@ -573,7 +667,9 @@ private Q_SLOTS:
             auto* c = openedForm<AddExpensePurchaseController>(false);
             fill(c, [c] { c->confirmAddProductHandler(true, -1); });
             add_expense_purchase::ExpensePurchaseTotalBar bar(c);
-            const auto bold = [&bar](const char* name) { return boldFigure(bar.findChild<QLabel*>(QString::fromLatin1(name))->text()); };
+            const auto bold = [&bar](const char* name) {
+                return boldFigure(bar.findChild<QLabel*>(QString::fromLatin1(name))->text());
+            };
             taxable = bold("taxableValue"), tax = bold("totalTax");
             total = bar.grandTotalText().section(' ', -1).remove("/-");
             body = savedBody(c, "/expense-purchase");

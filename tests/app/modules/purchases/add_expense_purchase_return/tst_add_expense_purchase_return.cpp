@@ -3,10 +3,10 @@
 // bodies a real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/shared_pref.h"
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -31,26 +31,43 @@ namespace {
 const QString kRoute = QStringLiteral("/add-expense-purchase-return");
 
 QJsonObject batchJson(const QString& id, const QString& product, double stock = 5, const QString& location = {}) {
-    QJsonObject b{{"_id", id}, {"product", product}, {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 140}, {"inStock", stock}};
+    QJsonObject b{{"_id", id},     {"product", product},  {"purchasePriceExc", 100},
+                  {"mrpInc", 150}, {"salePriceInc", 140}, {"inStock", stock}};
     if (!location.isEmpty()) b.insert("location", location);
     return b;
 }
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonArray& batches = {}, bool variable = false) {
-    return catalogueProduct(sku, "Item " + sku, rate,
-                            {{"isVariable", variable}, {"variationLines", batches.isEmpty() ? QJsonArray{batchJson("b-" + sku, "p-" + sku)} : batches}});
+    return catalogueProduct(
+        sku, "Item " + sku, rate,
+        {{"isVariable", variable},
+         {"variationLines", batches.isEmpty() ? QJsonArray{batchJson("b-" + sku, "p-" + sku)} : batches}});
 }
 
 // An expense purchase of two lines: 2 × 100 of A at 18 %, 1 × 50 of B untaxed.
 QJsonObject purchaseJson(const QJsonObject& more = {}) {
-    const QJsonArray lines{QJsonObject{{"product", productJson("A", 18)}, {"qty", 2}, {"unit_price_exc_tax", 100}, {"unitMrp", 150},
-                                       {"unit_price", 140}, {"variations", QJsonArray{batchJson("b-A", "p-A")}}},
-                           QJsonObject{{"product", productJson("B", 0)}, {"qty", 1}, {"unit_price_exc_tax", 50},
+    const QJsonArray lines{QJsonObject{{"product", productJson("A", 18)},
+                                       {"qty", 2},
+                                       {"unit_price_exc_tax", 100},
+                                       {"unitMrp", 150},
+                                       {"unit_price", 140},
+                                       {"variations", QJsonArray{batchJson("b-A", "p-A")}}},
+                           QJsonObject{{"product", productJson("B", 0)},
+                                       {"qty", 1},
+                                       {"unit_price_exc_tax", 50},
                                        {"variations", QJsonArray{batchJson("b-B", "p-B")}}}};
-    QJsonObject p{{"_id", "ep-7"}, {"location", "l-kochi"}, {"refNo", "INV-88"}, {"gstType", "IGST"}, {"discount", 12.5},
-                  {"freightCharges", 40}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Stationers"}}},
-                  {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"type", "Purchase"}, {"itemLines", lines},
-                  {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}, {"title", "Site"}}}, {"amount", 10}}}}};
+    QJsonObject p{{"_id", "ep-7"},
+                  {"location", "l-kochi"},
+                  {"refNo", "INV-88"},
+                  {"gstType", "IGST"},
+                  {"discount", 12.5},
+                  {"freightCharges", 40},
+                  {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Stationers"}}},
+                  {"purchaseDate", "2024-03-05T09:07:00.000Z"},
+                  {"type", "Purchase"},
+                  {"itemLines", lines},
+                  {"projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}, {"title", "Site"}}},
+                                                          {"amount", 10}}}}};
     return overlaid(p, more);
 }
 
@@ -59,7 +76,9 @@ class LineCountingToasts : public ToastSink {
 public:
     explicit LineCountingToasts(Controller* c) : m_c(c), m_previous(toastSink()) { setToastSink(this); }
     ~LineCountingToasts() override { setToastSink(m_previous); }
-    void showToast(const Toast& toast) override { seen << QStringLiteral("%1 @%2").arg(toast.message).arg(m_c->cartItems.size()); }
+    void showToast(const Toast& toast) override {
+        seen << QStringLiteral("%1 @%2").arg(toast.message).arg(m_c->cartItems.size());
+    }
     void playSound() override {}
     QStringList seen;
 
@@ -78,7 +97,7 @@ public:
 
 private:
     QList<QList<ProductVariationModel>> offered;  // what each batch choice offered
-    std::optional<ProductVariationModel> chosen;   // what the batch choice answers
+    std::optional<ProductVariationModel> chosen;  // what the batch choice answers
 
     Controller* open(const QVariant& arguments = {}, const QDateTime& openedAt = {}) {
         auto* c = Registry::instance().put<Controller>();
@@ -117,7 +136,9 @@ private Q_SLOTS:
         session->settingsModel.set(s);
         offered.clear();
         chosen.reset();
-        Controller::chooseBatch = [this](ProductModel, QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        Controller::chooseBatch =
+            [this](ProductModel,
+                   QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
             offered << batches;
             co_return chosen;
         };
@@ -136,8 +157,10 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<bool>("edit");
         QTest::newRow("from the list: [false, purchase]") << QVariant(QVariantList{false, purchaseJson()}) << false;
-        QTest::newRow("from the detail: [route, false, purchase]") << QVariant(QVariantList{kRoute, false, purchaseJson()}) << false;
-        QTest::newRow("the returns list's edit: [true, return]") << QVariant(QVariantList{true, purchaseJson()}) << true;
+        QTest::newRow("from the detail: [route, false, purchase]")
+            << QVariant(QVariantList{kRoute, false, purchaseJson()}) << false;
+        QTest::newRow("the returns list's edit: [true, return]")
+            << QVariant(QVariantList{true, purchaseJson()}) << true;
     }
     void opening() {
         QFETCH(QVariant, arguments);
@@ -151,7 +174,8 @@ private Q_SLOTS:
         QCOMPARE(c->gstType.value(), QStringLiteral("IGST"));
         QCOMPARE(c->projectLines.size(), 1);
         // A new return is dated today; an edit keeps its own day.
-        QCOMPARE(c->dateController.text.value(), edit ? QStringLiteral("05-03-2024") : c->openedAt.toString("dd-MM-yyyy"));
+        QCOMPARE(c->dateController.text.value(),
+                 edit ? QStringLiteral("05-03-2024") : c->openedAt.toString("dd-MM-yyyy"));
         QCOMPARE(c->cartItems.size(), 2);
         QCOMPARE(c->productDependencies.size(), 2);
         // Every line is worked out again: (cost + tax) × quantity.
@@ -181,9 +205,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QString>("total");
         QTest::addColumn<QString>("tax");
-        QTest::newRow("LGST") << "LGST" << "236.00" << "36.00";
-        QTest::newRow("IGST") << "IGST" << "236.00" << "36.00";
-        QTest::newRow("no treatment") << "" << "200.00" << "0.00";
+        QTest::newRow("LGST") << "LGST"
+                              << "236.00"
+                              << "36.00";
+        QTest::newRow("IGST") << "IGST"
+                              << "236.00"
+                              << "36.00";
+        QTest::newRow("no treatment") << ""
+                                      << "200.00"
+                                      << "0.00";
     }
     void lineFigures() {
         QFETCH(QString, gstType);
@@ -283,7 +313,8 @@ private Q_SLOTS:
         QTest::newRow("none") << "NOPE" << QStringList{"Product Not Found @0"} << 0;
         QTest::newRow("one") << "A" << QStringList{"Item has been added @1"} << 1;
         QTest::newRow("several: the first")
-            << "TWIN" << QStringList{"Contact Support, Multiple Products Found For TWIN @0", "Item has been added @1"} << 1;
+            << "TWIN" << QStringList{"Contact Support, Multiple Products Found For TWIN @0", "Item has been added @1"}
+            << 1;
         QTest::newRow("variable: after its batch") << "VAR" << QStringList{"Item has been added @1"} << 1;
         QTest::newRow("closed scanner") << "" << QStringList{} << 0;
     }
@@ -299,7 +330,8 @@ private Q_SLOTS:
         QCOMPARE(c->cartItems.size(), lines);
         QVERIFY(!c->isLoading.value());
         if (code == "TWIN") QCOMPARE(c->cartItems.at(0).product->sku.value_or(QString()), QStringLiteral("TWIN"));
-        if (code == "VAR") QCOMPARE(c->cartItems.at(0).variations->first().id.value_or(QString()), QStringLiteral("b-v2"));
+        if (code == "VAR")
+            QCOMPARE(c->cartItems.at(0).variations->first().id.value_or(QString()), QStringLiteral("b-v2"));
     }
 
     void searchPages_data() {
@@ -372,7 +404,8 @@ private Q_SLOTS:
         QCOMPARE(doc.value("projectLines").toArray().size(), 1);
         QCOMPARE(doc.value("supplier").toObject().value("_id").toString(), QStringLiteral("ac-cochin"));
         // The day typed, at the hour and minute the form was opened.
-        const QDateTime when = QDateTime::fromString(doc.value("purchaseDate").toString(), Qt::ISODateWithMs).toLocalTime();
+        const QDateTime when =
+            QDateTime::fromString(doc.value("purchaseDate").toString(), Qt::ISODateWithMs).toLocalTime();
         QCOMPARE(when, QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
         const QJsonArray lines = doc.value("itemLines").toArray();
         QCOMPARE(lines.size(), 3);
@@ -409,12 +442,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("og");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("new from the list") << QVariant(QVariantList{false, purchaseJson()}) << QByteArray("POST") << "" << "ep-7"
-                                           << "l-kochi" << "Purchase Return added successfully";
-        QTest::newRow("new from the detail") << QVariant(QVariantList{kRoute, false, purchaseJson()}) << QByteArray("POST") << ""
-                                             << "ep-7" << "l-kochi" << "Purchase Return added successfully";
-        QTest::newRow("edit") << QVariant(QVariantList{true, purchaseJson({{"_id", "ep-r3"}, {"ogPurchaseId", "ep-7"}, {"location", "l-east"}})})
-                              << QByteArray("PATCH") << "ep-r3" << "ep-7" << "l-east" << "Purchase Return Updated successfully";
+        QTest::newRow("new from the list") << QVariant(QVariantList{false, purchaseJson()}) << QByteArray("POST") << ""
+                                           << "ep-7"
+                                           << "l-kochi"
+                                           << "Purchase Return added successfully";
+        QTest::newRow("new from the detail")
+            << QVariant(QVariantList{kRoute, false, purchaseJson()}) << QByteArray("POST") << ""
+            << "ep-7"
+            << "l-kochi"
+            << "Purchase Return added successfully";
+        QTest::newRow("edit") << QVariant(QVariantList{
+                                     true, purchaseJson(
+                                               {{"_id", "ep-r3"}, {"ogPurchaseId", "ep-7"}, {"location", "l-east"}})})
+                              << QByteArray("PATCH") << "ep-r3"
+                              << "ep-7"
+                              << "l-east"
+                              << "Purchase Return Updated successfully";
     }
     void ids() {
         QFETCH(QVariant, arguments);
@@ -463,14 +506,22 @@ private Q_SLOTS:
     void refusals_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no supplier") << "supplier" << "Please select a supplier first";
-        QTest::newRow("empty") << "empty" << "Can't continue with empty cart";
-        QTest::newRow("quantity 0") << "zero" << "Enter a quantity for Item A";
-        QTest::newRow("a lone point") << "point" << "Enter a valid Unit Cost (Before Tax) for Item A";
-        QTest::newRow("a date that is none") << "date" << "Enter a valid Date";
+        QTest::newRow("no supplier") << "supplier"
+                                     << "Please select a supplier first";
+        QTest::newRow("empty") << "empty"
+                               << "Can't continue with empty cart";
+        QTest::newRow("quantity 0") << "zero"
+                                    << "Enter a quantity for Item A";
+        QTest::newRow("a lone point") << "point"
+                                      << "Enter a valid Unit Cost (Before Tax) for Item A";
+        QTest::newRow("a date that is none") << "date"
+                                             << "Enter a valid Date";
         // Edits keep every line: one that cannot be shown is named, and the return is not sent.
-        QTest::newRow("a stored line without product") << "noProduct" << "The item of line 1 could not be loaded: choose its product or remove it";
-        QTest::newRow("a stored line without batch") << "noBatch" << "Please select a batch for Item A";
+        QTest::newRow("a stored line without product")
+            << "noProduct"
+            << "The item of line 1 could not be loaded: choose its product or remove it";
+        QTest::newRow("a stored line without batch") << "noBatch"
+                                                     << "Please select a batch for Item A";
     }
     void refusals() {
         QFETCH(QString, change);
@@ -497,7 +548,8 @@ private Q_SLOTS:
         QVERIFY(!c->isSaving.value());
         // The large layout's Save asks alike before the split.
         int splits = 0;
-        Controller::openProjectSplit = [&splits](ProjectLines lines, double) -> QCoro::Task<std::optional<ProjectLines>> {
+        Controller::openProjectSplit = [&splits](ProjectLines lines,
+                                                 double) -> QCoro::Task<std::optional<ProjectLines>> {
             ++splits;
             co_return lines;
         };
@@ -512,7 +564,9 @@ private Q_SLOTS:
     void replacedProduct() {
         auto* c = open(QVariantList{true, purchaseJson({{"_id", "ep-r3"}})});
         chosen.reset();
-        test::await(c->editLineProduct(ProductModel::fromJson(productJson("VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true)), 0));
+        test::await(c->editLineProduct(ProductModel::fromJson(productJson(
+                                           "VAR", 0, {batchJson("b-v1", "p-VAR"), batchJson("b-v2", "p-VAR")}, true)),
+                                       0));
         QCOMPARE(offered.size(), 1);
         QCOMPARE(c->cartItems.at(0).product->sku.value_or(QString()), QStringLiteral("VAR"));
         QVERIFY(c->cartItems.at(0).variations->isEmpty());
@@ -530,8 +584,9 @@ private Q_SLOTS:
     }
 
     void oneSaveAtATime() {
-        server->on("/expense-purchase/return",
-                   ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
+        server->on(
+            "/expense-purchase/return",
+            ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
         auto* c = open(QVariantList{false, purchaseJson()});
         test::ToastRecorder toasts;
         auto first = c->saveSaleHandler();
@@ -546,7 +601,8 @@ private Q_SLOTS:
     }
 
     void refusedByServer() {
-        server->on("/expense-purchase/return", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400));
+        server->on("/expense-purchase/return",
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400));
         auto* c = open(QVariantList{false, purchaseJson()});
         int closed = 0;
         Controller::closeForm = [&closed] { ++closed; };
@@ -561,7 +617,8 @@ private Q_SLOTS:
     void splitCancelled() {
         auto* c = open(QVariantList{false, purchaseJson()});
         double asked = -1;
-        Controller::openProjectSplit = [&asked](ProjectLines, double amount) -> QCoro::Task<std::optional<ProjectLines>> {
+        Controller::openProjectSplit = [&asked](ProjectLines,
+                                                double amount) -> QCoro::Task<std::optional<ProjectLines>> {
             asked = amount;
             co_return std::nullopt;
         };

@@ -3,24 +3,24 @@
 // project and the stand-in keeps the return, which the returns list then shows and its "Edit" opens
 // again with what was saved. The small layout of the same form: its cards, line sheet, save sheet
 // and search page. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/purchases/add_expense_purchase_return/controllers/add_expense_purchase_return_controller.h"
 #include "app/modules/purchases/add_expense_purchase_return/views/add_expense_purchase_return_view.h"
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
-#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/project_wise_entry.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/settled_grab.h"
@@ -50,7 +50,9 @@ class TestAddExpensePurchaseReturnScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_return_"), name); }
+    static void savePng(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("expense_return_"), name);
+    }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // Row `row`'s "Action" menu, and its entry `label`.
     static void pickFromRowMenu(QWidget* window, DataGrid* grid, int row, const QString& label) {
@@ -69,7 +71,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
 
         // The purchase's detail, and its "Purchase Return".
-        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{QStringLiteral("ep-demo-1")});
+        auto opened = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-detail"),
+                                                 QVariantList{QStringLiteral("ep-demo-1")});
         Q_UNUSED(opened);
         auto* detail = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>();
         QTRY_VERIFY((detail = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>()) != nullptr);
@@ -80,8 +83,10 @@ private Q_SLOTS:
             if (a->text() == QLatin1String("Purchase Return")) a->trigger();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-expense-purchase-return"));
         QTRY_VERIFY(shownChild<AddExpensePurchaseReturnLargescreenView>(window));
-        QPointer<AddExpensePurchaseReturnController> c = Registry::instance().find<AddExpensePurchaseReturnController>();
-        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
+        QPointer<AddExpensePurchaseReturnController> c =
+            Registry::instance().find<AddExpensePurchaseReturnController>();
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(),
+                 QStringLiteral("Add Expense Purchase Return"));
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "expenseReturnDate"));
         QCOMPARE(c->cartItems.size(), 2);
         QTRY_VERIFY(shownChild<QWidget>(window, "expenseReturnLine_1"));
@@ -144,7 +149,8 @@ private Q_SLOTS:
         Q_UNUSED(list);
         auto* returns = Registry::instance().findIfRegistered<ExpensePurchaseReturnsController>();
         QTRY_VERIFY((returns = Registry::instance().findIfRegistered<ExpensePurchaseReturnsController>()) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(),
+                                 10000);
         int mine = -1;
         for (int i = 0; i < returns->purchaseReturns.size(); ++i)
             if (returns->purchaseReturns.at(i).ogPurchaseId == std::optional<QString>("ep-demo-1")) mine = i;
@@ -171,7 +177,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<AddExpensePurchaseReturnLargescreenView>(window));
         c = Registry::instance().find<AddExpensePurchaseReturnController>();
         QVERIFY(c->isEdit.value());
-        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(), QStringLiteral("Edit Expense Purchase Return"));
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnTitle")->text(),
+                 QStringLiteral("Edit Expense Purchase Return"));
         QCOMPARE(c->cartItems.size(), 1);
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         QCOMPARE(shownChild<QLineEdit>(window, "0_lineTotal")->text(), QStringLiteral("500.00"));
@@ -182,7 +189,8 @@ private Q_SLOTS:
         // The small layout of the same form: its card, the line sheet, the save sheet, the search.
         test::resizeTo(window, {400, 800});
         QTRY_VERIFY(shownChild<AddExpensePurchaseReturnMobileView>(window));
-        QCOMPARE(shownChild<QLabel>(window, "expenseReturnMobileTitle")->text(), QStringLiteral("Add Expense Purchase Return"));
+        QCOMPARE(shownChild<QLabel>(window, "expenseReturnMobileTitle")->text(),
+                 QStringLiteral("Add Expense Purchase Return"));
         kemora::CartListItemTile* tile = nullptr;
         QTRY_VERIFY((tile = shownChild<kemora::CartListItemTile>(window, "expenseReturnTile_0")) != nullptr);
         QCOMPARE(shownChild<QLabel>(window, "grandTotal")->text(), symbol + QStringLiteral("500.00"));
@@ -202,7 +210,8 @@ private Q_SLOTS:
         QTRY_VERIFY((search = shownChild<QLineEdit>(window, "searchField")) != nullptr);
         search->setFocus();
         QTest::keyClicks(search, QStringLiteral("Paper"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.searchedProducts.isEmpty() && !c->productSearch.isSearching.value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.searchedProducts.isEmpty() && !c->productSearch.isSearching.value(),
+                                 10000);
         QTRY_VERIFY(shownChild<QWidget>(window, "productTile"));
         savePng(window, QStringLiteral("search_page"));
     }

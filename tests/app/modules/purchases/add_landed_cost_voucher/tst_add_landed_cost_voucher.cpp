@@ -2,11 +2,11 @@
 // their items, charges, the distribution by quantity, amount and hand, and the save, whose bodies a
 // real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/shared_pref.h"
-#include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/sent_record.h"
@@ -34,11 +34,16 @@ const QString kRoute = QStringLiteral("/add-landed-cost-voucher");
 // A purchase of two lines: 1 of A at 10, 3 of B at 20 (before tax).
 PurchaseModel purchase(const QString& id = QStringLiteral("pu-1")) {
     auto line = [](const char* sku, double qty, double cost) {
-        return QJsonObject{{"product", QJsonObject{{"_id", QString(QString("p-") + sku)}, {"name", QString(QString("Item ") + sku)}, {"sku", sku}}},
-                           {"qty", qty}, {"unit_price_exc_tax", cost},
+        return QJsonObject{{"product", QJsonObject{{"_id", QString(QString("p-") + sku)},
+                                                   {"name", QString(QString("Item ") + sku)},
+                                                   {"sku", sku}}},
+                           {"qty", qty},
+                           {"unit_price_exc_tax", cost},
                            {"variations", QJsonArray{QJsonObject{{"_id", QString(QString("b-") + sku)}}}}};
     };
-    return PurchaseModel::fromJson({{"_id", id}, {"voucherNo", "PV-0007"}, {"finalTotal", 70},
+    return PurchaseModel::fromJson({{"_id", id},
+                                    {"voucherNo", "PV-0007"},
+                                    {"finalTotal", 70},
                                     {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
                                     {"itemLines", QJsonArray{line("A", 1, 10), line("B", 3, 20)}}});
 }
@@ -51,8 +56,14 @@ AccountModel account(const QString& id) {
 }
 
 QJsonObject storedVoucher() {
-    return {{"_id", "lc-7"}, {"voucherNo", "LC-0107"}, {"location", "l-other"}, {"date", "2024-03-05T08:37:00.000Z"},
-            {"narration", "Freight"}, {"amountDistributionMethod", "Amount"}, {"totalItems", 2}, {"totalQty", 4},
+    return {{"_id", "lc-7"},
+            {"voucherNo", "LC-0107"},
+            {"location", "l-other"},
+            {"date", "2024-03-05T08:37:00.000Z"},
+            {"narration", "Freight"},
+            {"amountDistributionMethod", "Amount"},
+            {"totalItems", 2},
+            {"totalQty", 4},
             {"addedBy", QJsonObject{{"_id", "u-admin"}, {"name", "Demo Admin"}}}};
 }
 
@@ -89,9 +100,12 @@ private:
 private Q_SLOTS:
     void init() {
         QVERIFY(begin());
-        server->on("/landed-cost/update/lc-7", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
-        server->on("/landed-cost/get/detail/lc-7", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", storedVoucher()}}));
-        server->on("/landed-cost/get/detail/lc-gone", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not found"}}, 404));
+        server->on("/landed-cost/update/lc-7",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}));
+        server->on("/landed-cost/get/detail/lc-7",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", storedVoucher()}}));
+        server->on("/landed-cost/get/detail/lc-gone",
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not found"}}, 404));
         session = Registry::instance().putPermanent<UserstateController>();
         LocationModel here;
         here.id = QStringLiteral("l-kochi");
@@ -140,7 +154,8 @@ private Q_SLOTS:
         QTRY_VERIFY(c->isEdit.value());
         QVERIFY(!c->isLoading.value());
         QCOMPARE(c->narrationController.text.value(), QStringLiteral("Freight"));
-        QCOMPARE(c->dateController.text.value(), QDateTime(QDate(2024, 3, 5), QTime(8, 37), Qt::UTC).toLocalTime().toString("dd-MM-yyyy HH:mm"));
+        QCOMPARE(c->dateController.text.value(),
+                 QDateTime(QDate(2024, 3, 5), QTime(8, 37), Qt::UTC).toLocalTime().toString("dd-MM-yyyy HH:mm"));
         QCOMPARE(c->voucher.value().amountDistributionMethod, std::optional<QString>("Amount"));
     }
 
@@ -202,12 +217,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("accounts");
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QString>("message");  // empty: added
-        QTest::newRow("no accounts") << false << "10" << "Select Cr and Dr Accounts First";
-        QTest::newRow("empty") << true << "" << "Please Enter A Valid Amount First";
-        QTest::newRow("zero") << true << "0" << "Please Enter A Valid Amount First";
-        QTest::newRow("negative") << true << "-5" << "Please Enter A Valid Amount First";
-        QTest::newRow("a lone point") << true << "." << "Please Enter A Valid Amount First";
-        QTest::newRow("an amount") << true << "12.5" << "";
+        QTest::newRow("no accounts") << false << "10"
+                                     << "Select Cr and Dr Accounts First";
+        QTest::newRow("empty") << true << ""
+                               << "Please Enter A Valid Amount First";
+        QTest::newRow("zero") << true << "0"
+                              << "Please Enter A Valid Amount First";
+        QTest::newRow("negative") << true << "-5"
+                                  << "Please Enter A Valid Amount First";
+        QTest::newRow("a lone point") << true << "."
+                                      << "Please Enter A Valid Amount First";
+        QTest::newRow("an amount") << true << "12.5"
+                                   << "";
     }
     void charges() {
         QFETCH(bool, accounts);
@@ -247,7 +268,8 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("landed");
         QTest::newRow("by quantity") << "Quantity" << QList<double>{25, 25} << QList<double>{35, 45};
         // Shares of 14.2857 and 85.7143 (in the records' four places, adding up to 100).
-        QTest::newRow("by amount") << "Amount" << QList<double>{14.2857, 85.7143 / 3} << QList<double>{10 + 14.2857, 20 + 85.7143 / 3};
+        QTest::newRow("by amount") << "Amount" << QList<double>{14.2857, 85.7143 / 3}
+                                   << QList<double>{10 + 14.2857, 20 + 85.7143 / 3};
     }
     void distribution() {
         QFETCH(QString, method);
@@ -283,8 +305,9 @@ private Q_SLOTS:
                                 << "Manual Distribution Method Selected, Proceed With Manual Entry";
         QTest::newRow("no units") << "Quantity" << QList<double>{0, 0} << QList<double>{10, 20}
                                   << "Total quantity of the items is 0: the charges cannot be spread by Quantity";
-        QTest::newRow("a line of no units by amount") << "Amount" << QList<double>{1, 0} << QList<double>{10, 20}
-                                                      << "The quantity of Item B is 0: the charges cannot be spread by Amount";
+        QTest::newRow("a line of no units by amount")
+            << "Amount" << QList<double>{1, 0} << QList<double>{10, 20}
+            << "The quantity of Item B is 0: the charges cannot be spread by Amount";
         QTest::newRow("no value") << "Amount" << QList<double>{1, 3} << QList<double>{0, 0}
                                   << "Total value of the items is 0: the charges cannot be spread by Amount";
     }
@@ -297,9 +320,7 @@ private Q_SLOTS:
         c->calculateLandedCostHandler();
         QCOMPARE(toasts.messages(), QStringList{"Applicable Charges / Expenses Not Found"});
         fill(c, 100);
-        c->voucher.update([&](LandedCostVoucherModel& v) {
-            v.itemLines.clear();
-        });
+        c->voucher.update([&](LandedCostVoucherModel& v) { v.itemLines.clear(); });
         toasts.clear();
         c->calculateLandedCostHandler();
         QCOMPARE(toasts.messages(), QStringList{"Applicable Items Not Found"});
@@ -336,8 +357,8 @@ private Q_SLOTS:
         QTest::newRow("quantity: 10 over three single units")
             << "Quantity" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{}
             << QList<double>{13.3333, 23.3334, 33.3333} << true;
-        QTest::newRow("quantity: 100 over 1 and 3 units")
-            << "Quantity" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QStringList{} << QList<double>{35, 45} << true;
+        QTest::newRow("quantity: 100 over 1 and 3 units") << "Quantity" << QList<double>{1, 3} << QList<double>{10, 20}
+                                                          << 100.0 << QStringList{} << QList<double>{35, 45} << true;
         QTest::newRow("quantity: 100 over 7 and 2 units")
             << "Quantity" << QList<double>{7, 2} << QList<double>{5, 8} << 100.0 << QStringList{}
             << QList<double>{5 + 77.7778 / 7, 8 + 22.2222 / 2} << true;
@@ -351,11 +372,11 @@ private Q_SLOTS:
             << "Manual" << QList<double>{1, 3} << QList<double>{10, 20} << 100.0 << QStringList{"10.00001", "30"}
             << QList<double>{20.00001, 50} << true;
         QTest::newRow("manual: thirds to four places")
-            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{"3.3333", "3.3334", "3.3333"}
-            << QList<double>{13.3333, 23.3334, 33.3333} << true;
+            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0
+            << QStringList{"3.3333", "3.3334", "3.3333"} << QList<double>{13.3333, 23.3334, 33.3333} << true;
         QTest::newRow("manual: 3.33 each falls short of 10")
-            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0 << QStringList{"3.33", "3.33", "3.33"}
-            << QList<double>{13.33, 23.33, 33.33} << false;
+            << "Manual" << QList<double>{1, 1, 1} << QList<double>{10, 20, 30} << 10.0
+            << QStringList{"3.33", "3.33", "3.33"} << QList<double>{13.33, 23.33, 33.33} << false;
         QTest::newRow("manual: a field emptied bears nothing")
             << "Manual" << QList<double>{1, 3} << QList<double>{10, 20} << 90.0 << QStringList{"", "30"}
             << QList<double>{10, 50} << true;
@@ -395,9 +416,11 @@ private Q_SLOTS:
         qint64 shares = 0;
         for (int i = 0; i < items.size(); ++i) {
             const double perUnit = items.at(i).addCharges.value_or(-1);
-            QVERIFY2(std::abs(items.at(i).landedCost.value_or(-1) - (prices.at(i) + perUnit)) < 1e-9, qPrintable(QString::number(i)));
-            QVERIFY2(std::abs(items.at(i).landedCost.value_or(-1) - landed.at(i)) < 1e-9,
-                     qPrintable(QStringLiteral("line %1: %2").arg(i).arg(items.at(i).landedCost.value_or(-1), 0, 'f', 10)));
+            QVERIFY2(std::abs(items.at(i).landedCost.value_or(-1) - (prices.at(i) + perUnit)) < 1e-9,
+                     qPrintable(QString::number(i)));
+            QVERIFY2(
+                std::abs(items.at(i).landedCost.value_or(-1) - landed.at(i)) < 1e-9,
+                qPrintable(QStringLiteral("line %1: %2").arg(i).arg(items.at(i).landedCost.value_or(-1), 0, 'f', 10)));
             shares += qRound64(perUnit * quantities.at(i) * 10000);
         }
         QCOMPARE(shares == qRound64(charges * 10000), agrees);
@@ -449,7 +472,8 @@ private Q_SLOTS:
         QTest::newRow("no purchases") << 2 << "Applicable Purchases / Vouchers Not Found";
         QTest::newRow("no date") << 3 << "Please Enter Valid Date";
         QTest::newRow("a short date") << 4 << "Please Enter Valid Date";
-        QTest::newRow("a date that is none") << 5 << "Invalid date: \"31-02-2024 10:00\" does not read as dd-MM-yyyy HH:mm";
+        QTest::newRow("a date that is none")
+            << 5 << "Invalid date: \"31-02-2024 10:00\" does not read as dd-MM-yyyy HH:mm";
         QTest::newRow("charges not spread") << 6 << "Oops! The Total Additional Cost is not equal to Total Expenses";
     }
     void saveChecks() {
@@ -497,15 +521,24 @@ private Q_SLOTS:
         QCOMPARE(body.value("location").toString(), QStringLiteral("l-kochi"));
         QCOMPARE(body.value("narration").toString(), QStringLiteral("Lorry to Kochi"));
         QCOMPARE(body.value("amountDistributionMethod").toString(), QStringLiteral("Quantity"));
-        QCOMPARE(QDateTime::fromString(body.value("date").toString(), Qt::ISODateWithMs).toLocalTime(), QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
+        QCOMPARE(QDateTime::fromString(body.value("date").toString(), Qt::ISODateWithMs).toLocalTime(),
+                 QDateTime(QDate(2024, 3, 5), QTime(14, 7)));
         QCOMPARE(body.value("voucherLines").toArray().size(), 1);
-        QCOMPARE(body.value("voucherLines").toArray().at(0).toObject().value("purchaseVoucherId").toObject().value("_id").toString(),
+        QCOMPARE(body.value("voucherLines")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("purchaseVoucherId")
+                     .toObject()
+                     .value("_id")
+                     .toString(),
                  QStringLiteral("pu-1"));
         const QJsonArray items = body.value("itemLines").toArray();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(1).toObject().value("addCharges").toDouble(), 25.0);
         QCOMPARE(items.at(1).toObject().value("landedCost").toDouble(), 45.0);
-        QCOMPARE(body.value("sundryLines").toArray().at(0).toObject().value("from").toObject().value("_id").toString(), QStringLiteral("ac-freight"));
+        QCOMPARE(body.value("sundryLines").toArray().at(0).toObject().value("from").toObject().value("_id").toString(),
+                 QStringLiteral("ac-freight"));
         QCOMPARE(toasts.messages(), QStringList{"Success"});
         QCOMPARE(closed, 1);
     }
@@ -561,7 +594,8 @@ private Q_SLOTS:
     }
 
     void oneSaveAtATimeAndRefused() {
-        server->on("/landed-cost/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "No"}}, 400)));
+        server->on("/landed-cost/create", ScriptedAnswer::heldBack(ScriptedAnswer::json(
+                                              QJsonObject{{"success", false}, {"response", "No"}}, 400)));
         auto* c = open();
         fill(c, 100);
         c->calculateLandedCostHandler();

@@ -3,15 +3,15 @@
 // and Save keeps the voucher, which the reloaded list shows. Its row's edit button opens it again
 // with what was kept, and the edit is saved. A saved voucher's row opens its own page, which shows
 // what was kept. Below 768 the form is the desktop notice. PNGs at 1366 x 768 and 400 x 800.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 #include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
@@ -50,7 +50,9 @@ class TestAddLandedCostVoucherScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void savePng(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("landed_cost_form_"), name); }
+    static void savePng(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("landed_cost_form_"), name);
+    }
     static void resizeTo(QWidget* window, QSize size) { test::resizeWindow(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
     // The text of a shown field, or nothing while there is none.
@@ -63,7 +65,9 @@ class TestAddLandedCostVoucherScreen : public QObject {
         auto opened = app.navigator()->pushNamed(QStringLiteral("/landed-cost-vouchers"));
         Q_UNUSED(opened);
         LandedCostVouchersController* list = nullptr;
-        test::waitUntil([&list] { return (list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr; });
+        test::waitUntil([&list] {
+            return (list = Registry::instance().findIfRegistered<LandedCostVouchersController>()) != nullptr;
+        });
         return list;
     }
     static DataGrid* shownGrid(QWidget* window) { return shownListGrid(window, QStringLiteral("landedCostGrid")); }
@@ -92,8 +96,11 @@ private Q_SLOTS:
                 const int column = columnIndex(grid->shown()->columns(), QString::fromLatin1(key));
                 for (int r = 0; r < grid->shown()->rowCount(); ++r) {
                     const QString text = grid->shown()->index(r, column).data(Qt::DisplayRole).toString();
-                    QVERIFY2(fm.horizontalAdvance(text) <= grid->columnWidth(QString::fromLatin1(key)) - 2 * grid->style().cellPadding,
-                             qPrintable(QStringLiteral("%1 cut: %2 in %3").arg(key, text).arg(grid->columnWidth(QString::fromLatin1(key)))));
+                    QVERIFY2(fm.horizontalAdvance(text) <=
+                                 grid->columnWidth(QString::fromLatin1(key)) - 2 * grid->style().cellPadding,
+                             qPrintable(QStringLiteral("%1 cut: %2 in %3")
+                                            .arg(key, text)
+                                            .arg(grid->columnWidth(QString::fromLatin1(key)))));
                 }
             }
             QVERIFY(grid->width() <= window->width());
@@ -122,7 +129,8 @@ private Q_SLOTS:
         QTRY_COMPARE(c->voucher.value().voucherLines.size(), 1);
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<PickerCore>(window, "landedCostPurchase")->lineEdit());
         QCOMPARE(shownChild<QLabel>(window, "purchaseTotal")->text(),
-                 QStringLiteral("Total Volue: ") + add_landed_cost_voucher::shortDecimals(purchaseTotal) + QStringLiteral(" From 1 Vouchers"));
+                 QStringLiteral("Total Volue: ") + add_landed_cost_voucher::shortDecimals(purchaseTotal) +
+                     QStringLiteral(" From 1 Vouchers"));
         QTest::mouseClick(shownChild<QAbstractButton>(window, "getItemsButton"), Qt::LeftButton);
         QTRY_COMPARE(c->voucher.value().itemLines.size(), 2);
         pick(shownChild<PickerCore>(window, "chargeCr"), QStringLiteral("Bank Loan"));
@@ -161,7 +169,8 @@ private Q_SLOTS:
         const double q0 = lines.at(0).quantity.value_or(0), q1 = lines.at(1).quantity.value_or(0);
         const double firstCharge = (100 - 10 * q1) / q0;
         const QString firstText = QString::number(firstCharge, 'g', 15);
-        QVERIFY2(qRound64(firstText.toDouble() * q0 * 10000) + qRound64(10 * q1 * 10000) == 1000000, qPrintable(firstText));
+        QVERIFY2(qRound64(firstText.toDouble() * q0 * 10000) + qRound64(10 * q1 * 10000) == 1000000,
+                 qPrintable(firstText));
         auto typeCharge = [window](const char* name, const QString& text) {
             QLineEdit* e = shownChild<QLineEdit>(window, QString::fromLatin1(name));
             QVERIFY(e);
@@ -172,7 +181,8 @@ private Q_SLOTS:
         };
         typeCharge("charge_1", QStringLiteral("10"));
         typeCharge("charge_0", firstText);
-        const QString landed0 = add_landed_cost_voucher::twoDecimals(lines.at(0).purchasePriceExc.value_or(0) + firstCharge);
+        const QString landed0 =
+            add_landed_cost_voucher::twoDecimals(lines.at(0).purchasePriceExc.value_or(0) + firstCharge);
         const QString landed1 = add_landed_cost_voucher::twoDecimals(lines.at(1).purchasePriceExc.value_or(0) + 10);
         QTRY_COMPARE(shownChild<QLabel>(window, "landed_0")->text(), landed0);
         QCOMPARE(shownChild<QLabel>(window, "landed_1")->text(), landed1);
@@ -208,7 +218,8 @@ private Q_SLOTS:
         QTableView* actions = grid->view(DataGrid::middlePane);
         actions->scrollTo(actions->model()->index(row, action));
         QRect cell;
-        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(row, action))).isValid() && actions->viewport()->rect().contains(cell.center()));
+        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(row, action))).isValid() &&
+                    actions->viewport()->rect().contains(cell.center()));
         QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() - 20, cell.center().y()));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/add-landed-cost-voucher"));
         c = Registry::instance().find<AddLandedCostVoucherController>();
@@ -225,11 +236,15 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
-        QTRY_VERIFY_WITH_TIMEOUT(idle() && [&] {
-            for (const LandedCostVoucherModel& v : list->vouchers)
-                if (v.id == std::optional<QString>(keptId)) return v.narration == std::optional<QString>("Edited");
-            return false;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            idle() &&
+                [&] {
+                    for (const LandedCostVoucherModel& v : list->vouchers)
+                        if (v.id == std::optional<QString>(keptId))
+                            return v.narration == std::optional<QString>("Edited");
+                    return false;
+                }(),
+            10000);
 
         // A narrow window: the notice with its way back.
         QTest::mouseClick(shownChild<QWidget>(window, QStringLiteral("newButton")), Qt::LeftButton);
@@ -297,7 +312,8 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(c->voucher.value().amountDistributionMethod.value_or(QString()), QStringLiteral("Amount"));
         QTest::mouseClick(shownChild<QAbstractButton>(window, "calculateButton"), Qt::LeftButton);
-        QTRY_VERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty() && c->voucher.value().itemLines.at(0).addCharges.value_or(0) > 0);
+        QTRY_VERIFY(landed_cost_voucher_model::chargesRefusal(c->voucher.value()).isEmpty() &&
+                    c->voucher.value().itemLines.at(0).addCharges.value_or(0) > 0);
         c->narrationController.setText(QStringLiteral("Freight and loading"));
         const QList<landed_cost_voucher_model::ItemLine> typed = c->voucher.value().itemLines;
         QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
@@ -320,7 +336,8 @@ private Q_SLOTS:
         const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
         rows->scrollTo(rows->model()->index(row, total));
         QRect cell;
-        QTRY_VERIFY((cell = rows->visualRect(rows->model()->index(row, total))).isValid() && rows->viewport()->rect().contains(cell.center()));
+        QTRY_VERIFY((cell = rows->visualRect(rows->model()->index(row, total))).isValid() &&
+                    rows->viewport()->rect().contains(cell.center()));
         QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, cell.center());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
         QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{*kept.id});
@@ -343,14 +360,18 @@ private Q_SLOTS:
             return nullptr;
         };
         auto cellOf = [](DataGrid* g, int r, const char* key) {
-            return g->shown()->index(r, columnIndex(g->shown()->columns(), QString::fromLatin1(key))).data(Qt::DisplayRole).toString();
+            return g->shown()
+                ->index(r, columnIndex(g->shown()->columns(), QString::fromLatin1(key)))
+                .data(Qt::DisplayRole)
+                .toString();
         };
         DataGrid* purchases = tableOf("landedPurchases");
         QVERIFY(purchases);
         QCOMPARE(purchases->shown()->rowCount(), 1);
         QCOMPARE(cellOf(purchases, 0, "voucherNo"), purchase.voucherNo.value_or(QString()));
         QCOMPARE(cellOf(purchases, 0, "voucherType"), QStringLiteral("Purchase Invoice"));
-        QCOMPARE(cellOf(purchases, 0, "supplier"), purchase.supplier ? purchase.supplier->name.value_or(QString()) : QString());
+        QCOMPARE(cellOf(purchases, 0, "supplier"),
+                 purchase.supplier ? purchase.supplier->name.value_or(QString()) : QString());
         DataGrid* charges = tableOf("landedCharges");
         QCOMPARE(charges->shown()->rowCount(), 2);
         QCOMPARE(cellOf(charges, 0, "cr"), QStringLiteral("Bank Loan"));
@@ -389,7 +410,8 @@ private Q_SLOTS:
                 if (a->isVisible() && a->isAncestorOf(items)) page = a;
             QVERIFY(page);
             page->verticalScrollBar()->setValue(page->verticalScrollBar()->maximum());
-            QTRY_VERIFY(page->viewport()->rect().contains(page->viewport()->mapFrom(window, shownChild<QLabel>(window, "totalLanded")->mapTo(window, QPoint(0, 0)))));
+            QTRY_VERIFY(page->viewport()->rect().contains(page->viewport()->mapFrom(
+                window, shownChild<QLabel>(window, "totalLanded")->mapTo(window, QPoint(0, 0)))));
             savePng(window, QStringLiteral("detail_end"));
         }
 
@@ -397,7 +419,8 @@ private Q_SLOTS:
         resizeTo(window, {400, 800});
         QTRY_VERIFY(shownChild<QWidget>(window, "landedCostVoucherDetailMobile"));
         auto line = [window](const QString& label) -> QString {
-            documents_kit::LineDataWidget* l = shownChild<documents_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
+            documents_kit::LineDataWidget* l =
+                shownChild<documents_kit::LineDataWidget>(window, QStringLiteral("line:") + label);
             return l ? l->valueLabel()->text() : QStringLiteral("<none>");
         };
         QTRY_COMPARE(line(QStringLiteral("Voucher No :")), *kept.voucherNo);
@@ -418,7 +441,8 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(window, "saveButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains("Updated Successfully"), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
-        QTRY_COMPARE_WITH_TIMEOUT(value(QStringLiteral("Narration")), QStringLiteral("Freight, loading, checked"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(value(QStringLiteral("Narration")), QStringLiteral("Freight, loading, checked"),
+                                  10000);
         QCOMPARE(value(QStringLiteral("Added By")), QStringLiteral("Asha (Admin)"));
         QCOMPARE(tableOf("landedItems")->footerText(QStringLiteral("chargeShare")), QStringLiteral("100.50"));
     }

@@ -6,36 +6,35 @@
 
 #include "app/data/api/services/purchase_services.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
+#include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
+#include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
-#include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/kit/views/add_variation_lines_view.h"
-#include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
-#include "app/widgets/export/excel_import.h"
-#include "tests/app/modules/purchases/kit/purchase_screen_support.h"
-#include "tests/support/shown_sign_in.h"
-#include "tests/app/modules/purchases/kit/wide_program.h"
-#include "tests/support/file_write.h"
-#include "tests/support/temp_env.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/platform/registry.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/export/excel_import.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/app/modules/purchases/kit/purchase_screen_support.h"
+#include "tests/app/modules/purchases/kit/wide_program.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/standin_process.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
-#include <QSet>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -43,12 +42,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QSignalSpy>
-#include <QLineEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSet>
+#include <QSignalSpy>
 #include <QTimer>
 #include <algorithm>
 
@@ -73,7 +73,9 @@ class TestAddPurchaseScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_"), name); }
+    static void save(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("purchase_"), name);
+    }
     // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
     static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
@@ -84,7 +86,8 @@ class TestAddPurchaseScreen : public QObject {
         pick(item, search);
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         QTest::keyClicks(QApplication::focusWidget(), qty);
-        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+        for (const char* next :
+             {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, QString::fromLatin1(next)));
         }
@@ -116,7 +119,8 @@ private Q_SLOTS:
         {
             QWidget* roundOff = shownChild<QLineEdit>(window, "roundOff");
             const QPoint roundOffEnd = roundOff->mapTo(window, QPoint(roundOff->width(), 0));
-            const QPoint importAt = shownChild<QAbstractButton>(window, "importPurchaseLines")->mapTo(window, QPoint(0, 0));
+            const QPoint importAt =
+                shownChild<QAbstractButton>(window, "importPurchaseLines")->mapTo(window, QPoint(0, 0));
             QVERIFY2(importAt.x() > roundOffEnd.x() && qAbs(importAt.y() - roundOffEnd.y()) < 40,
                      qPrintable(QStringLiteral("import at %1,%2").arg(importAt.x()).arg(importAt.y())));
             QVERIFY(!shownChild<QLabel>(window, "lineActionsTitle")->pixmap().isNull());
@@ -192,7 +196,8 @@ private Q_SLOTS:
         StandinAuthFixture f(m_standin.base());
         TempEnv files;
         const QString csv = files.filePath("purchase.csv");
-        QVERIFY(test::writeFile(csv, "SKU,Qty,Unit Cost Exc,MRP\r\nSKU-1001,2,500,899\r\nSKU-2001,3,400,\r\nSKU-1002,4,80,130\r\n"));
+        QVERIFY(test::writeFile(
+            csv, "SKU,Qty,Unit Cost Exc,MRP\r\nSKU-1001,2,500,899\r\nSKU-2001,3,400,\r\nSKU-1002,4,80,130\r\n"));
         setSpreadsheetPicker([csv] { return csv; });
         auto restore = qScopeGuard([] { setSpreadsheetPicker(nullptr); });
         MyApp app;
@@ -253,7 +258,8 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(view, "saveBatches"), Qt::LeftButton);
         QTRY_VERIFY(!shownChild<purchases_kit::SelectVariationPurchaseView>(window));
         QTRY_COMPARE(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{}).size(), 2);
-        const QList<ProductVariationModel> batches = c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
+        const QList<ProductVariationModel> batches =
+            c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), 2);
         QCOMPARE(batches.at(0).variation2->value, std::optional<QString>("Blue"));
         QCOMPARE(batches.at(1).variation1->value, std::optional<QString>("L"));
@@ -271,10 +277,14 @@ private Q_SLOTS:
         QVERIFY(host.open(QStringLiteral("Purchases"), QSize(400, 800), &AppPages::table()));
         QWidget* window = host.host();
         Navigator* nav = host.nav();
-        const QJsonObject shirt{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isStockManaged", true}};
-        const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}, {"isStockManaged", true}};
+        const QJsonObject shirt{
+            {"_id", "p-shirt"}, {"name", "Cotton Shirt"}, {"sku", "SKU-1001"}, {"isStockManaged", true}};
+        const QJsonObject tea{
+            {"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}, {"isStockManaged", true}};
         const QJsonObject purchase{
-            {"_id", "pu-small"}, {"voucherNo", "PV-9"}, {"location", "l-kochi"},
+            {"_id", "pu-small"},
+            {"voucherNo", "PV-9"},
+            {"location", "l-kochi"},
             {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
             {"purchaseDate", "2026-12-01T05:30:00.000Z"},
             {"itemLines", QJsonArray{QJsonObject{{"product", shirt}, {"qty", 2}, {"unit_price_exc_tax", 520}},
@@ -350,13 +360,15 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(window, "purchaseSearchBar"), Qt::LeftButton);
         purchases_kit::AddPurchaseSearchProductView* page = nullptr;
         QTRY_VERIFY((page = shownChild<purchases_kit::AddPurchaseSearchProductView>(window)) != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(shownChild<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(shownChild<QWidget>(page, "productTile") && !c->productSearch.isSearching.value(),
+                                 10000);
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(page, "searchField"));
         QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));  // no line yet
         save(window, QStringLiteral("search_page"));
 
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kurta"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1,
+                                 10000);
         QCOMPARE(c->productSearch.searchedProducts.at(0).name, std::optional<QString>("Linen Kurta"));
         QTRY_VERIFY(shownChild<QWidget>(page, "outOfStock"));  // no batches yet
         QTest::mouseClick(shownChild<QAbstractButton>(page, "addProduct"), Qt::LeftButton);
@@ -394,7 +406,8 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "sheetQuantity"));
             // The first batch starts from the confirmed quantity; the next ones from none.
-            QCOMPARE(shownChild<QLineEdit>(window, "sheetQuantity")->text(), size == QLatin1String("M") ? QStringLiteral("3") : QString());
+            QCOMPARE(shownChild<QLineEdit>(window, "sheetQuantity")->text(),
+                     size == QLatin1String("M") ? QStringLiteral("3") : QString());
             shownChild<QLineEdit>(window, "sheetQuantity")->selectAll();
             QTest::keyClicks(QApplication::focusWidget(), qty);
             if (size == QLatin1String("M")) save(window, QStringLiteral("batch_add_sheet"));
@@ -404,8 +417,10 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(cards, "batchCard_0"));
         addBatch(QStringLiteral("XL"), true, QStringLiteral("Blue"), QStringLiteral("1"));
         QTRY_VERIFY(shownChild<QWidget>(cards, "batchCard_1"));
-        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardSku")->text(), QStringLiteral("SKU:  N/A"));
-        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardStock")->text(), QStringLiteral("1"));
+        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardSku")->text(),
+                 QStringLiteral("SKU:  N/A"));
+        QCOMPARE(shownChild<QLabel>(shownChild<QWidget>(cards, "batchCard_1"), "cardStock")->text(),
+                 QStringLiteral("1"));
         QVERIFY(shownChild<QWidget>(shownChild<QWidget>(cards, "batchCard_1"), "slot2"));
         // The system back leaves the batch entry open.
         nav->goBack();
@@ -417,7 +432,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!shownChild<purchases_kit::AddVariationLinesView>(window));
         QTRY_COMPARE(c->productLines.size(), 1);
         QVERIFY(!c->isLoading.value());
-        const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
+        const QList<ProductVariationModel> batches =
+            c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), 2);
         QCOMPARE(batches.at(1).variation1->value, std::optional<QString>("XL"));
         QCOMPARE(batches.at(0).purchaseQty, std::optional<double>(2));
@@ -438,11 +454,13 @@ private Q_SLOTS:
         Q_EMIT category->comboBox()->activated(0);
         QCOMPARE(c->productSearch.searchController.text.value(), QString());
         QCOMPARE(c->productSearch.searchCategoryId.value(), QStringLiteral("all"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1,
+                                 10000);
         // Typing again searches by the text alone.
         shownChild<QLineEdit>(page, "searchField")->setFocus();
         QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Kurta"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1,
+                                 10000);
 
         // The page at a wide size, then leaving it: no text, every category, the search again.
         resizeTo(window, QSize(1366, 768));
@@ -451,7 +469,8 @@ private Q_SLOTS:
         QTest::mouseClick(shownChild<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
         QTRY_VERIFY(!shownChild<purchases_kit::AddPurchaseSearchProductView>(window));
         QTRY_COMPARE(c->productSearch.searchController.text.value(), QString());
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1,
+                                 10000);
     }
 
     // The batch views' keys and slots, without a server: a line whose only type is in its second slot
@@ -459,7 +478,9 @@ private Q_SLOTS:
     void batchViewsKeysAndSlots() {
         PurchaseBatchEntry e;
         ProductModel p = ProductModel::fromJson(QJsonObject{
-            {"_id", "p-k"}, {"name", "Kurta"}, {"isVariable", true},
+            {"_id", "p-k"},
+            {"name", "Kurta"},
+            {"isVariable", true},
             {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
                                       QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", false}}}}});
         ProductVariationModel line;
@@ -508,12 +529,16 @@ private Q_SLOTS:
     // the number fields' hints and filter, the orange remove and green add buttons.
     void batchTableShowsEveryElement() {
         PurchaseBatchEntry e;
-        ProductModel p = ProductModel::fromJson(QJsonObject{
-            {"_id", "p-k"}, {"name", "Kurta"}, {"isVariable", true},
-            {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
-                                      QJsonObject{{"_id", "v-colour"}, {"name", "Colour"}, {"isFixed", true},
-                                                  {"itemLines", QJsonArray{"Blue", "Red"}}},
-                                      QJsonObject{{"_id", "v-mark"}, {"name", "Engraving"}}}}});
+        ProductModel p = ProductModel::fromJson(
+            QJsonObject{{"_id", "p-k"},
+                        {"name", "Kurta"},
+                        {"isVariable", true},
+                        {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}, {"name", "Size"}, {"isFixed", false}},
+                                                  QJsonObject{{"_id", "v-colour"},
+                                                              {"name", "Colour"},
+                                                              {"isFixed", true},
+                                                              {"itemLines", QJsonArray{"Blue", "Red"}}},
+                                                  QJsonObject{{"_id", "v-mark"}, {"name", "Engraving"}}}}});
         ProductVariationModel line;
         product_variation_model::Variation colour;
         colour.id = p.variations->at(1);
@@ -525,7 +550,8 @@ private Q_SLOTS:
         e.variationDependencies << fields;
         e.variationLines.append(line);
         QList<QVariantList> closed;
-        purchases_kit::SelectVariationPurchaseView wide(&e, p, [&closed](const QVariantList& answer) { closed << answer; });
+        purchases_kit::SelectVariationPurchaseView wide(&e, p,
+                                                        [&closed](const QVariantList& answer) { closed << answer; });
         wide.resize(1366, 768);
         wide.show();
         QVERIFY(QTest::qWaitForWindowExposed(&wide));
@@ -533,10 +559,12 @@ private Q_SLOTS:
         QVERIFY(title && title->isVisible());
         QCOMPARE(title->text(), QStringLiteral("Batch Wise Entry"));
         QTRY_VERIFY(qAbs(title->mapTo(&wide, title->rect().center()).x() - wide.width() / 2) <= 2);
-        QVERIFY(wide.findChild<QLabel*>("batchHeaderIcon") && !wide.findChild<QLabel*>("batchHeaderIcon")->pixmap().isNull());
+        QVERIFY(wide.findChild<QLabel*>("batchHeaderIcon") &&
+                !wide.findChild<QLabel*>("batchHeaderIcon")->pixmap().isNull());
         QStringList heads;
         for (QLabel* l : wide.findChildren<QLabel*>())
-            if (l->isVisible() && QStringList{"S/n", "Variations", "Quantity", "MRP", "Sale Price"}.contains(l->text())) heads << l->text();
+            if (l->isVisible() && QStringList{"S/n", "Variations", "Quantity", "MRP", "Sale Price"}.contains(l->text()))
+                heads << l->text();
         QCOMPARE(heads.size(), 5);
 
         // The line: only its second slot, labelled "2: Colour", with the drop-down showing its value.
@@ -564,8 +592,10 @@ private Q_SLOTS:
         choice->comboBox()->setCurrentIndex(1);
         Q_EMIT choice->comboBox()->activated(1);
         QTRY_COMPARE(e.variationStaticLine->values[1].text.value(), QStringLiteral("Red"));
-        const QList<std::pair<const char*, const char*>> hints{{"batchQuantity", "Enter quantity"}, {"batchMrp", "MRP"}, {"batchSalePrice", "Sale Price"}};
-        for (const auto& [name, hint] : hints) QCOMPARE(wide.findChild<QLineEdit*>(name)->placeholderText(), QString::fromLatin1(hint));
+        const QList<std::pair<const char*, const char*>> hints{
+            {"batchQuantity", "Enter quantity"}, {"batchMrp", "MRP"}, {"batchSalePrice", "Sale Price"}};
+        for (const auto& [name, hint] : hints)
+            QCOMPARE(wide.findChild<QLineEdit*>(name)->placeholderText(), QString::fromLatin1(hint));
         // A letter or a second point is dropped.
         auto* quantity = wide.findChild<QLineEdit*>("batchQuantity");
         quantity->setFocus();
@@ -591,7 +621,8 @@ private Q_SLOTS:
         // Removing the line; then the back arrow cancels.
         QTest::mouseClick(remove, Qt::LeftButton);
         QTRY_COMPARE(e.variationLines.size(), 0);
-        QTRY_VERIFY(!wide.findChild<QWidget*>("removeBatch_0") || !wide.findChild<QWidget*>("removeBatch_0")->isVisible());
+        QTRY_VERIFY(!wide.findChild<QWidget*>("removeBatch_0") ||
+                    !wide.findChild<QWidget*>("removeBatch_0")->isVisible());
         QTest::mouseClick(wide.findChild<QAbstractButton*>("batchBackButton"), Qt::LeftButton);
         QCOMPARE(closed.size(), 1);
         QCOMPARE(closed.at(0).at(0).toBool(), true);
@@ -757,7 +788,8 @@ private Q_SLOTS:
         const qint64 tenth = medianOf(10);
         const qint64 threeHundredth = medianOf(300);
         QCOMPARE(screen->rowCount(), int(c->productLines.size()) + 2);
-        KEMORA_BENCH_ROW("purchase form: adding the 300th line against the 10th", double(threeHundredth) / double(tenth), 2.0, "x");
+        KEMORA_BENCH_ROW("purchase form: adding the 300th line against the 10th",
+                         double(threeHundredth) / double(tenth), 2.0, "x");
     }
 };
 

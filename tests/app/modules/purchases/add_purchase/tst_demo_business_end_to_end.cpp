@@ -7,32 +7,32 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/helpers/shared_pref.h"
+#include "app/modules/catalogue/inventry/views/inventry_view.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
+#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
-#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/catalogue/inventry/views/inventry_view.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
-#include "app/modules/point_of_sale/pos_v2/views/payment_view_v2.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
+#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "tests/support/shown_sign_in.h"
 #include "tests/support/answer_yes.h"
 #include "tests/support/record_warnings.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -61,7 +61,8 @@ QString bannerFigure(QWidget* root, const QString& title) {
     for (QWidget* card : test::shownAll<QWidget>(root, QStringLiteral("dashCard"))) {
         const QList<QLabel*> labels = card->findChildren<QLabel*>();
         for (QLabel* label : labels)
-            if (label->text() == title && labels.first() != label) return labels.first()->text().section(QLatin1Char(' '), 1);
+            if (label->text() == title && labels.first() != label)
+                return labels.first()->text().section(QLatin1Char(' '), 1);
     }
     return QStringLiteral("<no banner>");
 }
@@ -73,7 +74,9 @@ class TestDemoBusinessEndToEnd : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("demo_") + name + QStringLiteral("_1366x768")); }
+    static void save(QWidget* w, const QString& name) {
+        saveSettledAs(w, QStringLiteral("demo_") + name + QStringLiteral("_1366x768"));
+    }
 
     // Opens the product list from the shell and reloads it by its "Refresh" control.
     static void refreshProductList(QWidget* window) {
@@ -85,12 +88,14 @@ class TestDemoBusinessEndToEnd : public QObject {
     static QString listedStock(QWidget* window, const QString& product) {
         auto* inventory = Registry::instance().find<InventryController>();
         auto* list = test::shown<inventry::InventryLargescreenView>(window);
-        if (!list || !list->grid() || inventory->isLoading() || inventory->isWaiting()) return QStringLiteral("<loading>");
+        if (!list || !list->grid() || inventory->isLoading() || inventory->isWaiting())
+            return QStringLiteral("<loading>");
         const auto* rows = list->grid()->shown();
         const int name = columnIndex(rows->columns(), QStringLiteral("name"));
         const int stock = columnIndex(rows->columns(), QStringLiteral("inStock"));
         for (int i = 0; i < rows->shownCount(); ++i)
-            if (rows->shownRow(i).cells.value(name).toString() == product) return rows->shownRow(i).cells.value(stock).toString();
+            if (rows->shownRow(i).cells.value(name).toString() == product)
+                return rows->shownRow(i).cells.value(stock).toString();
         return QStringLiteral("<not listed>");
     }
 
@@ -100,7 +105,8 @@ class TestDemoBusinessEndToEnd : public QObject {
         shell->navigator()->push(QStringLiteral("/dashboard"));
         QTRY_VERIFY_WITH_TIMEOUT(test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
         auto* dashboard = Registry::instance().find<DashboardController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!dashboard->isLoading() && test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !dashboard->isLoading() && test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), 10000);
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("dashboardRefresh")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!dashboard->isLoading(), 10000);
     }
@@ -129,8 +135,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         // The banner is built when the dashboard's figures arrive.
         QString salesBefore;
-        QTRY_VERIFY2_WITH_TIMEOUT(!(salesBefore = bannerFigure(window, QStringLiteral("Sales"))).startsWith(QLatin1Char('<')),
-                                  qPrintable(salesBefore), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            !(salesBefore = bannerFigure(window, QStringLiteral("Sales"))).startsWith(QLatin1Char('<')),
+            qPrintable(salesBefore), 10000);
 
         // The counter: the tea by its SKU, twice, then "Cash Sale".
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos-v2"));
@@ -172,20 +179,24 @@ private Q_SLOTS:
         auto* shell = window->findChild<LayoutView*>();
         shell->navigator()->push(QStringLiteral("/sales"));
         auto* sales = Registry::instance().find<SalesController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!sales->isLoading() && sales->sales.size() == 9, 10000);  // the main store's eight and the new one
+        QTRY_VERIFY_WITH_TIMEOUT(!sales->isLoading() && sales->sales.size() == 9,
+                                 10000);  // the main store's eight and the new one
         const QString invoice = sales->sales.at(0).invoiceNo.value_or(QString());
         QCOMPARE(sales->sales.at(0).finalTotal.value_or(0), total);
         QVERIFY(invoice.startsWith(QLatin1String("SA-")));
         sales_kit::SaleCard* card = nullptr;
-        QTRY_VERIFY((card = test::shown<sales_kit::SaleCard>(window)) != nullptr && card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
+        QTRY_VERIFY((card = test::shown<sales_kit::SaleCard>(window)) != nullptr &&
+                    card->property("saleId").toString() == sales->sales.at(0).id.value_or(QString()));
         QCOMPARE(test::shown<QLabel>(card, QStringLiteral("invoiceNo"))->text().trimmed(), invoice);
         save(window, QStringLiteral("sales_list"));
         QTest::mouseClick(test::shown<QAbstractButton>(card, QStringLiteral("viewButton")), Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
-        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && detail->sale.value().invoiceNo == std::optional<QString>(invoice), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !detail->isLoading() && detail->sale.value().invoiceNo == std::optional<QString>(invoice), 10000);
         documents_kit::LineDataWidget* line = nullptr;
-        QTRY_VERIFY((line = test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) != nullptr);
+        QTRY_VERIFY((line = test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Invoice No"))) !=
+                    nullptr);
         QCOMPARE(line->value(), invoice);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
@@ -199,7 +210,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("product_list"));
         refreshDashboard(window);
         if (QTest::currentTestFailed()) return;
-        QTRY_COMPARE_WITH_TIMEOUT(bannerFigure(window, QStringLiteral("Sales")), dashboard::dashboardFigure(salesBefore.toDouble() + total), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(bannerFigure(window, QStringLiteral("Sales")),
+                                  dashboard::dashboardFigure(salesBefore.toDouble() + total), 10000);
         save(window, QStringLiteral("dashboard"));
 
         // A purchase of five more, paid in cash: the stock rises.
@@ -219,7 +231,8 @@ private Q_SLOTS:
         pick(test::shown<PickerCore>(window, QStringLiteral("entry_item")), QStringLiteral("Masala"));
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+        for (const char* next :
+             {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QString::fromLatin1(next)));
         }

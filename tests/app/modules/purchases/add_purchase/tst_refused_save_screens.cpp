@@ -6,18 +6,18 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
-#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/picker_choice.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -36,8 +36,8 @@ using namespace kemora::test;
 namespace {
 
 ScriptedAnswer refusal(const QString& why) {
-    return ScriptedAnswer::heldBack(
-        ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", why}, {"data", QJsonObject{{"_id", "not-kept"}}}}));
+    return ScriptedAnswer::heldBack(ScriptedAnswer::json(
+        QJsonObject{{"success", false}, {"response", why}, {"data", QJsonObject{{"_id", "not-kept"}}}}));
 }
 
 }  // namespace
@@ -49,12 +49,15 @@ class TestRefusedSaveScreens : public QObject {
 
     static void savePng(QWidget* w, const QString& name) {
         const QString file = screenshotDir() + QStringLiteral("/refused_save_") + name + QStringLiteral("_") +
-                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+                             QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) +
+                             QStringLiteral(".png");
         // The top-level window: the toast cards lie over the page, beside it, not inside it.
         QVERIFY2(grabSettled(w->window()).save(file), qPrintable(file));
     }
     // Types into a picker and takes its first option.
-    static void pick(QWidget* root, const QString& name, const QString& text) { test::pickFirstShown(root, name, text); }
+    static void pick(QWidget* root, const QString& name, const QString& text) {
+        test::pickFirstShown(root, name, text);
+    }
     // The loopback server in front of the stand-in: the program's base points at it.
     void pointAtProxy(TestServer& proxy) {
         const QUrl standin(m_standin.base());
@@ -65,7 +68,9 @@ class TestRefusedSaveScreens : public QObject {
         proxy.forwardUnscriptedTo(origin);
         installation::setApiBaseUrl(proxy.baseUrl().toString() + standin.path());
     }
-    static QString apiPath(const QString& tail) { return QUrl(installation::apiBaseUrl()).path() + QLatin1Char('/') + tail; }
+    static QString apiPath(const QString& tail) {
+        return QUrl(installation::apiBaseUrl()).path() + QLatin1Char('/') + tail;
+    }
 
     // Save pressed twice before the answer comes, then the refusal: one request, one toast, and
     // nothing that says saved.
@@ -98,7 +103,8 @@ private Q_SLOTS:
         showAndSignIn(window, app.navigator(), f.state);
         if (QTest::currentTestFailed()) return;
 
-        auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{false, QVariant(), QVariant()});
+        auto task = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"),
+                                               QVariantList{false, QVariant(), QVariant()});
         Q_UNUSED(task);
         QTRY_VERIFY(test::shown<vouchers_kit::PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
@@ -129,7 +135,8 @@ private Q_SLOTS:
         QVERIFY(test::shown<vouchers_kit::PartyVoucherLargeView>(window));
         QCOMPARE(c->lines.size(), 1);
         QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("250.5"));
-        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("December supplies"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(),
+                 QStringLiteral("December supplies"));
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("250.50"));
         savePng(window, QStringLiteral("payment"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Payment Voucher has been saved")));
@@ -156,7 +163,8 @@ private Q_SLOTS:
         pick(window, QStringLiteral("entry_item"), QStringLiteral("Masala"));
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entry_quantity")));
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
-        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+        for (const char* next :
+             {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QString::fromLatin1(next)));
         }

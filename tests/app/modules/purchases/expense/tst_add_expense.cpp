@@ -1,8 +1,8 @@
 // The expense form's project split and the expenses page's controller: the four refusals in their
 // order, the remaining amount proposed, a removed line freeing its amount, the pager's choice kept.
-#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/expense/widgets/category_dropdown_search.h"
 #include "app/modules/purchases/expenses/controllers/expenses_controller.h"
+#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "tests/support/test_main.h"
@@ -45,7 +45,8 @@ private Q_SLOTS:
         QTest::newRow("no expense amount") << "" << true << "10" << 0.0 << "Expense Amount filed are required";
         QTest::newRow("no project") << "100" << false << "10" << 0.0 << "Project and amount fileds are required";
         QTest::newRow("no share") << "100" << true << " " << 0.0 << "Project and amount fileds are required";
-        QTest::newRow("share above the amount") << "100" << true << "150" << 90.0 << "Please enter a amount less than or equal to salary";
+        QTest::newRow("share above the amount")
+            << "100" << true << "150" << 90.0 << "Please enter a amount less than or equal to salary";
         QTest::newRow("sum above the amount") << "100" << true << "20" << 90.0 << "Amount fully used";
         QTest::newRow("whole amount at once") << "100" << true << "100" << 0.0 << "";
         QTest::newRow("sum up to the amount") << "100" << true << "10" << 90.0 << "";
@@ -74,7 +75,8 @@ private Q_SLOTS:
             QVERIFY(toasts.messages().isEmpty());
             QCOMPARE(c.projectLines.size(), before + 1);
             QCOMPARE(c.projectLines.at(c.projectLines.size() - 1).amount.value_or(0), share.toDouble());
-            QCOMPARE(c.projectLines.at(c.projectLines.size() - 1).project->name.value_or(QString()), QString("Showroom"));
+            QCOMPARE(c.projectLines.at(c.projectLines.size() - 1).project->name.value_or(QString()),
+                     QString("Showroom"));
             // The entry row is emptied for the next line.
             QVERIFY(!c.selectedProject.id);
             QVERIFY(c.projectController.text().isEmpty() && c.projectAmountController.text().isEmpty());
@@ -138,7 +140,8 @@ private Q_SLOTS:
         petty.id = QStringLiteral("a3");
         petty.name = QStringLiteral("Petty");
         QWidget host;
-        auto* picker = expense::CategoryDropdownSearch({cash, bank, petty}, {}, [](const AccountModel&) {}, &host);
+        auto* picker = expense::CategoryDropdownSearch(
+            {cash, bank, petty}, {}, [](const AccountModel&) {}, &host);
         host.resize(400, 200);
         host.show();
         QVERIFY(QTest::qWaitForWindowExposed(&host));

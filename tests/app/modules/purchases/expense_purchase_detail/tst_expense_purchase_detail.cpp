@@ -4,15 +4,15 @@
 // that show only with their lines, a line's label button, the item view switch and the delete that
 // closes the page.
 #include "app/data/models/user_model.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
@@ -20,12 +20,12 @@
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -49,26 +49,36 @@ namespace {
 // product, the third without a batch list.
 QJsonObject expenseDoc(const QString& id, bool isReturn = false) {
     const QJsonObject batch{{"subSku", "EXP-101-A"}, {"purchaseQty", 2}, {"mrpInc", 0}, {"salePriceInc", 120}};
-    return {{"_id", id},
-            {"voucherNo", "EP-0007"},
-            {"isPurchaseReturn", isReturn},
-            {"isPaid", false},
-            {"paymentStatus", "due"},
-            {"type", isReturn ? "Return" : "Purchase"},
-            {"purchaseDate", "2026-12-10T05:30:00Z"},
-            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Cochin Stationers"}}},
-            {"finalTotal", 1234.5},
-            {"discount", 5},
-            {"taxValue", 18.25},
-            {"dueAmount", 1234.5},
-            {"itemLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"qty", 2}, {"unit_price_inc_tax", 100}, {"unit_price_exc_tax", 90},
-                                                 {"unitMrp", 0}, {"product", QJsonObject{{"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}},
-                                                 {"variations", QJsonArray{batch}}},
-                                     QJsonObject{{"_id", "l-2"}, {"qty", 1.5}, {"unit_price_inc_tax", 10}, {"variations", QJsonArray{batch}}},
-                                     QJsonObject{{"_id", "l-3"}, {"qty", 4}, {"product", QJsonObject{{"name", "Diesel"}, {"sku", "EXP-102"}}}}}}};
+    return {
+        {"_id", id},
+        {"voucherNo", "EP-0007"},
+        {"isPurchaseReturn", isReturn},
+        {"isPaid", false},
+        {"paymentStatus", "due"},
+        {"type", isReturn ? "Return" : "Purchase"},
+        {"purchaseDate", "2026-12-10T05:30:00Z"},
+        {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Cochin Stationers"}}},
+        {"finalTotal", 1234.5},
+        {"discount", 5},
+        {"taxValue", 18.25},
+        {"dueAmount", 1234.5},
+        {"itemLines",
+         QJsonArray{
+             QJsonObject{{"_id", "l-1"},
+                         {"qty", 2},
+                         {"unit_price_inc_tax", 100},
+                         {"unit_price_exc_tax", 90},
+                         {"unitMrp", 0},
+                         {"product", QJsonObject{{"name", "Printer Paper A4 Ream"}, {"sku", "EXP-101"}}},
+                         {"variations", QJsonArray{batch}}},
+             QJsonObject{{"_id", "l-2"}, {"qty", 1.5}, {"unit_price_inc_tax", 10}, {"variations", QJsonArray{batch}}},
+             QJsonObject{
+                 {"_id", "l-3"}, {"qty", 4}, {"product", QJsonObject{{"name", "Diesel"}, {"sku", "EXP-102"}}}}}}};
 }
 
-QJsonObject answerOf(const QJsonObject& doc) { return {{"success", true}, {"data", doc}}; }
+QJsonObject answerOf(const QJsonObject& doc) {
+    return {{"success", true}, {"data", doc}};
+}
 
 QString lineValue(QWidget* root, const QString& label) {
     auto* line = test::shown<documents_kit::LineDataWidget>(root, QStringLiteral("line:") + label);
@@ -90,13 +100,13 @@ public:
     TestExpensePurchaseDetail() : ListFixture("/expense-purchase/single") {}
 
 private:
-
     ExpensePurchaseDetailController* loaded(const QJsonObject& doc) {
         server->on("/expense-purchase/single", ScriptedAnswer::json(answerOf(doc)));
         auto* c = new ExpensePurchaseDetailController(this);
         c->getTableHead();
         c->setArguments(QVariantList{doc.value("_id").toString()});
-        if (!test::waitUntil([&] { return c->shownId() == doc.value("_id").toString() && !c->isLoading(); })) return nullptr;
+        if (!test::waitUntil([&] { return c->shownId() == doc.value("_id").toString() && !c->isLoading(); }))
+            return nullptr;
         return c;
     }
 
@@ -104,7 +114,8 @@ private:
     ExpensePurchaseDetailController* openPage(test::HostWindow& window, const QJsonObject& doc, QSize size) {
         server->on("/expense-purchase/single", ScriptedAnswer::json(answerOf(doc)));
         if (!window.open(QStringLiteral("list"), size, &AppPages::table())) return nullptr;
-        auto task = window.nav()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{doc.value("_id").toString()});
+        auto task = window.nav()->pushNamed(QStringLiteral("/expense-purchase-detail"),
+                                            QVariantList{doc.value("_id").toString()});
         Q_UNUSED(task);
         ExpensePurchaseDetailController* c = nullptr;
         if (!test::waitUntil([&] {
@@ -128,7 +139,8 @@ private Q_SLOTS:
         const QList<GridColumn> columns = expensePurchaseItemColumns();
         QStringList keys;
         for (const GridColumn& c : columns) keys << c.key;
-        QCOMPARE(keys, (QStringList{"id", "sn", "sku", "item", "qty", "unitCostExc", "unitCostInc", "lineTotal", "mrp", "totalAmount", "action"}));
+        QCOMPARE(keys, (QStringList{"id", "sn", "sku", "item", "qty", "unitCostExc", "unitCostInc", "lineTotal", "mrp",
+                                    "totalAmount", "action"}));
         QVERIFY(columns.at(0).hidden);
         QVERIFY(!columns.at(columnIndex(columns, "mrp")).hidden);  // always shown here
         QCOMPARE(columns.at(columnIndex(columns, "qty")).kind, GridColumnKind::text);
@@ -148,7 +160,7 @@ private Q_SLOTS:
         QCOMPARE(column("sku"), (QVariantList{"EXP-101", "", "EXP-102"}));  // a line without product: empty
         QCOMPARE(column("item").at(1).toString(), QString());
         QCOMPARE(column("totalAmount").at(0).toDouble(), 120.0);
-        QCOMPARE(column("totalAmount").at(2).toString(), QString());         // no batch list: nothing
+        QCOMPARE(column("totalAmount").at(2).toString(), QString());  // no batch list: nothing
     }
 
     // ---- opening ------------------------------------------------------------------------------------
@@ -161,7 +173,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::newRow("no arguments") << QVariant() << 200 << 0 << QStringList{"Id is required"} << QString();
         QTest::newRow("an id") << QVariant(QVariantList{"ep-1"}) << 200 << 1 << QStringList{} << QString("ep-1");
-        QTest::newRow("refused") << QVariant(QVariantList{"ep-1"}) << 404 << 1 << QStringList{"Purchase not found"} << QString();
+        QTest::newRow("refused") << QVariant(QVariantList{"ep-1"}) << 404 << 1 << QStringList{"Purchase not found"}
+                                 << QString();
     }
     void opening() {
         QFETCH(QVariant, arguments);
@@ -169,15 +182,19 @@ private Q_SLOTS:
         QFETCH(int, requests);
         server->on("/expense-purchase/single",
                    status == 200 ? ScriptedAnswer::json(answerOf(expenseDoc("ep-1")))
-                                 : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Purchase not found"}}, status));
+                                 : ScriptedAnswer::json(
+                                       QJsonObject{{"success", false}, {"response", "Purchase not found"}}, status));
         test::ToastRecorder toasts;
         auto* c = new ExpensePurchaseDetailController(this);
         c->setArguments(arguments);
         c->getTableHead();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/expense-purchase/single").size() == requests && !c->isLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return server->requestsTo("/expense-purchase/single").size() == requests && !c->isLoading(); }));
         QVERIFY(drained());
         QCOMPARE(server->requestsTo("/expense-purchase/single").size(), requests);
-        if (requests) QCOMPARE(server->requestsTo("/expense-purchase/single").first().query.queryItemValue("id"), QString("ep-1"));
+        if (requests)
+            QCOMPARE(server->requestsTo("/expense-purchase/single").first().query.queryItemValue("id"),
+                     QString("ep-1"));
         QTEST(toasts.messages(), "toasts");
         QTEST(c->shownId(), "shown");
         QVERIFY(!c->isLoading());
@@ -215,7 +232,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("menu");
         QTest::addColumn<QStringList>("sheet");
         QTest::newRow("purchase") << false << QStringList{"Edit", "Delete", "Purchase Return", "Print/Share"}
-                                  << QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Purchase Return", "Print/Share"};
+                                  << QStringList{"Export to PDF", "Export to Excel", "Edit",
+                                                 "Delete",        "Purchase Return", "Print/Share"};
         QTest::newRow("return") << true << QStringList{"Edit", "Delete", "Print/Share"}
                                 << QStringList{"Export to PDF", "Export to Excel", "Edit", "Delete", "Print/Share"};
     }
@@ -246,14 +264,19 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
         const QStringList none;
         QTest::newRow("nothing loaded") << false << false << none << 200 << false << QStringList{} << false;
-        QTest::newRow("purchase") << true << false << none << 200 << true << QStringList{"Expense Purchase Has Been Deleted Successfully"} << true;
-        QTest::newRow("purchase without the right") << true << false << QStringList{"Delete Expense Purchase Return"} << 200 << false
-                                                    << QStringList{"You Are Not Authorized For This"} << false;
-        QTest::newRow("return with its right") << true << true << QStringList{"Delete Expense Purchase Return"} << 200 << true
-                                               << QStringList{"Expense Purchase Has Been Deleted Successfully"} << true;
-        QTest::newRow("return with the purchase's right") << true << true << QStringList{"Delete Expense Purchase"} << 200 << false
-                                                          << QStringList{"You Are Not Authorized For This"} << false;
-        QTest::newRow("refused by the server") << true << false << none << 500 << true << QStringList{"Not allowed"} << false;
+        QTest::newRow("purchase") << true << false << none << 200 << true
+                                  << QStringList{"Expense Purchase Has Been Deleted Successfully"} << true;
+        QTest::newRow("purchase without the right")
+            << true << false << QStringList{"Delete Expense Purchase Return"} << 200 << false
+            << QStringList{"You Are Not Authorized For This"} << false;
+        QTest::newRow("return with its right")
+            << true << true << QStringList{"Delete Expense Purchase Return"} << 200 << true
+            << QStringList{"Expense Purchase Has Been Deleted Successfully"} << true;
+        QTest::newRow("return with the purchase's right")
+            << true << true << QStringList{"Delete Expense Purchase"} << 200 << false
+            << QStringList{"You Are Not Authorized For This"} << false;
+        QTest::newRow("refused by the server")
+            << true << false << none << 500 << true << QStringList{"Not allowed"} << false;
     }
     void deletes() {
         QFETCH(bool, loadIt);
@@ -262,8 +285,9 @@ private Q_SLOTS:
         QFETCH(int, answer);
         if (!permissions.isEmpty()) rights(permissions);
         server->on("/expense-purchase/ep-1",
-                   answer == 200 ? ScriptedAnswer::json(QJsonObject{{"success", true}})
-                                 : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not allowed"}}, answer),
+                   answer == 200
+                       ? ScriptedAnswer::json(QJsonObject{{"success", true}})
+                       : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Not allowed"}}, answer),
                    "DELETE");
         std::optional<QCoro::Task<bool>> yes;
         QString question;
@@ -319,8 +343,12 @@ private Q_SLOTS:
         session->decimal.set(3);
         QJsonObject doc = expenseDoc("ep-1");
         if (projects)
-            doc.insert("projectLines", QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}, {"name", "Showroom Renovation"}}}, {"amount", 1000}},
-                                                  QJsonObject{{"project", QJsonObject{{"_id", "pr-2"}, {"name", "Warehouse Expansion"}}}, {"amount", 234.5}}});
+            doc.insert(
+                "projectLines",
+                QJsonArray{QJsonObject{{"project", QJsonObject{{"_id", "pr-1"}, {"name", "Showroom Renovation"}}},
+                                       {"amount", 1000}},
+                           QJsonObject{{"project", QJsonObject{{"_id", "pr-2"}, {"name", "Warehouse Expansion"}}},
+                                       {"amount", 234.5}}});
         test::HostWindow window;
         ExpensePurchaseDetailController* c = openPage(window, doc, size);
         QVERIFY(c);
@@ -350,7 +378,9 @@ private Q_SLOTS:
             QVERIFY(!showsText(root, "Project Wise"));
         }
         const QString file = test::screenshotDir() + QStringLiteral("/expense_purchase_detail_%1_%2x%3.png")
-                                                         .arg(projects ? "projects" : "plain").arg(size.width()).arg(size.height());
+                                                         .arg(projects ? "projects" : "plain")
+                                                         .arg(size.width())
+                                                         .arg(size.height());
         QVERIFY(test::grabSettled(root).save(file));
     }
 
@@ -376,11 +406,14 @@ private Q_SLOTS:
         QCOMPARE(c->itemViewMode(), 0);
         // The first card's own total, once open: 2 × 100 with three places.
         QWidget* card = test::shown<QWidget>(root, "itemCard");
-        QCOMPARE(card->findChild<documents_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(), QString("200.000"));
+        QCOMPARE(
+            card->findChild<documents_kit::LineDataWidget*>(QStringLiteral("line:Total Amount"))->valueLabel()->text(),
+            QString("200.000"));
 
         // The action sheet of a return: no "Purchase Return"; "Delete" closes the sheet, then asks.
         QTest::mouseClick(test::shown<QAbstractButton>(root, "actionSheetButton"), Qt::LeftButton);
-        QTRY_VERIFY(window.nav()->isDialogOnTop() && test::shown<QAbstractButton>(window.nav()->currentWidget(), "sheetEntry"));
+        QTRY_VERIFY(window.nav()->isDialogOnTop() &&
+                    test::shown<QAbstractButton>(window.nav()->currentWidget(), "sheetEntry"));
         QStringList entries;
         QAbstractButton* remove = nullptr;
         for (QAbstractButton* b : window.nav()->currentWidget()->findChildren<QAbstractButton*>("sheetEntry")) {
@@ -407,11 +440,13 @@ private Q_SLOTS:
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0)
+                view = v;
         QVERIFY(view);
         view->scrollTo(grid->shown()->index(1, action));
         QRect cell;
-        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(1, action))).isValid() && view->viewport()->rect().contains(cell.center()));
+        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(1, action))).isValid() &&
+                    view->viewport()->rect().contains(cell.center()));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QTRY_COMPARE(window.nav()->currentName(), QString("/print-labels"));
         const QJsonObject sent = window.nav()->currentArguments().toJsonObject();

@@ -2,9 +2,9 @@
 // an expense purchase saved through the service, its detail opened as the lists open it, "Edit" opening
 // the form on it, the way back reloading the detail with what the server now holds, and the small
 // layout's cards and grid. PNGs at 1366 x 768 and 700 x 900.
+#include "tests/app/modules/purchases/kit/wide_program.h"
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
-#include "tests/app/modules/purchases/kit/wide_program.h"
 
 #include "app/data/api/base_api.h"
 #include "app/helpers/route_arguments_helper.h"
@@ -20,8 +20,8 @@
 #include "tests/standin/demo_expense_purchase.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -54,7 +54,11 @@ QJsonObject expensePurchaseToSave(const QString& refNo) {
     const QJsonArray products = standin::DemoExpensePurchase::products();
     auto line = [&](int product, double qty, double exc, double inc) {
         const QJsonObject p = products.at(product).toObject();
-        return QJsonObject{{"product", p}, {"qty", qty}, {"unit_price_exc_tax", exc}, {"unit_price_inc_tax", inc}, {"unitMrp", 0},
+        return QJsonObject{{"product", p},
+                           {"qty", qty},
+                           {"unit_price_exc_tax", exc},
+                           {"unit_price_inc_tax", inc},
+                           {"unitMrp", 0},
                            {"variations", p.value("variationLines")}};
     };
     const QJsonArray projects = standin::DemoExpensePurchase::projects();
@@ -71,8 +75,11 @@ QJsonObject expensePurchaseToSave(const QString& refNo) {
             {"finalTotal", 1245.0},
             {"dueAmount", 745.0},
             {"itemLines", QJsonArray{line(0, 2, 250, 295), line(1, 6.5, 100, 100)}},
-            {"paymentLines", QJsonArray{QJsonObject{{"date", "2026-12-12T04:30:00Z"}, {"transactionNo", "PAY-1"}, {"amount", 500},
-                                                    {"from", QJsonObject{{"name", "Federal Bank"}}}, {"to", QJsonObject{{"name", "Cochin Stationers"}}}}}},
+            {"paymentLines", QJsonArray{QJsonObject{{"date", "2026-12-12T04:30:00Z"},
+                                                    {"transactionNo", "PAY-1"},
+                                                    {"amount", 500},
+                                                    {"from", QJsonObject{{"name", "Federal Bank"}}},
+                                                    {"to", QJsonObject{{"name", "Cochin Stationers"}}}}}},
             {"projectLines", QJsonArray{QJsonObject{{"project", projects.at(0)}, {"amount", 745}},
                                         QJsonObject{{"project", projects.at(1)}, {"amount", 500}}}}};
 }
@@ -84,7 +91,9 @@ class TestExpensePurchaseDetailScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("expense_purchase_detail_") + name); }
+    static void save(QWidget* w, const QString& name) {
+        test::saveSettled(w, QStringLiteral("expense_purchase_detail_") + name);
+    }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
 private Q_SLOTS:
@@ -98,7 +107,8 @@ private Q_SLOTS:
         QWidget* window = app.window();
 
         // One expense purchase as the form saves it; the server gives it its id and voucher number.
-        const QByteArray json = QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact);
+        const QByteArray json =
+            QJsonDocument(expensePurchaseToSave(QStringLiteral("REF-1"))).toJson(QJsonDocument::Compact);
         const ApiAnswer saved = test::await(ApiReq::post("expense-purchase", json));
         QVERIFY(saved.has_value());
         QJsonObject kept = saved->toObject().value("data").toObject();
@@ -108,7 +118,9 @@ private Q_SLOTS:
         auto open = app.navigator()->pushNamed(QStringLiteral("/expense-purchase-detail"), QVariantList{id});
         Q_UNUSED(open);
         QPointer<ExpensePurchaseDetailController> c;
-        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>()) && c->shownId() == id && !c->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<ExpensePurchaseDetailController>()) &&
+                                     c->shownId() == id && !c->isLoading(),
+                                 10000);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 2);
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Expense Purchase "));
@@ -138,10 +150,12 @@ private Q_SLOTS:
 
         // Meanwhile the purchase changes on the server; leaving the form reloads the detail with it.
         kept.insert("refNo", "REF-2");
-        const ApiAnswer patched = test::await(ApiReq::patch("expense-purchase", QJsonDocument(kept).toJson(QJsonDocument::Compact)));
+        const ApiAnswer patched =
+            test::await(ApiReq::patch("expense-purchase", QJsonDocument(kept).toJson(QJsonDocument::Compact)));
         QVERIFY(patched.has_value());
         QVERIFY(app.navigator()->goBack());
-        QTRY_VERIFY(app.navigator()->currentName() == QLatin1String("/expense-purchase-detail") || app.navigator()->isDialogOnTop());
+        QTRY_VERIFY(app.navigator()->currentName() == QLatin1String("/expense-purchase-detail") ||
+                    app.navigator()->isDialogOnTop());
         if (app.navigator()->isDialogOnTop()) {
             QAbstractButton* yes = nullptr;
             for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())

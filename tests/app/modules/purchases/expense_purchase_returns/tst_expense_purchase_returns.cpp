@@ -1,21 +1,21 @@
 // The expense purchase return list against a real HTTP server, without the program's window: the
 // query of type "Return" in its order, the row and card actions with their routes and arguments,
 // and the delete behind the permission, the passcode and the question.
-#include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -53,7 +53,9 @@ class TestExpensePurchaseReturns : public QObject, test::purchase_lists::ListFix
 
     static constexpr const char* kSearch = "/expense-purchase/search";
 
-    ExpensePurchaseReturnsController* list() { return test::purchase_lists::listController<ExpensePurchaseReturnsController>(); }
+    ExpensePurchaseReturnsController* list() {
+        return test::purchase_lists::listController<ExpensePurchaseReturnsController>();
+    }
 
 public:
     TestExpensePurchaseReturns() : ListFixture(kSearch) {}
@@ -63,9 +65,7 @@ private Q_SLOTS:
         begin();
         answerPages({});
     }
-    void cleanup() {
-        end();
-    }
+    void cleanup() { end(); }
 
     // The query: the opening one, then the panel's choices, the grid's sort and column filters, each
     // in its place and before the location.
@@ -79,16 +79,22 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         QTest::newRow("opening") << QString() << QString() << QString() << QString() << QString() << QStringList{}
                                  << QStringList{"pageNo=0", "limit=25", "type=Return", "location=L1"};
-        QTest::newRow("panel") << "ac-deepa" << "EXP" << "01-04-2024" << "30-04-2024" << QString() << QStringList{}
-                               << QStringList{"pageNo=0", "limit=25", "type=Return", "supplier=ac-deepa", "search=EXP",
-                                              "from=01-04-2024", "to=30-04-2024", "location=L1"};
+        QTest::newRow("panel") << "ac-deepa"
+                               << "EXP"
+                               << "01-04-2024"
+                               << "30-04-2024" << QString() << QStringList{}
+                               << QStringList{"pageNo=0",   "limit=25",        "type=Return",   "supplier=ac-deepa",
+                                              "search=EXP", "from=01-04-2024", "to=30-04-2024", "location=L1"};
         QTest::newRow("sorted") << QString() << QString() << QString() << QString() << "finalTotal" << QStringList{}
-                                << QStringList{"pageNo=0", "limit=25", "type=Return", "sort=finalTotal:descending", "location=L1"};
-        QTest::newRow("one column filter") << QString() << QString() << QString() << QString() << QString() << QStringList{"12"}
-                                           << QStringList{"pageNo=0", "limit=25", "type=Return", "filter=voucherNo:Contains:12", "location=L1"};
-        QTest::newRow("two column filters") << QString() << QString() << QString() << QString() << QString() << QStringList{"12", "Deepa"}
-                                            << QStringList{"pageNo=0", "limit=25", "type=Return",
-                                                           "filter=voucherNo:Contains:12,supplier:Contains:Deepa", "location=L1"};
+                                << QStringList{"pageNo=0", "limit=25", "type=Return", "sort=finalTotal:descending",
+                                               "location=L1"};
+        QTest::newRow("one column filter")
+            << QString() << QString() << QString() << QString() << QString() << QStringList{"12"}
+            << QStringList{"pageNo=0", "limit=25", "type=Return", "filter=voucherNo:Contains:12", "location=L1"};
+        QTest::newRow("two column filters")
+            << QString() << QString() << QString() << QString() << QString() << QStringList{"12", "Deepa"}
+            << QStringList{"pageNo=0", "limit=25", "type=Return",
+                           "filter=voucherNo:Contains:12,supplier:Contains:Deepa", "location=L1"};
     }
     void query() {
         QFETCH(QString, supplier);
@@ -108,9 +114,11 @@ private Q_SLOTS:
         if (!sortKey.isEmpty() || !filterValues.isEmpty()) {
             QList<GridFilter> filters;
             const QStringList keys{"voucherNo", "supplier"};
-            for (int i = 0; i < filterValues.size(); ++i) filters.append({keys.at(i), GridFilterType::contains, filterValues.at(i)});
+            for (int i = 0; i < filterValues.size(); ++i)
+                filters.append({keys.at(i), GridFilterType::contains, filterValues.at(i)});
             const std::optional<GridSort> sort =
-                sortKey.isEmpty() ? std::nullopt : std::optional<GridSort>(GridSort{sortKey, SortDirection::descending});
+                sortKey.isEmpty() ? std::nullopt
+                                  : std::optional<GridSort>(GridSort{sortKey, SortDirection::descending});
             c->gridStateChanged(filters, sort);
             QVERIFY(settled(c, ++expected));
         }
@@ -192,7 +200,8 @@ private Q_SLOTS:
     // A refused delete says so and does not load the page again.
     void failedDelete() {
         answerPages({returnDoc("r1", 10)});
-        server->on("/expense-purchase/return", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400), "DELETE");
+        server->on("/expense-purchase/return",
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400), "DELETE");
         ExpensePurchaseReturnsController* c = list();
         QVERIFY(settled(c, 1));
         DocumentActions::passcode = [](std::function<void()> action) { action(); };

@@ -2,26 +2,26 @@
 // its order with values kept whole, the wait before a load and the latest answer only, the filter
 // panel and the column filter listener, rows, footers and totals, the exports read back by exceljs,
 // the row menu's routes and arguments, and the delete behind the permission and the question.
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/helpers/export/export_helper.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
@@ -41,7 +41,8 @@ using test::purchase_lists::itemsOf;
 namespace {
 
 // A purchase as the server sends it; an amount of -1 is left out.
-QJsonObject expenseDoc(const QString& id, double total, double due = -1, const QString& supplier = QStringLiteral("Cochin Textiles")) {
+QJsonObject expenseDoc(const QString& id, double total, double due = -1,
+                       const QString& supplier = QStringLiteral("Cochin Textiles")) {
     QJsonObject d{{"_id", id},
                   {"voucherNo", QStringLiteral("EXP-%1").arg(id)},
                   {"isPurchaseReturn", false},
@@ -76,7 +77,8 @@ class TestExpensePurchaseList : public QObject, test::purchase_lists::ListFixtur
     // Every page answer echoes the page asked for, with `docs`.
     void answerPages(const QJsonArray& docs) {
         server->on(kSearch, [docs](const test::RecordedRequest& r) {
-            return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
+            return ScriptedAnswer::json(
+                pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
         });
     }
 
@@ -90,9 +92,7 @@ private Q_SLOTS:
         begin();
         answerPages({});
     }
-    void cleanup() {
-        end();
-    }
+    void cleanup() { end(); }
 
     // ---- the query ------------------------------------------------------------------------------
 
@@ -106,12 +106,23 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("items");
         const QStringList opening{"pageNo=0", "limit=25", "type=Purchase", "location=L1"};
         QTest::newRow("opening") << QString() << QString() << QString() << QString() << false << QString() << opening;
-        QTest::newRow("every choice") << "ac-1" << "EXP&type=Return" << "01-12-2026" << "17-12-2026" << true << "Deepa & Co=1,2"
-                                      << QStringList{"pageNo=0", "limit=25", "type=Purchase", "supplier=ac-1", "search=EXP&type=Return",
-                                                     "from=01-12-2026", "to=17-12-2026", "sort=date:descending",
-                                                     "filter=supplier:Search:Deepa & Co=1,2", "location=L1"};
+        QTest::newRow("every choice") << "ac-1"
+                                      << "EXP&type=Return"
+                                      << "01-12-2026"
+                                      << "17-12-2026" << true << "Deepa & Co=1,2"
+                                      << QStringList{"pageNo=0",
+                                                     "limit=25",
+                                                     "type=Purchase",
+                                                     "supplier=ac-1",
+                                                     "search=EXP&type=Return",
+                                                     "from=01-12-2026",
+                                                     "to=17-12-2026",
+                                                     "sort=date:descending",
+                                                     "filter=supplier:Search:Deepa & Co=1,2",
+                                                     "location=L1"};
         QTest::newRow("search only") << QString() << "a=b" << QString() << QString() << false << QString()
-                                     << QStringList{"pageNo=0", "limit=25", "type=Purchase", "search=a=b", "location=L1"};
+                                     << QStringList{"pageNo=0", "limit=25", "type=Purchase", "search=a=b",
+                                                    "location=L1"};
     }
     // Keys in order, each value whole: an "&" or "=" typed never makes a key of its own.
     void query() {
@@ -128,11 +139,15 @@ private Q_SLOTS:
         if (!supplier.isEmpty() || !search.isEmpty() || sorted || !columnFilter.isEmpty()) {
             test::purchase_lists::choosePanel(c, supplier, search, from, to);
             const std::optional<GridSort> sort =
-                sorted ? std::optional<GridSort>(GridSort{QStringLiteral("date"), SortDirection::descending}) : std::nullopt;
+                sorted ? std::optional<GridSort>(GridSort{QStringLiteral("date"), SortDirection::descending})
+                       : std::nullopt;
             QList<GridFilter> filters;
-            if (!columnFilter.isEmpty()) filters.append({QStringLiteral("supplier"), GridFilterType::contains, columnFilter});
-            if (sort || !filters.isEmpty()) c->gridStateChanged(filters, sort);
-            else c->filterHandler();
+            if (!columnFilter.isEmpty())
+                filters.append({QStringLiteral("supplier"), GridFilterType::contains, columnFilter});
+            if (sort || !filters.isEmpty())
+                c->gridStateChanged(filters, sort);
+            else
+                c->filterHandler();
             QVERIFY(settled(c, ++expected));
         }
         QVERIFY(drained());
@@ -141,7 +156,8 @@ private Q_SLOTS:
         QCOMPARE(itemsOf(last), items);
         if (!columnFilter.isEmpty()) {
             // The filter item is encoded whole: its "&", "=" and "," travel inside the one value.
-            QVERIFY2(last.rawQuery.contains("filter=supplier%3ASearch%3ADeepa%20%26%20Co%3D1%2C2"), last.rawQuery.constData());
+            QVERIFY2(last.rawQuery.contains("filter=supplier%3ASearch%3ADeepa%20%26%20Co%3D1%2C2"),
+                     last.rawQuery.constData());
             QCOMPARE(c->appliedFilters.size(), 1);
             QCOMPARE(c->appliedFilters.at(0).value("supplier"), (QStringList{"Search", columnFilter}));
         }
@@ -164,14 +180,15 @@ private Q_SLOTS:
         c->filterHandler();
         QVERIFY(settled(c, 3));
         QCOMPARE(itemsOf(server->requestsTo(kSearch).last()),
-                 (QStringList{"pageNo=2", "limit=25", "type=Purchase", "supplier=ac-deepa", "search=EXP-10", "from=01-12-2026",
-                              "to=31-12-2026", "location=L1"}));
+                 (QStringList{"pageNo=2", "limit=25", "type=Purchase", "supplier=ac-deepa", "search=EXP-10",
+                              "from=01-12-2026", "to=31-12-2026", "location=L1"}));
         c->resetHandler();
         QVERIFY(!c->selectedSupplier().id && c->supplierSearchController.text().isEmpty());
         QVERIFY(c->fromDateController.text().isEmpty() && c->toDateController.text().isEmpty());
         QCOMPARE(c->searchController.text(), QString("EXP-10"));
         QVERIFY(settled(c, 4));
-        QCOMPARE(itemsOf(server->requestsTo(kSearch).last()), (QStringList{"pageNo=2", "limit=25", "type=Purchase", "search=EXP-10", "location=L1"}));
+        QCOMPARE(itemsOf(server->requestsTo(kSearch).last()),
+                 (QStringList{"pageNo=2", "limit=25", "type=Purchase", "search=EXP-10", "location=L1"}));
     }
 
     // ---- the wait and the answers -----------------------------------------------------------------
@@ -185,7 +202,8 @@ private Q_SLOTS:
         c->searchController.setText(QStringLiteral("second"));
         c->getList();
         c->searchController.setText(QStringLiteral("after"));  // later changes do not reach the waiting load
-        QVERIFY(test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && !server->requestsTo(kSearch).isEmpty(); }, 10000));
+        QVERIFY(test::waitUntil(
+            [&] { return !c->isWaiting() && !c->isLoading() && !server->requestsTo(kSearch).isEmpty(); }, 10000));
         QVERIFY(drained());
         QCOMPARE(server->requestsTo(kSearch).size(), 1);
         QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("search"), QString("second"));
@@ -224,7 +242,8 @@ private Q_SLOTS:
         c->gridStateChanged(typed, std::nullopt);
         QVERIFY(settled(c, 3));
         QCOMPARE(server->requestsTo(kSearch).last().query.queryItemValue("pageNo"), QString("0"));
-        QCOMPARE(server->requestsTo(kSearch).last().query.queryItemValue("filter", QUrl::FullyDecoded), QString("supplier:Search:Cochin"));
+        QCOMPARE(server->requestsTo(kSearch).last().query.queryItemValue("filter", QUrl::FullyDecoded),
+                 QString("supplier:Search:Cochin"));
         c->getData(1, 25);
         QVERIFY(settled(c, 4));
         c->gridStateChanged(typed, std::nullopt);
@@ -260,7 +279,9 @@ private Q_SLOTS:
         QCOMPARE(columns.size(), 11);
         const QList<GridRow> rows = c->pageRows();
         QCOMPARE(rows.size(), 3);
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key)));
+        };
         for (int i = 0; i < 3; ++i) QCOMPARE(cell(i, "sn").toInt(), i + 1);
         QCOMPARE(cell(0, "supplier").toString(), QString("Cochin Textiles"));
         QCOMPARE(cell(1, "supplier").toString(), QString("N/A"));
@@ -314,8 +335,8 @@ private Q_SLOTS:
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
         // The row buttons' column ("•••") holds no data and is left out.
-        QCOMPARE(titles, (QStringList{"S/n", "Date", "Voucher No", "Supplier", "Taxable Value", "Tax Amount", "Discount Amount",
-                                      "Due Amount", "Total Amount"}));
+        QCOMPARE(titles, (QStringList{"S/n", "Date", "Voucher No", "Supplier", "Taxable Value", "Tax Amount",
+                                      "Discount Amount", "Due Amount", "Total Amount"}));
         QCOMPARE(value(1, 2).toString(), QString("EXP-a"));
         const int totalRow = 2 + 6;
         QCOMPARE(value(totalRow, 0).toString(), QString("Total:"));
@@ -418,9 +439,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<int>("deletes");
         QTest::newRow("no id") << QString() << true << true << QStringList{} << 0;
-        QTest::newRow("without the right") << "ep-7" << false << true << QStringList{"You Are Not Authorized For This"} << 0;
+        QTest::newRow("without the right")
+            << "ep-7" << false << true << QStringList{"You Are Not Authorized For This"} << 0;
         QTest::newRow("no") << "ep-7" << true << false << QStringList{} << 0;
-        QTest::newRow("yes") << "ep-7" << true << true << QStringList{"Expense Purchase Has Been Deleted Successfully"} << 1;
+        QTest::newRow("yes") << "ep-7" << true << true << QStringList{"Expense Purchase Has Been Deleted Successfully"}
+                             << 1;
     }
     void deletePurchase() {
         QFETCH(QString, id);

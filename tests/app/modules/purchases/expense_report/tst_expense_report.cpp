@@ -10,10 +10,10 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/record_pages.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -36,7 +36,9 @@ bool drained() {
 QJsonArray vouchers(int count) {
     QJsonArray out;
     for (int i = 1; i <= count; ++i) {
-        QJsonObject v{{"_id", QStringLiteral("v%1").arg(i)}, {"voucherNo", QStringLiteral("EXV-%1").arg(i)}, {"date", "2024-04-10T06:30:00Z"},
+        QJsonObject v{{"_id", QStringLiteral("v%1").arg(i)},
+                      {"voucherNo", QStringLiteral("EXV-%1").arg(i)},
+                      {"date", "2024-04-10T06:30:00Z"},
                       {"finalTotal", double(i)}};
         if (i % 7) v.insert("description", QStringLiteral("Expense %1").arg(i));
         out.append(v);
@@ -67,7 +69,9 @@ class TestExpenseReport : public QObject {
     // The report's rows as its grid shows them.
     static test::RecordPages<VoucherModel> pagesOf(ExpenseReportController& c) {
         const QList<GridColumn> columns = c.grid.tableColumns;
-        return test::RecordPages<VoucherModel>(columns, [columns](const VoucherModel& v, qsizetype i) { return expenseReportRow(columns, v, i); }, c.expenses);
+        return test::RecordPages<VoucherModel>(
+            columns, [columns](const VoucherModel& v, qsizetype i) { return expenseReportRow(columns, v, i); },
+            c.expenses);
     }
 
 private Q_SLOTS:
@@ -136,11 +140,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("pages");
         QTest::addColumn<QString>("firstSn");
         QTest::addColumn<QString>("lastSn");
-        QTest::newRow("60 at 25, page 1") << 60 << "25" << 1 << 3 << "1" << "25";
-        QTest::newRow("60 at 25, page 2") << 60 << "25" << 2 << 3 << "26" << "50";
-        QTest::newRow("60 at 25, page 3") << 60 << "25" << 3 << 3 << "51" << "60";
-        QTest::newRow("60, All") << 60 << "All" << 1 << 1 << "1" << "60";
-        QTest::newRow("25 at 25") << 25 << "25" << 1 << 1 << "1" << "25";
+        QTest::newRow("60 at 25, page 1") << 60 << "25" << 1 << 3 << "1"
+                                          << "25";
+        QTest::newRow("60 at 25, page 2") << 60 << "25" << 2 << 3 << "26"
+                                          << "50";
+        QTest::newRow("60 at 25, page 3") << 60 << "25" << 3 << 3 << "51"
+                                          << "60";
+        QTest::newRow("60, All") << 60 << "All" << 1 << 1 << "1"
+                                 << "60";
+        QTest::newRow("25 at 25") << 25 << "25" << 1 << 1 << "1"
+                                  << "25";
     }
     void pages() {
         QFETCH(int, rows);
@@ -168,12 +177,16 @@ private Q_SLOTS:
         QCOMPARE(seventh.cells.value(columnIndex(c.grid.tableColumns, QStringLiteral("amount"))).toDouble(), 7.0);
         QCOMPARE(cell(c, shown.held().at(0), "narration"), QString("Expense 1"));
         // Voucher numbers are text: a filter finds them as typed.
-        GridPageRequest filtered{.page = 1, .filters = {{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("EXV-5")}}};
+        GridPageRequest filtered{
+            .page = 1, .filters = {{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("EXV-5")}}};
         const GridPage found = shown.page(filtered, c.grid.pageSize());
         QStringList numbers;
         for (const GridRow& r : found.rows) numbers << cell(c, r, "voucherNo");
-        QCOMPARE(numbers, (QStringList{"EXV-5", "EXV-50", "EXV-51", "EXV-52", "EXV-53", "EXV-54", "EXV-55", "EXV-56", "EXV-57", "EXV-58", "EXV-59"}));
-        const GridPage sorted = shown.page(GridPageRequest{.page = 1, .sort = GridSort{QStringLiteral("amount"), SortDirection::descending}}, c.grid.pageSize());
+        QCOMPARE(numbers, (QStringList{"EXV-5", "EXV-50", "EXV-51", "EXV-52", "EXV-53", "EXV-54", "EXV-55", "EXV-56",
+                                       "EXV-57", "EXV-58", "EXV-59"}));
+        const GridPage sorted = shown.page(
+            GridPageRequest{.page = 1, .sort = GridSort{QStringLiteral("amount"), SortDirection::descending}},
+            c.grid.pageSize());
         QCOMPARE(cell(c, sorted.rows.first(), "sn"), QString("60"));
         QCOMPARE(sorted.rows.size(), 25);
     }
@@ -186,8 +199,10 @@ private Q_SLOTS:
         openAndFetch(c, 10000);
         QCOMPARE(c.expenses.size(), 10000);
         auto shown = pagesOf(c);
-        const GridPageRequest request{.page = 2, .sort = GridSort{QStringLiteral("amount"), SortDirection::descending},
-                                      .filters = {{QStringLiteral("narration"), GridFilterType::contains, QStringLiteral("Expense 1")}}};
+        const GridPageRequest request{
+            .page = 2,
+            .sort = GridSort{QStringLiteral("amount"), SortDirection::descending},
+            .filters = {{QStringLiteral("narration"), GridFilterType::contains, QStringLiteral("Expense 1")}}};
         QElapsedTimer clock;
         clock.start();
         const GridPage direct = localPage(c.grid.tableColumns, shown.held(), request, 25);
@@ -199,7 +214,8 @@ private Q_SLOTS:
         QCOMPARE(report.rows.size(), 25);
         QCOMPARE(cell(c, report.rows.first(), "sn"), cell(c, direct.rows.first(), "sn"));
         const double ratio = double(reportNs) / double(qMax<qint64>(plainNs, 1));
-        KEMORA_BENCH_ROW("expense report of 10,000: sorted, filtered page against the grid's own (ratio)", ratio, 2.0, "x");
+        KEMORA_BENCH_ROW("expense report of 10,000: sorted, filtered page against the grid's own (ratio)", ratio, 2.0,
+                         "x");
     }
 };
 

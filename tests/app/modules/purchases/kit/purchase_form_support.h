@@ -12,13 +12,13 @@
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/grid/grid_types.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/support/till_support.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -111,7 +111,9 @@ QList<QStringList> lineTexts(Form* c, const QStringList& keys) {
     return out;
 }
 
-inline ProductModel product(const QJsonObject& json) { return ProductModel::fromJson(json); }
+inline ProductModel product(const QJsonObject& json) {
+    return ProductModel::fromJson(json);
+}
 
 // The fields of `more` written over `base`.
 inline QJsonObject overlaid(QJsonObject base, const QJsonObject& more) {
@@ -121,7 +123,8 @@ inline QJsonObject overlaid(QJsonObject base, const QJsonObject& more) {
 
 // A product as the catalogue sends it: id "p-<sku>", `name`, the SKU, the tax scheme "t" at `rate`
 // when that is above zero, and the fields of `more` over them.
-inline QJsonObject catalogueProduct(const QString& sku, const QString& name, double rate, const QJsonObject& more = {}) {
+inline QJsonObject catalogueProduct(const QString& sku, const QString& name, double rate,
+                                    const QJsonObject& more = {}) {
     QJsonObject p{{"_id", QString("p-" + sku)}, {"name", name}, {"sku", sku}};
     if (rate > 0) p.insert("taxScheme", QJsonObject{{"_id", "t"}, {"value", rate}});
     return overlaid(p, more);
@@ -139,7 +142,8 @@ inline ProductVariationModel batch(const QString& id, const QString& productId, 
 // A finished line as an edit loads it, in batch `batchId`: cost before tax at the product's rate
 // (no tax while the form has no GST type), quantity q, MRP twice the cost, sale price one and a half.
 template <class Form>
-void addFinishedLine(Form* c, const QJsonObject& json, double cost, double q, const QString& batchId = QStringLiteral("b-1")) {
+void addFinishedLine(Form* c, const QJsonObject& json, double cost, double q,
+                     const QString& batchId = QStringLiteral("b-1")) {
     const ProductModel p = product(json);
     const double rate = p.taxScheme ? p.taxScheme->value.value_or(0) : 0;
     c->addProductHandlerForEdit(p, {batch(batchId, *p.id)}, cost * 2, cost * 1.5, cost, q,
@@ -159,12 +163,15 @@ struct DetailLines {
     QList<GridColumn> columns;
     QList<GridRow> rows;
 
-    QVariant cell(int row, const char* key) const { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); }
+    QVariant cell(int row, const char* key) const {
+        return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key)));
+    }
 };
 
 // `stored` becomes the purchase `id` (voucher `voucherNo`), the server serves it as the single
 // purchase and the detail reads it.
-inline DetailLines purchaseDetailLines(TestServer* server, QJsonObject& stored, const QString& id, const QString& voucherNo) {
+inline DetailLines purchaseDetailLines(TestServer* server, QJsonObject& stored, const QString& id,
+                                       const QString& voucherNo) {
     stored.insert("_id", id);
     stored.insert("voucherNo", voucherNo);
     server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
@@ -213,23 +220,28 @@ struct FormFixture {
         auto cash = std::make_shared<double>(18558.25);
         server->on("/accounts/search/v2", [cash](const RecordedRequest&) {
             const QJsonObject account{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", *cash}};
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
+            return ScriptedAnswer::json(
+                QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
         });
         auto* accounts = Registry::instance().put<AccountsController>();
         const auto shown = [accounts] {
             const QList<AccountModel> list = accounts->paymentAccounts.value();
             return list.isEmpty() ? -1.0 : list.first().balance.value_or(-1);
         };
-        if (!test::waitUntil([&] { return shown() == 18558.25; })) return (*why = QStringLiteral("no balance at sign-in"), false);
+        if (!test::waitUntil([&] { return shown() == 18558.25; }))
+            return (*why = QStringLiteral("no balance at sign-in"), false);
         *cash = 17763.25;
         Form* c = openForm<Form>(QVariant());
-        if (!test::waitUntil([&] { return shown() == 17763.25; })) return (*why = QStringLiteral("sign-in balance kept"), false);
+        if (!test::waitUntil([&] { return shown() == 17763.25; }))
+            return (*why = QStringLiteral("sign-in balance kept"), false);
         const QList<AccountModel> offered = c->paymentAccounts().value();
-        if (offered.isEmpty() || offered.first().balance.value_or(0) != 17763.25) return (*why = QStringLiteral("the form offers another list"), false);
+        if (offered.isEmpty() || offered.first().balance.value_or(0) != 17763.25)
+            return (*why = QStringLiteral("the form offers another list"), false);
         return true;
     }
     // A finished line: cost before tax at the product's rate, quantity q (see addFinishedLine).
-    static void line(Form* c, const QJsonObject& json, double cost, double q, const QString& batchId = QStringLiteral("b-1")) {
+    static void line(Form* c, const QJsonObject& json, double cost, double q,
+                     const QString& batchId = QStringLiteral("b-1")) {
         addFinishedLine(c, json, cost, q, batchId);
     }
     // Each line's quantity, cost before and with tax, tax and total.
@@ -240,7 +252,8 @@ struct FormFixture {
     // (none for any other).
     void answerSkus(const QHash<QString, QJsonArray>& bySku) {
         server->on("/product/search", [bySku](const RecordedRequest& r) {
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", bySku.value(r.query.queryItemValue("sku", QUrl::FullyDecoded))}});
+            return ScriptedAnswer::json(QJsonObject{
+                {"success", true}, {"data", bySku.value(r.query.queryItemValue("sku", QUrl::FullyDecoded))}});
         });
     }
     // The body the save sent to the save's path (or to `path`); empty when it sent nothing.

@@ -7,12 +7,12 @@
 #pragma once
 
 #include "app/data/models/purchase_model.h"
-#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
 #include "tests/support/session_at.h"
@@ -74,7 +74,8 @@ List* listController() {
 // Waits until the list has no load waiting or running and `count` requests reached `path`.
 template <class List>
 bool settled(TestServer* server, const QString& path, List* c, int count) {
-    return test::waitUntil([&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(path).size() == count; });
+    return test::waitUntil(
+        [&] { return !c->isWaiting() && !c->isLoading() && server->requestsTo(path).size() == count; });
 }
 
 // A page as the server sends it; "limit" and the counters only when given.
@@ -95,7 +96,8 @@ inline QJsonObject pageOf(const QJsonArray& docs, std::optional<int> pageNo = 0,
 // The list's page answers at `path` echo the page asked for, with `docs`.
 inline void answerPages(TestServer* server, const QString& path, const QJsonArray& docs) {
     server->on(path, [docs](const RecordedRequest& r) {
-        return ScriptedAnswer::json(pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
+        return ScriptedAnswer::json(
+            pageOf(docs, r.query.queryItemValue("pageNo").toInt(), r.query.queryItemValue("limit").toInt()));
     });
 }
 
@@ -120,7 +122,8 @@ inline void choosePanel(PurchaseListController* c, const QString& supplier, cons
 // `count` purchases (none a return) of 10.50 each, 9 of it taxable, dated 1 December 2026 at 10:00:
 // ids `idPrefix` and vouchers `voucherPrefix` followed by the number from 0; every other one from
 // the first paid when `everyOtherPaid`, none otherwise.
-inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, const QString& voucherPrefix, bool everyOtherPaid) {
+inline QList<PurchaseModel> purchasePage(int count, const QString& idPrefix, const QString& voucherPrefix,
+                                         bool everyOtherPaid) {
     QList<PurchaseModel> page;
     for (int i = 0; i < count; ++i) {
         PurchaseModel p;
@@ -222,7 +225,9 @@ struct ListFixture {
 
     // Waits until the list has no load waiting or running and `count` requests reached the server.
     template <class List>
-    bool settled(List* c, int count) { return purchase_lists::settled(server.get(), listPath, c, count); }
+    bool settled(List* c, int count) {
+        return purchase_lists::settled(server.get(), listPath, c, count);
+    }
 
     void rights(const QStringList& permissions) { grantOnly(session, permissions); }
 

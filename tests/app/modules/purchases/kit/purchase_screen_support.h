@@ -6,13 +6,13 @@
 
 #include "app/modules/purchases/kit/controllers/purchase_list_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/grid/grid_types.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "tests/support/settled_grab.h"
 #include "app/widgets/search_picker/picker_core.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/try_loop.h"
 
 #include <QElapsedTimer>
@@ -53,7 +53,9 @@ inline bool showsText(QWidget* root, const QString& text) {
 }
 
 // `prefix` + `name` + "_<width>x<height>.png" under the screenshots folder.
-inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) { saveSettled(w, prefix + name); }
+inline void saveScreen(QWidget* w, const QString& prefix, const QString& name) {
+    saveSettled(w, prefix + name);
+}
 
 // Types into a picker and takes its first option.
 inline void pickFirstOption(PickerCore* picker, const QString& text) {
@@ -115,12 +117,15 @@ inline QStringList pickFromRowMenu(QWidget* window, DataGrid* grid, int row, con
     if (!view) return {};
     view->scrollTo(grid->shown()->index(row, column));
     QRect cell;
-    if (!QTest::qWaitFor([&] { return (cell = view->visualRect(grid->shown()->index(row, column))).isValid() &&
-                                      view->viewport()->rect().contains(cell.center()); }))
+    if (!QTest::qWaitFor([&] {
+            return (cell = view->visualRect(grid->shown()->index(row, column))).isValid() &&
+                   view->viewport()->rect().contains(cell.center());
+        }))
         return {};
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
     QMenu* menu = nullptr;
-    if (!QTest::qWaitFor([&] { return (menu = shownChild<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr; })) return {};
+    if (!QTest::qWaitFor([&] { return (menu = shownChild<QMenu>(window, QStringLiteral("rowMenu"))) != nullptr; }))
+        return {};
     QStringList entries;
     QAction* chosen = nullptr;
     for (QAction* a : menu->actions()) {
@@ -143,7 +148,8 @@ struct GridFill {
 
 // `page` given at once to the list's grid at 1366 x 700, timed until the footers of `footerColumns`
 // are read.
-inline GridFill fillListGrid(PurchaseListController* c, const QList<PurchaseModel>& page, const QStringList& footerColumns) {
+inline GridFill fillListGrid(PurchaseListController* c, const QList<PurchaseModel>& page,
+                             const QStringList& footerColumns) {
     c->getTableHead();
     purchases_kit::PurchaseListTable table(c);
     table.resize(1366, 700);

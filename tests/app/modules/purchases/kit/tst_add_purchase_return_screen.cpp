@@ -5,22 +5,22 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
+#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
+#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
-#include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
-#include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "app/routes/app_pages.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
 #include "tests/support/coro.h"
@@ -39,10 +39,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QScrollArea>
@@ -76,7 +76,9 @@ class TestAddPurchaseReturnScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name); }
+    static void save(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("purchase_return_"), name);
+    }
     // Resized again until it holds: a form's minimum width drops once its small layout has taken over.
     static void resizeTo(QWidget* window, QSize size) { test::resizeUntilHeld(window, size); }
     static void pick(PickerCore* picker, const QString& text) { purchase_screens::pickFirstOption(picker, text); }
@@ -89,7 +91,8 @@ class TestAddPurchaseReturnScreen : public QObject {
     static QList<PurchaseModel> keptReturns() {
         QList<PurchaseModel> out;
         for (int i = 1;; ++i) {
-            const auto kept = test::await(PurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("prn-%1").arg(i))));
+            const auto kept = test::await(
+                PurchaseServices::getPurchaseData(QueryParams().add("id", QStringLiteral("prn-%1").arg(i))));
             if (!kept) return out;
             out << *kept;
         }
@@ -109,7 +112,8 @@ private Q_SLOTS:
         program.f.state->decimal.set(3);
         auto restore = qScopeGuard([&program] { program.f.state->decimal.set(2); });
 
-        auto task = app.navigator()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
+        auto task =
+            app.navigator()->pushNamed(QStringLiteral("/purchase-detail"), QVariantList{QStringLiteral("pl-1")});
         Q_UNUSED(task);
         auto* detail = Registry::instance().findIfRegistered<PurchaseDetailController>();
         QVERIFY(detail);
@@ -117,7 +121,8 @@ private Q_SLOTS:
         QVERIFY(!detail->purchaseData.value().id.has_value());
         purchase_detail::runDetailAction(detail, QStringLiteral("Purchase Return"));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
-        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && detail->purchaseData.value().id == QStringLiteral("pl-1"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !detail->isLoading.value() && detail->purchaseData.value().id == QStringLiteral("pl-1"), 10000);
         QTRY_VERIFY(shownChild<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
         QMenu* menu = shownChild<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu();
         QAction* action = nullptr;
@@ -135,13 +140,15 @@ private Q_SLOTS:
         QCOMPARE(c->cartItems.size(), 2);
         QCOMPARE(shownChild<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
         QCOMPARE(shownChild<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
-        QCOMPARE(shownChild<PickerCore>(window, "returnSupplier")->lineEdit()->text(), QStringLiteral("Malabar Traders"));
+        QCOMPARE(shownChild<PickerCore>(window, "returnSupplier")->lineEdit()->text(),
+                 QStringLiteral("Malabar Traders"));
         save(window, QStringLiteral("form"));
         // Enter in a line's selling price confirms it and goes on to the next line's item.
         QLineEdit* price0 = shownChild<QLineEdit>(window, "0_unitPrice");
         price0->setFocus();
         QTest::keyClick(price0, Qt::Key_Return);
-        QTRY_VERIFY(shownChild<PickerCore>(window, "1_item") && QApplication::focusWidget() == shownChild<PickerCore>(window, "1_item")->lineEdit());
+        QTRY_VERIFY(shownChild<PickerCore>(window, "1_item") &&
+                    QApplication::focusWidget() == shownChild<PickerCore>(window, "1_item")->lineEdit());
         QCOMPARE(c->cartItems.at(0).variations.value_or(QList<ProductVariationModel>{}).size(), 2);  // its batches kept
 
         // The second line goes; the first keeps its figures.
@@ -156,7 +163,8 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "entry_quantity"));
         shownChild<QLineEdit>(window, "entry_quantity")->selectAll();
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
-        for (const char* next : {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
+        for (const char* next :
+             {"entry_unitCostBeforeTax", "entry_unitCostIncTax", "entry_unitMrp", "entry_unitPrice"}) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, QString::fromLatin1(next)));
             if (QLatin1String(next) == QLatin1String("entry_unitCostBeforeTax")) {
@@ -214,7 +222,8 @@ private Q_SLOTS:
         discount->selectAll();
         QTest::keyClicks(discount, QStringLiteral("10.125"));
         QCOMPARE(c->discountController.text.value(), QStringLiteral("10.125"));
-        QTRY_VERIFY2(bar->grandTotalText().contains(QString::number(c->grandTotal(), 'f', 3) + "/-"), qPrintable(bar->grandTotalText()));
+        QTRY_VERIFY2(bar->grandTotalText().contains(QString::number(c->grandTotal(), 'f', 3) + "/-"),
+                     qPrintable(bar->grandTotalText()));
         QVERIFY(bar->grandTotalText().contains(QRegularExpression("\\.\\d\\d5/-$")));
         QVERIFY2(bar->taxText().contains(QString::number(c->totalTax(), 'f', 2) + "</b>"), qPrintable(bar->taxText()));
         // The taxable value is the lines before tax, discount and freight: the one the return sends.
@@ -227,7 +236,8 @@ private Q_SLOTS:
         const int before = static_cast<int>(keptReturns().size());
         test::ToastRecorder toasts;
         QTest::mouseClick(bar->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"), qPrintable(toasts.messages().join(" | ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains("Purchase Return added successfully"),
+                                  qPrintable(toasts.messages().join(" | ")), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
         QTRY_VERIFY(!c);
 
@@ -246,8 +256,9 @@ private Q_SLOTS:
         // the return was refunded and the purchase owes nothing.
         QTRY_VERIFY(shownChild<QAbstractButton>(window, "refreshButton"));
         QTest::mouseClick(shownChild<QAbstractButton>(window, "refreshButton"), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() && qRound64(detail->purchaseData.value().purchaseReturnTotal.value_or(0) * 100) ==
-                                                                   qRound64(sent.finalTotal.value_or(0) * 100),
+        QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading.value() &&
+                                     qRound64(detail->purchaseData.value().purchaseReturnTotal.value_or(0) * 100) ==
+                                         qRound64(sent.finalTotal.value_or(0) * 100),
                                  10000);
         QCOMPARE(detail->purchaseData.value().dueAmount.value_or(-1), 0.0);
         scrollToEnd(window);
@@ -285,8 +296,12 @@ private Q_SLOTS:
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Purchase returns"), QSize(1366, 768), &AppPages::table()));
         QWidget* window = host.host();
-        const QJsonObject stored{{"_id", "pr-7"}, {"isPurchaseReturn", true}, {"ogPurchaseId", "pl-1"}, {"voucherNo", "PR-7"},
-                                 {"purchaseDate", "2026-12-05T10:30:00Z"}, {"itemLines", QJsonArray{}}};
+        const QJsonObject stored{{"_id", "pr-7"},
+                                 {"isPurchaseReturn", true},
+                                 {"ogPurchaseId", "pl-1"},
+                                 {"voucherNo", "PR-7"},
+                                 {"purchaseDate", "2026-12-05T10:30:00Z"},
+                                 {"itemLines", QJsonArray{}}};
         auto task = host.nav()->pushNamed(QStringLiteral("/add-purchase-return"),
                                           QVariantList{QStringLiteral("/add-purchase-return"), edit, stored});
         Q_UNUSED(task);
@@ -362,7 +377,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QLineEdit>(page, "searchField"));
         shownChild<QLineEdit>(page, "searchField")->setFocus();
         QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && !c->productSearch.searchedProducts.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && !c->productSearch.searchedProducts.isEmpty(),
+                                 10000);
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
         QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));
         // The camera reads a code nothing has: said so, no line, the whole list searched again.
@@ -371,13 +387,15 @@ private Q_SLOTS:
             test::ToastRecorder toasts;
             QTest::mouseClick(shownChild<QAbstractButton>(page, "scanButton"), Qt::LeftButton);
             QTRY_COMPARE(toasts.messages(), QStringList{QStringLiteral("Product Not Found")});
-            QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() > 1, 10000);
             QCOMPARE(c->cartItems.size(), 0);
         }
         shownChild<QLineEdit>(page, "searchField")->setFocus();
         shownChild<QLineEdit>(page, "searchField")->selectAll();
         QTest::keyClicks(shownChild<QLineEdit>(page, "searchField"), QStringLiteral("Masala"));
-        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1 &&
+        QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() &&
+                                     c->productSearch.searchedProducts.size() == 1 &&
                                      c->productSearch.searchedProducts.at(0).id == QStringLiteral("p-tea"),
                                  10000);
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));

@@ -3,21 +3,21 @@
 // "Filter" and "Reset", a row's menu with "View" and "Delete", the cards with their payment lines,
 // labels and totals table, the card's delete; pictures at 1366 x 768 and 700 x 900. And a page of
 // 1,000 purchases into the grid.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/modules/purchases/expense_purchase_detail/controllers/expense_purchase_detail_controller.h"
 #include "app/modules/purchases/expense_purchases/controllers/expense_purchases_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/routes/my_app.h"
 #include "app/session/session_state.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
@@ -50,7 +50,9 @@ class TestExpensePurchaseListScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_purchases_"), name); }
+    static void save(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("expense_purchases_"), name);
+    }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
 private Q_SLOTS:
@@ -83,14 +85,16 @@ private Q_SLOTS:
         QTRY_VERIFY(gridShows(25));
         DataGrid* grid = shownGrid();
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(c->grandTotalValue(), 'f', 2));
-        QVERIFY(shownChild<QWidget>(window, QStringLiteral("excelButton")) && shownChild<QWidget>(window, QStringLiteral("pdfButton")));
+        QVERIFY(shownChild<QWidget>(window, QStringLiteral("excelButton")) &&
+                shownChild<QWidget>(window, QStringLiteral("pdfButton")));
         QCOMPARE(labelText(window, "listTitle"), QString("Expense Purchases"));
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("purchasePager")));
         // The picture waits for the pager's content (built again once it knows its width): its page
         // button shown inside the window.
         QTRY_VERIFY([window] {
             QWidget* next = shownChild<QAbstractButton>(window, QStringLiteral("next"));
-            return next && !next->visibleRegion().isEmpty() && next->mapTo(window, QPoint(0, next->height())).y() <= window->height();
+            return next && !next->visibleRegion().isEmpty() &&
+                   next->mapTo(window, QPoint(0, next->height())).y() <= window->height();
         }());
         save(window, QStringLiteral("list"));
 
@@ -137,7 +141,9 @@ private Q_SLOTS:
         QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
         // The detail shows that very purchase, read from the same service the list pages through.
         ExpensePurchaseDetailController* detail = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((detail = Registry::instance().find<ExpensePurchaseDetailController>()) && detail->shownId() == firstId, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (detail = Registry::instance().find<ExpensePurchaseDetailController>()) && detail->shownId() == firstId,
+            10000);
         QTRY_VERIFY(!detail->isLoading());
         QCOMPARE(detail->purchase().voucherNo.value_or(QString()), c->recordOf(firstId)->voucherNo.value_or(QString()));
         QVERIFY(app.navigator()->goBack());
@@ -151,7 +157,8 @@ private Q_SLOTS:
         QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         save(window, QStringLiteral("delete_question"));
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Expense Purchase Has Been Deleted Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            toasts.messages().contains(QStringLiteral("Expense Purchase Has Been Deleted Successfully")), 10000);
         QTRY_VERIFY_WITH_TIMEOUT(c->purchases.size() == 8 && idle(), 10000);
         QVERIFY(!c->recordOf(firstId));
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
@@ -185,8 +192,9 @@ private Q_SLOTS:
                 QCOMPARE(labelText(card, "cardBalance"), QLatin1Char(' ') + total);
                 QCOMPARE(labelText(card, "cardBalanceWord"), QString("Paid"));
             } else {
-                QCOMPARE(labelText(card, "cardBalance"),
-                         QLatin1Char(' ') + symbol + QString::number(p.dueAmount.value_or(0), 'f', 2) + QStringLiteral(" of  ") + total);
+                QCOMPARE(labelText(card, "cardBalance"), QLatin1Char(' ') + symbol +
+                                                             QString::number(p.dueAmount.value_or(0), 'f', 2) +
+                                                             QStringLiteral(" of  ") + total);
                 QCOMPARE(labelText(card, "cardBalanceWord"), QString("Due"));
             }
             QStringList labels;
@@ -194,8 +202,10 @@ private Q_SLOTS:
             QCOMPARE(labels.contains(QStringLiteral("RETURN")), p.purchaseReturnTotal.value_or(0) > 0);
         }
         QVERIFY(cardOf(QStringLiteral("ep-demo-2")));  // the purchase with a return
-        const QList<std::pair<const char*, double>> totals{{"total:Taxable Value", c->totalTaxableValue()}, {"total:Tax Value", c->totalTaxValue()},
-                                                           {"total:Discount", c->totalDiscountValue()}, {"total:Total Amount", c->grandTotalValue()},
+        const QList<std::pair<const char*, double>> totals{{"total:Taxable Value", c->totalTaxableValue()},
+                                                           {"total:Tax Value", c->totalTaxValue()},
+                                                           {"total:Discount", c->totalDiscountValue()},
+                                                           {"total:Total Amount", c->grandTotalValue()},
                                                            {"total:Total Due", c->totalDueValue()}};
         for (const auto& [name, value] : totals) QCOMPARE(labelText(window, name), QString::number(value, 'f', 2));
         double pageTotal = 0;

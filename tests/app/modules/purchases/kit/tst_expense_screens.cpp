@@ -2,30 +2,30 @@
 // here as its own process). The return list: the demo's return in the grid with its footers, the
 // cards and totals on a small window, and a row's "Delete" answered "Yes" that the reloaded page no
 // longer shows. The category form: its field messages and warnings, the "Parent" switch, the question
-// before typed entries are left, the save the stand-in keeps. The expense report: empty on opening, a month's vouchers paged with
-// the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete.
-// The expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
+// before typed entries are left, the save the stand-in keeps. The expense report: empty on opening, a month's vouchers
+// paged with the page's total, on both layouts. The landed cost vouchers: the grid, a row's page, the delete. The
+// expenses page with its two side dialogs. The older expense page and its form. Pictures at 1366 x 768 and 400 x 800.
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
-#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/add_expense_category/controllers/add_expense_category_controller.h"
 #include "app/modules/purchases/expense_purchase_returns/controllers/expense_purchase_returns_controller.h"
 #include "app/modules/purchases/expense_report/controllers/expense_report_controller.h"
-#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
+#include "app/modules/purchases/kit/controllers/add_expense_controller.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
+#include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/picker_core.h"
-#include "app/widgets/data_grid/grid_model.h"
-#include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/data_grid/pagination.h"
 #include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/standin_process.h"
@@ -56,7 +56,9 @@ class TestExpenseScreens : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { purchase_screens::saveScreen(w, QStringLiteral("expense_"), name); }
+    static void save(QWidget* w, const QString& name) {
+        purchase_screens::saveScreen(w, QStringLiteral("expense_"), name);
+    }
     static void resize(QWidget* window, QSize size) { test::resizeWindow(window, size); }
 
     // The signed-in window on `route`, waited for until it is the current page.
@@ -122,7 +124,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shownGrid() && shownGrid()->shown()->shownCount() == 1);
 
         // "Delete": the question, "Yes", the page again without the return and no toast of success.
-        QCOMPARE(pickFromRowMenu(window, shownGrid(), 0, QStringLiteral("Delete")), (QStringList{"View", "Edit", "Delete", "Print/Share"}));
+        QCOMPARE(pickFromRowMenu(window, shownGrid(), 0, QStringLiteral("Delete")),
+                 (QStringList{"View", "Edit", "Delete", "Print/Share"}));
         const QStringList toastsBefore = toasts.messages();
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
@@ -148,7 +151,8 @@ private Q_SLOTS:
         QTRY_VERIFY((form = shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))) != nullptr);
         QVERIFY(!form->findChildren<QLabel*>().isEmpty());
         bool titled = false;
-        for (QLabel* l : form->findChildren<QLabel*>()) titled = titled || (l->isVisible() && l->text() == QLatin1String("Add Expense Category"));
+        for (QLabel* l : form->findChildren<QLabel*>())
+            titled = titled || (l->isVisible() && l->text() == QLatin1String("Add Expense Category"));
         QVERIFY(titled);
         auto* c = Registry::instance().find<AddExpenseCategoryController>();
         QVERIFY(c);
@@ -288,17 +292,24 @@ private Q_SLOTS:
         QTableView* rows = grid->view(DataGrid::middlePane);
         const int total = columnIndex(grid->shown()->columns(), QStringLiteral("finalTotal"));
         const QString firstId = grid->shown()->shownRow(0).id;
-        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(0, total)).center());
+        QTest::mouseClick(rows->viewport(), Qt::LeftButton, {},
+                          rows->visualRect(rows->model()->index(0, total)).center());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-voucher-detail"));
         QCOMPARE(app.navigator()->currentArguments().toList(), QVariantList{firstId});
         // The voucher of that row, as the server keeps it.
-        const QString firstNo = grid->shown()->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"))).data().toString();
+        const QString firstNo = grid->shown()
+                                    ->index(0, columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo")))
+                                    .data()
+                                    .toString();
         QVERIFY(!firstNo.isEmpty());
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (QWidget* field : window->findChildren<QWidget*>(QStringLiteral("field:Voucher No")))
-                if (auto* v = field->findChild<QLabel*>(QStringLiteral("value")); v && field->isVisible()) return v->text() == firstNo;
-            return false;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (QWidget* field : window->findChildren<QWidget*>(QStringLiteral("field:Voucher No")))
+                    if (auto* v = field->findChild<QLabel*>(QStringLiteral("value")); v && field->isVisible())
+                        return v->text() == firstNo;
+                return false;
+            }(),
+            10000);
         save(window, QStringLiteral("landed_cost_voucher_detail"));
         QVERIFY(app.navigator()->goBack());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/landed-cost-vouchers"));
@@ -310,13 +321,15 @@ private Q_SLOTS:
         QTableView* actions = grid->view(DataGrid::middlePane);
         actions->scrollTo(actions->model()->index(0, action));
         QRect cell;
-        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(0, action))).isValid() && actions->viewport()->rect().contains(cell.center()));
+        QTRY_VERIFY((cell = actions->visualRect(actions->model()->index(0, action))).isValid() &&
+                    actions->viewport()->rect().contains(cell.center()));
         // Edit at the left of the centre, delete at the right.
         QTest::mouseClick(actions->viewport(), Qt::LeftButton, {}, QPoint(cell.center().x() + 20, cell.center().y()));
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted Successfully")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted Successfully")),
+                                 10000);
         QTRY_VERIFY_WITH_TIMEOUT(c->vouchers.size() == 2 && idle(), 10000);
         for (const LandedCostVoucherModel& v : c->vouchers) QVERIFY(v.id.value_or(QString()) != firstId);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
@@ -330,7 +343,8 @@ private Q_SLOTS:
         renamed.voucherNo = QStringLiteral("LC-RENAMED");
         c->vouchers.replace(1, renamed);
         const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
-        QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(renamed.id.value_or(QString())), number).data().toString(), QStringLiteral("LC-RENAMED"));
+        QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(renamed.id.value_or(QString())), number).data().toString(),
+                 QStringLiteral("LC-RENAMED"));
         QCOMPARE(shownGrid()->model(), model);
 
         smallViewPicture(window, QStringLiteral("LandedCostVouchersSmallView"),
@@ -397,10 +411,11 @@ private Q_SLOTS:
         const auto answer = [&](const QString& text) {
             QAbstractButton* button = nullptr;
             QTRY_VERIFY((button = [&]() -> QAbstractButton* {
-                for (QAbstractButton* b : app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
-                    if (b->isVisible() && b->text() == text) return b;
-                return nullptr;
-            }()) != nullptr);
+                            for (QAbstractButton* b :
+                                 app.navigator()->currentWidget()->findChildren<QAbstractButton*>())
+                                if (b->isVisible() && b->text() == text) return b;
+                            return nullptr;
+                        }()) != nullptr);
             bool asked = false;
             for (QLabel* l : app.navigator()->currentWidget()->findChildren<QLabel*>())
                 asked = asked || (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared"));
@@ -419,7 +434,9 @@ private Q_SLOTS:
         QTRY_VERIFY(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm")));
         QVERIFY(app.navigator()->isDialogOnTop());
         save(window, QStringLiteral("expenses_category_dialog"));
-        QTest::mouseClick(shownChild<CancelButton>(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))), Qt::LeftButton);
+        QTest::mouseClick(
+            shownChild<CancelButton>(shownChild<QWidget>(window, QStringLiteral("addExpenseCategoryForm"))),
+            Qt::LeftButton);
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/expenses"));
 

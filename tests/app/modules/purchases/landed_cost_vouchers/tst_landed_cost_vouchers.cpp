@@ -2,22 +2,22 @@
 // in its order (page, sort, column filters, location), the filter and sort changes, the page's
 // figures and rows, the form's arguments with the reload on its close, and the delete behind the
 // question.
-#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/helpers/route_arguments_helper.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/purchases/landed_cost_vouchers/controllers/landed_cost_vouchers_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/route_table.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -35,8 +35,14 @@ using test::purchase_lists::itemsOf;
 namespace {
 
 QJsonObject voucherDoc(const QString& id, double total, bool withUser = true) {
-    QJsonObject v{{"_id", id}, {"voucherNo", QStringLiteral("LC-%1").arg(id)}, {"date", "2026-12-10T05:30:00Z"},
-                  {"amountDistributionMethod", "Quantity"}, {"finalTotal", total}, {"totalItems", 2}, {"totalQty", 4}, {"narration", "Freight"}};
+    QJsonObject v{{"_id", id},
+                  {"voucherNo", QStringLiteral("LC-%1").arg(id)},
+                  {"date", "2026-12-10T05:30:00Z"},
+                  {"amountDistributionMethod", "Quantity"},
+                  {"finalTotal", total},
+                  {"totalItems", 2},
+                  {"totalQty", 4},
+                  {"narration", "Freight"}};
     if (withUser) v.insert("addedBy", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}});
     return v;
 }
@@ -63,7 +69,9 @@ class TestLandedCostVouchers : public QObject, test::purchase_lists::ListFixture
         });
     }
 
-    LandedCostVouchersController* list() { return test::purchase_lists::listController<LandedCostVouchersController>(); }
+    LandedCostVouchersController* list() {
+        return test::purchase_lists::listController<LandedCostVouchersController>();
+    }
 
 public:
     TestLandedCostVouchers() : ListFixture(kList) {}
@@ -73,9 +81,7 @@ private Q_SLOTS:
         begin();
         answerPages({});
     }
-    void cleanup() {
-        end();
-    }
+    void cleanup() { end(); }
 
     // The query after each change of the grid: a sort keeps the page, a changed filter goes back to
     // page 0, the same filters ask nothing, removing the last one asks once without "filter".
@@ -87,7 +93,8 @@ private Q_SLOTS:
         QVERIFY(settled(c, 2));
         c->gridStateChanged({}, GridSort{QStringLiteral("finalTotal"), SortDirection::descending});
         QVERIFY(settled(c, 3));
-        QCOMPARE(itemsOf(server->requestsTo(kList).last()), (QStringList{"pageNo=1", "limit=25", "sort=finalTotal:descending", "location=L1"}));
+        QCOMPARE(itemsOf(server->requestsTo(kList).last()),
+                 (QStringList{"pageNo=1", "limit=25", "sort=finalTotal:descending", "location=L1"}));
         const QList<GridFilter> two{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("12")},
                                     {allColumnsKey(), GridFilterType::contains, QStringLiteral("Fr")}};
         c->gridStateChanged(two, GridSort{QStringLiteral("finalTotal"), SortDirection::descending});
@@ -95,7 +102,8 @@ private Q_SLOTS:
         const QString contains = filterTypeTitle(GridFilterType::contains);
         QCOMPARE(itemsOf(server->requestsTo(kList).last()),
                  (QStringList{"pageNo=0", "limit=25", "sort=finalTotal:descending",
-                              "filter=voucherNo:" + contains + ":12," + allColumnsKey() + ":" + contains + ":Fr", "location=L1"}));
+                              "filter=voucherNo:" + contains + ":12," + allColumnsKey() + ":" + contains + ":Fr",
+                              "location=L1"}));
         c->gridStateChanged(two, GridSort{QStringLiteral("finalTotal"), SortDirection::descending});
         QVERIFY(!c->isWaiting());
         c->gridStateChanged({}, GridSort{QStringLiteral("finalTotal"), SortDirection::descending});
@@ -125,7 +133,8 @@ private Q_SLOTS:
         QCOMPARE(c->totalDocs(), counters ? 40 : 0);
         const QList<GridColumn>& columns = c->grid.tableColumns;
         auto cell = [&](int row, const char* key) {
-            return landedCostVoucherRow(columns, c->vouchers.at(row), row + 1).cells.value(columnIndex(columns, QString::fromLatin1(key)));
+            return landedCostVoucherRow(columns, c->vouchers.at(row), row + 1)
+                .cells.value(columnIndex(columns, QString::fromLatin1(key)));
         };
         QCOMPARE(cell(0, "sn").toInt(), 1);
         QCOMPARE(cell(1, "sn").toInt(), 2);
@@ -171,7 +180,8 @@ private Q_SLOTS:
     void deleteVoucher() {
         QFETCH(bool, accepted);
         server->on("/landed-cost/delete/lc-2",
-                   accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}}) : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400),
+                   accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}})
+                            : ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Locked"}}, 400),
                    "DELETE");
         LandedCostVouchersController* c = list();
         QVERIFY(settled(c, 1));

@@ -5,21 +5,21 @@
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/export/excel_import.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
-#include "tests/support/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/file_write.h"
 #include "tests/support/host_window.h"
+#include "tests/support/late_answer.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -47,7 +47,8 @@ using test::purchase_forms::product;
 namespace {
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
-    return catalogueProduct(sku, "Item " + sku, rate, overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + sku)}}, more));
+    return catalogueProduct(sku, "Item " + sku, rate,
+                            overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + sku)}}, more));
 }
 
 TransactionModel paid(double amount, bool child = false) {
@@ -60,9 +61,13 @@ TransactionModel paid(double amount, bool child = false) {
 }
 
 QJsonObject savedPurchase(const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"voucherNo", "PV-7"},
+    QJsonObject p{{"_id", "pu-7"},
+                  {"location", "l-kochi"},
+                  {"voucherNo", "PV-7"},
                   {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
-                  {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"isPurchaseReturn", false}, {"isPaid", false}};
+                  {"purchaseDate", "2024-03-05T09:07:00.000Z"},
+                  {"isPurchaseReturn", false},
+                  {"isPaid", false}};
     return overlaid(p, more);
 }
 
@@ -85,11 +90,16 @@ private:
     void serveProductsBySku() {
         QJsonArray groups;
         for (int g = 1; g <= 4; ++g) groups << QJsonObject{{"group", QString("pg-%1").arg(g)}, {"price", g * 10}};
-        answerSkus({{"A18", {productJson("A18", 18)}},
-                    {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}},
-                    {"DUP", {productJson("DUP", 0), productJson("DUP", 5)}},
-                    {"PG", {productJson("PG", 0, {{"variationLines", QJsonArray{QJsonObject{{"_id", "b-pg"}, {"location", "l-kochi"},
-                                                                                           {"inStock", 7}, {"priceGroupLines", groups}}}}})}}});
+        answerSkus(
+            {{"A18", {productJson("A18", 18)}},
+             {"VAR", {productJson("VAR", 18, {{"isVariable", true}})}},
+             {"DUP", {productJson("DUP", 0), productJson("DUP", 5)}},
+             {"PG",
+              {productJson(
+                  "PG", 0,
+                  {{"variationLines",
+                    QJsonArray{QJsonObject{
+                        {"_id", "b-pg"}, {"location", "l-kochi"}, {"inStock", 7}, {"priceGroupLines", groups}}}}})}}});
     }
     // The form reads `file` when it asks for a spreadsheet.
     void pickFile(const QString& file) {
@@ -104,7 +114,8 @@ private:
             if (!f.open(QIODevice::WriteOnly)) return {};
             for (const QJsonValue& row : sheets.first().toObject().value("rows").toArray()) {
                 QStringList cells;
-                for (const QJsonValue& v : row.toArray()) cells << (v.isDouble() ? QString::number(v.toDouble()) : v.toString());
+                for (const QJsonValue& v : row.toArray())
+                    cells << (v.isDouble() ? QString::number(v.toDouble()) : v.toString());
                 f.write(cells.join(',').toUtf8() + "\r\n");
             }
             return path;
@@ -206,7 +217,8 @@ private Q_SLOTS:
         Registry::instance().remove<AddPurchaseController>(true);
 
         int calls = 0;
-        auto* fromList = open(QVariantList{"/add-purchase", false, QVariant(), QVariant::fromValue(RouteCallback([&calls] { ++calls; }))});
+        auto* fromList = open(QVariantList{"/add-purchase", false, QVariant(),
+                                           QVariant::fromValue(RouteCallback([&calls] { ++calls; }))});
         QCOMPARE(fromList->selectedVoucherSeries.value(), QStringLiteral("vs-purchase"));
         QVERIFY(fromList->onCloseCallback);
         fromList->onClose();
@@ -219,9 +231,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("roundOff");
         QTest::addColumn<QString>("discount");
         QTest::addColumn<QString>("freight");
-        QTest::newRow("nothing saved") << QJsonObject{} << "" << "0.0" << "0" << "0";
-        QTest::newRow("all saved") << QJsonObject{{"gstType", "IGST"}, {"roundOffAmount", -0.5}, {"discount", 12.5}, {"freightCharges", 40}}
-                                   << "IGST" << "-0.5" << "12.5" << "40";
+        QTest::newRow("nothing saved") << QJsonObject{} << ""
+                                       << "0.0"
+                                       << "0"
+                                       << "0";
+        QTest::newRow("all saved") << QJsonObject{{"gstType", "IGST"},
+                                                  {"roundOffAmount", -0.5},
+                                                  {"discount", 12.5},
+                                                  {"freightCharges", 40}}
+                                   << "IGST"
+                                   << "-0.5"
+                                   << "12.5"
+                                   << "40";
     }
     void openingAnEditFillsTheForm() {
         QFETCH(QJsonObject, more);
@@ -238,7 +259,12 @@ private Q_SLOTS:
 
     void savedLinesAreRebuiltWithTheirTexts() {
         const QJsonArray lines{
-            QJsonObject{{"product", productJson("A", 18)}, {"qty", 2}, {"unit_price_exc_tax", 100}, {"item_tax", 18}, {"unitMrp", 150}, {"unit_price", 140}},
+            QJsonObject{{"product", productJson("A", 18)},
+                        {"qty", 2},
+                        {"unit_price_exc_tax", 100},
+                        {"item_tax", 18},
+                        {"unitMrp", 150},
+                        {"unit_price", 140}},
             QJsonObject{{"product", productJson("B", 5)}, {"qty", 3}, {"unit_price_exc_tax", 20}, {"item_tax", 1}},
             QJsonObject{{"product", productJson("C", 0)}, {"qty", 1.5}, {"unit_price_exc_tax", 10.25}},
         };
@@ -249,7 +275,8 @@ private Q_SLOTS:
                                           {"1.5", "10.25", "10.25", "0", "15.38", "0", "0"}};
         for (int i = 0; i < 3; ++i) {
             QStringList got;
-            for (const QString& key : {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal", "unitMrp", "unitPrice"})
+            for (const QString& key :
+                 {"quantity", "unitCostBeforeTax", "unitCostIncTax", "itemTax", "lineTotal", "unitMrp", "unitPrice"})
                 got << c->productDependencies.value(key, i);
             QCOMPARE(got, expected[i]);
         }
@@ -277,8 +304,10 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("more");
         QTest::addColumn<QString>("message");
         QTest::newRow("combo") << QJsonObject{{"isCombo", true}} << "Combo products are not available for purchase";
-        QTest::newRow("not stock managed") << QJsonObject{{"isStockManaged", false}} << "Stock managed products are only available for purchase";
-        QTest::newRow("expense only") << QJsonObject{{"isForExpenseOnly", true}} << "Expense products are not available for purchase";
+        QTest::newRow("not stock managed")
+            << QJsonObject{{"isStockManaged", false}} << "Stock managed products are only available for purchase";
+        QTest::newRow("expense only") << QJsonObject{{"isForExpenseOnly", true}}
+                                      << "Expense products are not available for purchase";
     }
     void productRefusals() {
         QFETCH(QJsonObject, more);
@@ -293,16 +322,20 @@ private Q_SLOTS:
 
     void theBatchOfThisLocationElseTheLastPrices() {
         auto* c = open();
-        const QJsonArray here{QJsonObject{{"_id", "b-old"}, {"location", "l-kochi"}, {"purchasePriceExc", 80}},
-                              QJsonObject{{"_id", "b-here"}, {"location", "l-kochi"}, {"purchasePriceExc", 90}, {"mrpInc", 150}},
-                              QJsonObject{{"_id", "b-there"}, {"location", "l-calicut"}, {"purchasePriceExc", 95}}};
+        const QJsonArray here{
+            QJsonObject{{"_id", "b-old"}, {"location", "l-kochi"}, {"purchasePriceExc", 80}},
+            QJsonObject{{"_id", "b-here"}, {"location", "l-kochi"}, {"purchasePriceExc", 90}, {"mrpInc", 150}},
+            QJsonObject{{"_id", "b-there"}, {"location", "l-calicut"}, {"purchasePriceExc", 95}}};
         QVERIFY(c->selectProductHandler(product(productJson("A", 0, {{"variationLines", here}}))));
         QCOMPARE(c->staticVariation->id, std::optional<QString>("b-here"));
         QCOMPARE(c->staticProductLine.value("unitCostBeforeTax"), QStringLiteral("90"));
         QCOMPARE(c->staticProductLine.value("quantity"), QString());
 
         const QJsonArray elsewhere{QJsonObject{{"_id", "b-1"}, {"location", "l-calicut"}, {"purchasePriceExc", 70}},
-                                   QJsonObject{{"_id", "b-2"}, {"location", "l-calicut"}, {"purchasePriceExc", 75}, {"mrpInc", 120},
+                                   QJsonObject{{"_id", "b-2"},
+                                               {"location", "l-calicut"},
+                                               {"purchasePriceExc", 75},
+                                               {"mrpInc", 120},
                                                {"salePriceInc", 110}}};
         QVERIFY(c->selectProductHandler(product(productJson("B", 0, {{"variationLines", elsewhere}}))));
         QVERIFY(!c->staticVariation->id);  // the prices, not the identity
@@ -319,12 +352,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QStringList>("expected");  // cost with tax, line tax, line total
-        QTest::newRow("LGST 18 % × 2") << true << false << "LGST" << "2" << QStringList{"118", "36", "236"};
-        QTest::newRow("no treatment") << true << false << "" << "2" << QStringList{"100", "0", "200"};
-        QTest::newRow("Domestic with GST on") << true << false << "Domestic" << "2" << QStringList{"100", "0", "200"};
-        QTest::newRow("Domestic with VAT only") << false << true << "Domestic" << "2" << QStringList{"118", "36", "236"};
-        QTest::newRow("quantity 0") << true << false << "LGST" << "0" << QStringList{"118", "18", "118"};
-        QTest::newRow("quantity empty") << true << false << "LGST" << "" << QStringList{"118", "18", "118"};
+        QTest::newRow("LGST 18 % × 2") << true << false << "LGST"
+                                       << "2" << QStringList{"118", "36", "236"};
+        QTest::newRow("no treatment") << true << false << ""
+                                      << "2" << QStringList{"100", "0", "200"};
+        QTest::newRow("Domestic with GST on") << true << false << "Domestic"
+                                              << "2" << QStringList{"100", "0", "200"};
+        QTest::newRow("Domestic with VAT only") << false << true << "Domestic"
+                                                << "2" << QStringList{"118", "36", "236"};
+        QTest::newRow("quantity 0") << true << false << "LGST"
+                                    << "0" << QStringList{"118", "18", "118"};
+        QTest::newRow("quantity empty") << true << false << "LGST"
+                                        << "" << QStringList{"118", "18", "118"};
     }
     void workingOutALine() {
         QFETCH(bool, gst);
@@ -338,9 +377,10 @@ private Q_SLOTS:
         line(c, productJson("A", 18), 100, 1);
         c->productDependencies.text("quantity", 0).setText(quantity);
         c->subTotalAmountHandler(false, 0);
-        QCOMPARE((QStringList{c->productDependencies.value("unitCostIncTax", 0), c->productDependencies.value("itemTax", 0),
-                              c->productDependencies.value("lineTotal", 0)}),
-                 expected);
+        QCOMPARE(
+            (QStringList{c->productDependencies.value("unitCostIncTax", 0), c->productDependencies.value("itemTax", 0),
+                         c->productDependencies.value("lineTotal", 0)}),
+            expected);
         QCOMPARE(c->qtyTotal(), quantity.isEmpty() || quantity == "0" ? 1.0 : quantity.toDouble());
     }
 
@@ -560,9 +600,7 @@ private Q_SLOTS:
 
     // A late answer closes the form only while it is still the page shown; otherwise it only tells
     // its result.
-    void lateAnswerActsOnlyOnItsPage_data() {
-        test::late_answer::addMeanwhileRows("form");
-    }
+    void lateAnswerActsOnlyOnItsPage_data() { test::late_answer::addMeanwhileRows("form"); }
     void lateAnswerActsOnlyOnItsPage() {
         QFETCH(QString, meanwhile);
         const bool away = meanwhile != QLatin1String("stayed");
@@ -572,7 +610,8 @@ private Q_SLOTS:
         QTRY_COMPARE(host.nav()->depth(), 2);
         int closed = 0;
         AddPurchaseController::closeForm = [&closed] { ++closed; };
-        server->on("/purchase", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
+        server->on("/purchase", ScriptedAnswer::heldBack(
+                                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}})));
         auto* c = open();
         c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
         line(c, productJson("A", 0), 100, 2);
@@ -600,16 +639,38 @@ private Q_SLOTS:
         auto* fresh = open();
         fresh->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
         line(fresh, managed, 100, 2, "b-9");
-        QVERIFY(save(fresh).value("itemLines").toArray().at(0).toObject().value("variations").toArray().at(0).toObject().value("_id").isNull());
+        QVERIFY(save(fresh)
+                    .value("itemLines")
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .value("variations")
+                    .toArray()
+                    .at(0)
+                    .toObject()
+                    .value("_id")
+                    .isNull());
         Registry::instance().remove<AddPurchaseController>(true);
 
-        const QJsonArray lines{QJsonObject{{"product", managed}, {"qty", 2}, {"unit_price_exc_tax", 100},
-                                           {"variations", QJsonArray{QJsonObject{{"_id", "b-9"}, {"product", "p-A"}}}}}};
+        const QJsonArray lines{
+            QJsonObject{{"product", managed},
+                        {"qty", 2},
+                        {"unit_price_exc_tax", 100},
+                        {"variations", QJsonArray{QJsonObject{{"_id", "b-9"}, {"product", "p-A"}}}}}};
         auto* edit = openEdit(savedPurchase({{"itemLines", lines}}));
         const QJsonObject body = save(edit);
         QCOMPARE(body.value("_id").toString(), QStringLiteral("pu-7"));
         QCOMPARE(server->requestsTo("/purchase").last().method, QByteArray("PATCH"));
-        QCOMPARE(body.value("itemLines").toArray().at(0).toObject().value("variations").toArray().at(0).toObject().value("_id").toString(),
+        QCOMPARE(body.value("itemLines")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("variations")
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("_id")
+                     .toString(),
                  QStringLiteral("b-9"));
     }
 
@@ -650,13 +711,15 @@ private Q_SLOTS:
         two.purchaseQty = 2;
         QTest::newRow("no variation") << productJson("V", 0) << QList<ProductVariationModel>{}
                                       << "Please select a variation for Item V";
-        QTest::newRow("quantities differ") << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{two, two}
-                                           << "Product purchase quantity in not equal to their variation quanity for SKU: V:";
+        QTest::newRow("quantities differ")
+            << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{two, two}
+            << "Product purchase quantity in not equal to their variation quanity for SKU: V:";
         ProductVariationModel foreign = two;
         foreign.product = "p-other";
         foreign.purchaseQty = 5;
-        QTest::newRow("another product's") << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{foreign}
-                                           << "Product and their variations are not same for SKU: V:";
+        QTest::newRow("another product's")
+            << productJson("V", 0, {{"isVariable", true}}) << QList<ProductVariationModel>{foreign}
+            << "Product and their variations are not same for SKU: V:";
     }
     void lineErrorsNameTheProduct() {
         QFETCH(QJsonObject, json);
@@ -734,7 +797,8 @@ private Q_SLOTS:
         c->choosePaymentAccount(account("a-cash", "Cash"));
         QVERIFY(!c->setPaymentAmountText("0"));
         c->addPaymentLine();
-        QCOMPARE(toasts.messages(), (QStringList{"Enter amount first", "Select Payment Account and Enter Amount First"}));
+        QCOMPARE(toasts.messages(),
+                 (QStringList{"Enter amount first", "Select Payment Account and Enter Amount First"}));
     }
 
     void multiPayChecksInOrder_data() {
@@ -743,11 +807,16 @@ private Q_SLOTS:
         QTest::addColumn<double>("alreadyPaid");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("amountAfter");
-        QTest::newRow("no supplier") << false << "" << 0.0 << "Please select a supplier first" << "";
-        QTest::newRow("no amount") << true << "" << 0.0 << "Please enter amount first" << "";
-        QTest::newRow("a lone point") << true << "." << 0.0 << "Please enter amount first" << ".";
-        QTest::newRow("payments full") << true << "50" << 100.0 << "Payments are full" << "0";
-        QTest::newRow("zero") << true << "0" << 0.0 << "0 is not a valid amount" << "0";
+        QTest::newRow("no supplier") << false << "" << 0.0 << "Please select a supplier first"
+                                     << "";
+        QTest::newRow("no amount") << true << "" << 0.0 << "Please enter amount first"
+                                   << "";
+        QTest::newRow("a lone point") << true << "." << 0.0 << "Please enter amount first"
+                                      << ".";
+        QTest::newRow("payments full") << true << "50" << 100.0 << "Payments are full"
+                                       << "0";
+        QTest::newRow("zero") << true << "0" << 0.0 << "0 is not a valid amount"
+                              << "0";
     }
     void multiPayChecksInOrder() {
         QFETCH(bool, supplier);
@@ -826,13 +895,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("defaults");  // which default accounts are stored: "", "cash", "both"
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("lineName");  // the added line when sent
-        QTest::newRow("no supplier") << false << false << true << false << "both" << "Please select a supplier first" << "";
-        QTest::newRow("lines present") << true << true << true << false << "both" << "Payment Lines Should Be Empty To Continue" << "";
-        QTest::newRow("save with lines") << true << true << false << false << "" << "Purchase added successfully" << "Cash";
-        QTest::newRow("no cash default") << true << false << true << false << "" << "Defaults are not configured yet" << "";
-        QTest::newRow("no bank default") << true << false << false << true << "cash" << "Defaults are not configured yet" << "";
-        QTest::newRow("cash") << true << false << true << false << "cash" << "Purchase added successfully" << "Cash Purchase";
-        QTest::newRow("bank") << true << false << false << true << "both" << "Purchase added successfully" << "Bank Purchase";
+        QTest::newRow("no supplier") << false << false << true << false << "both"
+                                     << "Please select a supplier first"
+                                     << "";
+        QTest::newRow("lines present") << true << true << true << false << "both"
+                                       << "Payment Lines Should Be Empty To Continue"
+                                       << "";
+        QTest::newRow("save with lines") << true << true << false << false << ""
+                                         << "Purchase added successfully"
+                                         << "Cash";
+        QTest::newRow("no cash default") << true << false << true << false << ""
+                                         << "Defaults are not configured yet"
+                                         << "";
+        QTest::newRow("no bank default") << true << false << false << true << "cash"
+                                         << "Defaults are not configured yet"
+                                         << "";
+        QTest::newRow("cash") << true << false << true << false << "cash"
+                              << "Purchase added successfully"
+                              << "Cash Purchase";
+        QTest::newRow("bank") << true << false << false << true << "both"
+                              << "Purchase added successfully"
+                              << "Bank Purchase";
     }
     void quickSaves() {
         QFETCH(bool, supplier);
@@ -859,7 +942,8 @@ private Q_SLOTS:
         if (cash || bank) {
             QCOMPARE(pay.value("amount").toDouble(), 100.0);
             QCOMPARE(pay.value("type").toString(), QStringLiteral("expensePurchase"));
-            QCOMPARE(pay.value("from").toObject().value("_id").toString(), cash ? QStringLiteral("a-cash") : QStringLiteral("a-bank"));
+            QCOMPARE(pay.value("from").toObject().value("_id").toString(),
+                     cash ? QStringLiteral("a-cash") : QStringLiteral("a-bank"));
             QCOMPARE(pay.value("to").toObject().value("_id").toString(), QStringLiteral("ac-cochin"));
         }
     }
@@ -868,14 +952,19 @@ private Q_SLOTS:
     // purchase is not refused as overpaid.
     void aQuickSavePaysTheTotalWithItsRoundOff() {
         QVERIFY(SharedPref::writeString("defaultBankAccount", "a-bank"));
-        const QJsonArray lines{QJsonObject{{"product", productJson("A", 0)}, {"qty", 1}, {"unit_price_exc_tax", 1000.40},
-                                           {"variations", QJsonArray{QJsonObject{{"_id", "b-1"}, {"product", "p-A"}}}}}};
-        auto* c = openEdit(savedPurchase({{"itemLines", lines}, {"discount", 10}, {"freightCharges", 5}, {"roundOffAmount", -0.40}}));
+        const QJsonArray lines{
+            QJsonObject{{"product", productJson("A", 0)},
+                        {"qty", 1},
+                        {"unit_price_exc_tax", 1000.40},
+                        {"variations", QJsonArray{QJsonObject{{"_id", "b-1"}, {"product", "p-A"}}}}}};
+        auto* c = openEdit(
+            savedPurchase({{"itemLines", lines}, {"discount", 10}, {"freightCharges", 5}, {"roundOffAmount", -0.40}}));
         test::ToastRecorder toasts;
         test::await(c->quickSaveButtonHandler(false, true));
         QCOMPARE(toasts.messages(), QStringList{"Purchase Updated successfully"});
         const QJsonObject body = server->requestsTo("/purchase").last().json().toObject();
-        QCOMPARE(money::toUnits(body.value("paymentLines").toArray().last().toObject().value("amount").toDouble(), 2), 99500);
+        QCOMPARE(money::toUnits(body.value("paymentLines").toArray().last().toObject().value("amount").toDouble(), 2),
+                 99500);
         QCOMPARE(money::toUnits(body.value("amoundPaid").toDouble(), 2), 99500);
     }
 
@@ -887,16 +976,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<QStringList>("toasts");
         const QJsonArray head{"SKU", "Qty", "Unit Cost Exc", "Unit Cost Inc"};
-        auto sheet = [](const QString& name, const QJsonArray& rows) { return QJsonObject{{"name", name}, {"rows", rows}}; };
+        auto sheet = [](const QString& name, const QJsonArray& rows) {
+            return QJsonObject{{"name", name}, {"rows", rows}};
+        };
         const QJsonArray second = {sheet("Later", {head, QJsonArray{"A18", 99, 1, ""}})};
         QTest::newRow("cost before tax, second sheet unread")
             << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, ""}}), second.first()}
             << QStringList{"10/100/118/180/1180"} << QStringList{};
-        QTest::newRow("cost with tax only, csv") << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, "", 118}})}
-                                                 << QStringList{"10/100/118/180/1180"} << QStringList{};
+        QTest::newRow("cost with tax only, csv")
+            << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, "", 118}})}
+            << QStringList{"10/100/118/180/1180"} << QStringList{};
         QTest::newRow("both costs: before tax wins")
-            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, 500}})} << QStringList{"10/100/118/180/1180"}
-            << QStringList{};
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", 10, 100, 500}})}
+            << QStringList{"10/100/118/180/1180"} << QStringList{};
         QTest::newRow("no SKU, unknown, shared, then found")
             << "xlsx"
             << QJsonArray{sheet("Lines", {head, QJsonArray{QJsonValue(), 5, 1, ""}, QJsonArray{"NOPE", 1, 1, ""},
@@ -904,11 +996,13 @@ private Q_SLOTS:
             << QStringList{"2/50/59/18/118"}
             << QStringList{"Product Not Found", "Contact Support, Multiple Products Found For DUP"};
         QTest::newRow("a text for a number stops, earlier lines stay")
-            << "csv" << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, 100, ""}, QJsonArray{"A18", "ten", 100, ""},
-                                                 QJsonArray{"A18", 3, 100, ""}})}
+            << "csv"
+            << QJsonArray{sheet("csv", {head, QJsonArray{"A18", 10, 100, ""}, QJsonArray{"A18", "ten", 100, ""},
+                                        QJsonArray{"A18", 3, 100, ""}})}
             << QStringList{"10/100/118/180/1180"} << QStringList{"Something went wrong"};
-        QTest::newRow("no quantity: one unit") << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", "", 100, ""}})}
-                                               << QStringList{"1/100/118/18/118"} << QStringList{};
+        QTest::newRow("no quantity: one unit")
+            << "xlsx" << QJsonArray{sheet("Lines", {head, QJsonArray{"A18", "", 100, ""}})}
+            << QStringList{"1/100/118/18/118"} << QStringList{};
     }
     void importingLines() {
         QFETCH(QString, kind);
@@ -950,15 +1044,18 @@ private Q_SLOTS:
         QVERIFY(!toasts.messages().first().isEmpty());
         QVERIFY(toasts.messages().first() != "There is Nothig To Import");
         QCOMPARE(c->productLines.size(), 1);
-        for (const test::RecordedRequest& r : server->requestsTo("/product/search")) QVERIFY(!r.query.hasQueryItem("sku"));
+        for (const test::RecordedRequest& r : server->requestsTo("/product/search"))
+            QVERIFY(!r.query.hasQueryItem("sku"));
 
         toasts.clear();
         const QJsonArray head{"SKU", "Qty"};
-        pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"}, {"rows", QJsonArray{head, QJsonArray{"VAR", 4},
-                                                                                              QJsonArray{"X&sku=A18#", 1}}}}}));
+        pickFile(writeSheets(
+            "xlsx", {QJsonObject{{"name", "Lines"},
+                                 {"rows", QJsonArray{head, QJsonArray{"VAR", 4}, QJsonArray{"X&sku=A18#", 1}}}}}));
         test::await(c->importExcelHandler());
         QCOMPARE(toasts.messages(), QStringList{"Product Not Found"});
-        QCOMPARE(server->requestsTo("/product/search").last().query.queryItemValue("sku", QUrl::FullyDecoded), QStringLiteral("X&sku=A18#"));
+        QCOMPARE(server->requestsTo("/product/search").last().query.queryItemValue("sku", QUrl::FullyDecoded),
+                 QStringLiteral("X&sku=A18#"));
         QCOMPARE(c->productLines.size(), 2);  // after the line already there
         QCOMPARE(c->productLines.at(1).product->id, std::optional<QString>("p-VAR"));
         QVERIFY(c->productLines.at(1).variations.value_or(QList<ProductVariationModel>{{}}).isEmpty());
@@ -984,7 +1081,8 @@ private Q_SLOTS:
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         const QJsonArray head{"SKU", "Qty", "P1", "P2", "P3"};
         pickFile(writeSheets("xlsx", {QJsonObject{{"name", "Lines"},
-                                                  {"rows", QJsonArray{head, QJsonArray{"PG", 2, 11, "", 33}, QJsonArray{"A18", 1, "", 5, ""}}}}}));
+                                                  {"rows", QJsonArray{head, QJsonArray{"PG", 2, 11, "", 33},
+                                                                      QJsonArray{"A18", 1, "", 5, ""}}}}}));
         auto* c = open();
         test::ToastRecorder toasts;
         test::await(c->importExcelHandler());
@@ -994,7 +1092,8 @@ private Q_SLOTS:
             QStringList out;
             const auto batches = c->productLines.at(index).variations.value_or(QList<ProductVariationModel>{});
             if (batches.size() != 1) return QStringList{"batches: " + QString::number(batches.size())};
-            for (const auto& g : batches.first().priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}))
+            for (const auto& g :
+                 batches.first().priceGroupLines.value_or(QList<product_variation_model::PriceGroupLines>{}))
                 out << g.group.value_or("?") + "=" + QString::number(g.price.value_or(-1));
             return out;
         };
@@ -1023,10 +1122,18 @@ private Q_SLOTS:
             double rate;
             QString qty, cost, mrp, price;
         };
-        QList<Row> rows{{"R18", 18, "2.5", "99.99", "150", "140"}, {"R5", 5, "3", "0.35", "1", "0.9"},
-                        {"R12", 12, "0.75", "1234.56", "1500", "1450"}, {"R0", 0, "1", "7.1", "9", "8"},
+        QList<Row> rows{{"R18", 18, "2.5", "99.99", "150", "140"},
+                        {"R5", 5, "3", "0.35", "1", "0.9"},
+                        {"R12", 12, "0.75", "1234.56", "1500", "1450"},
+                        {"R0", 0, "1", "7.1", "9", "8"},
                         {"R28", 28, "11", "3.33", "5", "4.5"}};
-        for (int i = 0; i < 12; ++i) rows << Row{rows.at(i % 5).sku, rows.at(i % 5).rate, QString::number(i + 1), QString::number(10.01 * (i + 1)), "", ""};
+        for (int i = 0; i < 12; ++i)
+            rows << Row{rows.at(i % 5).sku,
+                        rows.at(i % 5).rate,
+                        QString::number(i + 1),
+                        QString::number(10.01 * (i + 1)),
+                        "",
+                        ""};
         QHash<QString, QJsonArray> bySku{{"R3", {productJson("R3", 3)}}};
         for (const Row& r : rows) bySku.insert(r.sku, {productJson(r.sku, r.rate)});
         answerSkus(bySku);
@@ -1059,7 +1166,10 @@ private Q_SLOTS:
             QJsonObject body;
         };
         auto figures = [this](AddPurchaseController* c) {
-            Figures f{money::toUnits(c->grandTotal(), 6), money::toUnits(c->totalTax(), 6), money::toUnits(c->taxableValue(), 6), {}};
+            Figures f{money::toUnits(c->grandTotal(), 6),
+                      money::toUnits(c->totalTax(), 6),
+                      money::toUnits(c->taxableValue(), 6),
+                      {}};
             f.body = save(c);
             return f;
         };
@@ -1112,7 +1222,8 @@ private Q_SLOTS:
         QCOMPARE(a.total, b.total);
         QCOMPARE(a.tax, b.tax);
         QCOMPARE(a.taxable, b.taxable);
-        for (const char* key : {"taxableValue", "taxValue", "finalTotal", "freightCharges", "discount", "gstType", "taxData"})
+        for (const char* key :
+             {"taxableValue", "taxValue", "finalTotal", "freightCharges", "discount", "gstType", "taxData"})
             QCOMPARE(a.body.value(key), b.body.value(key));
         const QJsonArray linesA = a.body.value("itemLines").toArray(), linesB = b.body.value("itemLines").toArray();
         QCOMPARE(linesA.size(), typed.size());
@@ -1129,12 +1240,16 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("more");
         QTest::addColumn<QStringList>("values");  // typed values, quantity, MRP, sale price
         QTest::addColumn<QString>("message");     // empty: the line is added
-        const QJsonObject twoTypes{{"isVariable", true},
-                                   {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}, QJsonObject{{"_id", "v-colour"}}}}};
-        QTest::newRow("second value blank") << twoTypes << QStringList{"M", " ", "", "2", "", ""} << "Add Variation Values";
+        const QJsonObject twoTypes{
+            {"isVariable", true},
+            {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}, QJsonObject{{"_id", "v-colour"}}}}};
+        QTest::newRow("second value blank")
+            << twoTypes << QStringList{"M", " ", "", "2", "", ""} << "Add Variation Values";
         QTest::newRow("two values, third not needed") << twoTypes << QStringList{"M", "Red", "", "2", "", ""} << "";
-        QTest::newRow("quantity no number") << twoTypes << QStringList{"M", "Red", "", ".", "", ""} << "Enter a valid Quantity";
-        QTest::newRow("sale price no number") << twoTypes << QStringList{"M", "Red", "", "", "", "x"} << "Enter a valid Sale Price";
+        QTest::newRow("quantity no number")
+            << twoTypes << QStringList{"M", "Red", "", ".", "", ""} << "Enter a valid Quantity";
+        QTest::newRow("sale price no number")
+            << twoTypes << QStringList{"M", "Red", "", "", "", "x"} << "Enter a valid Sale Price";
     }
     void batchEntryChecks() {
         QFETCH(QJsonObject, more);
@@ -1315,10 +1430,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("category");
         QTest::addColumn<QString>("sentSearch");
         QTest::addColumn<QString>("sentCategory");  // "-": not sent
-        QTest::newRow("all categories") << "" << "all" << "" << "all";
-        QTest::newRow("one category") << "" << "cat-7" << "" << "cat-7";
-        QTest::newRow("text, trimmed, no category") << "  shirt " << "" << "shirt" << "-";
-        QTest::newRow("text as one value") << "a&category=x#" << "" << "a&category=x#" << "-";
+        QTest::newRow("all categories") << ""
+                                        << "all"
+                                        << ""
+                                        << "all";
+        QTest::newRow("one category") << ""
+                                      << "cat-7"
+                                      << ""
+                                      << "cat-7";
+        QTest::newRow("text, trimmed, no category") << "  shirt "
+                                                    << ""
+                                                    << "shirt"
+                                                    << "-";
+        QTest::newRow("text as one value") << "a&category=x#"
+                                           << ""
+                                           << "a&category=x#"
+                                           << "-";
     }
     void searchQueries() {
         QFETCH(QString, query);
@@ -1329,7 +1456,9 @@ private Q_SLOTS:
         test::await(c->productSearch.searchProductsHandler(query, category));
         const test::RecordedRequest r = server->requestsTo("/product/search").last();
         QCOMPARE(r.query.queryItemValue("search", QUrl::FullyDecoded), sentSearch);
-        QCOMPARE(r.query.hasQueryItem("category") ? r.query.queryItemValue("category", QUrl::FullyDecoded) : QString("-"), sentCategory);
+        QCOMPARE(
+            r.query.hasQueryItem("category") ? r.query.queryItemValue("category", QUrl::FullyDecoded) : QString("-"),
+            sentCategory);
         QCOMPARE(r.query.queryItemValue("location"), QStringLiteral("l-kochi"));
     }
 
@@ -1386,8 +1515,10 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QString>("entryProduct");
         QTest::newRow("one") << "A18" << QStringList{"Item has been added"} << "p-A18";
-        QTest::newRow("two matches")
-            << "DUP" << QStringList{"Contact Support, Multiple Products Found For DUP", "Item has been added"} << "p-DUP";
+        QTest::newRow("two matches") << "DUP"
+                                     << QStringList{"Contact Support, Multiple Products Found For DUP",
+                                                    "Item has been added"}
+                                     << "p-DUP";
         QTest::newRow("none") << "NOPE" << QStringList{"Product Not Found"} << "";
         QTest::newRow("scanner closed") << "" << QStringList{} << "";
     }
@@ -1412,26 +1543,38 @@ private Q_SLOTS:
     // ---- confirming the entry row or a line ----
 
     void confirmingTheEntryRow_data() {
-        QTest::addColumn<QJsonObject>("more");    // the product's extra keys; empty: no product chosen
-        QTest::addColumn<bool>("groups");         // price groups in use
-        QTest::addColumn<QStringList>("figures"); // quantity, cost, mrp, price typed in the sheet
-        QTest::addColumn<int>("batchesGiven");    // from the batch view; -1: it is not to open
+        QTest::addColumn<QJsonObject>("more");     // the product's extra keys; empty: no product chosen
+        QTest::addColumn<bool>("groups");          // price groups in use
+        QTest::addColumn<QStringList>("figures");  // quantity, cost, mrp, price typed in the sheet
+        QTest::addColumn<int>("batchesGiven");     // from the batch view; -1: it is not to open
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("lineQty");     // "": no line added
+        QTest::addColumn<QString>("lineQty");  // "": no line added
         QTest::addColumn<double>("batchQty");
         QTest::newRow("no product") << QJsonObject{} << false << QStringList{"2", "10", "", ""} << -1
-                                    << "Please select a product and batch" << "" << 0.0;
-        QTest::newRow("plain, groups off") << QJsonObject{{"name", "Plain"}} << false << QStringList{"3", "10", "15", "12"} << -1 << ""
-                                           << "3" << 3.0;
-        QTest::newRow("empty Qty") << QJsonObject{{"name", "Plain"}} << false << QStringList{"", "10", "", ""} << -1 << "" << "1" << 0.0;
-        QTest::newRow("lone point in Qty") << QJsonObject{{"name", "Plain"}} << false << QStringList{".", "10", "", ""} << -1
-                                           << "Enter a valid Qty" << "" << 0.0;
-        QTest::newRow("lone point in MRP") << QJsonObject{{"name", "Plain"}} << false << QStringList{"1", "10", ".", ""} << -1
-                                           << "Enter a valid MRP" << "" << 0.0;
-        QTest::newRow("variable") << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 2 << "" << "2" << 0.0;
-        QTest::newRow("plain, groups on") << QJsonObject{{"name", "Plain"}} << true << QStringList{"2", "10", "", ""} << 1 << "" << "2" << 0.0;
-        QTest::newRow("variable, nothing entered") << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 0
-                                                   << "Please Add Variations To Continue" << "" << 0.0;
+                                    << "Please select a product and batch"
+                                    << "" << 0.0;
+        QTest::newRow("plain, groups off")
+            << QJsonObject{{"name", "Plain"}} << false << QStringList{"3", "10", "15", "12"} << -1 << ""
+            << "3" << 3.0;
+        QTest::newRow("empty Qty") << QJsonObject{{"name", "Plain"}} << false << QStringList{"", "10", "", ""} << -1
+                                   << ""
+                                   << "1" << 0.0;
+        QTest::newRow("lone point in Qty")
+            << QJsonObject{{"name", "Plain"}} << false << QStringList{".", "10", "", ""} << -1 << "Enter a valid Qty"
+            << "" << 0.0;
+        QTest::newRow("lone point in MRP")
+            << QJsonObject{{"name", "Plain"}} << false << QStringList{"1", "10", ".", ""} << -1 << "Enter a valid MRP"
+            << "" << 0.0;
+        QTest::newRow("variable") << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 2
+                                  << ""
+                                  << "2" << 0.0;
+        QTest::newRow("plain, groups on")
+            << QJsonObject{{"name", "Plain"}} << true << QStringList{"2", "10", "", ""} << 1 << ""
+            << "2" << 0.0;
+        QTest::newRow("variable, nothing entered")
+            << QJsonObject{{"isVariable", true}} << false << QStringList{"2", "10", "", ""} << 0
+            << "Please Add Variations To Continue"
+            << "" << 0.0;
     }
     void confirmingTheEntryRow() {
         QFETCH(QJsonObject, more);
@@ -1455,8 +1598,9 @@ private Q_SLOTS:
             c->priceGroups = {g};
         }
         int asked = 0;
-        c->selectVariationHandler = [&asked, batchesGiven, c](ProductModel p, QList<ProductVariationModel> have, bool entry,
-                                                             QList<product_variation_model::PriceGroupLines>)
+        c->selectVariationHandler = [&asked, batchesGiven, c](ProductModel p, QList<ProductVariationModel> have,
+                                                              bool entry,
+                                                              QList<product_variation_model::PriceGroupLines>)
             -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
             ++asked;
             [&] { QVERIFY(entry && have.isEmpty() && c->isLoading.value()); }();
@@ -1476,7 +1620,8 @@ private Q_SLOTS:
         QCOMPARE(c->productDependencies.size(), c->productLines.size());
         if (lineQty.isEmpty()) return;
         QCOMPARE(c->productDependencies.value("quantity", 0), lineQty);
-        const QList<ProductVariationModel> batches = c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
+        const QList<ProductVariationModel> batches =
+            c->productLines.at(0).variations.value_or(QList<ProductVariationModel>{});
         QCOMPARE(batches.size(), batchesGiven < 0 ? 1 : batchesGiven);
         if (batchesGiven < 0) {
             QCOMPARE(batches.first().purchaseQty.value_or(-1), batchQty);
@@ -1499,7 +1644,8 @@ private Q_SLOTS:
             [&] { QVERIFY(!entry && have.size() == 1); }();
             co_return answer;
         };
-        c->addProductHandlerForEdit(product(productJson("V", 0, {{"isVariable", true}})), {batch("b-1", "p-V")}, 0, 0, 10, 1, 0);
+        c->addProductHandlerForEdit(product(productJson("V", 0, {{"isVariable", true}})), {batch("b-1", "p-V")}, 0, 0,
+                                    10, 1, 0);
         toasts.clear();
         test::await(c->confirmAddProductHandler(false, 0));
         QCOMPARE(toasts.messages(), QStringList{"Please Add Variations To Continue"});

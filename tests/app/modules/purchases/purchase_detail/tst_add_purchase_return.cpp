@@ -2,14 +2,14 @@
 // lookup and the save, whose bodies a real HTTP server receives and the test reads back as JSON.
 #include "app/helpers/route_arguments_helper.h"
 #include "app/helpers/shared_pref.h"
+#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/platform/grid/grid_types.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/purchases/kit/purchase_form_support.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -34,21 +34,35 @@ using test::purchase_forms::product;
 namespace {
 
 QJsonObject productJson(const QString& sku, double rate, const QJsonObject& more = {}) {
-    return catalogueProduct(sku, "Item " + sku, rate,
-                            overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + QString::number(rate))}}, more));
+    return catalogueProduct(
+        sku, "Item " + sku, rate,
+        overlaid({{"isStockManaged", true}, {"taxId", QString("HSN-" + QString::number(rate))}}, more));
 }
 
 // A purchase with two lines, the second with two batches.
 QJsonObject purchaseJson(const QJsonObject& more = {}) {
-    const QJsonArray lines{
-        QJsonObject{{"product", productJson("A", 18)}, {"qty", 2}, {"unit_price_exc_tax", 100}, {"item_tax", 18}, {"unitMrp", 150},
-                    {"unit_price", 140}, {"variations", QJsonArray{QJsonObject{{"_id", "b-a"}, {"product", "p-A"}}}}},
-        QJsonObject{{"product", productJson("B", 0)}, {"qty", 5}, {"unit_price_exc_tax", 10},
-                    {"variations", QJsonArray{QJsonObject{{"_id", "b-b1"}, {"product", "p-B"}},
-                                              QJsonObject{{"_id", "b-b2"}, {"product", "p-B"}}}}}};
-    QJsonObject p{{"_id", "pu-7"}, {"location", "l-kochi"}, {"refNo", "INV-88"}, {"gstType", "IGST"}, {"discount", 12.5},
-                  {"freightCharges", 40}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
-                  {"purchaseDate", "2024-03-05T09:07:00.000Z"}, {"voucherSeries", "vs-own"}, {"itemLines", lines}};
+    const QJsonArray lines{QJsonObject{{"product", productJson("A", 18)},
+                                       {"qty", 2},
+                                       {"unit_price_exc_tax", 100},
+                                       {"item_tax", 18},
+                                       {"unitMrp", 150},
+                                       {"unit_price", 140},
+                                       {"variations", QJsonArray{QJsonObject{{"_id", "b-a"}, {"product", "p-A"}}}}},
+                           QJsonObject{{"product", productJson("B", 0)},
+                                       {"qty", 5},
+                                       {"unit_price_exc_tax", 10},
+                                       {"variations", QJsonArray{QJsonObject{{"_id", "b-b1"}, {"product", "p-B"}},
+                                                                 QJsonObject{{"_id", "b-b2"}, {"product", "p-B"}}}}}};
+    QJsonObject p{{"_id", "pu-7"},
+                  {"location", "l-kochi"},
+                  {"refNo", "INV-88"},
+                  {"gstType", "IGST"},
+                  {"discount", 12.5},
+                  {"freightCharges", 40},
+                  {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+                  {"purchaseDate", "2024-03-05T09:07:00.000Z"},
+                  {"voucherSeries", "vs-own"},
+                  {"itemLines", lines}};
     return overlaid(p, more);
 }
 
@@ -83,15 +97,23 @@ private Q_SLOTS:
         QTest::addColumn<QVariant>("arguments");
         QTest::addColumn<bool>("vat");
         QTest::addColumn<QString>("gstType");
-        QTest::addColumn<QString>("date");    // empty: today
+        QTest::addColumn<QString>("date");  // empty: today
         QTest::addColumn<QString>("series");
         QTest::addColumn<int>("lines");
-        QTest::newRow("a purchase returned") << QVariant(QVariantList{"/add-purchase-return", false, purchaseJson()}) << false
-                                             << "IGST" << "" << "vs-return" << 2;
-        QTest::newRow("a return edited") << QVariant(QVariantList{"/add-purchase-return", true, purchaseJson()}) << false << "IGST"
-                                         << "05-03-2024" << "vs-own" << 2;
-        QTest::newRow("empty, VAT") << QVariant() << true << "Domestic" << "" << "vs-return" << 0;
-        QTest::newRow("empty, GST only") << QVariant() << false << "LGST" << "" << "vs-return" << 0;
+        QTest::newRow("a purchase returned")
+            << QVariant(QVariantList{"/add-purchase-return", false, purchaseJson()}) << false << "IGST"
+            << ""
+            << "vs-return" << 2;
+        QTest::newRow("a return edited") << QVariant(QVariantList{"/add-purchase-return", true, purchaseJson()})
+                                         << false << "IGST"
+                                         << "05-03-2024"
+                                         << "vs-own" << 2;
+        QTest::newRow("empty, VAT") << QVariant() << true << "Domestic"
+                                    << ""
+                                    << "vs-return" << 0;
+        QTest::newRow("empty, GST only") << QVariant() << false << "LGST"
+                                         << ""
+                                         << "vs-return" << 0;
     }
     void opening() {
         QFETCH(QVariant, arguments);
@@ -136,8 +158,10 @@ private Q_SLOTS:
     void workingOutALine_data() {
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QString>("figures");
-        QTest::newRow("IGST 5 %") << "IGST" << "3/10.00/10.50/1.50/31.50";
-        QTest::newRow("no treatment") << "" << "3/10.00/10.00/0.00/30.00";
+        QTest::newRow("IGST 5 %") << "IGST"
+                                  << "3/10.00/10.50/1.50/31.50";
+        QTest::newRow("no treatment") << ""
+                                      << "3/10.00/10.00/0.00/30.00";
     }
     void workingOutALine() {
         QFETCH(QString, gstType);
@@ -238,9 +262,12 @@ private Q_SLOTS:
     void aPlainConfirmAndRefusedFigures_data() {
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("message");
-        QTest::newRow("a cost") << "12" << "";
-        QTest::newRow("an empty cost reads 0") << "" << "";
-        QTest::newRow("no number") << "." << "Enter a valid Unit Cost (Before Tax)";
+        QTest::newRow("a cost") << "12"
+                                << "";
+        QTest::newRow("an empty cost reads 0") << ""
+                                               << "";
+        QTest::newRow("no number") << "."
+                                   << "Enter a valid Unit Cost (Before Tax)";
     }
     void aPlainConfirmAndRefusedFigures() {
         QFETCH(QString, cost);
@@ -272,8 +299,8 @@ private Q_SLOTS:
     void cancellingTheBatchEntry() {
         auto* c = open();
         int asked = 0;
-        c->selectVariationHandler = [&asked](ProductModel, QList<ProductVariationModel>, bool)
-            -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+        c->selectVariationHandler = [&asked](ProductModel, QList<ProductVariationModel>,
+                                             bool) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
             ++asked;
             co_return QList<ProductVariationModel>{};
         };
@@ -287,8 +314,10 @@ private Q_SLOTS:
         // An existing line keeps its batches: the sheet's cancel gives them back.
         c->resetStaticProductLine();
         line(c, variable, 10, 2, "b-kept");
-        c->selectVariationHandler = [](ProductModel, QList<ProductVariationModel> have, bool)
-            -> QCoro::Task<std::optional<QList<ProductVariationModel>>> { co_return have; };
+        c->selectVariationHandler = [](ProductModel, QList<ProductVariationModel> have,
+                                       bool) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+            co_return have;
+        };
         toasts.clear();
         test::await(c->confirmAddProductHandler(false, 0));
         QCOMPARE(toasts.messages(), QStringList{});
@@ -307,7 +336,8 @@ private Q_SLOTS:
         QFETCH(QStringList, values);
         QFETCH(QString, message);
         auto* c = open();
-        const ProductModel p = product(productJson("V", 0, {{"isVariable", true}, {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}}}}));
+        const ProductModel p = product(
+            productJson("V", 0, {{"isVariable", true}, {"variations", QJsonArray{QJsonObject{{"_id", "v-size"}}}}}));
         BatchFields& e = *c->batchEntry.variationStaticLine;
         e.values[0].setText(values.at(0));
         e.quantityController.setText(values.at(1));
@@ -324,7 +354,8 @@ private Q_SLOTS:
     void taxBlocks_data() {
         QTest::addColumn<QString>("gstType");
         QTest::addColumn<QJsonArray>("taxLines");
-        QTest::newRow("IGST") << "IGST" << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 54}, {"percentage", 18}}};
+        QTest::newRow("IGST") << "IGST"
+                              << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 54}, {"percentage", 18}}};
         QTest::newRow("LGST") << "LGST"
                               << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 27}, {"percentage", 9}},
                                             QJsonObject{{"title", "CGST"}, {"amount", 27}, {"percentage", 9}}};
@@ -384,9 +415,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("ogPurchaseId");  // empty: none sent
         QTest::addColumn<QByteArray>("method");
         QTest::newRow("from scratch") << QVariant() << "" << QByteArray("POST");
-        QTest::newRow("from a purchase") << QVariant(QVariantList{"/add-purchase-return", false, purchaseJson()}) << "pu-7"
-                                         << QByteArray("POST");
-        QTest::newRow("an edit") << QVariant(QVariantList{"/add-purchase-return", true, purchaseJson({{"ogPurchaseId", "pu-1"}})})
+        QTest::newRow("from a purchase") << QVariant(QVariantList{"/add-purchase-return", false, purchaseJson()})
+                                         << "pu-7" << QByteArray("POST");
+        QTest::newRow("an edit") << QVariant(QVariantList{"/add-purchase-return", true,
+                                                          purchaseJson({{"ogPurchaseId", "pu-1"}})})
                                  << "pu-1" << QByteArray("PATCH");
     }
     void theReturnAsSent() {
@@ -400,7 +432,8 @@ private Q_SLOTS:
         QVERIFY(!body.isEmpty());
         QTEST(server->requestsTo("/purchase/return").last().method, "method");
         QCOMPARE(body.value("ogPurchaseId").toString(), ogPurchaseId);
-        QCOMPARE(body.value("ogPurchaseId").isNull() || body.value("ogPurchaseId").isUndefined(), ogPurchaseId.isEmpty());
+        QCOMPARE(body.value("ogPurchaseId").isNull() || body.value("ogPurchaseId").isUndefined(),
+                 ogPurchaseId.isEmpty());
         QCOMPARE(body.value("paymentStatus").toString(), QStringLiteral("paid"));
         QCOMPARE(body.value("isPaid").toBool(), true);
         QCOMPARE(body.value("isPurchaseReturn").toBool(), true);
@@ -466,7 +499,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         QCOMPARE(!save(c).isEmpty(), saved);
         if (!saved)
-            QCOMPARE(toasts.messages(), QStringList{"Product purchase quantity in not equal to their variation quanity for SKU: V:"});
+            QCOMPARE(toasts.messages(),
+                     QStringList{"Product purchase quantity in not equal to their variation quanity for SKU: V:"});
         QVERIFY(!c->isLoading.value());
     }
 
@@ -533,8 +567,10 @@ private Q_SLOTS:
         QFETCH(QStringList, messages);
         QFETCH(int, lines);
         auto* c = open();
-        c->selectVariationHandler = [](ProductModel, QList<ProductVariationModel>, bool)
-            -> QCoro::Task<std::optional<QList<ProductVariationModel>>> { co_return std::nullopt; };
+        c->selectVariationHandler = [](ProductModel, QList<ProductVariationModel>,
+                                       bool) -> QCoro::Task<std::optional<QList<ProductVariationModel>>> {
+            co_return std::nullopt;
+        };
         const qsizetype searches = server->requestsTo("/product/search").size();
         test::ToastRecorder toasts;
         QCOMPARE(test::await(c->searchProductWithSku(code)), lines == 1);

@@ -49,7 +49,8 @@ QJsonObject purchaseDoc() {
             {"freightCharges", 100},
             {"finalTotal", 11840},
             {"dueAmount", 11840},
-            {"itemLines", QJsonArray{line("l-1", "Basmati Rice 25 kg", 4, 1250, 12), line("l-2", "Steel Tiffin", 10, 525, 18)}}};
+            {"itemLines",
+             QJsonArray{line("l-1", "Basmati Rice 25 kg", 4, 1250, 12), line("l-2", "Steel Tiffin", 10, 525, 18)}}};
 }
 
 }  // namespace
@@ -91,11 +92,14 @@ private Q_SLOTS:
             QVERIFY(freight);
             QCOMPARE(freight->text(), QStringLiteral("100.00"));
             QCOMPARE(test::shown<QLabel>(root, "productTotalAmount")->text(), QStringLiteral("11795.00"));
-            QCOMPARE(test::shown<QLabel>(root, "grandTotal")->text().section(QLatin1Char(' '), -1), QStringLiteral("11840.00"));
+            QCOMPARE(test::shown<QLabel>(root, "grandTotal")->text().section(QLatin1Char(' '), -1),
+                     QStringLiteral("11840.00"));
         } else {
             QTRY_VERIFY(test::shown<documents_kit::LineDataWidget>(root, "line:Freight"));
-            QCOMPARE(test::shown<documents_kit::LineDataWidget>(root, "line:Freight")->value(), QStringLiteral("100.00"));
-            QCOMPARE(test::shown<documents_kit::LineDataWidget>(root, "line:Grand Total")->value(), QStringLiteral("11840.00"));
+            QCOMPARE(test::shown<documents_kit::LineDataWidget>(root, "line:Freight")->value(),
+                     QStringLiteral("100.00"));
+            QCOMPARE(test::shown<documents_kit::LineDataWidget>(root, "line:Grand Total")->value(),
+                     QStringLiteral("11840.00"));
         }
         test::saveSettled(root, QStringLiteral("purchase_detail_final_%1").arg(size.width()));
     }

@@ -3,46 +3,46 @@
 // its decimals, "Print/Share (80MM)" and the voucher's preview, the card list and the purchase
 // returns; each at 1366 x 768 and 400 x 800. A column filter typed on the grid stays in its box
 // through every reload that sends it.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/app/modules/purchases/kit/purchase_screen_support.h"
 #include "tests/app/modules/purchases/kit/wide_program.h"
+#include "tests/support/auth_fixture.h"
+#include "tests/support/sign_in_window.h"
 
-#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_detail/views/purchase_detail_view.h"
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchase_returns/views/purchase_returns_view.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/views/purchases_view.h"
-#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
-#include "app/platform/timing.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/bench.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QScopeGuard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTimer>
@@ -67,7 +67,8 @@ const QList<QSize> kSizes{{1366, 768}, {400, 800}};
 // whatever the painted widget starts for its next turn.
 class OnFirstPaint : public QObject {
 public:
-    OnFirstPaint(std::function<bool(QWidget*)> matches, std::function<void()> act) : m_matches(std::move(matches)), m_act(std::move(act)) {
+    OnFirstPaint(std::function<bool(QWidget*)> matches, std::function<void()> act)
+        : m_matches(std::move(matches)), m_act(std::move(act)) {
         qApp->installEventFilter(this);
     }
     ~OnFirstPaint() override { qApp->removeEventFilter(this); }
@@ -75,7 +76,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (m_fired || event->type() != QEvent::Paint || !watched->isWidgetType() || !m_matches(static_cast<QWidget*>(watched))) return false;
+        if (m_fired || event->type() != QEvent::Paint || !watched->isWidgetType() ||
+            !m_matches(static_cast<QWidget*>(watched)))
+            return false;
         m_fired = true;
         QTimer::singleShot(1, Qt::PreciseTimer, this, [this] { m_act(); });
         return false;
@@ -143,7 +146,8 @@ private Q_SLOTS:
         QVERIFY(list);
         QTRY_VERIFY_WITH_TIMEOUT(list->purchases.size() == 5 && !list->isLoading() && !list->isWaiting(), 10000);
         QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window));
-        QTRY_VERIFY(test::readShown<purchases_kit::PurchaseListTable>(window, {}, &purchases_kit::PurchaseListTable::grid, nullptr));
+        QTRY_VERIFY(test::readShown<purchases_kit::PurchaseListTable>(
+            window, {}, &purchases_kit::PurchaseListTable::grid, nullptr));
         DataGrid* grid = test::shown<purchases_kit::PurchaseListTable>(window)->grid();
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         QCOMPARE(grid->footerText(QStringLiteral("finalTotal")), QString::number(list->grandTotalValue(), 'f', 2));
@@ -153,18 +157,23 @@ private Q_SLOTS:
             return !list->isLoading() && !list->isWaiting() &&
                    (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
-        saveAlone(new purchases::PurchasesView, QStringLiteral("list"), [&] { return !list->isWaiting() && !list->isLoading(); });
+        saveAlone(new purchases::PurchasesView, QStringLiteral("list"),
+                  [&] { return !list->isWaiting() && !list->isLoading(); });
         // The small layout's cards and totals.
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<PurchaseCardMobile>(window));
         QTRY_VERIFY(!list->isWaiting() && !list->isLoading());
         QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("total:Total Amount")));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(), QString::number(list->grandTotalValue(), 'f', 2));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(),
+                 QString::number(list->grandTotalValue(), 'f', 2));
         resize(window, {1366, 768});
 
         // A row's "Action" menu, "View": the detail of that purchase (the grid, built in turns, whole).
-        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window) && !test::shown<purchases_kit::PurchaseListTable>(window)->list()->isBuilding());
-        QTRY_VERIFY((grid = test::shown<purchases_kit::PurchaseListTable>(window) ? test::shown<purchases_kit::PurchaseListTable>(window)->grid() : nullptr) != nullptr);
+        QTRY_VERIFY(test::shown<purchases_kit::PurchaseListTable>(window) &&
+                    !test::shown<purchases_kit::PurchaseListTable>(window)->list()->isBuilding());
+        QTRY_VERIFY((grid = test::shown<purchases_kit::PurchaseListTable>(window)
+                                ? test::shown<purchases_kit::PurchaseListTable>(window)->grid()
+                                : nullptr) != nullptr);
         QTRY_COMPARE(grid->shown()->shownCount(), 5);
         const int actionColumn = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
@@ -176,7 +185,8 @@ private Q_SLOTS:
         QVERIFY(view);
         view->scrollTo(grid->shown()->index(0, actionColumn));
         QRect cell;
-        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(0, actionColumn))).isValid() && view->viewport()->rect().contains(cell.center()));
+        QTRY_VERIFY((cell = view->visualRect(grid->shown()->index(0, actionColumn))).isValid() &&
+                    view->viewport()->rect().contains(cell.center()));
         const QString firstId = grid->shown()->shownRow(0).id;
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cell.center());
         QMenu* rowMenu = nullptr;
@@ -188,10 +198,12 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/purchase-detail"));
         auto* detail = Registry::instance().find<PurchaseDetailController>();
         QVERIFY(detail);
-        QTRY_VERIFY_WITH_TIMEOUT(detail->purchaseData().id.value_or(QString()) == firstId && !detail->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(detail->purchaseData().id.value_or(QString()) == firstId && !detail->isLoading(),
+                                 10000);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QStringList numbers;
-        for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) numbers << r.cells.at(1).toString();
+        for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows())
+            numbers << r.cells.at(1).toString();
         QCOMPARE(numbers, (QStringList{"1", "1.1", "1.2", "2"}));
         {
             // The grid shows the controller's records: a changed record is that row's update.
@@ -214,21 +226,27 @@ private Q_SLOTS:
                 auto* toggle = test::shown<CustomToggleButtonV2>(window, QStringLiteral("variationsSwitch"));
                 QVERIFY(toggle);
                 QTest::mouseClick(toggle->switchControl(), Qt::LeftButton);
-                QTRY_VERIFY_WITH_TIMEOUT(!detail->isLoading() && test::shown<DataGrid>(window, QStringLiteral("itemGrid")), 10000);
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    !detail->isLoading() && test::shown<DataGrid>(window, QStringLiteral("itemGrid")), 10000);
                 QStringList shownNumbers;
-                for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows()) shownNumbers << r.cells.at(1).toString();
+                for (const GridRow& r : test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownRows())
+                    shownNumbers << r.cells.at(1).toString();
                 QCOMPARE(shownNumbers, want);
                 QCOMPARE(detail->itemRows().size(), want.size());
             }
         }
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("detailTitle"))->text(), QString("Purchase "));
         QCOMPARE(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu()->actions().size(), 6);
-        QVERIFY(test::shown<QWidget>(window, QStringLiteral("table:Final")) && test::shown<QWidget>(window, QStringLiteral("table:Payments")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("table:Final")) &&
+                test::shown<QWidget>(window, QStringLiteral("table:Payments")));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("taxSummary")));
         const double total = detail->purchaseData().finalTotal.value_or(0);
         QVERIFY(showsText(window, QString::number(total, 'f', 2)));
-        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle")); });
-        saveAlone(new purchase_detail::PurchaseDetailView, QStringLiteral("detail"), [&] { return !detail->isLoading(); });
+        saveAtEverySize(window, QStringLiteral("detail"), [&] {
+            return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle"));
+        });
+        saveAlone(new purchase_detail::PurchaseDetailView, QStringLiteral("detail"),
+                  [&] { return !detail->isLoading(); });
 
         // Alt+R loads the document again; the decimals of the session shape every amount.
         int loads = 0;
@@ -244,28 +262,33 @@ private Q_SLOTS:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
             QTRY_VERIFY_WITH_TIMEOUT(loads >= 1 && !detail->isLoading(), 15000);
             QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("table:Final")));
-            QVERIFY2(showsText(window, QString::number(total, 'f', decimals)), qPrintable(QString::number(total, 'f', decimals)));
+            QVERIFY2(showsText(window, QString::number(total, 'f', decimals)),
+                     qPrintable(QString::number(total, 'f', decimals)));
             if (decimals == 3) save(window, QStringLiteral("detail_three_decimals"));
         }
         // The small layout with three places: the basic card's total keeps two, the items as cards.
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
-        QCOMPARE(test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(), QString::number(total, 'f', 2));
+        QCOMPARE(test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(),
+                 QString::number(total, 'f', 2));
         detail->decimals = 2;
         resize(window, {1366, 768});
         QTRY_VERIFY(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu")));
 
         // "Print/Share (80MM)": the roll voucher's preview over the detail.
-        trigger(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu(), QStringLiteral("Print/Share (80MM)"));
+        trigger(test::shown<CustomPopMenuButton>(window, QStringLiteral("actionMenu"))->menu(),
+                QStringLiteral("Print/Share (80MM)"));
         PrintPurchasePdf80* voucher = nullptr;
         QTRY_VERIFY((voucher = test::shown<PrintPurchasePdf80>(window)) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(voucher->isReady(), 10000);
         auto* preview = voucher->findChild<PdfPreviewCommon*>();
         QVERIFY(preview);
         QTRY_VERIFY_WITH_TIMEOUT(!preview->isLoading() && preview->renderedPages() == 1, 10000);
-        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(), QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
-        QCOMPARE(preview->documentName(), QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
+        QCOMPARE(preview->findChild<QLabel*>(QStringLiteral("title"))->text(),
+                 QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
+        QCOMPARE(preview->documentName(),
+                 QStringLiteral("Voucher #") + detail->purchaseData().voucherNo.value_or(QString()));
         // The paper choice changes nothing: the roll prints on its own page.
         const QPageLayout before = preview->printLayout();
         auto* format = preview->findChild<QComboBox*>(QStringLiteral("format"));
@@ -274,7 +297,8 @@ private Q_SLOTS:
         format->setCurrentIndex(0);
         QVERIFY(preview->printLayout().isEquivalentTo(before));
         QCOMPARE(qRound(before.pageSize().size(QPageSize::Millimeter).width()), 80);
-        saveAtEverySize(window, QStringLiteral("voucher"), [&] { return voucher->isVisible() && !preview->isLoading() && preview->renderedPages() == 1; });
+        saveAtEverySize(window, QStringLiteral("voucher"),
+                        [&] { return voucher->isVisible() && !preview->isLoading() && preview->renderedPages() == 1; });
         {
             auto* alone = new PrintPurchasePdf80(detail->purchaseData());
             saveAlone(alone, QStringLiteral("voucher"), [alone] {
@@ -298,13 +322,16 @@ private Q_SLOTS:
         shell->navigator()->push(QStringLiteral("/purchase-returns"));
         auto* returns = Registry::instance().find<PurchaseReturnsController>();
         QVERIFY(returns);
-        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(returns->purchaseReturns.size() == 2 && !returns->isLoading() && !returns->isWaiting(),
+                                 10000);
         saveAtEverySize(window, QStringLiteral("returns"), [&] {
             return !returns->isLoading() && !returns->isWaiting() &&
                    (test::shown<purchases_kit::PurchaseListTable>(window) || test::shown<PurchaseCardMobile>(window));
         });
-        saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"), [&] { return !returns->isWaiting() && !returns->isLoading(); });
-        QCOMPARE(toasts.messages(), (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
+        saveAlone(new purchase_returns::PurchaseReturnsView, QStringLiteral("returns"),
+                  [&] { return !returns->isWaiting() && !returns->isLoading(); });
+        QCOMPARE(toasts.messages(),
+                 (QStringList{"OTP Has been sent via WhatsApp", "OTP Has been verified"}));  // the sign-in's only
     }
 
     // The list opens in turns: the page with a stand-in for its grid, then the grid, then its filter
@@ -334,7 +361,8 @@ private Q_SLOTS:
         const auto act = [&] {
             acted = true;
             if (!frame) return;
-            midBuild = frame->isBuilding() && (atFilterRow ? frame->grid() && frame->grid()->isFilterRowBuilding() : !frame->grid());
+            midBuild = frame->isBuilding() &&
+                       (atFilterRow ? frame->grid() && frame->grid()->isFilterRowBuilding() : !frame->grid());
             if (action == QLatin1String("type")) {
                 QLineEdit* box = nullptr;
                 for (auto* b : frame->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
@@ -438,7 +466,9 @@ private Q_SLOTS:
             return table && table->grid() ? table->grid()->shown()->shownCount() : -1;
         };
         QTRY_COMPARE(shownRows(), 5);
-        const int voucherColumn = columnIndex(test::shown<purchases_kit::PurchaseListTable>(window)->grid()->shown()->columns(), QStringLiteral("voucherNo"));
+        const int voucherColumn =
+            columnIndex(test::shown<purchases_kit::PurchaseListTable>(window)->grid()->shown()->columns(),
+                        QStringLiteral("voucherNo"));
         QVERIFY(voucherColumn >= 0);
         const auto voucherBox = [&]() -> QLineEdit* {
             for (auto* box : window->findChildren<QLineEdit*>(QStringLiteral("gridFilter")))
@@ -449,7 +479,8 @@ private Q_SLOTS:
         const auto sent = [&] {
             QStringList out;
             for (const auto& map : list->appliedFilters)
-                for (auto it = map.cbegin(); it != map.cend(); ++it) out << it.key() + QLatin1Char('=') + it.value().join('|');
+                for (auto it = map.cbegin(); it != map.cend(); ++it)
+                    out << it.key() + QLatin1Char('=') + it.value().join('|');
             return out.join(',');
         };
         voucherBox()->setFocus();
@@ -459,7 +490,8 @@ private Q_SLOTS:
         QTRY_VERIFY(voucherBox()->hasFocus());
         // Typing on goes into the same box; the next reload sends it all and narrows the list to one.
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2"));
-        QTRY_VERIFY_WITH_TIMEOUT(settled() && list->purchases.size() == 1 && sent().contains(QStringLiteral("PV-102")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(settled() && list->purchases.size() == 1 && sent().contains(QStringLiteral("PV-102")),
+                                 10000);
         QCOMPARE(list->purchases.at(0).voucherNo.value_or(QString()), QStringLiteral("PV-102"));
         QTRY_VERIFY(voucherBox() && voucherBox()->text() == QStringLiteral("PV-102"));
         QTRY_COMPARE(shownRows(), 1);
@@ -480,7 +512,8 @@ private Q_SLOTS:
     void thousandPurchases() {
         auto* c = new PurchasesController(this);
         const purchase_screens::GridFill fill = purchase_screens::fillListGrid(
-            c, test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false), {QStringLiteral("finalTotal")});
+            c, test::purchase_lists::purchasePage(1000, QStringLiteral("p-"), QStringLiteral("PV-"), false),
+            {QStringLiteral("finalTotal")});
         QCOMPARE(fill.footers, QStringList{"10500.00"});
         QCOMPARE(fill.shown, 1000);
         QCOMPARE(fill.resets, 1);

@@ -3,35 +3,35 @@
 // listener, rows, footers and totals, the deletes of both kinds, the detail's rows and menus, and the
 // 80 mm voucher read back with poppler.
 #include "app/data/models/settings_model.h"
-#include "app/helpers/theme_helper.h"
 #include "app/helpers/list_reload.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/helpers/theme_helper.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/purchases/kit/views/purchase_list_views.h"
+#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
 #include "app/modules/purchases/purchase_returns/controllers/purchase_returns_controller.h"
 #include "app/modules/purchases/purchases/controllers/purchases_controller.h"
-#include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/purchases/views/purchases_view.h"
-#include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
-#include "app/modules/documents/kit/controllers/document_actions.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/responsive_widget.h"
-#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/app/modules/purchases/kit/purchase_list_support.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -67,7 +67,9 @@ QJsonObject purchaseDoc(const QString& id, double total, double discount = 0, bo
             {"finalTotal", total}};
 }
 
-Items itemsOf(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+Items itemsOf(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 // The purchases' phone list alone in a 400 x 800 window, shown (the test waits for it to be exposed).
 struct SmallListWindow {
@@ -76,7 +78,8 @@ struct SmallListWindow {
     explicit SmallListWindow(PurchasesController* c) {
         window.resize(400, 800);
         auto* column = new QVBoxLayout(&window);
-        view = new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
+        view =
+            new purchases_kit::PurchaseListMobileView(c, {QStringLiteral("Purchases"), QStringLiteral("New Purchase")});
         column->addWidget(view);
         window.show();
     }
@@ -88,7 +91,9 @@ class TestPurchaseLists : public QObject, test::purchase_lists::ListFixture {
     Q_OBJECT
 
     template <class T>
-    T* list() { return test::purchase_lists::listController<T>(); }
+    T* list() {
+        return test::purchase_lists::listController<T>();
+    }
 
 public:
     TestPurchaseLists() : ListFixture("/purchase/search") {}
@@ -99,9 +104,7 @@ private Q_SLOTS:
         answerPages({});
         session->decimal.set(2);
     }
-    void cleanup() {
-        end();
-    }
+    void cleanup() { end(); }
 
     // ---- the query ------------------------------------------------------------------------------
 
@@ -113,13 +116,15 @@ private Q_SLOTS:
     }
     void openingAsksOnce() {
         QFETCH(bool, returns);
-        PurchaseListController* c = returns ? static_cast<PurchaseListController*>(list<PurchaseReturnsController>()) : list<PurchasesController>();
+        PurchaseListController* c = returns ? static_cast<PurchaseListController*>(list<PurchaseReturnsController>())
+                                            : list<PurchasesController>();
         c->getList();
         QVERIFY(settled(c, 1));
         QVERIFY(drained());
         QCOMPARE(server->requestsTo("/purchase/search").size(), 1);
-        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").first()),
-                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", returns ? "Return" : "Purchase"}, {"location", "L1"}}));
+        QCOMPARE(
+            itemsOf(server->requestsTo("/purchase/search").first()),
+            (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", returns ? "Return" : "Purchase"}, {"location", "L1"}}));
         QCOMPARE(c->stateManager.tableColumns.size(), returns ? 11 : 13);
     }
 
@@ -136,17 +141,26 @@ private Q_SLOTS:
         const GridSort sort{QStringLiteral("voucherNo"), SortDirection::descending};
         c->gridStateChanged({}, sort);
         QVERIFY(settled(c, 2));
-        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
-                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", "Purchase"}, {"supplier", "sup-1"}, {"search", "a&b"},
-                        {"from", "01-12-2026"}, {"to", "17-12-2026"}, {"sort", "voucherNo:descending"}, {"location", "L1"}}));
-        const QList<GridFilter> filters{{QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("abc")},
-                                        {QStringLiteral("finalTotal"), GridFilterType::greaterThan, QStringLiteral("5")}};
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()), (Items{{"pageNo", "0"},
+                                                                                {"limit", "25"},
+                                                                                {"type", "Purchase"},
+                                                                                {"supplier", "sup-1"},
+                                                                                {"search", "a&b"},
+                                                                                {"from", "01-12-2026"},
+                                                                                {"to", "17-12-2026"},
+                                                                                {"sort", "voucherNo:descending"},
+                                                                                {"location", "L1"}}));
+        const QList<GridFilter> filters{
+            {QStringLiteral("voucherNo"), GridFilterType::contains, QStringLiteral("abc")},
+            {QStringLiteral("finalTotal"), GridFilterType::greaterThan, QStringLiteral("5")}};
         c->gridStateChanged(filters, sort);
         QVERIFY(settled(c, 3));
         const test::RecordedRequest last = server->requestsTo("/purchase/search").last();
-        QCOMPARE(itemsOf(last).at(8), (QPair<QString, QString>{"filter", "voucherNo:Contains:abc,finalTotal:Greater than:5"}));
+        QCOMPARE(itemsOf(last).at(8),
+                 (QPair<QString, QString>{"filter", "voucherNo:Contains:abc,finalTotal:Greater than:5"}));
         // One value: its comma is encoded with it.
-        QVERIFY2(last.rawQuery.contains("filter=voucherNo%3AContains%3Aabc%2CfinalTotal%3AGreater%20than%3A5"), last.rawQuery.constData());
+        QVERIFY2(last.rawQuery.contains("filter=voucherNo%3AContains%3Aabc%2CfinalTotal%3AGreater%20than%3A5"),
+                 last.rawQuery.constData());
         QCOMPARE(c->appliedFilters.size(), 2);
         QCOMPARE(c->appliedFilters.at(0).keys(), QStringList{"voucherNo"});
         QCOMPARE(c->appliedFilters.at(1).value("finalTotal"), (QStringList{"Greater than", "5"}));
@@ -171,13 +185,20 @@ private Q_SLOTS:
         c->searchController.setText(QStringLiteral("PR"));
         c->filterHandler();
         QVERIFY(settled(c, 4));
-        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
-                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"supplier", "sup-9"}, {"search", "PR"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()), (Items{{"pageNo", "2"},
+                                                                                {"limit", "50"},
+                                                                                {"type", "Return"},
+                                                                                {"supplier", "sup-9"},
+                                                                                {"search", "PR"},
+                                                                                {"sort", "date:ascending"},
+                                                                                {"location", "L1"}}));
         c->resetHandler();
         QVERIFY(c->searchController.text().isEmpty() && !c->selectedSupplier().id);
         QVERIFY(settled(c, 5));
-        QCOMPARE(itemsOf(server->requestsTo("/purchase/search").last()),
-                 (Items{{"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"sort", "date:ascending"}, {"location", "L1"}}));
+        QCOMPARE(
+            itemsOf(server->requestsTo("/purchase/search").last()),
+            (Items{
+                {"pageNo", "2"}, {"limit", "50"}, {"type", "Return"}, {"sort", "date:ascending"}, {"location", "L1"}}));
     }
 
     // The grid's listener: a changed filter from page 0, the last one cleared at the same page, no
@@ -246,8 +267,10 @@ private Q_SLOTS:
         QTest::addColumn<QJsonArray>("docs");
         QTest::addColumn<QString>("totalFooter");
         QTest::addColumn<QString>("cardTotal");
-        QTest::newRow("two") << QJsonArray{purchaseDoc("a", 100), purchaseDoc("b", 50.5, 4)} << "150.50" << "150.50";
-        QTest::newRow("empty") << QJsonArray{} << "0.00" << "0.00";
+        QTest::newRow("two") << QJsonArray{purchaseDoc("a", 100), purchaseDoc("b", 50.5, 4)} << "150.50"
+                             << "150.50";
+        QTest::newRow("empty") << QJsonArray{} << "0.00"
+                               << "0.00";
     }
     void rowsFootersAndTotals() {
         QFETCH(QJsonArray, docs);
@@ -261,7 +284,8 @@ private Q_SLOTS:
         const QList<GridRow> rows = c->pageRows();
         QCOMPARE(rows.size(), docs.size());
         const int sn = columnIndex(c->stateManager.tableColumns, QStringLiteral("sn"));
-        for (qsizetype i = 0; i < rows.size(); ++i) QCOMPARE(rows.at(i).cells.at(sn).toInt(), int(i + 1));  // every page from 1
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            QCOMPARE(rows.at(i).cells.at(sn).toInt(), int(i + 1));  // every page from 1
         DataGrid grid(c->stateManager.tableColumns);
         grid.setRows(rows);
         QTEST(grid.footerText(QStringLiteral("finalTotal")), "totalFooter");
@@ -312,7 +336,8 @@ private Q_SLOTS:
         // Every queued rebuild has run once a call queued after it has.
         auto settledView = [view] {
             bool passed = false;
-            QMetaObject::invokeMethod(view, [&passed] { passed = true; }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                view, [&passed] { passed = true; }, Qt::QueuedConnection);
             return test::waitUntil([&passed] { return passed; });
         };
         for (const int size : {8000, 25}) {
@@ -326,7 +351,8 @@ private Q_SLOTS:
             QTRY_VERIFY(!view->cards()->builtIndexes().isEmpty());
             const qsizetype built = view->cards()->builtIndexes().size();
             QVERIFY2(built <= 8, qPrintable(QString::number(built)));
-            QVERIFY2(view->findChildren<purchases_kit::PurchaseCardMobile*>().size() == built, "cards out of view are not kept");
+            QVERIFY2(view->findChildren<purchases_kit::PurchaseCardMobile*>().size() == built,
+                     "cards out of view are not kept");
             const qsizetype widgets = view->findChildren<QWidget*>().size();
             QVERIFY2(widgets < 400, qPrintable(QString::number(widgets)));
             const QString total = QString::number(c->grandTotalValue(), 'f', 2);
@@ -381,12 +407,16 @@ private Q_SLOTS:
         QWidget host;
         auto* old = new purchases_kit::PurchaseCardMobile(c, shown->record(), &host);
         const QColor primary = ThemeHelper::primaryColor();
-        old->setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}").arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
+        old->setStyleSheet(QStringLiteral("#purchaseCard{border:1px solid %1;border-radius:10px;}")
+                               .arg(withOpacity(inkColor(), 0.15).name(QColor::HexArgb)));
         old->findChild<QWidget*>(QStringLiteral("cardBar"))
-            ->setStyleSheet(QStringLiteral("#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
-                                .arg(primary.name(QColor::HexArgb)));
+            ->setStyleSheet(
+                QStringLiteral(
+                    "#cardBar{background:%1;border-bottom-left-radius:10px;border-bottom-right-radius:10px;}")
+                    .arg(primary.name(QColor::HexArgb)));
         for (QLabel* badge : old->findChildren<QLabel*>(QStringLiteral("cardLabel")))
-            badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;").arg(withOpacity(primary, 0.12).name(QColor::HexArgb)));
+            badge->setStyleSheet(QStringLiteral("background:%1;border-radius:6px;")
+                                     .arg(withOpacity(primary, 0.12).name(QColor::HexArgb)));
         host.resize(shown->size());
         old->setGeometry(shown->geometry().translated(-shown->pos()));
         host.show();
@@ -401,9 +431,12 @@ private Q_SLOTS:
     }
 
     void cardTexts() {
-        PurchaseModel due = PurchaseModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 250}, {"finalTotal", 1000}});
-        QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"), QString(" ₹250.00 of  ₹1000.00 Due"));
-        PurchaseModel paid = PurchaseModel::fromJson(QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
+        PurchaseModel due =
+            PurchaseModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 250}, {"finalTotal", 1000}});
+        QCOMPARE(purchaseBalanceText(due, QStringLiteral("₹")) + QStringLiteral(" Due"),
+                 QString(" ₹250.00 of  ₹1000.00 Due"));
+        PurchaseModel paid = PurchaseModel::fromJson(
+            QJsonObject{{"isPaid", true}, {"finalTotal", 80}, {"gstType", ""}, {"purchaseReturnTotal", 0}});
         QCOMPARE(purchaseBalanceText(paid, QStringLiteral("₹")), QString(" ₹80.00"));
         QCOMPARE(purchases_kit::purchaseCardLabels(paid).size(), 1);  // the location only
         due.gstType = QStringLiteral("lgst");
@@ -469,7 +502,8 @@ private Q_SLOTS:
         test::purchase_lists::DeleteAnswers answers;
         answers.install(passcodeRight, [&] {
             // A newer page put another return in front before the answer: the record's own id goes.
-            answerPages({purchaseDoc("r0", 5, 0, true), purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true)});
+            answerPages(
+                {purchaseDoc("r0", 5, 0, true), purchaseDoc("r1", 10, 0, true), purchaseDoc("r2", 20, 0, true)});
             c->getList();
             QVERIFY(settled(c, 2));
         });
@@ -499,23 +533,38 @@ private Q_SLOTS:
     void detailRows() {
         QFETCH(bool, variations);
         const QJsonObject colour{{"_id", "v-c"}, {"name", "colour"}}, size{{"_id", "v-s"}, {"name", "size"}};
-        const QJsonObject batch{{"subSku", "S-RL"}, {"purchaseQty", 1}, {"mrpInc", 150}, {"salePriceInc", 140},
-                                {"variation1", QJsonObject{{"id", colour}, {"value", "red"}}}, {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}};
-        const PurchaseModel doc = PurchaseModel::fromJson(QJsonObject{
-            {"_id", "p-1"},
-            {"itemLines", QJsonArray{QJsonObject{{"_id", "l-1"}, {"qty", 2}, {"unit_price_inc_tax", 118}, {"unitMrp", 150},
-                                                 {"product", QJsonObject{{"name", "Shirt"}, {"sku", "S-1"}, {"variationLines", QJsonArray{QJsonObject{}}}}},
-                                                 {"variations", QJsonArray{batch, batch}}},
-                                     QJsonObject{{"_id", "l-2"}, {"qty", 3}, {"product", QJsonObject{{"name", "Tea"}}}, {"variations", QJsonArray{batch}}}}}});
+        const QJsonObject batch{{"subSku", "S-RL"},
+                                {"purchaseQty", 1},
+                                {"mrpInc", 150},
+                                {"salePriceInc", 140},
+                                {"variation1", QJsonObject{{"id", colour}, {"value", "red"}}},
+                                {"variation3", QJsonObject{{"id", size}, {"value", "L"}}}};
+        const PurchaseModel doc = PurchaseModel::fromJson(
+            QJsonObject{{"_id", "p-1"},
+                        {"itemLines",
+                         QJsonArray{QJsonObject{{"_id", "l-1"},
+                                                {"qty", 2},
+                                                {"unit_price_inc_tax", 118},
+                                                {"unitMrp", 150},
+                                                {"product", QJsonObject{{"name", "Shirt"},
+                                                                        {"sku", "S-1"},
+                                                                        {"variationLines", QJsonArray{QJsonObject{}}}}},
+                                                {"variations", QJsonArray{batch, batch}}},
+                                    QJsonObject{{"_id", "l-2"},
+                                                {"qty", 3},
+                                                {"product", QJsonObject{{"name", "Tea"}}},
+                                                {"variations", QJsonArray{batch}}}}}});
         const QList<GridColumn> columns = purchaseItemColumns(true);
         const QList<GridRow> rows = purchaseItemRows(columns, doc, variations);
         QStringList numbers;
         for (const GridRow& r : rows) numbers << r.cells.at(columnIndex(columns, "sn")).toString();
         QTEST(numbers, "numbers");
-        auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key)));
+        };
         QCOMPARE(cell(0, "lineTotal").toDouble(), 236.0);
         QCOMPARE(cell(rows.size() - 1, "lineTotal").toDouble(), 0.0);  // no price with tax: 0
-        QVERIFY(columns.at(columnIndex(columns, "mrp")).hidden);         // MRP switched off: hidden, still filled
+        QVERIFY(columns.at(columnIndex(columns, "mrp")).hidden);       // MRP switched off: hidden, still filled
         QCOMPARE(cell(0, "mrp").toDouble(), 150.0);
         QCOMPARE(cell(0, "totalAmount").toDouble(), 140.0);
         if (variations) {
@@ -534,8 +583,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("menu");
         QTest::newRow("no id") << QVariant() << false << QString() << 0 << QStringList{"Id is required"} << 6;
         QTest::newRow("purchase") << QVariant(QVariantList{"p-1"}) << false << QString() << 1 << QStringList{} << 6;
-        QTest::newRow("return with its purchase") << QVariant(QVariantList{"p-1"}) << true << QString("og-1") << 2 << QStringList{} << 4;
-        QTest::newRow("return without one") << QVariant(QVariantList{"p-1"}) << true << QString() << 1 << QStringList{} << 4;
+        QTest::newRow("return with its purchase")
+            << QVariant(QVariantList{"p-1"}) << true << QString("og-1") << 2 << QStringList{} << 4;
+        QTest::newRow("return without one")
+            << QVariant(QVariantList{"p-1"}) << true << QString() << 1 << QStringList{} << 4;
     }
     void detailLoads() {
         QFETCH(QVariant, arguments);
@@ -553,7 +604,8 @@ private Q_SLOTS:
         c->setArguments(arguments);
         c->getTableHead();
         QFETCH(int, requests);
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/purchase/single").size() == requests && !c->isLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return server->requestsTo("/purchase/single").size() == requests && !c->isLoading(); }));
         QVERIFY(drained());
         QCOMPARE(server->requestsTo("/purchase/single").size(), requests);
         QTEST(toasts.messages(), "toasts");
@@ -574,13 +626,15 @@ private Q_SLOTS:
         QTest::newRow("purchase") << false << true << QStringList{"Purchase Has Been Deleted Successfully"} << true;
         QTest::newRow("purchase without the right") << false << false << QStringList{"Access Denied"} << false;
         QTest::newRow("return") << true << true << QStringList{} << true;
-        QTest::newRow("return without the right") << true << false << QStringList{"You Are Not Authorized For This"} << false;
+        QTest::newRow("return without the right")
+            << true << false << QStringList{"You Are Not Authorized For This"} << false;
     }
     void detailDeletes() {
         QFETCH(bool, isReturn);
         QFETCH(bool, permitted);
         if (!permitted) rights({"View All Purchases", "View All Purchase Returns"});
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
+        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{
+                                           {"success", true}, {"data", purchaseDoc("d-1", 100, 0, isReturn)}}));
         server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         server->on("/purchase/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         DocumentActions::passcode = [](std::function<void()> action) { action(); };
@@ -595,20 +649,24 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return c->purchaseData().id.has_value() && !c->isLoading(); }));
         test::ToastRecorder toasts;
         const QString id = *c->purchaseData().id;
-        if (isReturn) c->deleteReturnVoucherHandler(id);
-        else c->deleteHandler(id);
+        if (isReturn)
+            c->deleteReturnVoucherHandler(id);
+        else
+            c->deleteHandler(id);
         if (yes) QCOMPARE(test::await(std::move(*yes)), permitted);
         QCOMPARE(bool(yes), permitted || !isReturn);
         if (yes) QVERIFY(!closeAnyway);  // a refused delete leaves the question open
         QTEST(toasts.messages(), "toasts");
         QTEST(c->isDeleted(), "closes");
-        if (isReturn && permitted) QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
+        if (isReturn && permitted)
+            QCOMPARE(server->requestsTo("/purchase/return").first().json().toObject(), (QJsonObject{{"_id", "d-1"}}));
         delete c;
     }
 
     // In a window: "Delete" in the "Action" menu, "Yes": the question closes, then the page.
     void detailDeleteClosesThePage() {
-        server->on("/purchase/single", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100)}}));
+        server->on("/purchase/single",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", purchaseDoc("d-1", 100)}}));
         server->on("/purchase/d-1", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
@@ -650,18 +708,24 @@ private Q_SLOTS:
     }
     void voucher() {
         QFETCH(bool, isReturn);
-        const PurchaseModel p = PurchaseModel::fromJson(QJsonObject{
-            {"voucherNo", "PV/12:3"},
-            {"isPurchaseReturn", isReturn},
-            {"createdAt", "2026-12-10T10:30:00Z"},
-            {"supplier", QJsonObject{{"name", "Malabar Traders"}, {"phone", "9895000010"}}},
-            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}}, {"qty", 1}, {"unitMrp", 150}, {"unit_price_inc_tax", 700},
-                                                 {"unit_price", 600}},
-                                     QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}, {"qty", 2}, {"unitMrp", 130}, {"unit_price_inc_tax", 118},
-                                                 {"unit_price", 100}}}},
-            {"discount", 50},
-            {"freightCharges", 14},
-            {"finalTotal", 900}});
+        const PurchaseModel p = PurchaseModel::fromJson(
+            QJsonObject{{"voucherNo", "PV/12:3"},
+                        {"isPurchaseReturn", isReturn},
+                        {"createdAt", "2026-12-10T10:30:00Z"},
+                        {"supplier", QJsonObject{{"name", "Malabar Traders"}, {"phone", "9895000010"}}},
+                        {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}},
+                                                             {"qty", 1},
+                                                             {"unitMrp", 150},
+                                                             {"unit_price_inc_tax", 700},
+                                                             {"unit_price", 600}},
+                                                 QJsonObject{{"product", QJsonObject{{"name", "Tea"}}},
+                                                             {"qty", 2},
+                                                             {"unitMrp", 130},
+                                                             {"unit_price_inc_tax", 118},
+                                                             {"unit_price", 100}}}},
+                        {"discount", 50},
+                        {"freightCharges", 14},
+                        {"finalTotal", 900}});
         purchases_kit::Voucher80Session session;
         session.businessName = QStringLiteral("Demo Traders");
         session.buildingNo = QStringLiteral("12");
@@ -685,15 +749,20 @@ private Q_SLOTS:
         QVERIFY2(text.contains("Discount: 50.00") || text.contains("Discount:  50.00"), qPrintable(text));
         QVERIFY2(text.contains("Total Qty: 3.0"), qPrintable(text));
         // Tea: 2.0 at 118.00 is 236.00 (the price paid, not the price before tax).
-        QVERIFY2(text.contains(QRegularExpression("Tea\\s+2\\.0\\s+130\\.00\\s+118\\.00\\s+236\\.00")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Tea\\s+2\\.0\\s+130\\.00\\s+118\\.00\\s+236\\.00")),
+                 qPrintable(text));
         QVERIFY2(!text.contains("200.00"), qPrintable(text));
-        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") && text.contains("Supplier: Malabar Traders"), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")), qPrintable(text));
+        QVERIFY2(text.contains("Demo Traders") && text.contains("PH: +914842000000") &&
+                     text.contains("Supplier: Malabar Traders"),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM\\s+Bill No:\\s+PV/12:3")),
+                 qPrintable(text));
         // A purchase that came without its creation time is dated by its purchase date.
         PurchaseModel undated = p;
         undated.createdAt.reset();
         undated.purchaseDate = p.createdAt;
-        const QString undatedText = test::pdfprobe::Probe::text(probe.write(purchases_kit::buildPurchaseVoucher80(undated, session)), {"-layout"});
+        const QString undatedText = test::pdfprobe::Probe::text(
+            probe.write(purchases_kit::buildPurchaseVoucher80(undated, session)), {"-layout"});
         QVERIFY2(undatedText.contains(QRegularExpression("Date:\\s+10-12-2026 10:30 AM")), qPrintable(undatedText));
         QVERIFY(test::pdfprobe::Probe::run("pdffonts", {path}).contains("Questrial"));
         // The page, the job and the file are named after the voucher, made safe for a file name.

@@ -1,9 +1,9 @@
 // The large intake form of a business with 60 custom fields (30 general, 30 additional) and a
 // model with a 40-line check list, built and laid out: bound 300 ms (checked in the bench build).
-#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/add_job_sheet/views/add_job_sheet_view.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
@@ -25,16 +25,20 @@ private Q_SLOTS:
         auto* s = Registry::instance().put<UserstateController>();
         QJsonArray general, additional;
         for (int i = 0; i < 60; ++i) {
-            const QJsonObject f{{"_id", QStringLiteral("cf-%1").arg(i)}, {"title", QStringLiteral("Field %1").arg(i)},
-                                {"type", i % 3 == 0 ? "number" : "text"}, {"sortIndex", i}};
+            const QJsonObject f{{"_id", QStringLiteral("cf-%1").arg(i)},
+                                {"title", QStringLiteral("Field %1").arg(i)},
+                                {"type", i % 3 == 0 ? "number" : "text"},
+                                {"sortIndex", i}};
             (i < 30 ? general : additional).append(f);
         }
         QJsonObject features;
-        for (const char* k : {"technician", "advisor", "commentByTechnician", "estimatedCost", "expectedDeliveryDate", "remarks", "password",
-                              "conditionOfTheProduct", "preRepairCheckList", "attachments"})
+        for (const char* k : {"technician", "advisor", "commentByTechnician", "estimatedCost", "expectedDeliveryDate",
+                              "remarks", "password", "conditionOfTheProduct", "preRepairCheckList", "attachments"})
             features.insert(QString::fromLatin1(k), QJsonObject{{"isEnabled", true}});
         s->businessSettings.set(BusinessSettings::fromJson(QJsonObject{
-            {"repairModuleSettings", QJsonObject{{"features", features}, {"formFieldLines", QJsonObject{{"general", general}, {"additional", additional}}}}}}));
+            {"repairModuleSettings",
+             QJsonObject{{"features", features},
+                         {"formFieldLines", QJsonObject{{"general", general}, {"additional", additional}}}}}}));
         RepairDeviceModelModel model;
         model.id = QStringLiteral("rm-1");
         model.checkList = repair_master_model::RepairCheckListModel{};

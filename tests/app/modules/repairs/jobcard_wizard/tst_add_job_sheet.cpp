@@ -4,36 +4,36 @@
 // the customer lookups and their debounce, accessories, suggestions, the check list and pictures.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/route_arguments_helper.h"
-#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
+#include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
 #include "app/modules/repairs/jobcard_wizard/controllers/jobcard_wizard_controller.h"
 #include "app/modules/repairs/jobcard_wizard/views/jobcard_wizard_view.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
 #include "app/modules/repairs/repair_bundle_details/controllers/repair_bundle_details_controller.h"
-#include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/modules/repairs/repair_form_settings/controllers/repair_form_settings_controller.h"
-#include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/repairs/repair_notification_settings/controllers/repair_notification_settings_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/picture_picker.h"
-#include "tests/support/recording_opener.h"
-#include "tests/support/one_picture.h"
 #include "app/platform/registry.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/job_sheet_fill.h"
+#include "tests/support/one_picture.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryFile>
-#include <QElapsedTimer>
 #include <QTest>
 #include <QUrlQuery>
 #include <memory>
@@ -66,8 +66,9 @@ class TestAddJobSheet : public QObject {
     int m_closes = 0;
 
     UserstateController* session(const QByteArray& repairSettings = R"({"defaultStatus":"Received"})") {
-        auto* s = Registry::instance().isRegistered<UserstateController>() ? Registry::instance().find<UserstateController>()
-                                                                            : Registry::instance().put<UserstateController>();
+        auto* s = Registry::instance().isRegistered<UserstateController>()
+                      ? Registry::instance().find<UserstateController>()
+                      : Registry::instance().put<UserstateController>();
         UserModel user;
         user.admin = true;
         s->user.set(user);
@@ -89,7 +90,9 @@ class TestAddJobSheet : public QObject {
     // Fills every required input of a new job sheet.
     static void fill(AddJobSheetController* c) { test::fillJobSheet(c); }
 
-    QList<test::RecordedRequest> saves() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
+    QList<test::RecordedRequest> saves() const {
+        return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet"));
+    }
 
     static QJsonObject field(const char* id, const char* title, const char* type = "text") {
         return {{"_id", id}, {"title", title}, {"type", type}, {"ref", "jobSheet"}};
@@ -106,16 +109,18 @@ class TestAddJobSheet : public QObject {
                                                  {"_id":"c","title":"C","type":"select"}],
                                       "additional":[{"_id":"d","title":"D","type":"text"}]}})");
         m_server->on(kApi + QStringLiteral("settings/custom-field/get"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                      {"data", QJsonArray{field("f", "F"), field("a", "A"), field("e", "E", "textarea"),
-                                                                          field("b", "B"), field("c", "C"), field("d", "D")}}}));
+                     ScriptedAnswer::json(
+                         QJsonObject{{"success", true},
+                                     {"data", QJsonArray{field("f", "F"), field("a", "A"), field("e", "E", "textarea"),
+                                                         field("b", "B"), field("c", "C"), field("d", "D")}}}));
     }
 
 private Q_SLOTS:
     void init() {
         m_server = std::make_unique<test::TestServer>();
         installation::setApiBaseUrl(m_server->baseUrl().toString() + "/api/v1");
-        m_server->on(kApi + QStringLiteral("repair/accessories/get/all"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
+        m_server->on(kApi + QStringLiteral("repair/accessories/get/all"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
         m_server->on(kApi + QStringLiteral("repair/jobsheet"), [](const test::RecordedRequest& r) {
             return ScriptedAnswer::json(savedAnswer(r.json().toObject()));
         });
@@ -150,12 +155,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<int>("fetches");
         QTest::newRow("none") << QVariant() << false << "Received" << 0;
-        QTest::newRow("the route alone") << QVariant(QVariantList{QStringLiteral("/add-job-sheet")}) << false << "" << 0;
+        QTest::newRow("the route alone") << QVariant(QVariantList{QStringLiteral("/add-job-sheet")}) << false << ""
+                                         << 0;
         QTest::newRow("edit with an id and a callback")
-            << QVariant(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4"), QVariant::fromValue(RouteCallback([] {}))})
+            << QVariant(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4"),
+                                     QVariant::fromValue(RouteCallback([] {}))})
             << true << "In Progress" << 1;
         QTest::newRow("another route's name")
-            << QVariant(QVariantList{QStringLiteral("/pos-v2"), true, QStringLiteral("js-4")}) << false << "Received" << 0;
+            << QVariant(QVariantList{QStringLiteral("/pos-v2"), true, QStringLiteral("js-4")}) << false << "Received"
+            << 0;
     }
     void routeArguments() {
         QFETCH(QVariant, arguments);
@@ -163,10 +171,15 @@ private Q_SLOTS:
         QFETCH(QString, status);
         QFETCH(int, fetches);
         session();
-        m_server->on(kApi + QStringLiteral("repair/jobsheet/detail"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                      {"data", QJsonObject{{"_id", "js-4"}, {"status", "In Progress"}, {"estimatedCost", 7.5},
-                                                                           {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "98470-12345"}}}}}}));
+        m_server->on(
+            kApi + QStringLiteral("repair/jobsheet/detail"),
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", QJsonObject{{"_id", "js-4"},
+                                     {"status", "In Progress"},
+                                     {"estimatedCost", 7.5},
+                                     {"customer",
+                                      QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "98470-12345"}}}}}}));
         AddJobSheetController* c = open(arguments);
         QCOMPARE(c->isEdit.value(), edit);
         if (fetches) QTRY_COMPARE(c->statusController.text.value(), status);
@@ -274,16 +287,24 @@ private Q_SLOTS:
     void saveBodyAndAfterSteps() {
         QFETCH(bool, edit);
         QFETCH(bool, withServicer);
-        UserstateController* s = session(R"({"defaultStatus":"Received","features":{"technician":{"isEnabled":true}}})");
+        UserstateController* s =
+            session(R"({"defaultStatus":"Received","features":{"technician":{"isEnabled":true}}})");
         s->settingsModel.set(settingsModelFromJson(
             R"({"repair":{"repairNotification":{"isAddJobSheetLocal":true,"localTemplateAddJobSheet":" $customerName $jobSheetNumber"}}})"));
         RecordingOpener opener;
         test::ToastRecorder toasts;
-        m_server->on(kApi + QStringLiteral("repair/jobsheet/detail"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                      {"data", QJsonObject{{"_id", "js-4"}, {"jobSheetNo", "JS-104"}, {"status", "Ready"}, {"serviceType", "On site"},
-                                                                           {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "9847012345"}}}}}}));
-        AddJobSheetController* c = edit ? open(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")}) : open();
+        m_server->on(
+            kApi + QStringLiteral("repair/jobsheet/detail"),
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data",
+                 QJsonObject{{"_id", "js-4"},
+                             {"jobSheetNo", "JS-104"},
+                             {"status", "Ready"},
+                             {"serviceType", "On site"},
+                             {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "9847012345"}}}}}}));
+        AddJobSheetController* c =
+            edit ? open(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")}) : open();
         if (edit) QTRY_COMPARE(c->statusController.text.value(), QStringLiteral("Ready"));
         fill(c);
         if (withServicer) {
@@ -319,7 +340,8 @@ private Q_SLOTS:
         QCOMPARE(m_closes, 1);
         QVERIFY(toasts.messages().contains(edit ? QStringLiteral("Updated") : QStringLiteral("Added")));
         QCOMPARE(m_prints, 1);
-        QCOMPARE(m_printed.first().jobSheetNo.value_or(QString()), edit ? QStringLiteral("JS-104") : QStringLiteral("JS-200"));
+        QCOMPARE(m_printed.first().jobSheetNo.value_or(QString()),
+                 edit ? QStringLiteral("JS-104") : QStringLiteral("JS-200"));
         if (edit) {
             QVERIFY(test::queuedEventsHandled());
             QVERIFY(opener.links.isEmpty());
@@ -334,7 +356,8 @@ private Q_SLOTS:
 
     void secondSaveWhileOneRunsIsIgnored() {
         session();
-        m_server->on(kApi + QStringLiteral("repair/jobsheet"), ScriptedAnswer::heldBack(ScriptedAnswer::json(savedAnswer({}))));
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"),
+                     ScriptedAnswer::heldBack(ScriptedAnswer::json(savedAnswer({}))));
         AddJobSheetController* c = open();
         fill(c);
         auto first = c->addJobSheetHandler();
@@ -349,27 +372,32 @@ private Q_SLOTS:
 
     void editWithoutTheJobSheetIsRefused() {
         session();
-        m_server->on(kApi + QStringLiteral("repair/jobsheet/detail"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        m_server->on(kApi + QStringLiteral("repair/jobsheet/detail"),
+                     ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         test::ToastRecorder toasts;
         AddJobSheetController* c = open(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-9")});
-        QTRY_VERIFY(!c->isLoading.value() && !m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/detail")).isEmpty());
+        QTRY_VERIFY(!c->isLoading.value() &&
+                    !m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/detail")).isEmpty());
         fill(c);
         c->statusController.setText(QStringLiteral("Ready"));
         toasts.clear();
         test::await(c->addJobSheetHandler());
         QVERIFY(saves().isEmpty());
-        QCOMPARE(toasts.messages(), QStringList{QStringLiteral("The job sheet has not loaded yet, so it cannot be updated")});
+        QCOMPARE(toasts.messages(),
+                 QStringList{QStringLiteral("The job sheet has not loaded yet, so it cannot be updated")});
     }
 
     // ---- the optional fields and the custom fields -------------------------------------------
 
     void featuresPresentAndEnabledOnly() {
-        session(R"({"features":{"technician":{"isEnabled":true},"advisor":{"isEnabled":false},"estimatedCost":{"isEnabled":true},
+        session(
+            R"({"features":{"technician":{"isEnabled":true},"advisor":{"isEnabled":false},"estimatedCost":{"isEnabled":true},
                    "remarks":{"isRequired":true},"expectedDeliveryDate":{"isEnabled":true}},
                    "formFieldLines":{"additional":[{"_id":"cf-1","title":"Colour","type":"text"}],"general":[]}})");
         AddJobSheetController* c = open();
         QStringList keys;
-        for (const JobSheetDynamicField& f : c->dynamicFormWidgets.value()) keys << (f.custom ? f.custom->title.value_or(QString()) : f.feature);
+        for (const JobSheetDynamicField& f : c->dynamicFormWidgets.value())
+            keys << (f.custom ? f.custom->title.value_or(QString()) : f.feature);
         QCOMPARE(keys, (QStringList{"technician", "estimatedCost", "expectedDeliveryDate", "Colour"}));
         // Moving on from the servicer: the first of advice, cost, date that is on.
         QCOMPARE(c->getFocusNodeForDynamicForm(QStringLiteral("Servicer")), &c->estimatedCostFocus);
@@ -393,33 +421,42 @@ private Q_SLOTS:
     // Data lines: a new field gets its line with the default; a stored value stays while the caption
     // and order follow the settings; the line of a field gone from the settings stays.
     void dataLines() {
-        session(R"({"formFieldLines":{"general":[{"_id":"cf-1","title":"Colour","type":"text","defaultValue":"Black","sortIndex":1}],
+        session(
+            R"({"formFieldLines":{"general":[{"_id":"cf-1","title":"Colour","type":"text","defaultValue":"Black","sortIndex":1}],
                    "additional":[{"_id":"cf-2","title":"Bag No","type":"number","sortIndex":2}]}})");
         m_server->on(kApi + QStringLiteral("repair/jobsheet/detail"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                      {"data", QJsonObject{{"_id", "js-4"}, {"status", "Ready"},
-                                                                           {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
-                                                                           {"dataLines", QJsonArray{
-                                                                               QJsonObject{{"customFieldId", "cf-2"}, {"key", "Old"}, {"value", "17"}, {"customFieldType", "number"}},
-                                                                               QJsonObject{{"customFieldId", "cf-gone"}, {"key", "Gone"}, {"value", "x"}}}}}}}));
+                     ScriptedAnswer::json(QJsonObject{
+                         {"success", true},
+                         {"data", QJsonObject{{"_id", "js-4"},
+                                              {"status", "Ready"},
+                                              {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}},
+                                              {"dataLines", QJsonArray{QJsonObject{{"customFieldId", "cf-2"},
+                                                                                   {"key", "Old"},
+                                                                                   {"value", "17"},
+                                                                                   {"customFieldType", "number"}},
+                                                                       QJsonObject{{"customFieldId", "cf-gone"},
+                                                                                   {"key", "Gone"},
+                                                                                   {"value", "x"}}}}}}}));
         AddJobSheetController* fresh = open();
         QCOMPARE(fresh->dataLines.size(), 2);
         QCOMPARE(fresh->dataLines.at(0).value.value_or(QString()), QStringLiteral("Black"));
         QCOMPARE(fresh->dataLines.at(0).group.value_or(QString()), QStringLiteral("general"));
         QCOMPARE(fresh->dataLines.at(1).value.value_or(QStringLiteral("absent")), QString());
-        AddJobSheetController* edit = open(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")});
+        AddJobSheetController* edit =
+            open(QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")});
         QTRY_COMPARE(edit->dataLines.size(), 3);
         QStringList lines;
         for (const DataLine& l : edit->dataLines.value())
-            lines << l.customFieldId.value_or(QString()) + "=" + l.key.value_or(QString()) + ":" + l.value.value_or(QString()) + "@" +
-                         l.group.value_or(QString());
+            lines << l.customFieldId.value_or(QString()) + "=" + l.key.value_or(QString()) + ":" +
+                         l.value.value_or(QString()) + "@" + l.group.value_or(QString());
         QCOMPARE(lines, (QStringList{"cf-2=Bag No:17@additional", "cf-gone=Gone:x@", "cf-1=Colour:Black@general"}));
         QCOMPARE(edit->generalFormWidgets.size(), 1);
         QCOMPARE(edit->dynamicFormWidgets.size(), 1);
     }
 
     void requiredCustomFieldRefusesEmpty() {
-        session(R"({"defaultStatus":"Received","formFieldLines":{"general":[{"_id":"cf-1","title":"Colour","type":"text","isRequired":true}],"additional":[]}})");
+        session(
+            R"({"defaultStatus":"Received","formFieldLines":{"general":[{"_id":"cf-1","title":"Colour","type":"text","isRequired":true}],"additional":[]}})");
         test::ToastRecorder toasts;
         AddJobSheetController* c = open();
         fill(c);
@@ -430,7 +467,9 @@ private Q_SLOTS:
         c->dataLines.replace(0, line);
         test::await(c->addJobSheetHandler());
         QCOMPARE(saves().size(), 1);
-        QCOMPARE(saves().first().json().toObject().value("dataLines").toArray().first().toObject().value("value").toString(), QStringLiteral("Blue"));
+        QCOMPARE(
+            saves().first().json().toObject().value("dataLines").toArray().first().toObject().value("value").toString(),
+            QStringLiteral("Blue"));
     }
 
     // An optional field the business switched on and made required refuses an empty save, as the
@@ -444,8 +483,10 @@ private Q_SLOTS:
         for (const char* f : {"estimatedCost", "expectedDeliveryDate", "remarks", "commentByTechnician", "password",
                               "conditionOfTheProduct", "advisor", "technician"})
             QTest::addRow("%s required, empty", f) << f << required << true;
-        QTest::newRow("estimatedCost on, not required") << "estimatedCost" << R"({"isEnabled":true,"isRequired":false})" << false;
-        QTest::newRow("estimatedCost required but off") << "estimatedCost" << R"({"isEnabled":false,"isRequired":true})" << false;
+        QTest::newRow("estimatedCost on, not required") << "estimatedCost"
+                                                        << R"({"isEnabled":true,"isRequired":false})" << false;
+        QTest::newRow("estimatedCost required but off") << "estimatedCost"
+                                                        << R"({"isEnabled":false,"isRequired":true})" << false;
     }
     void requiredFeatureRefusesEmpty() {
         QFETCH(QString, feature);
@@ -463,14 +504,22 @@ private Q_SLOTS:
         // Filled in, the same save goes.
         UserModel staffMember;
         staffMember.id = QStringLiteral("u-7");
-        if (feature == "estimatedCost") c->estimatedCostController.setText(QStringLiteral("450"));
-        else if (feature == "expectedDeliveryDate") c->deliveryDateController.setText(QStringLiteral("20-02-2025 17:30"));
-        else if (feature == "remarks") c->remarksController.setText(QStringLiteral("Handle with care"));
-        else if (feature == "commentByTechnician") c->commentController.setText(QStringLiteral("Replace the battery"));
-        else if (feature == "password") c->passwordController.setText(QStringLiteral("1234"));
-        else if (feature == "conditionOfTheProduct") c->conditionController.setText(QStringLiteral("Scratched"));
-        else if (feature == "advisor") c->selectedAdvisor.set(staffMember);
-        else c->selectedServicer.set(staffMember);
+        if (feature == "estimatedCost")
+            c->estimatedCostController.setText(QStringLiteral("450"));
+        else if (feature == "expectedDeliveryDate")
+            c->deliveryDateController.setText(QStringLiteral("20-02-2025 17:30"));
+        else if (feature == "remarks")
+            c->remarksController.setText(QStringLiteral("Handle with care"));
+        else if (feature == "commentByTechnician")
+            c->commentController.setText(QStringLiteral("Replace the battery"));
+        else if (feature == "password")
+            c->passwordController.setText(QStringLiteral("1234"));
+        else if (feature == "conditionOfTheProduct")
+            c->conditionController.setText(QStringLiteral("Scratched"));
+        else if (feature == "advisor")
+            c->selectedAdvisor.set(staffMember);
+        else
+            c->selectedServicer.set(staffMember);
         test::await(c->addJobSheetHandler());
         QCOMPARE(saves().size(), 1);
     }
@@ -483,9 +532,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("toServiceType");
-        QTest::newRow("blank") << "  " << QJsonArray{} << "Please enter customer phone first" << "typed" << false;
-        QTest::newRow("found") << "9847012345" << QJsonArray{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}} << "" << "Asha" << true;
-        QTest::newRow("not found") << "9847099999" << QJsonArray{} << "" << "" << false;
+        QTest::newRow("blank") << "  " << QJsonArray{} << "Please enter customer phone first"
+                               << "typed" << false;
+        QTest::newRow("found") << "9847012345" << QJsonArray{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}} << ""
+                               << "Asha" << true;
+        QTest::newRow("not found") << "9847099999" << QJsonArray{} << ""
+                                   << "" << false;
     }
     void phoneLookup() {
         QFETCH(QString, phone);
@@ -507,7 +559,8 @@ private Q_SLOTS:
             const auto sent = m_server->requestsTo(kApi + QStringLiteral("accounts/search/v2"));
             QCOMPARE(sent.size(), 1);
             QCOMPARE(sent.first().query.queryItemValue("search"), phone);
-            QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+            QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded),
+                     QStringLiteral("sundry-debtors,sundry-creditors"));
             QCOMPARE(c->serviceTypeFocus.focusRequests.value(), toServiceType ? 1 : 0);
             QCOMPARE(c->nameFocus.focusRequests.value(), toServiceType ? 0 : 1);
         }
@@ -516,7 +569,9 @@ private Q_SLOTS:
     void customerSearchIsDebounced() {
         session();
         m_server->on(kApi + QStringLiteral("accounts/search/v2"),
-                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}}}}}}));
+                     ScriptedAnswer::json(QJsonObject{
+                         {"success", true},
+                         {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}}}}}}}));
         AddJobSheetController* c = open();
         QElapsedTimer clock;
         clock.start();
@@ -565,7 +620,8 @@ private Q_SLOTS:
 
     void suggestionsAppend() {
         QCOMPARE(AddJobSheetController::appendSuggestion(QString(), QStringLiteral("a")), QStringLiteral("a"));
-        QCOMPARE(AddJobSheetController::appendSuggestion(QStringLiteral("a"), QStringLiteral("b")), QStringLiteral("a,b"));
+        QCOMPARE(AddJobSheetController::appendSuggestion(QStringLiteral("a"), QStringLiteral("b")),
+                 QStringLiteral("a,b"));
         session();
         AddJobSheetController* c = open();
         c->addSuggestion(QStringLiteral("complaints"), QStringLiteral("a"));
@@ -607,7 +663,8 @@ private Q_SLOTS:
         QVERIFY(file.open());
         file.write("not really a picture");
         file.flush();
-        auto gallery = std::make_unique<test::OnePicture>(file.fileName(), QStringLiteral("front.jpg"), QStringLiteral("image/jpeg"));
+        auto gallery = std::make_unique<test::OnePicture>(file.fileName(), QStringLiteral("front.jpg"),
+                                                          QStringLiteral("image/jpeg"));
         test::OnePicture* picker = gallery.get();
         PicturePicker::install(std::move(gallery));
         const auto restore = qScopeGuard([] { PicturePicker::install(nullptr); });
@@ -615,7 +672,8 @@ private Q_SLOTS:
         m_server->on(kApi + QStringLiteral("files"), [&uploads](const test::RecordedRequest&) {
             ++uploads;
             return uploads == 2 ? ScriptedAnswer::json(QJsonObject{{"success", false}})
-                                : ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"path", "https://cdn.example/a.jpg"}}}});
+                                : ScriptedAnswer::json(QJsonObject{
+                                      {"success", true}, {"data", QJsonObject{{"path", "https://cdn.example/a.jpg"}}}});
         });
         test::ToastRecorder toasts;
         AddJobSheetController* c = open();
@@ -635,9 +693,11 @@ private Q_SLOTS:
         test::await(c->pickImage(QStringLiteral("gallery")));
         QCOMPARE(c->jobSheet.value().attachments.size(), 2);
         // Two equal paths: the first goes.
-        c->jobSheet.update([](JobSheetModel& js) { js.attachments.append(QStringLiteral("https://cdn.example/b.jpg")); });
+        c->jobSheet.update(
+            [](JobSheetModel& js) { js.attachments.append(QStringLiteral("https://cdn.example/b.jpg")); });
         test::await(c->imageRemoveHandler(QStringLiteral("https://cdn.example/a.jpg")));
-        QCOMPARE(c->jobSheet.value().attachments, (QStringList{"https://cdn.example/a.jpg", "https://cdn.example/b.jpg"}));
+        QCOMPARE(c->jobSheet.value().attachments,
+                 (QStringList{"https://cdn.example/a.jpg", "https://cdn.example/b.jpg"}));
         toasts.clear();
         test::await(c->imageUploadHandler(QString()));
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Please Select Image First")});
@@ -695,14 +755,16 @@ private Q_SLOTS:
         QStringList captions;
         QList<int> states, bars;
         for (int i = 0; i < w.stepTitles.size(); ++i) {
-            std::unique_ptr<QWidget> row(jobcard_wizard::customStepperRepairWidget(w.currentStep.value(), i, w.stepTitles.at(i), i == 4));
+            std::unique_ptr<QWidget> row(
+                jobcard_wizard::customStepperRepairWidget(w.currentStep.value(), i, w.stepTitles.at(i), i == 4));
             captions << row->findChild<QLabel*>(QStringLiteral("wizardStepCaption"))->text();
             states << row->property("state").toInt();
             bars << int(row->findChildren<QWidget*>(QStringLiteral("wizardConnector")).size());
         }
         QCOMPARE(captions, (QStringList{"STEP 1", "STEP 2", "STEP 3", "STEP 4", "STEP 5"}));
         using S = JobcardWizardController::StepState;
-        QCOMPARE(states, (QList<int>{int(S::done), int(S::current), int(S::pending), int(S::pending), int(S::pending)}));
+        QCOMPARE(states,
+                 (QList<int>{int(S::done), int(S::current), int(S::pending), int(S::pending), int(S::pending)}));
         QCOMPARE(bars, (QList<int>{1, 1, 1, 1, 0}));
     }
 
@@ -717,14 +779,16 @@ private Q_SLOTS:
         QCOMPARE(n.templateController.text.value(), QString());
         n.addJobSheetNotificationHandle(true);
         // Stored at once, in the session's document and in the preference.
-        const QJsonObject stored = QJsonDocument::fromJson(SharedPref::readString(QStringLiteral("settingsData")).value_or(QString()).toUtf8())
-                                       .object()
-                                       .value("repair")
-                                       .toObject()
-                                       .value("repairNotification")
-                                       .toObject();
+        const QJsonObject stored =
+            QJsonDocument::fromJson(SharedPref::readString(QStringLiteral("settingsData")).value_or(QString()).toUtf8())
+                .object()
+                .value("repair")
+                .toObject()
+                .value("repairNotification")
+                .toObject();
         QCOMPARE(stored.value("isAddJobSheetLocal"), QJsonValue(true));
-        for (const char* key : {"isStatusChangeLocal", "localTemplateAddJobSheet", "isStatusChangeApi", "isAddJobSheetApi"})
+        for (const char* key :
+             {"isStatusChangeLocal", "localTemplateAddJobSheet", "isStatusChangeApi", "isAddJobSheetApi"})
             QVERIFY2(stored.value(key).isNull(), key);
         n.appendPlaceholder(QStringLiteral("$customerName"));
         n.appendPlaceholder(QStringLiteral("$jobSheetNumber"));
@@ -737,7 +801,8 @@ private Q_SLOTS:
         // An emptied field stores an empty template; the switch stays.
         n.templateController.setText(QString());
         n.setLocalWhatsAppTemplateAddJobSheet();
-        QCOMPARE(s->settingsModel.value().repair->repairNotification->localTemplateAddJobSheet, std::optional<QString>(QString()));
+        QCOMPARE(s->settingsModel.value().repair->repairNotification->localTemplateAddJobSheet,
+                 std::optional<QString>(QString()));
         QCOMPARE(s->settingsModel.value().repair->repairNotification->isAddJobSheetLocal, std::optional<bool>(true));
         SharedPref::remove(QStringLiteral("settingsData"));
     }
@@ -745,7 +810,8 @@ private Q_SLOTS:
     // ---- the form settings ------------------------------------------------------------------------
 
     void formSettingsBody() {
-        UserstateController* s = session(R"({"features":{"password":{"isEnabled":true,"isRequired":false},"remarks":{"isEnabled":false}},
+        UserstateController* s =
+            session(R"({"features":{"password":{"isEnabled":true,"isRequired":false},"remarks":{"isEnabled":false}},
                                              "labels":{"repair":"Service","status":"Stage","serviceType":"Visit"}})");
         m_server->on(kApi + QStringLiteral("settings/business-settings/update"), [](const test::RecordedRequest& r) {
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
@@ -759,7 +825,7 @@ private Q_SLOTS:
         QCOMPARE(c.labels.at("repair").text.value(), QStringLiteral("Service"));
         QCOMPARE(c.labels.at("jobSheet").text.value(), QStringLiteral("Job Sheet"));
         QCOMPARE(c.labels.at("commentByTechnician").text.value(), QStringLiteral("Advice Given"));
-        c.labels.at("remarks").setText(QString());  // emptied by the user: sent empty
+        c.labels.at("remarks").setText(QString());               // emptied by the user: sent empty
         c.statusChangeHandler(QStringLiteral("advisor"), true);  // not in the map: nothing
         QVERIFY(!c.isFeatureEnabledChecker(QStringLiteral("advisor")));
         c.statusChangeHandler(QStringLiteral("remarks"), true);
@@ -782,13 +848,16 @@ private Q_SLOTS:
         // What is sent reads back as labels without an issue: none of the nineteen is missing.
         QList<RecordIssue> issues;
         (void)business_settings_model::RepairLabels::fromJson(labels, &issues);
-        QVERIFY2(issues.isEmpty(), qPrintable(issues.isEmpty() ? QString() : issues.first().path + QLatin1Char(' ') + issues.first().problem));
+        QVERIFY2(
+            issues.isEmpty(),
+            qPrintable(issues.isEmpty() ? QString() : issues.first().path + QLatin1Char(' ') + issues.first().problem));
         QCOMPARE(labels.value("repair").toString(), QStringLiteral("Service"));
         QCOMPARE(labels.value("deviceModel").toString(), QStringLiteral("Model"));
         QCOMPARE(labels.value("remarks").toString(), QString());
         QCOMPARE(closes, 1);
         // The session holds the answer now; a default status chosen is sent.
-        QCOMPARE(s->businessSettings.value().repairModuleSettings->labels->repair.value_or(QString()), QStringLiteral("Service"));
+        QCOMPARE(s->businessSettings.value().repairModuleSettings->labels->repair.value_or(QString()),
+                 QStringLiteral("Service"));
         c.handleDefaultStatus(QStringLiteral("  "));
         QVERIFY(!c.body().value("repairModuleSettings").toObject().contains("defaultStatus"));
         c.handleDefaultStatus(QStringLiteral("Ready"));
@@ -840,7 +909,8 @@ private Q_SLOTS:
     // customer's name and phone; an empty answer keeps the results.
     void bundleCustomerSearch() {
         session();
-        QJsonArray docs{QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "9847000001"}, {"type", "sundry-debtors"}}};
+        QJsonArray docs{
+            QJsonObject{{"_id", "ac-1"}, {"name", "Asha"}, {"phone", "9847000001"}, {"type", "sundry-debtors"}}};
         m_server->on(kApi + QStringLiteral("accounts/search/v2"), [&docs](const test::RecordedRequest&) {
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}}}});
         });
@@ -854,7 +924,8 @@ private Q_SLOTS:
         auto sent = m_server->requestsTo(kApi + QStringLiteral("accounts/search/v2"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().query.queryItemValue("search"), QStringLiteral("Ash"));
-        QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("sundry-debtors,sundry-creditors"));
+        QCOMPARE(sent.first().query.queryItemValue("type", QUrl::FullyDecoded),
+                 QStringLiteral("sundry-debtors,sundry-creditors"));
         QCOMPARE(sent.first().query.queryItemValue("location"), QStringLiteral("loc-1"));
         docs = QJsonArray{};
         QSignalSpy changed(b->customersList.notifier(), &RxNotifier::reset);
@@ -926,10 +997,14 @@ private Q_SLOTS:
         QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
         QCOMPARE(titles(d->unusedFields), (QStringList{"F"}));
         // The session is untouched until a save.
-        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 3);
-        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->additional.size(), 1);
+        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->general.size(),
+                 3);
+        QCOMPARE(
+            SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->additional.size(),
+            1);
         // Reopened (after a click outside): the same controller, its lines, a pool worked out again.
-        m_server->on(kApi + QStringLiteral("settings/custom-field/get"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        m_server->on(kApi + QStringLiteral("settings/custom-field/get"),
+                     ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         QCOMPARE(RepairCustomizeFieldController::instance(), d);
         test::await(d->customizeFieldsHandler());
         QCOMPARE(opened, 2);
@@ -952,10 +1027,13 @@ private Q_SLOTS:
         int closes = 0;
         PipelineCustomizeFieldController::closeDialog = [&closes] { ++closes; };
         bool fail = true;
-        m_server->on(kApi + QStringLiteral("settings/business-settings/update"), [&fail](const test::RecordedRequest& r) {
-            if (fail) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Business Settings Update Failed"}}, 500);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
-        });
+        m_server->on(kApi + QStringLiteral("settings/business-settings/update"),
+                     [&fail](const test::RecordedRequest& r) {
+                         if (fail)
+                             return ScriptedAnswer::json(
+                                 QJsonObject{{"success", false}, {"message", "Business Settings Update Failed"}}, 500);
+                         return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", r.json().toObject()}});
+                     });
         RepairCustomizeFieldController* d = RepairCustomizeFieldController::instance();
         test::await(d->getCustomField());
         d->moveField(true, 0, 3);
@@ -964,7 +1042,10 @@ private Q_SLOTS:
         QCOMPARE(closes, 0);
         QCOMPARE(RepairCustomizeFieldController::instance(), d);
         QCOMPARE(titles(d->generalFormLines), (QStringList{"B", "C", "A"}));
-        QCOMPARE(SessionState::current()->businessSettings.value().repairModuleSettings->formFieldLines->general.first().title.value_or(QString()),
+        QCOMPARE(SessionState::current()
+                     ->businessSettings.value()
+                     .repairModuleSettings->formFieldLines->general.first()
+                     .title.value_or(QString()),
                  QStringLiteral("A"));
         fail = false;
         toasts.clear();
@@ -985,8 +1066,8 @@ private Q_SLOTS:
         QCOMPARE(general, (QStringList{"B", "C", "A"}));
         QCOMPARE(additional, (QStringList{"D", "F"}));
         const QJsonObject record = lines.value("additional").toArray().at(1).toObject();
-        for (const char* key : {"_id", "title", "sortIndex", "type", "ref", "template", "subType", "isRequired", "isUnique", "isEncrypted",
-                                "defaultValue", "fixedLength", "options"})
+        for (const char* key : {"_id", "title", "sortIndex", "type", "ref", "template", "subType", "isRequired",
+                                "isUnique", "isEncrypted", "defaultValue", "fixedLength", "options"})
             QVERIFY2(record.contains(QLatin1String(key)), key);
         QCOMPARE(record.value("ref").toString(), QStringLiteral("jobSheet"));
         QVERIFY(toasts.messages().contains(QStringLiteral("Success")));

@@ -7,18 +7,18 @@
 #include "tests/support/signed_in_program.h"
 
 #include "app/modules/accounts/kit/widgets/account_card.h"
-#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
-#include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
-#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
-#include "app/widgets/permission_checker_view.h"
 #include "app/modules/administration/kit/controllers/create_custom_field_controller.h"
-#include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
+#include "app/modules/repairs/add_jobsheet_bundle/controllers/add_jobsheet_bundle_controller.h"
+#include "app/modules/repairs/kit/controllers/add_job_sheet_controller.h"
+#include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
+#include "app/modules/repairs/repair_form_settings/controllers/repair_customize_field_controller.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
 #include "app/widgets/custom_switch.h"
 #include "app/widgets/form_fields.h"
-#include "app/routes/my_app.h"
+#include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
@@ -82,7 +82,9 @@ QAbstractButton* searchCustomer(Navigator* nav, QAbstractButton* opener, const c
     if (!opener) return nullptr;
     QTest::mouseClick(opener, Qt::LeftButton);
     QLineEdit* query = nullptr;
-    if (!test::waitUntil([&] { return (query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr; }))
+    if (!test::waitUntil([&] {
+            return (query = shown<QLineEdit>(nav->currentWidget(), QStringLiteral("customerSearch"))) != nullptr;
+        }))
         return nullptr;
     QTest::keyClicks(query, QString::fromLatin1(typed));
     QAbstractButton* card = nullptr;
@@ -124,9 +126,10 @@ private Q_SLOTS:
         QWidget* page = nav->currentWidget();
         auto* c = Registry::instance().find<AddJobSheetController>();
         QVERIFY(c);
-        QCOMPARE(c->statusController.text.value(), QStringLiteral("New"));  // the business's default status, of the status master
+        QCOMPARE(c->statusController.text.value(),
+                 QStringLiteral("New"));  // the business's default status, of the status master
         QTRY_VERIFY(shown(page, QStringLiteral("intakeFormLarge")));
-        QVERIFY(shown(page, QStringLiteral("intakeCost")));        // the demo's features: cost and delivery date on,
+        QVERIFY(shown(page, QStringLiteral("intakeCost")));  // the demo's features: cost and delivery date on,
         QVERIFY(shown(page, QStringLiteral("intakeDeliveryDate")));
         QVERIFY(!shown(page, QStringLiteral("intakePassword")));  // the password off
         save(window, QStringLiteral("new"));
@@ -148,9 +151,12 @@ private Q_SLOTS:
         QTRY_VERIFY(c->isAccessoryTicked(QStringLiteral("ra-1")));
         pickFirst(page, QStringLiteral("intakeModel"), QStringLiteral("iPhone"));
         QTRY_COMPARE(c->jobSheet.value().deviceModel->id.value_or(QString()), QStringLiteral("rm-1"));
-        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeSerial"))->findChild<QLineEdit*>(), QStringLiteral("IMEI-42"));
-        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeComplaints"))->findChild<QLineEdit*>(), QStringLiteral("Cracked screen"));
-        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeCost"))->findChild<QLineEdit*>(), QStringLiteral("1500"));
+        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeSerial"))->findChild<QLineEdit*>(),
+                         QStringLiteral("IMEI-42"));
+        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeComplaints"))->findChild<QLineEdit*>(),
+                         QStringLiteral("Cracked screen"));
+        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("intakeCost"))->findChild<QLineEdit*>(),
+                         QStringLiteral("1500"));
         // The demo business makes the cost and the delivery date required: both are given.
         c->deliveryDateController.setText(QStringLiteral("20-02-2027 17:30"));
         save(window, QStringLiteral("filled"));
@@ -212,9 +218,11 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QWidget* window = prog.window;
         BusinessSettings settings = prog.f.state->businessSettings.value();
-        business_settings_model::RepairModuleSettings repair =
-            settings.repairModuleSettings ? *settings.repairModuleSettings : business_settings_model::RepairModuleSettings{};
-        QMap<QString, business_settings_model::Feature> features = repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
+        business_settings_model::RepairModuleSettings repair = settings.repairModuleSettings
+                                                                   ? *settings.repairModuleSettings
+                                                                   : business_settings_model::RepairModuleSettings{};
+        QMap<QString, business_settings_model::Feature> features =
+            repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
         features[QStringLiteral("password")].isEnabled = true;
         repair.features = features;
         settings.repairModuleSettings = repair;
@@ -231,7 +239,8 @@ private Q_SLOTS:
             QVERIFY(edit);
             QCOMPARE(edit->echoMode(), QLineEdit::Password);
             QTest::keyClicks(edit, QStringLiteral("2580"));
-            QCOMPARE(Registry::instance().find<AddJobSheetController>()->passwordController.text.value(), QStringLiteral("2580"));
+            QCOMPARE(Registry::instance().find<AddJobSheetController>()->passwordController.text.value(),
+                     QStringLiteral("2580"));
             auto* reveal = shown<QAbstractButton>(page, QStringLiteral("intakePasswordShow"));
             QVERIFY(reveal);
             QCOMPARE(reveal->text(), QStringLiteral("Show"));
@@ -268,7 +277,8 @@ private Q_SLOTS:
                     nav->currentWidget()->findChild<SwitchToDesktopModView*>()->isVisible());
         save(window, QStringLiteral("bundle_empty"));
         window->resize(1366, 768);
-        QTRY_VERIFY(window->width() == 1366 && shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("bundleComplaintSuggestions")));
+        QTRY_VERIFY(window->width() == 1366 &&
+                    shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("bundleComplaintSuggestions")));
         page = nav->currentWidget();
         // The complaint's suggestions: each tapped one appended to the complaint, the picker kept open.
         // The picker offers what the complaints master holds (it asks for nothing itself).
@@ -279,7 +289,9 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleComplaintSuggestions")), Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop());
         QList<QAbstractButton*> offered;
-        QTRY_VERIFY((offered = nav->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("suggestionAdd"))).size() >= 2);
+        QTRY_VERIFY(
+            (offered = nav->currentWidget()->findChildren<QAbstractButton*>(QStringLiteral("suggestionAdd"))).size() >=
+            2);
         const QString firstTitle = offered.at(0)->accessibleName(), secondTitle = offered.at(1)->accessibleName();
         save(window, QStringLiteral("bundle_suggestions"));
         QTest::mouseClick(offered.at(0), Qt::LeftButton);
@@ -290,7 +302,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!nav->isDialogOnTop());
         b->complaintsController.clear();
         // "Search Customer": a typed name, the tapped card fills the customer.
-        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), "Biju", "Biju Menon");
+        QAbstractButton* found = searchCustomer(
+            nav, shown<QAbstractButton>(page, QStringLiteral("bundleSearchCustomer")), "Biju", "Biju Menon");
         QVERIFY(found);
         QCOMPARE(b->customersList.size(), 1);
         save(window, QStringLiteral("bundle_customer_search"));
@@ -304,7 +317,8 @@ private Q_SLOTS:
         QWidget* accountName = nullptr;
         QTRY_VERIFY((accountName = shown(nav->currentWidget(), QStringLiteral("nameField"))) != nullptr);
         QTest::keyClicks(accountName->findChild<QLineEdit*>(), QStringLiteral("Joseph Varghese"));
-        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(), QStringLiteral("9847033344"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(),
+                         QStringLiteral("9847033344"));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Joseph Varghese"), 10000);
         QCOMPARE(b->phoneController.text.value(), QStringLiteral("9847033344"));
@@ -318,12 +332,14 @@ private Q_SLOTS:
             QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-jobsheet-bundle"));
         }
         b->phoneController.clear();
-        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundlePhone"))->findChild<QLineEdit*>(), QStringLiteral("9847000002"));
+        QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundlePhone"))->findChild<QLineEdit*>(),
+                         QStringLiteral("9847000002"));
         QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundlePhoneSearch")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(b->nameController.text.value(), QStringLiteral("Anil Kumar"), 10000);
         for (const char* serial : {"SN-A", "SN-B"}) {
             pickFirst(page, QStringLiteral("bundleDevice"), QStringLiteral("Smart"));
-            QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundleSerial"))->findChild<QLineEdit*>(), QString::fromLatin1(serial));
+            QTest::keyClicks(shown<QWidget>(page, QStringLiteral("bundleSerial"))->findChild<QLineEdit*>(),
+                             QString::fromLatin1(serial));
             QTest::mouseClick(shown<QAbstractButton>(page, QStringLiteral("bundleAddLine")), Qt::LeftButton);
         }
         QTRY_COMPARE(b->bundle.value().itemLines.size(), 2);
@@ -340,7 +356,8 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-bundle-details"));
         QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("bundleJobSheet")).size(), 25);
         QList<QWidget*> cards = nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("bundleJobSheet"));
-        std::sort(cards.begin(), cards.end(), [](QWidget* a, QWidget* b) { return a->property("line").toInt() < b->property("line").toInt(); });
+        std::sort(cards.begin(), cards.end(),
+                  [](QWidget* a, QWidget* b) { return a->property("line").toInt() < b->property("line").toInt(); });
         QCOMPARE(cards.at(0)->property("column").toInt(), 0);
         QCOMPARE(cards.at(1)->property("column").toInt(), 1);
         QTRY_VERIFY(cards.at(1)->geometry().left() > cards.at(0)->geometry().right());
@@ -360,8 +377,10 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/repair-form-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("feature_password")));
-        QCOMPARE(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_repair"))->findChild<QLineEdit*>()->text(), QStringLiteral("Repair"));
-        QVERIFY(!shown<QWidget>(nav->currentWidget(), QStringLiteral("label_password"))->isEnabled());  // the demo's password is off
+        QCOMPARE(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_repair"))->findChild<QLineEdit*>()->text(),
+                 QStringLiteral("Repair"));
+        QVERIFY(!shown<QWidget>(nav->currentWidget(), QStringLiteral("label_password"))
+                     ->isEnabled());  // the demo's password is off
         QVERIFY(shown<QWidget>(nav->currentWidget(), QStringLiteral("label_estimatedCost"))->isEnabled());
         save(window, QStringLiteral("form_settings"));
         resizeUntilHeld(window, {400, 800});
@@ -374,14 +393,17 @@ private Q_SLOTS:
         fire(nav->pushNamed(QStringLiteral("/repair-notification-settings")));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-notification-settings"));
         QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("notificationSwitch")).size(), 4);
-        QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("notificationPlaceholders")), Qt::LeftButton);
+        QTest::mouseClick(shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("notificationPlaceholders")),
+                          Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop());
         QAbstractButton* first = nullptr;
-        QTRY_VERIFY((first = shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("placeholderAdd"))) != nullptr);
+        QTRY_VERIFY((first = shown<QAbstractButton>(nav->currentWidget(), QStringLiteral("placeholderAdd"))) !=
+                    nullptr);
         const QString token = first->accessibleName();
         QTest::mouseClick(first, Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
-        QTRY_COMPARE(shown<QPlainTextEdit>(nav->currentWidget(), QStringLiteral("notificationTemplate"))->toPlainText(), QLatin1Char(' ') + token);
+        QTRY_COMPARE(shown<QPlainTextEdit>(nav->currentWidget(), QStringLiteral("notificationTemplate"))->toPlainText(),
+                     QLatin1Char(' ') + token);
         save(window, QStringLiteral("notification_settings"));
         resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("notificationTemplate")));
@@ -409,11 +431,17 @@ private Q_SLOTS:
         QWidget* settingsPage = nav->currentWidget();
         const auto openDesigner = [&]() -> QWidget* {
             QAbstractButton* manage = nullptr;
-            [&] { QTRY_VERIFY((manage = shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))) != nullptr); }();
+            [&] {
+                QTRY_VERIFY((manage = shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))) !=
+                            nullptr);
+            }();
             if (!manage) return nullptr;
             QTest::mouseClick(manage, Qt::LeftButton);
             QWidget* designer = nullptr;
-            [&] { QTRY_VERIFY_WITH_TIMEOUT((designer = shown(nav->currentWidget(), QStringLiteral("repairFieldDesigner"))) != nullptr, 10000); }();
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    (designer = shown(nav->currentWidget(), QStringLiteral("repairFieldDesigner"))) != nullptr, 10000);
+            }();
             return designer;
         };
         // Presses on `handle`, drags past the start distance and releases at `at` of `target`.
@@ -433,7 +461,8 @@ private Q_SLOTS:
         };
 
         // ---- narrow: "C.F", one column; both lines empty, the two fields in the pool ----
-        QCOMPARE(shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))->text(), QStringLiteral("C.F"));
+        QCOMPARE(shown<QAbstractButton>(settingsPage, QStringLiteral("manageCustomFields"))->text(),
+                 QStringLiteral("C.F"));
         QWidget* designer = openDesigner();
         QVERIFY(designer);
         d = Registry::instance().find<RepairCustomizeFieldController>();
@@ -449,7 +478,8 @@ private Q_SLOTS:
         dragTo(shown(designer, QStringLiteral("designerPoolCard")), generalLine, QPoint(generalLine->width() / 2, 50));
         QTRY_COMPARE(generalTitles(), QStringList{"Technician Notes"});
         QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 1);
-        QVERIFY(!shown(generalLine, QStringLiteral("designerTrailingGap")));  // narrow: only the additional line has one
+        QVERIFY(
+            !shown(generalLine, QStringLiteral("designerTrailingGap")));  // narrow: only the additional line has one
         save(window, QStringLiteral("designer"));
         // It covers the narrow window: Escape closes it, keeping the line as a click outside would.
         const QPointer<QWidget> closing(designer);
@@ -481,7 +511,8 @@ private Q_SLOTS:
         // A grip released on the other line, or below the trailing gap: nothing moves.
         QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
         QWidget* additional = shown(designer, QStringLiteral("designerAdditional"));
-        QWidget* trailing = shown(shown(designer, QStringLiteral("designerGeneral")), QStringLiteral("designerTrailingGap"));
+        QWidget* trailing =
+            shown(shown(designer, QStringLiteral("designerGeneral")), QStringLiteral("designerTrailingGap"));
         QVERIFY(trailing);
         QCOMPARE(trailing->height(), 50);
         for (const auto& [target, at] : {std::pair{additional, QPoint(20, additional->height() / 2)},
@@ -503,7 +534,8 @@ private Q_SLOTS:
         QTRY_COMPARE(generalTitles(), (QStringList{"Warranty", "Technician Notes"}));
         QTRY_COMPARE(shownAll(designer, QStringLiteral("designerRow")).size(), 2);
         // A row's minus sends it to the pool; dragged back, it ends the line again.
-        QTest::mouseClick(shown<QAbstractButton>(shownAll(designer, QStringLiteral("designerRow")).at(0), QStringLiteral("designerRemove")),
+        QTest::mouseClick(shown<QAbstractButton>(shownAll(designer, QStringLiteral("designerRow")).at(0),
+                                                 QStringLiteral("designerRemove")),
                           Qt::LeftButton);
         QTRY_COMPARE(generalTitles(), QStringList{"Technician Notes"});
         QTRY_COMPARE(titlesOfPool(designer), QStringList{"Warranty"});
@@ -516,7 +548,8 @@ private Q_SLOTS:
         QTRY_VERIFY((create = shown(nav->currentWidget(), QStringLiteral("createCustomFieldDialog"))) != nullptr);
         auto* editor = Registry::instance().find<CreateCustomFieldController>();
         QCOMPARE(editor->customField.value().ref.value_or(QString()), QStringLiteral("jobSheet"));
-        QTest::keyClicks(shown(create, QStringLiteral("fieldLabel"))->findChild<QLineEdit*>(), QStringLiteral("Colour"));
+        QTest::keyClicks(shown(create, QStringLiteral("fieldLabel"))->findChild<QLineEdit*>(),
+                         QStringLiteral("Colour"));
         editor->setType(QStringLiteral("text"));
         QTest::mouseClick(shown(create, QStringLiteral("saveCustomField")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(titlesOfPool(designer), QStringList{"Colour"}, 10000);
@@ -536,7 +569,8 @@ private Q_SLOTS:
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-form-settings"));
         QVERIFY(!Registry::instance().isRegistered<RepairCustomizeFieldController>());
         QCOMPARE(prog.f.state->businessSettings.value().repairModuleSettings->formFieldLines->general.size(), 2);
-        QVERIFY(prog.f.state->businessSettings.value().repairModuleSettings->features.has_value());  // the other settings stay
+        QVERIFY(prog.f.state->businessSettings.value()
+                    .repairModuleSettings->features.has_value());  // the other settings stay
         nav->back();
         QTRY_VERIFY(nav->names() != QStringList{});
         // The check list on (the demo business keeps it off), for the small form below.
@@ -564,7 +598,8 @@ private Q_SLOTS:
         QWidget* name = nullptr;
         QTRY_VERIFY((name = shown(nav->currentWidget(), QStringLiteral("nameField"))) != nullptr);
         QTest::keyClicks(name->findChild<QLineEdit*>(), QStringLiteral("Meera Nair"));
-        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(), QStringLiteral("9847011122"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("phoneField"))->findChild<QLineEdit*>(),
+                         QStringLiteral("9847011122"));
         save(window, QStringLiteral("add_customer"));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(c->nameController.text.value(), QStringLiteral("Meera Nair"), 10000);
@@ -575,7 +610,8 @@ private Q_SLOTS:
         // Found again through "Search Customer": the stand-in kept it.
         c->nameController.clear();
         c->phoneController.clear();
-        QAbstractButton* found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
+        QAbstractButton* found = searchCustomer(
+            nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
         QVERIFY(found);
         QCOMPARE(c->customersList.size(), 1);
         QTest::mouseClick(found, Qt::LeftButton);
@@ -598,7 +634,8 @@ private Q_SLOTS:
         QTRY_COMPARE(c->jobSheet.value().checkList.value_or(QList<job_sheet_model::CheckList>{}).size(), 3);
         const auto columnsShown = [&] {
             QSet<int> lefts;
-            for (QWidget* line : shownAll(page, QStringLiteral("intakeCheckLine"))) lefts.insert(line->mapTo(window, QPoint(0, 0)).x());
+            for (QWidget* line : shownAll(page, QStringLiteral("intakeCheckLine")))
+                lefts.insert(line->mapTo(window, QPoint(0, 0)).x());
             return int(lefts.size());
         };
         for (const QSize size : {QSize(400, 800), QSize(767, 800)}) {
@@ -609,8 +646,8 @@ private Q_SLOTS:
             // Never wider than the form: the lines fit the width, not the width the lines.
             QTRY_VERIFY(holder->width() < size.width());
             // A line's choices take three quarters of a narrow window: one line to a row.
-            const int columns =
-                AddJobSheetController::flowColumns(holder->width(), repairs_kit::CheckLineWidget::choicesWidth(size.width()), 15);
+            const int columns = AddJobSheetController::flowColumns(
+                holder->width(), repairs_kit::CheckLineWidget::choicesWidth(size.width()), 15);
             QCOMPARE(columns, 1);
             QTRY_COMPARE(shownAll(page, QStringLiteral("intakeCheckLine")).size(), 3);
             QTRY_COMPARE(columnsShown(), columns);
@@ -618,7 +655,8 @@ private Q_SLOTS:
             QWidget* box = holder->findChildren<QWidget*>().value(0);
             QVERIFY(box);
             QTRY_COMPARE(box->property("targetHeight").toInt(), AddJobSheetController::checkListHeight(3, columns, 86));
-            QTRY_COMPARE(box->height(), AddJobSheetController::checkListHeight(3, columns, 86));  // the growth has ended
+            QTRY_COMPARE(box->height(),
+                         AddJobSheetController::checkListHeight(3, columns, 86));  // the growth has ended
             // Every choice whole: inside the list's width, all three on each line.
             const int holderRight = holder->mapTo(window, QPoint(holder->width(), 0)).x();
             for (QWidget* line : shownAll(page, QStringLiteral("intakeCheckLine"))) {
@@ -630,14 +668,16 @@ private Q_SLOTS:
                     QVERIFY(choice->width() >= 80);
                 }
             }
-            if (auto* scroll = shown<QScrollArea>(page, QStringLiteral("intakeFormSmall"))) scroll->ensureWidgetVisible(holder);
+            if (auto* scroll = shown<QScrollArea>(page, QStringLiteral("intakeFormSmall")))
+                scroll->ensureWidgetVisible(holder);
             save(window, QStringLiteral("small_check_list"));
         }
 
         // ---- the small form's customer search: a sheet over the whole window, the accounts' cards ----
         resizeUntilHeld(window, {400, 800});
         QTRY_VERIFY(shown(page, QStringLiteral("intakeFormSmall")));
-        found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera", "Meera Nair");
+        found = searchCustomer(nav, shown<QAbstractButton>(page, QStringLiteral("intakeSearchCustomer")), "Meera",
+                               "Meera Nair");
         QVERIFY(found);
         QWidget* sheet = shown(nav->currentWidget(), QStringLiteral("searchCustomersView"));
         QVERIFY(sheet);
@@ -673,7 +713,8 @@ private Q_SLOTS:
         QTRY_VERIFY((empty = shown(nav->currentWidget(), QStringLiteral("customerSearchEmpty"))) != nullptr);
         QVERIFY(empty->findChild<EmptyDataWidget*>());
         bool noResult = false;
-        for (QLabel* l : empty->findChildren<QLabel*>()) noResult = noResult || l->text() == QLatin1String("No Result Found");
+        for (QLabel* l : empty->findChildren<QLabel*>())
+            noResult = noResult || l->text() == QLatin1String("No Result Found");
         QVERIFY(noResult);
         save(window, QStringLiteral("customer_search_empty"));
         nav->back();
@@ -688,7 +729,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         Navigator* nav = prog.nav;
         const auto saved = [&prog] { return *prog.f.state->businessSettings.value().repairModuleSettings; };
-        const auto passwordSaved = [&] { return (*saved().features)[QStringLiteral("password")].isEnabled.value_or(false); };
+        const auto passwordSaved = [&] {
+            return (*saved().features)[QStringLiteral("password")].isEnabled.value_or(false);
+        };
         const auto approvalSaved = [&] { return saved().spareParts->isApprovalRequired.value_or(false); };
         // Opens the page, taps the two switches `taps` times each, checks what they show and saves.
         const auto tapAndSave = [&](int taps, bool expected) {
@@ -732,9 +775,11 @@ private Q_SLOTS:
         QWidget* window = prog.window;
         Navigator* nav = prog.nav;
         BusinessSettings settings = prog.f.state->businessSettings.value();
-        business_settings_model::RepairModuleSettings repair =
-            settings.repairModuleSettings ? *settings.repairModuleSettings : business_settings_model::RepairModuleSettings{};
-        QMap<QString, business_settings_model::Feature> features = repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
+        business_settings_model::RepairModuleSettings repair = settings.repairModuleSettings
+                                                                   ? *settings.repairModuleSettings
+                                                                   : business_settings_model::RepairModuleSettings{};
+        QMap<QString, business_settings_model::Feature> features =
+            repair.features.value_or(QMap<QString, business_settings_model::Feature>{});
         for (const char* key : {"estimatedCost", "expectedDeliveryDate"}) {
             features[QString::fromLatin1(key)].isEnabled = true;
             features[QString::fromLatin1(key)].isRequired = true;

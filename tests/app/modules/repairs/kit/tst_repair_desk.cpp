@@ -5,24 +5,24 @@
 // question, the job sheet cards and the dashboard page.
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/jobsheet_actions_controller.h"
-#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
-#include "app/modules/repairs/repairs/views/repairs_view.h"
+#include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/widgets/check_line_widget.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/repairs/kit/widgets/job_sheet_card.h"
+#include "app/modules/repairs/repairs/views/repairs_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "app/widgets/rounded_ground.h"
-#include "tests/support/recording_opener.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
-#include "tests/support/settled_grab.h"
 #include "tests/support/query_parts.h"
+#include "tests/support/recording_opener.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -30,6 +30,10 @@
 #include <QChart>
 #include <QChartView>
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPieSeries>
@@ -37,13 +41,9 @@
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSet>
+#include <QTest>
 #include <QToolButton>
 #include <QUrlQuery>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QLabel>
-#include <QTest>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -92,8 +92,9 @@ class TestRepairDesk : public QObject {
 
     // A signed-in user holding only `permissions` (never an administrator).
     static UserstateController* grantOnly(const QStringList& permissions) {
-        auto* session = Registry::instance().isRegistered<UserstateController>() ? Registry::instance().find<UserstateController>()
-                                                                                  : Registry::instance().put<UserstateController>();
+        auto* session = Registry::instance().isRegistered<UserstateController>()
+                            ? Registry::instance().find<UserstateController>()
+                            : Registry::instance().put<UserstateController>();
         UserModel user;
         user.admin = false;
         user.role = user_role_model::UserRoleModel{};
@@ -102,13 +103,18 @@ class TestRepairDesk : public QObject {
         return session;
     }
 
-    QList<test::RecordedRequest> pageRequests() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
+    QList<test::RecordedRequest> pageRequests() const {
+        return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet"));
+    }
 
     // Answers a page as the service does: the page asked, with "limit" unless told otherwise.
     void answerPages(bool withLimit = true, bool withPageNo = true) {
         m_server->on(kApi + QStringLiteral("repair/jobsheet"), [withLimit, withPageNo](const test::RecordedRequest& r) {
             QJsonObject page{{"docs", QJsonArray{QJsonObject{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}}}},
-                             {"totalDocs", 80}, {"totalPages", 4}, {"from", 1}, {"to", 1}};
+                             {"totalDocs", 80},
+                             {"totalPages", 4},
+                             {"from", 1},
+                             {"to", 1}};
             if (withLimit) page.insert("limit", r.query.queryItemValue("limit").toInt());
             if (withPageNo) page.insert("pageNo", r.query.queryItemValue("pageNo").toInt());
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
@@ -138,17 +144,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("limit");
         QTest::addColumn<int>("tab");
         QTest::newRow("first start") << Step([](RepairsController* c) { test::await(c->getJobsheetsHandler()); })
-                                     << QStringList{"type=In Progress"} << "0" << "25" << 0;
+                                     << QStringList{"type=In Progress"} << "0"
+                                     << "25" << 0;
         QTest::newRow("filter, only a customer") << Step([](RepairsController* c) {
             c->customerNameController.setText(QStringLiteral("Anand"));
             c->customerIdController.setText(QStringLiteral("ac-1"));
             test::await(c->filterHandler(false));
-        }) << QStringList{"customer=ac-1"} << "0" << "25" << 5;
+        }) << QStringList{"customer=ac-1"} << "0"
+                                                 << "25" << 5;
         QTest::newRow("half date ranges") << Step([](RepairsController* c) {
             c->statusFromController.setText(QStringLiteral("01-12-2026"));
             c->createdToController.setText(QStringLiteral("31-12-2026"));
             test::await(c->filterHandler(false));
-        }) << QStringList{} << "0" << "25" << 5;
+        }) << QStringList{} << "0"
+                                          << "25" << 5;
         QTest::newRow("both date ranges, every input in its order") << Step([](RepairsController* c) {
             c->advisorIdController.setText(QStringLiteral("u-3"));
             c->createdFromController.setText(QStringLiteral("01-11-2026"));
@@ -163,26 +172,30 @@ private Q_SLOTS:
             c->servicerIdController.setText(QStringLiteral("u-1"));
             c->jobSheetNoController.setText(QStringLiteral("JS 1"));
             test::await(c->getJobsheetsHandler());
-        }) << QStringList{"search=JS 1", "servicer=u-1", "status=Ready", "customer=ac-1", "deviceModel=rm-1", "device=rd-1",
-                          "from=01-12-2026", "to=31-12-2026", "type=In Progress", "addedBy=u-2", "createdFrom=01-11-2026",
-                          "createdTo=30-11-2026", "advisor=u-3"}
-           << "0" << "25" << 0;
+        }) << QStringList{"search=JS 1",      "servicer=u-1", "status=Ready",           "customer=ac-1",
+                          "deviceModel=rm-1", "device=rd-1",  "from=01-12-2026",        "to=31-12-2026",
+                          "type=In Progress", "addedBy=u-2",  "createdFrom=01-11-2026", "createdTo=30-11-2026",
+                          "advisor=u-3"} << "0"
+                                                                    << "25" << 0;
         QTest::newRow("search a&b, one value and nothing else") << Step([](RepairsController* c) {
             c->jobSheetNoController.setText(QStringLiteral("JS-9"));
             c->customerIdController.setText(QStringLiteral("ac-1"));
             c->globalSearchController.setText(QStringLiteral("a&b=c"));
             test::await(c->globalSearch());
             QCOMPARE(c->landingTabIndex.value(), 1);
-        }) << QStringList{"search=a&b=c"} << "0" << "25" << 5;
+        }) << QStringList{"search=a&b=c"} << "0"
+                                                                << "25" << 5;
         QTest::newRow("empty search: the tab with the filter") << Step([](RepairsController* c) {
             c->quickTabIndex.set(1);
             c->statusController.setText(QStringLiteral("New"));
             test::await(c->globalSearch());
-        }) << QStringList{"status=New", "type=On Hold"} << "0" << "25" << 1;
+        }) << QStringList{"status=New", "type=On Hold"} << "0"
+                                                               << "25" << 1;
         QTest::newRow("page 3, then another tab") << Step([](RepairsController* c) {
             test::await(c->getData(3, 10));
             test::await(c->selectTab(2));
-        }) << QStringList{"type=Completed"} << "3" << "10" << 2;
+        }) << QStringList{"type=Completed"} << "3"
+                                                  << "10" << 2;
         QTest::newRow("reset keeps the search text") << Step([](RepairsController* c) {
             c->globalSearchController.setText(QStringLiteral("JS-5"));
             c->statusController.setText(QStringLiteral("New"));
@@ -196,7 +209,8 @@ private Q_SLOTS:
             QCOMPARE(c->globalSearchController.text.value(), QStringLiteral("JS-5"));
             QCOMPARE(c->servicerNameController.text.value(), QString());
             test::await(c->getJobsheetsHandler());
-        }) << QStringList{"type=In Progress"} << "0" << "25" << 0;
+        }) << QStringList{"type=In Progress"} << "0"
+                                                     << "25" << 0;
     }
     void query() {
         QFETCH(Step, steps);
@@ -265,10 +279,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serial");
         QTest::addColumn<QString>("checkList");
         QTest::addColumn<QString>("qualityCheckList");
-        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << "Serial Number / IMEI" << "Check List" << "Quality Check List";
-        QTest::newRow("serialNumber empty") << QJsonValue(QJsonObject{{"serialNumber", ""}}) << "" << "Check List" << "Quality Check List";
-        QTest::newRow("only preRepairCheckList") << QJsonValue(QJsonObject{{"preRepairCheckList", "Intake Checks"}})
-                                                 << "Serial Number / IMEI" << "Intake Checks" << "Quality Check List";
+        QTest::newRow("none") << QJsonValue(QJsonValue::Undefined) << "Serial Number / IMEI"
+                              << "Check List"
+                              << "Quality Check List";
+        QTest::newRow("serialNumber empty") << QJsonValue(QJsonObject{{"serialNumber", ""}}) << ""
+                                            << "Check List"
+                                            << "Quality Check List";
+        QTest::newRow("only preRepairCheckList")
+            << QJsonValue(QJsonObject{{"preRepairCheckList", "Intake Checks"}}) << "Serial Number / IMEI"
+            << "Intake Checks"
+            << "Quality Check List";
     }
     void captions() {
         QFETCH(QJsonValue, labels);
@@ -291,30 +311,39 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("jobSheet");
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<int>("lines");
-        const auto spare = [](const char* name, const QJsonValue& status, const QJsonValue& qty, const QJsonValue& price) {
-            QJsonObject s{{"item", QJsonObject{{"_id", QString(QStringLiteral("p-") + QString::fromLatin1(name))}, {"name", QString::fromLatin1(name)}}}, {"cost", 100}};
+        const auto spare = [](const char* name, const QJsonValue& status, const QJsonValue& qty,
+                              const QJsonValue& price) {
+            QJsonObject s{{"item", QJsonObject{{"_id", QString(QStringLiteral("p-") + QString::fromLatin1(name))},
+                                               {"name", QString::fromLatin1(name)}}},
+                          {"cost", 100}};
             if (!status.isUndefined()) s.insert("currentStatus", status);
             if (!qty.isUndefined()) s.insert("qty", qty);
             if (!price.isUndefined()) s.insert("salePrice", price);
             return s;
         };
-        const QJsonObject base{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Anand"}}},
+        const QJsonObject base{{"_id", "js-1"},
+                               {"jobSheetNo", "JS-1"},
+                               {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Anand"}}},
                                {"servicer", QJsonObject{{"_id", "u-1"}, {"name", "Ravi"}}}};
         QJsonObject states = base;
-        states.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 2, 250), spare("Battery", "", 1, QJsonValue::Undefined),
-                                               spare("Camera", "Returned By Technician", 1, 900)});
+        states.insert("sparesUsed",
+                      QJsonArray{spare("Screen", "Used", 2, 250), spare("Battery", "", 1, QJsonValue::Undefined),
+                                 spare("Camera", "Returned By Technician", 1, 900)});
         QTest::newRow("Used, empty, Returned: two lines; isInvoicable absent goes on") << states << QString() << 2;
         QJsonObject notReady = states;
         notReady.insert("isInvoicable", false);
-        QTest::newRow("isInvoicable false") << notReady << "Job Sheet Is Not Ready For Invoicing, Please Check Status" << 0;
+        QTest::newRow("isInvoicable false")
+            << notReady << "Job Sheet Is Not Ready For Invoicing, Please Check Status" << 0;
         QJsonObject ready = states;
         ready.insert("isInvoicable", true);
         QTest::newRow("isInvoicable true") << ready << QString() << 2;
         QJsonObject noQty = base;
-        noQty.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 1, 250), spare("Hinge", QJsonValue::Undefined, QJsonValue::Undefined, 80)});
+        noQty.insert("sparesUsed", QJsonArray{spare("Screen", "Used", 1, 250),
+                                              spare("Hinge", QJsonValue::Undefined, QJsonValue::Undefined, 80)});
         QTest::newRow("a billed spare without quantity") << noQty << "Spare Hinge has no quantity" << 0;
         QJsonObject returnedNoQty = base;
-        returnedNoQty.insert("sparesUsed", QJsonArray{spare("Hinge", "Returned By Technician", QJsonValue::Undefined, 80)});
+        returnedNoQty.insert("sparesUsed",
+                             QJsonArray{spare("Hinge", "Returned By Technician", QJsonValue::Undefined, 80)});
         QTest::newRow("an unbilled spare without quantity") << returnedNoQty << QString() << 0;
     }
     void billing() {
@@ -340,7 +369,8 @@ private Q_SLOTS:
         // 250 × 2 in all five prices; no price gives 0.
         const QJsonObject used = items.at(0).toObject();
         QCOMPARE(used.value("quantity").toDouble(), 2.0);
-        for (const char* key : {"unit_price_before_discount", "unit_price", "unitMrp", "unit_price_inc_tax", "unit_price_exc_tax"}) {
+        for (const char* key :
+             {"unit_price_before_discount", "unit_price", "unitMrp", "unit_price_inc_tax", "unit_price_exc_tax"}) {
             QCOMPARE(used.value(key).toDouble(), 250.0);
             QCOMPARE(items.at(1).toObject().value(key).toDouble(), 0.0);
         }
@@ -353,10 +383,15 @@ private Q_SLOTS:
     // The estimate: refused once the invoice has an id (an invoice without one is no refusal); the
     // same lines, naming their product.
     void estimate() {
-        QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"isInvoicable", false},
-                       {"sparesUsed", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}}, {"qty", 2},
-                                                             {"salePrice", 250}, {"currentStatus", "Used"}},
-                                                 QJsonObject{{"item", QJsonObject{{"_id", "p-2"}, {"name", "Fan"}}}, {"qty", 1},
+        QJsonObject js{{"_id", "js-1"},
+                       {"jobSheetNo", "JS-1"},
+                       {"isInvoicable", false},
+                       {"sparesUsed", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-1"}, {"name", "Screen"}}},
+                                                             {"qty", 2},
+                                                             {"salePrice", 250},
+                                                             {"currentStatus", "Used"}},
+                                                 QJsonObject{{"item", QJsonObject{{"_id", "p-2"}, {"name", "Fan"}}},
+                                                             {"qty", 1},
                                                              {"currentStatus", "Requested"}}}}};
         const auto made = [](const QJsonObject& o) {
             return RepairsController::quotationForJobSheet(jobSheetModelFromJson(QJsonDocument(o).toJson()));
@@ -397,11 +432,12 @@ private Q_SLOTS:
 
     // The largest daily count only grows; days are labelled "dd-MM"; the figures are today's.
     void dashboardLoads() {
-        QList<QJsonArray> days = {
-            QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}}, QJsonObject{{"date", "2024-05-02"}, {"count", "7"}},
-                       QJsonObject{{"date", "2024-05-03"}, {"count", 5}}},
-            QJsonArray{QJsonObject{{"date", "2024-06-01"}, {"count", 1}}, QJsonObject{{"date", "2024-06-02"}, {"count", 2}},
-                       QJsonObject{{"date", "2024-06-03"}, {"count", 1}}}};
+        QList<QJsonArray> days = {QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}},
+                                             QJsonObject{{"date", "2024-05-02"}, {"count", "7"}},
+                                             QJsonObject{{"date", "2024-05-03"}, {"count", 5}}},
+                                  QJsonArray{QJsonObject{{"date", "2024-06-01"}, {"count", 1}},
+                                             QJsonObject{{"date", "2024-06-02"}, {"count", 2}},
+                                             QJsonObject{{"date", "2024-06-03"}, {"count", 1}}}};
         int asked = 0;
         m_server->on(kApi + QStringLiteral("repair/dashboard"), [&](const test::RecordedRequest&) {
             QJsonObject data{{"dateWise", days.value(asked++)},
@@ -420,7 +456,8 @@ private Q_SLOTS:
         QCOMPARE(sent.query.queryItemValue("to"), today);
         QCOMPARE(c->maxYAxisValue.value(), 7.0);
         QCOMPARE(c->getSpots(), (QList<QPointF>{{1, 3}, {2, 7}, {3, 5}}));
-        QCOMPARE((QStringList{c->bottomTitle(1), c->bottomTitle(2), c->bottomTitle(3)}), (QStringList{"01-05", "02-05", "03-05"}));
+        QCOMPARE((QStringList{c->bottomTitle(1), c->bottomTitle(2), c->bottomTitle(3)}),
+                 (QStringList{"01-05", "02-05", "03-05"}));
         QCOMPARE(c->statusWiseList.value(), (QList<DashBordStatusModel>{{"New", "2"}, {"Ready", "4"}}));
         QCOMPARE(c->percentageWiseList.size(), 3);
         QVERIFY(c->dashboardLoaded.value());
@@ -459,8 +496,9 @@ private Q_SLOTS:
         int asked = 0;
         m_server->on(kApi + QStringLiteral("repair/dashboard"), [&asked](const test::RecordedRequest&) {
             const int n = ++asked;
-            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
-                {"success", true}, {"data", QJsonObject{{"statusWise", QJsonObject{{QStringLiteral("load %1").arg(n), n}}}}}});
+            ScriptedAnswer a = ScriptedAnswer::json(
+                QJsonObject{{"success", true},
+                            {"data", QJsonObject{{"statusWise", QJsonObject{{QStringLiteral("load %1").arg(n), n}}}}}});
             return n == 1 ? ScriptedAnswer::heldBack(a) : a;
         });
         Registry::instance().put<RepairsController>();
@@ -481,8 +519,10 @@ private Q_SLOTS:
         const QStringList defaults{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "All"};
         QTest::newRow("absent") << QVariant() << defaults;
         QTest::newRow("[]") << QVariant(QStringLiteral("[]")) << defaults;
-        QTest::newRow("without All") << QVariant(QStringLiteral("[\"Closed\",\"On Hold\"]")) << QStringList{"Closed", "On Hold", "All"};
-        QTest::newRow("All first") << QVariant(QStringLiteral("[\"All\",\"Diagnosis\"]")) << QStringList{"All", "Diagnosis"};
+        QTest::newRow("without All") << QVariant(QStringLiteral("[\"Closed\",\"On Hold\"]"))
+                                     << QStringList{"Closed", "On Hold", "All"};
+        QTest::newRow("All first") << QVariant(QStringLiteral("[\"All\",\"Diagnosis\"]"))
+                                   << QStringList{"All", "Diagnosis"};
         QTest::newRow("a text") << QVariant(QStringLiteral("\"x\"")) << defaults;
         QTest::newRow("not JSON") << QVariant(QStringLiteral("x")) << defaults;
         QTest::newRow("not all texts") << QVariant(QStringLiteral("[\"Closed\", 3]")) << defaults;
@@ -490,7 +530,8 @@ private Q_SLOTS:
     void tabs() {
         QFETCH(QVariant, stored);
         QFETCH(QStringList, tabs);
-        if (stored.isValid()) QVERIFY(SharedPref::writeString(QString::fromLatin1(RepairsController::tabsPreference), stored.toString()));
+        if (stored.isValid())
+            QVERIFY(SharedPref::writeString(QString::fromLatin1(RepairsController::tabsPreference), stored.toString()));
         Registry::instance().put<RepairsController>();
         RepairsController* c = Registry::instance().find<RepairsController>();
         QCOMPARE(c->jobsheetsQuickAccessTabsList, tabs);
@@ -516,7 +557,8 @@ private Q_SLOTS:
         QCOMPARE(edit.tabsList.first(), QStringLiteral("In Progress"));
         edit.itemRemoveHandler(QStringLiteral("All"));
         edit.itemRemoveHandler(QStringLiteral("Nothing"));
-        QCOMPARE(edit.tabsList, (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis"}));
+        QCOMPARE(edit.tabsList,
+                 (QStringList{"In Progress", "On Hold", "Completed", "Cancelled", "Closed", "Diagnosis"}));
 
         Registry::instance().put<RepairsController>();
         RepairsController* c = Registry::instance().find<RepairsController>();
@@ -533,7 +575,8 @@ private Q_SLOTS:
         QVERIFY(Registry::instance().find<RepairsController>()->saveTabs({}));
         Registry::instance().reset();
         Registry::instance().put<RepairsController>();
-        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList, RepairsController::defaultTabs());
+        QCOMPARE(Registry::instance().find<RepairsController>()->jobsheetsQuickAccessTabsList,
+                 RepairsController::defaultTabs());
     }
 
     // A shorter tab list keeps the selection inside it: the "All" tab, else the first.
@@ -558,7 +601,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("permissions");
         QTest::addColumn<QString>("id");
         QTest::addColumn<bool>("formSaves");
-        QTest::addColumn<QString>("toast");   // empty: the form opens
+        QTest::addColumn<QString>("toast");  // empty: the form opens
         QTest::addColumn<int>("reloads");
         const QStringList update{QStringLiteral("JobSheet Status Update")};
         QTest::newRow("no permission") << QStringList{QStringLiteral("Delete JobSheet")} << "js-1" << true
@@ -604,7 +647,8 @@ private Q_SLOTS:
         RepairsController::openSparesForm = nullptr;
         QCOMPARE(asked, toast.isEmpty());
         // The refusals shown (the desk's masters, loading beside it, toast their own failures here).
-        const QStringList refusals{"You Are Not Authorized For This", "Item Not Found", "Already Invoiced, Cannot Edit"};
+        const QStringList refusals{"You Are Not Authorized For This", "Item Not Found",
+                                   "Already Invoiced, Cannot Edit"};
         QStringList refused;
         for (const QString& m : toasts.messages())
             if (refusals.contains(m)) refused << m;
@@ -635,7 +679,9 @@ private Q_SLOTS:
         const repairs_kit::CheckLineWidget::Value v = value < 0 ? std::nullopt : std::optional<bool>(value == 1);
         QList<QPair<int, repairs_kit::CheckLineWidget::Value>> reported;
         repairs_kit::CheckLineWidget line(QStringLiteral("Screen works"), 4, v,
-                                      [&](int index, repairs_kit::CheckLineWidget::Value nv) { reported.append({index, nv}); });
+                                          [&](int index, repairs_kit::CheckLineWidget::Value nv) {
+                                              reported.append({index, nv});
+                                          });
         line.resize(800, 100);
         line.show();
         QVERIFY(QTest::qWaitForWindowExposed(&line));
@@ -658,8 +704,7 @@ private Q_SLOTS:
         QCOMPARE(reported[0], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, true}));
         QCOMPARE(reported[1], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, false}));
         QCOMPARE(reported[2], (QPair<int, repairs_kit::CheckLineWidget::Value>{4, std::nullopt}));
-        for (QWidget* b : boxes)
-            QCOMPARE(b->property("selected").toBool(), b->property("choice").toString() == framed);
+        for (QWidget* b : boxes) QCOMPARE(b->property("selected").toBool(), b->property("choice").toString() == framed);
         // On a window narrower than 768 a box is a quarter of the window wide and 40 high.
         line.resize(600, 100);
         QTRY_COMPARE(boxes[0]->size(), QSize(150, 40));
@@ -673,7 +718,9 @@ private Q_SLOTS:
         js.jobSheetNo = QStringLiteral("JS-7");
         c->showPdfPreviewHandler(js);  // unset: nothing, no crash
         QString shown;
-        RepairsController::openPdfPreview = [&shown](const JobSheetModel& j) { shown = j.jobSheetNo.value_or(QString()); };
+        RepairsController::openPdfPreview = [&shown](const JobSheetModel& j) {
+            shown = j.jobSheetNo.value_or(QString());
+        };
         c->showPdfPreviewHandler(js);
         RepairsController::openPdfPreview = nullptr;
         QCOMPARE(shown, QStringLiteral("JS-7"));
@@ -691,7 +738,8 @@ private Q_SLOTS:
     }
     void actionsRunOnce() {
         QFETCH(bool, servicerChange);
-        const QString path = kApi + (servicerChange ? QStringLiteral("repair/jobsheet/technician/js-1") : QStringLiteral("repair/jobsheet/status/update/js-1"));
+        const QString path = kApi + (servicerChange ? QStringLiteral("repair/jobsheet/technician/js-1")
+                                                    : QStringLiteral("repair/jobsheet/status/update/js-1"));
         ScriptedAnswer late = ScriptedAnswer::json(QJsonObject{{"success", true}});
         late.held = true;
         m_server->on(path, late);
@@ -711,7 +759,8 @@ private Q_SLOTS:
         auto first = servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler();
         QTRY_COMPARE(m_server->heldCount(), 1);
         QVERIFY(c->isLoading.value());
-        QCOMPARE(test::await(servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler()), false);  // refused at once
+        QCOMPARE(test::await(servicerChange ? c->chnageTechnicianHandler() : c->changeStatusHandler()),
+                 false);  // refused at once
         // The user closes the question while the answer is on its way.
         nav.back();
         QTRY_COMPARE(nav.depth(), 1);
@@ -730,18 +779,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");         // empty: refused, nothing sent
         QTest::addColumn<QJsonObject>("body");
         const QStringList status{"JobSheet Status Update"}, assign{"Assign Technician"};
-        QTest::newRow("status, a new entry") << false << status << false << QVariant() << "repair/jobsheet/status/update/js-1"
-                                             << QJsonObject{{"_id", QJsonValue()}, {"status", "Ready"}, {"comment", "Screen replaced"}};
-        QTest::newRow("status, a corrected entry") << false << status << true << QVariant() << "repair/jobsheet/status/update/js-1"
-                                                   << QJsonObject{{"_id", "log7"}, {"status", "Ready"}, {"comment", "Screen replaced"}};
-        QTest::newRow("status with the servicer right only") << false << assign << false << QVariant() << "" << QJsonObject{};
-        QTest::newRow("servicer chosen") << true << assign << false << QVariant("u-9") << "repair/jobsheet/technician/js-1"
-                                         << QJsonObject{{"_id", "js-1"}, {"technician", "u-9"}, {"comment", "Screen replaced"}};
+        QTest::newRow("status, a new entry")
+            << false << status << false << QVariant() << "repair/jobsheet/status/update/js-1"
+            << QJsonObject{{"_id", QJsonValue()}, {"status", "Ready"}, {"comment", "Screen replaced"}};
+        QTest::newRow("status, a corrected entry")
+            << false << status << true << QVariant() << "repair/jobsheet/status/update/js-1"
+            << QJsonObject{{"_id", "log7"}, {"status", "Ready"}, {"comment", "Screen replaced"}};
+        QTest::newRow("status with the servicer right only")
+            << false << assign << false << QVariant() << "" << QJsonObject{};
+        QTest::newRow("servicer chosen") << true << assign << false << QVariant("u-9")
+                                         << "repair/jobsheet/technician/js-1"
+                                         << QJsonObject{
+                                                {"_id", "js-1"}, {"technician", "u-9"}, {"comment", "Screen replaced"}};
         QTest::newRow("no servicer") << true << assign << false << QVariant() << "repair/jobsheet/technician/js-1"
-                                     << QJsonObject{{"_id", "js-1"}, {"technician", QJsonValue()}, {"comment", "Screen replaced"}};
-        QTest::newRow("a servicer without an id") << true << assign << false << QVariant("") << "repair/jobsheet/technician/js-1"
-                                                  << QJsonObject{{"_id", "js-1"}, {"technician", QJsonValue()}, {"comment", "Screen replaced"}};
-        QTest::newRow("servicer with the status right only") << true << status << false << QVariant("u-9") << "" << QJsonObject{};
+                                     << QJsonObject{{"_id", "js-1"},
+                                                    {"technician", QJsonValue()},
+                                                    {"comment", "Screen replaced"}};
+        QTest::newRow("a servicer without an id")
+            << true << assign << false << QVariant("") << "repair/jobsheet/technician/js-1"
+            << QJsonObject{{"_id", "js-1"}, {"technician", QJsonValue()}, {"comment", "Screen replaced"}};
+        QTest::newRow("servicer with the status right only")
+            << true << status << false << QVariant("u-9") << "" << QJsonObject{};
     }
     void actions() {
         QFETCH(bool, servicerChange);
@@ -788,7 +846,8 @@ private Q_SLOTS:
         QCOMPARE(sent[0].method, QByteArray("PATCH"));
         QCOMPARE(sent[0].path, kApi + path);
         QCOMPARE(sent[0].json().toObject(), body);
-        QVERIFY(toasts.messages().contains(servicerChange ? QStringLiteral("Technician Assigned") : QStringLiteral("Status Changed")));
+        QVERIFY(toasts.messages().contains(servicerChange ? QStringLiteral("Technician Assigned")
+                                                          : QStringLiteral("Status Changed")));
         // The form is cleared for the next opening.
         QVERIFY(c->noteController.text.value().isEmpty() && !c->jobSheet.value().id);
         QVERIFY(!c->isLoading.value());
@@ -803,9 +862,11 @@ private Q_SLOTS:
     }
     void statusMessageUsesTheNewStatus() {
         QFETCH(bool, corrected);
-        m_server->on(kApi + QStringLiteral("repair/jobsheet/status/update/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        m_server->on(kApi + QStringLiteral("repair/jobsheet/status/update/js-1"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}}));
         UserstateController* session = grantOnly({QStringLiteral("JobSheet Status Update")});
-        session->settingsModel.set(settingsModelFromJson(R"({"repair":{"repairNotification":{"isStatusChangeLocal":true}}})"));
+        session->settingsModel.set(
+            settingsModelFromJson(R"({"repair":{"repairNotification":{"isStatusChangeLocal":true}}})"));
         auto* statuses = Registry::instance().put<RepairStatusController>();
         RepairStatusModel received, ready;
         received.name = QStringLiteral("Received");
@@ -834,7 +895,8 @@ private Q_SLOTS:
         c->statusController.setText(QStringLiteral("Ready"));
         QVERIFY(test::await(c->changeStatusHandler()));
         QTRY_COMPARE(opener.links.size(), 1);
-        QCOMPARE(QUrlQuery(opener.links.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("Now Ready: JS-12"));
+        QCOMPARE(QUrlQuery(opener.links.first()).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded),
+                 QStringLiteral("Now Ready: JS-12"));
         QVERIFY(opener.links.first().toString().contains(QStringLiteral("9847012345")));
     }
 
@@ -848,15 +910,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("missing");  // what an absent servicer, advisor or date shows
         QTest::addColumn<QStringList>("actions");
-        const QStringList narrowOpen{"printAction", "editAction", "sparesAction", "makeInvoiceAction", "changeStatusAction", "changeServicerAction", "deleteAction"};
-        const QStringList narrowInvoiced{"printAction", "editAction", "sparesAction", "openInvoiceAction", "changeStatusAction", "changeServicerAction", "deleteAction"};
-        const QStringList wideOpen{"previewAction", "printAction", "editAction", "sparesAction", "makeInvoiceAction", "changeStatusAction", "changeServicerAction"};
-        const QStringList wideInvoiced{"previewAction", "printAction", "editAction", "sparesAction", "openInvoiceAction", "changeStatusAction", "changeServicerAction"};
-        QTest::newRow("1365, not invoiced") << 1365 << false << "jobSheetCardSmall" << "N/A" << narrowOpen;
-        QTest::newRow("1365, invoiced") << 1365 << true << "jobSheetCardSmall" << "N/A" << narrowInvoiced;
-        QTest::newRow("1366, not invoiced") << 1366 << false << "jobSheetCardLarge" << "" << wideOpen;
-        QTest::newRow("1366, invoiced") << 1366 << true << "jobSheetCardLarge" << "" << wideInvoiced;
-        QTest::newRow("400, not invoiced") << 400 << false << "jobSheetCardSmall" << "N/A" << narrowOpen;
+        const QStringList narrowOpen{"printAction",        "editAction",           "sparesAction", "makeInvoiceAction",
+                                     "changeStatusAction", "changeServicerAction", "deleteAction"};
+        const QStringList narrowInvoiced{"printAction",       "editAction",         "sparesAction",
+                                         "openInvoiceAction", "changeStatusAction", "changeServicerAction",
+                                         "deleteAction"};
+        const QStringList wideOpen{"previewAction",     "printAction",        "editAction",          "sparesAction",
+                                   "makeInvoiceAction", "changeStatusAction", "changeServicerAction"};
+        const QStringList wideInvoiced{"previewAction",     "printAction",        "editAction",          "sparesAction",
+                                       "openInvoiceAction", "changeStatusAction", "changeServicerAction"};
+        QTest::newRow("1365, not invoiced") << 1365 << false << "jobSheetCardSmall"
+                                            << "N/A" << narrowOpen;
+        QTest::newRow("1365, invoiced") << 1365 << true << "jobSheetCardSmall"
+                                        << "N/A" << narrowInvoiced;
+        QTest::newRow("1366, not invoiced") << 1366 << false << "jobSheetCardLarge"
+                                            << "" << wideOpen;
+        QTest::newRow("1366, invoiced") << 1366 << true << "jobSheetCardLarge"
+                                        << "" << wideInvoiced;
+        QTest::newRow("400, not invoiced") << 400 << false << "jobSheetCardSmall"
+                                           << "N/A" << narrowOpen;
     }
     void cards() {
         QFETCH(int, width);
@@ -886,7 +958,8 @@ private Q_SLOTS:
         QCOMPARE(fact(QStringLiteral("Advisor:")), missing);
         QCOMPARE(fact(QStringLiteral("Brand:")), missing);
         QCOMPARE(fact(invoiced ? QStringLiteral("Delivered On:") : QStringLiteral("Ex.Delivery:")), missing);
-        QCOMPARE(fact(invoiced ? QStringLiteral("Ex.Delivery:") : QStringLiteral("Delivered On:")), QStringLiteral("<none>"));
+        QCOMPARE(fact(invoiced ? QStringLiteral("Ex.Delivery:") : QStringLiteral("Delivered On:")),
+                 QStringLiteral("<none>"));
         QCOMPARE(fact(QStringLiteral("PRBC:")), missing.isEmpty() ? QStringLiteral("<none>") : missing);
         QStringList shown;
         for (QToolButton* b : w->findChildren<QToolButton*>()) shown << b->objectName();
@@ -938,7 +1011,8 @@ private Q_SLOTS:
         };
         auto* sheet = new QFrame;
         sheet->setObjectName(QStringLiteral("card"));
-        sheet->setStyleSheet(QStringLiteral("QFrame#card { background: %1; border-radius: 7px; }").arg(ground.name(QColor::HexArgb)));
+        sheet->setStyleSheet(
+            QStringLiteral("QFrame#card { background: %1; border-radius: 7px; }").arg(ground.name(QColor::HexArgb)));
         auto* painted = new Painted;
         painted->colour = ground;
         const QImage expected = grabOver(sheet);
@@ -948,7 +1022,9 @@ private Q_SLOTS:
         // Not a blank on both sides: the ground is there (over the host's, to a unit of rounding),
         // and the corner blends into the host's.
         const QColor centre = got.pixelColor(10 + size.width() / 2, 10 + size.height() / 2);
-        const auto over = [&](double g, int host) { return int(std::lround(255 * (g * ground.alphaF()) + host * (1 - ground.alphaF()))); };
+        const auto over = [&](double g, int host) {
+            return int(std::lround(255 * (g * ground.alphaF()) + host * (1 - ground.alphaF())));
+        };
         QVERIFY(std::abs(centre.red() - over(ground.redF(), 0xe8)) <= 1);
         QVERIFY(std::abs(centre.green() - over(ground.greenF(), 0xec)) <= 1);
         QVERIFY(std::abs(centre.blue() - over(ground.blueF(), 0xf1)) <= 1);
@@ -975,13 +1051,23 @@ private Q_SLOTS:
             // Every fifth customer's name is long enough to wrap, some over several lines.
             QString name = QStringLiteral("Customer %1").arg(i);
             if (i % 5 == 0) name += QStringLiteral(" of the long family name that wraps").repeated(1 + i % 3);
-            docs.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i)}, {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
-                                    {"status", "Received"}, {"customer", QJsonObject{{"_id", "ac"}, {"name", name}}},
-                                    {"problemReportedByTheCustomer", i % 7 == 0 ? QStringLiteral("Screen flickers when warm. ").repeated(4) : QStringLiteral("No power")}});
+            docs.append(QJsonObject{
+                {"_id", QStringLiteral("js-%1").arg(i)},
+                {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                {"status", "Received"},
+                {"customer", QJsonObject{{"_id", "ac"}, {"name", name}}},
+                {"problemReportedByTheCustomer",
+                 i % 7 == 0 ? QStringLiteral("Screen flickers when warm. ").repeated(4) : QStringLiteral("No power")}});
         }
-        m_server->on(kApi + QStringLiteral("repair/jobsheet"), ScriptedAnswer::json(QJsonObject{
-            {"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", kSheets}, {"totalPages", 1}, {"from", 1}, {"to", kSheets},
-                                                   {"limit", kSheets}, {"pageNo", 1}}}}));
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                      {"data", QJsonObject{{"docs", docs},
+                                                                           {"totalDocs", kSheets},
+                                                                           {"totalPages", 1},
+                                                                           {"from", 1},
+                                                                           {"to", kSheets},
+                                                                           {"limit", kSheets},
+                                                                           {"pageNo", 1}}}}));
         grantOnly({QStringLiteral("View All JobSheets")});
         auto* c = Registry::instance().put<RepairsController>();
         test::HostWindow window;
@@ -990,7 +1076,8 @@ private Q_SLOTS:
         test::await(c->getJobsheetsHandler());
         QCOMPARE(c->jobSheetsList.size(), kSheets);
         LazyCardGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) && !grid->builtIndexes().isEmpty());
+        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) &&
+                    !grid->builtIndexes().isEmpty());
         QCOMPARE(grid->count(), kSheets);
         test::saveSettled(window.host(), QStringLiteral("job_sheet_cards_top"));
         // No card is under 100 high: a screenful of rows and one either side.
@@ -1004,9 +1091,11 @@ private Q_SLOTS:
                 QWidget* card = grid->card(i);
                 seen.insert(i);
                 heights.insert(card->height());
-                QVERIFY2(card->height() >= card->heightForWidth(card->width()), qPrintable(QStringLiteral("card %1 clipped").arg(i)));
+                QVERIFY2(card->height() >= card->heightForWidth(card->width()),
+                         qPrintable(QStringLiteral("card %1 clipped").arg(i)));
                 if (QWidget* under = grid->card(i + grid->columns()))
-                    QVERIFY2(under->y() >= card->y() + card->height(), qPrintable(QStringLiteral("card %1 under %2").arg(i + grid->columns()).arg(i)));
+                    QVERIFY2(under->y() >= card->y() + card->height(),
+                             qPrintable(QStringLiteral("card %1 under %2").arg(i + grid->columns()).arg(i)));
             }
             if (bar->value() >= bar->maximum()) break;
             bar->setValue(bar->value() + grid->viewport()->height());
@@ -1020,7 +1109,8 @@ private Q_SLOTS:
         QWidget* last = grid->card(kSheets - 1);
         QVERIFY(last && last->isVisible());
         QVERIFY(grid->viewport()->rect().contains(QRect(last->mapTo(grid->viewport(), QPoint(0, 0)), last->size())));
-        QCOMPARE(last->findChild<QLabel*>(QStringLiteral("jobSheetNo"))->text().trimmed(), QStringLiteral("Job No: JS-999"));
+        QCOMPARE(last->findChild<QLabel*>(QStringLiteral("jobSheetNo"))->text().trimmed(),
+                 QStringLiteral("Job No: JS-999"));
         test::saveSettled(window.host(), QStringLiteral("job_sheet_cards_end"));
         auto* open = last->findChild<QAbstractButton*>(QStringLiteral("openJobSheet"));
         QVERIFY(open);
@@ -1035,11 +1125,19 @@ private Q_SLOTS:
     void cardsBuiltInPlace() {
         QJsonArray docs;
         for (int i = 0; i < 60; ++i)
-            docs.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i)}, {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
-                                    {"status", "Received"}, {"customer", QJsonObject{{"_id", "ac"}, {"name", "Ravi"}}}});
-        m_server->on(kApi + QStringLiteral("repair/jobsheet"), ScriptedAnswer::json(QJsonObject{
-            {"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", 60}, {"totalPages", 1}, {"from", 1}, {"to", 60},
-                                                   {"limit", 60}, {"pageNo", 1}}}}));
+            docs.append(QJsonObject{{"_id", QStringLiteral("js-%1").arg(i)},
+                                    {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                                    {"status", "Received"},
+                                    {"customer", QJsonObject{{"_id", "ac"}, {"name", "Ravi"}}}});
+        m_server->on(kApi + QStringLiteral("repair/jobsheet"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true},
+                                                      {"data", QJsonObject{{"docs", docs},
+                                                                           {"totalDocs", 60},
+                                                                           {"totalPages", 1},
+                                                                           {"from", 1},
+                                                                           {"to", 60},
+                                                                           {"limit", 60},
+                                                                           {"pageNo", 1}}}}));
         grantOnly({QStringLiteral("View All JobSheets")});
         struct Moves : QObject {
             int count = 0;  // parts of a card given a parent once made: with parts of their own, or polished
@@ -1048,7 +1146,8 @@ private Q_SLOTS:
                 auto* w = static_cast<QWidget*>(o);
                 if (w->children().isEmpty() && !w->testAttribute(Qt::WA_WState_Polished)) return false;
                 for (QObject* up = o; up; up = up->parent())
-                    if (up->objectName().startsWith(QLatin1String("jobSheetCard")) && up->objectName() != QLatin1String("jobSheetCards")) {
+                    if (up->objectName().startsWith(QLatin1String("jobSheetCard")) &&
+                        up->objectName() != QLatin1String("jobSheetCards")) {
                         ++count;
                         break;
                     }
@@ -1063,7 +1162,8 @@ private Q_SLOTS:
         window.nav()->push([c] { return repairs::jobSheetListView(c, false); });
         test::await(c->getJobsheetsHandler());
         LazyCardGrid* grid = nullptr;
-        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) && !grid->builtIndexes().isEmpty());
+        QTRY_VERIFY((grid = shown<LazyCardGrid>(window.host(), QStringLiteral("jobSheetCards"))) &&
+                    !grid->builtIndexes().isEmpty());
         QScrollBar* bar = grid->verticalScrollBar();
         while (bar->value() < bar->maximum()) {
             bar->setValue(bar->value() + grid->viewport()->height());
@@ -1112,7 +1212,7 @@ private Q_SLOTS:
     // and reloads; a delete the service refuses keeps the list.
     void deleteJobSheet_data() {
         QTest::addColumn<QStringList>("permissions");
-        QTest::addColumn<bool>("answer");       // the question's answer
+        QTest::addColumn<bool>("answer");  // the question's answer
         QTest::addColumn<bool>("serviceAgrees");
         QTest::addColumn<bool>("asked");
         QTest::addColumn<int>("deletes");
@@ -1134,7 +1234,8 @@ private Q_SLOTS:
         QFETCH(QStringList, toasts);
         QFETCH(int, reloads);
         answerPages();
-        m_server->on(kApi + QStringLiteral("repair/jobsheet/delete/js-1"), ScriptedAnswer::json(QJsonObject{{"success", serviceAgrees}}));
+        m_server->on(kApi + QStringLiteral("repair/jobsheet/delete/js-1"),
+                     ScriptedAnswer::json(QJsonObject{{"success", serviceAgrees}}));
         grantOnly(permissions);
         auto* c = Registry::instance().put<RepairsController>();
         QTRY_VERIFY(!c->isLoading.value());
@@ -1151,7 +1252,9 @@ private Q_SLOTS:
         test::await(c->deleteJobSheetHandler(js));
         QCOMPARE(questions, asked ? QStringList{"Are you sure you want to remove"} : QStringList{});
         QCOMPARE(m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/delete/js-1")).size(), deletes);
-        if (deletes) QCOMPARE(m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/delete/js-1")).first().method, QByteArray("DELETE"));
+        if (deletes)
+            QCOMPARE(m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet/delete/js-1")).first().method,
+                     QByteArray("DELETE"));
         // The toasts of the delete (the desk's masters, loading beside it, toast their own failures here).
         QStringList shownToasts;
         for (const QString& m : recorder.messages())
@@ -1180,11 +1283,14 @@ private Q_SLOTS:
         QFETCH(bool, lineChart);
         QFETCH(QStringList, servicerRows);
         m_server->on(kApi + QStringLiteral("repair/dashboard"), [withStaff](const test::RecordedRequest&) {
-            QJsonObject data{{"dateWise", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}}, QJsonObject{{"date", "2024-05-02"}, {"count", 7}}}},
+            QJsonObject data{{"dateWise", QJsonArray{QJsonObject{{"date", "2024-05-01"}, {"count", 3}},
+                                                     QJsonObject{{"date", "2024-05-02"}, {"count", 7}}}},
                              {"percentageWise", QJsonObject{{"New", 60}, {"Closed", 0}, {"Ready", 40}}},
                              {"statusWise", QJsonObject{{"New", 3}, {"Ready", 2}}}};
             if (withStaff)
-                data.insert("staffWise", QJsonArray{QJsonObject{{"servicerId", "u-1"}, {"servicer", "Ravi"}, {"Completed", 4}, {"On Hold", 1}}});
+                data.insert("staffWise",
+                            QJsonArray{QJsonObject{
+                                {"servicerId", "u-1"}, {"servicer", "Ravi"}, {"Completed", 4}, {"On Hold", 1}}});
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
         });
         QStringList rights{"View Repair Dashboard"};
@@ -1211,11 +1317,13 @@ private Q_SLOTS:
         // Servicer cards.
         QCOMPARE(shown(root, QStringLiteral("servicerCards")) != nullptr, seesAll);
         QStringList rows;
-        const QStringList keys = texts(root, QStringLiteral("servicerStatus")), counts = texts(root, QStringLiteral("servicerCount"));
+        const QStringList keys = texts(root, QStringLiteral("servicerStatus")),
+                          counts = texts(root, QStringLiteral("servicerCount"));
         QCOMPARE(keys.size(), counts.size());
         for (qsizetype i = 0; i < keys.size(); ++i) rows << keys[i] + QLatin1Char(' ') + counts[i];
         QCOMPARE(rows, servicerRows);
-        QCOMPARE(texts(root, QStringLiteral("servicerName")), servicerRows.isEmpty() ? QStringList{} : QStringList{"Ravi"});
+        QCOMPARE(texts(root, QStringLiteral("servicerName")),
+                 servicerRows.isEmpty() ? QStringList{} : QStringList{"Ravi"});
     }
 };
 

@@ -64,7 +64,8 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-check-list"));
         ListGrid* list = nullptr;
         QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairCheckListLargeViewGrid"))) != nullptr);
-        QTRY_COMPARE_WITH_TIMEOUT(shownColumn(list, QStringLiteral("name")), (QStringList{"Phone intake", "Laptop intake"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownColumn(list, QStringLiteral("name")),
+                                  (QStringList{"Phone intake", "Laptop intake"}), 10000);
         QCOMPARE(shownColumn(list, QStringLiteral("list")).first(), QStringLiteral("Screen,Battery,Camera"));
         save(window, QStringLiteral("check_list"));
         QTest::mouseClick(shown(window, QStringLiteral("addNewButton")), Qt::LeftButton);
@@ -107,10 +108,10 @@ private Q_SLOTS:
         const auto answer = [&](const QString& text) {
             QAbstractButton* button = nullptr;
             QTRY_VERIFY((button = [&]() -> QAbstractButton* {
-                for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
-                    if (b->isVisible() && b->text() == text) return b;
-                return nullptr;
-            }()) != nullptr);
+                            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                                if (b->isVisible() && b->text() == text) return b;
+                            return nullptr;
+                        }()) != nullptr);
             bool asked = false;
             for (QLabel* l : nav->currentWidget()->findChildren<QLabel*>())
                 asked = asked || (l->isVisible() && l->text() == QLatin1String("All unsaved data will be cleared"));
@@ -127,13 +128,15 @@ private Q_SLOTS:
         QVERIFY(!nav->isDialogOnTop());
         QCOMPARE(nav->currentName(), QStringLiteral("/repair-complaints"));
         QVERIFY(test::queuedEventsHandled());
-        QCOMPARE(shownColumn(shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")), QStringLiteral("name")), complaints);
+        QCOMPARE(shownColumn(shown<ListGrid>(window, QStringLiteral("RepairComplaintsLargeViewGrid")),
+                             QStringLiteral("name")),
+                 complaints);
         QVERIFY(nav->back());
 
         // ---- three model rows ticked: "Selected : 3", and the batch panel opens for them ----
         fire(nav->pushNamed(QStringLiteral("/repair-device-models")));
-        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
-                    list->grid()->shown()->shownCount() == 3);
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr &&
+                    list->grid() && list->grid()->shown()->shownCount() == 3);
         for (const GridRow& r : list->grid()->shown()->shownRows()) list->grid()->model()->setChecked(r.id, true);
         QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 3"));
         auto* models = Registry::instance().find<RepairDeviceModelsController>();
@@ -145,8 +148,8 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-device-models"));
         // A reload clears the selection: no ticks, "Selected : 0", nothing for a batch update.
         QVERIFY(test::await(models->getModelsHandler(false)));
-        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr && list->grid() &&
-                    list->grid()->shown()->shownCount() == 3);
+        QTRY_VERIFY((list = shown<ListGrid>(window, QStringLiteral("RepairDeviceModelsLargeViewGrid"))) != nullptr &&
+                    list->grid() && list->grid()->shown()->shownCount() == 3);
         QTRY_COMPARE(list->grid()->footerText(QStringLiteral("sn")), QStringLiteral("Selected : 0"));
         QVERIFY(list->grid()->model()->checkedIds().isEmpty());
         QVERIFY(models->selectedIds.isEmpty());
@@ -213,9 +216,10 @@ private Q_SLOTS:
                 fire(nav->pushNamed(QString::fromLatin1(o.route)));
                 QTRY_COMPARE(nav->currentName(), QString::fromLatin1(o.route));
                 QWidget* button = nullptr;
-                const QString buttonName = QString::fromLatin1(o.button) == QLatin1String("addNewButton") && size.width() < 768
-                                               ? QStringLiteral("addNewFab")
-                                               : QString::fromLatin1(o.button);
+                const QString buttonName =
+                    QString::fromLatin1(o.button) == QLatin1String("addNewButton") && size.width() < 768
+                        ? QStringLiteral("addNewFab")
+                        : QString::fromLatin1(o.button);
                 QTRY_VERIFY((button = shown(nav->currentWidget(), buttonName)) != nullptr);
                 QTest::mouseClick(button, Qt::LeftButton);
                 QTRY_VERIFY(shown(window, QString::fromLatin1(o.shows)));

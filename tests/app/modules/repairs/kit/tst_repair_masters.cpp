@@ -4,14 +4,14 @@
 // real workbooks written by libxlsxwriter (column letters, header scan, row checks, the reader's caps).
 #include "app/data/models/repair_master_model.h"
 #include "app/modules/repairs/kit/controllers/busy_count.h"
-#include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_check_list_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_complaints_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_conditions_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_device_models_controller.h"
-#include "app/modules/repairs/kit/widgets/grid_master_page.h"
 #include "app/modules/repairs/kit/controllers/repair_devices_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
+#include "app/modules/repairs/kit/widgets/grid_master_page.h"
+#include "app/modules/repairs/repair_accessories/controllers/repair_accessories_controller.h"
 #include "app/modules/repairs/repair_status/views/repair_status_view.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/platform/installation_settings.h"
@@ -27,6 +27,7 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <xlsxwriter.h>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QJsonArray>
@@ -34,7 +35,6 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
-#include <xlsxwriter.h>
 
 namespace tst_repair_masters {
 
@@ -50,30 +50,36 @@ using kemora::test::ok;
 QJsonArray checkLists(int n) {
     QJsonArray list;
     for (int i = 1; i <= n; ++i)
-        list.append(QJsonObject{{"_id", QStringLiteral("c-%1").arg(i)}, {"name", QStringLiteral("List %1").arg(i, 3, 10, QLatin1Char('0'))},
-                                {"checkLines", QJsonArray{"a", "b"}}, {"qualityCheckLines", QJsonArray{}}});
+        list.append(QJsonObject{{"_id", QStringLiteral("c-%1").arg(i)},
+                                {"name", QStringLiteral("List %1").arg(i, 3, 10, QLatin1Char('0'))},
+                                {"checkLines", QJsonArray{"a", "b"}},
+                                {"qualityCheckLines", QJsonArray{}}});
     return list;
 }
 
 // The rows a master's page shows for its records, in list order.
 template <class T>
-QList<GridRow> rowsOf(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int), const QList<GridColumn>& columns) {
+QList<GridRow> rowsOf(const RxList<T>& list, GridRow (*row)(const QList<GridColumn>&, const T&, int),
+                      const QList<GridColumn>& columns) {
     QList<GridRow> rows;
     for (qsizetype i = 0; i < list.size(); ++i) rows << row(columns, list.at(i), int(i) + 1);
     return rows;
 }
 
 // The shown page of a grid as its rows.
-QList<GridRow> shownRows(DataGrid* grid) { return grid->shown()->shownRows(); }
+QList<GridRow> shownRows(DataGrid* grid) {
+    return grid->shown()->shownRows();
+}
 
 // The check lists' page in a window of its own, its grid over the controller's records.
 struct CheckListPage {
     QWidget host;
     explicit CheckListPage(RepairCheckListController* c) {
         host.resize(1366, 768);
-        QWidget* page = repairs_kit::gridMasterPage(c, {.rows = repairs_kit::masterRows(c->checkList, &RepairCheckListController::rowOf),
-                                                           .title = QStringLiteral("Check List"),
-                                                           .objectName = QStringLiteral("checkListPage")});
+        QWidget* page = repairs_kit::gridMasterPage(
+            c, {.rows = repairs_kit::masterRows(c->checkList, &RepairCheckListController::rowOf),
+                .title = QStringLiteral("Check List"),
+                .objectName = QStringLiteral("checkListPage")});
         page->setParent(&host);
         page->resize(host.size());
         host.show();
@@ -99,8 +105,10 @@ bool writeWorkbook(const QString& path, const QList<Rows>& sheets) {
             for (int c = 0; c < rows[r].size(); ++c) {
                 const Cell& v = rows[r][c];
                 if (!v.isValid()) continue;
-                if (v.typeId() == QMetaType::QString) worksheet_write_string(sheet, r, c, v.toString().toUtf8().constData(), nullptr);
-                else worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
+                if (v.typeId() == QMetaType::QString)
+                    worksheet_write_string(sheet, r, c, v.toString().toUtf8().constData(), nullptr);
+                else
+                    worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
             }
     }
     return workbook_close(book) == LXW_NO_ERROR;
@@ -163,14 +171,19 @@ private Q_SLOTS:
     // the list, and stays with its row.
     void fetchPages() {
         QJsonArray list = checkLists(26);
-        server().on(kApi + "repair/checklist/get/all", [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
+        server().on(
+            kApi + "repair/checklist/get/all",
+            [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
         auto* c = Registry::instance().put<RepairCheckListController>();
         QVERIFY(test::waitUntil([&] { return c->checkList.size() == 26 && !c->isLoading(); }));
         const QList<GridColumn>& columns = c->grid.tableColumns;
         QCOMPARE(columns.first().key, QStringLiteral("id"));
         QCOMPARE(columns.at(1).title, QStringLiteral("S/n"));
         QCOMPARE(columns.at(3).title, QStringLiteral("CheckLists"));
-        QCOMPARE(rowsOf(c->checkList, &RepairCheckListController::rowOf, columns).at(0).cells.at(columnIndex(columns, "list")).toString(),
+        QCOMPARE(rowsOf(c->checkList, &RepairCheckListController::rowOf, columns)
+                     .at(0)
+                     .cells.at(columnIndex(columns, "list"))
+                     .toString(),
                  QStringLiteral("a,b"));
         CheckListPage shown(c);
         const auto grid = [&shown] { return shown.grid(); };
@@ -196,7 +209,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!g->isFetching() && g->currentPage() == 1);
         QCOMPARE(cellOf(columns, shownRows(g).first(), "sn"), 26);
         for (const GridRow& r : shownRows(g))
-            QCOMPARE(r.cells.at(columnIndex(columns, "name")).toString(), QStringLiteral("List %1").arg(cellOf(columns, r, "sn"), 3, 10, QLatin1Char('0')));
+            QCOMPARE(r.cells.at(columnIndex(columns, "name")).toString(),
+                     QStringLiteral("List %1").arg(cellOf(columns, r, "sn"), 3, 10, QLatin1Char('0')));
 
         g->setFilter(QStringLiteral("name"), QStringLiteral("nothing like it"));
         QTRY_VERIFY(!g->isFetching());
@@ -263,15 +277,20 @@ private Q_SLOTS:
         QFETCH(QString, master);
         QFETCH(bool, yes);
         const bool complaints = master == QLatin1String("complaints");
-        const QString listPath = complaints ? QStringLiteral("repair/suggestion/get/all") : QStringLiteral("repair/checklist/get/all");
-        const QString deletePath = complaints ? QStringLiteral("repair/suggestion/delete/s-1") : QStringLiteral("repair/checklist/delete/c-1");
+        const QString listPath =
+            complaints ? QStringLiteral("repair/suggestion/get/all") : QStringLiteral("repair/checklist/get/all");
+        const QString deletePath =
+            complaints ? QStringLiteral("repair/suggestion/delete/s-1") : QStringLiteral("repair/checklist/delete/c-1");
         QJsonArray list;
         if (complaints)
             for (int i = 1; i <= 3; ++i)
-                list.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)}, {"type", "complaints"}, {"title", QStringLiteral("Complaint %1").arg(i)}});
+                list.append(QJsonObject{{"_id", QStringLiteral("s-%1").arg(i)},
+                                        {"type", "complaints"},
+                                        {"title", QStringLiteral("Complaint %1").arg(i)}});
         else
             list = checkLists(3);
-        server().on(kApi + listPath, [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
+        server().on(
+            kApi + listPath, [&list](const test::RecordedRequest&) { return ScriptedAnswer::json(ok(list)); }, "GET");
         server().on(kApi + deletePath, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         GridMasterController* c = nullptr;
         std::function<qsizetype()> held;
@@ -361,20 +380,23 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<RepairCheckListController>();
         QVERIFY(test::waitUntil([&] { return c->checkList.size() == 10000; }, 20000));
         const QList<GridColumn>& columns = c->grid.tableColumns;
-        RecordTableModel<RepairCheckListModel> rows(
-            columns, [&columns](const RepairCheckListModel& r, qsizetype i) { return RepairCheckListController::rowOf(columns, r, int(i) + 1); });
+        RecordTableModel<RepairCheckListModel> rows(columns, [&columns](const RepairCheckListModel& r, qsizetype i) {
+            return RepairCheckListController::rowOf(columns, r, int(i) + 1);
+        });
         rows.bind(c->checkList);
         GridProxyModel shown(&rows);
         double best = 1e9;
         for (int round = 0; round < test::benchRounds(5); ++round) {
             QElapsedTimer t;
             t.start();
-            shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}}, GridSort{"name", SortDirection::descending});
+            shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}},
+                          GridSort{"name", SortDirection::descending});
             shown.setPage(2 * c->grid.pageSize(), c->grid.pageSize());
             best = qMin(best, t.nsecsElapsed() / 1e6);
             shown.setView({}, std::nullopt);
         }
-        shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}}, GridSort{"name", SortDirection::descending});
+        shown.setView({GridFilter{"name", GridFilterType::contains, "List 1"}},
+                      GridSort{"name", SortDirection::descending});
         shown.setPage(2 * c->grid.pageSize(), c->grid.pageSize());
         QCOMPARE(shown.shownCount(), 25);
         QCOMPARE(shown.filteredCount(), 1101);  // "List 100"…"List 199", "List 1000"…"List 1999", "List 10000"
@@ -385,7 +407,10 @@ private Q_SLOTS:
 
     void complaintEdit() {
         test::ToastRecorder toasts;
-        server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound"}}})), "GET");
+        server().on(kApi + "repair/suggestion/get/all",
+                    ScriptedAnswer::json(
+                        ok(QJsonArray{QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound"}}})),
+                    "GET");
         server().on(kApi + "repair/suggestion/update/s-7", ScriptedAnswer::json(ok(true)), "PATCH");
         server().on(kApi + "repair/suggestion/create", ScriptedAnswer::silence(), "POST");
         auto* c = Registry::instance().put<RepairComplaintsController>();
@@ -398,7 +423,8 @@ private Q_SLOTS:
         typed.title = QStringLiteral("typed then cancelled");
         c->currentItem.set(typed);
         QCOMPARE(c->items.at(0).title.value_or(QString()), QStringLiteral("No sound"));
-        QCOMPARE(rowsOf(c->items, &RepairSuggestionsController::rowOf, c->grid.tableColumns).at(0).cells, rowsBefore.at(0).cells);
+        QCOMPARE(rowsOf(c->items, &RepairSuggestionsController::rowOf, c->grid.tableColumns).at(0).cells,
+                 rowsBefore.at(0).cells);
 
         // An emptied field is refused, nothing sent.
         QVERIFY(!test::await(c->saveHandler(true, QString())));
@@ -410,7 +436,8 @@ private Q_SLOTS:
         const auto sent = requestsTo("repair/suggestion/update/s-7");
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent.first().method, QByteArray("PATCH"));
-        QCOMPARE(sent.first().json().toObject(), (QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound at all"}}));
+        QCOMPARE(sent.first().json().toObject(),
+                 (QJsonObject{{"_id", "s-7"}, {"type", "complaints"}, {"title", "No sound at all"}}));
         QCOMPARE(requestCount("repair/suggestion/get/all", "GET"), loads + 1);
         QCOMPARE(toasts.messages().last(), QStringLiteral("Complaint Updated"));
 
@@ -430,7 +457,8 @@ private Q_SLOTS:
         server().on(kApi + "repair/suggestion/get/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
         auto* c = Registry::instance().put<RepairConditionsController>();
         QVERIFY(test::await(c->getData()));
-        QCOMPARE(requestsTo("repair/suggestion/get/all").last().query.queryItemValue("type"), QStringLiteral("conditions"));
+        QCOMPARE(requestsTo("repair/suggestion/get/all").last().query.queryItemValue("type"),
+                 QStringLiteral("conditions"));
         QCOMPARE(c->grid.tableColumns.at(2).title, QStringLiteral("Conditions"));
     }
 
@@ -471,7 +499,9 @@ private Q_SLOTS:
         QVERIFY(test::await(std::move(first)));
         QCOMPARE(requestsTo("repair/checklist/create").size(), 1);
         QCOMPARE(requestsTo("repair/checklist/create").first().json().toObject(),
-                 (QJsonObject{{"_id", QJsonValue::Null}, {"name", "Tablet intake"}, {"checkLines", QJsonArray{""}},
+                 (QJsonObject{{"_id", QJsonValue::Null},
+                              {"name", "Tablet intake"},
+                              {"checkLines", QJsonArray{""}},
                               {"qualityCheckLines", QJsonArray{"one", "three"}}}));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Check List Added"));
         QVERIFY(test::waitUntil([&] { return requestCount("repair/checklist/get/all", "GET") == 2; }));
@@ -480,9 +510,13 @@ private Q_SLOTS:
     // ---- statuses ----------------------------------------------------------------------------
 
     void statusSave() {
-        server().on(kApi + "repair/status/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{
-                                                       {"_id", "st-1"}, {"name", "Ready"}, {"color", "08d966"}, {"sortOrder", 3},
-                                                       {"whatsappTemplateApi", QJsonObject{{"name", "ready_v2"}, {"language", "en"}}}}})),
+        server().on(kApi + "repair/status/get/all",
+                    ScriptedAnswer::json(ok(QJsonArray{
+                        QJsonObject{{"_id", "st-1"},
+                                    {"name", "Ready"},
+                                    {"color", "08d966"},
+                                    {"sortOrder", 3},
+                                    {"whatsappTemplateApi", QJsonObject{{"name", "ready_v2"}, {"language", "en"}}}}})),
                     "GET");
         server().on(kApi + "repair/status/create", ScriptedAnswer::json(ok(true)), "POST");
         server().on(kApi + "repair/status/update/st-1", ScriptedAnswer::json(ok(true)), "PATCH");
@@ -499,9 +533,15 @@ private Q_SLOTS:
         c->templateController.clear();
         QVERIFY(test::await(c->addRepairStatusHandler()));
         QCOMPARE(requestsTo("repair/status/create").first().json().toObject(),
-                 (QJsonObject{{"_id", QJsonValue::Null}, {"name", "Waiting"}, {"color", QJsonValue::Null}, {"sortOrder", 0},
-                              {"type", QJsonValue::Null}, {"isCompleted", false}, {"whatsappTemplateLocal", ""},
-                              {"whatsappTemplateApi", QJsonValue::Null}, {"isInvoicable", QJsonValue::Null},
+                 (QJsonObject{{"_id", QJsonValue::Null},
+                              {"name", "Waiting"},
+                              {"color", QJsonValue::Null},
+                              {"sortOrder", 0},
+                              {"type", QJsonValue::Null},
+                              {"isCompleted", false},
+                              {"whatsappTemplateLocal", ""},
+                              {"whatsappTemplateApi", QJsonValue::Null},
+                              {"isInvoicable", QJsonValue::Null},
                               {"isAutoAssigedOnInvoicing", QJsonValue::Null}}));
 
         // An edit sends the server's template part back as an empty object; the name can't be emptied.
@@ -521,7 +561,10 @@ private Q_SLOTS:
 
     // Cancel leaves the session's list (pickers and colours read it) as it was.
     void statusCancelLeavesTheList() {
-        server().on(kApi + "repair/status/get/all", ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "st-1"}, {"name", "New"}, {"color", "ff6464"}}})), "GET");
+        server().on(
+            kApi + "repair/status/get/all",
+            ScriptedAnswer::json(ok(QJsonArray{QJsonObject{{"_id", "st-1"}, {"name", "New"}, {"color", "ff6464"}}})),
+            "GET");
         auto* statuses = Registry::instance().put<RepairStatusController>();
         QVERIFY(test::waitUntil([&] { return statuses->repairStatusList.size() == 1; }));
         auto* c = new AddRepairStatusController(statuses);
@@ -561,7 +604,8 @@ private Q_SLOTS:
         server().on(kApi + "repair/accessories/get/all", ScriptedAnswer::json(ok(QJsonArray{})), "GET");
         server().on(kApi + "repair/accessories/create", ScriptedAnswer::json(ok(true)), "POST");
         auto* list = Registry::instance().put<RepairAccessoriesController>();
-        QVERIFY(test::waitUntil([&] { return requestsTo("repair/accessories/get/all").size() == 1 && !list->isLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return requestsTo("repair/accessories/get/all").size() == 1 && !list->isLoading(); }));
         auto* c = new AddRepairAccessoriesController(list);
         c->showAddRepairAccessoriesDialog(false);
         c->addDevice();
@@ -602,15 +646,20 @@ private Q_SLOTS:
 
     void quickAddDevice() {
         test::ToastRecorder toasts;
-        server().on(kApi + "repair/device", ScriptedAnswer::json(ok(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}})), "POST");
-        server().on(kApi + "repair/device", ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400), "PATCH");
+        server().on(kApi + "repair/device", ScriptedAnswer::json(ok(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}})),
+                    "POST");
+        server().on(kApi + "repair/device",
+                    ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}}, 400), "PATCH");
         // The devices page open behind the form: after the save it shows the new device.
         bool added = false;
-        server().on(kApi + "repair/device", [&added](const test::RecordedRequest&) {
-            QJsonArray devices{QJsonObject{{"_id", "rd-1"}, {"name", "Phone"}}};
-            if (added) devices.append(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}});
-            return ScriptedAnswer::json(ok(devices));
-        }, "GET");
+        server().on(
+            kApi + "repair/device",
+            [&added](const test::RecordedRequest&) {
+                QJsonArray devices{QJsonObject{{"_id", "rd-1"}, {"name", "Phone"}}};
+                if (added) devices.append(QJsonObject{{"_id", "rd-9"}, {"name", "Watch"}});
+                return ScriptedAnswer::json(ok(devices));
+            },
+            "GET");
         auto* page = Registry::instance().put<RepairDevicesController>();
         QTRY_COMPARE(page->items.size(), 1);
         auto* c = Registry::instance().put<AddDevicesController>();
@@ -623,8 +672,7 @@ private Q_SLOTS:
         QJsonObject posted;
         for (const test::RecordedRequest& r : requestsTo("repair/device"))
             if (r.method == "POST") posted = r.json().toObject();
-        QCOMPARE(posted,
-                 (QJsonObject{{"name", "Watch"}, {"description", ""}, {"type", "Mobile"}, {"_id", ""}}));
+        QCOMPARE(posted, (QJsonObject{{"name", "Watch"}, {"description", ""}, {"type", "Mobile"}, {"_id", ""}}));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Successfully added"));
         QVERIFY(c->typeController.text().isEmpty());  // reset: later openings start empty
 
@@ -660,8 +708,11 @@ private Q_SLOTS:
         c->brand.set(brand);
         // {"success":false}: the form and its mode stay, no success toast; the master reloads still.
         QVERIFY(!test::await(c->modelAddHandler()));
-        QCOMPARE(requestsTo("repair/model").last().json().toObject(),
-                 (QJsonObject{{"name", "Galaxy S9"}, {"description", ""}, {"brand", "b-1"}, {"checkList", ""}, {"device", QJsonValue::Null}}));
+        QCOMPARE(requestsTo("repair/model").last().json().toObject(), (QJsonObject{{"name", "Galaxy S9"},
+                                                                                   {"description", ""},
+                                                                                   {"brand", "b-1"},
+                                                                                   {"checkList", ""},
+                                                                                   {"device", QJsonValue::Null}}));
         QCOMPARE(c->nameController.text(), QStringLiteral("Galaxy S9"));
         QVERIFY(!toasts.messages().contains(QStringLiteral("Successfully added")));
         QVERIFY(test::waitUntil([&] { return requestCount("repair/model", "GET") == 1; }));
@@ -681,10 +732,14 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         QJsonArray models;
         for (int i = 1; i <= 4; ++i)
-            models.append(QJsonObject{{"_id", QStringLiteral("m-%1").arg(i)}, {"name", QStringLiteral("Model %1").arg(i)},
-                                      {"brand", QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}},
-                                      {"checkList", i == 1 ? QJsonValue(QJsonObject{{"_id", "c-1"}, {"name", "L"}, {"checkLines", QJsonArray{"Screen", "Battery"}}})
-                                                           : QJsonValue(QJsonValue::Null)}});
+            models.append(QJsonObject{
+                {"_id", QStringLiteral("m-%1").arg(i)},
+                {"name", QStringLiteral("Model %1").arg(i)},
+                {"brand", QJsonObject{{"_id", "b-1"}, {"name", "Acme"}}},
+                {"checkList", i == 1
+                                  ? QJsonValue(QJsonObject{
+                                        {"_id", "c-1"}, {"name", "L"}, {"checkLines", QJsonArray{"Screen", "Battery"}}})
+                                  : QJsonValue(QJsonValue::Null)}});
         server().on(kApi + "repair/model", ScriptedAnswer::json(ok(models)), "GET");
         server().on(kApi + "repair/model/batch", ScriptedAnswer::json(ok(true)), "PATCH");
         auto* c = Registry::instance().put<RepairDeviceModelsController>();
@@ -716,11 +771,13 @@ private Q_SLOTS:
                  (QJsonObject{{"ids", QJsonArray{"m-3", "m-1", "m-2"}}, {"checkList", ""}, {"device", "d-1"}}));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Batch Update Success"));
         // The reload clears the selection: a later batch sends only what is ticked again.
-        QVERIFY(test::waitUntil([&] { return requestsTo("repair/model").last().rawQuery.isEmpty() && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return requestsTo("repair/model").last().rawQuery.isEmpty() && !c->isLoading(); }));
         QVERIFY(c->selectedIds.value().isEmpty());
         // A reload that fails clears it as well; the rows shown stay.
         c->setSelection({"m-2"});
-        server().on(kApi + "repair/model", ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Busy"}}, 500), "GET");
+        server().on(kApi + "repair/model",
+                    ScriptedAnswer::json(QJsonObject{{"success", false}, {"message", "Busy"}}, 500), "GET");
         QVERIFY(!test::await(c->getModelsHandler(false)));
         QVERIFY(c->selectedIds.value().isEmpty());
         QCOMPARE(c->items.size(), 4);
@@ -733,8 +790,9 @@ private Q_SLOTS:
         server().on(kApi + "repair/model/import", ScriptedAnswer::json(ok(true)), "POST");
         auto* c = Registry::instance().put<RepairDeviceModelsController>();
         const QString book = m_dir.filePath("models.xlsx");
-        QVERIFY(writeWorkbook(book, {Rows{{"Name", "Brand", Cell(), "Notes"}, {42, "Acme", Cell(), "first"}, {"X2", "Acme"}},
-                                     Rows{{Cell(), Cell(), Cell(), Cell(), "Extra"}, {"Y1", "Zed", Cell(), Cell()}}}));
+        QVERIFY(writeWorkbook(book,
+                              {Rows{{"Name", "Brand", Cell(), "Notes"}, {42, "Acme", Cell(), "first"}, {"X2", "Acme"}},
+                               Rows{{Cell(), Cell(), Cell(), Cell(), "Extra"}, {"Y1", "Zed", Cell(), Cell()}}}));
         QString picked = book;
         RepairDeviceModelsController::pickImportFile = [&picked] { return picked; };
 
@@ -803,7 +861,8 @@ private Q_SLOTS:
 
         // A file past the reader's caps (a small zip bomb for the caps set here) sends nothing.
         Rows big{{"Name", "Brand"}};
-        for (int r = 0; r < 4000; ++r) big.append({QStringLiteral("Model number %1 of the same long name").arg(r), "Acme"});
+        for (int r = 0; r < 4000; ++r)
+            big.append({QStringLiteral("Model number %1 of the same long name").arg(r), "Acme"});
         QVERIFY(writeWorkbook(book, {big}));
         QVERIFY(QFileInfo(book).size() < 100000);
         c->importLimits.maxPartBytes = 64 * 1024;

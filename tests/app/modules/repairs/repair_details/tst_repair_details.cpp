@@ -7,17 +7,17 @@
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_call_logs_controller.h"
-#include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
-#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
-#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
-#include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
-#include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
 #include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
-#include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
-#include "app/modules/repairs/repair_details/views/repair_details_view.h"
+#include "app/modules/repairs/kit/helpers/spare_line_texts.h"
 #include "app/modules/repairs/kit/views/spare_request_dialog.h"
+#include "app/modules/repairs/repair_details/controllers/jobsheet_note_controller.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/repair_details/views/repair_detail_panels.h"
+#include "app/modules/repairs/repair_details/views/repair_details_view.h"
+#include "app/modules/repairs/repair_quality_check/controllers/repair_quality_check_controller.h"
+#include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/widgets/status_change_log_widget.h"
 #include "tests/support/host_window.h"
 #include "tests/support/service_answer.h"
@@ -28,12 +28,12 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QJsonArray>
-#include <QLineEdit>
-#include <QStackedWidget>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScopeGuard>
+#include <QStackedWidget>
 #include <QTest>
 #include <QUrlQuery>
 
@@ -54,8 +54,8 @@ JobSheetModel sheetOf(const QJsonObject& json) {
 using kemora::test::ok;
 
 // The session's user: an administrator, or one whose role holds `permissions`; with an id.
-void signIn(UserstateController* state, bool admin, const QStringList& permissions = {}, const QString& id = QStringLiteral("u-me"),
-            bool withRole = true) {
+void signIn(UserstateController* state, bool admin, const QStringList& permissions = {},
+            const QString& id = QStringLiteral("u-me"), bool withRole = true) {
     UserModel user;
     user.id = id;
     user.admin = admin;
@@ -101,7 +101,8 @@ void openDetail(AuthFixture& f, HostWindow& host, const QJsonObject& js, QSize s
     QVERIFY(host.open({}, size, &AppPages::table()));
     fire(host.nav()->pushNamed(QStringLiteral("/repair-details"), QVariantList{QStringLiteral("js-1")}));
     auto* c = static_cast<RepairDetailsController*>(nullptr);
-    QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id && !c->isLoading.value());
+    QTRY_VERIFY((c = Registry::instance().findIfRegistered<RepairDetailsController>()) && c->jobSheet.value().id &&
+                !c->isLoading.value());
 }
 
 QJsonObject statusLog(const char* status, const char* date) {
@@ -124,7 +125,8 @@ private Q_SLOTS:
         AuthFixture f;
         signIn(f.state, true);
         f.server.on(kApi + QStringLiteral("repair/jobsheet/detail"), [](const RecordedRequest& r) {
-            return ScriptedAnswer::json(ok(QJsonObject{{"_id", r.query.queryItemValue("_id")}, {"jobSheetNo", "JS-7"}, {"status", "Ready"}}));
+            return ScriptedAnswer::json(
+                ok(QJsonObject{{"_id", r.query.queryItemValue("_id")}, {"jobSheetNo", "JS-7"}, {"status", "Ready"}}));
         });
         // Opened without arguments: an empty job sheet and no request.
         fire(f.nav->pushNamed(QStringLiteral("/repair-details")));
@@ -177,23 +179,30 @@ private Q_SLOTS:
     void statusSteps_data() {
         QTest::addColumn<QJsonObject>("jobSheet");
         QTest::addColumn<QStringList>("steps");  // "title|date|done|current"
-        const QJsonArray logs{statusLog("New", "2026-12-01T06:00:00Z"), QJsonObject{{"type", "NoteLog"}, {"status", "x"}},
-                              statusLog("In Progress", "2026-12-02T06:00:00Z"), statusLog("Ready", nullptr),
-                              statusLog("Delivered", "2026-12-04T06:00:00Z"), statusLog("Delivered", "2026-12-05T06:00:00Z")};
-        QTest::newRow("third in the master") << QJsonObject{{"status", "Ready"}, {"createdAt", "2026-11-30T06:00:00Z"}, {"logs", logs}}
-                                             << QStringList{"Added|30-11-2026|1|0", "New|01-12-2026|1|0", "In Progress|02-12-2026|1|0",
-                                                            "Ready||1|0", "Delivered|04-12-2026|0|1", "Delivered|05-12-2026|0|0"};
-        QTest::newRow("not in the master") << QJsonObject{{"status", "Lost"}, {"createdAt", "2026-11-30T06:00:00Z"}, {"logs", logs}}
-                                           << QStringList{"Added|30-11-2026|1|0", "New|01-12-2026|0|1", "In Progress|02-12-2026|0|0",
-                                                          "Ready||0|0", "Delivered|04-12-2026|0|0", "Delivered|05-12-2026|0|0"};
+        const QJsonArray logs{
+            statusLog("New", "2026-12-01T06:00:00Z"),         QJsonObject{{"type", "NoteLog"}, {"status", "x"}},
+            statusLog("In Progress", "2026-12-02T06:00:00Z"), statusLog("Ready", nullptr),
+            statusLog("Delivered", "2026-12-04T06:00:00Z"),   statusLog("Delivered", "2026-12-05T06:00:00Z")};
+        QTest::newRow("third in the master")
+            << QJsonObject{{"status", "Ready"}, {"createdAt", "2026-11-30T06:00:00Z"}, {"logs", logs}}
+            << QStringList{"Added|30-11-2026|1|0", "New|01-12-2026|1|0",       "In Progress|02-12-2026|1|0",
+                           "Ready||1|0",           "Delivered|04-12-2026|0|1", "Delivered|05-12-2026|0|0"};
+        QTest::newRow("not in the master")
+            << QJsonObject{{"status", "Lost"}, {"createdAt", "2026-11-30T06:00:00Z"}, {"logs", logs}}
+            << QStringList{"Added|30-11-2026|1|0", "New|01-12-2026|0|1",       "In Progress|02-12-2026|0|0",
+                           "Ready||0|0",           "Delivered|04-12-2026|0|0", "Delivered|05-12-2026|0|0"};
         QTest::newRow("no logs, no date") << QJsonObject{{"status", "New"}} << QStringList{"Added|19-12-2026|1|0"};
     }
     void statusSteps() {
         QFETCH(QJsonObject, jobSheet);
         QFETCH(QStringList, steps);
         QStringList got;
-        for (const CustomStepperDataModel& s : RepairDetailsController::statusLogSteps(sheetOf(jobSheet), master(), QDate(2026, 12, 19)))
-            got << QStringLiteral("%1|%2|%3|%4").arg(s.title.value_or(QString()), s.subtitle).arg(int(s.isDone)).arg(int(s.isCurrent));
+        for (const CustomStepperDataModel& s :
+             RepairDetailsController::statusLogSteps(sheetOf(jobSheet), master(), QDate(2026, 12, 19)))
+            got << QStringLiteral("%1|%2|%3|%4")
+                       .arg(s.title.value_or(QString()), s.subtitle)
+                       .arg(int(s.isDone))
+                       .arg(int(s.isCurrent));
         QCOMPARE(got, steps);
     }
 
@@ -201,10 +210,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("status");
         QTest::addColumn<QString>("colour");  // ARGB, empty: no badge
         QList<RepairStatusModel> statuses = master();
-        QTest::newRow("completed") << "Delivered" << "#ffff6464";
-        QTest::newRow("own colour") << "In Progress" << "#fff5ab2b";
-        QTest::newRow("unreadable") << "Broken" << "#ff043b87";
-        QTest::newRow("no master record") << "Lost" << "";
+        QTest::newRow("completed") << "Delivered"
+                                   << "#ffff6464";
+        QTest::newRow("own colour") << "In Progress"
+                                    << "#fff5ab2b";
+        QTest::newRow("unreadable") << "Broken"
+                                    << "#ff043b87";
+        QTest::newRow("no master record") << "Lost"
+                                          << "";
     }
     void statusBadge() {
         QFETCH(QString, status);
@@ -227,7 +240,8 @@ private Q_SLOTS:
         QVERIFY(RepairDetailsController::featureEnabled(settings, QStringLiteral("attachments")));
         QVERIFY(!RepairDetailsController::featureEnabled(settings, QStringLiteral("password")));
         QVERIFY(!RepairDetailsController::featureEnabled(settings, QStringLiteral("remarks")));
-        QCOMPARE(RepairDetailsController::getDeviceTypeImage(QStringLiteral("Laptop")), QStringLiteral("assets/svg/laptop-icon.svg"));
+        QCOMPARE(RepairDetailsController::getDeviceTypeImage(QStringLiteral("Laptop")),
+                 QStringLiteral("assets/svg/laptop-icon.svg"));
         QCOMPARE(RepairDetailsController::getDeviceTypeImage(QString()), QStringLiteral("assets/svg/other_icon.svg"));
         QVERIFY(QFile::exists(QStringLiteral(":/assets/svg/laptop-icon.svg")));
     }
@@ -264,8 +278,8 @@ private Q_SLOTS:
         };
         RepairLogModel undated;
         undated.title = QStringLiteral("no date");
-        const QList<RepairLogModel> logs{at("2026-12-01T08:00:00", "StatusChangeLog"), undated, at("2026-12-01T09:00:00", "NoteLog"),
-                                         at("2026-12-02T10:00:00", nullptr)};
+        const QList<RepairLogModel> logs{at("2026-12-01T08:00:00", "StatusChangeLog"), undated,
+                                         at("2026-12-01T09:00:00", "NoteLog"), at("2026-12-02T10:00:00", nullptr)};
         const QList<StatusLogGroup> groups = statusLogGroups(logs, QDate(2026, 12, 19));
         QCOMPARE(groups.size(), 2);
         QCOMPARE(groups[0].label, QStringLiteral("02 December 2026"));
@@ -280,7 +294,8 @@ private Q_SLOTS:
         QCOMPARE(editable, QStringList{"2026-12-01T08:00:00"});
         StatusChangeLogWidget empty({undated}, JobSheetModel{});
         QVERIFY(empty.findChild<QLabel*>(QStringLiteral("emptyText")));
-        QCOMPARE(empty.findChild<QLabel*>(QStringLiteral("emptyText"))->text(), QStringLiteral("No Job Sheet Logs Found"));
+        QCOMPARE(empty.findChild<QLabel*>(QStringLiteral("emptyText"))->text(),
+                 QStringLiteral("No Job Sheet Logs Found"));
     }
 
     // ---- the panels' fallbacks ----------------------------------------------------------------
@@ -290,8 +305,10 @@ private Q_SLOTS:
         QTest::addColumn<bool>("small");
         QTest::addColumn<QStringList>("texts");  // servicer, complaint, advice, cost
         const QJsonObject empty;
-        const QJsonObject full{{"servicer", QJsonObject{{"_id", "u"}, {"name", "Ravi"}}}, {"problemReportedByTheCustomer", "No sound"},
-                               {"commentByTechnician", "Speaker changed"}, {"estimatedCost", 1500}};
+        const QJsonObject full{{"servicer", QJsonObject{{"_id", "u"}, {"name", "Ravi"}}},
+                               {"problemReportedByTheCustomer", "No sound"},
+                               {"commentByTechnician", "Speaker changed"},
+                               {"estimatedCost", 1500}};
         QTest::newRow("empty, small") << empty << true << QStringList{"Not Assigned", "", "No Comments", "N/A"};
         QTest::newRow("empty, large") << empty << false << QStringList{"", "N/A", "N/A", "N/A"};
         QTest::newRow("filled") << full << false << QStringList{"Ravi", "No sound", "Speaker changed", "1500.00"};
@@ -324,9 +341,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("noteId");
         QTest::addColumn<QString>("path");  // where the note goes
         QTest::addColumn<QString>("message");
-        QTest::newRow("new") << false << "" << "repair/jobsheet/notes/create" << "Success";
-        QTest::newRow("edit without id: a new note") << true << "" << "repair/jobsheet/notes/create" << "Success";
-        QTest::newRow("edit") << true << "n-4" << "repair/jobsheet/notes/update/n-4" << "Update Success";
+        QTest::newRow("new") << false << ""
+                             << "repair/jobsheet/notes/create"
+                             << "Success";
+        QTest::newRow("edit without id: a new note") << true << ""
+                                                     << "repair/jobsheet/notes/create"
+                                                     << "Success";
+        QTest::newRow("edit") << true << "n-4"
+                              << "repair/jobsheet/notes/update/n-4"
+                              << "Update Success";
     }
     void noteSaves() {
         QFETCH(bool, editRequested);
@@ -342,7 +365,8 @@ private Q_SLOTS:
         note.parentJob = QStringLiteral("js-1");
         if (!noteId.isEmpty()) note.id = noteId;
         int saved = 0;
-        c->setData(editRequested, [&saved] { ++saved; }, note);
+        c->setData(
+            editRequested, [&saved] { ++saved; }, note);
         // A title without a description is refused, nothing sent.
         c->titleController.setText(QStringLiteral("Back cover"));
         QVERIFY(!await(c->saveHandler()));
@@ -367,7 +391,8 @@ private Q_SLOTS:
     void refusedNoteStays() {
         AuthFixture f;
         signIn(f.state, true);
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/notes/create"), ScriptedAnswer::json(QJsonObject{{"success", false}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/notes/create"),
+                    ScriptedAnswer::json(QJsonObject{{"success", false}}));
         Registry::instance().lazyPut<JobsheetNoteController>();
         auto* c = Registry::instance().find<JobsheetNoteController>();
         c->setData(false, {}, CrmNoteModel{});
@@ -386,10 +411,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("outcome");
         QTest::addColumn<QString>("sent");  // the local time sent, empty: refused
-        QTest::newRow("no outcome") << "01-05-2024" << "14:05" << "" << "";
-        QTest::newRow("no time") << "01-05-2024" << "" << "Busy" << "";
-        QTest::newRow("unreadable date") << "31-02-2024" << "9:5" << "Busy" << "";
-        QTest::newRow("leading zeros missing") << "01-05-2024" << "9:5" << "Busy" << "2024-05-01T09:05:00";
+        QTest::newRow("no outcome") << "01-05-2024"
+                                    << "14:05"
+                                    << ""
+                                    << "";
+        QTest::newRow("no time") << "01-05-2024"
+                                 << ""
+                                 << "Busy"
+                                 << "";
+        QTest::newRow("unreadable date") << "31-02-2024"
+                                         << "9:5"
+                                         << "Busy"
+                                         << "";
+        QTest::newRow("leading zeros missing") << "01-05-2024"
+                                               << "9:5"
+                                               << "Busy"
+                                               << "2024-05-01T09:05:00";
     }
     void callLogChecks() {
         QFETCH(QString, date);
@@ -398,7 +435,8 @@ private Q_SLOTS:
         QFETCH(QString, sent);
         AuthFixture f;
         signIn(f.state, true);
-        f.server.on(kApi + QStringLiteral("crm/followups/logs/create"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("crm/followups/logs/create"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         RepairCallLogsController c;
         c.setData(sheetOf({{"_id", "js-1"}, {"customer", QJsonObject{{"_id", "ac-1"}, {"name", "Anand"}}}}));
         c.dateController.setText(date);
@@ -407,12 +445,15 @@ private Q_SLOTS:
         const bool saved = await(c.saveHandler());
         QCOMPARE(saved, !sent.isEmpty());
         if (sent.isEmpty()) {
-            QCOMPARE(f.toasts.messages().last(), QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
+            QCOMPARE(f.toasts.messages().last(),
+                     QStringLiteral("Please Select Date, Time, Call Type and Call Outcome"));
             QVERIFY(f.server.requests.isEmpty());
             return;
         }
-        const QJsonObject body = f.server.requestsTo(kApi + QStringLiteral("crm/followups/logs/create")).at(0).json().toObject();
-        QCOMPARE(QDateTime::fromString(body.value("date").toString(), Qt::ISODate).toLocalTime().toString(Qt::ISODate), sent);
+        const QJsonObject body =
+            f.server.requestsTo(kApi + QStringLiteral("crm/followups/logs/create")).at(0).json().toObject();
+        QCOMPARE(QDateTime::fromString(body.value("date").toString(), Qt::ISODate).toLocalTime().toString(Qt::ISODate),
+                 sent);
         QCOMPARE(body.value("customer").toObject().value("name").toString(), QStringLiteral("Anand"));
         QCOMPARE(body.value("refType").toString(), QStringLiteral("JobSheet"));
         QCOMPARE(body.value("description").toString(), QString());
@@ -421,8 +462,10 @@ private Q_SLOTS:
     void callLogEdit() {
         AuthFixture f;
         signIn(f.state, true);
-        f.server.on(kApi + QStringLiteral("crm/followups/logs/update/fl-9"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
-        f.server.on(kApi + QStringLiteral("crm/followups/logs/create"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("crm/followups/logs/update/fl-9"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("crm/followups/logs/create"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         RepairCallLogsController c;
         CrmFollowUpLogModel log;
         log.id = QStringLiteral("fl-9");
@@ -433,7 +476,8 @@ private Q_SLOTS:
         QCOMPARE(c.dateController.text.value(), QStringLiteral("01-05-2024"));
         QCOMPARE(c.timeController.text.value(), QStringLiteral("14:05"));
         QVERIFY(await(c.saveHandler()));
-        const QList<RecordedRequest> sent = f.server.requestsTo(kApi + QStringLiteral("crm/followups/logs/update/fl-9"));
+        const QList<RecordedRequest> sent =
+            f.server.requestsTo(kApi + QStringLiteral("crm/followups/logs/update/fl-9"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].method, QByteArray("PATCH"));
         QVERIFY(sent[0].json().toObject().value("_id").isNull());
@@ -453,14 +497,20 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("jobSheet");
         QTest::addColumn<bool>("edit");
         QTest::addColumn<QString>("lines");  // the body's list as JSON
-        const QJsonObject model{{"checkList", QJsonObject{{"_id", "rc"}, {"checkLines", QJsonArray{"Screen"}},
-                                                          {"qualityCheckLines", QJsonArray{"Boots", "Charges", "Sound"}}}}};
-        const QJsonArray saved{QJsonObject{{"title", "Boots"}, {"value", true}}, QJsonObject{{"title", "Sound"}, {"value", false}}};
-        QTest::newRow("new: three unanswered") << QJsonObject{{"_id", "js-1"}, {"deviceModel", model}, {"qualityCheckList", saved}} << false
-                                               << R"([{"title":"Boots","value":null},{"title":"Charges","value":null},{"title":"Sound","value":null}])";
-        QTest::newRow("edit: the saved answers") << QJsonObject{{"_id", "js-1"}, {"deviceModel", model}, {"qualityCheckList", saved}} << true
-                                                 << R"([{"title":"Boots","value":true},{"title":"Sound","value":false}])";
-        QTest::newRow("new, no check list") << QJsonObject{{"_id", "js-1"}, {"deviceModel", QJsonObject{{"name", "X"}}}} << false << "[]";
+        const QJsonObject model{
+            {"checkList", QJsonObject{{"_id", "rc"},
+                                      {"checkLines", QJsonArray{"Screen"}},
+                                      {"qualityCheckLines", QJsonArray{"Boots", "Charges", "Sound"}}}}};
+        const QJsonArray saved{QJsonObject{{"title", "Boots"}, {"value", true}},
+                               QJsonObject{{"title", "Sound"}, {"value", false}}};
+        QTest::newRow("new: three unanswered")
+            << QJsonObject{{"_id", "js-1"}, {"deviceModel", model}, {"qualityCheckList", saved}} << false
+            << R"([{"title":"Boots","value":null},{"title":"Charges","value":null},{"title":"Sound","value":null}])";
+        QTest::newRow("edit: the saved answers")
+            << QJsonObject{{"_id", "js-1"}, {"deviceModel", model}, {"qualityCheckList", saved}} << true
+            << R"([{"title":"Boots","value":true},{"title":"Sound","value":false}])";
+        QTest::newRow("new, no check list")
+            << QJsonObject{{"_id", "js-1"}, {"deviceModel", QJsonObject{{"name", "X"}}}} << false << "[]";
         QTest::newRow("edit, nothing saved") << QJsonObject{{"_id", "js-1"}} << true << "[]";
     }
     void qualityCheckLines() {
@@ -468,16 +518,20 @@ private Q_SLOTS:
         QFETCH(bool, edit);
         QFETCH(QString, lines);
         AuthFixture f;
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         Registry::instance().lazyPut<RepairQualityCheckController>();
         auto* c = Registry::instance().find<RepairQualityCheckController>();
         int closed = 0;
         c->closeSaved = [&closed] { ++closed; };
         c->setDataOnInit(sheetOf(jobSheet), edit);
         QVERIFY(await(c->saveHandler()));
-        const QJsonObject body = f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1")).at(0).json().toObject();
+        const QJsonObject body =
+            f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1")).at(0).json().toObject();
         QCOMPARE(body.value("_id").toString(), QStringLiteral("js-1"));
-        QCOMPARE(QString::fromUtf8(QJsonDocument(body.value("qualityCheckList").toArray()).toJson(QJsonDocument::Compact)), lines);
+        QCOMPARE(
+            QString::fromUtf8(QJsonDocument(body.value("qualityCheckList").toArray()).toJson(QJsonDocument::Compact)),
+            lines);
         QCOMPARE(closed, 1);
         QCOMPARE(f.toasts.messages().last(), QStringLiteral("Quality Check Updated"));
         QVERIFY(!Registry::instance().isRegistered<RepairQualityCheckController>());
@@ -485,12 +539,14 @@ private Q_SLOTS:
 
     void refusedQualityCheckKeepsAnswers() {
         AuthFixture f;
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         Registry::instance().lazyPut<RepairQualityCheckController>();
         auto* c = Registry::instance().find<RepairQualityCheckController>();
         int closed = 0;
         c->closeSaved = [&closed] { ++closed; };
-        const JobSheetModel js = sheetOf({{"_id", "js-1"}, {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}});
+        const JobSheetModel js = sheetOf(
+            {{"_id", "js-1"}, {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}});
         c->setDataOnInit(js, true);
         c->setAnswer(0, false);
         QCOMPARE(js.qualityCheckList.at(0).value, std::optional<bool>(true));  // the job sheet itself is untouched
@@ -499,7 +555,8 @@ private Q_SLOTS:
         QCOMPARE(closed, 0);
         QVERIFY(Registry::instance().isRegistered<RepairQualityCheckController>());
         QCOMPARE(c->qualityCheckList.value().at(0).value, std::optional<bool>(false));
-        const QList<RecordedRequest> sent = f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"));
+        const QList<RecordedRequest> sent =
+            f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/quality-check/js-1"));
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent[0].body, sent[1].body);  // the same answers again
         QVERIFY(f.toasts.messages().contains(QStringLiteral("Quality Check Update Failed")));
@@ -515,8 +572,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("servicer");
         QTest::addColumn<QString>("status");
         QTest::addColumn<QStringList>("next");
-        const QStringList all{"Requested", "Approved", "Allotted", "Received By Technician", "Returned By Technician", "Used", "Rejected",
-                              "Return Received", "Odd"};
+        const QStringList all{
+            "Requested", "Approved",        "Allotted", "Received By Technician", "Returned By Technician", "Used",
+            "Rejected",  "Return Received", "Odd"};
         const QHash<QString, QStringList> approverMoves{{"Requested", {"Approved", "Rejected"}},
                                                         {"Approved", {"Allotted", "Rejected"}},
                                                         {"Returned By Technician", {"Return Received"}}};
@@ -528,7 +586,8 @@ private Q_SLOTS:
                     QStringList next;
                     if (a) next << approverMoves.value(st);
                     if (s) next << servicerMoves.value(st);
-                    QTest::addRow("%s%s %s", a ? "approver" : "", s ? "servicer" : (a ? "" : "neither"), qPrintable(st)) << a << s << st << next;
+                    QTest::addRow("%s%s %s", a ? "approver" : "", s ? "servicer" : (a ? "" : "neither"), qPrintable(st))
+                        << a << s << st << next;
                 }
     }
     void nextStates() {
@@ -561,11 +620,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("states");  // verified, rejected, awaiting
         QTest::newRow("no record") << QJsonValue() << "000";
         QTest::newRow("no isVerified") << QJsonValue(QJsonObject{{"partName", "x"}}) << "000";
-        QTest::newRow("verified") << QJsonValue(QJsonObject{{"isVerified", true}, {"verifiedBy", QJsonObject{{"name", "M"}}}}) << "100";
-        QTest::newRow("rejected") << QJsonValue(QJsonObject{{"isVerified", false}, {"verifiedBy", QJsonObject{{"name", "M"}}},
+        QTest::newRow("verified") << QJsonValue(
+                                         QJsonObject{{"isVerified", true}, {"verifiedBy", QJsonObject{{"name", "M"}}}})
+                                  << "100";
+        QTest::newRow("rejected") << QJsonValue(QJsonObject{{"isVerified", false},
+                                                            {"verifiedBy", QJsonObject{{"name", "M"}}},
                                                             {"verifiedOn", "2026-12-01T06:00:00Z"}})
                                   << "010";
-        QTest::newRow("rejected, never dated") << QJsonValue(QJsonObject{{"isVerified", false}, {"verifiedBy", QJsonObject{{"name", "M"}}}}) << "011";
+        QTest::newRow("rejected, never dated")
+            << QJsonValue(QJsonObject{{"isVerified", false}, {"verifiedBy", QJsonObject{{"name", "M"}}}}) << "011";
         QTest::newRow("awaiting") << QJsonValue(QJsonObject{{"isVerified", false}}) << "001";
     }
     void recordStates() {
@@ -580,16 +643,20 @@ private Q_SLOTS:
     void spareSaveChecksInOrder() {
         AuthFixture f;
         signIn(f.state, false, {}, QStringLiteral("u-me"));
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         SparePartRequestController c;
         JobSheetModel js;
         js.id = QStringLiteral("js-1");
         js.servicer = f.state->user.value();
-        const SparesUsedModel line = SparesUsedModel::fromJson(
-            {{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", "Received By Technician"}});
+        const SparesUsedModel line =
+            SparesUsedModel::fromJson({{"_id", "sp-1"},
+                                       {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}},
+                                       {"currentStatus", "Received By Technician"}});
         int updated = 0;
         // Preselected "Used" (a row button): the fields stay locked.
-        c.setDataOnInit(js, line, [&updated] { ++updated; }, QStringLiteral("Used"));
+        c.setDataOnInit(
+            js, line, [&updated] { ++updated; }, QStringLiteral("Used"));
         QCOMPARE(c.selectedStatus.value(), QStringLiteral("Used"));
         QVERIFY(!c.isOriginalSpareEditable.value());
         c.selectedStatus.set(QString());
@@ -607,8 +674,8 @@ private Q_SLOTS:
         attempt();
         c.conditionController.setText(QStringLiteral("Working"));
         attempt();
-        QCOMPARE(messages, (QStringList{"Please Select Current Status Value", "Part Name Is Required", "Condition Is Required",
-                                        "Disposal Status Is Required"}));
+        QCOMPARE(messages, (QStringList{"Please Select Current Status Value", "Part Name Is Required",
+                                        "Condition Is Required", "Disposal Status Is Required"}));
         QVERIFY(f.server.requests.isEmpty());
         c.disposalStatusController.setText(QStringLiteral("Scrap"));
         c.partQtyController.setText(QStringLiteral("."));
@@ -628,15 +695,21 @@ private Q_SLOTS:
     void spareFieldsAndRefusal() {
         AuthFixture f;
         signIn(f.state, true);
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/og-verify/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/og-verify/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         SparePartRequestController c;
         JobSheetModel js;
         js.id = QStringLiteral("js-1");
         const SparesUsedModel line = SparesUsedModel::fromJson(
-            {{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Requested"},
+            {{"_id", "sp-1"},
+             {"item", QJsonObject{{"_id", "p-1"}}},
+             {"currentStatus", "Requested"},
              {"originalSpare", QJsonObject{{"partName", "Old"}, {"quantity", 2}}},
-             {"logs", QJsonArray{QJsonObject{{"action", "Requested"}, {"timestamp", "2026-12-01T06:00:00Z"}, {"comments", "c"},
+             {"logs", QJsonArray{QJsonObject{{"action", "Requested"},
+                                             {"timestamp", "2026-12-01T06:00:00Z"},
+                                             {"comments", "c"},
                                              {"performedBy", QJsonObject{{"name", "Ravi"}}}}}}});
         int updated = 0;
         c.setDataOnInit(js, line, [&updated] { ++updated; });
@@ -666,16 +739,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         const QStringList optional{"checkListCard", "qualityCheckCard", "attachmentsCard"};
-        QTest::newRow("no features, large") << false << 1366 << QJsonObject{} << QStringList{"estimateAction", "generateInvoiceAction", "quickNotify"}
-                                            << (optional + QStringList{"viewInvoiceAction"});
+        QTest::newRow("no features, large")
+            << false << 1366 << QJsonObject{} << QStringList{"estimateAction", "generateInvoiceAction", "quickNotify"}
+            << (optional + QStringList{"viewInvoiceAction"});
         QTest::newRow("no features, small") << false << 400 << QJsonObject{} << QStringList{"detailMenuButton"}
                                             << (optional + QStringList{"quickNotify", "estimateAction"});
         QTest::newRow("features, medium") << true << 900 << QJsonObject{} << (optional + QStringList{"addReportButton"})
                                           << QStringList{"quickNotify", "editQualityCheck"};
         QTest::newRow("invoiced, large")
-            << true << 1366 << QJsonObject{{"isInvoiced", true}, {"invoice", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"isPaid", true}}},
-                                           {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}}
-            << QStringList{"viewInvoiceAction", "invoiceCard", "editQualityCheck"} << QStringList{"estimateAction", "generateInvoiceAction", "addReportButton"};
+            << true << 1366
+            << QJsonObject{{"isInvoiced", true},
+                           {"invoice", QJsonObject{{"_id", "s-1"}, {"invoiceNo", "INV-1"}, {"isPaid", true}}},
+                           {"qualityCheckList", QJsonArray{QJsonObject{{"title", "Boots"}, {"value", true}}}}}
+            << QStringList{"viewInvoiceAction", "invoiceCard", "editQualityCheck"}
+            << QStringList{"estimateAction", "generateInvoiceAction", "addReportButton"};
     }
     void detailCards() {
         QFETCH(bool, features);
@@ -774,20 +851,28 @@ private Q_SLOTS:
         AuthFixture f;
         signIn(f.state, true);
         QJsonArray logs;
-        for (const char* status : {"New", "In Progress", "Ready"}) logs.append(statusLog(status, "2026-12-01T06:00:00Z"));
+        for (const char* status : {"New", "In Progress", "Ready"})
+            logs.append(statusLog(status, "2026-12-01T06:00:00Z"));
         QJsonArray calls;
         for (int i = 0; i < 3; ++i)
-            calls.append(QJsonObject{{"_id", QStringLiteral("fl-%1").arg(i)}, {"type", "call"}, {"date", "2026-12-02T06:00:00Z"},
-                                     {"outcome", "Interested in the screen replacement and the battery"}, {"direction", "Outgoing"},
-                                     {"description", "Customer asked for a call back after the estimate is ready with the price of every part"},
-                                     {"addedBy", QJsonObject{{"name", "Anu Thomas"}}}});
-        const QJsonObject js{{"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"logs", logs}, {"followUpLogs", calls}};
+            calls.append(
+                QJsonObject{{"_id", QStringLiteral("fl-%1").arg(i)},
+                            {"type", "call"},
+                            {"date", "2026-12-02T06:00:00Z"},
+                            {"outcome", "Interested in the screen replacement and the battery"},
+                            {"direction", "Outgoing"},
+                            {"description",
+                             "Customer asked for a call back after the estimate is ready with the price of every part"},
+                            {"addedBy", QJsonObject{{"name", "Anu Thomas"}}}});
+        const QJsonObject js{
+            {"_id", "js-1"}, {"jobSheetNo", "JS-1"}, {"status", "Ready"}, {"logs", logs}, {"followUpLogs", calls}};
         HostWindow host;
         openDetail(f, host, js, QSize(width, 800));
         if (QTest::currentTestFailed()) return;
         QWidget* page = host.nav()->currentWidget();
         QWidget *mine = nullptr, *calls_ = nullptr;
-        QTRY_VERIFY((mine = shown(page, QStringLiteral("jobSheetLogsCard"))) && (calls_ = shown(page, QStringLiteral("followUpLogsCard"))));
+        QTRY_VERIFY((mine = shown(page, QStringLiteral("jobSheetLogsCard"))) &&
+                    (calls_ = shown(page, QStringLiteral("followUpLogsCard"))));
         QCOMPARE(mine->y(), calls_->y());  // side by side
         QTRY_VERIFY2(qAbs(mine->width() - calls_->width()) <= 2,
                      qPrintable(QStringLiteral("%1 beside %2").arg(mine->width()).arg(calls_->width())));
@@ -804,14 +889,19 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("areas");  // the named parts shown
         const QJsonValue none;
         const QJsonValue awaiting(QJsonObject{{"partName", "Old"}, {"isVerified", false}});
-        const QJsonValue verified(QJsonObject{{"partName", "Old"}, {"isVerified", true}, {"verifiedBy", QJsonObject{{"name", "Manu"}}},
+        const QJsonValue verified(QJsonObject{{"partName", "Old"},
+                                              {"isVerified", true},
+                                              {"verifiedBy", QJsonObject{{"name", "Manu"}}},
                                               {"verifiedOn", "2026-12-01T06:00:00Z"}});
         QTest::newRow("rejected") << "Rejected" << none << true << false << QStringList{} << QStringList{"noControl"};
-        QTest::newRow("requested, approver") << "Requested" << none << true << false << QStringList{"Approved", "Rejected"}
-                                             << QStringList{"commentsField"};
-        QTest::newRow("used, awaiting, approver") << "Used" << awaiting << true << false << QStringList{} << QStringList{"verificationSection"};
-        QTest::newRow("used, awaiting, servicer") << "Used" << awaiting << false << true << QStringList{} << QStringList{};
-        QTest::newRow("used, verified") << "Used" << verified << true << false << QStringList{} << QStringList{"verifiedNotice"};
+        QTest::newRow("requested, approver") << "Requested" << none << true << false
+                                             << QStringList{"Approved", "Rejected"} << QStringList{"commentsField"};
+        QTest::newRow("used, awaiting, approver")
+            << "Used" << awaiting << true << false << QStringList{} << QStringList{"verificationSection"};
+        QTest::newRow("used, awaiting, servicer")
+            << "Used" << awaiting << false << true << QStringList{} << QStringList{};
+        QTest::newRow("used, verified") << "Used" << verified << true << false << QStringList{}
+                                        << QStringList{"verifiedNotice"};
         QTest::newRow("used, no record") << "Used" << none << true << false << QStringList{} << QStringList{};
     }
     void spareDialogAreas() {
@@ -828,7 +918,8 @@ private Q_SLOTS:
         JobSheetModel js;
         js.id = QStringLiteral("js-1");
         if (servicer) js.servicer = f.state->user.value();
-        QJsonObject json{{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", status}};
+        QJsonObject json{
+            {"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}, {"name", "Battery"}}}, {"currentStatus", status}};
         if (record.isObject()) json.insert("originalSpare", record);
         repairs_kit::showSpareRequestDialog(js, SparesUsedModel::fromJson(json), {});
         QTRY_VERIFY(host.nav()->isDialogOnTop());
@@ -838,7 +929,8 @@ private Q_SLOTS:
         for (QCheckBox* b : dialog->findChildren<QCheckBox*>(QStringLiteral("statusTick"))) shownTicks << b->text();
         QCOMPARE(shownTicks, ticks);
         QStringList shownAreas;
-        for (const char* name : {"noControl", "commentsField", "verificationSection", "verifiedNotice", "rejectedNotice"})
+        for (const char* name :
+             {"noControl", "commentsField", "verificationSection", "verifiedNotice", "rejectedNotice"})
             if (dialog->findChild<QWidget*>(QString::fromLatin1(name))) shownAreas << QString::fromLatin1(name);
         QCOMPARE(shownAreas, areas);
         if (status != QLatin1String("Rejected")) {
@@ -860,10 +952,13 @@ private Q_SLOTS:
         JobSheetModel js;
         js.id = QStringLiteral("js-1");
         js.servicer = f.state->user.value();
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", false}}, 500));
         int updated = 0;
         repairs_kit::showSpareRequestDialog(
-            js, SparesUsedModel::fromJson({{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Received By Technician"}}),
+            js,
+            SparesUsedModel::fromJson(
+                {{"_id", "sp-1"}, {"item", QJsonObject{{"_id", "p-1"}}}, {"currentStatus", "Received By Technician"}}),
             [&updated] { ++updated; });
         QTRY_VERIFY(host.nav()->isDialogOnTop());
         QCheckBox* used = nullptr;
@@ -885,7 +980,8 @@ private Q_SLOTS:
         QVERIFY(host.nav()->isDialogOnTop());
         QCOMPARE(updated, 0);
         QCOMPARE(c->partNameController.text.value(), QStringLiteral("Old"));
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/approve/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QVERIFY(await(c->saveHandler()));
         QTRY_VERIFY(!host.nav()->isDialogOnTop());
         QCOMPARE(updated, 1);
@@ -920,10 +1016,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("query");
-        QTest::newRow("first tab") << 0 << "" << "" << "status=Requested&location=l-1";
-        QTest::newRow("All") << 8 << "" << "" << "status=All&location=l-1";
-        QTest::newRow("one date only") << 3 << "01-12-2026" << "" << "status=Used&location=l-1";
-        QTest::newRow("both dates") << 3 << "01-12-2026" << "05-12-2026" << "status=Used&from=01-12-2026&to=05-12-2026&location=l-1";
+        QTest::newRow("first tab") << 0 << ""
+                                   << ""
+                                   << "status=Requested&location=l-1";
+        QTest::newRow("All") << 8 << ""
+                             << ""
+                             << "status=All&location=l-1";
+        QTest::newRow("one date only") << 3 << "01-12-2026"
+                                       << ""
+                                       << "status=Used&location=l-1";
+        QTest::newRow("both dates") << 3 << "01-12-2026"
+                                    << "05-12-2026"
+                                    << "status=Used&from=01-12-2026&to=05-12-2026&location=l-1";
     }
     void spareOrdersQuery() {
         QFETCH(int, tab);
@@ -948,12 +1052,15 @@ private Q_SLOTS:
         QCOMPARE(c.getPayload().items().mid(c.getPayload().items().size() - 3).size(), 3);
         QCOMPARE(c.getPayload().value(QStringLiteral("item")), QStringLiteral("p-1"));
         // "Reset" empties the filters, keeps the tab, and loads.
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"), ScriptedAnswer::json(ok(QJsonArray{})));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"),
+                    ScriptedAnswer::json(ok(QJsonArray{})));
         await(c.resetHandler());
-        const QList<RecordedRequest> sent = f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"));
+        const QList<RecordedRequest> sent =
+            f.server.requestsTo(kApi + QStringLiteral("repair/jobsheet/spares/requests/get/all"));
         QCOMPARE(sent.size(), 1);
         QCOMPARE(sent[0].query.queryItemValue(QStringLiteral("status")), c.statusList.value(tab));
-        for (const char* key : {"from", "to", "servicer", "advisor", "item"}) QVERIFY(!sent[0].query.hasQueryItem(QString::fromLatin1(key)));
+        for (const char* key : {"from", "to", "servicer", "advisor", "item"})
+            QVERIFY(!sent[0].query.hasQueryItem(QString::fromLatin1(key)));
     }
 
     void spareOrdersPagesAndFailedLoad() {
@@ -964,8 +1071,10 @@ private Q_SLOTS:
             if (++asked == 1) return ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "down"}}, 500);
             QJsonArray rows;
             for (int i = 0; i < 30; ++i)
-                rows.append(QJsonObject{{"_id", QStringLiteral("r-%1").arg(i)}, {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
-                                        {"status", "Requested"}, {"item", QJsonObject{{"name", "Battery"}}}});
+                rows.append(QJsonObject{{"_id", QStringLiteral("r-%1").arg(i)},
+                                        {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                                        {"status", "Requested"},
+                                        {"item", QJsonObject{{"name", "Battery"}}}});
             return ScriptedAnswer::json(ok(rows));
         });
         Registry::instance().lazyPut<SpareRequestManageController>();
@@ -984,8 +1093,10 @@ private Q_SLOTS:
         QCOMPARE(c->grid.tableRows.size(), 30);
         const GridRow last = c->grid.tableRows.value().last();
         QCOMPARE(last.cells.at(columnIndex(c->grid.tableColumns, QStringLiteral("sn"))).toLongLong(), 30);
-        QCOMPARE(last.cells.at(columnIndex(c->grid.tableColumns, QStringLiteral("techName"))).toString(), QStringLiteral("N/A"));
-        QCOMPARE(last.cells.at(columnIndex(c->grid.tableColumns, QStringLiteral("date"))).toString(), QStringLiteral("N/A"));
+        QCOMPARE(last.cells.at(columnIndex(c->grid.tableColumns, QStringLiteral("techName"))).toString(),
+                 QStringLiteral("N/A"));
+        QCOMPARE(last.cells.at(columnIndex(c->grid.tableColumns, QStringLiteral("date"))).toString(),
+                 QStringLiteral("N/A"));
         // The grid's pages: page 2 of 25 holds the last five rows.
         c->grid.pageSize.set(25);
         const GridPage page = await(c->grid.fetch(GridPageRequest{.page = 2}));
@@ -1002,11 +1113,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("labels");
         const QJsonValue none;
         const QJsonValue verified(QJsonObject{{"isVerified", true}, {"verifiedBy", QJsonObject{{"name", "M"}}}});
-        QTest::newRow("approver, requested") << true << "Requested" << none << false << QStringList{"Approve", "Reject"};
+        QTest::newRow("approver, requested")
+            << true << "Requested" << none << false << QStringList{"Approve", "Reject"};
         QTest::newRow("approver, used, unverified") << true << "Used" << none << false << QStringList{"Verify"};
         QTest::newRow("approver, used, verified") << true << "Used" << verified << false << QStringList{"View Logs"};
         QTest::newRow("other, used") << false << "Used" << none << false << QStringList{"View Logs"};
-        QTest::newRow("servicer, allotted") << false << "Allotted" << none << true << QStringList{"Received By Technician"};
+        QTest::newRow("servicer, allotted")
+            << false << "Allotted" << none << true << QStringList{"Received By Technician"};
         QTest::newRow("no servicer, allotted") << false << "Allotted" << none << false << QStringList{"View Logs"};
     }
     void spareOrderButtons() {
@@ -1027,7 +1140,8 @@ private Q_SLOTS:
             preselected << a.status;
         }
         QCOMPARE(got, labels);
-        if (labels == QStringList{"Verify"} || labels == QStringList{"View Logs"}) QCOMPARE(preselected, QStringList{QString()});
+        if (labels == QStringList{"Verify"} || labels == QStringList{"View Logs"})
+            QCOMPARE(preselected, QStringList{QString()});
     }
 
     // ---- add spares ---------------------------------------------------------------------------
@@ -1038,8 +1152,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("no right") << false << QJsonObject{{"_id", "js-1"}} << "You Are Not Authorized For This";
         QTest::newRow("no job sheet") << true << QJsonObject{} << "Item Not Found";
-        QTest::newRow("invoiced") << true << QJsonObject{{"_id", "js-1"}, {"isInvoiced", true}} << "Already Invoiced, Cannot Edit";
-        QTest::newRow("held, not on the desk's page") << true << QJsonObject{{"_id", "js-77"}, {"jobSheetNo", "JS-77"}} << "";
+        QTest::newRow("invoiced") << true << QJsonObject{{"_id", "js-1"}, {"isInvoiced", true}}
+                                  << "Already Invoiced, Cannot Edit";
+        QTest::newRow("held, not on the desk's page")
+            << true << QJsonObject{{"_id", "js-77"}, {"jobSheetNo", "JS-77"}} << "";
     }
     void addSparesGuards() {
         QFETCH(bool, allowed);
@@ -1075,20 +1191,29 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chooserOpened");
         QTest::addColumn<QStringList>("offered");
         QTest::addColumn<QString>("filled");  // the quantity, cost and billable texts
-        const QJsonObject here{{"_id", "v-1"}, {"location", "l-1"}, {"inStock", 4}, {"purchasePriceExc", 120}, {"salePriceInc", 150.5}};
+        const QJsonObject here{
+            {"_id", "v-1"}, {"location", "l-1"}, {"inStock", 4}, {"purchasePriceExc", 120}, {"salePriceInc", 150.5}};
         const QJsonObject nowhere{{"_id", "v-2"}, {"inStock", 2}, {"purchasePriceExc", 100}, {"salePriceInc", 130}};
         const QJsonObject elsewhere{{"_id", "v-3"}, {"location", "l-2"}, {"inStock", 5}};
         const QJsonObject empty{{"_id", "v-4"}, {"location", "l-1"}, {"inStock", 0}};
-        QTest::newRow("no batches") << QJsonObject{{"name", "A"}} << "This Product is't available" << false << QStringList{} << "0|0|0";
-        QTest::newRow("one batch here") << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{here}}} << "" << false
-                                        << QStringList{} << "1|120.00|150.50";
-        QTest::newRow("one batch of no location") << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{nowhere}}}
-                                                  << "" << false << QStringList{} << "1|100.00|130.00";
-        QTest::newRow("one batch elsewhere") << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{elsewhere}}}
-                                             << "This product is not available at Kochi" << false << QStringList{} << "0|0|0";
-        QTest::newRow("variable, one batch") << QJsonObject{{"name", "A"}, {"isVariable", true}, {"variationLines", QJsonArray{here}}} << ""
-                                             << true << QStringList{"v-1"} << "1|120.00|150.50";
-        QTest::newRow("several") << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{here, elsewhere, empty, nowhere}}}
+        QTest::newRow("no batches") << QJsonObject{{"name", "A"}} << "This Product is't available" << false
+                                    << QStringList{} << "0|0|0";
+        QTest::newRow("one batch here") << QJsonObject{{"name", "A"},
+                                                       {"isVariable", false},
+                                                       {"variationLines", QJsonArray{here}}}
+                                        << "" << false << QStringList{} << "1|120.00|150.50";
+        QTest::newRow("one batch of no location")
+            << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{nowhere}}} << "" << false
+            << QStringList{} << "1|100.00|130.00";
+        QTest::newRow("one batch elsewhere")
+            << QJsonObject{{"name", "A"}, {"isVariable", false}, {"variationLines", QJsonArray{elsewhere}}}
+            << "This product is not available at Kochi" << false << QStringList{} << "0|0|0";
+        QTest::newRow("variable, one batch")
+            << QJsonObject{{"name", "A"}, {"isVariable", true}, {"variationLines", QJsonArray{here}}} << "" << true
+            << QStringList{"v-1"} << "1|120.00|150.50";
+        QTest::newRow("several") << QJsonObject{{"name", "A"},
+                                                {"isVariable", false},
+                                                {"variationLines", QJsonArray{here, elsewhere, empty, nowhere}}}
                                  << "" << true << QStringList{"v-1", "v-2"} << "1|120.00|150.50";
     }
     void batchRules() {
@@ -1103,7 +1228,9 @@ private Q_SLOTS:
         bool opened = false;
         QStringList got;
         const auto before = AddSparesController::chooseBatch;
-        AddSparesController::chooseBatch = [&](ProductModel, QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        AddSparesController::chooseBatch =
+            [&](ProductModel,
+                QList<ProductVariationModel> batches) -> QCoro::Task<std::optional<ProductVariationModel>> {
             opened = true;
             for (const ProductVariationModel& b : batches) got << b.id.value_or(QString());
             co_return batches.isEmpty() ? std::nullopt : std::optional<ProductVariationModel>(batches.first());
@@ -1112,9 +1239,13 @@ private Q_SLOTS:
         AddSparesController::chooseBatch = before;
         QCOMPARE(opened, chooserOpened);
         QCOMPARE(got, offered);
-        QCOMPARE(c.quantity.text.value() + QLatin1Char('|') + c.purchasePrice.text.value() + QLatin1Char('|') + c.salePrice.text.value(), filled);
-        if (!message.isEmpty()) QCOMPARE(f.toasts.messages().last(), message);
-        else QVERIFY(f.toasts.messages().isEmpty());
+        QCOMPARE(c.quantity.text.value() + QLatin1Char('|') + c.purchasePrice.text.value() + QLatin1Char('|') +
+                     c.salePrice.text.value(),
+                 filled);
+        if (!message.isEmpty())
+            QCOMPARE(f.toasts.messages().last(), message);
+        else
+            QVERIFY(f.toasts.messages().isEmpty());
     }
 
     void addLineChecks_data() {
@@ -1124,13 +1255,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("lines");
         QTest::addColumn<bool>("asked");
-        QTest::newRow("zero") << "0" << "10" << false << "Please Enter A Valid Quantity" << 0 << false;
-        QTest::newRow("blank") << "" << "10" << false << "Please Enter A Valid Quantity" << 0 << false;
-        QTest::newRow("a fraction") << "1.5" << "10" << false << "Something isn't right" << 0 << false;
-        QTest::newRow("no cost") << "1" << "" << false << "Something isn't right" << 0 << false;
-        QTest::newRow("the stock") << "4" << "10" << false << "" << 1 << false;
-        QTest::newRow("above the stock, no") << "5" << "10" << false << "" << 0 << true;
-        QTest::newRow("above the stock, yes") << "5" << "10" << true << "" << 1 << true;
+        QTest::newRow("zero") << "0"
+                              << "10" << false << "Please Enter A Valid Quantity" << 0 << false;
+        QTest::newRow("blank") << ""
+                               << "10" << false << "Please Enter A Valid Quantity" << 0 << false;
+        QTest::newRow("a fraction") << "1.5"
+                                    << "10" << false << "Something isn't right" << 0 << false;
+        QTest::newRow("no cost") << "1"
+                                 << "" << false << "Something isn't right" << 0 << false;
+        QTest::newRow("the stock") << "4"
+                                   << "10" << false << "" << 1 << false;
+        QTest::newRow("above the stock, no") << "5"
+                                             << "10" << false << "" << 0 << true;
+        QTest::newRow("above the stock, yes") << "5"
+                                              << "10" << true << "" << 1 << true;
     }
     void addLineChecks() {
         QFETCH(QString, qty);
@@ -1146,13 +1284,15 @@ private Q_SLOTS:
         QCOMPARE(f.toasts.messages().last(), QStringLiteral("Please select a product and batch"));
         f.toasts.clear();
         const ProductModel product = ProductModel::fromJson({{"_id", "p-1"}, {"name", "Battery"}, {"inStock", 4}});
-        c.addProductHandler(product, ProductVariationModel::fromJson({{"_id", "v-1"}, {"purchasePriceExc", 10}, {"salePriceInc", 15}}));
+        c.addProductHandler(
+            product, ProductVariationModel::fromJson({{"_id", "v-1"}, {"purchasePriceExc", 10}, {"salePriceInc", 15}}));
         c.quantity.setText(qty);
         c.purchasePrice.setText(cost);
         bool wasAsked = false;
         const auto before = AddSparesController::confirmOutOfStock;
         AddSparesController::confirmOutOfStock = [&](QString question) -> QCoro::Task<bool> {
-            wasAsked = question == QLatin1String("This Spare Is Out Of Stock In This Location, Do You Want To Continue?");
+            wasAsked =
+                question == QLatin1String("This Spare Is Out Of Stock In This Location, Do You Want To Continue?");
             co_return answerYes;
         };
         await(c.confirmAddProductHandler());
@@ -1167,9 +1307,11 @@ private Q_SLOTS:
         QTest::addColumn<QJsonValue>("spareParts");
         QTest::addColumn<QString>("state");
         QTest::newRow("no settings") << QJsonValue() << "Requested";
-        QTest::newRow("approval required") << QJsonValue(QJsonObject{{"isApprovalRequired", true}, {"defaultStatus", "Used"}}) << "Requested";
+        QTest::newRow("approval required")
+            << QJsonValue(QJsonObject{{"isApprovalRequired", true}, {"defaultStatus", "Used"}}) << "Requested";
         QTest::newRow("no approval, no default") << QJsonValue(QJsonObject{{"isApprovalRequired", false}}) << "Used";
-        QTest::newRow("no approval, a default") << QJsonValue(QJsonObject{{"isApprovalRequired", false}, {"defaultStatus", "Allotted"}}) << "Allotted";
+        QTest::newRow("no approval, a default")
+            << QJsonValue(QJsonObject{{"isApprovalRequired", false}, {"defaultStatus", "Allotted"}}) << "Allotted";
     }
     void firstState() {
         QFETCH(QJsonValue, spareParts);
@@ -1177,8 +1319,10 @@ private Q_SLOTS:
         AuthFixture f;
         signIn(f.state, true);
         AddSparesController c;
-        if (spareParts.isObject()) c.repairModuleSettings.spareParts = business_settings_model::SpareParts::fromJson(spareParts.toObject());
-        c.addProductHandler(ProductModel::fromJson({{"_id", "p-1"}, {"inStock", 9}}), ProductVariationModel::fromJson({{"_id", "v"}}));
+        if (spareParts.isObject())
+            c.repairModuleSettings.spareParts = business_settings_model::SpareParts::fromJson(spareParts.toObject());
+        c.addProductHandler(ProductModel::fromJson({{"_id", "p-1"}, {"inStock", 9}}),
+                            ProductVariationModel::fromJson({{"_id", "v"}}));
         QVERIFY(await(c.confirmAddProductHandler()));
         QCOMPARE(c.itemLines.value().at(0).currentStatus.value_or(QString()), state);
     }
@@ -1186,7 +1330,8 @@ private Q_SLOTS:
     void linesTotalsAndSave() {
         AuthFixture f;
         signIn(f.state, true);
-        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/request/js-1"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        f.server.on(kApi + QStringLiteral("repair/jobsheet/spares/request/js-1"),
+                    ScriptedAnswer::json(QJsonObject{{"success", true}}));
         AddSparesController c;
         c.setDataOnInit(sheetOf({{"_id", "js-1"}, {"jobSheetNo", "JS-1"}}));
         int closed = 0;
@@ -1196,7 +1341,8 @@ private Q_SLOTS:
         QCOMPARE(f.server.requests.last().body, QByteArray("[]"));
         QCOMPARE(closed, 1);
         const auto add = [&c](double qty, double cost, double price) {
-            c.addProductHandler(ProductModel::fromJson({{"_id", "p"}, {"name", "Part"}, {"inStock", 10}}), ProductVariationModel::fromJson({{"_id", "v"}}));
+            c.addProductHandler(ProductModel::fromJson({{"_id", "p"}, {"name", "Part"}, {"inStock", 10}}),
+                                ProductVariationModel::fromJson({{"_id", "v"}}));
             c.quantity.setText(QString::number(qty));
             c.purchasePrice.setText(QString::number(cost));
             c.salePrice.setText(QString::number(price));

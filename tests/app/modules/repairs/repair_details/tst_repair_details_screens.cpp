@@ -10,12 +10,12 @@
 #include "tests/support/signed_in_program.h"
 
 #include "app/modules/repairs/add_spares/controllers/add_spares_controller.h"
-#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
-#include "app/modules/repairs/repair_details/views/repair_details_view.h"
 #include "app/modules/repairs/kit/controllers/repair_status_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
-#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
 #include "app/modules/repairs/kit/controllers/spare_part_request_controller.h"
+#include "app/modules/repairs/kit/widgets/print_job_sheet.h"
+#include "app/modules/repairs/repair_details/controllers/repair_details_controller.h"
+#include "app/modules/repairs/repair_details/views/repair_details_view.h"
 #include "app/modules/repairs/spare_request_manage/controllers/spare_request_manage_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
@@ -57,11 +57,12 @@ QStringList shownTexts(QWidget* root, const QString& name) {
 // The features the detail page's optional cards follow, switched on for this session.
 void enableRepairFeatures(UserstateController* state) {
     BusinessSettings settings = state->businessSettings.value();
-    business_settings_model::RepairModuleSettings repair = settings.repairModuleSettings ? *settings.repairModuleSettings
-                                                                                         : business_settings_model::RepairModuleSettings{};
+    business_settings_model::RepairModuleSettings repair = settings.repairModuleSettings
+                                                               ? *settings.repairModuleSettings
+                                                               : business_settings_model::RepairModuleSettings{};
     if (!repair.features) repair.features = QMap<QString, business_settings_model::Feature>{};
-    for (const char* key : {"preRepairCheckList", "postRepairCheckList", "attachments", "conditionOfTheProduct", "commentByTechnician", "remarks",
-                            "estimatedCost", "expectedDeliveryDate", "password"})
+    for (const char* key : {"preRepairCheckList", "postRepairCheckList", "attachments", "conditionOfTheProduct",
+                            "commentByTechnician", "remarks", "estimatedCost", "expectedDeliveryDate", "password"})
         (*repair.features)[QString::fromLatin1(key)].isEnabled = true;
     business_settings_model::SpareParts spares;
     spares.isApprovalRequired = true;
@@ -106,19 +107,21 @@ private Q_SLOTS:
         // once while it loads, and a card found early may be one that is replaced.
         QWidget* card = nullptr;
         QLabel* customer = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            card = nullptr;
-            customer = nullptr;
-            for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("openJobSheet")))
-                if (b->accessibleName() == QLatin1String("Open JS-106")) {
-                    QLabel* fact = b->parentWidget()->findChild<QLabel*>(QStringLiteral("fact Customer:"));
-                    if (fact && fact->isVisible()) {
-                        card = b->parentWidget();
-                        customer = fact;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                card = nullptr;
+                customer = nullptr;
+                for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("openJobSheet")))
+                    if (b->accessibleName() == QLatin1String("Open JS-106")) {
+                        QLabel* fact = b->parentWidget()->findChild<QLabel*>(QStringLiteral("fact Customer:"));
+                        if (fact && fact->isVisible()) {
+                            card = b->parentWidget();
+                            customer = fact;
+                        }
                     }
-                }
-            return customer != nullptr;
-        }(), 10000);
+                return customer != nullptr;
+            }(),
+            10000);
         // A tap on the card's texts (not only its gaps) opens it: pressed in the window, where the
         // widget under the pointer takes the click.
         for (QWidget* up = card->parentWidget(); up; up = up->parentWidget())
@@ -126,7 +129,8 @@ private Q_SLOTS:
                 scroll->ensureWidgetVisible(card);
                 break;
             }
-        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, customer->mapTo(window, customer->rect().center()));
+        QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                          customer->mapTo(window, customer->rect().center()));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-details"));
         auto* c = Registry::instance().find<RepairDetailsController>();
         QVERIFY(c);
@@ -134,7 +138,8 @@ private Q_SLOTS:
         QWidget* page = nav->currentWidget();
         QTRY_VERIFY(shown(page, QStringLiteral("RepairDetailsLargeScreenViewV2")));
         QTRY_VERIFY(shown(page, QStringLiteral("tablePartsUsed")));
-        QCOMPARE(shownTexts(page, QStringLiteral("spareName")), (QStringList{"Display panel", "Battery", "Adhesive strip"}));
+        QCOMPARE(shownTexts(page, QStringLiteral("spareName")),
+                 (QStringList{"Display panel", "Battery", "Adhesive strip"}));
         QCOMPARE(shownTexts(page, QStringLiteral("customFieldValue")), (QStringList{"Yes", "N/A", "Blue"}));
         QVERIFY(shown(page, QStringLiteral("addReportButton")));
         QVERIFY(shownTexts(page, QStringLiteral("noteTitle")).contains(QStringLiteral("Back cover")));
@@ -144,32 +149,42 @@ private Q_SLOTS:
         save(window, QStringLiteral("detail"));
         // Not invoiced yet: the note is whole, every wrapped line of it inside its card, on every
         // width of the layout.
-        for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1100, 768), QSize(1024, 700), QSize(900, 700), QSize(600, 800)}) {
+        for (const QSize size : {QSize(1366, 768), QSize(1280, 720), QSize(1100, 768), QSize(1024, 700),
+                                 QSize(900, 700), QSize(600, 800)}) {
             resizeUntilHeld(window, size);
             QLabel* none = nullptr;
             QWidget* invoiceCard = nullptr;
             QTRY_VERIFY((none = shown<QLabel>(nav->currentWidget(), QStringLiteral("noInvoice"))) != nullptr &&
                         (invoiceCard = shown(nav->currentWidget(), QStringLiteral("invoiceInfo"))) != nullptr);
             QTRY_VERIFY2(none->height() >= none->heightForWidth(none->width()),
-                         qPrintable(QStringLiteral("%1 wide: %2 high, needs %3").arg(size.width()).arg(none->height()).arg(none->heightForWidth(none->width()))));
-            QVERIFY(QRect(QPoint(0, 0), invoiceCard->size()).contains(QRect(none->mapTo(invoiceCard, QPoint(0, 0)), none->size())));
-            QVERIFY(invoiceCard->grab().save(screenshotDir() + QStringLiteral("/repair_details_no_invoice_%1.png").arg(size.width())));
+                         qPrintable(QStringLiteral("%1 wide: %2 high, needs %3")
+                                        .arg(size.width())
+                                        .arg(none->height())
+                                        .arg(none->heightForWidth(none->width()))));
+            QVERIFY(QRect(QPoint(0, 0), invoiceCard->size())
+                        .contains(QRect(none->mapTo(invoiceCard, QPoint(0, 0)), none->size())));
+            QVERIFY(invoiceCard->grab().save(screenshotDir() +
+                                             QStringLiteral("/repair_details_no_invoice_%1.png").arg(size.width())));
         }
         resizeUntilHeld(window, {1366, 768});
 
         // ---- a note, then a status change: both there after the reloads ----
         QTest::mouseClick(shown(page, QStringLiteral("quickAddNote")), Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("noteDialog")));
-        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("noteTitleField"))->findChild<QLineEdit*>(), QStringLiteral("Display ordered"));
+        QTest::keyClicks(shown(nav->currentWidget(), QStringLiteral("noteTitleField"))->findChild<QLineEdit*>(),
+                         QStringLiteral("Display ordered"));
         save(window, QStringLiteral("note_dialog"));
         QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Save")), Qt::LeftButton);
-        QTRY_COMPARE(toasts.messages().value(toasts.messages().size() - 1), QStringLiteral("Please Enter Required Fields"));
+        QTRY_COMPARE(toasts.messages().value(toasts.messages().size() - 1),
+                     QStringLiteral("Please Enter Required Fields"));
         auto* description = shown<QPlainTextEdit>(nav->currentWidget(), QStringLiteral("noteDescriptionField"));
         QVERIFY(description);
         QTest::keyClicks(description, QStringLiteral("Supplier says two days"));
         QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
-        QTRY_VERIFY_WITH_TIMEOUT(shownTexts(nav->currentWidget(), QStringLiteral("noteTitle")).contains(QStringLiteral("Display ordered")), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            shownTexts(nav->currentWidget(), QStringLiteral("noteTitle")).contains(QStringLiteral("Display ordered")),
+            10000);
         page = nav->currentWidget();
 
         QTest::mouseClick(shown(page, QStringLiteral("quickStatus")), Qt::LeftButton);
@@ -184,7 +199,8 @@ private Q_SLOTS:
         QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
         QTRY_VERIFY_WITH_TIMEOUT(c->jobSheet.value().status == QStringLiteral("Ready") && !c->isLoading.value(), 10000);
-        QTRY_VERIFY(shownTexts(nav->currentWidget(), QStringLiteral("noteTitle")).contains(QStringLiteral("Display ordered")));
+        QTRY_VERIFY(
+            shownTexts(nav->currentWidget(), QStringLiteral("noteTitle")).contains(QStringLiteral("Display ordered")));
         QTRY_COMPARE(shownTexts(nav->currentWidget(), QStringLiteral("currentStatusBadge")), QStringList{"Ready"});
         QCOMPARE(c->statusLogData.value().last().title.value_or(QString()), QStringLiteral("Ready"));
 
@@ -229,7 +245,8 @@ private Q_SLOTS:
         QTRY_VERIFY(shown(nav->currentWidget(), QStringLiteral("addReportButton")));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addReportButton")), Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("RepairQualityCheckLargeView")));
-        QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("qualityCheckLine")).size(), 1);  // the laptop check list's "Boots"
+        QTRY_COMPARE(nav->currentWidget()->findChildren<QWidget*>(QStringLiteral("qualityCheckLine")).size(),
+                     1);  // the laptop check list's "Boots"
         save(window, QStringLiteral("quality_check"));
         QTest::mouseClick(buttonText(nav->currentWidget(), QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY(!nav->isDialogOnTop());
@@ -241,22 +258,27 @@ private Q_SLOTS:
         Registry::instance().find<RepairsController>()->jobSheetsList.assign({});
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addSparesAction")), Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop() && shown(nav->currentWidget(), QStringLiteral("AddSparesLargeView")));
-        QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("addSparesTitle")), QStringList{"Add Spares - JS-106"});
+        QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("addSparesTitle")),
+                 QStringList{"Add Spares - JS-106"});
         // A line (the product and batch as the picker and chooser give them), saved: the detail
         // reloads with the new spare, first "Requested" (approval is required here).
         auto* spares = Registry::instance().find<AddSparesController>();
         QVERIFY(spares);
-        spares->addProductHandler(ProductModel::fromJson({{"_id", "prd-cable"}, {"name", "Flex cable"}, {"inStock", 5}}),
-                                  ProductVariationModel::fromJson({{"_id", "v-cable"}, {"purchasePriceExc", 80}, {"salePriceInc", 120}}));
+        spares->addProductHandler(
+            ProductModel::fromJson({{"_id", "prd-cable"}, {"name", "Flex cable"}, {"inStock", 5}}),
+            ProductVariationModel::fromJson({{"_id", "v-cable"}, {"purchasePriceExc", 80}, {"salePriceInc", 120}}));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("addLineButton")), Qt::LeftButton);
         QTRY_COMPARE(shownTexts(nav->currentWidget(), QStringLiteral("lineName")), QStringList{"Flex cable"});
         QCOMPARE(shownTexts(nav->currentWidget(), QStringLiteral("totalSalePrice")), QStringList{"120.00"});
         save(window, QStringLiteral("add_spares"));
         QTest::mouseClick(shown(nav->currentWidget(), QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!nav->isDialogOnTop(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->jobSheet.value().sparesUsed && c->jobSheet.value().sparesUsed->size() == 4, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !c->isLoading.value() && c->jobSheet.value().sparesUsed && c->jobSheet.value().sparesUsed->size() == 4,
+            10000);
         QCOMPARE(c->jobSheet.value().sparesUsed->last().currentStatus.value_or(QString()), QStringLiteral("Requested"));
-        QTRY_VERIFY(shownTexts(nav->currentWidget(), QStringLiteral("spareName")).contains(QStringLiteral("Flex cable")));
+        QTRY_VERIFY(
+            shownTexts(nav->currentWidget(), QStringLiteral("spareName")).contains(QStringLiteral("Flex cable")));
         QCOMPARE(spares->itemLines.size(), 0);  // the form closed empty
 
         // ---- "Generate Invoice" from the wide bar: the keyboard point of sale ----
@@ -297,7 +319,8 @@ private Q_SLOTS:
         QCOMPARE(orders->spareRequestList.value().at(0).item->name.value_or(QString()), QStringLiteral("Flex cable"));
         orders->selectStatusTab(1);
         QTRY_VERIFY_WITH_TIMEOUT(!orders->isLoading.value() && orders->spareRequestList.size() == 1, 10000);
-        QCOMPARE(orders->spareRequestList.value().at(0).item->name.value_or(QString()), QStringLiteral("Display panel"));
+        QCOMPARE(orders->spareRequestList.value().at(0).item->name.value_or(QString()),
+                 QStringLiteral("Display panel"));
         const auto buttons = SpareRequestManageController::getActionButtons(orders->spareRequestList.value().at(0));
         QCOMPARE(buttons.size(), 2);
         QCOMPARE(buttons[0].label, QStringLiteral("Allot"));
@@ -333,7 +356,8 @@ private Q_SLOTS:
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("menuPrint")), Qt::LeftButton);
         QTRY_VERIFY(!small->isDialogOnTop());
         // The session's job sheet template lays the PDF out, or the desk's refusal shows.
-        QTRY_VERIFY_WITH_TIMEOUT(!sentPdf.isEmpty() || toasts.messages().contains(repairs_kit::PrintJobSheet::noTemplateMessage()), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !sentPdf.isEmpty() || toasts.messages().contains(repairs_kit::PrintJobSheet::noTemplateMessage()), 15000);
         if (!sentPdf.isEmpty()) {
             QVERIFY(sentEscpos.isEmpty());
             QVERIFY(sentPdf.startsWith("%PDF"));
@@ -364,7 +388,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(c && c->jobSheet.value().id == QStringLiteral("js-6") && !c->isLoading.value(), 10000);
         QTRY_VERIFY(shown(small->currentWidget(), QStringLiteral("editQualityCheck")));
         QTest::mouseClick(shown(small->currentWidget(), QStringLiteral("editQualityCheck")), Qt::LeftButton);
-        QTRY_VERIFY(small->isDialogOnTop() && shown(small->currentWidget(), QStringLiteral("RepairQualityCheckSmallView")));
+        QTRY_VERIFY(small->isDialogOnTop() &&
+                    shown(small->currentWidget(), QStringLiteral("RepairQualityCheckSmallView")));
         save(narrow.host(), QStringLiteral("quality_check"));
         QTest::mouseClick(buttonText(small->currentWidget(), QStringLiteral("Cancel")), Qt::LeftButton);
         QTRY_VERIFY(!small->isDialogOnTop());

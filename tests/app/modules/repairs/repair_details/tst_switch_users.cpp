@@ -56,28 +56,45 @@ private Q_SLOTS:
     void cleanupTestCase() { m_standin.stop(); }
 
     void aTapShowsWhatTheFormHolds_data() {
-        QTest::addColumn<QString>("route");   // a route, or "note" for the job sheet's note dialog
-        QTest::addColumn<QString>("name");    // the switch's object name
+        QTest::addColumn<QString>("route");  // a route, or "note" for the job sheet's note dialog
+        QTest::addColumn<QString>("name");   // the switch's object name
         QTest::addColumn<Held>("held");
-        QTest::newRow("voucher series: Use As Default") << "/add-voucher-series" << "seriesDefault" << Held([] {
-            return heldBy<AddVoucherSeriesController>([](AddVoucherSeriesController& c) { return c.series.value().isDefault.value_or(false); });
-        });
-        QTest::newRow("voucher series: Enable Inline Date") << "/add-voucher-series" << "seriesInlineDate" << Held([] {
-            return heldBy<AddVoucherSeriesController>(
-                [](AddVoucherSeriesController& c) { return c.series.value().isEmbedDateEnabled.value_or(false); });
-        });
-        QTest::newRow("shift: Over Time Allowed") << "/add-hrm-shift" << "overtimeAllowed" << Held([] {
-            return heldBy<AddHrmShiftController>([](AddHrmShiftController& c) { return c.shift.value().isOvertimeAllowed.value_or(false); });
-        });
-        QTest::newRow("project: Active") << "/add-project" << "projectActive" << Held([] {
-            return heldBy<AddProjectController>([](AddProjectController& c) { return c.project.value().isActive.value_or(false); });
-        });
-        QTest::newRow("spares: Hidden") << "/add-spares" << "hiddenSwitch" << Held([] {
-            return heldBy<AddSparesController>([](AddSparesController& c) { return c.isHidden.value(); });
-        });
-        QTest::newRow("job sheet note: Private") << "note" << "privateSwitch" << Held([] {
-            return heldBy<JobsheetNoteController>([](JobsheetNoteController& c) { return c.currentNote.value().isPrivate.value_or(false); });
-        });
+        QTest::newRow("voucher series: Use As Default")
+            << "/add-voucher-series"
+            << "seriesDefault" << Held([] {
+                   return heldBy<AddVoucherSeriesController>(
+                       [](AddVoucherSeriesController& c) { return c.series.value().isDefault.value_or(false); });
+               });
+        QTest::newRow("voucher series: Enable Inline Date")
+            << "/add-voucher-series"
+            << "seriesInlineDate" << Held([] {
+                   return heldBy<AddVoucherSeriesController>([](AddVoucherSeriesController& c) {
+                       return c.series.value().isEmbedDateEnabled.value_or(false);
+                   });
+               });
+        QTest::newRow("shift: Over Time Allowed")
+            << "/add-hrm-shift"
+            << "overtimeAllowed" << Held([] {
+                   return heldBy<AddHrmShiftController>(
+                       [](AddHrmShiftController& c) { return c.shift.value().isOvertimeAllowed.value_or(false); });
+               });
+        QTest::newRow("project: Active") << "/add-project"
+                                         << "projectActive" << Held([] {
+                                                return heldBy<AddProjectController>([](AddProjectController& c) {
+                                                    return c.project.value().isActive.value_or(false);
+                                                });
+                                            });
+        QTest::newRow("spares: Hidden") << "/add-spares"
+                                        << "hiddenSwitch" << Held([] {
+                                               return heldBy<AddSparesController>(
+                                                   [](AddSparesController& c) { return c.isHidden.value(); });
+                                           });
+        QTest::newRow("job sheet note: Private")
+            << "note"
+            << "privateSwitch" << Held([] {
+                   return heldBy<JobsheetNoteController>(
+                       [](JobsheetNoteController& c) { return c.currentNote.value().isPrivate.value_or(false); });
+               });
     }
     void aTapShowsWhatTheFormHolds() {
         QFETCH(QString, route);

@@ -6,16 +6,16 @@
 #include "tests/support/sign_in_window.h"
 #include "tests/support/signed_in_program.h"
 
-#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/modules/repairs/kit/controllers/repairs_controller.h"
+#include "app/modules/repairs/repair_reports/controllers/repair_reports_controller.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/lazy_card_grid.h"
 #include "tests/support/host_window.h"
 #include "tests/support/picker_choice.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -123,13 +123,16 @@ private Q_SLOTS:
         QCOMPARE(pieTitle->text(), c->getStatusLabel() + QStringLiteral(" Wise"));
         save(window, QStringLiteral("dashboard"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuJobSheets")), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window), (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106",
-                                                                    "Job No: JS-107", "Job No: JS-110", "Job No: JS-112"}), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(shownNumbers(window),
+                                  (QStringList{"Job No: JS-101", "Job No: JS-104", "Job No: JS-106", "Job No: JS-107",
+                                               "Job No: JS-110", "Job No: JS-112"}),
+                                  10000);
         QCOMPARE(c->totalDocs.value(), 6);
         save(window, QStringLiteral("in_progress"));
 
         // ---- another tab: "Completed" is the demo's "Ready" job sheets ----
-        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("Completed")), Qt::LeftButton);
+        QTest::mouseClick(shownButton(window, QStringLiteral("jobSheetTab"), QStringLiteral("Completed")),
+                          Qt::LeftButton);
         QTRY_COMPARE(shownNumbers(window), (QStringList{"Job No: JS-103", "Job No: JS-109"}));
         QCOMPARE(c->quickTabIndex.value(), 2);
         save(window, QStringLiteral("completed"));
@@ -141,7 +144,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("settings"));
         // The list tabs editor: "All" removed, then "Cancel" leaves the desk's tabs as they were.
         const QStringList tabsBefore = c->jobsheetsQuickAccessTabsList;
-        QTest::mouseClick(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("List Tabs")), Qt::LeftButton);
+        QTest::mouseClick(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("List Tabs")),
+                          Qt::LeftButton);
         QTRY_VERIFY(nav->isDialogOnTop() && nav->currentWidget()->findChild<QWidget*>(QStringLiteral("tabsEditor")));
         QWidget* editor = nav->currentWidget();
         QList<QAbstractButton*> removes = editor->findChildren<QAbstractButton*>(QStringLiteral("removeTab"));
@@ -169,14 +173,16 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(report->jobSheetsList.size(), 12, 10000);
         QTRY_VERIFY(!report->isLoading.value());
         QTRY_VERIFY(window->findChild<QWidget*>(QStringLiteral("repairReportPager")));
-        QCOMPARE(nav->currentWidget()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(), QStringLiteral("Repair Reports"));
+        QCOMPARE(nav->currentWidget()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
+                 QStringLiteral("Repair Reports"));
         // The invoiced demo job sheet shows its invoice and its lines.
         const GridSnapshot shownGrid = report->exportSnapshot();
         const int invoiceNo = columnIndex(report->stateManager.tableColumns, QStringLiteral("invoiceNo"));
         const int items = columnIndex(report->stateManager.tableColumns, QStringLiteral("invoiceItems"));
         QStringList invoices;
         for (const GridRow& r : shownGrid.rows)
-            if (r.cells.value(invoiceNo).toString() != QLatin1String("N/A")) invoices << r.cells.value(invoiceNo).toString() + QLatin1Char(' ') + r.cells.value(items).toString();
+            if (r.cells.value(invoiceNo).toString() != QLatin1String("N/A"))
+                invoices << r.cells.value(invoiceNo).toString() + QLatin1Char(' ') + r.cells.value(items).toString();
         QCOMPARE(invoices, (QStringList{"INV-R5 Display panel * 1.0 => 2500.0 || Adhesive * 2.0 => 250.0",
                                         "INV-R11 Display panel * 1.0 => 4000.0 || Adhesive * 2.0 => 250.0"}));
         save(window, QStringLiteral("report"));
@@ -192,7 +198,9 @@ private Q_SLOTS:
         save(window, QStringLiteral("report_filter"));
         QAbstractButton* applyReport = nullptr;
         for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
-            if (b->isVisible() && b->text() == QLatin1String("Filter") && b->objectName() != QLatin1String("filterButton")) applyReport = b;
+            if (b->isVisible() && b->text() == QLatin1String("Filter") &&
+                b->objectName() != QLatin1String("filterButton"))
+                applyReport = b;
         QVERIFY(applyReport);
         QTest::mouseClick(applyReport, Qt::LeftButton);
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repair-reports"));
@@ -265,12 +273,11 @@ private Q_SLOTS:
         remove->click();
         QTRY_VERIFY(nav->isDialogOnTop());
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = shownButton(nav->currentWidget(), QString(), QStringLiteral("Yes"))) != nullptr ||
-                    [&] {
-                        for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
-                            if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
-                        return yes != nullptr;
-                    }());
+        QTRY_VERIFY((yes = shownButton(nav->currentWidget(), QString(), QStringLiteral("Yes"))) != nullptr || [&] {
+            for (QAbstractButton* b : nav->currentWidget()->findChildren<QAbstractButton*>())
+                if (b->isVisible() && b->text() == QLatin1String("Yes")) yes = b;
+            return yes != nullptr;
+        }());
         save(window, QStringLiteral("delete_question"));
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_COMPARE(c->totalDocs.value(), 11);
@@ -290,7 +297,8 @@ private Q_SLOTS:
         QVERIFY(!shownButton(second, QStringLiteral("previewAction")));
         shownButton(second, QStringLiteral("editAction"))->click();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/add-job-sheet"));
-        QCOMPARE(nav->currentArguments().toList(), (QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")}));
+        QCOMPARE(nav->currentArguments().toList(),
+                 (QVariantList{QStringLiteral("/add-job-sheet"), true, QStringLiteral("js-4")}));
         QVERIFY(nav->back());
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/repairs"));
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuReports")), Qt::LeftButton);
@@ -306,7 +314,8 @@ private Q_SLOTS:
         // ---- the settings menu ("Other" on a narrow window) opens a master page ----
         QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("menuSettings")), Qt::LeftButton);
         QAbstractButton* tile = nullptr;
-        QTRY_VERIFY((tile = shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Status"))) != nullptr);
+        QTRY_VERIFY((tile = shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Status"))) !=
+                    nullptr);
         QTRY_VERIFY(shownButton(window, QStringLiteral("repairSettingsTile"), QStringLiteral("Custom Fields")));
         save(window, QStringLiteral("settings"));
         QTest::mouseClick(tile, Qt::LeftButton);
@@ -334,7 +343,8 @@ private Q_SLOTS:
         QLineEdit* number = nullptr;
         QTRY_VERIFY([&] {
             for (QLineEdit* e : window->findChildren<QLineEdit*>())
-                if (e->isVisible() && e->parentWidget() && e->placeholderText() == QLatin1String("Search (No)")) number = e;
+                if (e->isVisible() && e->parentWidget() && e->placeholderText() == QLatin1String("Search (No)"))
+                    number = e;
             return number != nullptr;
         }());
         QTest::keyClicks(number, QStringLiteral("JS-105"));
@@ -388,8 +398,11 @@ private Q_SLOTS:
                 auto* servicer = card->findChild<QLabel*>(QStringLiteral("fact Servicer:"));
                 auto* device = card->findChild<QLabel*>(QStringLiteral("fact Device:"));
                 const QString id = card->property("jobSheetId").toString();
-                if (servicer && device && servicer->text() == QLatin1String("Ravi Kumar") && device->text() == QLatin1String("Laptop")) matching.insert(id);
-                else others.insert(id);
+                if (servicer && device && servicer->text() == QLatin1String("Ravi Kumar") &&
+                    device->text() == QLatin1String("Laptop"))
+                    matching.insert(id);
+                else
+                    others.insert(id);
                 return false;
             });
             return matching.size() == c->totalDocs.value();

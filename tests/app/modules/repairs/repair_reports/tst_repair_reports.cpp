@@ -8,8 +8,8 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
-#include "tests/support/temp_env.h"
 #include "tests/support/query_parts.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
@@ -70,14 +70,16 @@ class TestRepairReports : public QObject {
     Q_OBJECT
     std::unique_ptr<test::TestServer> m_server;
 
-    QList<test::RecordedRequest> pageRequests() const { return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet")); }
+    QList<test::RecordedRequest> pageRequests() const {
+        return m_server->requestsTo(kApi + QStringLiteral("repair/jobsheet"));
+    }
 
     void answerPages(int docs = 1) {
         m_server->on(kApi + QStringLiteral("repair/jobsheet"), [docs](const test::RecordedRequest& r) {
             QJsonArray list;
             for (int i = 1; i <= docs; ++i) list.append(jobSheetJson(i));
-            QJsonObject page{{"docs", list}, {"totalDocs", 80}, {"totalPages", 4}, {"from", 1}, {"to", docs},
-                             {"pageNo", r.query.queryItemValue("pageNo").toInt()}};
+            QJsonObject page{{"docs", list}, {"totalDocs", 80}, {"totalPages", 4},
+                             {"from", 1},    {"to", docs},      {"pageNo", r.query.queryItemValue("pageNo").toInt()}};
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
         });
     }
@@ -102,17 +104,19 @@ private Q_SLOTS:
     void query_data() {
         QTest::addColumn<Fill>("fill");
         QTest::addColumn<QStringList>("parts");
-        QTest::newRow("nothing set: paging and location only") << Fill([](RepairReportsController*) {}) << QStringList{};
-        QTest::newRow("one status date: no dates") << Fill([](RepairReportsController* c) { c->fromDateController.setText("01-03-2026"); })
-                                                   << QStringList{};
+        QTest::newRow("nothing set: paging and location only")
+            << Fill([](RepairReportsController*) {}) << QStringList{};
+        QTest::newRow("one status date: no dates")
+            << Fill([](RepairReportsController* c) { c->fromDateController.setText("01-03-2026"); }) << QStringList{};
         QTest::newRow("one added-on date: no dates")
             << Fill([](RepairReportsController* c) { c->createdToController.setText("05-03-2026"); }) << QStringList{};
         QTest::newRow("type and status both sent") << Fill([](RepairReportsController* c) {
             c->typeController.setText("Completed");
             c->statusController.setText("Ready");
         }) << QStringList{"status=Ready", "type=Completed"};
-        QTest::newRow("search with & and =: one value") << Fill([](RepairReportsController* c) { c->searchController.setText("a&b=c"); })
-                                                        << QStringList{"search=a&b=c"};
+        QTest::newRow("search with & and =: one value")
+            << Fill([](RepairReportsController* c) { c->searchController.setText("a&b=c"); })
+            << QStringList{"search=a&b=c"};
         QTest::newRow("every filter, in order") << Fill([](RepairReportsController* c) {
             c->advisorController.setText("adv");
             c->typeController.setText("In Progress");
@@ -127,9 +131,13 @@ private Q_SLOTS:
             c->statusController.setText("Ready");
             c->servicerController.setText("ser");
             c->searchController.setText("JS-1");
-        }) << QStringList{"search=JS-1", "servicer=ser", "status=Ready", "customer=cus", "deviceModel=mod", "device=dev",
-                          "from=01-03-2026", "to=05-03-2026", "addedBy=usr", "createdFrom=01-02-2026", "createdTo=28-02-2026",
-                          "advisor=adv", "type=In Progress"};
+        }) << QStringList{"search=JS-1",          "servicer=ser",
+                          "status=Ready",         "customer=cus",
+                          "deviceModel=mod",      "device=dev",
+                          "from=01-03-2026",      "to=05-03-2026",
+                          "addedBy=usr",          "createdFrom=01-02-2026",
+                          "createdTo=28-02-2026", "advisor=adv",
+                          "type=In Progress"};
     }
     void query() {
         QFETCH(Fill, fill);
@@ -185,7 +193,9 @@ private Q_SLOTS:
         m_server->on(kApi + QStringLiteral("repair/jobsheet"), [&asked](const test::RecordedRequest& r) {
             ++asked;
             if (asked == 4) return ScriptedAnswer::json(QJsonObject{{"success", false}}, 500);
-            QJsonObject page{{"docs", QJsonArray{jobSheetJson(asked)}}, {"totalDocs", asked}, {"pageNo", r.query.queryItemValue("pageNo").toInt()}};
+            QJsonObject page{{"docs", QJsonArray{jobSheetJson(asked)}},
+                             {"totalDocs", asked},
+                             {"pageNo", r.query.queryItemValue("pageNo").toInt()}};
             ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", page}});
             if (asked == 2) a = ScriptedAnswer::heldBack(a);
             return a;
@@ -228,22 +238,26 @@ private Q_SLOTS:
 
     void cells_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QVariant>("full");   // the job sheet with everything
-        QTest::addColumn<QVariant>("bare");   // a job sheet with nothing but its id
+        QTest::addColumn<QVariant>("full");  // the job sheet with everything
+        QTest::addColumn<QVariant>("bare");  // a job sheet with nothing but its id
         QTest::newRow("S/n") << "sn" << QVariant(3) << QVariant(3);
         QTest::newRow("invoice no") << "invoiceNo" << QVariant("INV-7") << QVariant("N/A");
         QTest::newRow("invoice items") << "invoiceItems" << QVariant("Screen * 2.0 => 3000.0 || Glue * 1.5 => 1500.0")
                                        << QVariant("N/A");
         QTest::newRow("invoice value") << "invoiceValue" << QVariant(4500.0) << QVariant(0.0);
-        QTest::newRow("invoice date") << "invoiceDate"
-                                      << QVariant(QDateTime(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC).toLocalTime().toString("dd-MM-yyyy h:mm AP"))
-                                      << QVariant("N/A");
-        QTest::newRow("expected delivery") << "expDate"
-                                           << QVariant(QDateTime(QDate(2026, 3, 4), QTime(4, 30), Qt::UTC).toLocalTime().toString("dd-MM-yyyy h:mm AP"))
-                                           << QVariant("N/A");
+        QTest::newRow("invoice date")
+            << "invoiceDate"
+            << QVariant(QDateTime(QDate(2026, 3, 5), QTime(9, 0), Qt::UTC).toLocalTime().toString("dd-MM-yyyy h:mm AP"))
+            << QVariant("N/A");
+        QTest::newRow("expected delivery")
+            << "expDate"
+            << QVariant(
+                   QDateTime(QDate(2026, 3, 4), QTime(4, 30), Qt::UTC).toLocalTime().toString("dd-MM-yyyy h:mm AP"))
+            << QVariant("N/A");
         QTest::newRow("status") << "status" << QVariant("Ready") << QVariant("N/A");
         QTest::newRow("service type") << "serviceType" << QVariant("Carry in") << QVariant("N/A");
-        QTest::newRow("check list") << "checkList" << QVariant("Power: true || Title: null || Sim: false") << QVariant("");
+        QTest::newRow("check list") << "checkList" << QVariant("Power: true || Title: null || Sim: false")
+                                    << QVariant("");
         QTest::newRow("brand") << "brand" << QVariant("Samsung") << QVariant("");
         QTest::newRow("phone") << "phoneNumber" << QVariant("9876543210") << QVariant("");
         QTest::newRow("estimated cost") << "estCost" << QVariant(4200.0) << QVariant();

@@ -25,15 +25,18 @@ private Q_SLOTS:
                   "itemLines": [{"product": {"_id": "p", "name": "Screen"}, "quantity": 2, "unit_price": 1500}]},
                 "createdAt": "2026-03-01T04:30:00.000Z", "estimatedCost": 4200,
                 "checkList": [{"title": "Power", "value": true}, {"title": "Sim", "value": null}]})")
-                                       .arg(i)
-                                       .toUtf8();
+                                        .arg(i)
+                                        .toUtf8();
             page.append(job_sheet_model::jobSheetModelFromJson(json));
         }
         RepairReportsController c;
         c.getTableHead();
         auto* rows = new RecordTableModel<JobSheetModel>(
             c.stateManager.tableColumns,
-            [&c](const JobSheetModel& js, qsizetype i) { return repairReportRow(c.stateManager.tableColumns, js, int(i) + 1); }, &c);
+            [&c](const JobSheetModel& js, qsizetype i) {
+                return repairReportRow(c.stateManager.tableColumns, js, int(i) + 1);
+            },
+            &c);
         rows->bind(c.jobSheetsList);
         double best = 1e9;
         for (int round = 0; round < test::benchRounds(3); ++round) {

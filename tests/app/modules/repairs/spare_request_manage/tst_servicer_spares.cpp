@@ -41,26 +41,37 @@ class TestServicerSpares : public QObject {
     QNetworkAccessManager m_net;
     QString m_admin;
 
-    std::pair<int, QJsonObject> send(const QString& token, const QByteArray& verb, const QString& path, const QJsonObject& body = {}) {
+    std::pair<int, QJsonObject> send(const QString& token, const QByteArray& verb, const QString& path,
+                                     const QJsonObject& body = {}) {
         return test::jsonSend(m_net, m_standin.base(), token, verb, path, body);
     }
     QString signIn(const QString& phone) {
         const QJsonObject code{{"password", "123456"}};
-        return jsonCall(m_net, m_standin.base(), {}, QStringLiteral("auth/otp/get/91") + phone, &code).value(QLatin1String("token")).toString();
+        return jsonCall(m_net, m_standin.base(), {}, QStringLiteral("auth/otp/get/91") + phone, &code)
+            .value(QLatin1String("token"))
+            .toString();
     }
-    QJsonObject sheet() { return send(m_admin, "GET", QStringLiteral("repair/jobsheet/detail?_id=") + kSheet).second.value(QLatin1String("data")).toObject(); }
+    QJsonObject sheet() {
+        return send(m_admin, "GET", QStringLiteral("repair/jobsheet/detail?_id=") + kSheet)
+            .second.value(QLatin1String("data"))
+            .toObject();
+    }
     QString statusOf(const QString& spare) {
         for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
-            if (v.toObject().value(QLatin1String("_id")).toString() == spare) return v.toObject().value(QLatin1String("currentStatus")).toString();
+            if (v.toObject().value(QLatin1String("_id")).toString() == spare)
+                return v.toObject().value(QLatin1String("currentStatus")).toString();
         return {};
     }
     double jamStock() {
-        for (const QJsonValue& p : send(m_admin, "GET", QStringLiteral("product")).second.value(QLatin1String("data")).toArray())
-            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-jam")) return p.toObject().value(QLatin1String("inStock")).toDouble();
+        for (const QJsonValue& p :
+             send(m_admin, "GET", QStringLiteral("product")).second.value(QLatin1String("data")).toArray())
+            if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-jam"))
+                return p.toObject().value(QLatin1String("inStock")).toDouble();
         return qQNaN();
     }
     static QString move(const QString& spare, const QString& to) {
-        return QString::fromUtf8(QJsonDocument(QJsonObject{{"_id", spare}, {"currentStatus", to}, {"comments", to}}).toJson(QJsonDocument::Compact));
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"_id", spare}, {"currentStatus", to}, {"comments", to}})
+                                     .toJson(QJsonDocument::Compact));
     }
     // The same move as the program's spare dialog sends it (no removed part typed).
     static SpareStatusChange moveTo(const QString& spare, const QString& to) {
@@ -77,17 +88,20 @@ private Q_SLOTS:
 
     void theServicerUsesAndReturnsSpares() {
         // The servicer of the job sheet is a user who can sign in.
-        QCOMPARE(sheet().value(QLatin1String("servicer")).toObject().value(QLatin1String("_id")).toString(), QStringLiteral("u-ravi"));
+        QCOMPARE(sheet().value(QLatin1String("servicer")).toObject().value(QLatin1String("_id")).toString(),
+                 QStringLiteral("u-ravi"));
         QVERIFY2(!signIn(QStringLiteral("9000000004")).isEmpty(), "the servicer signs in");
 
         // Two spares of the jam asked for, approved and allotted by the administrator: both out of the store.
         const double opened = jamStock();
         const QJsonObject jam{{"_id", "p-jam"}, {"name", "Mango Jam 500g"}};
-        const QJsonArray asked{QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
-                               QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
+        const QJsonArray asked{
+            QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
+            QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
         {
             // The request's body is the list of lines itself.
-            QNetworkRequest request(QUrl(m_standin.base() + QStringLiteral("/repair/jobsheet/spares/request/") + kSheet));
+            QNetworkRequest request(
+                QUrl(m_standin.base() + QStringLiteral("/repair/jobsheet/spares/request/") + kSheet));
             request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
             request.setRawHeader("Authorization", "Bearer " + m_admin.toUtf8());
             QNetworkReply* reply = m_net.post(request, QJsonDocument(asked).toJson());
@@ -102,7 +116,10 @@ private Q_SLOTS:
         const QString back = lines.last().toObject().value(QLatin1String("_id")).toString();
         for (const QString& spare : {used, back})
             for (const QString& to : {QStringLiteral("Approved"), QStringLiteral("Allotted")}) {
-                QCOMPARE(send(m_admin, "POST", QStringLiteral("repair/jobsheet/spares/approve/") + kSheet, QJsonDocument::fromJson(move(spare, to).toUtf8()).object()).first, 200);
+                QCOMPARE(send(m_admin, "POST", QStringLiteral("repair/jobsheet/spares/approve/") + kSheet,
+                              QJsonDocument::fromJson(move(spare, to).toUtf8()).object())
+                             .first,
+                         200);
                 QCOMPARE(statusOf(spare), to);
             }
         QCOMPARE(jamStock(), opened - 3);
@@ -117,7 +134,8 @@ private Q_SLOTS:
         signInThroughWindow(window, app.navigator(), f.state, QStringLiteral("9000000004"));
         if (QTest::currentTestFailed()) return;
         QCOMPARE(f.state->user.value().id, std::optional<QString>(QStringLiteral("u-ravi")));
-        const std::optional<JobSheetModel> js = test::await(RepairServices::getJobSheet(kSheet, f.state->selectedLocation.value().id.value_or(QString())));
+        const std::optional<JobSheetModel> js =
+            test::await(RepairServices::getJobSheet(kSheet, f.state->selectedLocation.value().id.value_or(QString())));
         QVERIFY(js);
         const SpareActor me = SparePartRequestController::actorFor(*js);
         QVERIFY(me.isServicer);
@@ -133,7 +151,8 @@ private Q_SLOTS:
             return moves;
         };
         const auto walk = [&](const QString& spare, const QString& to) {
-            QVERIFY2(offered(spare).contains(to), qPrintable(spare + QStringLiteral(": ") + offered(spare).join(QLatin1Char(','))));
+            QVERIFY2(offered(spare).contains(to),
+                     qPrintable(spare + QStringLiteral(": ") + offered(spare).join(QLatin1Char(','))));
             QVERIFY(test::await(RepairServices::sparesPartsApprove(kSheet, moveTo(spare, to))));
             QCOMPARE(statusOf(spare), to);
         };
@@ -150,7 +169,9 @@ private Q_SLOTS:
 
         // The administrator receives the returned spare: it is back in the store.
         QCOMPARE(send(m_admin, "POST", QStringLiteral("repair/jobsheet/spares/approve/") + kSheet,
-                      QJsonDocument::fromJson(move(back, QStringLiteral("Return Received")).toUtf8()).object()).first, 200);
+                      QJsonDocument::fromJson(move(back, QStringLiteral("Return Received")).toUtf8()).object())
+                     .first,
+                 200);
         QCOMPARE(jamStock(), opened - 1);
         // Billed with the job sheet: the used spare only.
         QList<RecordIssue> issues;

@@ -9,10 +9,10 @@
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
 #include "app/modules/reports/purchase_report/views/purchase_report_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
@@ -26,12 +26,12 @@
 
 #include <QGridLayout>
 #include <QImage>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tst_purchase_dsep_reports {
@@ -44,8 +44,12 @@ namespace {
 // A line as the purchase form sends it: `qty` at `cost` before a 20 % tax, selling at twice the cost
 // ("unit_price" is the selling price).
 QJsonObject line(const char* sku, const char* name, double qty, double cost) {
-    return {{"product", QJsonObject{{"_id", QString::fromLatin1(sku).toLower()}, {"sku", sku}, {"name", name}}}, {"qty", qty},
-            {"unit_price", cost * 2}, {"unit_price_exc_tax", cost}, {"item_tax", cost * 0.2}, {"unit_price_inc_tax", cost * 1.2}};
+    return {{"product", QJsonObject{{"_id", QString::fromLatin1(sku).toLower()}, {"sku", sku}, {"name", name}}},
+            {"qty", qty},
+            {"unit_price", cost * 2},
+            {"unit_price_exc_tax", cost},
+            {"item_tax", cost * 0.2},
+            {"unit_price_inc_tax", cost * 1.2}};
 }
 
 QJsonObject purchase(const char* id, bool isReturn, double total, QJsonArray lines, QJsonArray payments = {}) {
@@ -65,13 +69,17 @@ QJsonObject purchase(const char* id, bool isReturn, double total, QJsonArray lin
 
 // A payment line as the purchase form sends it: from the paying account to the supplier.
 QJsonObject pay(const char* account, double amount) {
-    return {{"amount", amount}, {"name", account}, {"from", QJsonObject{{"_id", account}, {"name", account}}},
+    return {{"amount", amount},
+            {"name", account},
+            {"from", QJsonObject{{"_id", account}, {"name", account}}},
             {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
 }
 
 using kemora::test::ok;
 
-QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
+QList<QPair<QString, QString>> pairs(const QUrlQuery& q) {
+    return q.queryItems(QUrl::FullyDecoded);
+}
 
 // The colour a grid cell painter draws its text in, read off a painted cell.
 QColor paintedColour(const GridColumn& column, const QVariant& value) {
@@ -144,11 +152,15 @@ private Q_SLOTS:
             supplier.id = QStringLiteral("sup-1");
             c->selectedSupplier.set(supplier);
             c->addedByIdController.setText(QStringLiteral("u-7"));
-            c->selectedLocations.append(MultiSelectItem{.key = QStringLiteral("Calicut"), .value = QStringLiteral("l-calicut")});
-            c->selectedCategories.append(MultiSelectItem{.key = QStringLiteral("Shirts"), .value = QStringLiteral("c-1")});
-            c->selectedPaymentAccounts.append(MultiSelectItem{.key = QStringLiteral("Cash"), .value = QStringLiteral("a-cash")});
-            expected = {{"limit", ""},       {"supplier", "sup-1"}, {"from", today},       {"to", today},
-                        {"addedBy", "u-7"}, {"location", "l-kochi,l-calicut"}, {"category", "c-1"}, {"paymentAccount", "a-cash"}};
+            c->selectedLocations.append(
+                MultiSelectItem{.key = QStringLiteral("Calicut"), .value = QStringLiteral("l-calicut")});
+            c->selectedCategories.append(
+                MultiSelectItem{.key = QStringLiteral("Shirts"), .value = QStringLiteral("c-1")});
+            c->selectedPaymentAccounts.append(
+                MultiSelectItem{.key = QStringLiteral("Cash"), .value = QStringLiteral("a-cash")});
+            expected = {{"limit", ""},       {"supplier", "sup-1"},       {"from", today},
+                        {"to", today},       {"addedBy", "u-7"},          {"location", "l-kochi,l-calicut"},
+                        {"category", "c-1"}, {"paymentAccount", "a-cash"}};
         }
         test::await(c->getReports());
         QVERIFY(!c->isLoading.value());
@@ -161,7 +173,8 @@ private Q_SLOTS:
         const auto again = server->requestsTo(kPurchasePath);
         QCOMPARE(again.size(), 2);
         QCOMPARE(pairs(again.last().query),
-                 (QList<QPair<QString, QString>>{{"limit", ""}, {"from", today}, {"to", today}, {"location", "l-kochi,l-calicut"}}));
+                 (QList<QPair<QString, QString>>{
+                     {"limit", ""}, {"from", today}, {"to", today}, {"location", "l-kochi,l-calicut"}}));
     }
 
     void purchaseWithoutLocation() {
@@ -178,7 +191,8 @@ private Q_SLOTS:
     // totals and the summaries; the item-wise lines numbered across documents.
     void purchaseAnswer() {
         test::ToastRecorder toasts;
-        const QJsonArray docs{purchase("pv-1", false, 1000, {line("SKU-1", "Pen", 5, 10), line("SKU-2", "Ink", 1, 20)}, {pay("Cash", 600), pay("Bank", 300)}),
+        const QJsonArray docs{purchase("pv-1", false, 1000, {line("SKU-1", "Pen", 5, 10), line("SKU-2", "Ink", 1, 20)},
+                                       {pay("Cash", 600), pay("Bank", 300)}),
                               purchase("pr-1", true, 200, {line("SKU-1", "Pen", 2, 10)}, {pay("Cash", 200)})};
         server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
         auto* c = controller<PurchaseReportController>();
@@ -202,7 +216,8 @@ private Q_SLOTS:
         QCOMPARE(c->selectedSegment.value(), 1);
         const QList<GridColumn>& columns = c->vouchers.tableColumns;
         QList<GridRow> documents;
-        for (qsizetype i = 0; i < c->purchaseList.size(); ++i) documents << purchaseReportVoucherRow(columns, c->purchaseList.at(i), i);
+        for (qsizetype i = 0; i < c->purchaseList.size(); ++i)
+            documents << purchaseReportVoucherRow(columns, c->purchaseList.at(i), i);
         QCOMPARE(documents.size(), 2);
         const int total = columnIndex(columns, QStringLiteral("totalAmount"));
         const GridColumn& totalColumn = columns.at(total);
@@ -228,7 +243,8 @@ private Q_SLOTS:
                 const QImage image = strip->grab().toImage();
                 for (int y = 0; y < image.height(); ++y)
                     for (int x = 0; x < image.width(); ++x)
-                        if (const QColor c(image.pixel(x, y)); !best.isValid() || c.saturation() > best.saturation()) best = c;
+                        if (const QColor c(image.pixel(x, y)); !best.isValid() || c.saturation() > best.saturation())
+                            best = c;
             }
             QCOMPARE(best.rgb(), QColor(0x3B, 0xCF, 0x88).rgb());
         }
@@ -237,10 +253,13 @@ private Q_SLOTS:
         QCOMPARE(documents.at(1).cells.at(taxable).toDouble(), -180.0);
         c->onSegmentChanged(2);
         QList<GridRow> lines;
-        for (qsizetype i = 0; i < c->itemLines.size(); ++i) lines << purchaseReportItemRow(c->itemwise.tableColumns, c->itemLines.at(i), i);
+        for (qsizetype i = 0; i < c->itemLines.size(); ++i)
+            lines << purchaseReportItemRow(c->itemwise.tableColumns, c->itemLines.at(i), i);
         QCOMPARE(lines.size(), 3);
         const QList<GridColumn>& itemColumns = c->itemwise.tableColumns;
-        const auto cellOf = [&](int row, const char* key) { return lines.at(row).cells.at(columnIndex(itemColumns, QString::fromLatin1(key))); };
+        const auto cellOf = [&](int row, const char* key) {
+            return lines.at(row).cells.at(columnIndex(itemColumns, QString::fromLatin1(key)));
+        };
         QCOMPARE(cellOf(2, "sn").toInt(), 3);
         QCOMPARE(cellOf(2, "type").toString(), QStringLiteral("Return"));
         QCOMPARE(cellOf(2, "qtyCr").toDouble(), 2.0);
@@ -265,14 +284,27 @@ private Q_SLOTS:
     // the Vouchers' and Item Wise's totals are the Summary's Final.
     void purchaseAndReturnOnEveryTab() {
         const auto lamp = [](double qty) {
-            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}}, {"qty", qty},
-                               {"unit_price", 100}, {"unit_price_exc_tax", 60}, {"item_tax", 10.8}, {"unit_price_inc_tax", 70.8}};
+            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}},
+                               {"qty", qty},
+                               {"unit_price", 100},
+                               {"unit_price_exc_tax", 60},
+                               {"item_tax", 10.8},
+                               {"unit_price_inc_tax", 70.8}};
         };
-        const auto document = [](const char* id, bool isReturn, double taxable, double tax, QJsonArray lines, QJsonArray payments) {
-            return QJsonObject{{"_id", id}, {"voucherNo", QString::fromLatin1(id).toUpper()}, {"isPurchaseReturn", isReturn},
-                               {"purchaseDate", "2026-12-10T05:00:00Z"}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
-                               {"taxableValue", taxable}, {"taxValue", tax}, {"discount", 0.0}, {"finalTotal", taxable + tax},
-                               {"dueAmount", isReturn ? 0.0 : 208.0}, {"itemLines", lines}, {"paymentLines", payments}};
+        const auto document = [](const char* id, bool isReturn, double taxable, double tax, QJsonArray lines,
+                                 QJsonArray payments) {
+            return QJsonObject{{"_id", id},
+                               {"voucherNo", QString::fromLatin1(id).toUpper()},
+                               {"isPurchaseReturn", isReturn},
+                               {"purchaseDate", "2026-12-10T05:00:00Z"},
+                               {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+                               {"taxableValue", taxable},
+                               {"taxValue", tax},
+                               {"discount", 0.0},
+                               {"finalTotal", taxable + tax},
+                               {"dueAmount", isReturn ? 0.0 : 208.0},
+                               {"itemLines", lines},
+                               {"paymentLines", payments}};
         };
         const QJsonArray docs{document("pv-1", false, 600, 108, {lamp(10)}, {pay("Cash", 500)}),
                               document("pr-1", true, 120, 21.6, {lamp(2)}, {})};
@@ -287,7 +319,9 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         test::await(c->getReports());
         const auto near = [](double a, double b) { return std::abs(a - b) < 0.005; };
-        const auto plain = [](QString html) { return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified(); };
+        const auto plain = [](QString html) {
+            return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified();
+        };
         // Summary: the cells of a table's first row under its headers.
         const auto summaryRow = [&](const char* table, int row = 1) {
             QStringList out;
@@ -320,20 +354,24 @@ private Q_SLOTS:
             QStringList summed;
             QStringList unsummed;
         };
-        const QList<Tab> tabs{{1, "VouchersTable", {"taxableAmount", "taxAmount", "discountAmount", "totalAmount", "qty"}, {}},
-                              {2, "ItemwiseTable", {"qtyDr", "qtyCr", "totalAmount"}, {"unitPrice", "unitTax"}}};
+        const QList<Tab> tabs{
+            {1, "VouchersTable", {"taxableAmount", "taxAmount", "discountAmount", "totalAmount", "qty"}, {}},
+            {2, "ItemwiseTable", {"qtyDr", "qtyCr", "totalAmount"}, {"unitPrice", "unitTax"}}};
         QHash<QString, double> footers;
         for (const Tab& tab : tabs) {
             c->onSegmentChanged(tab.index);
             ListGrid* list = nullptr;
-            QTRY_VERIFY((list = view.findChild<ListGrid*>(QString::fromLatin1(tab.grid))) && list->grid() && list->grid()->shown()->shownCount() == 2);
+            QTRY_VERIFY((list = view.findChild<ListGrid*>(QString::fromLatin1(tab.grid))) && list->grid() &&
+                        list->grid()->shown()->shownCount() == 2);
             DataGrid* grid = list->grid();
             const QList<GridColumn> columns = tab.index == 1 ? c->vouchers.tableColumns : c->itemwise.tableColumns;
             for (const QString& key : tab.summed) {
                 double sum = 0;
-                for (int r = 0; r < grid->shown()->shownCount(); ++r) sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
+                for (int r = 0; r < grid->shown()->shownCount(); ++r)
+                    sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
                 const QString footer = grid->footerText(key);
-                QVERIFY2(near(footer.toDouble(), sum), qPrintable(QStringLiteral("%1 %2: footer %3, rows %4").arg(tab.grid, key, footer).arg(sum)));
+                QVERIFY2(near(footer.toDouble(), sum),
+                         qPrintable(QStringLiteral("%1 %2: footer %3, rows %4").arg(tab.grid, key, footer).arg(sum)));
                 footers.insert(QString::fromLatin1(tab.grid) + '.' + key, footer.toDouble());
             }
             // A price a unit has no total.
@@ -356,8 +394,13 @@ private Q_SLOTS:
     // Payment Wise names the account that paid (not the supplier the line is paid to); Item Wise and
     // the item summary take the line at 720 (its value 600 and tax 120), not at its selling price.
     void purchaseValuedAtWhatWasPaid() {
-        QJsonObject bought{{"product", QJsonObject{{"_id", "p-tea"}, {"sku", "TEA"}, {"name", "Tea"}}}, {"qty", 10}, {"unit_price", 100},
-                           {"unit_price_exc_tax", 60}, {"item_tax", 12}, {"unit_price_inc_tax", 72}, {"unitMrp", 110}};
+        QJsonObject bought{{"product", QJsonObject{{"_id", "p-tea"}, {"sku", "TEA"}, {"name", "Tea"}}},
+                           {"qty", 10},
+                           {"unit_price", 100},
+                           {"unit_price_exc_tax", 60},
+                           {"item_tax", 12},
+                           {"unit_price_inc_tax", 72},
+                           {"unitMrp", 110}};
         const QJsonArray docs{purchase("pv-9", false, 720, {bought}, {pay("Cash", 720)})};
         server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
         auto* c = controller<PurchaseReportController>();
@@ -368,7 +411,9 @@ private Q_SLOTS:
         QCOMPARE(c->itemLines.size(), 1);
         const QList<GridColumn>& columns = c->itemwise.tableColumns;
         const GridRow row = purchaseReportItemRow(columns, c->itemLines.at(0), 0);
-        const auto cell = [&](const char* key) { return row.cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
+        const auto cell = [&](const char* key) {
+            return row.cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble();
+        };
         QCOMPARE(cell("unitPrice"), 60.0);
         QCOMPARE(cell("unitTax"), 12.0);
         QCOMPARE(cell("qtyDr"), 10.0);
@@ -389,9 +434,12 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         QJsonObject noProduct{{"qty", 3}, {"unit_price", 5}};
         QJsonObject noAccount{{"amount", 50}, {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
-        QJsonObject advance{{"amount", 15}, {"name", "Advance Balance"}, {"from", QJsonObject{{"_id", "sup-1"}}},
+        QJsonObject advance{{"amount", 15},
+                            {"name", "Advance Balance"},
+                            {"from", QJsonObject{{"_id", "sup-1"}}},
                             {"to", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}}};
-        const QJsonArray docs{purchase("pv-1", false, 100, {noProduct, line("SKU-1", "Pen", 1, 10)}, {noAccount, pay("Cash", 40), advance}),
+        const QJsonArray docs{purchase("pv-1", false, 100, {noProduct, line("SKU-1", "Pen", 1, 10)},
+                                       {noAccount, pay("Cash", 40), advance}),
                               purchase("pv-2", false, 100, {noProduct}, {})};
         server->on(kPurchasePath, ScriptedAnswer::json(ok(docs)));
         auto* c = controller<PurchaseReportController>();
@@ -408,7 +456,8 @@ private Q_SLOTS:
             ++calls;
             const ScriptedAnswer old = ScriptedAnswer::json(ok(QJsonArray{purchase("pv-old", false, 1, {})}));
             return calls == 1 ? ScriptedAnswer::heldBack(old)
-                              : ScriptedAnswer::json(ok(QJsonArray{purchase("pv-new", false, 2, {}), purchase("pv-new2", false, 3, {})}));
+                              : ScriptedAnswer::json(ok(
+                                    QJsonArray{purchase("pv-new", false, 2, {}), purchase("pv-new2", false, 3, {})}));
         });
         auto* c = controller<PurchaseReportController>();
         auto first = c->getReports();
@@ -427,12 +476,24 @@ private Q_SLOTS:
     // with nothing sent; the rows' amount texts and the accounts' difference.
     void dsepLoad() {
         test::ToastRecorder toasts;
-        const QJsonObject line{{"id", "d-1"},        {"name", "Sales"},      {"totalAmount", 0},     {"isCredit", true},
-                               {"dueAmount", 1234.5}, {"bankCredit", 0},      {"bankDebit", -0.004}, {"cashCredit", 0},
-                               {"cashDebit", 500},    {"actualAmount", 500}, {"adjustment", 7},     {"advanceBalance", 0}};
-        const QJsonArray accounts{QJsonObject{{"id", "a-1"}, {"name", "Cash"}, {"openingBalance", 0}, {"closingBalance", -150}, {"totalCredit", 250}, {"totalDebit", 100}},
-                                  QJsonObject{{"id", "a-2"}, {"name", "Bank"}, {"openingBalance", 10}, {"closingBalance", 10}, {"totalCredit", 40}, {"totalDebit", 40}}};
-        server->on(kDsepPath, ScriptedAnswer::json(ok(QJsonObject{{"primaryTable", QJsonArray{line}}, {"paymentAccounts", accounts}})));
+        const QJsonObject line{{"id", "d-1"},         {"name", "Sales"},     {"totalAmount", 0},
+                               {"isCredit", true},    {"dueAmount", 1234.5}, {"bankCredit", 0},
+                               {"bankDebit", -0.004}, {"cashCredit", 0},     {"cashDebit", 500},
+                               {"actualAmount", 500}, {"adjustment", 7},     {"advanceBalance", 0}};
+        const QJsonArray accounts{QJsonObject{{"id", "a-1"},
+                                              {"name", "Cash"},
+                                              {"openingBalance", 0},
+                                              {"closingBalance", -150},
+                                              {"totalCredit", 250},
+                                              {"totalDebit", 100}},
+                                  QJsonObject{{"id", "a-2"},
+                                              {"name", "Bank"},
+                                              {"openingBalance", 10},
+                                              {"closingBalance", 10},
+                                              {"totalCredit", 40},
+                                              {"totalDebit", 40}}};
+        server->on(kDsepPath, ScriptedAnswer::json(
+                                  ok(QJsonObject{{"primaryTable", QJsonArray{line}}, {"paymentAccounts", accounts}})));
         auto* c = controller<DsepReportController>();
         const QString today = timing::now().date().toString("dd-MM-yyyy");
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kDsepPath).isEmpty() && !c->isLoading.value(); }));
@@ -441,7 +502,9 @@ private Q_SLOTS:
         QCOMPARE(c->primaryLines.size(), 1);
         const QList<GridColumn>& columns = c->grid.tableColumns;
         const auto cellOf = [&](const char* key) {
-            return dsepPrimaryRow(columns, c->primaryLines.at(0)).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString();
+            return dsepPrimaryRow(columns, c->primaryLines.at(0))
+                .cells.at(columnIndex(columns, QString::fromLatin1(key)))
+                .toString();
         };
         QCOMPARE(cellOf("item"), QStringLiteral("Sales"));
         QCOMPARE(cellOf("type"), QStringLiteral("Cr"));
@@ -473,10 +536,20 @@ private Q_SLOTS:
         session->user.set(admin);
         QJsonArray lines;
         for (int i = 1; i <= 30; ++i)
-            lines.append(QJsonObject{{"id", QStringLiteral("d-%1").arg(i)}, {"name", QStringLiteral("Line %1").arg(i)}, {"totalAmount", i},
-                                     {"isCredit", i % 2 == 0}, {"dueAmount", 0}, {"bankCredit", 0}, {"bankDebit", 0}, {"cashCredit", 0},
-                                     {"cashDebit", i}, {"actualAmount", i}, {"adjustment", 0}, {"advanceBalance", 0}});
-        server->on(kDsepPath, ScriptedAnswer::json(ok(QJsonObject{{"primaryTable", lines}, {"paymentAccounts", QJsonArray{}}})));
+            lines.append(QJsonObject{{"id", QStringLiteral("d-%1").arg(i)},
+                                     {"name", QStringLiteral("Line %1").arg(i)},
+                                     {"totalAmount", i},
+                                     {"isCredit", i % 2 == 0},
+                                     {"dueAmount", 0},
+                                     {"bankCredit", 0},
+                                     {"bankDebit", 0},
+                                     {"cashCredit", 0},
+                                     {"cashDebit", i},
+                                     {"actualAmount", i},
+                                     {"adjustment", 0},
+                                     {"advanceBalance", 0}});
+        server->on(kDsepPath,
+                   ScriptedAnswer::json(ok(QJsonObject{{"primaryTable", lines}, {"paymentAccounts", QJsonArray{}}})));
         auto* c = controller<DsepReportController>();
         QVERIFY(test::waitUntil([&] { return c->primaryLines.size() == 30 && !c->isLoading.value(); }));
         QWidget host;

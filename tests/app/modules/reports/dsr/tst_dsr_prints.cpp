@@ -6,9 +6,9 @@
 #include "app/helpers/export/daily_report_a4.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/dsr/views/print_dsr_pos.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/test_main.h"
@@ -37,8 +37,14 @@ DailyReportA4Input input(int documents, const QString& fontSize = QStringLiteral
     in.columns = dailyReportColumnOptions(in.kind);
     in.tables = dailyReportTableOptions(in.kind);
     for (int i = 1; i <= documents; ++i)
-        in.documents.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 30)), .number = QStringLiteral("INV%1").arg(i), .party = QStringLiteral("Zed"),
-                             .taxable = 90, .tax = 10, .discount = 1, .total = 100, .quantity = 2});
+        in.documents.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 30)),
+                             .number = QStringLiteral("INV%1").arg(i),
+                             .party = QStringLiteral("Zed"),
+                             .taxable = 90,
+                             .tax = 10,
+                             .discount = 1,
+                             .total = 100,
+                             .quantity = 2});
     in.printedAt = QDateTime(QDate(2026, 12, 18), QTime(15, 7));
     return in;
 }
@@ -101,7 +107,6 @@ QStringList printedLines(const QByteArray& bytes) {
     return out;
 }
 
-
 }  // namespace
 
 class TestDsrPrints : public QObject {
@@ -136,11 +141,14 @@ private Q_SLOTS:
         const QString path = probe.write(bytes);
         const QList<Word> words = Probe::words(path);
         QCOMPARE(serials(words), range(1, documents));
-        const qsizetype headers = std::count_if(words.begin(), words.end(), [](const Word& w) { return w.text == QLatin1String("S/n"); });
+        const qsizetype headers =
+            std::count_if(words.begin(), words.end(), [](const Word& w) { return w.text == QLatin1String("S/n"); });
         QCOMPARE(headers, qsizetype(std::max<qsizetype>(1, starts.size())));
         QCOMPARE(tableStarts(words), starts);
         const int pages = int(Probe::pageSizes(path).size());
-        for (int p = 1; p <= pages; ++p) QVERIFY2(allText(words, p).contains(QStringLiteral("Page No: %1").arg(p)), qPrintable(allText(words, p).right(200)));
+        for (int p = 1; p <= pages; ++p)
+            QVERIFY2(allText(words, p).contains(QStringLiteral("Page No: %1").arg(p)),
+                     qPrintable(allText(words, p).right(200)));
         // The business header is printed once, on the first page.
         QCOMPARE(allText(words).count(QStringLiteral("Demo Traders")), 1);
         if (fontSize == QLatin1String("20")) QVERIFY2(pages >= 5, qPrintable(QString::number(pages)));
@@ -178,11 +186,16 @@ private Q_SLOTS:
         const auto sizeOf = [&](const QString& t) { return height(t) / perPoint; };
         const auto printed = [](double points) { return points; };
         const double tolerance = 0.15;
-        QVERIFY2(std::abs(sizeOf(QStringLiteral("Customer")) - printed(size + 1)) < tolerance, qPrintable(QString::number(sizeOf("Customer"))));
-        QVERIFY2(std::abs(sizeOf(QStringLiteral("Zed")) - printed(size)) < tolerance, qPrintable(QString::number(sizeOf("Zed"))));
-        QVERIFY2(std::abs(sizeOf(QStringLiteral("INV1")) - printed(size - 1)) < tolerance, qPrintable(QString::number(sizeOf("INV1"))));
-        QVERIFY2(std::abs(sizeOf(QStringLiteral("Pen")) - printed(size)) < tolerance, qPrintable(QString::number(sizeOf("Pen"))));
-        QVERIFY2(std::abs(sizeOf(QStringLiteral("Kemora")) - printed(size + 1)) < tolerance, qPrintable(QString::number(sizeOf("Kemora"))));
+        QVERIFY2(std::abs(sizeOf(QStringLiteral("Customer")) - printed(size + 1)) < tolerance,
+                 qPrintable(QString::number(sizeOf("Customer"))));
+        QVERIFY2(std::abs(sizeOf(QStringLiteral("Zed")) - printed(size)) < tolerance,
+                 qPrintable(QString::number(sizeOf("Zed"))));
+        QVERIFY2(std::abs(sizeOf(QStringLiteral("INV1")) - printed(size - 1)) < tolerance,
+                 qPrintable(QString::number(sizeOf("INV1"))));
+        QVERIFY2(std::abs(sizeOf(QStringLiteral("Pen")) - printed(size)) < tolerance,
+                 qPrintable(QString::number(sizeOf("Pen"))));
+        QVERIFY2(std::abs(sizeOf(QStringLiteral("Kemora")) - printed(size + 1)) < tolerance,
+                 qPrintable(QString::number(sizeOf("Kemora"))));
     }
 
     // The sections print only when chosen, with their figures; the purchase report has its own words
@@ -195,18 +208,30 @@ private Q_SLOTS:
         const QStringList salesAll = dailyReportTableOptions(DailyReportKind::sales());
         QTest::newRow("sales, every section")
             << false << salesAll
-            << QStringList{"SALES REPORT", "From: 01-12-2026", "To: 18-12-2026", "Ph: +9876543210", "GST/UIN:32ABCDE1234F1Z5", "Main Branch",
-                           "Total Sales Total Sale Return Final 1000.00 150.00 850.00", "Payment Wise (Sales)", "Cash 600.00", "DUE 400.00",
-                           "Pen SKU1 12.00 - 2.00 120.00 - 20.00", "Ink SKU2 3.00 30.00", "Item Wise (Summery)", "Total Amount (SR)", "Customer"}
+            << QStringList{"SALES REPORT",
+                           "From: 01-12-2026",
+                           "To: 18-12-2026",
+                           "Ph: +9876543210",
+                           "GST/UIN:32ABCDE1234F1Z5",
+                           "Main Branch",
+                           "Total Sales Total Sale Return Final 1000.00 150.00 850.00",
+                           "Payment Wise (Sales)",
+                           "Cash 600.00",
+                           "DUE 400.00",
+                           "Pen SKU1 12.00 - 2.00 120.00 - 20.00",
+                           "Ink SKU2 3.00 30.00",
+                           "Item Wise (Summery)",
+                           "Total Amount (SR)",
+                           "Customer"}
             << QStringList{"PURCHASE"};
-        QTest::newRow("no section")
-            << false << QStringList{} << QStringList{"SALES REPORT", "Invoices"}
-            << QStringList{"S/n", "Total Quantity", "Sale Return", "Final", "Payment Wise", "Item Wise", "DUE"};
-        QTest::newRow("purchases")
-            << true << dailyReportTableOptions(DailyReportKind::purchases())
-            << QStringList{"PURCHASE REPORT", "Total Purchase Total Purchase Return Final", "Purchase Return", "Payment Wise (Purchase)", "Cash 600.00",
-                           "Supplier"}
-            << QStringList{"DUE", "SALES REPORT", "Customer"};
+        QTest::newRow("no section") << false << QStringList{} << QStringList{"SALES REPORT", "Invoices"}
+                                    << QStringList{"S/n",          "Total Quantity", "Sale Return", "Final",
+                                                   "Payment Wise", "Item Wise",      "DUE"};
+        QTest::newRow("purchases") << true << dailyReportTableOptions(DailyReportKind::purchases())
+                                   << QStringList{"PURCHASE REPORT", "Total Purchase Total Purchase Return Final",
+                                                  "Purchase Return", "Payment Wise (Purchase)",
+                                                  "Cash 600.00",     "Supplier"}
+                                   << QStringList{"DUE", "SALES REPORT", "Customer"};
     }
     void a4Sections() {
         QFETCH(bool, purchases);
@@ -223,12 +248,19 @@ private Q_SLOTS:
         in.rGrandTotal = 150;
         in.totalDue = 400;
         in.accounts = {{QStringLiteral("Cash"), 600}};
-        in.items = {{.sku = QStringLiteral("SKU1"), .name = QStringLiteral("Pen"), .qty = 12, .amount = 120, .returnQty = 2, .returnAmount = 20},
+        in.items = {{.sku = QStringLiteral("SKU1"),
+                     .name = QStringLiteral("Pen"),
+                     .qty = 12,
+                     .amount = 120,
+                     .returnQty = 2,
+                     .returnAmount = 20},
                     {.sku = QStringLiteral("SKU2"), .name = QStringLiteral("Ink"), .qty = 3, .amount = 30}};
         Probe probe;
         const QString text = allText(Probe::words(probe.write(pdfOf(in))));
-        for (const QString& p : present) QVERIFY2(text.contains(p), qPrintable(p + QStringLiteral(" in: ") + text.right(600)));
-        for (const QString& a : absent) QVERIFY2(!text.contains(a), qPrintable(a + QStringLiteral(" in: ") + text.right(600)));
+        for (const QString& p : present)
+            QVERIFY2(text.contains(p), qPrintable(p + QStringLiteral(" in: ") + text.right(600)));
+        for (const QString& a : absent)
+            QVERIFY2(!text.contains(a), qPrintable(a + QStringLiteral(" in: ") + text.right(600)));
     }
 
     // A column not chosen is left out, and the next one takes the first share.
@@ -256,16 +288,27 @@ private Q_SLOTS:
         QTest::addColumn<int>("sales");
         QTest::addColumn<double>("returns");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("no sales") << "Demo Traders" << "INR" << 0 << 0.0
-                                  << QStringList{"Demo Traders", "Total Sales: 0", "Sub Total (exc-discount): 0.00", "Total (SR): INR:0.00", "Total (S): INR:0.00",
-                                                 "(S-SR): INR:0.00"};
-        QTest::newRow("returns only") << "Demo Traders" << "INR" << 0 << 200.0
-                                      << QStringList{"Demo Traders", "Total Sales: 0", "Total (SR): INR:200.00", "(S-SR): INR:-200.00"};
-        QTest::newRow("two sales and a return")
-            << "Demo Traders" << "AED" << 2 << 50.0
-            << QStringList{"Demo Traders", "18-12-2026 INV1 1.00 100.00", "18-12-2026 INV2 1.00 100.00", "Total Sales: 2", "Sub Total (exc-discount): 198.00",
-                           "Discount: 2.00", "Total (S): AED:200.00", "(S-SR): AED:150.00"};
-        QTest::newRow("malayalam name") << QString::fromUtf8("കട Stores") << "INR" << 0 << 0.0 << QStringList{"?? Stores"};
+        QTest::newRow("no sales")
+            << "Demo Traders"
+            << "INR" << 0 << 0.0
+            << QStringList{"Demo Traders",         "Total Sales: 0",      "Sub Total (exc-discount): 0.00",
+                           "Total (SR): INR:0.00", "Total (S): INR:0.00", "(S-SR): INR:0.00"};
+        QTest::newRow("returns only") << "Demo Traders"
+                                      << "INR" << 0 << 200.0
+                                      << QStringList{"Demo Traders", "Total Sales: 0", "Total (SR): INR:200.00",
+                                                     "(S-SR): INR:-200.00"};
+        QTest::newRow("two sales and a return") << "Demo Traders"
+                                                << "AED" << 2 << 50.0
+                                                << QStringList{"Demo Traders",
+                                                               "18-12-2026 INV1 1.00 100.00",
+                                                               "18-12-2026 INV2 1.00 100.00",
+                                                               "Total Sales: 2",
+                                                               "Sub Total (exc-discount): 198.00",
+                                                               "Discount: 2.00",
+                                                               "Total (S): AED:200.00",
+                                                               "(S-SR): AED:150.00"};
+        QTest::newRow("malayalam name") << QString::fromUtf8("കട Stores") << "INR" << 0 << 0.0
+                                        << QStringList{"?? Stores"};
     }
     void roll80() {
         QFETCH(QString, business);
@@ -281,7 +324,10 @@ private Q_SLOTS:
         in.fromDate = QStringLiteral("01-12-2026");
         in.toDate = QStringLiteral("18-12-2026");
         for (int i = 1; i <= sales; ++i) {
-            in.sales.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 0)), .invoiceNo = QStringLiteral("INV%1").arg(i), .discount = 1, .finalTotal = 100});
+            in.sales.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 0)),
+                             .invoiceNo = QStringLiteral("INV%1").arg(i),
+                             .discount = 1,
+                             .finalTotal = 100});
             in.grandTotal += 100;
             in.totalDiscount += 1;
         }
@@ -298,7 +344,8 @@ private Q_SLOTS:
         QVERIFY(lines.contains(QStringLiteral("SALES REPORT")));
         QVERIFY(lines.contains(QStringLiteral("Ph: 9876543210")));
         QVERIFY(lines.contains(QStringLiteral("From 01-12-2026")));
-        for (const QString& e : expected) QVERIFY2(lines.contains(e), qPrintable(e + QStringLiteral(" in:\n") + lines.join('\n')));
+        for (const QString& e : expected)
+            QVERIFY2(lines.contains(e), qPrintable(e + QStringLiteral(" in:\n") + lines.join('\n')));
         // The header between rules, then exactly one line a sale before the next rule.
         const qsizetype head = lines.indexOf(QStringLiteral("Date Invoice No Discount Total"));
         QVERIFY(head > 0);
@@ -344,7 +391,10 @@ private Q_SLOTS:
         in.businessName = QStringLiteral("Demo Traders");
         in.fromDate = QStringLiteral("01-12-2026");
         in.toDate = QStringLiteral("18-12-2026");
-        in.sales.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 0)), .invoiceNo = QStringLiteral("INV7"), .discount = 2, .finalTotal = 500});
+        in.sales.append({.date = QDateTime(QDate(2026, 12, 18), QTime(10, 0)),
+                         .invoiceNo = QStringLiteral("INV7"),
+                         .discount = 2,
+                         .finalTotal = 500});
         in.grandTotal = 500;
         in.totalDiscount = 2;
         in.rGrandTotal = 150;
@@ -356,8 +406,9 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), 1);
         QVERIFY2(std::abs(sizes.first().width() - 226.77) < 0.1, qPrintable(QString::number(sizes.first().width())));
         const QString text = allText(Probe::words(path));
-        for (const char* part : {"Demo Traders", "SALES REPORT", "From: 01-12-2026", "To: 18-12-2026", "INV7 2.00 500.00", "Total Sales: 1",
-                                 "498.00", "Total (SR): INR:150.00", "(S-SR): INR:350.00"})
+        for (const char* part :
+             {"Demo Traders", "SALES REPORT", "From: 01-12-2026", "To: 18-12-2026", "INV7 2.00 500.00",
+              "Total Sales: 1", "498.00", "Total (SR): INR:150.00", "(S-SR): INR:350.00"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(QString::fromUtf8(part) + " in: " + text));
     }
 };

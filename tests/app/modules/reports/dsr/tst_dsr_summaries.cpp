@@ -6,15 +6,15 @@
 // sale with its return on every table of the page as shown, each total the sum of what it stands for.
 #include "app/data/models/sale_model.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/dsr/views/dsr_view.h"
 #include "app/modules/reports/kit/controllers/dsr_summaries.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/spreadsheet/spreadsheet_reader.h"
 #include "app/platform/timing.h"
 #include "app/platform/toasts.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -27,11 +27,11 @@
 #include <QDir>
 #include <QFile>
 #include <QGridLayout>
-#include <QLabel>
-#include <QRegularExpression>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTest>
 
@@ -56,11 +56,14 @@ QJsonObject pay(const char* account, double amount) {
 }
 
 QJsonObject doc(bool isReturn, double finalTotal, QJsonArray lines, QJsonArray payments = {}) {
-    return {{"isSaleReturn", isReturn}, {"finalTotal", finalTotal}, {"taxableValue", finalTotal * 0.9}, {"taxValue", finalTotal * 0.1},
-            {"discount", 1.0}, {"dueAmount", isReturn ? 0.0 : 2.0}, {"itemLines", lines}, {"paymentLines", payments}};
+    return {{"isSaleReturn", isReturn},     {"finalTotal", finalTotal}, {"taxableValue", finalTotal * 0.9},
+            {"taxValue", finalTotal * 0.1}, {"discount", 1.0},          {"dueAmount", isReturn ? 0.0 : 2.0},
+            {"itemLines", lines},           {"paymentLines", payments}};
 }
 
-QByteArray text(const QJsonArray& docs) { return QJsonDocument(docs).toJson(QJsonDocument::Compact); }
+QByteArray text(const QJsonArray& docs) {
+    return QJsonDocument(docs).toJson(QJsonDocument::Compact);
+}
 
 QJsonArray whereReturn(const QJsonArray& docs, bool returns) {
     QJsonArray out;
@@ -132,9 +135,9 @@ private Q_SLOTS:
         QVERIFY(!c->isLoading.value());
         const auto sent = server->requestsTo(kSalesPath);
         QCOMPARE(sent.size(), 1);
-        const QList<QPair<QString, QString>> expected{{"from", today},       {"to", today},         {"customer", ""},
-                                                      {"type", "All"},       {"staff", ""},         {"categories", ""},
-                                                      {"location", location}, {"paymentAccounts", ""}, {"addedBy", ""}};
+        const QList<QPair<QString, QString>> expected{
+            {"from", today},    {"to", today},          {"customer", ""},        {"type", "All"}, {"staff", ""},
+            {"categories", ""}, {"location", location}, {"paymentAccounts", ""}, {"addedBy", ""}};
         QCOMPARE(pairs(sent.first().query), expected);
     }
 
@@ -164,8 +167,9 @@ private Q_SLOTS:
     // An answer's sales become rows (returns get none), with both summaries; a run with bad lines
     // toasts once.
     void answerBuildsRowsAndSummaries() {
-        QJsonObject sale = doc(false, 100, {line("S1", "Shirt", 5, 10), QJsonObject{{"quantity", 1}, {"unit_price", 1}}},
-                               {pay("Cash", 60), pay(nullptr, 5), pay("Bank", 40)});
+        QJsonObject sale =
+            doc(false, 100, {line("S1", "Shirt", 5, 10), QJsonObject{{"quantity", 1}, {"unit_price", 1}}},
+                {pay("Cash", 60), pay(nullptr, 5), pay("Bank", 40)});
         sale.insert("_id", "s-1");
         sale.insert("invoiceNo", "INV-1");
         sale.insert("customer", QJsonObject{{"_id", "cu-1"}, {"name", "Asha"}});
@@ -199,13 +203,24 @@ private Q_SLOTS:
     // the one it stands for. The A4 print takes the same summaries.
     void saleAndReturnOnEveryTable() {
         const auto lamp = [](double qty) {
-            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}}, {"quantity", qty}, {"unit_price", 118}};
+            return QJsonObject{{"product", QJsonObject{{"_id", "p-lamp"}, {"sku", "LAMP"}, {"name", "GST Lamp"}}},
+                               {"quantity", qty},
+                               {"unit_price", 118}};
         };
-        const auto document = [](const char* id, bool isReturn, double taxable, double tax, double due, QJsonArray lines, QJsonArray payments) {
-            return QJsonObject{{"_id", id}, {"invoiceNo", QString::fromLatin1(id).toUpper()}, {"isSaleReturn", isReturn},
-                               {"saleDate", "2026-12-10T05:00:00Z"}, {"customer", QJsonObject{{"_id", "cu-1"}, {"name", "Asha Traders"}}},
-                               {"taxableValue", taxable}, {"taxValue", tax}, {"discount", 0.0}, {"finalTotal", taxable + tax},
-                               {"dueAmount", due}, {"itemLines", lines}, {"paymentLines", payments}};
+        const auto document = [](const char* id, bool isReturn, double taxable, double tax, double due,
+                                 QJsonArray lines, QJsonArray payments) {
+            return QJsonObject{{"_id", id},
+                               {"invoiceNo", QString::fromLatin1(id).toUpper()},
+                               {"isSaleReturn", isReturn},
+                               {"saleDate", "2026-12-10T05:00:00Z"},
+                               {"customer", QJsonObject{{"_id", "cu-1"}, {"name", "Asha Traders"}}},
+                               {"taxableValue", taxable},
+                               {"taxValue", tax},
+                               {"discount", 0.0},
+                               {"finalTotal", taxable + tax},
+                               {"dueAmount", due},
+                               {"itemLines", lines},
+                               {"paymentLines", payments}};
         };
         const QJsonArray docs{document("s-1", false, 500, 90, 90, {lamp(5)}, {pay("Cash", 500)}),
                               document("sr-1", true, 200, 36, 0, {lamp(2)}, {pay("Cash", 500)})};
@@ -219,7 +234,9 @@ private Q_SLOTS:
         test::await(c->getReports());
         const auto number = [](QString t) { return t.remove(QLatin1Char(',')).toDouble(); };
         const auto near = [](double a, double b) { return std::abs(a - b) < 0.005; };
-        const auto plain = [](QString html) { return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified(); };
+        const auto plain = [](QString html) {
+            return html.replace("<br>", " ").remove(QRegularExpression("<[^>]*>")).simplified();
+        };
         // The cells of a summary's row as shown (row 0 is its header).
         const auto summaryRow = [&](const char* table, int row = 1) {
             QStringList out;
@@ -257,16 +274,20 @@ private Q_SLOTS:
 
         // The bills: the sale's row alone, each footer the sum of the rows above it and the sales' figure.
         ListGrid* list = nullptr;
-        QTRY_VERIFY((list = view.findChild<ListGrid*>(QStringLiteral("DsrItemTable"))) && list->grid() && list->grid()->shown()->shownCount() == 1);
+        QTRY_VERIFY((list = view.findChild<ListGrid*>(QStringLiteral("DsrItemTable"))) && list->grid() &&
+                    list->grid()->shown()->shownCount() == 1);
         DataGrid* grid = list->grid();
         const QList<GridColumn> columns = c->grid.tableColumns;
         const QStringList sales = summaryRow("dsrSales");
-        const QList<std::pair<QString, int>> summed{{"taxableAmount", 0}, {"taxAmount", 1}, {"discountAmount", 2}, {"totalAmount", 3}, {"qty", 4}};
+        const QList<std::pair<QString, int>> summed{
+            {"taxableAmount", 0}, {"taxAmount", 1}, {"discountAmount", 2}, {"totalAmount", 3}, {"qty", 4}};
         for (const auto& [key, salesCell] : summed) {
             double sum = 0;
-            for (int r = 0; r < grid->shown()->shownCount(); ++r) sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
+            for (int r = 0; r < grid->shown()->shownCount(); ++r)
+                sum += grid->shown()->shownRow(r).cells.at(columnIndex(columns, key)).toDouble();
             const QString footer = grid->footerText(key);
-            QVERIFY2(near(number(footer), sum), qPrintable(QStringLiteral("%1: footer %2, rows %3").arg(key, footer).arg(sum)));
+            QVERIFY2(near(number(footer), sum),
+                     qPrintable(QStringLiteral("%1: footer %2, rows %3").arg(key, footer).arg(sum)));
             QVERIFY2(near(sum, number(sales.at(salesCell))), qPrintable(key));
         }
         view.resize(1024, 600);
@@ -322,7 +343,8 @@ private Q_SLOTS:
         const auto& rows = book.sheets.first().rows;
         QStringList titles;
         for (const SheetCell& cell : rows.first()) titles << cell.value.toString();
-        QCOMPARE(titles, (QStringList{"S/n", "Date", "Invoice No", "Taxable Value", "Tax Amount", "Discount Amount", "Total Amount"}));
+        QCOMPARE(titles, (QStringList{"S/n", "Date", "Invoice No", "Taxable Value", "Tax Amount", "Discount Amount",
+                                      "Total Amount"}));
         QCOMPARE(rows.size(), sales + 7);
         for (int i = 0; i < sales; ++i) {
             QCOMPARE(rows.at(i + 1).value(0).value.toDouble(), double(i + 1));
@@ -368,18 +390,20 @@ private Q_SLOTS:
         // Sold in two documents and returned once: one entry, named from the last line met (the
         // return's), its returned line counted once, as returned.
         QTest::newRow("two sales, one return")
-            << QJsonArray{doc(false, 50, {line("S1", "Shirt", 5, 10)}), doc(false, 20, {line("P1", "Pant", 1, 20), line("S1", "Shirt L", 1, 10)}),
+            << QJsonArray{doc(false, 50, {line("S1", "Shirt", 5, 10)}),
+                          doc(false, 20, {line("P1", "Pant", 1, 20), line("S1", "Shirt L", 1, 10)}),
                           doc(true, 20, {line("S1", "Shirt XL", 2, 10)})}
             << QList<ItemSummary>{{"S1", "Shirt XL", 6, 60, 2, 20}, {"P1", "Pant", 1, 20, 0, 0}} << 0;
         QTest::newRow("sold 5, returned 2")
             << QJsonArray{doc(false, 50, {line("S1", "Shirt", 5, 10)}), doc(true, 20, {line("S1", "Shirt", 2, 10)})}
             << QList<ItemSummary>{{"S1", "Shirt", 5, 50, 2, 20}} << 0;
-        QTest::newRow("no name") << QJsonArray{doc(false, 3, {line("X", nullptr, 1, 3)})} << QList<ItemSummary>{{"X", "N/A", 1, 3, 0, 0}}
-                                 << 0;
+        QTest::newRow("no name") << QJsonArray{doc(false, 3, {line("X", nullptr, 1, 3)})}
+                                 << QList<ItemSummary>{{"X", "N/A", 1, 3, 0, 0}} << 0;
         // A line without a product is left out alone: the lines after it in its document still count.
         QJsonObject noProduct{{"quantity", 4}, {"unit_price", 5}};
         QTest::newRow("line without a product")
-            << QJsonArray{doc(false, 40, {line("A", "Apple", 1, 2), noProduct, line("B", "Bread", 3, 4)}), doc(false, 2, {noProduct})}
+            << QJsonArray{doc(false, 40, {line("A", "Apple", 1, 2), noProduct, line("B", "Bread", 3, 4)}),
+                          doc(false, 2, {noProduct})}
             << QList<ItemSummary>{{"A", "Apple", 1, 2, 0, 0}, {"B", "Bread", 3, 12, 0, 0}} << 2;
         QTest::newRow("nothing") << QJsonArray{} << QList<ItemSummary>{} << 0;
     }
@@ -409,8 +433,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("skipped");
         // One account across documents and a return: added up, nothing subtracted; first-met order.
         QTest::newRow("across documents and a return")
-            << QJsonArray{doc(false, 100, {}, {pay("Cash", 60), pay("Bank", 40)}), doc(false, 30, {}, {pay("Cash", 30)}),
-                          doc(true, 10, {}, {pay("Cash", 10)})}
+            << QJsonArray{doc(false, 100, {}, {pay("Cash", 60), pay("Bank", 40)}),
+                          doc(false, 30, {}, {pay("Cash", 30)}), doc(true, 10, {}, {pay("Cash", 10)})}
             << QList<AccountAmount>{{"Cash", 100}, {"Bank", 40}} << 0;
         // A payment line without "to" is left out alone; the line after it still counts.
         QTest::newRow("line without an account")
@@ -428,10 +452,11 @@ private Q_SLOTS:
 
     void totals_data() {
         QTest::addColumn<QJsonArray>("docs");
-        QTest::addColumn<QList<double>>("expected");  // qty, grand, discount, tax, taxable, due, rGrand, rDiscount, rTax, rTaxable, final
-        QTest::newRow("sales and a return")
-            << QJsonArray{doc(false, 1000, {line("S1", "Shirt", 5, 200)}), doc(true, 150, {line("S1", "Shirt", 1, 150)})}
-            << QList<double>{5, 1000, 1, 100, 900, 2, 150, 1, 15, 135, 850};
+        QTest::addColumn<QList<double>>(
+            "expected");  // qty, grand, discount, tax, taxable, due, rGrand, rDiscount, rTax, rTaxable, final
+        QTest::newRow("sales and a return") << QJsonArray{doc(false, 1000, {line("S1", "Shirt", 5, 200)}),
+                                                          doc(true, 150, {line("S1", "Shirt", 1, 150)})}
+                                            << QList<double>{5, 1000, 1, 100, 900, 2, 150, 1, 15, 135, 850};
         // Returns only: the sales' totals are 0 and the final figure is negative.
         QTest::newRow("returns only") << QJsonArray{doc(true, 200, {line("S1", "Shirt", 2, 100)})}
                                       << QList<double>{0, 0, 0, 0, 0, 0, 200, 1, 20, 180, -200};
@@ -441,11 +466,12 @@ private Q_SLOTS:
         QFETCH(QJsonArray, docs);
         QFETCH(QList<double>, expected);
         const DsrTotals t = dsrTotals(saleModelsFromJson(text(docs)));
-        const QList<double> got{t.totalQuantity,     t.grandTotalValue,     t.totalDiscountValue, t.totalTaxValue,
-                                t.totalTaxableValue, t.totalDueValue,       t.rGrandTotalValue,   t.rTotalDiscountValue,
-                                t.rTotalTaxValue,    t.rTotalTaxableValue,  t.finalValue()};
+        const QList<double> got{t.totalQuantity,     t.grandTotalValue,    t.totalDiscountValue, t.totalTaxValue,
+                                t.totalTaxableValue, t.totalDueValue,      t.rGrandTotalValue,   t.rTotalDiscountValue,
+                                t.rTotalTaxValue,    t.rTotalTaxableValue, t.finalValue()};
         QCOMPARE(got.size(), expected.size());
-        for (qsizetype i = 0; i < got.size(); ++i) QVERIFY2(qAbs(got.at(i) - expected.at(i)) < 1e-9, qPrintable(QString::number(i)));
+        for (qsizetype i = 0; i < got.size(); ++i)
+            QVERIFY2(qAbs(got.at(i) - expected.at(i)) < 1e-9, qPrintable(QString::number(i)));
     }
 };
 

@@ -8,32 +8,32 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/data/api/services/pos_services.h"
-#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/reports_services.h"
+#include "app/data/api/services/services_common.h"
+#include "app/helpers/export/export_helper.h"
 #include "app/helpers/export/statement_export.h"
-#include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/reports/gstr1_report/controllers/gstr1_report_controller.h"
 #include "app/modules/reports/gstr3b_report/controllers/gstr3b_report_controller.h"
 #include "app/modules/reports/hsn_wise_report/controllers/hsn_wise_report_controller.h"
 #include "app/modules/reports/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
 #include "app/modules/reports/sales_tax_report/controllers/sales_tax_report_controller.h"
+#include "app/modules/statements/balance_sheet/controllers/balance_sheet_controller.h"
+#include "app/modules/statements/profit_loss_2/controllers/profit_loss_2_controller.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
-#include "app/helpers/export/export_helper.h"
-#include "app/widgets/data_grid/data_grid.h"
-#include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/statement_table.h"
-#include "tests/support/shown_widgets.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/coro.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -68,8 +68,8 @@ qsizetype rowNamed(const StatementTable* table, const QString& name, int column 
 
 // The demo's documents of December (`kind`: "Sales" or "All") as the service reports them.
 auto demoDocuments(const QString& kind) {
-    return test::await(
-        ReportsServices::getSalesReports({.from = QStringLiteral("01-12-2026"), .to = QStringLiteral("16-12-2026"), .type = kind}));
+    return test::await(ReportsServices::getSalesReports(
+        {.from = QStringLiteral("01-12-2026"), .to = QStringLiteral("16-12-2026"), .type = kind}));
 }
 
 }  // namespace
@@ -82,7 +82,8 @@ class TestStatementScreens : public QObject {
     static void save(QWidget* w, const QString& name) { saveSettledAs(w, QStringLiteral("statements_") + name); }
 
     // "Print PDF": the preview of `documentName` (saved as `png`), then back on `route`.
-    static void checkPrintPreview(QWidget* window, Navigator* nav, const QString& documentName, const QString& png, const QString& route) {
+    static void checkPrintPreview(QWidget* window, Navigator* nav, const QString& documentName, const QString& png,
+                                  const QString& route) {
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("printButton")), Qt::LeftButton);
         PdfPreviewCommon* preview = nullptr;
         QTRY_VERIFY((preview = test::shown<PdfPreviewCommon>(window)) != nullptr);
@@ -126,8 +127,9 @@ class TestStatementScreens : public QObject {
     // it, saved as `png` + "_700x900"; its header opens `table` (`png` + "_open_700x900"); back at
     // 1366 x 768, `largeView`.
     template <class Also>
-    static void checkSmallSections(QWidget* window, const QString& view, const QString& section, const QString& alsoShown,
-                                   const QString& table, const QString& png, const QString& largeView) {
+    static void checkSmallSections(QWidget* window, const QString& view, const QString& section,
+                                   const QString& alsoShown, const QString& table, const QString& png,
+                                   const QString& largeView) {
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, view));
         auto* tile = test::shown<CustomExpansionTile>(window, section);
@@ -162,13 +164,15 @@ private Q_SLOTS:
         }
         // A sale of 1500 to Asha Traders saved in the demo.
         const QString location = s.f.state->selectedLocation.value().id.value_or(QString());
-        const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
-                               {"location", location},
-                               {"finalTotal", 1500},
-                               {"isSaleReturn", false},
-                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
-                                                                    {"quantity", 2}, {"unit_price_inc_tax", 750}}}}};
+        const QJsonObject sale{
+            {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+            {"location", location},
+            {"finalTotal", 1500},
+            {"isSaleReturn", false},
+            {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                                 {"quantity", 2},
+                                                 {"unit_price_inc_tax", 750}}}}};
         const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
 
@@ -203,7 +207,8 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_expanded_1366x768"));
 
         // "Print PDF": the preview of the statement.
-        checkPrintPreview(window, nav, QStringLiteral("#Trial Balance"), QStringLiteral("trial_balance_print_1366x768"), QStringLiteral("/trial-balance"));
+        checkPrintPreview(window, nav, QStringLiteral("#Trial Balance"), QStringLiteral("trial_balance_print_1366x768"),
+                          QStringLiteral("/trial-balance"));
         if (QTest::currentTestFailed()) return;
 
         // The filter panel: "Locations" over its button, no chips while none is ticked. "Filter" with
@@ -223,14 +228,18 @@ private Q_SLOTS:
         save(window, QStringLiteral("trial_balance_filter_1366x768"));
         QJsonObject second = sale;
         second.insert(QStringLiteral("finalTotal"), 500);
-        second.insert(QStringLiteral("itemLines"), QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
-                                                                            {"quantity", 1}, {"unit_price_inc_tax", 500}}});
+        second.insert(QStringLiteral("itemLines"),
+                      QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea"}}},
+                                             {"quantity", 1},
+                                             {"unit_price_inc_tax", 500}}});
         const auto savedSecond = seededSale(second);
         QVERIFY(savedSecond && savedSecond->id);
-        QCOMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 1500, false));
+        QCOMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3),
+                 statementAmount(salesBefore + 1500, false));
         QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
-        QTRY_COMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3), statementAmount(salesBefore + 2000, false));
+        QTRY_COMPARE(table->rowTexts(rowNamed(table, QStringLiteral("Sales Accounts"))).value(3),
+                     statementAmount(salesBefore + 2000, false));
         QTRY_VERIFY(!c->isLoading.value());
         const QList<QStringList> shownBeforeReset = [&] {
             QList<QStringList> rows;
@@ -341,15 +350,18 @@ private Q_SLOTS:
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("locationsButton")));
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(c->selectedLocations.at(0).value.toString(), here);
-        QCOMPARE(c->reportQuery().value(QStringLiteral("location")), here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
+        QCOMPARE(c->reportQuery().value(QStringLiteral("location")),
+                 here + QLatin1Char(',') + c->selectedLocations.at(1).value.toString());
 
         // "Print PDF": the preview.
-        checkPrintPreview(window, nav, QStringLiteral("#Balance Sheet"), QStringLiteral("balance_sheet_print_1366x768"), QStringLiteral("/balance-sheet"));
+        checkPrintPreview(window, nav, QStringLiteral("#Balance Sheet"), QStringLiteral("balance_sheet_print_1366x768"),
+                          QStringLiteral("/balance-sheet"));
         if (QTest::currentTestFailed()) return;
 
         // The small layout: the two sections, closed; opened, the Liabilities table.
-        checkSmallSections<CustomExpansionTile>(window, QStringLiteral("BalanceSheetSmallScreenView"), QStringLiteral("liabilitiesSection"),
-                                                QStringLiteral("assetsSection"), QStringLiteral("LiabilitiesTable"), QStringLiteral("balance_sheet"),
+        checkSmallSections<CustomExpansionTile>(window, QStringLiteral("BalanceSheetSmallScreenView"),
+                                                QStringLiteral("liabilitiesSection"), QStringLiteral("assetsSection"),
+                                                QStringLiteral("LiabilitiesTable"), QStringLiteral("balance_sheet"),
                                                 QStringLiteral("BalanceSheetLargeScreenView"));
         if (QTest::currentTestFailed()) return;
         nav->back();
@@ -365,11 +377,12 @@ private Q_SLOTS:
         Navigator* nav = s.nav;
 
         const QString location = s.f.state->selectedLocation.value().id.value_or(QString());
-        const QJsonObject payment{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
-                                  {"location", location},
-                                  {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
-                                                                             {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}},
-                                                                             {"amount", 4500}}}}};
+        const QJsonObject payment{
+            {"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODate)},
+            {"location", location},
+            {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
+                                                        {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}},
+                                                        {"amount", 4500}}}}};
         QVERIFY(test::await(MasterServices::postPaymentVoucher(VoucherModel::fromJson(payment))));
 
         ProfitLoss2Controller* c = nullptr;
@@ -402,7 +415,8 @@ private Q_SLOTS:
         nav->back();
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/profit-loss-2"));
 
-        checkPrintPreview(window, nav, QStringLiteral("#Profit and Loss V2"), QStringLiteral("profit_loss_print_1366x768"), QStringLiteral("/profit-loss-2"));
+        checkPrintPreview(window, nav, QStringLiteral("#Profit and Loss V2"),
+                          QStringLiteral("profit_loss_print_1366x768"), QStringLiteral("/profit-loss-2"));
         if (QTest::currentTestFailed()) return;
 
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
@@ -413,8 +427,10 @@ private Q_SLOTS:
         nav->back();
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("profitLossPeriod")));
 
-        checkSmallSections<QWidget>(window, QStringLiteral("ProfitLoss2MobileView"), QStringLiteral("ExpensesTableSection"), QStringLiteral("grossProfit"),
-                                    QStringLiteral("ExpensesTable"), QStringLiteral("profit_loss"), QStringLiteral("ProfitLoss2LargeView"));
+        checkSmallSections<QWidget>(window, QStringLiteral("ProfitLoss2MobileView"),
+                                    QStringLiteral("ExpensesTableSection"), QStringLiteral("grossProfit"),
+                                    QStringLiteral("ExpensesTable"), QStringLiteral("profit_loss"),
+                                    QStringLiteral("ProfitLoss2LargeView"));
         if (QTest::currentTestFailed()) return;
         nav->back();
 
@@ -464,7 +480,8 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")),
+                     QStringLiteral("(01-12-2026 to 16-12-2026)"));
         save(window, QStringLiteral("gstr1_filter_1366x768"));
         QTest::mouseClick(test::shown<FilterButton>(window), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("filterTaxType")));
@@ -489,12 +506,14 @@ private Q_SLOTS:
         const SaleModel& one = expected->first();
         grid->setFilter(QStringLiteral("invoiceNo"), one.invoiceNo.value_or(QString()), GridFilterType::equals);
         QTRY_COMPARE(grid->shown()->rowCount(), 1);
-        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")), QString::number(one.finalTotal.value_or(0), 'f', 2));
+        QCOMPARE(grid->footerText(QStringLiteral("invoiceAmount")),
+                 QString::number(one.finalTotal.value_or(0), 'f', 2));
 
         // The workbook of what is shown: titles, the row, "Total:" under the columns the footer totals.
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("excelButton")), Qt::LeftButton);
         QTRY_COMPARE(opened.size(), 1);
-        QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")), qPrintable(opened.first()));
+        QVERIFY2(QFileInfo(opened.first()).fileName().endsWith(QStringLiteral("GSTR 1 Report.xlsx")),
+                 qPrintable(opened.first()));
         ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
         const QJsonArray rows = peer.firstSheetRows(opened.first());
@@ -504,11 +523,13 @@ private Q_SLOTS:
         const QJsonArray total = rows.last().toArray();
         QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         QCOMPARE(total.at(8).toObject().value("value").toDouble(), one.taxData->totalTaxableAmount.value_or(0));
-        QCOMPARE(total.at(13).toObject().value("value").toDouble(), one.finalTotal.value_or(0));  // "Invoice Amount", as its footer
+        QCOMPARE(total.at(13).toObject().value("value").toDouble(),
+                 one.finalTotal.value_or(0));  // "Invoice Amount", as its footer
 
         // The small layout: the filter icon and the export sheet.
         grid->setFilter(QStringLiteral("invoiceNo"), QString());
-        checkSmallGrid(window, QStringLiteral("Gstr1ReportSmallScreenView"), int(expected->size()), QStringLiteral("gstr1_700x900"));
+        checkSmallGrid(window, QStringLiteral("Gstr1ReportSmallScreenView"), int(expected->size()),
+                       QStringLiteral("gstr1_700x900"));
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
@@ -534,7 +555,8 @@ private Q_SLOTS:
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/sales-tax-report"), c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Sales Ledger Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")),
+                     QStringLiteral("Sales Ledger Report"));
         filterDemoPeriod(window, c);
         if (QTest::currentTestFailed()) return;
         const auto expected = demoDocuments(QStringLiteral("Sales"));
@@ -564,7 +586,8 @@ private Q_SLOTS:
 
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("SalesTaxReportSmallScreenView")));
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Sale Ledger Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")),
+                     QStringLiteral("Sale Ledger Report"));
         QTRY_VERIFY((grid = test::shown<DataGrid>(window)) != nullptr && grid->shown()->rowCount() > 0);
         save(window, QStringLiteral("sales_ledger_700x900"));
         window->resize(1366, 768);
@@ -593,7 +616,8 @@ private Q_SLOTS:
         QTest::mouseClick(box->header(), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")));
         c->setPeriod(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")), QStringLiteral("(01-12-2026 to 16-12-2026)"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("periodLine")),
+                     QStringLiteral("(01-12-2026 to 16-12-2026)"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("applyFilterButton")), Qt::LeftButton);
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
         const auto all = demoDocuments(QStringLiteral("All"));
@@ -609,11 +633,13 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
         save(window, QStringLiteral("gstr2_1366x768"));
 
-        checkSmallGrid(window, QStringLiteral("Gstr2ReportSmallScreenView"), int(lines.size()), QStringLiteral("gstr2_700x900"));
+        checkSmallGrid(window, QStringLiteral("Gstr2ReportSmallScreenView"), int(lines.size()),
+                       QStringLiteral("gstr2_700x900"));
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("searchButton")));
-        QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")) && test::shown<QWidget>(window, QStringLiteral("periodPicker")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")) &&
+                test::shown<QWidget>(window, QStringLiteral("periodPicker")));
         save(window, QStringLiteral("gstr2_sheet_700x900"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("searchButton")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("searchButton")));
@@ -640,7 +666,8 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->shown()->rowCount(), int(lines.size()));
         save(window, QStringLiteral("gstr3b_1366x768"));
 
-        checkSmallGrid(window, QStringLiteral("Gstr3bReportSmallScreenView"), int(lines.size()), QStringLiteral("gstr3b_700x900"));
+        checkSmallGrid(window, QStringLiteral("Gstr3bReportSmallScreenView"), int(lines.size()),
+                       QStringLiteral("gstr3b_700x900"));
         if (QTest::currentTestFailed()) return;
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("reportTitle"))->text(), QStringLiteral("GSTR 3B Report"));
         window->resize(1366, 768);
@@ -660,7 +687,8 @@ private Q_SLOTS:
         openReport(window, nav, QStringLiteral("Tax"), QStringLiteral("/hsn-wise-report"), c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value());
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("HSN Wise Sales Report"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")),
+                     QStringLiteral("HSN Wise Sales Report"));
         filterDemoPeriod(window, c);
         if (QTest::currentTestFailed()) return;
         QTRY_VERIFY(!c->isLoading.value() && !c->hsnSummaryList.isEmpty());
@@ -683,7 +711,8 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("totalTaxAmount")), QString::number(tax, 'f', 2));
         grid->setFilter(QStringLiteral("voucherNo"), QString());
 
-        checkSmallGrid(window, QStringLiteral("HsnWiseReportSmallScreenView"), int(lines.size()), QStringLiteral("hsn_wise_700x900"));
+        checkSmallGrid(window, QStringLiteral("HsnWiseReportSmallScreenView"), int(lines.size()),
+                       QStringLiteral("hsn_wise_700x900"));
         if (QTest::currentTestFailed()) return;
         QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("reportTitle")), QStringLiteral("Hsn Wise Report"));
         window->resize(1366, 768);
@@ -719,7 +748,8 @@ private Q_SLOTS:
         QCOMPARE(grid->footerText(QStringLiteral("finalAmount")), QString::number(finals, 'f', 2));
         save(window, QStringLiteral("hsn_summary_1366x768"));
 
-        checkSmallGrid(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView"), int(rows.size()), QStringLiteral("hsn_summary_700x900"));
+        checkSmallGrid(window, QStringLiteral("HsnWiseSummarySalesReportSmallScreenView"), int(rows.size()),
+                       QStringLiteral("hsn_summary_700x900"));
         if (QTest::currentTestFailed()) return;
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("reportExport")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("exportToExcel")));
@@ -728,7 +758,8 @@ private Q_SLOTS:
         QTRY_VERIFY(QFileInfo::exists(csv));
         QFile file(csv);
         QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), qsizetype(rows.size() + 1));
+        QCOMPARE(QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(),
+                 qsizetype(rows.size() + 1));
         window->resize(1366, 768);
         nav->back();
         qunsetenv("KEMORA_DOWNLOAD_DIR");

@@ -9,42 +9,42 @@
 #include "app/modules/reports/gstr3b_report/controllers/gstr3b_report_controller.h"
 #include "app/modules/reports/hsn_wise_report/controllers/hsn_wise_report_controller.h"
 #include "app/modules/reports/hsn_wise_summary_sales_report/controllers/hsn_wise_summary_sales_report_controller.h"
-#include "tests/app/helpers/export/exceljs_peer.h"
 #include "app/modules/reports/sales_tax_report/controllers/sales_tax_report_controller.h"
-#include "tests/app/platform/pdf/pdf_probe.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
-#include "tests/support/file_write.h"
-#include "tests/support/session_at.h"
-#include "tests/support/host_window.h"
-#include "tests/support/report_gate.h"
+#include "app/session/ui/userstate_controller.h"
+#include "tests/app/helpers/export/exceljs_peer.h"
+#include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/bench.h"
 #include "tests/support/body_server.h"
 #include "tests/support/coro.h"
+#include "tests/support/file_write.h"
+#include "tests/support/host_window.h"
 #include "tests/support/pause_watch.h"
-#include "tests/support/temp_env.h"
+#include "tests/support/report_gate.h"
+#include "tests/support/session_at.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 
+#include <QAbstractButton>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QAbstractButton>
-#include <QFile>
 #include <QLabel>
-#include <QFileInfo>
 #include <QTest>
 
 namespace tst_tax_reports {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using kemora::test::pdfprobe::Probe;
+using test::ScriptedAnswer;
 
 namespace {
 
@@ -74,21 +74,30 @@ QJsonObject twoRateSale(const QString& gstType, double rateA, double excA, doubl
     const double taxA = excA * rateA / 100, taxB = excB * rateB / 100;
     QJsonArray taxLines;
     if (gstType == QLatin1String("IGST")) {
-        taxLines << QJsonObject{{"title", "IGST"}, {"amount", taxA}} << QJsonObject{{"title", "IGST"}, {"amount", taxB}};
+        taxLines << QJsonObject{{"title", "IGST"}, {"amount", taxA}}
+                 << QJsonObject{{"title", "IGST"}, {"amount", taxB}};
     } else {
         for (const double tax : {taxA, taxB})
-            taxLines << QJsonObject{{"title", "CGST"}, {"amount", tax / 2}} << QJsonObject{{"title", "SGST"}, {"amount", tax / 2}};
+            taxLines << QJsonObject{{"title", "CGST"}, {"amount", tax / 2}}
+                     << QJsonObject{{"title", "SGST"}, {"amount", tax / 2}};
     }
     return {{"_id", "two"},
             {"invoiceNo", "INV-2R"},
             {"gstType", gstType},
             {"finalTotal", excA + taxA + excB + taxB},
-            {"itemLines", QJsonArray{QJsonObject{{"product", product("pa", "8471", rateA)}, {"quantity", 1}, {"unit_price_exc_tax", excA},
+            {"itemLines", QJsonArray{QJsonObject{{"product", product("pa", "8471", rateA)},
+                                                 {"quantity", 1},
+                                                 {"unit_price_exc_tax", excA},
                                                  {"unit_price_inc_tax", excA + taxA}},
-                                     QJsonObject{{"product", product("pb", "8528", rateB)}, {"quantity", 1}, {"unit_price_exc_tax", excB},
+                                     QJsonObject{{"product", product("pb", "8528", rateB)},
+                                                 {"quantity", 1},
+                                                 {"unit_price_exc_tax", excB},
                                                  {"unit_price_inc_tax", excB + taxB}}}},
-            {"taxData", QJsonObject{{"taxTreatment", gstType}, {"taxMode", "GST"}, {"totalTaxableAmount", excA + excB},
-                                    {"totalTaxAmount", taxA + taxB}, {"taxLines", taxLines}}}};
+            {"taxData", QJsonObject{{"taxTreatment", gstType},
+                                    {"taxMode", "GST"},
+                                    {"totalTaxableAmount", excA + excB},
+                                    {"totalTaxAmount", taxA + taxB},
+                                    {"taxLines", taxLines}}}};
 }
 
 // The cells of a GSTR-1 row after the number, as texts.
@@ -101,16 +110,21 @@ QStringList cells(const GridRow& row) {
 
 // A sale whose one line is 2 × 100 at 18 % (118 with tax), with its treatment and split.
 QJsonObject taxedSale(const QString& id, const QString& treatment, const QString& mode, const QString& gstType) {
-    const QJsonObject product{{"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", 18}}}};
+    const QJsonObject product{
+        {"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", 18}}}};
     return {{"_id", id},
             {"invoiceNo", id.toUpper()},
             {"gstType", gstType},
             {"finalTotal", 236},
-            {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 2}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}}}},
+            {"itemLines",
+             QJsonArray{QJsonObject{
+                 {"product", product}, {"quantity", 2}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}}}},
             {"taxData", QJsonObject{{"taxTreatment", treatment}, {"taxMode", mode}}}};
 }
 
-QJsonObject answer(const QJsonArray& sales) { return {{"success", true}, {"data", sales}}; }
+QJsonObject answer(const QJsonArray& sales) {
+    return {{"success", true}, {"data", sales}};
+}
 
 }  // namespace
 
@@ -141,17 +155,39 @@ private Q_SLOTS:
     void gstr1Row_data() {
         QTest::addColumn<QJsonObject>("sale");
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("local, registered")
-            << localSale()
-            << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala (32)", "LGST", "B2B", "200", "18", "18", "0", "36", "236"};
+        QTest::newRow("local, registered") << localSale() << QStringList{"Asha Traders",
+                                                                         "32ABCDE1234F1Z5",
+                                                                         "INV-1",
+                                                                         "18-12-2026",
+                                                                         "Kerala (32)",
+                                                                         "LGST",
+                                                                         "B2B",
+                                                                         "200",
+                                                                         "18",
+                                                                         "18",
+                                                                         "0",
+                                                                         "36",
+                                                                         "236"};
         QJsonObject igst = localSale();
         QJsonObject tax = igst.value("taxData").toObject();
-        tax.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}}, QJsonObject{{"title", "igst"}, {"amount", 5}}});
+        tax.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}},
+                                          QJsonObject{{"title", "igst"}, {"amount", 5}}});
         tax.insert("taxTreatment", "IGST");
         tax.remove("stateCode");
         igst.insert("taxData", tax);
-        QTest::newRow("interstate, no state code")
-            << igst << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala ()", "IGST", "B2B", "200", "0", "0", "36", "36", "236"};
+        QTest::newRow("interstate, no state code") << igst << QStringList{"Asha Traders",
+                                                                          "32ABCDE1234F1Z5",
+                                                                          "INV-1",
+                                                                          "18-12-2026",
+                                                                          "Kerala ()",
+                                                                          "IGST",
+                                                                          "B2B",
+                                                                          "200",
+                                                                          "0",
+                                                                          "0",
+                                                                          "36",
+                                                                          "36",
+                                                                          "236"};
         QJsonObject bare{{"_id", "s2"}, {"finalTotal", 50.5}};
         QTest::newRow("no tax block, customer or number")
             << bare << QStringList{"", "N/A", "N/A", "", " ()", "", "", "0", "0", "0", "0", "0", "50.5"};
@@ -159,8 +195,19 @@ private Q_SLOTS:
         QJsonObject t2 = noLines.value("taxData").toObject();
         t2.remove("taxLines");
         noLines.insert("taxData", t2);
-        QTest::newRow("tax block without lines")
-            << noLines << QStringList{"Asha Traders", "32ABCDE1234F1Z5", "INV-1", "18-12-2026", "Kerala (32)", "LGST", "B2B", "200", "0", "0", "0", "36", "236"};
+        QTest::newRow("tax block without lines") << noLines << QStringList{"Asha Traders",
+                                                                           "32ABCDE1234F1Z5",
+                                                                           "INV-1",
+                                                                           "18-12-2026",
+                                                                           "Kerala (32)",
+                                                                           "LGST",
+                                                                           "B2B",
+                                                                           "200",
+                                                                           "0",
+                                                                           "0",
+                                                                           "0",
+                                                                           "36",
+                                                                           "236"};
     }
     void gstr1Row() {
         QFETCH(QJsonObject, sale);
@@ -290,7 +337,8 @@ private Q_SLOTS:
         QJsonObject second = localSale();
         second.insert("_id", "s2");
         second.insert("finalTotal", 118.5);
-        grid.rows << Gstr1ReportController::rowOf(SaleModel::fromJson(localSale()), 0) << Gstr1ReportController::rowOf(SaleModel::fromJson(second), 1);
+        grid.rows << Gstr1ReportController::rowOf(SaleModel::fromJson(localSale()), 0)
+                  << Gstr1ReportController::rowOf(SaleModel::fromJson(second), 1);
         c.grid.attachGrid(&c, [grid] { return grid; });
         test::await(c.exportToCsv());
         setExportFileOpener(nullptr);
@@ -303,12 +351,15 @@ private Q_SLOTS:
         for (const QJsonValue& v : rows.at(0).toArray()) titles << v.toObject().value("value").toString();
         const QJsonArray total = rows.last().toArray();
         QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
-        const QHash<QString, double> expected{{"Taxable Amount", 400}, {"CGST", 36},          {"SGST", 36},
-                                              {"IGST", 0},             {"Total Tax Amount", 72}, {"Invoice Amount", 354.5}};
+        const QHash<QString, double> expected{
+            {"Taxable Amount", 400},  {"CGST", 36}, {"SGST", 36}, {"IGST", 0}, {"Total Tax Amount", 72},
+            {"Invoice Amount", 354.5}};
         QCOMPARE(titles.size(), 14);
         for (qsizetype k = 1; k < titles.size(); ++k) {
-            if (expected.contains(titles.at(k))) QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
-            else QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
+            if (expected.contains(titles.at(k)))
+                QCOMPARE(total.at(k).toObject().value("value").toDouble(), expected.value(titles.at(k)));
+            else
+                QVERIFY2(total.at(k).isNull() || total.at(k).isUndefined(), qPrintable(titles.at(k)));
         }
     }
 
@@ -320,23 +371,46 @@ private Q_SLOTS:
         const QJsonObject kerala{{"state", "Kerala"}, {"stateCode", "32"}};
         const QJsonArray lines{QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"taxId", "8471"}}}, {"quantity", 1}},
                                QJsonObject{{"product", QJsonObject{{"_id", "p2"}, {"taxId", "8528"}}}, {"quantity", 1}},
-                               QJsonObject{{"product", QJsonObject{{"_id", "p3"}}}, {"quantity", 1}}, QJsonObject{{"quantity", 1}}};
-        QJsonObject sale{{"_id", "s1"}, {"invoiceNo", "INV-7"}, {"saleDate", "2026-12-18T10:00:00Z"}, {"taxableValue", 1000},
-                         {"discount", 12.5}, {"taxValue", 180}, {"finalTotal", 1167.5}, {"itemLines", lines},
-                         {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha Traders"}, {"gstin", "32AB"}, {"address", kerala}}},
-                         {"paymentLines", QJsonArray{QJsonObject{{"name", "Cash"}, {"amount", 100}}, QJsonObject{{"name", "Federal Bank"}, {"amount", 1067.5}}}},
-                         {"taxData", QJsonObject{{"totalTaxableAmount", 1}, {"totalTaxAmount", 1}}}};
-        QTest::newRow("codes, state with code, payments")
-            << sale << QStringList{"8471, 8528, Missing, Missing", "INV-7", "18-12-2026", "Goods", "Asha Traders", "Kerala (32)", "32AB",
-                                   "1,000", "12.5", "180", "1,167.5", "Cash, Federal Bank"};
+                               QJsonObject{{"product", QJsonObject{{"_id", "p3"}}}, {"quantity", 1}},
+                               QJsonObject{{"quantity", 1}}};
+        QJsonObject sale{
+            {"_id", "s1"},
+            {"invoiceNo", "INV-7"},
+            {"saleDate", "2026-12-18T10:00:00Z"},
+            {"taxableValue", 1000},
+            {"discount", 12.5},
+            {"taxValue", 180},
+            {"finalTotal", 1167.5},
+            {"itemLines", lines},
+            {"customer", QJsonObject{{"_id", "c1"}, {"name", "Asha Traders"}, {"gstin", "32AB"}, {"address", kerala}}},
+            {"paymentLines", QJsonArray{QJsonObject{{"name", "Cash"}, {"amount", 100}},
+                                        QJsonObject{{"name", "Federal Bank"}, {"amount", 1067.5}}}},
+            {"taxData", QJsonObject{{"totalTaxableAmount", 1}, {"totalTaxAmount", 1}}}};
+        QTest::newRow("codes, state with code, payments") << sale
+                                                          << QStringList{"8471, 8528, Missing, Missing",
+                                                                         "INV-7",
+                                                                         "18-12-2026",
+                                                                         "Goods",
+                                                                         "Asha Traders",
+                                                                         "Kerala (32)",
+                                                                         "32AB",
+                                                                         "1,000",
+                                                                         "12.5",
+                                                                         "180",
+                                                                         "1,167.5",
+                                                                         "Cash, Federal Bank"};
         QJsonObject noCode = sale;
-        noCode.insert("customer", QJsonObject{{"_id", "c1"}, {"name", "Asha Traders"}, {"address", QJsonObject{{"state", "Kerala"}}}});
+        noCode.insert(
+            "customer",
+            QJsonObject{{"_id", "c1"}, {"name", "Asha Traders"}, {"address", QJsonObject{{"state", "Kerala"}}}});
         noCode.remove("itemLines");
         noCode.remove("paymentLines");
         QTest::newRow("state without code, no lines")
-            << noCode << QStringList{"", "INV-7", "18-12-2026", "Goods", "Asha Traders", "Kerala ", "", "1,000", "12.5", "180", "1,167.5", ""};
+            << noCode << QStringList{"", "INV-7", "18-12-2026", "Goods", "Asha Traders", "Kerala ",
+                                     "", "1,000", "12.5",       "180",   "1,167.5",      ""};
         QJsonObject nobody{{"_id", "s2"}, {"finalTotal", 10}};
-        QTest::newRow("no customer") << nobody << QStringList{"", "", "", "Goods", "", "N/A ", "", "0", "0", "0", "10", ""};
+        QTest::newRow("no customer") << nobody
+                                     << QStringList{"", "", "", "Goods", "", "N/A ", "", "0", "0", "0", "10", ""};
     }
     void ledgerRow() {
         QFETCH(QJsonObject, sale);
@@ -352,7 +426,8 @@ private Q_SLOTS:
 
     // Reset empties the customer and both dates and loads at once: the request carries them empty.
     void ledgerResetReloads() {
-        server->on("/reports/sales", [](const test::RecordedRequest&) { return ScriptedAnswer::json(answer({localSale()})); });
+        server->on("/reports/sales",
+                   [](const test::RecordedRequest&) { return ScriptedAnswer::json(answer({localSale()})); });
         SalesTaxReportController c;
         c.onInit();
         QVERIFY(test::waitUntil([&] { return !c.isLoading.value() && c.salesList.size() == 1; }));
@@ -362,7 +437,8 @@ private Q_SLOTS:
         test::await(c.reset());
         const auto requests = server->requestsTo("/reports/sales");
         QCOMPARE(requests.size(), 2);
-        QVERIFY2(requests.last().rawQuery.startsWith("from=&to=&customer=&type=Sales"), requests.last().rawQuery.constData());
+        QVERIFY2(requests.last().rawQuery.startsWith("from=&to=&customer=&type=Sales"),
+                 requests.last().rawQuery.constData());
         QVERIFY(!requests.last().rawQuery.contains("customerTaxTreatment"));
         QCOMPARE(c.dateRangeText(), QString());
     }
@@ -384,7 +460,8 @@ private Q_SLOTS:
         test::await(c.exportToPdf());
         SalesTaxReportController::sharePdf = nullptr;
         QVERIFY(!bytes.isEmpty());
-        QVERIFY2(name.startsWith(QStringLiteral("Sales Tax Reports-")) && name.endsWith(QStringLiteral(".pdf")), qPrintable(name));
+        QVERIFY2(name.startsWith(QStringLiteral("Sales Tax Reports-")) && name.endsWith(QStringLiteral(".pdf")),
+                 qPrintable(name));
         QCOMPARE(name.mid(18).chopped(4), QString::number(timing::now().toMSecsSinceEpoch()));
         const QString path = env->filePath(QStringLiteral("ledger.pdf"));
         QVERIFY(test::writeFile(path, bytes));
@@ -393,7 +470,8 @@ private Q_SLOTS:
         QVERIFY(qAbs(sizes.first().width() - 841.89) < 0.01 && qAbs(sizes.first().height() - 595.28) < 0.01);
         // The file names its creator, as pdfinfo reads it.
         const QString info = QString::fromUtf8(Probe::run(QStringLiteral("pdfinfo"), {path}));
-        static const QRegularExpression creator(QStringLiteral("^Creator:\\s+(.*)$"), QRegularExpression::MultilineOption);
+        static const QRegularExpression creator(QStringLiteral("^Creator:\\s+(.*)$"),
+                                                QRegularExpression::MultilineOption);
         QCOMPARE(creator.match(info).captured(1).trimmed(), QStringLiteral("Qarno"));
         const QString text = Probe::text(path);
         for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "Page No: 1"})
@@ -409,9 +487,10 @@ private Q_SLOTS:
         server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
             ++calls;
             if (calls == 2) return ScriptedAnswer::json(QJsonObject{{"success", false}}, 500);
-            return ScriptedAnswer::json(answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
-                                                taxedSale("c", "LGST", "VAT", "LGST"), taxedSale("d", "Domestic", "GST", "LGST"),
-                                                QJsonObject{{"_id", "e"}}}));
+            return ScriptedAnswer::json(
+                answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                        taxedSale("c", "LGST", "VAT", "LGST"), taxedSale("d", "Domestic", "GST", "LGST"),
+                        QJsonObject{{"_id", "e"}}}));
         });
         Gstr2ReportController c;
         test::await(c.getReports());
@@ -426,7 +505,8 @@ private Q_SLOTS:
         for (const HsnSummaryModel& line : c.hsnSummaryList.value()) {
             const GridRow row = Gstr2ReportController::rowOf(line, 0, large);
             QStringList cells;
-            for (const char* key : {"voucherNo", "hsn", "taxableAmount", "cgst", "sgst", "igst", "totalTaxAmount", "finalAmount"}) {
+            for (const char* key :
+                 {"voucherNo", "hsn", "taxableAmount", "cgst", "sgst", "igst", "totalTaxAmount", "finalAmount"}) {
                 const int i = columnIndex(large, QString::fromLatin1(key));
                 cells << cellDisplayText(large.at(i), row.cells.value(i), row);
             }
@@ -451,21 +531,24 @@ private Q_SLOTS:
         c.getTableHead(true);
         GridSnapshot grid = GridSnapshot::fromColumns(c.grid.tableColumns);
         const QList<HsnSummaryModel> lines =
-            hsn_summary_model::hsnLineRows({SaleModel::fromJson(taxedSale("a", "LGST", "GST", "LGST")), SaleModel::fromJson(taxedSale("b", "IGST", "GST", "IGST"))});
-        for (qsizetype i = 0; i < lines.size(); ++i) grid.rows << Gstr2ReportController::rowOf(lines.at(i), i, c.grid.tableColumns);
+            hsn_summary_model::hsnLineRows({SaleModel::fromJson(taxedSale("a", "LGST", "GST", "LGST")),
+                                            SaleModel::fromJson(taxedSale("b", "IGST", "GST", "IGST"))});
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            grid.rows << Gstr2ReportController::rowOf(lines.at(i), i, c.grid.tableColumns);
         c.grid.attachGrid(&c, [grid] { return grid; });
         test::await(c.exportToCsv());
         setExportFileOpener(nullptr);
         QCOMPARE(opened.size(), 1);
-        QVERIFY2(QFileInfo(opened.first()).fileName().contains(QStringLiteral("GSTR 3B Report")), qPrintable(opened.first()));
+        QVERIFY2(QFileInfo(opened.first()).fileName().contains(QStringLiteral("GSTR 3B Report")),
+                 qPrintable(opened.first()));
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
         const QJsonArray rows = peer.firstSheetRows(opened.first());
         QVERIFY2(rows.size() > 3, qPrintable(peer.error));
         QStringList titles;
         for (const QJsonValue& v : rows.at(0).toArray()) titles << v.toObject().value("value").toString();
-        QCOMPARE(titles, (QStringList{"S/n", "HSN", "Type", "Total Quantity", "Total Taxable Amount", "Tax Rate", "Total CGST", "Total SGST",
-                                      "Total Tax Amount", "Final Amount"}));
+        QCOMPARE(titles, (QStringList{"S/n", "HSN", "Type", "Total Quantity", "Total Taxable Amount", "Tax Rate",
+                                      "Total CGST", "Total SGST", "Total Tax Amount", "Final Amount"}));
         const QJsonArray total = rows.last().toArray();
         QCOMPARE(total.at(0).toObject().value("value").toString(), QStringLiteral("Total:"));
         QCOMPARE(total.at(3).toObject().value("value").toDouble(), 4.0);    // quantity
@@ -491,9 +574,14 @@ private Q_SLOTS:
     void hsnHalvesAddUpAtTheFourthPlace() {
         QFETCH(double, excTax);
         QFETCH(double, rate);
-        const QJsonObject product{{"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", rate}}}};
-        const QJsonObject sale{{"_id", "h1"}, {"invoiceNo", "INV-H1"}, {"gstType", "LGST"},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", product}, {"quantity", 1}, {"unit_price_exc_tax", excTax},
+        const QJsonObject product{
+            {"_id", "p1"}, {"taxId", "8471"}, {"type", "Goods"}, {"taxScheme", QJsonObject{{"value", rate}}}};
+        const QJsonObject sale{{"_id", "h1"},
+                               {"invoiceNo", "INV-H1"},
+                               {"gstType", "LGST"},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", product},
+                                                                    {"quantity", 1},
+                                                                    {"unit_price_exc_tax", excTax},
                                                                     {"unit_price_inc_tax", excTax}}}},
                                {"taxData", QJsonObject{{"taxTreatment", "LGST"}, {"taxMode", "GST"}}}};
         const QList<HsnSummaryModel> rows = hsn_summary_model::hsnLineRows({SaleModel::fromJson(sale)});
@@ -513,8 +601,9 @@ private Q_SLOTS:
         server->on("/reports/sales", [&calls](const test::RecordedRequest&) {
             ++calls;
             if (calls == 2) return ScriptedAnswer::json(answer({}));
-            return ScriptedAnswer::json(answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
-                                                taxedSale("c", "Domestic", "GST", "LGST"), taxedSale("e", "IGST", "GST", "IGST")}));
+            return ScriptedAnswer::json(
+                answer({taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                        taxedSale("c", "Domestic", "GST", "LGST"), taxedSale("e", "IGST", "GST", "IGST")}));
         });
         HsnWiseReportController c;
         test::await(c.getReports());
@@ -549,11 +638,15 @@ private Q_SLOTS:
             QJsonObject other = taxedSale("f", "LGST", "GST", "LGST");
             QJsonArray lines = other.value("itemLines").toArray();
             QJsonObject line = lines.at(0).toObject();
-            line.insert("product", QJsonObject{{"_id", "p9"}, {"taxId", "9999"}, {"type", "Service"}, {"taxScheme", QJsonObject{{"value", 5}}}});
+            line.insert(
+                "product",
+                QJsonObject{
+                    {"_id", "p9"}, {"taxId", "9999"}, {"type", "Service"}, {"taxScheme", QJsonObject{{"value", 5}}}});
             lines.replace(0, line);
             other.insert("itemLines", lines);
-            return ScriptedAnswer::json(answer({other, taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
-                                                taxedSale("c", "Domestic", "GST", "LGST")}));
+            return ScriptedAnswer::json(
+                answer({other, taxedSale("a", "LGST", "GST", "LGST"), taxedSale("b", "IGST", "GST", "IGST"),
+                        taxedSale("c", "Domestic", "GST", "LGST")}));
         });
         HsnWiseSummarySalesReportController c;
         test::await(c.getReports());
@@ -566,7 +659,8 @@ private Q_SLOTS:
             const GridRow row = Gstr2ReportController::rowOf(c.hsnSummaryList.at(i), i, columns);
             grid.rows << row;
             QStringList cells;
-            for (qsizetype k = 0; k < columns.size(); ++k) cells << cellDisplayText(columns.at(k), row.cells.value(k), row);
+            for (qsizetype k = 0; k < columns.size(); ++k)
+                cells << cellDisplayText(columns.at(k), row.cells.value(k), row);
             texts << cells.join(QLatin1Char('|'));
         }
         QCOMPARE(texts, (QStringList{"1|9999|Service|2|200|5|5|5|0|10|236", "2|8471|Goods|4|400|18|18|18|36|72|472"}));
@@ -598,7 +692,8 @@ private Q_SLOTS:
         QTest::newRow("GSTR-1, other") << "/gstr1-report" << QStringList{"View Trial Balance"} << false;
         QTest::newRow("sales ledger, tax reports") << "/sales-tax-report" << QStringList{"View Tax Report"} << true;
         QTest::newRow("HSN-wise, none") << "/hsn-wise-report" << QStringList{} << false;
-        QTest::newRow("HSN summary, all reports") << "/hsn-wise-summary-sales-report" << QStringList{"View All Reports"} << true;
+        QTest::newRow("HSN summary, all reports")
+            << "/hsn-wise-summary-sales-report" << QStringList{"View All Reports"} << true;
     }
     void gates() {
         QFETCH(QString, route);
@@ -618,12 +713,18 @@ private Q_SLOTS:
     void hsnSummaryBenchmark() {
         QJsonArray sales;
         for (int i = 0; i < 1000; ++i) {
-            QJsonObject sale = taxedSale(QStringLiteral("s%1").arg(i), i % 2 ? "IGST" : "LGST", "GST", i % 2 ? "IGST" : "LGST");
+            QJsonObject sale =
+                taxedSale(QStringLiteral("s%1").arg(i), i % 2 ? "IGST" : "LGST", "GST", i % 2 ? "IGST" : "LGST");
             QJsonArray lines;
             for (int l = 0; l < 6; ++l) {
-                const QJsonObject product{{"_id", QString("p%1").arg(l)}, {"taxId", QString("84%1").arg(l)}, {"type", "Goods"},
+                const QJsonObject product{{"_id", QString("p%1").arg(l)},
+                                          {"taxId", QString("84%1").arg(l)},
+                                          {"type", "Goods"},
                                           {"taxScheme", QJsonObject{{"value", 18}}}};
-                lines.append(QJsonObject{{"product", product}, {"quantity", 1 + l}, {"unit_price_exc_tax", 100}, {"unit_price_inc_tax", 118}});
+                lines.append(QJsonObject{{"product", product},
+                                         {"quantity", 1 + l},
+                                         {"unit_price_exc_tax", 100},
+                                         {"unit_price_inc_tax", 118}});
             }
             sale.insert("itemLines", lines);
             sales.append(sale);
@@ -638,8 +739,8 @@ private Q_SLOTS:
         QCOMPARE(c.salesList.size(), 1000);
         QCOMPARE(c.hsnSummaryList.size(), 6);
         QCOMPARE(c.hsnSummaryList.at(5).totalQuantity, 6000.0);
-        qInfo("HSN summary of 1,000 sales x 6 lines: loaded in %.1f ms, longest pause %.1f ms", double(watch.elapsedNs()) / 1e6,
-              double(watch.longestNs()) / 1e6);
+        qInfo("HSN summary of 1,000 sales x 6 lines: loaded in %.1f ms, longest pause %.1f ms",
+              double(watch.elapsedNs()) / 1e6, double(watch.longestNs()) / 1e6);
         KEMORA_BENCH_ROW("longest window pause while the HSN summary of 1,000 sales x 6 lines loads, of the load",
                          double(watch.longestNs()) / double(watch.elapsedNs()), 0.1, "of the load");
     }

@@ -2,20 +2,20 @@
 // (no "item" for the sales without a product, "item=null" for the purchases), the line records
 // (figures, SKU texts, unknown locations), returns left out, the groups by SKU, the dates required,
 // the sales pager's figures from the rows, the purchase grid's pages and "All", the export titles.
-#include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/record_pages.h"
+#include "tests/support/replies.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/stock_report_test.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -34,32 +34,69 @@ bool drained() {
 }
 
 QJsonObject productJson(const QString& id) {
-    return {{"_id", id}, {"name", "Cotton Shirt"}, {"sku", "ABC"}, {"isStockManaged", true}, {"isEnabled", true}, {"isVariable", true}, {"isPriceFixed", true}};
+    return {{"_id", id},         {"name", "Cotton Shirt"}, {"sku", "ABC"},        {"isStockManaged", true},
+            {"isEnabled", true}, {"isVariable", true},     {"isPriceFixed", true}};
 }
 
 QJsonObject saleLine(const QString& product, const QString& subSku, double qty, double exc, double inc) {
-    return {{"product", productJson(product)}, {"variation_id", QJsonObject{{"_id", subSku}, {"subSku", subSku}}}, {"quantity", qty},
-            {"unit_price", inc}, {"unitMrp", 70}, {"unit_price_exc_tax", exc}, {"unit_price_inc_tax", inc}, {"item_tax", (inc - exc) * qty},
-            {"unit_price_before_discount", inc}, {"line_discount_type", "fixed"}, {"line_discount_amount", 0}, {"sell_line_note", ""}};
+    return {{"product", productJson(product)},
+            {"variation_id", QJsonObject{{"_id", subSku}, {"subSku", subSku}}},
+            {"quantity", qty},
+            {"unit_price", inc},
+            {"unitMrp", 70},
+            {"unit_price_exc_tax", exc},
+            {"unit_price_inc_tax", inc},
+            {"item_tax", (inc - exc) * qty},
+            {"unit_price_before_discount", inc},
+            {"line_discount_type", "fixed"},
+            {"line_discount_amount", 0},
+            {"sell_line_note", ""}};
 }
 
-QJsonObject sale(const QString& id, const QJsonArray& lines, bool isReturn = false, const QString& location = "l-kochi") {
-    return {{"_id", id}, {"invoiceNo", QString("INV-" + id)}, {"isSaleReturn", isReturn}, {"location", location}, {"saleDate", "2026-12-18T04:30:00Z"},
-            {"customer", QJsonObject{{"_id", "cu1"}, {"name", "Ravi"}}}, {"itemLines", lines}, {"status", "final"}, {"isQuotation", false},
-            {"paymentStatus", "paid"}, {"isPaid", true}, {"saleType", "Sales"}, {"taxableValue", 0}, {"taxValue", 0}, {"discount", 0},
-            {"finalTotal", 0}, {"dueAmount", 0}, {"roundOffAmount", 0}};
+QJsonObject sale(const QString& id, const QJsonArray& lines, bool isReturn = false,
+                 const QString& location = "l-kochi") {
+    return {{"_id", id},
+            {"invoiceNo", QString("INV-" + id)},
+            {"isSaleReturn", isReturn},
+            {"location", location},
+            {"saleDate", "2026-12-18T04:30:00Z"},
+            {"customer", QJsonObject{{"_id", "cu1"}, {"name", "Ravi"}}},
+            {"itemLines", lines},
+            {"status", "final"},
+            {"isQuotation", false},
+            {"paymentStatus", "paid"},
+            {"isPaid", true},
+            {"saleType", "Sales"},
+            {"taxableValue", 0},
+            {"taxValue", 0},
+            {"discount", 0},
+            {"finalTotal", 0},
+            {"dueAmount", 0},
+            {"roundOffAmount", 0}};
 }
 
 QJsonObject purchase(const QString& id, const QJsonArray& batches, double qty, bool isReturn = false) {
     QJsonArray variations;
     for (const QJsonValue& b : batches) variations.append(QJsonObject{{"_id", b.toString()}, {"subSku", b.toString()}});
-    return {{"_id", id}, {"voucherNo", QString("PV-" + id)}, {"isPurchaseReturn", isReturn}, {"isPaid", true}, {"location", "l-elsewhere"}, {"purchaseDate", "2026-12-18T04:30:00Z"},
+    return {{"_id", id},
+            {"voucherNo", QString("PV-" + id)},
+            {"isPurchaseReturn", isReturn},
+            {"isPaid", true},
+            {"location", "l-elsewhere"},
+            {"purchaseDate", "2026-12-18T04:30:00Z"},
             {"supplier", QJsonObject{{"_id", "su1"}, {"name", "Weavers"}}},
-            {"itemLines", QJsonArray{QJsonObject{{"product", productJson("p1")}, {"variations", variations}, {"qty", qty}, {"unitMrp", 70},
-                                                 {"unit_price_exc_tax", 50}, {"unit_price_inc_tax", 59}, {"item_tax", 9}}}}};
+            {"itemLines", QJsonArray{QJsonObject{{"product", productJson("p1")},
+                                                 {"variations", variations},
+                                                 {"qty", qty},
+                                                 {"unitMrp", 70},
+                                                 {"unit_price_exc_tax", 50},
+                                                 {"unit_price_inc_tax", 59},
+                                                 {"item_tax", 9}}}}};
 }
 
-QJsonObject answer(const QJsonArray& docs) { return {{"success", true}, {"data", docs}}; }
+QJsonObject answer(const QJsonArray& docs) {
+    return {{"success", true}, {"data", docs}};
+}
 
 ProductModel chosen(const QString& id) {
     ProductModel p;
@@ -72,7 +109,6 @@ ProductModel chosen(const QString& id) {
 class TestProductWiseReports : public test::StockReportTest {
     Q_OBJECT
 
-
     template <class C>
     void period(C& c) {
         c.fromDateController.setText("01-12-2026");
@@ -80,12 +116,8 @@ class TestProductWiseReports : public test::StockReportTest {
     }
 
 private Q_SLOTS:
-    void init() {
-        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi"))});
-    }
-    void cleanup() {
-        endReportTest();
-    }
+    void init() { startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi"))}); }
+    void cleanup() { endReportTest(); }
 
     // Without both dates: the message and no request, for either report; the reset clears and asks.
     void datesRequired() {
@@ -101,7 +133,8 @@ private Q_SLOTS:
         test::await(p.getReports());
         s.productController.setText("Cotton Shirt");
         test::await(s.resetHandler());
-        QVERIFY(!s.selectedProduct().id && s.fromDateController.text().isEmpty() && s.productController.text().isEmpty());
+        QVERIFY(!s.selectedProduct().id && s.fromDateController.text().isEmpty() &&
+                s.productController.text().isEmpty());
         QCOMPARE(toasts.messages(), (QStringList{"Please Select date", "Please Select date", "Please Select date"}));
         QVERIFY(drained());
         QVERIFY(server->requests.isEmpty());
@@ -114,12 +147,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("query");
         QTest::newRow("sales, no product") << false << ""
-                                           << "from=01-12-2026&to=19-12-2026&customer=&type=All&categories=&location=l-kochi&paymentAccounts=&pageNo=0&limit=25";
-        QTest::newRow("sales, a product") << false << "p1"
-                                          << "from=01-12-2026&to=19-12-2026&customer=&type=All&item=p1&categories=&location=l-kochi&paymentAccounts="
-                                             "&pageNo=0&limit=25";
-        QTest::newRow("purchases, no product") << true << "" << "from=01-12-2026&to=19-12-2026&supplier=&item=null";
-        QTest::newRow("purchases, a product") << true << "p1" << "from=01-12-2026&to=19-12-2026&supplier=&item=p1";
+                                           << "from=01-12-2026&to=19-12-2026&customer=&type=All&categories=&location=l-"
+                                              "kochi&paymentAccounts=&pageNo=0&limit=25";
+        QTest::newRow("sales, a product")
+            << false << "p1"
+            << "from=01-12-2026&to=19-12-2026&customer=&type=All&item=p1&categories=&location=l-kochi&paymentAccounts="
+               "&pageNo=0&limit=25";
+        QTest::newRow("purchases, no product") << true << ""
+                                               << "from=01-12-2026&to=19-12-2026&supplier=&item=null";
+        QTest::newRow("purchases, a product") << true << "p1"
+                                              << "from=01-12-2026&to=19-12-2026&supplier=&item=p1";
     }
     void requests() {
         QFETCH(bool, purchases);
@@ -147,10 +184,12 @@ private Q_SLOTS:
     // A sale line of 2 at 50 before and 59 with tax; an unknown location; returns left out; two
     // sales of one sub-SKU in one group, another sub-SKU after it.
     void salesRecordsAndGroups() {
-        server->on("/reports/sales", ScriptedAnswer::json(answer({sale("s1", {saleLine("p1", "S1", 2, 50, 59), saleLine("p9", "X", 1, 1, 1)}),
-                                                                  sale("s2", {saleLine("p1", "S1", 3, 50, 59)}, false, "l-unknown"),
-                                                                  sale("r1", {saleLine("p1", "S1", 7, 50, 59)}, true),
-                                                                  sale("s3", {saleLine("p1", "S2", 1, 10, 12)})})));
+        server->on(
+            "/reports/sales",
+            ScriptedAnswer::json(answer({sale("s1", {saleLine("p1", "S1", 2, 50, 59), saleLine("p9", "X", 1, 1, 1)}),
+                                         sale("s2", {saleLine("p1", "S1", 3, 50, 59)}, false, "l-unknown"),
+                                         sale("r1", {saleLine("p1", "S1", 7, 50, 59)}, true),
+                                         sale("s3", {saleLine("p1", "S2", 1, 10, 12)})})));
         ProductSalesReportController c;
         c.onInit();
         period(c);
@@ -176,7 +215,9 @@ private Q_SLOTS:
         QCOMPARE(shortestNumberText(groups.at(0).qty), QString("5.0"));
         QCOMPARE(shortestNumberText(2.5), QString("2.5"));
         // The rows: S/n from 1, the line's sale behind each; the pager's figures from their count.
-        const auto pageRow = [&c](qsizetype i) { return productLineRow(c.grid.tableColumns, c.pageLines.at(i), c.pageFirst + i); };
+        const auto pageRow = [&c](qsizetype i) {
+            return productLineRow(c.grid.tableColumns, c.pageLines.at(i), c.pageFirst + i);
+        };
         QCOMPARE(c.pageLines.size(), 3);
         QCOMPARE(pageRow(2).cells.at(0).toInt(), 3);
         QCOMPARE(c.categorisedLines.at(pageRow(1).id.toInt()).id, QString("s2"));
@@ -202,12 +243,14 @@ private Q_SLOTS:
         QCOMPARE(c.purchases.size(), 60);
         const ProductLineRecord first = c.categorisedLines.at(0);
         QCOMPARE(first.sku, QString("ABC (S1,S2)"));
-        QCOMPARE((QStringList{first.qty, first.unitPrice, first.taxableValue, first.grandTotal, first.customer, first.invoiceNo, first.location}),
+        QCOMPARE((QStringList{first.qty, first.unitPrice, first.taxableValue, first.grandTotal, first.customer,
+                              first.invoiceNo, first.location}),
                  (QStringList{"2.0", "59.00", "100.00", "118.00", "Weavers", "PV-a", "N/A"}));
         QCOMPARE(c.categorisedLines.size(), 60);
         const QList<GridColumn> columns = c.grid.tableColumns;
-        test::RecordPages<ProductLineRecord> shown(columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
-                                                   c.categorisedLines);
+        test::RecordPages<ProductLineRecord> shown(
+            columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
+            c.categorisedLines);
         GridPage page = shown.page(GridPageRequest{.page = 3}, c.grid.pageSize());
         QCOMPARE(page.totalPages, 3);
         QCOMPARE(page.rows.size(), 10);
@@ -223,8 +266,9 @@ private Q_SLOTS:
         p.onInit();
         test::await(p.grid.choosePageSize("All"));
         const QList<GridColumn> columns = p.grid.tableColumns;
-        test::RecordPages<ProductLineRecord> shown(columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
-                                                   p.categorisedLines);
+        test::RecordPages<ProductLineRecord> shown(
+            columns, [columns](const ProductLineRecord& r, qsizetype i) { return productLineRow(columns, r, i); },
+            p.categorisedLines);
         const GridPage page = shown.page(GridPageRequest{.page = 1}, p.grid.pageSize());
         QCOMPARE(page.rows.size(), 0);
         QVERIFY(page.totalPages <= 1);

@@ -6,22 +6,22 @@
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
 #include "app/modules/reports/product_report/views/product_report_view.h"
 #include "app/modules/reports/product_report/widgets/sale_widget_mobile.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/form_fields.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
-#include "tests/support/stock_report_test.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkReply>
 #include <QTest>
 
@@ -37,10 +37,20 @@ bool drained() {
 }
 
 QJsonObject record(const QString& type, const QString& id = "d1") {
-    return {{"_id", id}, {"type", type}, {"date", "2026-12-18T04:30:00Z"}, {"voucherNo", "12"}, {"refType", "Sales"}, {"amount", 50},
-            {"from", QJsonObject{{"name", "Kochi"}}}, {"to", QJsonObject{{"name", "Ravi"}}},
-            {"itemLines", QJsonArray{QJsonObject{{"sku", "ABC"}, {"productId", "p1"}, {"name", "Shirt"}, {"quantity", 4}, {"price", 12.5}, {"tax", 1}},
-                                     QJsonObject{{"sku", "ABC"}, {"productId", "p1"}, {"name", "Shirt"}, {"quantity", 2}}}}};
+    return {
+        {"_id", id},
+        {"type", type},
+        {"date", "2026-12-18T04:30:00Z"},
+        {"voucherNo", "12"},
+        {"refType", "Sales"},
+        {"amount", 50},
+        {"from", QJsonObject{{"name", "Kochi"}}},
+        {"to", QJsonObject{{"name", "Ravi"}}},
+        {"itemLines",
+         QJsonArray{
+             QJsonObject{
+                 {"sku", "ABC"}, {"productId", "p1"}, {"name", "Shirt"}, {"quantity", 4}, {"price", 12.5}, {"tax", 1}},
+             QJsonObject{{"sku", "ABC"}, {"productId", "p1"}, {"name", "Shirt"}, {"quantity", 2}}}}};
 }
 
 LedgerAioItemModel model(const QJsonObject& o) {
@@ -49,7 +59,8 @@ LedgerAioItemModel model(const QJsonObject& o) {
 
 ledger_aio_item_model::ItemLine lineWith(const QStringList& attributes) {
     QJsonArray data;
-    for (const QString& a : attributes) data.append(QJsonObject{{"name", a.section(':', 0, 0)}, {"value", a.section(':', 1)}});
+    for (const QString& a : attributes)
+        data.append(QJsonObject{{"name", a.section(':', 0, 0)}, {"value", a.section(':', 1)}});
     QJsonObject r = record("sale");
     r.insert("itemLines", QJsonArray{QJsonObject{{"name", "Shirt"}, {"variationData", data}}});
     return model(r).itemLines.value(0);
@@ -63,12 +74,8 @@ class TestProductReport : public test::StockReportTest {
     static constexpr const char* kPath = "/reports/product";
 
 private Q_SLOTS:
-    void init() {
-        startAtKochi();
-    }
-    void cleanup() {
-        endReportTest();
-    }
+    void init() { startAtKochi(); }
+    void cleanup() { endReportTest(); }
 
     // The query after the location: the product's id, the search text encoded, both dates or neither.
     void query_data() {
@@ -77,12 +84,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("query");
-        QTest::newRow("nothing chosen") << "" << "" << "" << "" << "location=l-kochi";
-        QTest::newRow("a product") << "p1" << "" << "" << "" << "location=l-kochi&id=p1";
-        QTest::newRow("an encoded search") << "p1" << "SN 12&x=1" << "" << "" << "location=l-kochi&id=p1&search=SN%2012%26x%3D1";
-        QTest::newRow("both dates") << "" << "" << "01-12-2026" << "19-12-2026" << "location=l-kochi&from=01-12-2026&to=19-12-2026";
-        QTest::newRow("a custom range without its end") << "" << "" << "01-12-2026" << "" << "location=l-kochi";
-        QTest::newRow("a custom range without its start") << "" << "" << "" << "19-12-2026" << "location=l-kochi";
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << ""
+                                        << ""
+                                        << "location=l-kochi";
+        QTest::newRow("a product") << "p1"
+                                   << ""
+                                   << ""
+                                   << ""
+                                   << "location=l-kochi&id=p1";
+        QTest::newRow("an encoded search") << "p1"
+                                           << "SN 12&x=1"
+                                           << ""
+                                           << ""
+                                           << "location=l-kochi&id=p1&search=SN%2012%26x%3D1";
+        QTest::newRow("both dates") << ""
+                                    << ""
+                                    << "01-12-2026"
+                                    << "19-12-2026"
+                                    << "location=l-kochi&from=01-12-2026&to=19-12-2026";
+        QTest::newRow("a custom range without its end") << ""
+                                                        << ""
+                                                        << "01-12-2026"
+                                                        << ""
+                                                        << "location=l-kochi";
+        QTest::newRow("a custom range without its start") << ""
+                                                          << ""
+                                                          << ""
+                                                          << "19-12-2026"
+                                                          << "location=l-kochi";
     }
     void query() {
         QFETCH(QString, product);
@@ -113,16 +144,26 @@ private Q_SLOTS:
         QTest::addColumn<bool>("small");
         QTest::addColumn<QString>("card");
         QTest::addColumn<QString>("title");
-        QTest::newRow("sale, large") << "sale" << false << "SaleWidget" << "SALE #12";
-        QTest::newRow("purchase, large") << "purchase" << false << "SaleWidget" << "PURCHASE #12";
-        QTest::newRow("stockJournal, large") << "stockJournal" << false << "StockJournalWidget" << "";
-        QTest::newRow("transaction, large") << "transaction" << false << "TransactionWidget" << "";
-        QTest::newRow("unknown, large") << "payment" << false << "CustomText" << "No Data Found";
-        QTest::newRow("sale, small") << "sale" << true << "SaleWidgetMobile" << "SALE #12";
-        QTest::newRow("purchase, small") << "purchase" << true << "SaleWidgetMobile" << "PURCHASE #12";
-        QTest::newRow("stockJournal, small: a sale card") << "stockJournal" << true << "SaleWidgetMobile" << "SALE #12";
-        QTest::newRow("unknown, small: a sale card") << "payment" << true << "SaleWidgetMobile" << "SALE #12";
-        QTest::newRow("transaction, small") << "transaction" << true << "TransactionWidget" << "";
+        QTest::newRow("sale, large") << "sale" << false << "SaleWidget"
+                                     << "SALE #12";
+        QTest::newRow("purchase, large") << "purchase" << false << "SaleWidget"
+                                         << "PURCHASE #12";
+        QTest::newRow("stockJournal, large") << "stockJournal" << false << "StockJournalWidget"
+                                             << "";
+        QTest::newRow("transaction, large") << "transaction" << false << "TransactionWidget"
+                                            << "";
+        QTest::newRow("unknown, large") << "payment" << false << "CustomText"
+                                        << "No Data Found";
+        QTest::newRow("sale, small") << "sale" << true << "SaleWidgetMobile"
+                                     << "SALE #12";
+        QTest::newRow("purchase, small") << "purchase" << true << "SaleWidgetMobile"
+                                         << "PURCHASE #12";
+        QTest::newRow("stockJournal, small: a sale card") << "stockJournal" << true << "SaleWidgetMobile"
+                                                          << "SALE #12";
+        QTest::newRow("unknown, small: a sale card") << "payment" << true << "SaleWidgetMobile"
+                                                     << "SALE #12";
+        QTest::newRow("transaction, small") << "transaction" << true << "TransactionWidget"
+                                            << "";
     }
     void cards() {
         QFETCH(QString, type);
@@ -144,7 +185,8 @@ private Q_SLOTS:
     void itemTextsAndAmounts() {
         QCOMPARE(productReportItemText(lineWith({})), QString("Shirt  "));
         QCOMPARE(productReportItemText(lineWith({"Colour:Red", "Size:M"})), QString("Shirt \nColour: Red , Size: M"));
-        QCOMPARE(productReportItemText(lineWith({"Colour:Red", "Size:M", "Fit:Slim"})), QString("Shirt \nColour: Red "));
+        QCOMPARE(productReportItemText(lineWith({"Colour:Red", "Size:M", "Fit:Slim"})),
+                 QString("Shirt \nColour: Red "));
         ProductReportController c;
         c.onInit();
         const QList<GridRow> rows = c.getRowData(model(record("sale")));
@@ -189,7 +231,8 @@ private Q_SLOTS:
         UserModel admin;
         admin.admin = true;
         session->user.set(admin);
-        server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{record("sale"), record("transaction", "t1")}}}));
+        server->on(kPath, ScriptedAnswer::json(QJsonObject{
+                              {"success", true}, {"data", QJsonArray{record("sale"), record("transaction", "t1")}}}));
         product_report::ProductReportView view;
         view.resize(600, 900);
         view.show();
@@ -212,12 +255,14 @@ private Q_SLOTS:
 
     // A late answer to an earlier request is dropped; "Reset" clears the filter and keeps the records.
     void latestOnlyAndReset() {
-        server->on(kPath, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{record("sale", "old")}}})));
+        server->on(kPath, ScriptedAnswer::heldBack(ScriptedAnswer::json(
+                              QJsonObject{{"success", true}, {"data", QJsonArray{record("sale", "old")}}})));
         ProductReportController c;
         c.onInit();
         auto first = c.getReport();
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kPath).size() == 1; }));
-        server->on(kPath, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{record("sale", "new")}}}));
+        server->on(kPath,
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{record("sale", "new")}}}));
         test::await(c.getReport());
         server->releaseHeld();
         test::await(std::move(first));
@@ -231,8 +276,8 @@ private Q_SLOTS:
         c.fromDateController.setText("01-12-2026");
         c.productController.setText("Shirt");
         test::await(c.resetHandler());
-        QVERIFY(!c.selectedProduct().id && c.searchController.text().isEmpty() && c.fromDateController.text().isEmpty() &&
-                c.productController.text().isEmpty());
+        QVERIFY(!c.selectedProduct().id && c.searchController.text().isEmpty() &&
+                c.fromDateController.text().isEmpty() && c.productController.text().isEmpty());
         QCOMPARE(c.reportItems.size(), 1);
         QCOMPARE(server->requestsTo(kPath).size(), 2);
     }

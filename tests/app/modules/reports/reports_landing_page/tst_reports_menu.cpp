@@ -4,31 +4,31 @@
 // left; the expandable sections on a narrow window; and the switch between the two layouts at 768.
 // PNGs at 1366 x 768 and 700 x 900.
 #include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/support/print_fixtures.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/reports_services.h"
-#include "tests/support/coro.h"
-#include "app/platform/timing.h"
 #include "app/modules/reports/dsep_report/controllers/dsep_report_controller.h"
 #include "app/modules/reports/dsr/controllers/dsr_controller.h"
 #include "app/modules/reports/purchase_report/controllers/purchase_report_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/platform/printing/thermal_printer_manager.h"
-#include "app/widgets/pdf_preview_common.h"
-#include "app/widgets/search_picker/picker_core.h"
-#include "tests/app/platform/escpos/escpos_decoder.h"
 #include "app/modules/reports/reports_landing_page/controllers/reports_landing_page_controller.h"
 #include "app/modules/reports/reports_landing_page/views/reports_landing_page_view.h"
 #include "app/platform/installation_settings.h"
+#include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
+#include "app/platform/timing.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/pdf_preview_common.h"
+#include "app/widgets/search_picker/picker_core.h"
+#include "tests/app/platform/escpos/escpos_decoder.h"
+#include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
@@ -41,8 +41,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QToolButton>
 #include <QTest>
+#include <QToolButton>
 
 namespace tst_reports_menu {
 
@@ -72,16 +72,21 @@ QStringList shownTiles(QWidget* root) {
     return out;
 }
 
-void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2)); }
+void click(QWidget* w) {
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() / 2, w->height() / 2));
+}
 
 void save(QWidget* w, const QString& name) {
-    const QString file = screenshotDir() + QStringLiteral("/reports_menu_") + name + QLatin1Char('_') + QString::number(w->width()) +
-                         QLatin1Char('x') + QString::number(w->height()) + QStringLiteral(".png");
+    const QString file = screenshotDir() + QStringLiteral("/reports_menu_") + name + QLatin1Char('_') +
+                         QString::number(w->width()) + QLatin1Char('x') + QString::number(w->height()) +
+                         QStringLiteral(".png");
     QVERIFY2(grabSettled(w).save(file), qPrintable(file));
 }
 
 // The program's window at 1366 × 768, signed in through it against the stand-in.
-void showSignedIn(MyApp& app, AuthFixture& f) { showAndSignIn(app.window(), app.navigator(), f.state); }
+void showSignedIn(MyApp& app, AuthFixture& f) {
+    showAndSignIn(app.window(), app.navigator(), f.state);
+}
 
 // The side menu's "Reports", then the tile of `route` ("reportTile<route>"), on `group` when given;
 // waits for the route to open.
@@ -283,10 +288,11 @@ private Q_SLOTS:
             return out;
         };
         QStringList texts = shownTexts();
-        for (const char* text : {"Sales Return", "Final", "Payment Wise (Sales)", "Item Wise (Summery)", "Total Quantity", "Total Amount (SR)",
-                                 "Total Sale Returns", "Account", "DUE"})
+        for (const char* text : {"Sales Return", "Final", "Payment Wise (Sales)", "Item Wise (Summery)",
+                                 "Total Quantity", "Total Amount (SR)", "Total Sale Returns", "Account", "DUE"})
             QVERIFY2(texts.contains(QLatin1String(text)), text);
-        QCOMPARE(window->findChild<QLabel*>("dsrPeriod")->text(), QStringLiteral("<b>Total </b>(01-12-2026 - 18-12-2026)"));
+        QCOMPARE(window->findChild<QLabel*>("dsrPeriod")->text(),
+                 QStringLiteral("<b>Total </b>(01-12-2026 - 18-12-2026)"));
         QCOMPARE(window->findChild<QLabel*>("dueAmount")->text(), QString::number(c->totals().totalDueValue, 'f', 2));
         save(window, QStringLiteral("dsr"));  // waits for the page to settle
         // The floating button: down to the end while above half of the page, then back to the top.
@@ -304,7 +310,8 @@ private Q_SLOTS:
             QVERIFY(c->isScrolledPastHalf.value() == false);
         }
         window->resize(700, 900);
-        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") &&
+                    window->findChild<QWidget*>("DsrMobileView")->isVisible());
         // The narrow page: totals first as label lists (no quantity), the bills last under their caption.
         QTRY_VERIFY(shownTexts().contains(QStringLiteral("Bill Wise (Detailed)")));
         texts = shownTexts();
@@ -350,7 +357,8 @@ private Q_SLOTS:
         });
         auto* session = Registry::instance().find<UserstateController>();
         QVERIFY(session);
-        session->printers.assign({test::printer(QStringLiteral("Office"), QStringLiteral("network"), QStringLiteral("R"), 0, QStringLiteral("127.0.0.1"))});
+        session->printers.assign({test::printer(QStringLiteral("Office"), QStringLiteral("network"),
+                                                QStringLiteral("R"), 0, QStringLiteral("127.0.0.1"))});
         SettingsModel settings = session->settingsModel.value();
         settings.printer.emplace().isPosPrinterActive = true;
         session->settingsModel.set(settings);
@@ -364,7 +372,8 @@ private Q_SLOTS:
         click(shownButtons(window, QStringLiteral("filterButton")).first());
         QTRY_VERIFY(nav->currentWidget() != page);
         // The panel's fields: customer, staff, added by, the period, locations, categories, accounts.
-        for (const char* field : {"filterCustomer", "filterStaff", "filterAddedBy", "locationsButton", "categoriesButton", "accountsButton"})
+        for (const char* field : {"filterCustomer", "filterStaff", "filterAddedBy", "locationsButton",
+                                  "categoriesButton", "accountsButton"})
             QTRY_VERIFY2(nav->currentWidget()->findChild<QWidget*>(QString::fromLatin1(field)), field);
         save(window, QStringLiteral("dsr_filter"));
         c->fromDateController.setText(QStringLiteral("01-12-2026"));
@@ -380,7 +389,8 @@ private Q_SLOTS:
         QStringList lines;
         for (const escpos_test::PrintedLine& l : printed.lines) lines << l.text();
         QVERIFY(lines.contains(QStringLiteral("SALES REPORT")));
-        QVERIFY2(lines.contains(QStringLiteral("Total Sales: ") + QString::number(c->sales().size())), qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains(QStringLiteral("Total Sales: ") + QString::number(c->sales().size())),
+                 qPrintable(lines.join('\n')));
         qsizetype saleRows = 0;
         for (const SaleModel& s : c->sales())
             for (const QString& l : lines)
@@ -415,7 +425,8 @@ private Q_SLOTS:
                 click(entry);
             }
             QWidget* panel = nullptr;
-            const bool shown = QTest::qWaitFor([&] { return (panel = window->findChild<QWidget*>("printOptionsView")) && panel->isVisible(); }, 5000);
+            const bool shown = QTest::qWaitFor(
+                [&] { return (panel = window->findChild<QWidget*>("printOptionsView")) && panel->isVisible(); }, 5000);
             return shown ? panel : nullptr;
         };
         QWidget* panel = openOptions();
@@ -449,7 +460,8 @@ private Q_SLOTS:
         QVERIFY(print);
         print->click();
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("dsrA4Preview")) && preview->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (preview = window->findChild<PdfPreviewCommon*>("dsrA4Preview")) && preview->isVisible(), 10000);
         QCOMPARE(preview->documentName(), QStringLiteral("#Sales Report"));
         QVERIFY([&] {
             for (const QLabel* l : preview->findChildren<QLabel*>())
@@ -462,7 +474,8 @@ private Q_SLOTS:
         QTRY_COMPARE(nav->currentWidget(), page);
         // The narrow window: the same buttons, and the options panel across the whole width.
         window->resize(700, 900);
-        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") && window->findChild<QWidget*>("DsrMobileView")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("DsrMobileView") &&
+                    window->findChild<QWidget*>("DsrMobileView")->isVisible());
         panel = openOptions();
         QVERIFY(panel);
         QTRY_VERIFY(panel->width() >= 600);
@@ -473,8 +486,9 @@ private Q_SLOTS:
     }
 
     // The purchase report and the DSEP report from their tiles, against the stand-in's kept documents:
-    // the purchase report loaded at opening with today's purchases, then filtered to the demo's month, its three tabs; below 768 the notice; the DSEP
-    // report loaded at opening with today's figures, then the demo's month through its filter.
+    // the purchase report loaded at opening with today's purchases, then filtered to the demo's month, its three tabs;
+    // below 768 the notice; the DSEP report loaded at opening with today's figures, then the demo's month through its
+    // filter.
     void purchaseAndDsepEndToEnd() {
         StandinAuthFixture f(m_standin.base());
         MyApp app;
@@ -486,8 +500,12 @@ private Q_SLOTS:
         // day's purchases as the server has them, before any "Filter".
         QList<PurchaseModel> dayBought;
         {
-            const std::optional<QList<PurchaseModel>> month = test::await(ReportsServices::getPurchaseReports(
-                QueryParams().add("limit", "").add("from", "01-12-2026").add("to", "31-12-2026").add("location", "l-kochi")));
+            const std::optional<QList<PurchaseModel>> month =
+                test::await(ReportsServices::getPurchaseReports(QueryParams()
+                                                                    .add("limit", "")
+                                                                    .add("from", "01-12-2026")
+                                                                    .add("to", "31-12-2026")
+                                                                    .add("location", "l-kochi")));
             QVERIFY(month && !month->isEmpty() && month->first().purchaseDate);
             const QDate day = month->first().purchaseDate->toLocalTime().date();
             for (const PurchaseModel& p : *month)
@@ -533,7 +551,8 @@ private Q_SLOTS:
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(1).center());
         QTRY_VERIFY([&] {
             for (DataGrid* g : window->findChildren<DataGrid*>())
-                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->purchaseList.size())) return true;
+                if (g->isVisible() && g->shown()->rowCount() == qMin<qsizetype>(25, c->purchaseList.size()))
+                    return true;
             return false;
         }());
         save(window, QStringLiteral("purchase_vouchers"));
@@ -541,8 +560,10 @@ private Q_SLOTS:
         QTest::mouseClick(segments, Qt::LeftButton, {}, segments->segmentRect(2).center());
         QTRY_COMPARE(c->selectedSegment.value(), 2);
         QTRY_VERIFY(!c->itemLines.isEmpty());
-        QTRY_VERIFY(window->findChild<ListGrid*>("ItemwiseTable") && window->findChild<ListGrid*>("ItemwiseTable")->grid() &&
-                    window->findChild<ListGrid*>("ItemwiseTable")->grid()->shown()->rowCount() == qMin<qsizetype>(25, c->itemLines.size()));
+        QTRY_VERIFY(window->findChild<ListGrid*>("ItemwiseTable") &&
+                    window->findChild<ListGrid*>("ItemwiseTable")->grid() &&
+                    window->findChild<ListGrid*>("ItemwiseTable")->grid()->shown()->rowCount() ==
+                        qMin<qsizetype>(25, c->itemLines.size()));
         save(window, QStringLiteral("purchase_items"));
         // "Print PDF": the shared options with the purchase report's words, then the A4 preview.
         click(shownButtons(window, QStringLiteral("printPdfButton")).first());
@@ -554,7 +575,8 @@ private Q_SLOTS:
         for (QAbstractButton* b : options->findChildren<QAbstractButton*>())
             if (b->text() == QLatin1String("Print")) b->click();
         PdfPreviewCommon* preview = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((preview = window->findChild<PdfPreviewCommon*>("purchaseA4Preview")) && preview->isVisible(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (preview = window->findChild<PdfPreviewCommon*>("purchaseA4Preview")) && preview->isVisible(), 10000);
         QCOMPARE(preview->documentName(), QStringLiteral("#Purchase Report"));
         QTRY_VERIFY_WITH_TIMEOUT(preview->pageCount() >= 1, 10000);
         QVERIFY(nav->goBack());
@@ -566,7 +588,8 @@ private Q_SLOTS:
             click(shownButtons(window, QStringLiteral("filterButton")).first());
             QTRY_VERIFY(nav->currentWidget() != page);
             QWidget* panel = nav->currentWidget();
-            for (const char* field : {"filterSupplier", "periodLine", "filterAddedBy", "categoriesButton", "accountsButton", "locationsButton"})
+            for (const char* field : {"filterSupplier", "periodLine", "filterAddedBy", "categoriesButton",
+                                      "accountsButton", "locationsButton"})
                 QTRY_VERIFY2(panel->findChild<QWidget*>(QString::fromLatin1(field)), field);
             save(window, QStringLiteral("purchase_filter"));
             auto* supplier = panel->findChild<QWidget*>("filterSupplier")->findChild<PickerCore*>();
@@ -580,7 +603,8 @@ private Q_SLOTS:
             QTest::mouseClick(panel->findChild<FilterButton*>(), Qt::LeftButton);
             QTRY_COMPARE(nav->currentWidget(), page);
             QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value() && c->purchaseList.size() < everyDocument, 10000);
-            for (const PurchaseModel& p : c->purchaseList.value()) QCOMPARE(p.supplier->id.value_or(QString()), QStringLiteral("ac-cochin"));
+            for (const PurchaseModel& p : c->purchaseList.value())
+                QCOMPARE(p.supplier->id.value_or(QString()), QStringLiteral("ac-cochin"));
             click(shownButtons(window, QStringLiteral("filterButton")).first());
             QTRY_VERIFY(nav->currentWidget() != page);
             QAbstractButton* reset = nav->currentWidget()->findChild<ResetButton*>();
@@ -610,16 +634,20 @@ private Q_SLOTS:
         d->fromDateController.setText(QStringLiteral("01-12-2026"));
         d->toDateController.setText(QStringLiteral("31-12-2026"));
         // The panel's period line follows the dates as they are set.
-        QTRY_COMPARE(nav->currentWidget()->findChild<QLabel*>("periodLine")->text(), QString("(01-12-2026 to 31-12-2026)"));
+        QTRY_COMPARE(nav->currentWidget()->findChild<QLabel*>("periodLine")->text(),
+                     QString("(01-12-2026 to 31-12-2026)"));
         save(window, QStringLiteral("dsep_filter"));
         QTest::mouseClick(nav->currentWidget()->findChild<FilterButton*>(), Qt::LeftButton);
         QTRY_COMPARE(nav->currentWidget(), page);
         QTRY_VERIFY_WITH_TIMEOUT(!d->isLoading.value() && !d->reportData.value().paymentAccounts.isEmpty(), 10000);
-        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") &&
+                    window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
         save(window, QStringLiteral("dsep"));
         window->resize(700, 900);
-        QTRY_VERIFY(window->findChild<QWidget*>("DsepReportMobileView") && window->findChild<QWidget*>("DsepReportMobileView")->isVisible());
-        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") && window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("DsepReportMobileView") &&
+                    window->findChild<QWidget*>("DsepReportMobileView")->isVisible());
+        QTRY_VERIFY(window->findChild<QWidget*>("paymentAccountsTable") &&
+                    window->findChild<QWidget*>("paymentAccountsTable")->isVisible());
         save(window, QStringLiteral("dsep"));
         QVERIFY(nav->goBack());
         QTRY_COMPARE(nav->names(), QStringList{QStringLiteral("/layout")});

@@ -11,21 +11,21 @@
 #include "app/data/api/services/services_common.h"
 #include "app/modules/reports/kit/controllers/sales_profit_report_controller.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/multi_select.h"
-#include "app/platform/ui/screen_routes.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -137,7 +137,8 @@ private Q_SLOTS:
         // The summary is the server's: its net profit as the answer gave it.
         QString net;
         for (QLabel* v : window->findChildren<QLabel*>("summaryValue"))
-            if (v->isVisible() && v->property("summaryTitle").toString() == QLatin1String("Total Net Profit")) net = v->text();
+            if (v->isVisible() && v->property("summaryTitle").toString() == QLatin1String("Total Net Profit"))
+                net = v->text();
         QCOMPARE(net, SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit));
         QVERIFY(c->salesProfitReport().totalNetProfit.value_or(0) > 0);
 
@@ -151,7 +152,9 @@ private Q_SLOTS:
         QVERIFY(!test::shown<QWidget>(window, "pager"));  // nothing loaded yet
         old->setDateRange(QStringLiteral("01-12-2026"), QStringLiteral("16-12-2026"));
         QTRY_COMPARE(shownText(window, "filterDateRange"), QString("(01-12-2026 to 16-12-2026)"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldLarge"), "filterButton"), Qt::LeftButton);
+        QTest::mouseClick(
+            test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldLarge"), "filterButton"),
+            Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && !old->salesList.value().isEmpty(), 10000);
         const SalesProfitTotals t = old->totals();
         QVERIFY(t.purchaseCost > 0 && t.profit > 0);
@@ -197,17 +200,28 @@ private Q_SLOTS:
         save(window, QStringLiteral("first_report"));
 
         // A sale made now shows up in both reports, its cost taken from the shirt's batch (520 + 26).
-        const QJsonObject made{{"location", f.state->selectedLocation().id.value_or(QString())},
-                               {"saleDate", "2026-12-17T06:00:00Z"}, {"isSaleReturn", false}, {"saleType", "Sales"},
-                               {"finalTotal", 1885.64}, {"taxableValue", 1598}, {"taxValue", 287.64}, {"discount", 0},
-                               {"addedBy", "u-admin"}, {"staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}}},
-                                                                    {"variation_id", QJsonObject{{"_id", "p-shirt-line"}}},
-                                                                    {"quantity", 2}, {"unit_price_exc_tax", 799}, {"unit_price_inc_tax", 942.82}}}}};
+        const QJsonObject made{
+            {"location", f.state->selectedLocation().id.value_or(QString())},
+            {"saleDate", "2026-12-17T06:00:00Z"},
+            {"isSaleReturn", false},
+            {"saleType", "Sales"},
+            {"finalTotal", 1885.64},
+            {"taxableValue", 1598},
+            {"taxValue", 287.64},
+            {"discount", 0},
+            {"addedBy", "u-admin"},
+            {"staff", QJsonObject{{"_id", "u-admin"}, {"name", "Asha (Admin)"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-shirt"}, {"name", "Cotton Shirt"}}},
+                                                 {"variation_id", QJsonObject{{"_id", "p-shirt-line"}}},
+                                                 {"quantity", 2},
+                                                 {"unit_price_exc_tax", 799},
+                                                 {"unit_price_inc_tax", 942.82}}}}};
         const std::optional<SaleModel> kept = seededSale(made);
         QVERIFY(kept && kept->invoiceNo);
         old->setDateRange(QStringLiteral("17-12-2026"), QStringLiteral("17-12-2026"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"), Qt::LeftButton);
+        QTest::mouseClick(
+            test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "refreshButton"),
+            Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!old->isLoading() && old->salesList.value().size() == 1, 10000);
         QCOMPARE(old->salesList.value().first().invoiceNo, kept->invoiceNo);
         QCOMPARE(old->totalPurchaseCost(), 1092.0);
@@ -219,7 +233,9 @@ private Q_SLOTS:
         QCOMPARE(c->salesProfitReport().billWise.first().voucherNo, kept->invoiceNo);
         QCOMPARE(SalesProfitReportController::amountText(c->salesProfitReport().totalNetProfit), QString("558.00"));
 
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"), Qt::LeftButton);
+        QTest::mouseClick(
+            test::shown<QAbstractButton>(test::shown<QWidget>(window, "salesProfitOldMobile"), "filterButton"),
+            Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, "sheetSearch"));
         save(window, QStringLiteral("first_report_sheet"));
         QTest::mouseClick(test::shown<QWidget>(window, "sheetReset"), Qt::LeftButton);

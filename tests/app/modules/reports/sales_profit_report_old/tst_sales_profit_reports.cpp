@@ -9,11 +9,11 @@
 #include "app/modules/reports/sales_profit_report/views/sales_profit_report_view.h"
 #include "app/modules/reports/sales_profit_report_old/controllers/sales_profit_report_old_controller.h"
 #include "app/modules/reports/sales_profit_report_old/views/sales_profit_report_old_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/multi_select.h"
 #include "tests/support/bench.h"
@@ -61,13 +61,21 @@ QJsonObject report(int bills, double totalSales = 0) {
 }
 
 QJsonObject sale(const QString& id, double finalTotal, bool isReturn, QJsonArray lines = {}) {
-    return {{"_id", id},          {"invoiceNo", id.toUpper()}, {"saleDate", "2026-12-16T04:30:00Z"}, {"isSaleReturn", isReturn},
-            {"finalTotal", finalTotal}, {"taxableValue", finalTotal / 2}, {"taxValue", 1.25},         {"discount", 2},
+    return {{"_id", id},
+            {"invoiceNo", id.toUpper()},
+            {"saleDate", "2026-12-16T04:30:00Z"},
+            {"isSaleReturn", isReturn},
+            {"finalTotal", finalTotal},
+            {"taxableValue", finalTotal / 2},
+            {"taxValue", 1.25},
+            {"discount", 2},
             {"itemLines", lines}};
 }
 
 // The query's keys and values in the order sent.
-QList<QPair<QString, QString>> pairs(const QUrlQuery& q) { return q.queryItems(QUrl::FullyDecoded); }
+QList<QPair<QString, QString>> pairs(const QUrlQuery& q) {
+    return q.queryItems(QUrl::FullyDecoded);
+}
 
 }  // namespace
 
@@ -120,8 +128,9 @@ private Q_SLOTS:
         const QString head = "from=" + today + "&to=" + today + "&item=null&customer=&type=Sales";
         QTest::newRow("no filter") << QString() << QString() << QStringList()
                                    << head + "&categories=&location=l-kochi&paymentAccounts=";
-        QTest::newRow("staff and added by") << "u-7" << "u-9" << QStringList()
-                                            << head + "&staff=u-7&categories=&location=l-kochi&paymentAccounts=&addedBy=u-9";
+        QTest::newRow("staff and added by")
+            << "u-7"
+            << "u-9" << QStringList() << head + "&staff=u-7&categories=&location=l-kochi&paymentAccounts=&addedBy=u-9";
         QTest::newRow("two categories as picked") << QString() << QString() << QStringList{"cat-z", "cat-a"}
                                                   << head + "&categories=cat-z,cat-a&location=l-kochi&paymentAccounts=";
     }
@@ -137,7 +146,8 @@ private Q_SLOTS:
         if (!addedBy.isEmpty()) a.id = addedBy;
         c->selectedStaff.set(s);
         c->selectedAddedBy.set(a);
-        for (const QString& id : categories) c->selectedCategories.append(MultiSelectItem{QJsonValue("name of " + id), QJsonValue(id)});
+        for (const QString& id : categories)
+            c->selectedCategories.append(MultiSelectItem{QJsonValue("name of " + id), QJsonValue(id)});
         test::await(c->getReports());
         const auto sent = server->requestsTo(kProfitPath);
         QCOMPARE(sent.size(), 1);
@@ -154,11 +164,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("expected");
         const QString today = QDate::currentDate().toString("dd-MM-yyyy");
         QTest::newRow("no filter") << false << false
-                                   << "from=" + today + "&to=" + today + "&customer=&type=Sales&categories=&location=l-kochi&paymentAccounts=";
-        QTest::newRow("customer and staff") << true << false
-                                            << "from=" + today + "&to=" + today +
-                                                   "&customer=c-1&type=Sales&staff=u-7&categories=&location=l-kochi&paymentAccounts=";
-        QTest::newRow("after a reset") << true << true << "from=&to=&customer=&type=Sales&categories=&location=l-kochi&paymentAccounts=";
+                                   << "from=" + today + "&to=" + today +
+                                          "&customer=&type=Sales&categories=&location=l-kochi&paymentAccounts=";
+        QTest::newRow("customer and staff")
+            << true << false
+            << "from=" + today + "&to=" + today +
+                   "&customer=c-1&type=Sales&staff=u-7&categories=&location=l-kochi&paymentAccounts=";
+        QTest::newRow("after a reset")
+            << true << true << "from=&to=&customer=&type=Sales&categories=&location=l-kochi&paymentAccounts=";
     }
     void firstReportRequest() {
         QFETCH(bool, chosen);
@@ -211,7 +224,8 @@ private Q_SLOTS:
         QCOMPARE(c->toDateController.text(), QString("16-12-2026"));
         QCOMPARE(c->dateRangeText(), QString("(01-12-2026 to 16-12-2026)"));
         QVERIFY(!c->selectedCustomer().id && !c->selectedStaff().id && !c->selectedAddedBy().id);
-        QVERIFY(c->customerController.text().isEmpty() && c->staffController.text().isEmpty() && c->addedByController.text().isEmpty());
+        QVERIFY(c->customerController.text().isEmpty() && c->staffController.text().isEmpty() &&
+                c->addedByController.text().isEmpty());
         QVERIFY(c->selectedCategories.value().isEmpty());
         QVERIFY(server->requestsTo(kProfitPath).isEmpty());
     }
@@ -220,9 +234,9 @@ private Q_SLOTS:
     // categories leave only the two buttons.
     void categoryChoice_data() {
         QTest::addColumn<int>("categories");
-        QTest::addColumn<QList<int>>("taps");    // rows tapped, in order
-        QTest::addColumn<QString>("closeWith");  // the button that closes the dialog
-        QTest::addColumn<QStringList>("chosen"); // ids after closing, in order
+        QTest::addColumn<QList<int>>("taps");     // rows tapped, in order
+        QTest::addColumn<QString>("closeWith");   // the button that closes the dialog
+        QTest::addColumn<QStringList>("chosen");  // ids after closing, in order
         QTest::newRow("twice is none") << 2 << QList<int>{0, 0} << "Submit" << QStringList();
         QTest::newRow("cancel keeps the ticks") << 3 << QList<int>{2, 0} << "Cancel" << QStringList{"cat-3", "cat-1"};
         QTest::newRow("no categories") << 0 << QList<int>{} << "Submit" << QStringList();
@@ -233,9 +247,11 @@ private Q_SLOTS:
         QFETCH(QString, closeWith);
         QFETCH(QStringList, chosen);
         QJsonArray list;
-        for (int i = 1; i <= categories; ++i) list.append(QJsonObject{{"_id", QString("cat-%1").arg(i)}, {"name", QString("Category %1").arg(i)}});
+        for (int i = 1; i <= categories; ++i)
+            list.append(QJsonObject{{"_id", QString("cat-%1").arg(i)}, {"name", QString("Category %1").arg(i)}});
         server->on("category", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", list}}));
-        server->on("product", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        server->on("product",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
         auto* inventory = Registry::instance().put<InventryController>();
         QTRY_VERIFY(!server->requestsTo("category").isEmpty());
         QTRY_COMPARE(inventory->categories.value().size(), categories);
@@ -255,7 +271,8 @@ private Q_SLOTS:
         buttons.sort();
         QCOMPARE(buttons, (QStringList{"tickCancel", "tickSubmit"}));
         for (int row : taps) QTest::mouseClick(rows.at(row), Qt::LeftButton);
-        QAbstractButton* close = test::shown<QAbstractButton>(dialog, closeWith == "Cancel" ? "tickCancel" : "tickSubmit");
+        QAbstractButton* close =
+            test::shown<QAbstractButton>(dialog, closeWith == "Cancel" ? "tickCancel" : "tickSubmit");
         QVERIFY(close);
         QTest::mouseClick(close, Qt::LeftButton);
         test::await(std::move(shownDialog));
@@ -273,11 +290,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("route");
         QTest::addColumn<QStringList>("permissions");
         QTest::addColumn<bool>("granted");
-        QTest::newRow("current report, its own permission") << "/sales-profit-report" << QStringList{"View Sales Profit"} << true;
-        QTest::newRow("current report, all reports") << "/sales-profit-report" << QStringList{"View All Reports"} << true;
+        QTest::newRow("current report, its own permission")
+            << "/sales-profit-report" << QStringList{"View Sales Profit"} << true;
+        QTest::newRow("current report, all reports")
+            << "/sales-profit-report" << QStringList{"View All Reports"} << true;
         QTest::newRow("current report, neither") << "/sales-profit-report" << QStringList{"View DSR/DSEP"} << false;
-        QTest::newRow("first report, all reports") << "/sales-profit-report-old" << QStringList{"View All Reports"} << true;
-        QTest::newRow("first report, the profit permission only") << "/sales-profit-report-old" << QStringList{"View Sales Profit"} << false;
+        QTest::newRow("first report, all reports")
+            << "/sales-profit-report-old" << QStringList{"View All Reports"} << true;
+        QTest::newRow("first report, the profit permission only")
+            << "/sales-profit-report-old" << QStringList{"View Sales Profit"} << false;
         QTest::newRow("first report, neither") << "/sales-profit-report-old" << QStringList{} << false;
     }
     void gate() {
@@ -288,8 +309,9 @@ private Q_SLOTS:
         test::HostWindow host;
         test::checkReportGate(host, route, granted, QStringLiteral("pageTitle"));
         if (QTest::currentTestFailed() || !granted) return;
-        QCOMPARE(test::shownText(host.host(), "pageTitle"),
-                 route == "/sales-profit-report" ? QString("Sales Profit Report V2") : QString("Sales Profit Report V1"));
+        QCOMPARE(test::shownText(host.host(), "pageTitle"), route == "/sales-profit-report"
+                                                                ? QString("Sales Profit Report V2")
+                                                                : QString("Sales Profit Report V1"));
     }
 
     // ---- paging ------------------------------------------------------------------------------------
@@ -325,7 +347,8 @@ private Q_SLOTS:
         QJsonArray sales;
         for (int i = 1; i <= 45; ++i) sales.append(sale(QString("s-%1").arg(i), i, false));
         sales.insert(3, sale("r-1", 5, true));  // a return among them takes no place
-        const QJsonObject answer = first ? QJsonObject{{"success", true}, {"data", sales}} : QJsonObject{{"success", true}, {"data", report(45)}};
+        const QJsonObject answer = first ? QJsonObject{{"success", true}, {"data", sales}}
+                                         : QJsonObject{{"success", true}, {"data", report(45)}};
         server->on(first ? kSalesPath : kProfitPath, [&](const test::RecordedRequest&) {
             const ScriptedAnswer a = ScriptedAnswer::json(answer);
             return hold ? ScriptedAnswer::heldBack(a) : a;
@@ -386,14 +409,17 @@ private Q_SLOTS:
             const int bills = asked == 1 ? 7 : 3;  // the older request, then the newer
             QJsonArray sales;
             for (int i = 1; i <= bills; ++i) sales.append(sale(QString("s-%1").arg(i), i, false));
-            const ScriptedAnswer a = ScriptedAnswer::json(first ? QJsonObject{{"success", true}, {"data", sales}}
-                                                                : QJsonObject{{"success", true}, {"data", report(bills)}});
+            const ScriptedAnswer a =
+                ScriptedAnswer::json(first ? QJsonObject{{"success", true}, {"data", sales}}
+                                           : QJsonObject{{"success", true}, {"data", report(bills)}});
             return asked == 1 ? ScriptedAnswer::heldBack(a) : a;
         });
         auto* c2 = v2();
         auto* c1 = v1();
         auto load = [&] { return first ? c1->getReports() : c2->getReports(); };
-        auto shownCount = [&] { return first ? c1->salesList.value().size() : c2->salesProfitReport().billWise.size(); };
+        auto shownCount = [&] {
+            return first ? c1->salesList.value().size() : c2->salesProfitReport().billWise.size();
+        };
         auto loading = [&] { return first ? c1->isLoading() : c2->isLoading(); };
         auto older = load();
         QTRY_COMPARE(asked, 1);
@@ -405,7 +431,8 @@ private Q_SLOTS:
         QCOMPARE(shownCount(), 3);
         QVERIFY(!loading());
         // A failed request leaves the report on screen.
-        server->on(first ? kSalesPath : kProfitPath, ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "down"}}, 500));
+        server->on(first ? kSalesPath : kProfitPath,
+                   ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "down"}}, 500));
         test::await(load());
         QCOMPARE(shownCount(), 3);
         QVERIFY(!loading());
@@ -421,11 +448,19 @@ private Q_SLOTS:
     void currentReportTexts() {
         QFETCH(bool, small);
         auto* c = v2();
-        const QJsonObject answer{{"totalGrossProfit", 10}, {"totalTaxPayable", 2}, {"totalNetProfit", 8}, {"totalDiscounts", 1234.5},
-                                 {"billWise", QJsonArray{QJsonObject{{"_id", "b-1"}, {"date", "2026-12-16T04:30:00Z"}, {"taxableValue", 1234.5},
-                                                                     {"taxValue", 0}, {"discount", 0},
-                                                                     {"itemWise", QJsonArray{QJsonObject{{"_id", "p-1"}, {"name", "Tea"}, {"quantity", 2},
-                                                                                                         {"sku", "T-1"}}}}}}}};
+        const QJsonObject answer{
+            {"totalGrossProfit", 10},
+            {"totalTaxPayable", 2},
+            {"totalNetProfit", 8},
+            {"totalDiscounts", 1234.5},
+            {"billWise", QJsonArray{QJsonObject{
+                             {"_id", "b-1"},
+                             {"date", "2026-12-16T04:30:00Z"},
+                             {"taxableValue", 1234.5},
+                             {"taxValue", 0},
+                             {"discount", 0},
+                             {"itemWise", QJsonArray{QJsonObject{
+                                              {"_id", "p-1"}, {"name", "Tea"}, {"quantity", 2}, {"sku", "T-1"}}}}}}}};
         c->salesProfitReport.set(sales_profit_model::SalesProfitModel::fromJson(answer));
         QCOMPARE(c->salesProfitReport().billWise.size(), 1);
         test::HostWindow host;
@@ -461,9 +496,12 @@ private Q_SLOTS:
         QCOMPARE(values.value("Total Discounts")->text(), QString("1234.50"));
         QVERIFY(!values.value("Total Sales")->options().color.has_value());
         QCOMPARE(values.value("Total Sales")->options().weight, std::optional<int>(500));
-        QCOMPARE(values.value("Total Gross Profit")->options().color, std::optional<QColor>(ThemeHelper::primaryColor()));
-        QCOMPARE(values.value("Total Tax Payable")->options().color, std::optional<QColor>(QColor::fromRgba(0xFFF6761A)));
-        QCOMPARE(values.value("Total Net Profit")->options().color, std::optional<QColor>(QColor::fromRgba(0xFF3BCF88)));
+        QCOMPARE(values.value("Total Gross Profit")->options().color,
+                 std::optional<QColor>(ThemeHelper::primaryColor()));
+        QCOMPARE(values.value("Total Tax Payable")->options().color,
+                 std::optional<QColor>(QColor::fromRgba(0xFFF6761A)));
+        QCOMPARE(values.value("Total Net Profit")->options().color,
+                 std::optional<QColor>(QColor::fromRgba(0xFF3BCF88)));
         QCOMPARE(values.value("Total Net Profit")->options().weight, std::optional<int>(600));
         QCOMPARE(values.value("Total Net Profit")->text(), QString("8.00"));
         // The item's name opens its product with the route's own name first.
@@ -471,7 +509,8 @@ private Q_SLOTS:
         QVERIFY(product);
         QTest::mouseClick(product, Qt::LeftButton);
         QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/product-detail"));
-        QCOMPARE(host.nav()->currentArguments().toList(), (QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p-1")}));
+        QCOMPARE(host.nav()->currentArguments().toList(),
+                 (QVariantList{QStringLiteral("/product-detail"), QStringLiteral("p-1")}));
         if (small) return;
         // The bill's number opens the sale.
         host.nav()->back();
@@ -487,18 +526,32 @@ private Q_SLOTS:
     // before tax from a batch of 10 + 2; 2 at 25 with no batch (cost 0, profit 50); 1 at 60 from a
     // batch whose tax came as the text "1.5".
     void firstReportSums() {
-        const QJsonArray lines100{QJsonObject{{"quantity", 3}, {"unit_price_exc_tax", 40}, {"unit_price_inc_tax", 47.2}, {"unitMrp", 50},
-                                              {"product", QJsonObject{{"_id", "p-1"}, {"name", "Shirt"}}},
-                                              {"variation_id", QJsonObject{{"_id", "v-1"}, {"purchasePriceExc", 10}, {"purchasePriceTax", 2}}}}};
-        const QJsonArray lines50{QJsonObject{{"quantity", 2}, {"unit_price_exc_tax", 25}, {"unit_price_inc_tax", 29.5},
-                                             {"product", QJsonObject{{"_id", "p-2"}, {"name", "Tea"}}}},
-                                 QJsonObject{{"quantity", 1}, {"unit_price_exc_tax", 60}, {"unit_price_inc_tax", 70.8},
-                                             {"variation_id", QJsonObject{{"_id", "v-3"}, {"purchasePriceExc", "20"}, {"purchasePriceTax", "1.5"}}}}};
-        const QJsonArray returnLines{QJsonObject{{"quantity", 9}, {"unit_price_exc_tax", 99},
-                                                 {"variation_id", QJsonObject{{"_id", "v-9"}, {"purchasePriceExc", 1}}}}};
-        server->on(kSalesPath, ScriptedAnswer::json(QJsonObject{
-                                   {"success", true},
-                                   {"data", QJsonArray{sale("s-1", 100, false, lines100), sale("r-1", 30, true, returnLines), sale("s-2", 50.5, false, lines50)}}}));
+        const QJsonArray lines100{QJsonObject{
+            {"quantity", 3},
+            {"unit_price_exc_tax", 40},
+            {"unit_price_inc_tax", 47.2},
+            {"unitMrp", 50},
+            {"product", QJsonObject{{"_id", "p-1"}, {"name", "Shirt"}}},
+            {"variation_id", QJsonObject{{"_id", "v-1"}, {"purchasePriceExc", 10}, {"purchasePriceTax", 2}}}}};
+        const QJsonArray lines50{
+            QJsonObject{{"quantity", 2},
+                        {"unit_price_exc_tax", 25},
+                        {"unit_price_inc_tax", 29.5},
+                        {"product", QJsonObject{{"_id", "p-2"}, {"name", "Tea"}}}},
+            QJsonObject{{"quantity", 1},
+                        {"unit_price_exc_tax", 60},
+                        {"unit_price_inc_tax", 70.8},
+                        {"variation_id",
+                         QJsonObject{{"_id", "v-3"}, {"purchasePriceExc", "20"}, {"purchasePriceTax", "1.5"}}}}};
+        const QJsonArray returnLines{
+            QJsonObject{{"quantity", 9},
+                        {"unit_price_exc_tax", 99},
+                        {"variation_id", QJsonObject{{"_id", "v-9"}, {"purchasePriceExc", 1}}}}};
+        server->on(kSalesPath,
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonArray{sale("s-1", 100, false, lines100), sale("r-1", 30, true, returnLines),
+                                           sale("s-2", 50.5, false, lines50)}}}));
         auto* c = v1();
         test::await(c->getReports());
         QCOMPARE(c->salesList.value().size(), 3);
@@ -525,12 +578,14 @@ private Q_SLOTS:
             host.nav()->push([page] { return page; });
             QTRY_VERIFY(page->isVisible());
             QHash<QString, QString> totals;
-            for (QLabel* v : page->findChildren<QLabel*>("totalValue")) totals.insert(v->property("caption").toString(), v->text());
+            for (QLabel* v : page->findChildren<QLabel*>("totalValue"))
+                totals.insert(v->property("caption").toString(), v->text());
             QCOMPARE(totals.value("Total Sales (inc)"), QString("150.50"));
             QCOMPARE(totals.value("Total Purchase Cost"), QString("57.50"));
             QCOMPARE(totals.value("Total Profit"), QString("172.50"));
             QCOMPARE(totals.value("Total Discounts"), QString("4.00"));
-            QCOMPARE(page->findChildren<QWidget*>("billRow").size() + page->findChildren<QWidget*>("billCard").size(), 2);
+            QCOMPARE(page->findChildren<QWidget*>("billRow").size() + page->findChildren<QWidget*>("billCard").size(),
+                     2);
             double cardProfits = 0;
             for (QLabel* p : page->findChildren<QLabel*>("lineProfit")) cardProfits += p->text().toDouble();
             QCOMPARE(cardProfits, 172.5);
@@ -549,8 +604,9 @@ private Q_SLOTS:
         host.nav()->push([page] { return page; });
         QTRY_VERIFY(page->isVisible());
         QVERIFY(!test::shown<QWidget>(page, "pager"));
-        server->on(kSalesPath, ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                                {"data", QJsonArray{sale("r-1", 30, true), sale("r-2", 12, true)}}}));
+        server->on(kSalesPath,
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonArray{sale("r-1", 30, true), sale("r-2", 12, true)}}}));
         test::await(c->getReports());
         QTRY_VERIFY(test::shown<QWidget>(page, "pager"));
         QCOMPARE(test::shownText(page, "pageLabel"), QString("1"));
@@ -609,7 +665,8 @@ private Q_SLOTS:
         timer.start();
         auto* page = new sales_profit_report::SalesProfitReportLargeScreenView;
         host.nav()->push([page] { return page; });
-        QVERIFY(QTest::qWaitFor([page] { return page->isVisible() && page->findChildren<QWidget*>("billRow").size() == 20; }));
+        QVERIFY(QTest::qWaitFor(
+            [page] { return page->isVisible() && page->findChildren<QWidget*>("billRow").size() == 20; }));
         const double ms = timer.nsecsElapsed() / 1e6;
         QCOMPARE(test::shownText(page, "pageLabel"), QString("1"));
         KEMORA_BENCH_ROW("sales profit report: first page of a 2,000-bill report shown", ms, 300, "ms");

@@ -4,25 +4,25 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/passcode_hash.h"
 #include "app/helpers/shared_pref.h"
-#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/sales/add_quotation/controllers/add_quotation_controller.h"
 #include "app/modules/sales/kit/controllers/quotations_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/secure_store.h"
 #include "app/platform/timing.h"
-#include "tests/support/demo_customer.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/sales/kit/printed_invoice.h"
-#include "tests/support/late_answer.h"
 #include "tests/support/coro.h"
+#include "tests/support/demo_customer.h"
 #include "tests/support/host_window.h"
+#include "tests/support/late_answer.h"
+#include "tests/support/replies.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,10 +47,13 @@ QJsonObject quotePage(const QJsonArray& docs, std::optional<int> limit = 25, std
 }
 
 QJsonObject quoteJson(const QString& id, const QString& number, double total = 100) {
-    return {{"_id", id}, {"voucherNo", number}, {"finalTotal", total}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"}};
+    return {
+        {"_id", id}, {"voucherNo", number}, {"finalTotal", total}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"}};
 }
 
-Items quoteItems(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+Items quoteItems(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 TaxSchemeModel scheme(const QString& id, double rate) {
     TaxSchemeModel s;
@@ -69,7 +72,9 @@ ProductModel product(const QString& id, const QString& taxId, double rate) {
     return p;
 }
 
-AccountModel customer() { return test::anilKumar(); }
+AccountModel customer() {
+    return test::anilKumar();
+}
 
 }  // namespace
 
@@ -89,9 +94,7 @@ class TestQuotations : public QObject {
         session->settingsModel.set(settings);
     }
 
-    bool drain() {
-        return test::repliesDrained();
-    }
+    bool drain() { return test::repliesDrained(); }
 
     QuotationsController* list() {
         Registry& r = Registry::instance();
@@ -103,7 +106,8 @@ class TestQuotations : public QObject {
     AddQuotationController* form(std::optional<QVariant> arguments = std::nullopt) {
         Registry& r = Registry::instance();
         if (r.isRegistered<AddQuotationController>()) r.remove<AddQuotationController>(true);
-        const QVariant opening = arguments ? *arguments : QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
+        const QVariant opening =
+            arguments ? *arguments : QVariant(QVariantList{QStringLiteral("/add-quotation"), false});
         return r.put<AddQuotationController>([opening] {
             auto* c = new AddQuotationController;
             c->openingArguments = opening;
@@ -210,7 +214,8 @@ private Q_SLOTS:
         c->searchController.setText(search);
         c->pageNo.set(3);
         c->searchHandler();
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
         QCOMPARE(quoteItems(server->requestsTo("/quotation/get/all").last()),
                  (Items{{"location", "L1"}, {"pageNo", "3"}, {"limit", "25"}, {"search", search}, {"customer", ""}}));
     }
@@ -243,7 +248,8 @@ private Q_SLOTS:
         c->resetHandler();
         QVERIFY(c->searchController.text.value().isEmpty() && c->customerController.text.value().isEmpty() &&
                 c->customerIdController.text.value().isEmpty());
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
         QCOMPARE(quoteItems(server->requestsTo("/quotation/get/all").last()),
                  (Items{{"location", "L1"}, {"pageNo", "0"}, {"limit", "25"}}));
     }
@@ -257,7 +263,8 @@ private Q_SLOTS:
         QuotationModel q;
         q.id = QStringLiteral("q-1");
         c->deleteQuoteHandler(q);
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return server->requestsTo("/quotation/get/all").size() == 2 && !c->isLoading.value(); }));
         QCOMPARE(server->requestsTo("/quotation/delete/q-1").size(), 1);
         QCOMPARE(server->requestsTo("/quotation/delete/q-1").first().method, QByteArray("DELETE"));
         QCOMPARE(toasts.messages(), QStringList{"Quote Deleted"});
@@ -300,18 +307,20 @@ private Q_SLOTS:
 
     // Printing builds the sale from copies: the quotation in the list keeps its records.
     void printingATypedItem() {
-        const QJsonObject json{{"_id", "q-7"},
-                               {"voucherNo", "QT-7"},
-                               {"dueAmount", 12},
-                               {"date", "2026-12-10T11:30:00"},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "typed"}}},
-                                                                    {"quantity", 2},
-                                                                    {"unit_price_before_discount", 130},
-                                                                    {"unit_price", 118},
-                                                                    {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}}},
-                                                        QJsonObject{{"product", QJsonObject{{"_id", "p-1"}, {"name", "Shirt"}, {"sku", "S-1"}}},
-                                                                    {"product_Name", "Shirt, red"},
-                                                                    {"quantity", 1}}}}};
+        const QJsonObject json{
+            {"_id", "q-7"},
+            {"voucherNo", "QT-7"},
+            {"dueAmount", 12},
+            {"date", "2026-12-10T11:30:00"},
+            {"itemLines",
+             QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "typed"}}},
+                                    {"quantity", 2},
+                                    {"unit_price_before_discount", 130},
+                                    {"unit_price", 118},
+                                    {"taxScheme", QJsonObject{{"_id", "t-18"}, {"value", 18}}}},
+                        QJsonObject{{"product", QJsonObject{{"_id", "p-1"}, {"name", "Shirt"}, {"sku", "S-1"}}},
+                                    {"product_Name", "Shirt, red"},
+                                    {"quantity", 1}}}}};
         server->on("/quotation/get/all", ScriptedAnswer::json(quotePage({json})));
         QuotationsController* c = list();
         QVERIFY(test::waitUntil([&] { return c->quotations.size() == 1 && !c->isLoading.value(); }));
@@ -345,7 +354,8 @@ private Q_SLOTS:
             session->invoiceTemplateList.append(t);
         }
         QStringList offered;
-        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(sale)) offered << t.subType.value_or(QString());
+        for (const TemplateModel& t : documents_kit::sale_print::offeredInvoiceTemplates(sale))
+            offered << t.subType.value_or(QString());
         QCOMPARE(offered, (QStringList{"", "Quotation"}));
     }
 
@@ -381,10 +391,11 @@ private Q_SLOTS:
     // A typed line is taxed by the scheme chosen in Tax Percentage.
     void aTypedLineTakesTheChosenScheme() {
         setTax(true, false);
-        server->on("/tax", ScriptedAnswer::json(QJsonObject{
-                                      {"success", true},
-                                      {"data", QJsonArray{QJsonObject{{"_id", "t-5"}, {"name", "GST 5%"}, {"value", 5}},
-                                                          QJsonObject{{"_id", "t-12"}, {"name", "GST 12%"}, {"value", 12}}}}}));
+        server->on("/tax",
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonArray{QJsonObject{{"_id", "t-5"}, {"name", "GST 5%"}, {"value", 5}},
+                                           QJsonObject{{"_id", "t-12"}, {"name", "GST 12%"}, {"value", 12}}}}}));
         AddQuotationController* c = form();
         QVERIFY(test::waitUntil([&] { return c->taxSchemes.size() == 2; }));
         c->taxType.set("IGST");
@@ -411,12 +422,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("total");
-        QTest::newRow("LGST inclusive 118 x 2") << true << false << "LGST" << "Inclusive" << "118" << "36" << "236";
-        QTest::newRow("LGST exclusive 100 x 2") << true << false << "LGST" << "Exclusive" << "100" << "36" << "236";
-        QTest::newRow("Intra GCC: no tax") << false << true << "Intra GCC" << "Inclusive" << "118" << "0" << "236";
-        QTest::newRow("Outside GCC exclusive: no tax") << false << true << "Outside GCC" << "Exclusive" << "100" << "0" << "200";
-        QTest::newRow("no tax type") << true << false << "" << "Exclusive" << "100" << "0" << "200";
-        QTest::newRow("Domestic under GST and VAT: none on screen") << true << true << "Domestic" << "Inclusive" << "118" << "0" << "236";
+        QTest::newRow("LGST inclusive 118 x 2") << true << false << "LGST"
+                                                << "Inclusive"
+                                                << "118"
+                                                << "36"
+                                                << "236";
+        QTest::newRow("LGST exclusive 100 x 2") << true << false << "LGST"
+                                                << "Exclusive"
+                                                << "100"
+                                                << "36"
+                                                << "236";
+        QTest::newRow("Intra GCC: no tax") << false << true << "Intra GCC"
+                                           << "Inclusive"
+                                           << "118"
+                                           << "0"
+                                           << "236";
+        QTest::newRow("Outside GCC exclusive: no tax") << false << true << "Outside GCC"
+                                                       << "Exclusive"
+                                                       << "100"
+                                                       << "0"
+                                                       << "200";
+        QTest::newRow("no tax type") << true << false << ""
+                                     << "Exclusive"
+                                     << "100"
+                                     << "0"
+                                     << "200";
+        QTest::newRow("Domestic under GST and VAT: none on screen") << true << true << "Domestic"
+                                                                    << "Inclusive"
+                                                                    << "118"
+                                                                    << "0"
+                                                                    << "236";
     }
     void workingOut() {
         QFETCH(bool, gst);
@@ -441,8 +476,10 @@ private Q_SLOTS:
     void aProductPricedWithoutTax_data() {
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("price");
-        QTest::newRow("Inclusive") << "Inclusive" << "118";
-        QTest::newRow("Exclusive") << "Exclusive" << "100";
+        QTest::newRow("Inclusive") << "Inclusive"
+                                   << "118";
+        QTest::newRow("Exclusive") << "Exclusive"
+                                   << "100";
     }
     void aProductPricedWithoutTax() {
         QFETCH(QString, mode);
@@ -472,9 +509,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("afterName");
         QTest::addColumn<QString>("afterQuantity");
         QTest::addColumn<QString>("afterCustomer");
-        QTest::newRow("GST, MRP shown") << true << false << false << "taxSchemeFocusNode" << "unitMrpFocusNode" << "taxType";
-        QTest::newRow("VAT, MRP hidden") << false << true << true << "taxSchemeFocusNode" << "priceFocusNode" << "taxType";
-        QTest::newRow("no tax") << false << false << false << "sellLineNoteFocusNode" << "unitMrpFocusNode" << "skuFocusNode";
+        QTest::newRow("GST, MRP shown") << true << false << false << "taxSchemeFocusNode"
+                                        << "unitMrpFocusNode"
+                                        << "taxType";
+        QTest::newRow("VAT, MRP hidden") << false << true << true << "taxSchemeFocusNode"
+                                         << "priceFocusNode"
+                                         << "taxType";
+        QTest::newRow("no tax") << false << false << false << "sellLineNoteFocusNode"
+                                << "unitMrpFocusNode"
+                                << "skuFocusNode";
     }
     void focusChain() {
         QFETCH(bool, gst);
@@ -514,7 +557,8 @@ private Q_SLOTS:
         session->settingsModel.set(settings);
         QJsonObject stored = body;
         stored.insert("_id", "q-5");
-        AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
+        AddQuotationController* c =
+            form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
         QVERIFY(c->isEdit.value());
         QCOMPARE(c->lineFields.size(), 1);
         QCOMPARE(c->lineFields.value("unitPrice", 0), QStringLiteral("100"));
@@ -528,10 +572,14 @@ private Q_SLOTS:
     void aSavedQuotationReadsBack_data() {
         QTest::addColumn<QString>("gst");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("LGST, Exclusive") << "LGST" << "Exclusive";
-        QTest::newRow("LGST, Inclusive") << "LGST" << "Inclusive";
-        QTest::newRow("IGST, Exclusive") << "IGST" << "Exclusive";
-        QTest::newRow("untaxed") << "" << "Exclusive";
+        QTest::newRow("LGST, Exclusive") << "LGST"
+                                         << "Exclusive";
+        QTest::newRow("LGST, Inclusive") << "LGST"
+                                         << "Inclusive";
+        QTest::newRow("IGST, Exclusive") << "IGST"
+                                         << "Exclusive";
+        QTest::newRow("untaxed") << ""
+                                 << "Exclusive";
     }
     void aSavedQuotationReadsBack() {
         QFETCH(QString, gst);
@@ -566,10 +614,12 @@ private Q_SLOTS:
         for (int i = 0; i < 2; ++i) {
             const sale_model::ItemLine& l = sale.itemLines->at(i);
             QCOMPARE(l.quantity.value_or(-1), shown.at(i).at(0).toDouble());
-            QCOMPARE(qRound64(l.unitPrice.value_or(0) * l.quantity.value_or(0) * 100), qRound64(shown.at(i).at(4).toDouble() * 100));
+            QCOMPARE(qRound64(l.unitPrice.value_or(0) * l.quantity.value_or(0) * 100),
+                     qRound64(shown.at(i).at(4).toDouble() * 100));
             QCOMPARE(l.lineDiscountAmount.value_or(-1), shown.at(i).at(2).toDouble());
             QCOMPARE(l.itemTax.value_or(-1), shown.at(i).at(3).toDouble());
-            QCOMPARE(qRound64(l.unitPriceIncTax.value_or(0) * l.quantity.value_or(0) * 100), qRound64(shown.at(i).at(4).toDouble() * 100));
+            QCOMPARE(qRound64(l.unitPriceIncTax.value_or(0) * l.quantity.value_or(0) * 100),
+                     qRound64(shown.at(i).at(4).toDouble() * 100));
         }
         QCOMPARE(sale.finalTotal.value_or(-1), total);
         QCOMPARE(sale.taxValue.value_or(-1), tax);
@@ -583,7 +633,8 @@ private Q_SLOTS:
         QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
 
         // The edit form.
-        AddQuotationController* e = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
+        AddQuotationController* e =
+            form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
         QCOMPARE(e->lineFields.size(), 2);
         for (int i = 0; i < 2; ++i)
             for (int k = 0; k < keys.size(); ++k) QCOMPARE(e->lineFields.value(keys.at(k), i), shown.at(i).at(k));
@@ -619,8 +670,10 @@ private Q_SLOTS:
     void customerTreatment_data() {
         QTest::addColumn<QString>("gstin");
         QTest::addColumn<QString>("treatment");
-        QTest::newRow("with GSTIN") << "32ABCDE1234F1Z5" << "B2B";
-        QTest::newRow("without") << "" << "B2C";
+        QTest::newRow("with GSTIN") << "32ABCDE1234F1Z5"
+                                    << "B2B";
+        QTest::newRow("without") << ""
+                                 << "B2C";
     }
     void customerTreatment() {
         QFETCH(QString, gstin);
@@ -640,13 +693,19 @@ private Q_SLOTS:
     // A job sheet's estimate: a filled quotation opened as a new one keeps its job sheet link and is
     // created, not updated.
     void aPrefilledNewQuotation() {
-        const QJsonObject estimate{{"_id", "left-from-the-job"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
-                                   {"jobSheetId", "js-7"}, {"isForRepair", true},
+        const QJsonObject estimate{{"_id", "left-from-the-job"},
+                                   {"dueAmount", 0},
+                                   {"date", "2026-12-10T11:30:00"},
+                                   {"jobSheetId", "js-7"},
+                                   {"isForRepair", true},
                                    {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
                                    {"staff", QJsonObject{{"_id", "u-3"}, {"name", "Ravi"}}},
-                                   {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Screen replacement"}, {"quantity", 1},
-                                                                        {"unit_price_before_discount", 2500}, {"unit_price_inc_tax", 2500}}}}};
-        AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), false, QVariant(estimate)}));
+                                   {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Screen replacement"},
+                                                                        {"quantity", 1},
+                                                                        {"unit_price_before_discount", 2500},
+                                                                        {"unit_price_inc_tax", 2500}}}}};
+        AddQuotationController* c =
+            form(QVariant(QVariantList{QStringLiteral("/add-quotation"), false, QVariant(estimate)}));
         QVERIFY(!c->isEdit.value());
         QCOMPARE(c->lineFields.value("productNameController", 0), QStringLiteral("Screen replacement"));
         QCOMPARE(c->customerNameController.text.value(), QStringLiteral("Anil Kumar"));
@@ -662,7 +721,9 @@ private Q_SLOTS:
     }
 
     void argumentsForAnotherRouteStartEmpty() {
-        const QJsonObject stored{{"_id", "q-1"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
+        const QJsonObject stored{{"_id", "q-1"},
+                                 {"dueAmount", 0},
+                                 {"date", "2026-12-10T11:30:00"},
                                  {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"}, {"quantity", 1}}}}};
         AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/pos"), true, QVariant(stored)}));
         QVERIFY(!c->isEdit.value());
@@ -678,9 +739,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("firstPrice");
         QTest::addColumn<QString>("summary");   // taxable/tax/rate per entry
         QTest::addColumn<QString>("taxLines");  // title amount@percentage
-        QTest::newRow("LGST, one code at 18") << "LGST" << 18.0 << "118" << "300/54/18" << "SGST 27@9,CGST 27@9";
-        QTest::newRow("IGST, one code at 18") << "IGST" << 18.0 << "118" << "300/54/18" << "IGST 54@18";
-        QTest::newRow("one code at 5 then 18") << "IGST" << 5.0 << "105" << "100/5/5,200/36/18" << "IGST 5@5,IGST 36@18";
+        QTest::newRow("LGST, one code at 18") << "LGST" << 18.0 << "118"
+                                              << "300/54/18"
+                                              << "SGST 27@9,CGST 27@9";
+        QTest::newRow("IGST, one code at 18") << "IGST" << 18.0 << "118"
+                                              << "300/54/18"
+                                              << "IGST 54@18";
+        QTest::newRow("one code at 5 then 18") << "IGST" << 5.0 << "105"
+                                               << "100/5/5,200/36/18"
+                                               << "IGST 5@5,IGST 36@18";
     }
     void taxSummaryOfTheSave() {
         QFETCH(QString, taxType);
@@ -697,13 +764,18 @@ private Q_SLOTS:
         for (const QJsonValue& v : tax.value("taxIdSummary").toArray()) {
             const QJsonObject e = v.toObject();
             QCOMPARE(e.value("taxId").toString(), QStringLiteral("6109"));
-            entries << QStringLiteral("%1/%2/%3").arg(e.value("taxableAmount").toDouble()).arg(e.value("taxAmount").toDouble())
+            entries << QStringLiteral("%1/%2/%3")
+                           .arg(e.value("taxableAmount").toDouble())
+                           .arg(e.value("taxAmount").toDouble())
                            .arg(e.value("taxPercentage").toDouble());
         }
         QStringList lines;
         for (const QJsonValue& v : tax.value("taxLines").toArray()) {
             const QJsonObject l = v.toObject();
-            lines << QStringLiteral("%1 %2@%3").arg(l.value("title").toString()).arg(l.value("amount").toDouble()).arg(l.value("percentage").toDouble());
+            lines << QStringLiteral("%1 %2@%3")
+                         .arg(l.value("title").toString())
+                         .arg(l.value("amount").toDouble())
+                         .arg(l.value("percentage").toDouble());
         }
         QTEST(entries.join(','), "summary");
         QTEST(lines.join(','), "taxLines");
@@ -781,8 +853,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("message");
-        QTest::newRow("date") << "2026-12-10" << "100" << "Enter a valid Date (dd-MM-yyyy)";
-        QTest::newRow("price") << "10-12-2026" << "." << "Enter a valid Price on line 1";
+        QTest::newRow("date") << "2026-12-10"
+                              << "100"
+                              << "Enter a valid Date (dd-MM-yyyy)";
+        QTest::newRow("price") << "10-12-2026"
+                               << "."
+                               << "Enter a valid Price on line 1";
     }
     void aSaveThatCannotBeBuiltIsTold() {
         QFETCH(QString, date);
@@ -828,10 +904,15 @@ private Q_SLOTS:
 
     void anEditWithoutId() {
         test::ToastRecorder toasts;
-        const QJsonObject stored{{"voucherNo", "QT-4"}, {"dueAmount", 0}, {"date", "2026-12-10T11:30:00"},
-                                 {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"}, {"quantity", 1}, {"unit_price_before_discount", 100},
+        const QJsonObject stored{{"voucherNo", "QT-4"},
+                                 {"dueAmount", 0},
+                                 {"date", "2026-12-10T11:30:00"},
+                                 {"itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"},
+                                                                      {"quantity", 1},
+                                                                      {"unit_price_before_discount", 100},
                                                                       {"unit_price_inc_tax", 100}}}}};
-        AddQuotationController* c = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
+        AddQuotationController* c =
+            form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
         c->selectedCustomer.set(customer());
         test::await(c->saveSaleHandler());
         QCOMPARE(toasts.messages(), QStringList{"Something went wrong, Update Id not found with the payload"});
@@ -842,9 +923,7 @@ private Q_SLOTS:
     // After a save: an edited card is replaced, a new one goes first; the form closes and prints.
     // A late answer closes and prints only while the form is still the page shown; otherwise it only
     // tells its result, and the list still learns of the quotation.
-    void lateAnswerActsOnlyOnItsPage_data() {
-        test::late_answer::addMeanwhileRows("form");
-    }
+    void lateAnswerActsOnlyOnItsPage_data() { test::late_answer::addMeanwhileRows("form"); }
     void lateAnswerActsOnlyOnItsPage() {
         QFETCH(QString, meanwhile);
         const bool away = meanwhile != QLatin1String("stayed");
@@ -856,7 +935,8 @@ private Q_SLOTS:
         QTRY_COMPARE(host.nav()->depth(), 2);
         server->on("/quotation/create",
                    ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{
-                       {"success", true}, {"data", QJsonObject{{"_id", "q-late"}, {"voucherNo", "QT-7"}, {"finalTotal", 100}}}})));
+                       {"success", true},
+                       {"data", QJsonObject{{"_id", "q-late"}, {"voucherNo", "QT-7"}, {"finalTotal", 100}}}})));
         AddQuotationController* c = form();
         typeLine(c, "Fitting", "1", "100");
         c->selectedCustomer.set(customer());
@@ -882,7 +962,8 @@ private Q_SLOTS:
     }
 
     void afterTheSave() {
-        server->on("/quotation/get/all", ScriptedAnswer::json(quotePage({quoteJson("q-2", "QT-2"), quoteJson("q-1", "QT-1")})));
+        server->on("/quotation/get/all",
+                   ScriptedAnswer::json(quotePage({quoteJson("q-2", "QT-2"), quoteJson("q-1", "QT-1")})));
         QuotationsController* l = list();
         QVERIFY(test::waitUntil([&] { return l->quotations.size() == 2 && !l->isLoading.value(); }));
         test::ToastRecorder toasts;
@@ -903,14 +984,17 @@ private Q_SLOTS:
         QJsonObject stored = quoteJson("q-1", "QT-1");
         stored.insert("isForProject", true);
         stored.insert("projectId", QJsonObject{{"_id", "pr-1"}, {"name", "Tower"}});
-        stored.insert("itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"}, {"quantity", 1}, {"unit_price_before_discount", 250},
+        stored.insert("itemLines", QJsonArray{QJsonObject{{"product_Name", "Fitting"},
+                                                          {"quantity", 1},
+                                                          {"unit_price_before_discount", 250},
                                                           {"unit_price_inc_tax", 250}}});
         server->on("/quotation/update/q-1", [](const test::RecordedRequest& r) {
             QJsonObject q = r.json().toObject();
             q.insert("voucherNo", "QT-1");
             return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", q}});
         });
-        AddQuotationController* e = form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
+        AddQuotationController* e =
+            form(QVariant(QVariantList{QStringLiteral("/add-quotation"), true, QVariant(stored)}));
         e->selectedCustomer.set(customer());
         toasts.clear();
         test::await(e->saveSaleHandler());
@@ -919,7 +1003,8 @@ private Q_SLOTS:
         QCOMPARE(sent.first().method, QByteArray("PATCH"));
         // The project link goes back as it came.
         QCOMPARE(sent.first().json().toObject().value("isForProject").toBool(), true);
-        QCOMPARE(sent.first().json().toObject().value("projectId").toObject().value("_id").toString(), QStringLiteral("pr-1"));
+        QCOMPARE(sent.first().json().toObject().value("projectId").toObject().value("_id").toString(),
+                 QStringLiteral("pr-1"));
         QCOMPARE(l->quotations.size(), qsizetype(3));
         QCOMPARE(*l->quotations.at(2).id, QStringLiteral("q-1"));
         QCOMPARE(*l->quotations.at(2).finalTotal, 250.0);

@@ -47,7 +47,9 @@ struct OpenForm {
     std::function<QByteArray()> held;
 };
 
-QByteArray json(const QJsonObject& o) { return QJsonDocument(o).toJson(QJsonDocument::Compact); }
+QByteArray json(const QJsonObject& o) {
+    return QJsonDocument(o).toJson(QJsonDocument::Compact);
+}
 
 // The editable cells of the first line, in reading order: every line edit named "0_<key>" that takes
 // the keyboard, the product and SKU cells aside.
@@ -55,8 +57,12 @@ QList<QLineEdit*> lineFields(QWidget* window) {
     QList<QLineEdit*> out;
     for (QLineEdit* e : window->findChildren<QLineEdit*>()) {
         const QString name = e->objectName();
-        if (!name.startsWith(QLatin1String("0_")) || !e->isVisible() || e->isReadOnly() || e->focusPolicy() == Qt::NoFocus) continue;
-        if (name.contains(QLatin1String("sku"), Qt::CaseInsensitive) || name.contains(QLatin1String("product"), Qt::CaseInsensitive)) continue;
+        if (!name.startsWith(QLatin1String("0_")) || !e->isVisible() || e->isReadOnly() ||
+            e->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (name.contains(QLatin1String("sku"), Qt::CaseInsensitive) ||
+            name.contains(QLatin1String("product"), Qt::CaseInsensitive))
+            continue;
         out << e;
     }
     std::sort(out.begin(), out.end(), [window](QLineEdit* a, QLineEdit* b) {
@@ -84,11 +90,16 @@ class TestLineFieldsLeft : public QObject {
         const std::optional<SaleModel> sale = test::await(PosServices::getSaleData(QueryParams().add("id", "s-10")));
         if (!sale) return {};
         DocumentActions::openSaleScreen(QStringLiteral("/add-sales-return"), false, *sale, window, false);
-        if (!test::waitUntil([&] { return test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window) != nullptr; })) return {};
+        if (!test::waitUntil(
+                [&] { return test::shown<add_sales_return::AddSaleReturnLargescreenViewView>(window) != nullptr; }))
+            return {};
         auto* c = Registry::instance().find<AddSalesReturnController>();
         if (!c || c->itemLines.size() != 1) return {};
         QPointer<AddSalesReturnController> g(c);
-        return {QStringLiteral("0_subTotal"), QStringLiteral("returnDate"), [g] { if (g) g->subTotalAmountHandler(false, 0); },
+        return {QStringLiteral("0_subTotal"), QStringLiteral("returnDate"),
+                [g] {
+                    if (g) g->subTotalAmountHandler(false, 0);
+                },
                 [g] { return g ? json(g->itemLines.at(0).toJson()) : QByteArray(); }};
     }
 
@@ -98,18 +109,29 @@ class TestLineFieldsLeft : public QObject {
         auto open = app.navigator()->pushNamed(QStringLiteral("/pos"));
         Q_UNUSED(open);
         PosController* c = nullptr;
-        if (!test::waitUntil([&] { return (c = Registry::instance().findIfRegistered<PosController>()) && !c->isLoading.value() &&
-                                          test::shown<QLineEdit>(window, "entry_skuController"); }, 10000))
+        if (!test::waitUntil(
+                [&] {
+                    return (c = Registry::instance().findIfRegistered<PosController>()) && !c->isLoading.value() &&
+                           test::shown<QLineEdit>(window, "entry_skuController");
+                },
+                10000))
             return {};
         auto* sku = test::shown<QLineEdit>(window, "entry_skuController");
         sku->setFocus();
         QTest::keyClicks(sku, QStringLiteral("SKU-1002"));
         QTest::keyClick(sku, Qt::Key_Return);
-        if (!test::waitUntil([&] { return QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_quantity"); }, 10000)) return {};
+        if (!test::waitUntil(
+                [&] { return QApplication::focusWidget() == test::shown<QLineEdit>(window, "entry_quantity"); }, 10000))
+            return {};
         test::keyboard_entry::keyQuantityThenConfirm(window, QStringLiteral("3"));
-        if (!test::waitUntil([&] { return c->itemLines.value().size() == 1 && test::shown<QLineEdit>(window, "0_quantity"); })) return {};
+        if (!test::waitUntil(
+                [&] { return c->itemLines.value().size() == 1 && test::shown<QLineEdit>(window, "0_quantity"); }))
+            return {};
         QPointer<PosController> g(c);
-        return {QStringLiteral("0_subTotal"), QStringLiteral("entry_skuController"), [g] { if (g) g->subTotalAmountHandler(false, 0); },
+        return {QStringLiteral("0_subTotal"), QStringLiteral("entry_skuController"),
+                [g] {
+                    if (g) g->subTotalAmountHandler(false, 0);
+                },
                 [g] { return g ? json(g->itemLines.value().at(0).toJson()) : QByteArray(); }};
     }
 
@@ -119,22 +141,35 @@ class TestLineFieldsLeft : public QObject {
         if (!StockTransferController::openForm) return {};
         StockTransferController::openForm(std::nullopt);
         AddStockTransferController* c = nullptr;
-        if (!test::waitUntil([&] { return (c = Registry::instance().findIfRegistered<AddStockTransferController>()) &&
-                                          test::shown<QLineEdit>(window, "entry_quantity"); }, 10000))
+        if (!test::waitUntil(
+                [&] {
+                    return (c = Registry::instance().findIfRegistered<AddStockTransferController>()) &&
+                           test::shown<QLineEdit>(window, "entry_quantity");
+                },
+                10000))
             return {};
-        const QJsonObject batch{{"_id", "b-left"}, {"inStock", 5}, {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 130}};
-        c->selectProductHandler(ProductModel::fromJson({{"_id", "p-left"}, {"name", "Left Tea"}, {"sku", "SKU-LEFT"}, {"isVariable", false},
-                                                         {"variationLines", QJsonArray{batch}}, {"taxScheme", QJsonObject{{"_id", "tx"}, {"value", 18}}}}));
+        const QJsonObject batch{
+            {"_id", "b-left"}, {"inStock", 5}, {"purchasePriceExc", 100}, {"mrpInc", 150}, {"salePriceInc", 130}};
+        c->selectProductHandler(ProductModel::fromJson({{"_id", "p-left"},
+                                                        {"name", "Left Tea"},
+                                                        {"sku", "SKU-LEFT"},
+                                                        {"isVariable", false},
+                                                        {"variationLines", QJsonArray{batch}},
+                                                        {"taxScheme", QJsonObject{{"_id", "tx"}, {"value", 18}}}}));
         c->entryLine.set(QStringLiteral("quantity"), QStringLiteral("2"));
         c->subTotalAmountHandler(true, 0);
         if (!c->confirmAddProductHandler()) return {};
         if (!test::waitUntil([&] { return test::shown<QLineEdit>(window, "0_quantity") != nullptr; })) return {};
         QPointer<AddStockTransferController> g(c);
-        return {QStringLiteral("0_lineTotal"), QStringLiteral("entry_quantity"), [g] { if (g) g->subTotalAmountHandler(false, 0); },
+        return {QStringLiteral("0_lineTotal"), QStringLiteral("entry_quantity"),
+                [g] {
+                    if (g) g->subTotalAmountHandler(false, 0);
+                },
                 [g]() -> QByteArray {
                     if (!g) return {};
                     // The line as kept and the figures the form shows and sends for it.
-                    return json(g->itemLines.at(0).toJson()) + g->lineFields.value(QStringLiteral("lineTotal"), 0).toUtf8() +
+                    return json(g->itemLines.at(0).toJson()) +
+                           g->lineFields.value(QStringLiteral("lineTotal"), 0).toUtf8() +
                            g->lineFields.value(QStringLiteral("itemTax"), 0).toUtf8();
                 }};
     }
@@ -162,9 +197,9 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         window->resize(1366, 768);
         QTRY_COMPARE(window->size(), QSize(1366, 768));
-        const OpenForm open = form == QLatin1String("sales return") ? salesReturn(app)
+        const OpenForm open = form == QLatin1String("sales return")    ? salesReturn(app)
                               : form == QLatin1String("point of sale") ? pointOfSale(app)
-                                                                        : stockTransfer(app);
+                                                                       : stockTransfer(app);
         QVERIFY2(open.rework, "the form did not open with a line");
         const QList<QLineEdit*> fields = lineFields(window);
         QVERIFY2(fields.size() >= 2, qPrintable(QString::number(fields.size())));
@@ -199,9 +234,12 @@ private Q_SLOTS:
             open.rework();
             QCOMPARE(textOf(window, open.total), shown);
             QCOMPARE(open.held(), held);
-            if (name == QLatin1String("0_quantity")) QVERIFY2(shown != totalBefore, qPrintable(name + QLatin1String(": ") + shown));
+            if (name == QLatin1String("0_quantity"))
+                QVERIFY2(shown != totalBefore, qPrintable(name + QLatin1String(": ") + shown));
         }
-        test::saveSettled(window, QStringLiteral("line_fields_left_%1").arg(QString(form).replace(QLatin1Char(' '), QLatin1Char('_'))));
+        test::saveSettled(
+            window,
+            QStringLiteral("line_fields_left_%1").arg(QString(form).replace(QLatin1Char(' '), QLatin1Char('_'))));
     }
 };
 

@@ -7,22 +7,22 @@
 #include "tests/support/shown_sign_in.h"
 
 #include "app/data/api/services/pos_services.h"
+#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
 #include "app/modules/sales/add_sales_return/views/add_sale_return_mobile_view.h"
 #include "app/modules/sales/add_sales_return/views/add_sales_return_view.h"
 #include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
-#include "app/widgets/list_item_tile_cart.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/sale_returns/views/sale_returns_view.h"
-#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
-#include "tests/support/keyboard_entry.h"
+#include "app/widgets/list_item_tile_cart.h"
 #include "tests/support/coro.h"
+#include "tests/support/keyboard_entry.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -170,8 +170,10 @@ private Q_SLOTS:
         // Numbered by its series: saved, and exactly the form closes.
         c->invoiceNoController.clear();
         QTest::mouseClick(totals->saveButton(), Qt::LeftButton);
-        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale return has been saved successfully")), 10000);
-        QTRY_COMPARE(app.navigator()->names(), (QStringList{QStringLiteral("/layout"), QStringLiteral("/sale-returns")}));
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Sale return has been saved successfully")),
+                                 10000);
+        QTRY_COMPARE(app.navigator()->names(),
+                     (QStringList{QStringLiteral("/layout"), QStringLiteral("/sale-returns")}));
         // The sales list shows the sale with the return against it at once, its due less by as much
         // (never below nothing), without a refresh.
         QTRY_VERIFY_WITH_TIMEOUT(onSalesList() && onSalesList()->saleReturnTotal.value_or(0) == 240.0, 10000);
@@ -244,7 +246,8 @@ private Q_SLOTS:
         // button carry their icons.
         QVERIFY(!test::shown<QPushButton>(window, "productSearchBar")->icon().isNull());
         QCOMPARE(test::shown<QPushButton>(window, "productSearchBar")->text(), QStringLiteral("Search product.."));
-        QVERIFY(!test::shown<QPushButton>(window, "addFab")->icon().isNull() && test::shown<QPushButton>(window, "addFab")->text().isEmpty());
+        QVERIFY(!test::shown<QPushButton>(window, "addFab")->icon().isNull() &&
+                test::shown<QPushButton>(window, "addFab")->text().isEmpty());
         QTest::mouseClick(test::shown<QPushButton>(window, "productSearchBar"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<add_sales_return::AddSaleReturnProductSearchView>(window));
         QTRY_VERIFY(test::shown<QLabel>(window, "noProducts"));
@@ -253,7 +256,8 @@ private Q_SLOTS:
         QVERIFY(moving);
         QVERIFY(moving->isRunning());
         QCOMPARE(moving->size(), QSize(200, 200));
-        QVERIFY(moving->mapTo(window, QPoint(0, 200)).y() <= test::shown<QLabel>(window, "noProducts")->mapTo(window, QPoint()).y());
+        QVERIFY(moving->mapTo(window, QPoint(0, 200)).y() <=
+                test::shown<QLabel>(window, "noProducts")->mapTo(window, QPoint()).y());
         save(window, "mobile_search_empty");
         auto* field = test::shown<QLineEdit>(window, "productSearchField");
         field->setFocus();

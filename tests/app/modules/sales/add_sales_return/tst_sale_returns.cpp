@@ -2,39 +2,39 @@
 // server: the three openings, the product rules and entry prices, the quantity steps, refused adds,
 // the saved return read back as JSON, the product search (pages, latest answer, scans), and the
 // list's queries, reset and delete.
+#include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
 #include "app/modules/sales/add_sales_return/controllers/add_sales_return_controller.h"
+#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/documents/kit/widgets/tax_summary_table.h"
-#include "app/platform/grid/grid_types.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/sales/kit/controllers/sale_returns_controller.h"
-#include "app/modules/documents/kit/controllers/document_actions.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/support/demo_customer.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/sales/kit/printed_invoice.h"
-#include "tests/support/bench.h"
 #include "tests/app/modules/sales/kit/sale_round_trip.h"
-#include "tests/support/till_support.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/demo_customer.h"
 #include "tests/support/host_window.h"
-#include "app/modules/sales/add_sales_return/widgets/return_totals_bar.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QCoro/QCoroSignal>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkReply>
 #include <QLabel>
+#include <QNetworkReply>
 #include <QTest>
 
 namespace tst_sale_returns {
@@ -59,13 +59,20 @@ QJsonObject batchOf(const QString& id, double sale, const QJsonObject& more = {}
 }
 
 QJsonObject productOf(const QString& name, const QJsonArray& batches, const QJsonObject& more = {}) {
-    QJsonObject p{{"_id", QString("p-%1").arg(name)}, {"name", name}, {"sku", QString("SKU-%1").arg(name)}, {"variationLines", batches},
-                  {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}}, {"taxId", "6109"}, {"salePriceTaxType", "Inclusive"}};
+    QJsonObject p{{"_id", QString("p-%1").arg(name)},
+                  {"name", name},
+                  {"sku", QString("SKU-%1").arg(name)},
+                  {"variationLines", batches},
+                  {"taxScheme", QJsonObject{{"_id", "t18"}, {"value", 18}}},
+                  {"taxId", "6109"},
+                  {"salePriceTaxType", "Inclusive"}};
     for (auto it = more.begin(); it != more.end(); ++it) p.insert(it.key(), it.value());
     return p;
 }
 
-ProductModel productModel(const QJsonObject& json) { return ProductModel::fromJson(json); }
+ProductModel productModel(const QJsonObject& json) {
+    return ProductModel::fromJson(json);
+}
 
 // A sale of two lines, IGST, with a customer, a discount and a shipping address.
 QJsonObject sourceSale() {
@@ -77,13 +84,22 @@ QJsonObject sourceSale() {
             {"shippingAddress", QJsonObject{{"address1", "MG Road"}, {"state", "Kerala"}, {"stateCode", "32"}}},
             {"saleDate", "2025-01-15T18:40:00"},
             {"itemLines", QJsonArray{QJsonObject{{"product", productOf("shirt", QJsonArray{batchOf("shirt-b", 118)})},
-                                                 {"variation_id", batchOf("shirt-b", 118)}, {"quantity", 2},
-                                                 {"unit_price_before_discount", 118}, {"unit_price_inc_tax", 118},
-                                                 {"unitMrp", 128}, {"item_tax", 36}, {"line_discount_amount", 0}, {"sell_line_note", "gift"}},
+                                                 {"variation_id", batchOf("shirt-b", 118)},
+                                                 {"quantity", 2},
+                                                 {"unit_price_before_discount", 118},
+                                                 {"unit_price_inc_tax", 118},
+                                                 {"unitMrp", 128},
+                                                 {"item_tax", 36},
+                                                 {"line_discount_amount", 0},
+                                                 {"sell_line_note", "gift"}},
                                      QJsonObject{{"product", productOf("tea", QJsonArray{batchOf("tea-b", 50)})},
-                                                 {"variation_id", batchOf("tea-b", 50)}, {"quantity", 1},
-                                                 {"unit_price_before_discount", 50}, {"unit_price_inc_tax", 50},
-                                                 {"unitMrp", 60}, {"item_tax", 7.63}, {"line_discount_amount", 0}}}}};
+                                                 {"variation_id", batchOf("tea-b", 50)},
+                                                 {"quantity", 1},
+                                                 {"unit_price_before_discount", 50},
+                                                 {"unit_price_inc_tax", 50},
+                                                 {"unitMrp", 60},
+                                                 {"item_tax", 7.63},
+                                                 {"line_discount_amount", 0}}}}};
 }
 
 QJsonObject storedReturn() {
@@ -98,7 +114,9 @@ QJsonObject storedReturn() {
     return r;
 }
 
-QVariant argumentsOf(bool edit, const QJsonObject& sale) { return QVariantList{QStringLiteral("/add-sales-return"), edit, QVariant(sale)}; }
+QVariant argumentsOf(bool edit, const QJsonObject& sale) {
+    return QVariantList{QStringLiteral("/add-sales-return"), edit, QVariant(sale)};
+}
 
 bool drainReturns() {
     return test::repliesDrained();
@@ -106,11 +124,18 @@ bool drainReturns() {
 
 QJsonObject pageOfReturns(const QJsonArray& docs, int pageNo = 0) {
     return {{"success", true},
-            {"data", QJsonObject{{"docs", docs}, {"pageNo", pageNo}, {"limit", 25}, {"totalDocs", 40}, {"totalPages", 2}, {"from", 1},
+            {"data", QJsonObject{{"docs", docs},
+                                 {"pageNo", pageNo},
+                                 {"limit", 25},
+                                 {"totalDocs", 40},
+                                 {"totalPages", 2},
+                                 {"from", 1},
                                  {"to", docs.size()}}}};
 }
 
-QJsonObject returnJson(const QString& id) { return {{"_id", id}, {"invoiceNo", id.toUpper()}, {"saleType", "Return"}, {"isPaid", true}, {"finalTotal", 100}}; }
+QJsonObject returnJson(const QString& id) {
+    return {{"_id", id}, {"invoiceNo", id.toUpper()}, {"saleType", "Return"}, {"isPaid", true}, {"finalTotal", 100}};
+}
 
 }  // namespace
 
@@ -140,7 +165,8 @@ class TestSaleReturns : public QObject {
     // The customer Anil Kumar ("c-1") chosen for the return.
     static void chooseAnil(AddSalesReturnController* c) { c->handleCustomerSelecion(test::anilKumar()); }
     // A form opened with `arguments` (none: an empty return), at `openedAt` when given.
-    AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt, std::optional<QDateTime> openedAt = std::nullopt) {
+    AddSalesReturnController* form(std::optional<QVariant> arguments = std::nullopt,
+                                   std::optional<QDateTime> openedAt = std::nullopt) {
         auto* c = new AddSalesReturnController(this);
         c->openingArguments = arguments ? *arguments : QVariant();
         if (openedAt) c->openedAt = *openedAt;
@@ -150,9 +176,10 @@ class TestSaleReturns : public QObject {
 
     void withSeries() {
         server->on("settings/voucherSeries/get/all",
-                   ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                    {"data", QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"type", "Sale Voucher"}},
-                                                                        QJsonObject{{"_id", "vs-ret"}, {"type", "Sale Return Voucher"}}}}}));
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonArray{QJsonObject{{"_id", "vs-sale"}, {"type", "Sale Voucher"}},
+                                           QJsonObject{{"_id", "vs-ret"}, {"type", "Sale Return Voucher"}}}}}));
         auto* series = Registry::instance().put<VoucherSeriesController>();
         QVERIFY(test::waitUntil([series] { return series->voucherSeriesList.size() == 2; }));
     }
@@ -210,19 +237,36 @@ private Q_SLOTS:
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("invoiceNo");
         QTest::addColumn<QString>("permission");
-        QTest::newRow("no arguments: an empty return under Tax First") << 0 << 0 << "" << "0" << "LGST" << "vs-ret" << "17-12-2026 09:05" << ""
+        QTest::newRow("no arguments: an empty return under Tax First") << 0 << 0 << ""
+                                                                       << "0"
+                                                                       << "LGST"
+                                                                       << "vs-ret"
+                                                                       << "17-12-2026 09:05"
+                                                                       << ""
                                                                        << "Add Sales Return";
-        QTest::newRow("from a sale: its lines, customer, discount and GST type") << 1 << 2 << "Anil Kumar" << "10.00" << "IGST" << "vs-ret"
-                                                                                << "17-12-2026 09:05" << "" << "Add Sales Return";
-        QTest::newRow("an edit: its own date, number and series") << 2 << 2 << "Anil Kumar" << "10.00" << "IGST" << "vs-old"
-                                                                  << "15-01-2025 18:40" << "SR-201" << "Edit Sale Return";
+        QTest::newRow("from a sale: its lines, customer, discount and GST type") << 1 << 2 << "Anil Kumar"
+                                                                                 << "10.00"
+                                                                                 << "IGST"
+                                                                                 << "vs-ret"
+                                                                                 << "17-12-2026 09:05"
+                                                                                 << ""
+                                                                                 << "Add Sales Return";
+        QTest::newRow("an edit: its own date, number and series") << 2 << 2 << "Anil Kumar"
+                                                                  << "10.00"
+                                                                  << "IGST"
+                                                                  << "vs-old"
+                                                                  << "15-01-2025 18:40"
+                                                                  << "SR-201"
+                                                                  << "Edit Sale Return";
     }
     void openings() {
         QFETCH(int, kind);
         settings(true, false, true);  // Tax First: "LGST" for an empty return only
         withSeries();
         const QDateTime at(QDate(2026, 12, 17), QTime(9, 5, 30));
-        AddSalesReturnController* c = kind == 0 ? form(std::nullopt, at) : form(argumentsOf(kind == 2, kind == 2 ? storedReturn() : sourceSale()), at);
+        AddSalesReturnController* c = kind == 0
+                                          ? form(std::nullopt, at)
+                                          : form(argumentsOf(kind == 2, kind == 2 ? storedReturn() : sourceSale()), at);
         QTEST(int(c->itemLines.size()), "lines");
         QCOMPARE(c->lineFields.size(), c->itemLines.size());
         QTEST(c->customerNameController.text(), "customer");
@@ -251,11 +295,13 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         AddSalesReturnController* c = form();
         // A variable product is refused.
-        test::await(c->selectProductHandler(productModel(productOf("var", QJsonArray{batchOf("v1", 10)}, {{"isVariable", true}}))));
+        test::await(c->selectProductHandler(
+            productModel(productOf("var", QJsonArray{batchOf("v1", 10)}, {{"isVariable", true}}))));
         QCOMPARE(toasts.messages().value(0), QString("Variable products are not supported"));
         QVERIFY(!c->entryProduct);
         // One batch kept at another location is taken.
-        test::await(c->selectProductHandler(productModel(productOf("far", QJsonArray{batchOf("far-b", 20, {{"location", "L9"}})}))));
+        test::await(c->selectProductHandler(
+            productModel(productOf("far", QJsonArray{batchOf("far-b", 20, {{"location", "L9"}})}))));
         QVERIFY(c->entryVariation);
         QCOMPARE(c->entryVariation->id.value_or(QString()), QString("far-b"));
         c->resetStaticProductLine();
@@ -292,8 +338,8 @@ private Q_SLOTS:
         AddSalesReturnController* c = form();
         Gate gate;
         QStringList offered;
-        AddSalesReturnController::chooseBatch = [&](ProductModel, QList<ProductVariationModel> list)
-            -> QCoro::Task<std::optional<ProductVariationModel>> {
+        AddSalesReturnController::chooseBatch =
+            [&](ProductModel, QList<ProductVariationModel> list) -> QCoro::Task<std::optional<ProductVariationModel>> {
             for (const auto& b : list) offered << b.id.value_or(QString());
             co_await qCoro(&gate, &Gate::opened);
             co_return list.last();
@@ -301,7 +347,8 @@ private Q_SLOTS:
         bool added = false;
         bool finished = false;
         auto run = [&]() -> QCoro::Task<> {
-            added = co_await c->addProductFromCard(productModel(productOf("two", QJsonArray{batchOf("b1", 40), batchOf("b2", 45)})));
+            added = co_await c->addProductFromCard(
+                productModel(productOf("two", QJsonArray{batchOf("b1", 40), batchOf("b2", 45)})));
             finished = true;
         };
         auto task = run();
@@ -325,10 +372,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("price");
         QTest::addColumn<QString>("subTotal");
         QTest::addColumn<QString>("tax");
-        QTest::newRow("inclusive product, inclusive entry") << "Inclusive" << "Inclusive" << 118.0 << "118.00" << "118.00" << "18.00";
-        QTest::newRow("inclusive product, exclusive entry") << "Inclusive" << "Exclusive" << 118.0 << "100.00" << "118.00" << "18.00";
-        QTest::newRow("exclusive product, inclusive entry") << "Exclusive" << "Inclusive" << 100.0 << "118.00" << "118.00" << "18.00";
-        QTest::newRow("exclusive product, exclusive entry") << "Exclusive" << "Exclusive" << 100.0 << "100.00" << "118.00" << "18.00";
+        QTest::newRow("inclusive product, inclusive entry") << "Inclusive"
+                                                            << "Inclusive" << 118.0 << "118.00"
+                                                            << "118.00"
+                                                            << "18.00";
+        QTest::newRow("inclusive product, exclusive entry") << "Inclusive"
+                                                            << "Exclusive" << 118.0 << "100.00"
+                                                            << "118.00"
+                                                            << "18.00";
+        QTest::newRow("exclusive product, inclusive entry") << "Exclusive"
+                                                            << "Inclusive" << 100.0 << "118.00"
+                                                            << "118.00"
+                                                            << "18.00";
+        QTest::newRow("exclusive product, exclusive entry") << "Exclusive"
+                                                            << "Exclusive" << 100.0 << "100.00"
+                                                            << "118.00"
+                                                            << "18.00";
     }
     void entryPrices() {
         QFETCH(QString, productType);
@@ -363,8 +422,10 @@ private Q_SLOTS:
         test::await(c->selectProductHandler(productModel(productOf("p", QJsonArray{batchOf("b", 118)}))));
         QVERIFY(c->confirmAddProductHandler());
         c->lineFields.text("quantity", 0).setText(quantity);
-        if (minus) c->decrement(0);
-        else c->increment(0);
+        if (minus)
+            c->decrement(0);
+        else
+            c->increment(0);
         QTEST(int(c->itemLines.size()), "lines");
         QCOMPARE(c->lineFields.size(), c->itemLines.size());
         for (int length : c->lineFields.listLengths()) QCOMPARE(length, c->lineFields.size());
@@ -380,10 +441,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("empty discount reads as 0") << "lineDiscountAmount" << "" << "";
-        QTest::newRow("discount not a number") << "lineDiscountAmount" << "5x" << "Enter a valid Discount";
-        QTest::newRow("price not a number") << "unitPrice" << "." << "Enter a valid Price";
-        QTest::newRow("MRP not a number") << "unitMrp" << "abc" << "Enter a valid MRP";
+        QTest::newRow("empty discount reads as 0") << "lineDiscountAmount"
+                                                   << ""
+                                                   << "";
+        QTest::newRow("discount not a number") << "lineDiscountAmount"
+                                               << "5x"
+                                               << "Enter a valid Discount";
+        QTest::newRow("price not a number") << "unitPrice"
+                                            << "."
+                                            << "Enter a valid Price";
+        QTest::newRow("MRP not a number") << "unitMrp"
+                                          << "abc"
+                                          << "Enter a valid MRP";
     }
     void refusedAdds() {
         QFETCH(QString, key);
@@ -412,10 +481,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonArray>("taxLines");
         QTest::addColumn<double>("taxable");
         QTest::newRow("exclusive 100 x 2 at 18 % IGST")
-            << "Exclusive" << "IGST" << 100.0 << "2" << 118.0 << 100.0 << 36.0
+            << "Exclusive"
+            << "IGST" << 100.0 << "2" << 118.0 << 100.0 << 36.0
             << QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 36}, {"percentage", 18}}} << 200.0;
         QTest::newRow("inclusive 118 at 18 % LGST")
-            << "Inclusive" << "LGST" << 118.0 << "1" << 118.0 << 100.0 << 18.0
+            << "Inclusive"
+            << "LGST" << 118.0 << "1" << 118.0 << 100.0 << 18.0
             << QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 9}, {"percentage", 9}},
                           QJsonObject{{"title", "CGST"}, {"amount", 9}, {"percentage", 9}}}
             << 100.0;
@@ -426,7 +497,8 @@ private Q_SLOTS:
         QFETCH(double, price);
         QFETCH(QString, quantity);
         settings(true, false, false, entryType);
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "POST");
         test::ToastRecorder toasts;
         AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
         c->taxType.set(taxType);
@@ -461,16 +533,21 @@ private Q_SLOTS:
     void aSavedReturnReadsBack_data() {
         QTest::addColumn<QString>("entryType");
         QTest::addColumn<QString>("taxType");
-        QTest::newRow("LGST, Exclusive") << "Exclusive" << "LGST";
-        QTest::newRow("LGST, Inclusive") << "Inclusive" << "LGST";
-        QTest::newRow("IGST, Exclusive") << "Exclusive" << "IGST";
-        QTest::newRow("untaxed") << "Inclusive" << "";
+        QTest::newRow("LGST, Exclusive") << "Exclusive"
+                                         << "LGST";
+        QTest::newRow("LGST, Inclusive") << "Inclusive"
+                                         << "LGST";
+        QTest::newRow("IGST, Exclusive") << "Exclusive"
+                                         << "IGST";
+        QTest::newRow("untaxed") << "Inclusive"
+                                 << "";
     }
     void aSavedReturnReadsBack() {
         QFETCH(QString, entryType);
         QFETCH(QString, taxType);
         settings(true, false, false, entryType);
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "POST");
         test::ToastRecorder toasts;
         AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
         c->taxType.set(taxType);
@@ -481,7 +558,8 @@ private Q_SLOTS:
         };
         for (const Typed& t : {Typed{"shirt", 18, "100", "2.5", "10"}, Typed{"tea", 5, "45.5", "3", "0"}}) {
             const QJsonObject scheme{{"_id", QString("t%1").arg(t.rate)}, {"value", t.rate}};
-            test::await(c->selectProductHandler(productModel(productOf(t.name, QJsonArray{batchOf(t.name + "-b", 100)}, {{"taxScheme", scheme}}))));
+            test::await(c->selectProductHandler(
+                productModel(productOf(t.name, QJsonArray{batchOf(t.name + "-b", 100)}, {{"taxScheme", scheme}}))));
             c->entryLine.set("unitPrice", t.price);
             c->entryLine.set("quantity", t.quantity);
             c->entryLine.set("lineDiscountAmount", t.discount);
@@ -524,14 +602,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("cgst");
         QTest::addColumn<double>("sgst");
         // name, quantity, price typed, discount, with tax, without tax, line tax, rate
-        const auto line = [](const QString& name, double q, double price, double discount, double inc, double exc, double tax,
-                             double rate) {
+        const auto line = [](const QString& name, double q, double price, double discount, double inc, double exc,
+                             double tax, double rate) {
             const QJsonObject scheme{{"_id", QString("t%1").arg(rate)}, {"value", rate}};
-            return QJsonObject{{"product", productOf(name, QJsonArray{batchOf(name + "-b", 100)}, {{"taxScheme", scheme}})},
-                               {"variation_id", batchOf(name + "-b", 100)}, {"quantity", q},
-                               {"unit_price_before_discount", price}, {"line_discount_amount", discount},
-                               {"unit_price", inc}, {"unit_price_inc_tax", inc}, {"unit_price_exc_tax", exc},
-                               {"item_tax", tax}, {"unitMrp", 130}};
+            return QJsonObject{
+                {"product", productOf(name, QJsonArray{batchOf(name + "-b", 100)}, {{"taxScheme", scheme}})},
+                {"variation_id", batchOf(name + "-b", 100)},
+                {"quantity", q},
+                {"unit_price_before_discount", price},
+                {"line_discount_amount", discount},
+                {"unit_price", inc},
+                {"unit_price_inc_tax", inc},
+                {"unit_price_exc_tax", exc},
+                {"item_tax", tax},
+                {"unitMrp", 130}};
         };
         const QJsonArray exclusiveOne{line("shirt", 1, 100, 0, 118, 100, 18, 18)};
         QTest::newRow("1 x 100 Exclusive + 18 % - 10, all back, form Inclusive")
@@ -539,14 +623,14 @@ private Q_SLOTS:
         QTest::newRow("1 x 100 Exclusive + 18 % - 10, all back, form Exclusive")
             << "Exclusive" << exclusiveOne << 10.0 << QStringList{"1"} << 108.0 << 18.0 << 100.0 << 9.0 << 9.0;
         QTest::newRow("2 x 100 Exclusive - 10, one back: half the discount")
-            << "Inclusive" << QJsonArray{line("shirt", 2, 100, 0, 118, 100, 36, 18)} << 10.0 << QStringList{"1"} << 113.0
-            << 18.0 << 100.0 << 9.0 << 9.0;
+            << "Inclusive" << QJsonArray{line("shirt", 2, 100, 0, 118, 100, 36, 18)} << 10.0 << QStringList{"1"}
+            << 113.0 << 18.0 << 100.0 << 9.0 << 9.0;
         QTest::newRow("1 x 100 Inclusive at 18 %, form Exclusive: halves 7.63 + 7.62")
             << "Exclusive" << QJsonArray{line("shirt", 1, 100, 0, 100, 84.75, 15.25, 18)} << 0.0 << QStringList{"1"}
             << 100.0 << 15.25 << 84.75 << 7.63 << 7.62;
         QTest::newRow("a line discount kept: 1 x (120 - 20) Exclusive")
-            << "Inclusive" << QJsonArray{line("shirt", 1, 120, 20, 118, 100, 18, 18)} << 0.0 << QStringList{"1"} << 118.0
-            << 18.0 << 100.0 << 9.0 << 9.0;
+            << "Inclusive" << QJsonArray{line("shirt", 1, 120, 20, 118, 100, 18, 18)} << 0.0 << QStringList{"1"}
+            << 118.0 << 18.0 << 100.0 << 9.0 << 9.0;
         QTest::newRow("Exclusive and Inclusive lines, the Inclusive one back with its share")
             << "Exclusive"
             << QJsonArray{line("shirt", 1, 100, 0, 118, 100, 18, 18), line("tea", 1, 50, 0, 50, 47.62, 2.38, 5)} << 16.8
@@ -568,10 +652,15 @@ private Q_SLOTS:
         QFETCH(double, tax);
         QFETCH(double, taxable);
         settings(true, false, false, formDefault);
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "POST");
         test::ToastRecorder toasts;
-        const QJsonObject sale{{"_id", "s-50"}, {"invoiceNo", "INV-50"}, {"gstType", "LGST"}, {"discount", discount},
-                               {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}}, {"itemLines", lines}};
+        const QJsonObject sale{{"_id", "s-50"},
+                               {"invoiceNo", "INV-50"},
+                               {"gstType", "LGST"},
+                               {"discount", discount},
+                               {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+                               {"itemLines", lines}};
         AddSalesReturnController* c = form(argumentsOf(false, sale));
         QCOMPARE(c->lineFields.size(), int(lines.size()));
         for (int i = int(returned.size()) - 1; i >= 0; --i) {
@@ -589,7 +678,8 @@ private Q_SLOTS:
             add_sales_return::BottomTotalArea bar(c, {});
             QStringList shown;
             for (const QLabel* label : bar.findChildren<QLabel*>()) shown << label->text();
-            const QString taxableText = add_sales_return::BottomTotalArea::subtotalText(QStringLiteral("Taxable Value: "), c->fixed(taxable));
+            const QString taxableText =
+                add_sales_return::BottomTotalArea::subtotalText(QStringLiteral("Taxable Value: "), c->fixed(taxable));
             QVERIFY2(shown.contains(taxableText), qPrintable(shown.join(" | ") + " / " + taxableText));
         }
         test::await(c->saveSaleHandler());
@@ -610,7 +700,8 @@ private Q_SLOTS:
         const documents_kit::TaxSummary summary = documents_kit::taxSummary(&data, true, 2);
         QVERIFY(!summary.rows.isEmpty());
         for (const QStringList& row : summary.rows + QList<QStringList>{summary.total})
-            QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100), qRound64(row.at(6).toDouble() * 100));
+            QCOMPARE(qRound64(row.at(3).toDouble() * 100) + qRound64(row.at(5).toDouble() * 100),
+                     qRound64(row.at(6).toDouble() * 100));
 
         // The detail and the print read back what was sent: the refund, its tax and each line's total.
         QJsonObject stored = body;
@@ -624,11 +715,13 @@ private Q_SLOTS:
         const QStringList printed = test::printed::invoiceLines(detail->sale.value());
         const QString all = printed.join(QStringLiteral(" / "));
         for (int i = 0; i < c->lineFields.size(); ++i)
-            QVERIFY2(test::printed::hasRow(printed, c->lineFields.value("productName", i), c->lineFields.value("subTotal", i).toDouble()),
+            QVERIFY2(test::printed::hasRow(printed, c->lineFields.value("productName", i),
+                                           c->lineFields.value("subTotal", i).toDouble()),
                      qPrintable(all));
         QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
-        QVERIFY2(printed.contains(QStringLiteral("Discount: ") + QString::number(body.value("discount").toDouble(), 'f', 2)),
-                 qPrintable(all));
+        QVERIFY2(
+            printed.contains(QStringLiteral("Discount: ") + QString::number(body.value("discount").toDouble(), 'f', 2)),
+            qPrintable(all));
         QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
     }
 
@@ -639,13 +732,20 @@ private Q_SLOTS:
     void savedReturnShowsInTheList() {
         settings(true, false, false, "Exclusive");
         bool saved = false;
-        server->on("sale", [&saved](const test::RecordedRequest&) {
-            return ScriptedAnswer::json(pageOfReturns(saved ? QJsonArray{returnJson("r1"), returnJson("sr-new")} : QJsonArray{returnJson("r1")}));
-        }, "GET");
-        server->on("sale/return", [&saved](const test::RecordedRequest&) {
-            saved = true;
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
-        }, "POST");
+        server->on(
+            "sale",
+            [&saved](const test::RecordedRequest&) {
+                return ScriptedAnswer::json(pageOfReturns(saved ? QJsonArray{returnJson("r1"), returnJson("sr-new")}
+                                                                : QJsonArray{returnJson("r1")}));
+            },
+            "GET");
+        server->on(
+            "sale/return",
+            [&saved](const test::RecordedRequest&) {
+                saved = true;
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+            },
+            "POST");
         auto* list = Registry::instance().put<SaleReturnsController>();
         QVERIFY(test::waitUntil([&] { return list->sales.size() == 1 && !list->isLoading.value(); }));
         auto* sales = Registry::instance().put<AllSalesController>();
@@ -655,7 +755,8 @@ private Q_SLOTS:
                 if (r.query.queryItemValue("type") == QLatin1String("Sales")) ++n;
             return n;
         };
-        QVERIFY(test::waitUntil([&] { return salesPagesAsked() == 1 && !sales->isWaiting() && !sales->isLoading.value(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return salesPagesAsked() == 1 && !sales->isWaiting() && !sales->isLoading.value(); }));
         AddSalesReturnController* c = form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
         test::await(c->selectProductHandler(productModel(productOf("tea", QJsonArray{batchOf("tea-b", 100)}))));
         c->entryLine.set("unitPrice", "45");
@@ -674,12 +775,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("editing");
         QTest::addColumn<QJsonObject>("answer");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("refused with a reason") << false << QJsonObject{{"success", false}, {"response", "Invoice is locked"}}
-                                               << "Invoice is locked";
+        QTest::newRow("refused with a reason")
+            << false << QJsonObject{{"success", false}, {"response", "Invoice is locked"}} << "Invoice is locked";
         QTest::newRow("refused carrying the record")
-            << false << QJsonObject{{"success", false}, {"response", "Day is closed"}, {"data", QJsonObject{{"_id", "r1"}}}}
+            << false
+            << QJsonObject{{"success", false}, {"response", "Day is closed"}, {"data", QJsonObject{{"_id", "r1"}}}}
             << "Day is closed";
-        QTest::newRow("refused without a reason") << false << QJsonObject{{"success", false}} << ApiReq::somethingWrongText();
+        QTest::newRow("refused without a reason")
+            << false << QJsonObject{{"success", false}} << ApiReq::somethingWrongText();
         QTest::newRow("edit refused") << true << QJsonObject{{"success", false}, {"message", "Return already settled"}}
                                       << "Return already settled";
         QTest::newRow("taken") << false << QJsonObject{{"success", true}, {"data", QJsonObject{}}}
@@ -692,8 +795,9 @@ private Q_SLOTS:
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("Sale return form")));
         server->on("sale/return", ScriptedAnswer::json(answer), editing ? "PATCH" : "POST");
-        AddSalesReturnController* c = editing ? form(argumentsOf(true, storedReturn()))
-                                              : form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
+        AddSalesReturnController* c =
+            editing ? form(argumentsOf(true, storedReturn()))
+                    : form(argumentsOf(false, QJsonObject{{"_id", "s-77"}, {"invoiceNo", "INV-77"}}));
         if (!editing) {
             test::await(c->selectProductHandler(productModel(productOf("p", QJsonArray{batchOf("b", 100)}))));
             c->entryLine.set("quantity", "1");
@@ -718,9 +822,11 @@ private Q_SLOTS:
 
     // An edit is sent by PATCH with its own id, number, series, reference, date and source sale.
     void editKeepsWhatTheReturnIs() {
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "PATCH");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "PATCH");
         test::ToastRecorder toasts;
-        AddSalesReturnController* c = form(argumentsOf(true, storedReturn()), QDateTime(QDate(2026, 12, 17), QTime(11, 11)));
+        AddSalesReturnController* c =
+            form(argumentsOf(true, storedReturn()), QDateTime(QDate(2026, 12, 17), QTime(11, 11)));
         test::await(c->saveSaleHandler());
         const QJsonObject body = savedBody("PATCH");
         QVERIFY2(!body.isEmpty(), qPrintable(toasts.messages().join(" | ")));
@@ -730,28 +836,36 @@ private Q_SLOTS:
         QCOMPARE(body.value("refNo").toString(), QString("INV-1009"));
         QCOMPARE(body.value("ogSaleId").toObject().value("_id").toString(), QString("s-9"));
         QCOMPARE(body.value("gstType").toString(), QString("IGST"));
-        QCOMPARE(QDateTime::fromString(body.value("saleDate").toString(), Qt::ISODate).toLocalTime().toString("dd-MM-yyyy HH:mm"), QString("15-01-2025 18:40"));
+        QCOMPARE(QDateTime::fromString(body.value("saleDate").toString(), Qt::ISODate)
+                     .toLocalTime()
+                     .toString("dd-MM-yyyy HH:mm"),
+                 QString("15-01-2025 18:40"));
         QCOMPARE(toasts.messages().last(), QString("Sale return has been updated successfully"));
     }
 
     // A return opened for editing shows its stored figures to the last digit, and sends them back
     // unchanged (the till's edit reads its lines the same way).
-    void anEditKeepsEveryDigitOfItsLines_data() {
-        test::round_trip::storedDigitRows();
-    }
+    void anEditKeepsEveryDigitOfItsLines_data() { test::round_trip::storedDigitRows(); }
     void anEditKeepsEveryDigitOfItsLines() {
-        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "PATCH");
+        const auto [price, quantity, discount, priceText, quantityText, discountText] =
+            test::round_trip::storedDigitRow();
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "PATCH");
         test::ToastRecorder toasts;
         const double net = price - discount;
         QJsonObject stored = storedReturn();
         stored.insert("gstType", "");
         stored.insert("discount", 0);
-        stored.insert("itemLines", QJsonArray{QJsonObject{{"product", productOf("shirt", QJsonArray{batchOf("shirt-b", price)})},
-                                                          {"variation_id", batchOf("shirt-b", price)}, {"quantity", quantity},
-                                                          {"unit_price_before_discount", price}, {"line_discount_amount", discount},
-                                                          {"unit_price_inc_tax", net}, {"unit_price_exc_tax", net},
-                                                          {"unitMrp", 0}, {"item_tax", 0}}});
+        stored.insert("itemLines",
+                      QJsonArray{QJsonObject{{"product", productOf("shirt", QJsonArray{batchOf("shirt-b", price)})},
+                                             {"variation_id", batchOf("shirt-b", price)},
+                                             {"quantity", quantity},
+                                             {"unit_price_before_discount", price},
+                                             {"line_discount_amount", discount},
+                                             {"unit_price_inc_tax", net},
+                                             {"unit_price_exc_tax", net},
+                                             {"unitMrp", 0},
+                                             {"item_tax", 0}}});
         AddSalesReturnController* c = form(argumentsOf(true, stored));
         QVERIFY(test::waitUntil([c] { return !c->isLoading.value(); }));
         QCOMPARE(c->lineFields.value("unitPrice", 0), priceText);
@@ -768,7 +882,8 @@ private Q_SLOTS:
 
     void typedInvoiceNumberStandsAlone() {
         withSeries();
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "POST");
         AddSalesReturnController* c = form(argumentsOf(false, sourceSale()));
         QCOMPARE(c->voucherSeriesId.value(), QString("vs-ret"));
         c->invoiceNoController.setText("5005");
@@ -781,15 +896,19 @@ private Q_SLOTS:
     void saleDate_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("sent");  // empty: refused
-        QTest::newRow("typed time is replaced by the time of opening") << "15-01-2025 18:40" << "15-01-2025 09:05";
-        QTest::newRow("a text of 15 characters is refused") << "15-01-2025 9:05" << "";
+        QTest::newRow("typed time is replaced by the time of opening") << "15-01-2025 18:40"
+                                                                       << "15-01-2025 09:05";
+        QTest::newRow("a text of 15 characters is refused") << "15-01-2025 9:05"
+                                                            << "";
     }
     void saleDate() {
         QFETCH(QString, typed);
         QFETCH(QString, sent);
-        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "POST");
+        server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
+                   "POST");
         test::ToastRecorder toasts;
-        AddSalesReturnController* c = form(argumentsOf(false, sourceSale()), QDateTime(QDate(2026, 12, 17), QTime(9, 5, 42)));
+        AddSalesReturnController* c =
+            form(argumentsOf(false, sourceSale()), QDateTime(QDate(2026, 12, 17), QTime(9, 5, 42)));
         c->dateController.setText(typed);
         test::await(c->saveSaleHandler());
         const QJsonObject body = savedBody("POST");
@@ -809,12 +928,17 @@ private Q_SLOTS:
         QTest::addColumn<bool>("customer");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no lines first") << false << true << false << "" << "Can't continue with empty cart";
-        QTest::newRow("then loading") << true << true << false << "" << "Please wait while loading";
-        QTest::newRow("then the customer") << true << false << false << "" << "Please select a customer";
-        QTest::newRow("then the date") << true << false << true << "" << "Please enter a date and time";
-        QTest::newRow("a quantity that is not a number") << true << false << true << "17-12-2026 10:00"
-                                                         << "Line 1: the quantity, price, MRP or discount is not a number";
+        QTest::newRow("no lines first") << false << true << false << ""
+                                        << "Can't continue with empty cart";
+        QTest::newRow("then loading") << true << true << false << ""
+                                      << "Please wait while loading";
+        QTest::newRow("then the customer") << true << false << false << ""
+                                           << "Please select a customer";
+        QTest::newRow("then the date") << true << false << true << ""
+                                       << "Please enter a date and time";
+        QTest::newRow("a quantity that is not a number")
+            << true << false << true << "17-12-2026 10:00"
+            << "Line 1: the quantity, price, MRP or discount is not a number";
     }
     void checkOrder() {
         QFETCH(bool, lines);
@@ -840,7 +964,8 @@ private Q_SLOTS:
 
     void searchPages() {
         QJsonArray many;
-        for (int i = 0; i < 26; ++i) many.append(productOf(QString("n%1").arg(i), QJsonArray{batchOf(QString("b%1").arg(i), 10)}));
+        for (int i = 0; i < 26; ++i)
+            many.append(productOf(QString("n%1").arg(i), QJsonArray{batchOf(QString("b%1").arg(i), 10)}));
         server->on("product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", many}}));
         AddSalesReturnController* c = form();
         test::await(c->searchProductsHandler(QString(), "n"));
@@ -865,8 +990,9 @@ private Q_SLOTS:
     void searchLatestAnswerOnly() {
         server->on("product/search", [](const test::RecordedRequest& r) {
             const QString text = r.query.queryItemValue("search");
-            ScriptedAnswer a = ScriptedAnswer::json(
-                QJsonObject{{"success", true}, {"data", QJsonArray{productOf(text == "sh" ? "slow" : "fast", QJsonArray{batchOf("b", 1)})}}});
+            ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", QJsonArray{productOf(text == "sh" ? "slow" : "fast", QJsonArray{batchOf("b", 1)})}}});
             if (text == "sh") a.delayMs = 400;
             return a;
         });
@@ -889,13 +1015,16 @@ private Q_SLOTS:
         QTest::newRow("scanner's -1") << "-1" << 0 << QStringList{} << 0;
         QTest::newRow("no product") << "SKU-0" << 0 << QStringList{"Product Not Found"} << 0;
         QTest::newRow("two matches") << "SKU-9" << 2
-                                     << QStringList{"Contact Support, Multiple Products Found For SKU-9", "Item has been added"} << 1;
+                                     << QStringList{"Contact Support, Multiple Products Found For SKU-9",
+                                                    "Item has been added"}
+                                     << 1;
     }
     void scans() {
         QFETCH(QString, scanned);
         QFETCH(int, matches);
         QJsonArray found;
-        for (int i = 0; i < matches; ++i) found.append(productOf(QString("m%1").arg(i), QJsonArray{batchOf(QString("mb%1").arg(i), 10)}));
+        for (int i = 0; i < matches; ++i)
+            found.append(productOf(QString("m%1").arg(i), QJsonArray{batchOf(QString("mb%1").arg(i), 10)}));
         server->on("product/search", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", found}}));
         AddSalesReturnController::scanBarcode = [scanned]() -> QCoro::Task<QString> { co_return scanned; };
         test::ToastRecorder toasts;
@@ -903,8 +1032,10 @@ private Q_SLOTS:
         test::await(c->scanBarcodeSku());
         QTEST(toasts.messages(), "messages");
         QTEST(int(c->itemLines.size()), "lines");
-        if (scanned.isEmpty() || scanned == "-1") QVERIFY(server->requestsTo("product/search").isEmpty());
-        else QCOMPARE(server->requestsTo("product/search").first().query.queryItemValue("sku"), scanned);
+        if (scanned.isEmpty() || scanned == "-1")
+            QVERIFY(server->requestsTo("product/search").isEmpty());
+        else
+            QCOMPARE(server->requestsTo("product/search").first().query.queryItemValue("sku"), scanned);
         if (matches) QCOMPARE(c->itemLines.at(0).product->name.value_or(QString()), QString("m0"));
     }
 
@@ -955,9 +1086,13 @@ private Q_SLOTS:
         list->paymentController.setText("Paid");
         list->getData(1, 25);
         QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 2 && !list->isLoading.value(); }));
-        QCOMPARE(server->requestsTo("sale").at(1).query.queryItems(QUrl::FullyDecoded),
-                 (Items{{"type", "Return"}, {"pageNo", "1"}, {"limit", "25"}, {"search", ""}, {"customer", ""}, {"payment", "Paid"},
-                        {"location", "L1"}}));
+        QCOMPARE(server->requestsTo("sale").at(1).query.queryItems(QUrl::FullyDecoded), (Items{{"type", "Return"},
+                                                                                               {"pageNo", "1"},
+                                                                                               {"limit", "25"},
+                                                                                               {"search", ""},
+                                                                                               {"customer", ""},
+                                                                                               {"payment", "Paid"},
+                                                                                               {"location", "L1"}}));
         // Reset empties the four values, clears the shown status and loads without conditions.
         list->searchController.setText("SR");
         list->customerController.setText("Anil");
@@ -965,7 +1100,8 @@ private Q_SLOTS:
         const int key = list->statusFieldKey.value();
         list->resetHandler();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("sale").size() == 3 && !list->isLoading.value(); }));
-        for (TextController* t : {&list->paymentController, &list->searchController, &list->customerController, &list->customerIdController})
+        for (TextController* t : {&list->paymentController, &list->searchController, &list->customerController,
+                                  &list->customerIdController})
             QVERIFY(t->text().isEmpty());
         QVERIFY(list->statusFieldKey.value() != key);
         QVERIFY(!server->requestsTo("sale").at(2).query.hasQueryItem("payment"));
@@ -975,7 +1111,8 @@ private Q_SLOTS:
     void listLatestPageOnly() {
         server->on("sale", [](const test::RecordedRequest& r) {
             const bool first = r.query.queryItemValue("pageNo") == "0";
-            ScriptedAnswer a = ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson(first ? "old" : "new")}, first ? 0 : 1));
+            ScriptedAnswer a =
+                ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson(first ? "old" : "new")}, first ? 0 : 1));
             if (first) a.delayMs = 400;
             return a;
         });
@@ -997,12 +1134,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("reloadBetween");
         QTest::addColumn<QStringList>("messages");
         QTest::addColumn<QStringList>("left");
-        QTest::newRow("no permission") << false << true << true << false << QStringList{"You Are Not Authorized For This"}
+        QTest::newRow("no permission") << false << true << true << false
+                                       << QStringList{"You Are Not Authorized For This"}
                                        << QStringList{"r1", "r2", "r3"};
-        QTest::newRow("wrong passcode") << true << false << true << false << QStringList{} << QStringList{"r1", "r2", "r3"};
+        QTest::newRow("wrong passcode") << true << false << true << false << QStringList{}
+                                        << QStringList{"r1", "r2", "r3"};
         QTest::newRow("No") << true << true << false << false << QStringList{} << QStringList{"r1", "r2", "r3"};
-        QTest::newRow("success after a reload in between") << true << true << true << true << QStringList{"Success"}
-                                                           << QStringList{"r0", "r1", "r3"};
+        QTest::newRow("success after a reload in between")
+            << true << true << true << true << QStringList{"Success"} << QStringList{"r0", "r1", "r3"};
     }
     void deletes() {
         QFETCH(bool, permitted);
@@ -1010,7 +1149,8 @@ private Q_SLOTS:
         QFETCH(bool, yes);
         QFETCH(bool, reloadBetween);
         if (!permitted) rights({"View All Sales Return"});
-        server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r1"), returnJson("r2"), returnJson("r3")})));
+        server->on("sale", ScriptedAnswer::json(
+                               pageOfReturns(QJsonArray{returnJson("r1"), returnJson("r2"), returnJson("r3")})));
         server->on("sale/return", ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         auto* list = new SaleReturnsController(this);
         test::await(list->getSales());
@@ -1026,7 +1166,8 @@ private Q_SLOTS:
             if (!yes) return;
             if (reloadBetween) {
                 // A newer page put another return in front before the answer.
-                server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r0"), returnJson("r1"), returnJson("r2"), returnJson("r3")})));
+                server->on("sale", ScriptedAnswer::json(pageOfReturns(QJsonArray{returnJson("r0"), returnJson("r1"),
+                                                                                 returnJson("r2"), returnJson("r3")})));
                 test::await(list->getSales());
             }
             answer.emplace(onYes());
@@ -1041,12 +1182,15 @@ private Q_SLOTS:
         QTEST(left, "left");
         const auto deletes = server->requestsTo("sale/return");
         QCOMPARE(deletes.size(), permitted && passcodeRight && yes ? 1 : 0);
-        if (!deletes.isEmpty()) QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
+        if (!deletes.isEmpty())
+            QCOMPARE(QJsonDocument::fromJson(deletes.first().body).object(), (QJsonObject{{"_id", "r2"}}));
     }
 
     void cardTexts() {
-        const SaleModel due = SaleModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 50}, {"finalTotal", 120}});
-        QCOMPARE(sales_kit::saleAmountText(due, QStringLiteral("₹")) + sales_kit::saleAmountStatus(due), QString(" ₹50.00 of  ₹120.00Due"));
+        const SaleModel due =
+            SaleModel::fromJson(QJsonObject{{"isPaid", false}, {"dueAmount", 50}, {"finalTotal", 120}});
+        QCOMPARE(sales_kit::saleAmountText(due, QStringLiteral("₹")) + sales_kit::saleAmountStatus(due),
+                 QString(" ₹50.00 of  ₹120.00Due"));
         const SaleModel fresh = SaleReturnsController::newReturnRecord();
         QCOMPARE(fresh.saleType.value_or(QString()), QString("Return"));
         QCOMPARE(fresh.status.value_or(QString()), QString("final"));

@@ -5,20 +5,17 @@
 #include "tests/app/helpers/export/exceljs_peer.h"
 
 #include "app/helpers/export/export_helper.h"
-#include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
-#include "app/modules/documents/kit/views/sale_print_dialog.h"
-#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/modules/sales/sale_detail/views/sale_detail_view.h"
-#include "app/modules/documents/kit/widgets/tax_summary_table.h"
-#include "app/modules/sales/all_sales/views/all_sales_view.h"
-#include "app/modules/sales/sales/views/sales_view.h"
-#include "app/widgets/drop_downs.h"
-#include "app/widgets/form_containers.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/documents/kit/views/sale_print_dialog.h"
+#include "app/modules/documents/kit/widgets/tax_summary_table.h"
+#include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
+#include "app/modules/sales/all_sales/views/all_sales_view.h"
+#include "app/modules/sales/kit/controllers/draft_sales_controller.h"
+#include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
+#include "app/modules/sales/sale_detail/views/sale_detail_view.h"
+#include "app/modules/sales/sales/views/sales_view.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
@@ -26,28 +23,31 @@
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/routes/router.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTemporaryDir>
-#include <QGridLayout>
-#include <QLabel>
 #include <QTest>
 #include <QTimer>
 
@@ -67,7 +67,8 @@ public:
 namespace {
 
 QJsonObject pageOf(const QJsonArray& docs, std::optional<int> limit = 25, int pageNo = 0) {
-    QJsonObject page{{"docs", docs}, {"pageNo", pageNo}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"from", 1}, {"to", docs.size()}};
+    QJsonObject page{{"docs", docs},    {"pageNo", pageNo}, {"totalDocs", docs.size()},
+                     {"totalPages", 1}, {"from", 1},        {"to", docs.size()}};
     if (limit) page.insert("limit", *limit);
     return QJsonObject{{"success", true}, {"data", page}};
 }
@@ -78,15 +79,21 @@ QJsonObject saleJson(const QString& id, const QString& invoice, const QJsonObjec
     return s;
 }
 
-Items items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+Items items(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 bool drain() {
     return test::repliesDrained();
 }
 
-SaleModel sale(const QJsonObject& json) { return SaleModel::fromJson(json); }
+SaleModel sale(const QJsonObject& json) {
+    return SaleModel::fromJson(json);
+}
 
-sale_model::ItemLine itemLine(const QJsonObject& json) { return sale_model::ItemLine::fromJson(json); }
+sale_model::ItemLine itemLine(const QJsonObject& json) {
+    return sale_model::ItemLine::fromJson(json);
+}
 
 }  // namespace
 
@@ -101,7 +108,8 @@ class TestSalesControllers : public QObject {
 
     // Sale "INV-1" open in its detail, loaded, with the server ready to delete it.
     void openDeletableSaleDetail(test::HostWindow& window, SaleDetailController*& c) {
-        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
+        server->on("/sale/detail",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", saleJson("s-1", "INV-1")}}));
         server->on("/sale", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}), "DELETE");
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
         fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
@@ -160,7 +168,11 @@ private Q_SLOTS:
         QTest::newRow("no location id") << "" << false << (first + Items{{"location", ""}});
         QTest::newRow("every panel key, also empty, the typed number as typed")
             << "l-kochi" << true
-            << (first + Items{{"search", "A&B=1 #"}, {"customer", "c-1"}, {"payment", ""}, {"from", "01-12-2026"}, {"to", ""},
+            << (first + Items{{"search", "A&B=1 #"},
+                              {"customer", "c-1"},
+                              {"payment", ""},
+                              {"from", "01-12-2026"},
+                              {"to", ""},
                               {"location", "l-kochi"}});
     }
     void cardsQuery() {
@@ -189,8 +201,10 @@ private Q_SLOTS:
         QTest::addColumn<int>("totalDocs");
         QTest::addColumn<int>("cards");
         QTest::newRow("no limit: 25, no counters: 0")
-            << QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{saleJson("s-1", "INV-1")}}}}} << 25 << 0 << 1;
-        QTest::newRow("the server's figures") << pageOf({saleJson("s-1", "INV-1"), saleJson("s-2", "INV-2")}, 50) << 50 << 2 << 2;
+            << QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{saleJson("s-1", "INV-1")}}}}}
+            << 25 << 0 << 1;
+        QTest::newRow("the server's figures")
+            << pageOf({saleJson("s-1", "INV-1"), saleJson("s-2", "INV-2")}, 50) << 50 << 2 << 2;
         QTest::newRow("an empty page") << pageOf({}, 25) << 25 << 0 << 0;
     }
     void cardsTakeTheAnswersCounters() {
@@ -233,10 +247,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withList");
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("match") << true << "l-calicut" << "Calicut Branch";
-        QTest::newRow("no match") << true << "l-nowhere" << "";
-        QTest::newRow("match without a name") << true << "l-unnamed" << "";
-        QTest::newRow("no list") << false << "l-calicut" << "";
+        QTest::newRow("match") << true << "l-calicut"
+                               << "Calicut Branch";
+        QTest::newRow("no match") << true << "l-nowhere"
+                                  << "";
+        QTest::newRow("match without a name") << true << "l-unnamed"
+                                              << "";
+        QTest::newRow("no list") << false << "l-calicut"
+                                 << "";
     }
     void getLocationName() {
         QFETCH(bool, withList);
@@ -251,15 +269,17 @@ private Q_SLOTS:
         QTest::addColumn<QString>("amount");
         QTest::addColumn<QStringList>("badges");
         QTest::newRow("paid, LGST, return, treatment, location")
-            << QJsonObject{{"isPaid", true}, {"finalTotal", 123.4}, {"gstType", "lgst"}, {"saleReturnTotal", 5}, {"location", "l-calicut"},
-                           {"taxData", QJsonObject{{"customerTreatment", "B2C"}}}}
+            << QJsonObject{{"isPaid", true},          {"finalTotal", 123.4},
+                           {"gstType", "lgst"},       {"saleReturnTotal", 5},
+                           {"location", "l-calicut"}, {"taxData", QJsonObject{{"customerTreatment", "B2C"}}}}
             << QString::fromUtf8(" ₹123.40") << QStringList{"LGST", "RETURN", "B2C", "Calicut Branch"};
         QTest::newRow("due 18 of 118; empty GST type and no return: no badges but the location")
-            << QJsonObject{{"isPaid", false}, {"finalTotal", 118}, {"dueAmount", 18}, {"gstType", ""}, {"saleReturnTotal", 0},
-                           {"location", "l-nowhere"}}
+            << QJsonObject{{"isPaid", false}, {"finalTotal", 118},    {"dueAmount", 18},
+                           {"gstType", ""},   {"saleReturnTotal", 0}, {"location", "l-nowhere"}}
             << QString::fromUtf8(" ₹18.00 of  ₹118.00") << QStringList{""};
         QTest::newRow("order, repair, project")
-            << QJsonObject{{"isPaid", true}, {"finalTotal", 1}, {"isForOrder", true}, {"isForRepair", true}, {"isForProject", true}, {"location", "l-kochi"}}
+            << QJsonObject{{"isPaid", true},      {"finalTotal", 1},      {"isForOrder", true},
+                           {"isForRepair", true}, {"isForProject", true}, {"location", "l-kochi"}}
             << QString::fromUtf8(" ₹1.00") << QStringList{"ORDER", "REPAIR", "PROJECT", "Kochi Main Store"};
     }
     void cardTexts() {
@@ -288,7 +308,8 @@ private Q_SLOTS:
         server->on(path, [&asked, list](const test::RecordedRequest&) {
             const bool first = ++asked == 1;
             const QJsonObject doc = saleJson(first ? "s-old" : "s-new", first ? "OLD" : "NEW");
-            ScriptedAnswer a = ScriptedAnswer::json(list == "detail" ? QJsonObject{{"success", true}, {"data", doc}} : pageOf({doc}));
+            ScriptedAnswer a =
+                ScriptedAnswer::json(list == "detail" ? QJsonObject{{"success", true}, {"data", doc}} : pageOf({doc}));
             // Late enough to come after the second, which the grid sends only after its wait.
             if (first) a.delayMs = 400 + 2 * timing::scaled(AllSalesController::kReloadDelayMs);
             return a;
@@ -342,14 +363,16 @@ private Q_SLOTS:
         const QString refused = QStringLiteral("toast:You Are Not Authorized For This");
         QTest::newRow("detail sale: passcode, question, then refused")
             << "detailSale" << QStringList{} << QStringList{"passcode", "confirm", refused} << "";
-        QTest::newRow("detail sale allowed") << "detailSale" << QStringList{"Delete Sales"} << QStringList{"passcode", "confirm"} << "/sale";
+        QTest::newRow("detail sale allowed")
+            << "detailSale" << QStringList{"Delete Sales"} << QStringList{"passcode", "confirm"} << "/sale";
         QTest::newRow("detail return: permission first")
             << "detailReturn" << QStringList{} << QStringList{refused} << "";
-        QTest::newRow("detail return allowed")
-            << "detailReturn" << QStringList{"Delete Sales Return"} << QStringList{"passcode", "confirm", "toast:Success"} << "/sale/return";
+        QTest::newRow("detail return allowed") << "detailReturn" << QStringList{"Delete Sales Return"}
+                                               << QStringList{"passcode", "confirm", "toast:Success"} << "/sale/return";
         QTest::newRow("card: permission first") << "card" << QStringList{} << QStringList{refused} << "";
         QTest::newRow("grid: permission first") << "grid" << QStringList{} << QStringList{refused} << "";
-        QTest::newRow("draft: no permission asked") << "draft" << QStringList{} << QStringList{"passcode", "confirm"} << "/draft/sale";
+        QTest::newRow("draft: no permission asked")
+            << "draft" << QStringList{} << QStringList{"passcode", "confirm"} << "/draft/sale";
     }
     void deleteOrder() {
         QFETCH(QString, kind);
@@ -380,11 +403,16 @@ private Q_SLOTS:
             }(onYes, &done));
         };
         const SaleModel record = sale(saleJson("s-9", "INV-9", {{"isSaleReturn", kind == "detailReturn"}}));
-        if (kind == "detailSale") (new SaleDetailController(this))->deleteSaleHandler(record);
-        else if (kind == "detailReturn") (new SaleDetailController(this))->deleteSaleReturnHandler(record);
-        else if (kind == "card") Registry::instance().putPermanent<SalesController>()->deleteSaleHandler(record);
-        else if (kind == "grid") (new AllSalesController(this))->deleteSaleHandler(record);
-        else (new DraftSalesController(this))->deleteSaleHandler(record);
+        if (kind == "detailSale")
+            (new SaleDetailController(this))->deleteSaleHandler(record);
+        else if (kind == "detailReturn")
+            (new SaleDetailController(this))->deleteSaleReturnHandler(record);
+        else if (kind == "card")
+            Registry::instance().putPermanent<SalesController>()->deleteSaleHandler(record);
+        else if (kind == "grid")
+            (new AllSalesController(this))->deleteSaleHandler(record);
+        else
+            (new DraftSalesController(this))->deleteSaleHandler(record);
         if (log.contains("confirm")) QVERIFY(test::waitUntil([&] { return done; }));
         takeToasts();
         QCOMPARE(log, steps);
@@ -392,23 +420,29 @@ private Q_SLOTS:
         for (const auto& r : server->requests)
             if (r.method == "DELETE") deletes << r.path;
         QCOMPARE(deletes, deletePath.isEmpty() ? QStringList{} : QStringList{deletePath});
-        if (!deletePath.isEmpty()) QCOMPARE(server->requests.last().json().toObject().value("_id").toString(), QStringLiteral("s-9"));
+        if (!deletePath.isEmpty())
+            QCOMPARE(server->requests.last().json().toObject().value("_id").toString(), QStringLiteral("s-9"));
     }
 
     // The question before a delete, shared by the sale, purchase and stock lists: "Yes" runs the
     // delete only while the asking controller lives, and the question's close flag goes through.
     void askToRemoveFollowsItsOwner_data() {
-        QTest::addColumn<bool>("guarded");     // behind the passcode step
-        QTest::addColumn<QString>("ownerGoes"); // "", "beforeStep", "beforeYes"
+        QTest::addColumn<bool>("guarded");       // behind the passcode step
+        QTest::addColumn<QString>("ownerGoes");  // "", "beforeStep", "beforeYes"
         QTest::addColumn<bool>("closeAnyway");
         QTest::addColumn<QStringList>("steps");
-        QTest::newRow("asked, yes") << false << "" << true << QStringList{"confirm:Delete it?:close", "remove", "yes:true"};
-        QTest::newRow("asked, owner gone before yes") << false << "beforeYes" << false << QStringList{"confirm:Delete it?:keep", "yes:false"};
+        QTest::newRow("asked, yes") << false << "" << true
+                                    << QStringList{"confirm:Delete it?:close", "remove", "yes:true"};
+        QTest::newRow("asked, owner gone before yes")
+            << false << "beforeYes" << false << QStringList{"confirm:Delete it?:keep", "yes:false"};
         QTest::newRow("guarded, yes") << true << "" << false
-                                      << QStringList{"passcode", "confirm:Are you sure you want to remove:keep", "remove", "yes:true"};
-        QTest::newRow("guarded, owner gone before the step passes") << true << "beforeStep" << true << QStringList{"passcode"};
+                                      << QStringList{"passcode", "confirm:Are you sure you want to remove:keep",
+                                                     "remove", "yes:true"};
+        QTest::newRow("guarded, owner gone before the step passes")
+            << true << "beforeStep" << true << QStringList{"passcode"};
         QTest::newRow("guarded, owner gone before yes")
-            << true << "beforeYes" << true << QStringList{"passcode", "confirm:Are you sure you want to remove:close", "yes:false"};
+            << true << "beforeYes" << true
+            << QStringList{"passcode", "confirm:Are you sure you want to remove:close", "yes:false"};
     }
     void askToRemoveFollowsItsOwner() {
         QFETCH(bool, guarded);
@@ -423,7 +457,8 @@ private Q_SLOTS:
         };
         DocumentActions::YesAction yes;
         DocumentActions::confirm = [&](QString message, DocumentActions::YesAction onYes, bool close) {
-            log << QStringLiteral("confirm:%1:%2").arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
+            log << QStringLiteral("confirm:%1:%2")
+                       .arg(message, close ? QStringLiteral("close") : QStringLiteral("keep"));
             yes = std::move(onYes);
         };
         auto* owner = new QObject;
@@ -431,12 +466,15 @@ private Q_SLOTS:
             log << "remove";
             co_return true;
         };
-        if (guarded) DocumentActions::guardAndAskToRemove(owner, remove, closeAnyway);
-        else DocumentActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
+        if (guarded)
+            DocumentActions::guardAndAskToRemove(owner, remove, closeAnyway);
+        else
+            DocumentActions::askToRemove(owner, QStringLiteral("Delete it?"), remove, closeAnyway);
         if (ownerGoes == u"beforeStep") delete std::exchange(owner, nullptr);
         if (step) step();
         if (ownerGoes == u"beforeYes") delete std::exchange(owner, nullptr);
-        if (yes) log << QStringLiteral("yes:%1").arg(test::await(yes()) ? QStringLiteral("true") : QStringLiteral("false"));
+        if (yes)
+            log << QStringLiteral("yes:%1").arg(test::await(yes()) ? QStringLiteral("true") : QStringLiteral("false"));
         delete owner;
         QCOMPARE(log, steps);
     }
@@ -457,7 +495,8 @@ private Q_SLOTS:
         DocumentActions::passcode = [](std::function<void()> action) { action(); };
         bool closed = false;
         DocumentActions::confirm = [&closed](QString, DocumentActions::YesAction onYes, bool) {
-            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes, &closed));
+            fire([](DocumentActions::YesAction yes, bool* flag) -> QCoro::Task<> { *flag = co_await yes(); }(onYes,
+                                                                                                             &closed));
         };
         SaleDetailController* detail = nullptr;
         if (fromDetail) {
@@ -481,18 +520,31 @@ private Q_SLOTS:
         QTest::newRow("default: page 0, 25, Sales, the current location")
             << "" << (base + Items{{"type", "Sales"}, {"location", "l-kochi"}});
         QTest::newRow("All: no type") << "all" << (base + Items{{"location", "l-kochi"}});
-        QTest::newRow("no location chosen: an empty value") << "noLocation" << (base + Items{{"type", "Sales"}, {"location", ""}});
+        QTest::newRow("no location chosen: an empty value")
+            << "noLocation" << (base + Items{{"type", "Sales"}, {"location", ""}});
         QTest::newRow("profit, typed number, ids and dates, pickers")
             << "panel"
-            << (base + Items{{"type", "Return"}, {"profitReport", "true"}, {"search", "A&B,1"}, {"customer", "c-1"}, {"payment", "Due"},
-                             {"from", "01-12-2026"}, {"to", "16-12-2026"}, {"staff", "u-1"}, {"addedBy", "u-2"}, {"category", "cat-1,cat-2"},
-                             {"paymentAccount", "acc-1"}, {"location", "l-kochi,l-calicut"}});
-        QTest::newRow("sort") << "sort" << (base + Items{{"type", "Sales"}, {"sort", "totalAmount:descending"}, {"location", "l-kochi"}});
+            << (base + Items{{"type", "Return"},
+                             {"profitReport", "true"},
+                             {"search", "A&B,1"},
+                             {"customer", "c-1"},
+                             {"payment", "Due"},
+                             {"from", "01-12-2026"},
+                             {"to", "16-12-2026"},
+                             {"staff", "u-1"},
+                             {"addedBy", "u-2"},
+                             {"category", "cat-1,cat-2"},
+                             {"paymentAccount", "acc-1"},
+                             {"location", "l-kochi,l-calicut"}});
+        QTest::newRow("sort")
+            << "sort" << (base + Items{{"type", "Sales"}, {"sort", "totalAmount:descending"}, {"location", "l-kochi"}});
         QTest::newRow("filters grouped by column, typed values as typed")
             << "filters"
-            << (base + Items{{"type", "Sales"},
-                             {"filter", "invoiceNo:Contains:1&2,invoiceNo:Equals:INV-3,customer:Starts with:An,all:Greater than:5"},
-                             {"location", "l-kochi"}});
+            << (base +
+                Items{{"type", "Sales"},
+                      {"filter",
+                       "invoiceNo:Contains:1&2,invoiceNo:Equals:INV-3,customer:Starts with:An,all:Greater than:5"},
+                      {"location", "l-kochi"}});
     }
     void gridQuery() {
         QFETCH(QString, setup);
@@ -557,9 +609,12 @@ private Q_SLOTS:
             c->getPayLoad();  // what was sent
             c->hadColumnFilter = true;
         }
-        if (step == "changed" || step == "unchanged") c->gridStateChanged(one, std::nullopt);
-        else if (step == "removed" || step == "none") c->gridStateChanged({}, std::nullopt);
-        else c->gridStateChanged({}, GridSort{QStringLiteral("invoiceNo"), SortDirection::ascending});
+        if (step == "changed" || step == "unchanged")
+            c->gridStateChanged(one, std::nullopt);
+        else if (step == "removed" || step == "none")
+            c->gridStateChanged({}, std::nullopt);
+        else
+            c->gridStateChanged({}, GridSort{QStringLiteral("invoiceNo"), SortDirection::ascending});
         QCOMPARE(c->isWaiting(), reloads);
         QCOMPARE(c->pageNo(), page);
     }
@@ -568,15 +623,19 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("json");
         QTest::addColumn<QString>("balance");
         QTest::addColumn<QString>("tags");
-        QTest::newRow("paid 123.4") << QJsonObject{{"isPaid", true}, {"finalTotal", 123.4}} << QString::fromUtf8("₹123.40 Paid") << "";
+        QTest::newRow("paid 123.4") << QJsonObject{{"isPaid", true}, {"finalTotal", 123.4}}
+                                    << QString::fromUtf8("₹123.40 Paid") << "";
         QTest::newRow("50 due of 123.4") << QJsonObject{{"isPaid", false}, {"finalTotal", 123.4}, {"dueAmount", 50}}
                                          << QString::fromUtf8("₹50.00 of  ₹123.40 Due") << "";
         QTest::newRow("repair with a return, no GST type")
             << QJsonObject{{"isPaid", true}, {"finalTotal", 10}, {"isForRepair", true}, {"saleReturnTotal", 3}}
             << QString::fromUtf8("₹10.00 Paid") << "REPAIR,RETURN";
-        QTest::newRow("GST type as stored, order, project")
-            << QJsonObject{{"isPaid", true}, {"finalTotal", 0}, {"gstType", "IGST"}, {"isForOrder", true}, {"isForProject", true}}
-            << QString::fromUtf8("₹0.00 Paid") << "IGST,ORDER,PROJECT";
+        QTest::newRow("GST type as stored, order, project") << QJsonObject{{"isPaid", true},
+                                                                           {"finalTotal", 0},
+                                                                           {"gstType", "IGST"},
+                                                                           {"isForOrder", true},
+                                                                           {"isForProject", true}}
+                                                            << QString::fromUtf8("₹0.00 Paid") << "IGST,ORDER,PROJECT";
     }
     void gridTexts() {
         QFETCH(QJsonObject, json);
@@ -591,7 +650,8 @@ private Q_SLOTS:
         const GridRow row = allSalesRow(columns, s, 1, QString::fromUtf8("₹"));
         QCOMPARE(row.cells.at(columnIndex(columns, "balance")).toString(), balance);
         QCOMPARE(row.cells.at(columnIndex(columns, "tags")).toString(), tags);
-        for (const char* key : {"qty", "totalPurchaseCostInc", "totalTaxInput", "taxPayable", "totalGrossProfit", "totalNetProfit"})
+        for (const char* key :
+             {"qty", "totalPurchaseCostInc", "totalTaxInput", "taxPayable", "totalGrossProfit", "totalNetProfit"})
             QCOMPARE(row.cells.at(columnIndex(columns, key)).toDouble(), 0.0);
     }
 
@@ -639,9 +699,12 @@ private Q_SLOTS:
     void excelExportReadBack() {
         test::ExcelJsPeer peer;
         if (!peer.available()) QSKIP(qPrintable(peer.error));
-        server->on("/sale", ScriptedAnswer::json(pageOf({saleJson("s-1", "INV-1", {{"customer", QJsonObject{{"name", "Anil"}}}}),
-                                                         saleJson("s-2", "INV-2", {{"isPaid", false}, {"dueAmount", 40}}),
-                                                         saleJson("s-3", "INV-3", {{"finalTotal", 942.8199999999999}, {"taxValue", 143.8199999999999}})})));
+        server->on(
+            "/sale",
+            ScriptedAnswer::json(pageOf(
+                {saleJson("s-1", "INV-1", {{"customer", QJsonObject{{"name", "Anil"}}}}),
+                 saleJson("s-2", "INV-2", {{"isPaid", false}, {"dueAmount", 40}}),
+                 saleJson("s-3", "INV-3", {{"finalTotal", 942.8199999999999}, {"taxValue", 143.8199999999999}})})));
         auto* c = Registry::instance().put<AllSalesController>();
         QVERIFY(test::waitUntil([&] { return c->sales.size() == 3 && !c->isLoading(); }));
         QString opened;
@@ -663,12 +726,14 @@ private Q_SLOTS:
         for (const GridColumn& col : allSalesColumns())
             if (!col.hidden && col.key != QLatin1String("action")) visible << col.title;
         QCOMPARE(titles, visible);
-        QCOMPARE(rows.at(1).toArray().at(visible.indexOf("Invoice No")).toObject().value("value").toString(), QStringLiteral("INV-1"));
+        QCOMPARE(rows.at(1).toArray().at(visible.indexOf("Invoice No")).toObject().value("value").toString(),
+                 QStringLiteral("INV-1"));
         QCOMPARE(rows.at(2).toArray().at(visible.indexOf("Balance")).toObject().value("value").toString(),
                  QString::fromUtf8("₹40.00 of  ₹100.00 Due"));
         QCOMPARE(rows.at(1).toArray().at(visible.indexOf("Total Amount")).toObject().value("value").toDouble(), 100.0);
         // Amounts at the document's decimals: exactly 942.82, not the server's 942.8199999999999.
-        const double total = rows.at(3).toArray().at(visible.indexOf("Total Amount")).toObject().value("value").toDouble();
+        const double total =
+            rows.at(3).toArray().at(visible.indexOf("Total Amount")).toObject().value("value").toDouble();
         QVERIFY2(total == 942.82, qPrintable(QString::number(total, 'g', 17)));
         const double tax = rows.at(3).toArray().at(visible.indexOf("Tax Amount")).toObject().value("value").toDouble();
         QVERIFY2(tax == 143.82, qPrintable(QString::number(tax, 'g', 17)));
@@ -686,9 +751,14 @@ private Q_SLOTS:
         c->getData(1, 50);
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/draft/sale").size() == 3 && !c->isLoading(); }));
         const auto asked = server->requestsTo("/draft/sale");
-        QCOMPARE(items(asked.at(0)), (Items{{"type", "Sales"}, {"pageNo", "0"}, {"limit", "25"}, {"location", "l-kochi"}}));
-        QCOMPARE(items(asked.at(1)), (Items{{"type", "Sales"}, {"pageNo", "0"}, {"limit", "25"}, {"search", "DR 1&"}, {"location", "l-kochi"}}));
-        QCOMPARE(items(asked.at(2)), (Items{{"type", "Sales"}, {"pageNo", "1"}, {"limit", "50"}, {"search", "DR 1&"}, {"location", "l-kochi"}}));
+        QCOMPARE(items(asked.at(0)),
+                 (Items{{"type", "Sales"}, {"pageNo", "0"}, {"limit", "25"}, {"location", "l-kochi"}}));
+        QCOMPARE(
+            items(asked.at(1)),
+            (Items{{"type", "Sales"}, {"pageNo", "0"}, {"limit", "25"}, {"search", "DR 1&"}, {"location", "l-kochi"}}));
+        QCOMPARE(
+            items(asked.at(2)),
+            (Items{{"type", "Sales"}, {"pageNo", "1"}, {"limit", "50"}, {"search", "DR 1&"}, {"location", "l-kochi"}}));
         // The refresh drops the search, and the field with it.
         c->refresh();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/draft/sale").size() == 4 && !c->isLoading(); }));
@@ -717,8 +787,10 @@ private Q_SLOTS:
         QVERIFY(Registry::instance().isRegistered("PosController"));
         const SaleModel record = sale(saleJson("d-1", "DR-1", {{"status", draft ? "draft" : "final"}}));
         DocumentActions::passcode = [](std::function<void()> action) { action(); };
-        if (draft) (new DraftSalesController(this))->openDraft(record);
-        else DocumentActions::editSale(route, record, this);
+        if (draft)
+            (new DraftSalesController(this))->openDraft(record);
+        else
+            DocumentActions::editSale(route, record, this);
         // The old controller of "/pos" is gone at once (the draft leaves it alone); the screen opens later.
         QCOMPARE(Registry::instance().isRegistered("PosController"), draft);
         QCOMPARE(window.nav()->depth(), 1);
@@ -738,13 +810,16 @@ private Q_SLOTS:
         const QJsonObject colour{{"id", QJsonObject{{"_id", "v1"}, {"name", "Colour"}}}, {"value", "Red"}};
         const QJsonObject size{{"id", QJsonObject{{"_id", "v2"}, {"name", "Size"}}}, {"value", "L"}};
         QTest::newRow("variations and a note")
-            << QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}}, {"variation_id", QJsonObject{{"variation1", colour}, {"variation2", size}}},
+            << QJsonObject{{"product", QJsonObject{{"name", "Shirt"}}},
+                           {"variation_id", QJsonObject{{"variation1", colour}, {"variation2", size}}},
                            {"sell_line_note", "gift"}}
             << "Shirt \nColour: Red, Size: L , gift  ";
-        QTest::newRow("no variations: name and six blanks") << QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}} << "Tea      ";
+        QTest::newRow("no variations: name and six blanks")
+            << QJsonObject{{"product", QJsonObject{{"name", "Tea"}}}} << "Tea      ";
         QTest::newRow("a name without a value")
             << QJsonObject{{"product", QJsonObject{{"name", "Mug"}}},
-                           {"variation_id", QJsonObject{{"variation1", QJsonObject{{"id", QJsonObject{{"name", "Colour"}}}}}}}}
+                           {"variation_id",
+                            QJsonObject{{"variation1", QJsonObject{{"id", QJsonObject{{"name", "Colour"}}}}}}}}
             << "Mug \nColour:     ";
         QTest::newRow("no product") << QJsonObject{} << "      ";
     }
@@ -755,17 +830,24 @@ private Q_SLOTS:
     }
 
     void itemRows() {
-        const SaleModel s = sale(QJsonObject{
-            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "A"}, {"sku", "S1"}}}, {"variation_id", QJsonObject{{"subSku", "S1-a"}}},
-                                                 {"quantity", 2}, {"unit_price", 50}, {"item_tax", 18}, {"unit_price_inc_tax", 59}},
-                                     QJsonObject{{"product", QJsonObject{{"name", "B"}, {"sku", "1014"}}}, {"variation_id", QJsonObject{{"_id", "v"}}}, {"quantity", 1}},
-                                     QJsonObject{{"quantity", 3}}}}});
+        const SaleModel s = sale(
+            QJsonObject{{"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"name", "A"}, {"sku", "S1"}}},
+                                                             {"variation_id", QJsonObject{{"subSku", "S1-a"}}},
+                                                             {"quantity", 2},
+                                                             {"unit_price", 50},
+                                                             {"item_tax", 18},
+                                                             {"unit_price_inc_tax", 59}},
+                                                 QJsonObject{{"product", QJsonObject{{"name", "B"}, {"sku", "1014"}}},
+                                                             {"variation_id", QJsonObject{{"_id", "v"}}},
+                                                             {"quantity", 1}},
+                                                 QJsonObject{{"quantity", 3}}}}});
         const QList<GridColumn> columns = saleItemColumns(true);
         QCOMPARE(columns.at(columnIndex(columns, "mrp")).hidden, true);
         const QList<GridRow> rows = saleItemRows(columns, s);
         QCOMPARE(rows.size(), 3);
         for (int i = 0; i < 3; ++i) QCOMPARE(rows.at(i).cells.at(0).toInt(), i + 1);
-        QCOMPARE(rows.at(0).cells.at(columnIndex(columns, "subTotal")).toDouble(), 118.0);  // 2 × 59, whatever the price and tax
+        QCOMPARE(rows.at(0).cells.at(columnIndex(columns, "subTotal")).toDouble(),
+                 118.0);  // 2 × 59, whatever the price and tax
         QCOMPARE(rows.at(0).cells.at(columnIndex(columns, "sku")).toString(), QStringLiteral("S1 (S1-a)"));
         // A batch without its own SKU: the product's alone, no empty brackets.
         QCOMPARE(rows.at(1).cells.at(columnIndex(columns, "sku")).toString(), QStringLiteral("1014"));
@@ -790,9 +872,13 @@ private Q_SLOTS:
 
     // Before a grid is shown the exports use the controller's own columns and rows.
     void detailExportWithoutAGrid() {
-        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{
-                                       {"success", true},
-                                       {"data", saleJson("s-1", "INV-7", {{"itemLines", QJsonArray{QJsonObject{{"quantity", 2}, {"unit_price_inc_tax", 5}}}}})}}));
+        server->on(
+            "/sale/detail",
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data",
+                 saleJson("s-1", "INV-7",
+                          {{"itemLines", QJsonArray{QJsonObject{{"quantity", 2}, {"unit_price_inc_tax", 5}}}}})}}));
         auto* c = new SaleDetailController(this);
         test::await(c->getData(QStringLiteral("s-1")));
         const GridSnapshot s = c->exportSnapshot();
@@ -810,45 +896,64 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("row");
         QTest::addColumn<QStringList>("total");
         const QJsonObject group{{"taxId", "6109"}, {"taxPercentage", 18}, {"taxableAmount", 1000}, {"taxAmount", 180}};
-        const QJsonObject local{{"taxIdSummary", QJsonArray{group}}, {"totalTaxableAmount", 1000}, {"totalTaxAmount", 180},
-                                {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", 90}}, QJsonObject{{"title", "SGST"}, {"amount", 90}}}}};
+        const QJsonObject local{{"taxIdSummary", QJsonArray{group}},
+                                {"totalTaxableAmount", 1000},
+                                {"totalTaxAmount", 180},
+                                {"taxLines", QJsonArray{QJsonObject{{"title", "CGST"}, {"amount", 90}},
+                                                        QJsonObject{{"title", "SGST"}, {"amount", 90}}}}};
         QJsonObject inter = local;
         inter.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 180}}});
         QJsonObject interNoLine = local;
         interNoLine.insert("taxLines", QJsonArray{QJsonObject{{"title", "Cess"}, {"amount", 1}}});
         QJsonObject five = local;
-        five.insert("taxIdSummary", QJsonArray{QJsonObject{{"taxId", "0902"}, {"taxPercentage", 5}, {"taxableAmount", 100}, {"taxAmount", 5}}});
+        five.insert(
+            "taxIdSummary",
+            QJsonArray{QJsonObject{{"taxId", "0902"}, {"taxPercentage", 5}, {"taxableAmount", 100}, {"taxAmount", 5}}});
         QTest::newRow("LGST 18 %") << local << true << 2 << "Central Tax"
                                    << QStringList{"6109", "1000.00", "9.0%", "90.00", "9.00%", "90.00", "180.00"}
                                    << QStringList{"Total", "1000.00", "", "90.00", "", "90.00", "180.00"};
         QTest::newRow("IGST: the whole tax in the central columns")
-            << inter << false << 2 << "Integrated Tax" << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
+            << inter << false << 2 << "Integrated Tax"
+            << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
             << QStringList{"Total", "1000.00", "", "180.00", "", "", "180.00"};
         QTest::newRow("IGST without an IGST line: the rows' sum")
-            << interNoLine << false << 2 << "Integrated Tax" << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
+            << interNoLine << false << 2 << "Integrated Tax"
+            << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
             << QStringList{"Total", "1000.00", "", "180.00", "", "", "180.00"};
         QTest::newRow("5 %: 2.5% and 2.50%") << five << true << 2 << "Central Tax"
                                              << QStringList{"0902", "100.00", "2.5%", "2.50", "2.50%", "2.50", "5.00"}
                                              << QStringList{"Total", "1000.00", "", "2.50", "", "2.50", "180.00"};
         // The "Total" row adds up its rows, whatever the document's tax lines hold.
-        QJsonObject twoRates{{"taxIdSummary", QJsonArray{group, QJsonObject{{"taxId", "0902"}, {"taxPercentage", 12}, {"taxableAmount", 500}, {"taxAmount", 60}}}},
-                             {"totalTaxableAmount", 1500}, {"totalTaxAmount", 240},
-                             {"taxLines", QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 90}}, QJsonObject{{"title", "CGST"}, {"amount", 90}},
-                                                     QJsonObject{{"title", "SGST"}, {"amount", 30}}, QJsonObject{{"title", "CGST"}, {"amount", 30}}}}};
+        QJsonObject twoRates{{"taxIdSummary", QJsonArray{group, QJsonObject{{"taxId", "0902"},
+                                                                            {"taxPercentage", 12},
+                                                                            {"taxableAmount", 500},
+                                                                            {"taxAmount", 60}}}},
+                             {"totalTaxableAmount", 1500},
+                             {"totalTaxAmount", 240},
+                             {"taxLines", QJsonArray{QJsonObject{{"title", "SGST"}, {"amount", 90}},
+                                                     QJsonObject{{"title", "CGST"}, {"amount", 90}},
+                                                     QJsonObject{{"title", "SGST"}, {"amount", 30}},
+                                                     QJsonObject{{"title", "CGST"}, {"amount", 30}}}}};
         QTest::newRow("two rates, local") << twoRates << true << 2 << "Central Tax"
                                           << QStringList{"6109", "1000.00", "9.0%", "90.00", "9.00%", "90.00", "180.00"}
                                           << QStringList{"Total", "1500.00", "", "120.00", "", "120.00", "240.00"};
         QJsonObject twoRatesInter = twoRates;
-        twoRatesInter.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 180}}, QJsonObject{{"title", "IGST"}, {"amount", 60}}});
+        twoRatesInter.insert("taxLines", QJsonArray{QJsonObject{{"title", "IGST"}, {"amount", 180}},
+                                                    QJsonObject{{"title", "IGST"}, {"amount", 60}}});
         QTest::newRow("two rates, integrated") << twoRatesInter << false << 2 << "Integrated Tax"
                                                << QStringList{"6109", "1000.00", "18.0%", "180.00", "", "", "180.00"}
                                                << QStringList{"Total", "1500.00", "", "240.00", "", "", "240.00"};
-        QJsonObject otherNames{{"taxIdSummary", QJsonArray{QJsonObject{{"taxId", "8471"}, {"taxPercentage", 12}, {"taxableAmount", 1000}, {"taxAmount", 120}}}},
-                               {"totalTaxableAmount", 1000}, {"totalTaxAmount", 120},
-                               {"taxLines", QJsonArray{QJsonObject{{"title", "GST"}, {"amount", 120}}}}};
-        QTest::newRow("rows of 60 and 60, lines named otherwise") << otherNames << true << 2 << "Central Tax"
-                                                                  << QStringList{"8471", "1000.00", "6.0%", "60.00", "6.00%", "60.00", "120.00"}
-                                                                  << QStringList{"Total", "1000.00", "", "60.00", "", "60.00", "120.00"};
+        QJsonObject otherNames{
+            {"taxIdSummary",
+             QJsonArray{
+                 QJsonObject{{"taxId", "8471"}, {"taxPercentage", 12}, {"taxableAmount", 1000}, {"taxAmount", 120}}}},
+            {"totalTaxableAmount", 1000},
+            {"totalTaxAmount", 120},
+            {"taxLines", QJsonArray{QJsonObject{{"title", "GST"}, {"amount", 120}}}}};
+        QTest::newRow("rows of 60 and 60, lines named otherwise")
+            << otherNames << true << 2 << "Central Tax"
+            << QStringList{"8471", "1000.00", "6.0%", "60.00", "6.00%", "60.00", "120.00"}
+            << QStringList{"Total", "1000.00", "", "60.00", "", "60.00", "120.00"};
         QTest::newRow("decimals 3") << local << true << 3 << "Central Tax"
                                     << QStringList{"6109", "1000.000", "9.0%", "90.000", "9.000%", "90.000", "180.000"}
                                     << QStringList{"Total", "1000.000", "", "90.000", "", "90.000", "180.000"};
@@ -880,9 +985,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::addColumn<QString>("uId");
         QTest::addColumn<QString>("copied");
-        QTest::newRow("address set") << "https://invoices.example.com/" << "U-1" << "https://invoices.example.com/invoice?id=U-1";
-        QTest::newRow("an id that needs encoding") << "https://invoices.example.com" << "a b&c" << "https://invoices.example.com/invoice?id=a%20b%26c";
-        QTest::newRow("no address") << "" << "U-1" << "";
+        QTest::newRow("address set") << "https://invoices.example.com/"
+                                     << "U-1"
+                                     << "https://invoices.example.com/invoice?id=U-1";
+        QTest::newRow("an id that needs encoding") << "https://invoices.example.com"
+                                                   << "a b&c"
+                                                   << "https://invoices.example.com/invoice?id=a%20b%26c";
+        QTest::newRow("no address") << ""
+                                    << "U-1"
+                                    << "";
     }
     void invoiceLink() {
         QFETCH(QString, address);
@@ -944,10 +1055,16 @@ private Q_SLOTS:
             sales::openSalesFilter(c);
         }
         CustomDropDownList* status = nullptr;
-        QTRY_VERIFY((status = window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterStatus"))) != nullptr);
+        QTRY_VERIFY((status = window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterStatus"))) !=
+                    nullptr);
         QCOMPARE(status->value(), QStringLiteral("Due"));
-        if (grid) QCOMPARE(window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterType"))->value(), QStringLiteral("Return"));
-        else QCOMPARE(window.host()->findChild<QWidget*>(QStringLiteral("filterInvoiceNo"))->findChild<QLineEdit*>()->text(), QStringLiteral("INV-9"));
+        if (grid)
+            QCOMPARE(window.host()->findChild<CustomDropDownList*>(QStringLiteral("filterType"))->value(),
+                     QStringLiteral("Return"));
+        else
+            QCOMPARE(
+                window.host()->findChild<QWidget*>(QStringLiteral("filterInvoiceNo"))->findChild<QLineEdit*>()->text(),
+                QStringLiteral("INV-9"));
         window.nav()->back();
     }
 
@@ -956,20 +1073,28 @@ private Q_SLOTS:
     void paymentRowDate_data() {
         QTest::addColumn<QJsonObject>("payment");
         QTest::addColumn<QString>("shown");
-        const QString saleDay = QDateTime::fromString("2026-12-18T10:00:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
-        const QString paidDay = QDateTime::fromString("2026-12-20T04:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
-        QTest::newRow("its own date") << QJsonObject{{"transactionNo", "RCPT-1"}, {"amount", 100}, {"date", "2026-12-20T04:30:00Z"},
+        const QString saleDay =
+            QDateTime::fromString("2026-12-18T10:00:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
+        const QString paidDay =
+            QDateTime::fromString("2026-12-20T04:30:00Z", Qt::ISODate).toLocalTime().toString("dd-MM-yyyy hh:mm AP");
+        QTest::newRow("its own date") << QJsonObject{{"transactionNo", "RCPT-1"},
+                                                     {"amount", 100},
+                                                     {"date", "2026-12-20T04:30:00Z"},
                                                      {"to", QJsonObject{{"name", "Cash"}}}}
                                       << paidDay;
-        QTest::newRow("sent without a date") << QJsonObject{{"transactionNo", "RCPT-1"}, {"amount", 100}, {"to", QJsonObject{{"name", "Cash"}}}}
-                                             << saleDay;
+        QTest::newRow("sent without a date")
+            << QJsonObject{{"transactionNo", "RCPT-1"}, {"amount", 100}, {"to", QJsonObject{{"name", "Cash"}}}}
+            << saleDay;
     }
     void paymentRowDate() {
         QFETCH(QJsonObject, payment);
         QFETCH(QString, shown);
-        server->on("/sale/detail", ScriptedAnswer::json(QJsonObject{
-                                       {"success", true},
-                                       {"data", saleJson("s-1", "INV-1", {{"saleDate", "2026-12-18T10:00:00Z"}, {"paymentLines", QJsonArray{payment}}})}}));
+        server->on(
+            "/sale/detail",
+            ScriptedAnswer::json(QJsonObject{
+                {"success", true},
+                {"data", saleJson("s-1", "INV-1",
+                                  {{"saleDate", "2026-12-18T10:00:00Z"}, {"paymentLines", QJsonArray{payment}}})}}));
         test::HostWindow window;
         QVERIFY(window.open(QStringLiteral("list"), {1366, 768}, &AppPages::table()));
         fire(window.nav()->pushNamed(QStringLiteral("/sale-detail"), QVariantList{QStringLiteral("s-1")}));
@@ -1015,7 +1140,8 @@ private Q_SLOTS:
         c->isDeleted.subscribe(window.host(), [&deleted, c] { deleted = deleted || c->isDeleted(); });
         c->deleteSaleHandler(c->sale.value());
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr && yes->isVisible());
+        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr &&
+                    yes->isVisible());
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(deleted);
         QTRY_COMPARE(window.nav()->depth(), 1);
@@ -1033,7 +1159,8 @@ private Q_SLOTS:
         QFETCH(int, status);
         QFETCH(bool, stays);
         test::ToastRecorder toasts;
-        ScriptedAnswer answer = ScriptedAnswer::json(QJsonObject{{"success", status == 200}, {"response", "Cannot delete"}}, status);
+        ScriptedAnswer answer =
+            ScriptedAnswer::json(QJsonObject{{"success", status == 200}, {"response", "Cannot delete"}}, status);
         answer.delayMs = 300;
         server->on("/sale", answer, "DELETE");
         test::HostWindow window;
@@ -1042,7 +1169,8 @@ private Q_SLOTS:
         auto* c = Registry::instance().putPermanent<SalesController>();
         c->deleteSaleHandler(sale(saleJson("s-1", "INV-1")));
         QAbstractButton* yes = nullptr;
-        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr && yes->isVisible());
+        QTRY_VERIFY((yes = window.host()->findChild<QAbstractButton*>(QStringLiteral("yes"))) != nullptr &&
+                    yes->isVisible());
         QTest::mouseClick(yes, Qt::LeftButton);
         QTest::mouseClick(yes, Qt::LeftButton);
         QVERIFY(test::waitUntil([&] { return !server->requestsTo("/sale").isEmpty(); }));

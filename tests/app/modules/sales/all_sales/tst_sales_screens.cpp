@@ -5,17 +5,16 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
+#include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/sales/all_sales/views/all_sales_view.h"
 #include "app/modules/sales/kit/controllers/draft_sales_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/sales/sales/views/sales_view.h"
-#include "app/widgets/lazy_card_grid.h"
 #include "app/modules/sales/kit/widgets/sale_card.h"
-#include "app/modules/documents/kit/widgets/line_data_widget.h"
+#include "app/modules/sales/sales/views/sales_view.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -25,10 +24,11 @@
 #include "app/widgets/data_grid/list_grid.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
-#include "tests/support/shown_widgets.h"
+#include "app/widgets/lazy_card_grid.h"
 #include "tests/support/bench.h"
 #include "tests/support/contrast_check.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
@@ -42,9 +42,9 @@
 
 namespace tst_sales_screens {
 
+using kemora::LazyCardGrid;
 using kemora::all_sales::AllSalesView;
 using kemora::layout::LayoutView;
-using kemora::LazyCardGrid;
 using kemora::sales_kit::SaleCard;
 
 using namespace kemora;
@@ -104,7 +104,8 @@ private Q_SLOTS:
         auto* first = test::shown<SaleCard>(window);
         QCOMPARE(first->property("saleId").toString(), QStringLiteral("s-12"));
         QCOMPARE(test::shown<QLabel>(first, QStringLiteral("invoiceNo"))->text(), QStringLiteral(" INV-1012"));
-        saveAtEverySize(window, QStringLiteral("cards"), [&] { return test::shown<SaleCard>(window) != nullptr && !list->isLoading(); });
+        saveAtEverySize(window, QStringLiteral("cards"),
+                        [&] { return test::shown<SaleCard>(window) != nullptr && !list->isLoading(); });
         // The more control works: it is drawn in its full ink like its neighbours, not as an off one.
         first = test::shown<SaleCard>(window);
         QVERIFY(test::shown<QAbstractButton>(first, QStringLiteral("moreButton"))->isEnabled());
@@ -117,14 +118,18 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         auto* detail = Registry::instance().find<SaleDetailController>();
         QVERIFY(detail);
-        QTRY_VERIFY_WITH_TIMEOUT(detail->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1012") && !detail->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            detail->sale.value().invoiceNo.value_or(QString()) == QStringLiteral("INV-1012") && !detail->isLoading(),
+            10000);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("itemGrid"))->shown()->shownCount(), 1);
         QCOMPARE(lineValue(window, QStringLiteral("Invoice No")), QStringLiteral("INV-1012"));
         QCOMPARE(lineValue(window, QStringLiteral("GST Type")), QStringLiteral("LGST"));
         QVERIFY(test::shown<QWidget>(window, QStringLiteral("taxSummaryTable")));
         QVERIFY(test::shown<QAbstractButton>(window, QStringLiteral("copyInvoiceUrl"))->isEnabled());
-        saveAtEverySize(window, QStringLiteral("detail"), [&] { return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle")); });
+        saveAtEverySize(window, QStringLiteral("detail"), [&] {
+            return !detail->isLoading() && test::shown<QWidget>(window, QStringLiteral("detailTitle"));
+        });
         // The small layout's table mode, then back to the cards of the lines.
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")));
@@ -139,7 +144,9 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<documents_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
-        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<documents_kit::TemplateChoiceDialog>(window), QStringLiteral("no")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(test::shown<documents_kit::TemplateChoiceDialog>(window),
+                                                       QStringLiteral("no")),
+                          Qt::LeftButton);
         QTRY_VERIFY(!test::shown<documents_kit::TemplateChoiceDialog>(window));
         QCOMPARE(app.navigator()->currentName(), QStringLiteral("/sale-detail"));
         // Back to the shell and its cards.
@@ -153,7 +160,8 @@ private Q_SLOTS:
         QVERIFY(grid);
         QTRY_VERIFY_WITH_TIMEOUT(grid->sales.size() == 8 && !grid->isLoading() && !grid->isWaiting(), 10000);
         QTRY_VERIFY(test::shown<ListGrid>(window, QStringLiteral("salesGrid")));
-        saveAtEverySize(window, QStringLiteral("all_sales"), [&] { return test::shown<ListGrid>(window, QStringLiteral("salesGrid")) != nullptr; });
+        saveAtEverySize(window, QStringLiteral("all_sales"),
+                        [&] { return test::shown<ListGrid>(window, QStringLiteral("salesGrid")) != nullptr; });
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
         // The customer as the picker sets it on a choice (the account search is the picker's own test).
@@ -165,12 +173,14 @@ private Q_SLOTS:
         QTest::mouseClick(apply, Qt::LeftButton);
         QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QTRY_VERIFY_WITH_TIMEOUT(!grid->isWaiting() && !grid->isLoading() && grid->sales.size() == 3, 10000);
-        for (const SaleModel& s : grid->sales) QCOMPARE(s.customer->name.value_or(QString()), QStringLiteral("Anil Kumar"));
+        for (const SaleModel& s : grid->sales)
+            QCOMPARE(s.customer->name.value_or(QString()), QStringLiteral("Anil Kumar"));
         save(window, QStringLiteral("all_sales_by_customer"));
         // The panel opens again on the conditions in force.
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("filterButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<FilterSideDialogueWrapper>(window));
-        QCOMPARE(test::shown<CustomDropDownList>(window, QStringLiteral("filterType"))->value(), QStringLiteral("Sales"));
+        QCOMPARE(test::shown<CustomDropDownList>(window, QStringLiteral("filterType"))->value(),
+                 QStringLiteral("Sales"));
         QVERIFY(app.navigator()->goBack());
         QTRY_VERIFY(!test::shown<FilterSideDialogueWrapper>(window));
         QVERIFY(app.navigator()->goBack());
@@ -182,7 +192,8 @@ private Q_SLOTS:
         QTRY_VERIFY((drafts = Registry::instance().findIfRegistered<DraftSalesController>()) != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(drafts->sales.size() == 2 && !drafts->isLoading(), 10000);
         saveAtEverySize(window, QStringLiteral("drafts"), [&] { return test::shown<SaleCard>(window) != nullptr; });
-        QVERIFY2(!toasts.messages().contains(QStringLiteral("Something is wrong")), qPrintable(toasts.messages().join('\n')));
+        QVERIFY2(!toasts.messages().contains(QStringLiteral("Something is wrong")),
+                 qPrintable(toasts.messages().join('\n')));
     }
 
     // A page of 1,000 sales: the grid takes it in one reset; the card list builds only the cards in view.

@@ -2,34 +2,34 @@
 // the column letters, the row messages, the start checks, the prices and tax of the worked cases, the
 // save run (failures kept, one run at a time, saved sales at the head of the session's list), and the
 // screen leaving when there is no open register or no default sale series.
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
+#include <xlsxwriter.h>
+#include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTest>
-#include <xlsxwriter.h>
+#include <QTimer>
 
 namespace tst_sale_import {
 
@@ -55,8 +55,10 @@ QByteArray writeWorkbook(const QList<Rows>& sheets, const QList<QByteArray>& nam
             for (int c = 0; c < rows[r].size(); ++c) {
                 const Cell& v = rows[r][c];
                 if (!v.isValid()) continue;
-                if (v.typeId() == QMetaType::QString) worksheet_write_string(sheet, r, c, v.toString().toUtf8().constData(), nullptr);
-                else worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
+                if (v.typeId() == QMetaType::QString)
+                    worksheet_write_string(sheet, r, c, v.toString().toUtf8().constData(), nullptr);
+                else
+                    worksheet_write_number(sheet, r, c, v.toDouble(), nullptr);
             }
     }
     if (workbook_close(book) != LXW_NO_ERROR) return {};
@@ -79,15 +81,23 @@ QVariantMap pickedFile(const QByteArray& bytes) {
 QJsonObject customerJson(const QString& customId) {
     const QString id = QStringLiteral("ac-") + customId;
     const QString name = QStringLiteral("Customer ") + customId;
-    return QJsonObject{{"_id", id}, {"customId", customId}, {"name", name}, {"phone", ""},
+    return QJsonObject{{"_id", id},
+                       {"customId", customId},
+                       {"name", name},
+                       {"phone", ""},
                        {"address", QJsonObject{{"state", "Kerala"}, {"stateCode", "32"}}}};
 }
 
 ProductModel productWith(double price, const QString& salePriceTaxType, double rate) {
-    return ProductModel::fromJson(QJsonObject{
-        {"_id", "p-tea"}, {"name", "Masala Tea"}, {"taxId", "0902"}, {"salePriceTaxType", salePriceTaxType},
-        {"taxScheme", QJsonObject{{"value", rate}}},
-        {"variationLines", QJsonArray{QJsonObject{{"_id", "v-tea"}, {"salePriceInc", price}, {"mrpInc", 130}, {"purchasePriceExc", 84}}}}});
+    return ProductModel::fromJson(
+        QJsonObject{{"_id", "p-tea"},
+                    {"name", "Masala Tea"},
+                    {"taxId", "0902"},
+                    {"salePriceTaxType", salePriceTaxType},
+                    {"taxScheme", QJsonObject{{"value", rate}}},
+                    {"variationLines",
+                     QJsonArray{QJsonObject{
+                         {"_id", "v-tea"}, {"salePriceInc", price}, {"mrpInc", 130}, {"purchasePriceExc", 84}}}}});
 }
 
 }  // namespace
@@ -110,19 +120,19 @@ class TestSaleImport : public QObject {
         DayRegisterModel day;
         if (openRegister) day.id = QStringLiteral("dr-1");
         session->dayRegister.set(day);
-        session->settingsModel.set(SettingsModel::fromJson(QJsonObject{{"tax", QJsonObject{{"isGstEnable", gst}, {"isTaxFirst", true}}}}));
+        session->settingsModel.set(
+            SettingsModel::fromJson(QJsonObject{{"tax", QJsonObject{{"isGstEnable", gst}, {"isTaxFirst", true}}}}));
         // What the session's own controllers load at their start; the series as the test wants them.
         server->setFallback(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
-        const QJsonObject series{{"_id", "vs-sale"}, {"type", "Sale Voucher"}, {"isDefault", defaultSeries}, {"name", "Sales"}};
+        const QJsonObject series{
+            {"_id", "vs-sale"}, {"type", "Sale Voucher"}, {"isDefault", defaultSeries}, {"name", "Sales"}};
         server->on(QStringLiteral("/settings/voucherSeries/get/all"),
                    ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{series}}}));
         auto* list = Registry::instance().putPermanent<VoucherSeriesController>();
         QVERIFY(test::waitUntil([list] { return list->voucherSeriesList.size() == 1; }));
         QVERIFY(drain());
     }
-    static bool drain() {
-        return test::repliesDrained();
-    }
+    static bool drain() { return test::repliesDrained(); }
 
     // Answers the customer search from a fixed list, by the custom id asked.
     void serveCustomers(const QStringList& known) {
@@ -187,8 +197,7 @@ private Q_SLOTS:
     // Header cells in A, B, D of sheet 1, none on an empty sheet, A and E on sheet 3: A, B, D, E.
     void columnLettersOverEverySheet() {
         auto* c = controller();
-        const QByteArray bytes = writeWorkbook({Rows{{"Id", "Name", Cell(), "Qty"}, {"C-001", "x", Cell(), 2}},
-                                                Rows{},
+        const QByteArray bytes = writeWorkbook({Rows{{"Id", "Name", Cell(), "Qty"}, {"C-001", "x", Cell(), 2}}, Rows{},
                                                 Rows{{"Id", Cell(), Cell(), Cell(), "Extra"}}});
         QVERIFY(!bytes.isEmpty());
         test::await(c->getHeadersFromExcel(pickedFile(bytes)));
@@ -217,12 +226,13 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("message");
         const QByteArray plain = writeWorkbook({Rows{{"Customer", "Qty"}, {"C-001", 2}}});
-        QTest::newRow("zip64") << withEndRecordField(plain, 10, 0xFFFF, 2)
-                               << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
-        QTest::newRow("directory past the end") << withEndRecordField(plain, 16, 0x7FFFFFF0, 4)
-                                                << QStringLiteral("The workbook is damaged");
-        QTest::newRow("a zip that is no workbook") << QByteArray("PK\x03\x04 not really a package")
-                                                   << QStringLiteral("The file is not an xlsx workbook");
+        QTest::newRow("zip64")
+            << withEndRecordField(plain, 10, 0xFFFF, 2)
+            << QStringLiteral("The workbook is a zip64 package, which cannot be imported; save it again as xlsx");
+        QTest::newRow("directory past the end")
+            << withEndRecordField(plain, 16, 0x7FFFFFF0, 4) << QStringLiteral("The workbook is damaged");
+        QTest::newRow("a zip that is no workbook")
+            << QByteArray("PK\x03\x04 not really a package") << QStringLiteral("The file is not an xlsx workbook");
         QTest::newRow("sheet name not UTF-8")
             << writeWorkbook({Rows{{"Customer", "Qty"}}}, {QByteArray("Sales\xFF\xFE")})
             << QStringLiteral("The workbook is damaged (Encountered incorrectly encoded content.)");
@@ -231,15 +241,17 @@ private Q_SLOTS:
         QTest::newRow("columns") << writeWorkbook({Rows{{"Customer", "Qty"}, wide}})
                                  << QStringLiteral("The sheet has more than %L1 columns").arg(1024);
         const Rows tall(200001, QList<Cell>{1});
-        QTest::newRow("rows") << writeWorkbook({tall})
-                              << QStringLiteral("The sheet has more than %L1 rows; split it into smaller files").arg(200000);
+        QTest::newRow("rows")
+            << writeWorkbook({tall})
+            << QStringLiteral("The sheet has more than %L1 rows; split it into smaller files").arg(200000);
         QList<Cell> farRight(1023);
         farRight.append(1);
         const Rows many(3907, farRight);
         QTest::newRow("cells") << writeWorkbook({many})
-                               << QStringLiteral("This sheet has more cells than can be read: %L1 at most, empty "
-                                                 "cells before a row's last one included; split it or remove the "
-                                                 "far-right cells")
+                               << QStringLiteral(
+                                      "This sheet has more cells than can be read: %L1 at most, empty "
+                                      "cells before a row's last one included; split it or remove the "
+                                      "far-right cells")
                                       .arg(4'000'000);
     }
     void workbookOverACapNamesIt() {
@@ -260,11 +272,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customer");
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no product") << false << "" << "" << "" << "Please Select Product";
-        QTest::newRow("blank date") << true << "  " << "" << "" << "Please Select Date";
-        QTest::newRow("no customer column") << true << "17-12-2026" << "" << "B" << "Please Select Customer Column";
-        QTest::newRow("no quantity column") << true << "17-12-2026" << "A" << "" << "Please Select Quantity Column";
-        QTest::newRow("same column") << true << "17-12-2026" << "A" << "A" << "Please Select Different Columns";
+        QTest::newRow("no product") << false << ""
+                                    << ""
+                                    << ""
+                                    << "Please Select Product";
+        QTest::newRow("blank date") << true << "  "
+                                    << ""
+                                    << ""
+                                    << "Please Select Date";
+        QTest::newRow("no customer column") << true << "17-12-2026"
+                                            << ""
+                                            << "B"
+                                            << "Please Select Customer Column";
+        QTest::newRow("no quantity column") << true << "17-12-2026"
+                                            << "A"
+                                            << ""
+                                            << "Please Select Quantity Column";
+        QTest::newRow("same column") << true << "17-12-2026"
+                                     << "A"
+                                     << "A"
+                                     << "Please Select Different Columns";
     }
     void startChecksInOrder() {
         QFETCH(bool, product);
@@ -290,18 +317,18 @@ private Q_SLOTS:
         auto* c = controller();
         const QByteArray bytes = writeWorkbook({Rows{
             {"Customer", "Qty"},
-            {"C-001", 2},         // 2: a sale
-            {},                   // 3: blank, passed over
-            {"C-002"},            // 4: no quantity, passed over
-            {Cell(), 3},          // 5: no customer
-            {"C-404", 1},         // 6: nobody has that id
-            {"C-001", "5"},       // 7: a quantity typed as text
-            {"C-002", 0},         // 8: nothing to sell
-            {"C-001", 1.5},       // 9: the same customer again: a second sale
+            {"C-001", 2},    // 2: a sale
+            {},              // 3: blank, passed over
+            {"C-002"},       // 4: no quantity, passed over
+            {Cell(), 3},     // 5: no customer
+            {"C-404", 1},    // 6: nobody has that id
+            {"C-001", "5"},  // 7: a quantity typed as text
+            {"C-002", 0},    // 8: nothing to sell
+            {"C-001", 1.5},  // 9: the same customer again: a second sale
         }});
         generateFrom(c, bytes);
-        QCOMPARE(c->errorMessages.value(), (QList<QString>{"5:> Missing Data", "6:> Customer Not Found", "7:> Missing Quantity",
-                                                          "8:> Error while processing"}));
+        QCOMPARE(c->errorMessages.value(), (QList<QString>{"5:> Missing Data", "6:> Customer Not Found",
+                                                           "7:> Missing Quantity", "8:> Error while processing"}));
         QCOMPARE(c->pendingSales.size(), 2);
         QCOMPARE(c->pendingSales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-001"));
         QCOMPARE(c->pendingSales.at(1).itemLines->first().quantity.value_or(0), 1.5);
@@ -310,7 +337,8 @@ private Q_SLOTS:
         const auto searches = server->requestsTo(QStringLiteral("/accounts/search/v2"));
         QCOMPARE(searches.size(), 4);
         QCOMPARE(searches.first().query.queryItems(QUrl::FullyDecoded),
-                 (QList<QPair<QString, QString>>{{"location", "l-kochi"}, {"customId", "C-001"}, {"type", "sundry-debtors,sundry-creditors"}}));
+                 (QList<QPair<QString, QString>>{
+                     {"location", "l-kochi"}, {"customId", "C-001"}, {"type", "sundry-debtors,sundry-creditors"}}));
     }
 
     // A custom id with query characters stays one value.
@@ -338,16 +366,20 @@ private Q_SLOTS:
         QTest::addColumn<double>("taxable");
         QTest::addColumn<QStringList>("taxLines");  // "title amount @ percentage"
         QTest::newRow("118 inclusive, local GST, 2")
-            << 118.0 << "Inclusive" << "Inclusive" << "LGST" << 2.0 << 118.0 << 100.0 << 36.0 << 236.0 << 200.0
-            << QStringList{"SGST 18 @ 9", "CGST 18 @ 9"};
+            << 118.0 << "Inclusive"
+            << "Inclusive"
+            << "LGST" << 2.0 << 118.0 << 100.0 << 36.0 << 236.0 << 200.0 << QStringList{"SGST 18 @ 9", "CGST 18 @ 9"};
         QTest::newRow("the same, prices taken exclusive")
-            << 118.0 << "Inclusive" << "Exclusive" << "LGST" << 2.0 << 118.0 << 100.0 << 36.0 << 236.0 << 200.0
-            << QStringList{"SGST 18 @ 9", "CGST 18 @ 9"};
+            << 118.0 << "Inclusive"
+            << "Exclusive"
+            << "LGST" << 2.0 << 118.0 << 100.0 << 36.0 << 236.0 << 200.0 << QStringList{"SGST 18 @ 9", "CGST 18 @ 9"};
         QTest::newRow("100 exclusive, integrated GST, 1")
-            << 100.0 << "Exclusive" << "Exclusive" << "IGST" << 1.0 << 118.0 << 100.0 << 18.0 << 118.0 << 100.0
-            << QStringList{"IGST 18 @ 18"};
-        QTest::newRow("no tax treatment") << 118.0 << "Inclusive" << "Inclusive" << "" << 2.0 << 118.0 << 118.0 << 0.0 << 236.0
-                                          << 236.0 << QStringList{};
+            << 100.0 << "Exclusive"
+            << "Exclusive"
+            << "IGST" << 1.0 << 118.0 << 100.0 << 18.0 << 118.0 << 100.0 << QStringList{"IGST 18 @ 18"};
+        QTest::newRow("no tax treatment") << 118.0 << "Inclusive"
+                                          << "Inclusive"
+                                          << "" << 2.0 << 118.0 << 118.0 << 0.0 << 236.0 << 236.0 << QStringList{};
     }
     void workedCases() {
         QFETCH(double, price);
@@ -384,7 +416,10 @@ private Q_SLOTS:
         QCOMPARE(sale->saleDate->date(), QDate(2026, 12, 17));
         QStringList lines;
         for (const sale_model::TaxLine& t : sale->taxData->taxLines)
-            lines << QStringLiteral("%1 %2 @ %3").arg(t.title.value_or(QString())).arg(t.amount.value_or(-1)).arg(t.percentage.value_or(-1));
+            lines << QStringLiteral("%1 %2 @ %3")
+                         .arg(t.title.value_or(QString()))
+                         .arg(t.amount.value_or(-1))
+                         .arg(t.percentage.value_or(-1));
         QCOMPARE(lines, taxLines);
         if (gstType.isEmpty()) {
             QVERIFY(sale->taxData->taxIdSummary.isEmpty());
@@ -403,13 +438,16 @@ private Q_SLOTS:
     void saveRun() {
         serveCustomers({"C-001", "C-002", "C-003"});
         int posts = 0;
-        server->on(QStringLiteral("/sale"), [&posts](const test::RecordedRequest& r) {
-            ++posts;
-            if (posts == 2) return ScriptedAnswer::json(QJsonObject{{"response", "Stock is locked"}}, 500);
-            QJsonObject sale = r.json().toObject();
-            sale["_id"] = QStringLiteral("saved-%1").arg(posts);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", sale}});
-        }, "POST");
+        server->on(
+            QStringLiteral("/sale"),
+            [&posts](const test::RecordedRequest& r) {
+                ++posts;
+                if (posts == 2) return ScriptedAnswer::json(QJsonObject{{"response", "Stock is locked"}}, 500);
+                QJsonObject sale = r.json().toObject();
+                sale["_id"] = QStringLiteral("saved-%1").arg(posts);
+                return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", sale}});
+            },
+            "POST");
         auto* sales = Registry::instance().putPermanent<SalesController>();
         sales->sales.assign({SaleModel::fromJson(QJsonObject{{"_id", "older"}})});
         auto* c = controller();
@@ -434,7 +472,8 @@ private Q_SLOTS:
         test::await(c->saveSaleHandler());
         const auto all = server->requestsTo(QStringLiteral("/sale"));
         QCOMPARE(all.size(), 4);
-        QCOMPARE(all.last().json().toObject().value("customer").toObject().value("customId").toString(), QStringLiteral("C-002"));
+        QCOMPARE(all.last().json().toObject().value("customer").toObject().value("customId").toString(),
+                 QStringLiteral("C-002"));
         QVERIFY(c->pendingSales.isEmpty());
         // The posted sale is the finished, unpaid sale of the row.
         const QJsonObject posted = all.first().json().toObject();
@@ -448,13 +487,16 @@ private Q_SLOTS:
     // session's list.
     void leavingStopsTheRunAfterThePostInFlight() {
         serveCustomers({"C-001", "C-002", "C-003"});
-        server->on(QStringLiteral("/sale"), [](const test::RecordedRequest& r) {
-            QJsonObject sale = r.json().toObject();
-            sale["_id"] = QStringLiteral("in-flight");
-            ScriptedAnswer answer = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", sale}});
-            answer.delayMs = 1500;  // the screen goes while this answer is on its way
-            return answer;
-        }, "POST");
+        server->on(
+            QStringLiteral("/sale"),
+            [](const test::RecordedRequest& r) {
+                QJsonObject sale = r.json().toObject();
+                sale["_id"] = QStringLiteral("in-flight");
+                ScriptedAnswer answer = ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", sale}});
+                answer.delayMs = 1500;  // the screen goes while this answer is on its way
+                return answer;
+            },
+            "POST");
         auto* sales = Registry::instance().putPermanent<SalesController>();
         auto* c = controller();
         generateFrom(c, writeWorkbook({Rows{{"C", "Q"}, {"C-001", 1}, {"C-002", 2}, {"C-003", 3}}}));

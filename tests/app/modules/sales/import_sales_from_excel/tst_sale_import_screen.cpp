@@ -5,21 +5,22 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
-#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
+#include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/answer_yes.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
+#include <xlsxwriter.h>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
@@ -30,7 +31,6 @@
 #include <QListWidget>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <xlsxwriter.h>
 
 namespace tst_sale_import_screen {
 
@@ -53,8 +53,10 @@ bool writeWorkbook(const QString& file) {
     const double quantities[] = {1, 2, 4, 3, -1};
     for (int i = 0; i < 5; ++i) {
         worksheet_write_string(sheet, i + 1, 0, ids[i], nullptr);
-        if (quantities[i] < 0) worksheet_write_string(sheet, i + 1, 1, "two", nullptr);
-        else worksheet_write_number(sheet, i + 1, 1, quantities[i], nullptr);
+        if (quantities[i] < 0)
+            worksheet_write_string(sheet, i + 1, 1, "two", nullptr);
+        else
+            worksheet_write_number(sheet, i + 1, 1, quantities[i], nullptr);
     }
     return workbook_close(book) == LXW_NO_ERROR;
 }
@@ -124,10 +126,13 @@ private Q_SLOTS:
         QCOMPARE(c->voucherSeriesId(), QStringLiteral("vs-sale"));
 
         // The product as the product search hands it over; the columns chosen in their lists.
-        c->selectProductHandler(ProductModel::fromJson(QJsonObject{
-            {"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"taxId", "0902"}, {"salePriceTaxType", "Inclusive"},
-            {"taxScheme", QJsonObject{{"value", 5}}},
-            {"variationLines", QJsonArray{QJsonObject{{"_id", "v-tea"}, {"salePriceInc", 120}}}}}));
+        c->selectProductHandler(ProductModel::fromJson(
+            QJsonObject{{"_id", "p-tea"},
+                        {"name", "Masala Tea 250g"},
+                        {"taxId", "0902"},
+                        {"salePriceTaxType", "Inclusive"},
+                        {"taxScheme", QJsonObject{{"value", 5}}},
+                        {"variationLines", QJsonArray{QJsonObject{{"_id", "v-tea"}, {"salePriceInc", 120}}}}}));
         QCOMPARE(c->selectedVariation().id.value_or(QString()), QStringLiteral("v-tea"));
         auto* customer = test::shown<QComboBox>(window, QStringLiteral("importCustomerColumn"));
         auto* quantity = test::shown<QComboBox>(window, QStringLiteral("importQuantityColumn"));
@@ -142,7 +147,8 @@ private Q_SLOTS:
 
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("importGenerate")), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(c->pendingSales.size() == 3 && !c->isLoading(), 10000);
-        QCOMPARE(c->errorMessages.value(), (QList<QString>{QStringLiteral("4:> Customer Not Found"), QStringLiteral("6:> Missing Quantity")}));
+        QCOMPARE(c->errorMessages.value(),
+                 (QList<QString>{QStringLiteral("4:> Customer Not Found"), QStringLiteral("6:> Missing Quantity")}));
         auto* table = test::shown<DataGrid>(window, QStringLiteral("importSalesTable"));
         QVERIFY(table);
         QTRY_COMPARE(table->shown()->shownCount(), 3);
@@ -153,7 +159,8 @@ private Q_SLOTS:
         QCOMPARE(table->footerText(QStringLiteral("subTotal")), QStringLiteral("720.00"));
         save(window, QStringLiteral("generated"));
         test::resizeTo(window, {700, 900});
-        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("switchToDesktop")) || !test::shown<DataGrid>(window, QStringLiteral("importSalesTable")));
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("switchToDesktop")) ||
+                    !test::shown<DataGrid>(window, QStringLiteral("importSalesTable")));
         save(window, QStringLiteral("generated"));
         test::resizeTo(window, {1366, 768});
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("importSave")));
@@ -165,7 +172,10 @@ private Q_SLOTS:
         QVERIFY(list->sales.size() >= 3);
         QCOMPARE(list->sales.at(0).customer->customId.value_or(QString()), QStringLiteral("C-003"));
         QVERIFY(list->sales.at(0).invoiceNo.value_or(QString()).startsWith(QLatin1String("SA-")));
-        QTRY_COMPARE(test::readShown<DataGrid>(window, QStringLiteral("importSalesTable"), [](DataGrid* g) { return g->shown()->shownCount(); }, -1), 0);
+        QTRY_COMPARE(
+            test::readShown<DataGrid>(
+                window, QStringLiteral("importSalesTable"), [](DataGrid* g) { return g->shown()->shownCount(); }, -1),
+            0);
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
         save(window, QStringLiteral("saved"));
         QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));

@@ -5,32 +5,32 @@
 #include "app/data/models/barcode_item_model.h"
 #include "app/helpers/list_reload.h"
 #include "app/helpers/shared_pref.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
-#include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/images.h"
+#include "tests/support/replies.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
 
 #include <QImage>
 #include <QJsonArray>
-#include <QLabel>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QRegularExpression>
@@ -46,19 +46,31 @@ namespace {
 
 QJsonObject templateJson(const QString& id, const QString& type, int version, bool isDefault,
                          const QJsonArray& images = {}) {
-    return {{"_id", id}, {"title", QString("T " + id)}, {"type", type}, {"version", version}, {"isDefault", isDefault},
-            {"pageFormat", "A4"}, {"horizontalPadding", 12}, {"verticalPadding", 8}, {"margin", 10},
+    return {{"_id", id},
+            {"title", QString("T " + id)},
+            {"type", type},
+            {"version", version},
+            {"isDefault", isDefault},
+            {"pageFormat", "A4"},
+            {"horizontalPadding", 12},
+            {"verticalPadding", 8},
+            {"margin", 10},
             {"widgetLines", version == 1 ? QStringLiteral("[]") : QJsonValue()},
-            {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()}, {"externalImages", images}};
+            {"widgetLinesV2", version == 2 ? QStringLiteral("[]") : QJsonValue()},
+            {"externalImages", images}};
 }
 
-ScriptedAnswer ok(const QJsonValue& data) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}); }
+ScriptedAnswer ok(const QJsonValue& data) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+}
 
 QJsonObject pageOf(const QJsonArray& docs) {
     return {{"docs", docs}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"limit", 25}, {"pageNo", 0}};
 }
 
-QByteArray greenPng() { return test::pngBytes(Qt::green, {6, 6}, QImage::Format_RGB32); }
+QByteArray greenPng() {
+    return test::pngBytes(Qt::green, {6, 6}, QImage::Format_RGB32);
+}
 
 // The keys of a JSON object text in the order written.
 QStringList keysInOrder(const QByteArray& text) {
@@ -82,9 +94,7 @@ class TestInvoiceGallery : public QObject {
     QHash<QString, QJsonArray> own;      // "type/version" → the business's templates
     QHash<QString, QJsonArray> offered;  // the same for the offered ones
 
-    static bool drain() {
-        return test::repliesDrained();
-    }
+    static bool drain() { return test::repliesDrained(); }
 
     InvoiceGalleryController* gallery(const QVariant& arguments = {}) {
         auto* c = new InvoiceGalleryController;
@@ -98,7 +108,9 @@ class TestInvoiceGallery : public QObject {
         [&] { QVERIFY(drain()); }();
         return c;
     }
-    QList<test::RecordedRequest> designQueries() const { return server->requestsTo(QStringLiteral("/design-studio/template/designs")); }
+    QList<test::RecordedRequest> designQueries() const {
+        return server->requestsTo(QStringLiteral("/design-studio/template/designs"));
+    }
     QString stored(const QString& key) const {
         QSettings ini(SharedPref::filePath(), QSettings::IniFormat);
         return ini.value(key).toString();
@@ -117,8 +129,10 @@ private Q_SLOTS:
         InvoiceGalleryController::imageCacheFolder = env->filePath(QStringLiteral("pictures"));
         own.clear();
         offered.clear();
-        own[QStringLiteral("Invoice/1")] = {templateJson("inv-a", "Invoice", 1, true), templateJson("inv-b", "Invoice", 1, false)};
-        own[QStringLiteral("Voucher/1")] = {templateJson("vou-a", "Voucher", 1, false), templateJson("vou-b", "Voucher", 1, true)};
+        own[QStringLiteral("Invoice/1")] = {templateJson("inv-a", "Invoice", 1, true),
+                                            templateJson("inv-b", "Invoice", 1, false)};
+        own[QStringLiteral("Voucher/1")] = {templateJson("vou-a", "Voucher", 1, false),
+                                            templateJson("vou-b", "Voucher", 1, true)};
         own[QStringLiteral("JobSheetLabel/2")] = {templateJson("jsl-a", "JobSheetLabel", 2, true)};
         offered[QStringLiteral("Invoice/1")] = {templateJson("off-inv", "Invoice", 1, false)};
         offered[QStringLiteral("Voucher/1")] = {templateJson("off-vou", "Voucher", 1, false)};
@@ -154,12 +168,18 @@ private Q_SLOTS:
         QTest::addColumn<int>("source");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("version");
-        QTest::newRow("[true]") << QVariant(QVariantList{true}) << 0 << 0 << "Invoice" << "2";
-        QTest::newRow("[null]") << QVariant(QVariantList{QVariant()}) << 0 << 0 << "Invoice" << "1";
-        QTest::newRow("none") << QVariant() << 0 << 0 << "Invoice" << "1";
-        QTest::newRow("[false]") << QVariant(QVariantList{false}) << 0 << 0 << "Invoice" << "1";
-        QTest::newRow("KotPos v1") << QVariant() << 7 << 0 << "KotPos" << "1";
-        QTest::newRow("online JobSheetLabel v2") << QVariant(QVariantList{true}) << 8 << 1 << "JobSheetLabel" << "2";
+        QTest::newRow("[true]") << QVariant(QVariantList{true}) << 0 << 0 << "Invoice"
+                                << "2";
+        QTest::newRow("[null]") << QVariant(QVariantList{QVariant()}) << 0 << 0 << "Invoice"
+                                << "1";
+        QTest::newRow("none") << QVariant() << 0 << 0 << "Invoice"
+                              << "1";
+        QTest::newRow("[false]") << QVariant(QVariantList{false}) << 0 << 0 << "Invoice"
+                                 << "1";
+        QTest::newRow("KotPos v1") << QVariant() << 7 << 0 << "KotPos"
+                                   << "1";
+        QTest::newRow("online JobSheetLabel v2") << QVariant(QVariantList{true}) << 8 << 1 << "JobSheetLabel"
+                                                 << "2";
     }
     void queryTail() {
         QFETCH(QVariant, arguments);
@@ -179,20 +199,29 @@ private Q_SLOTS:
         QCOMPARE(asked[0].query.queryItemValue("private"), source == 0 ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(asked[0].query.queryItemValue("location"), QStringLiteral("l-kochi"));
         // The tail comes after the location: "&type=…&version=…" closes the query.
-        QVERIFY2(asked[0].rawQuery.endsWith(QByteArray("&type=" + type.toUtf8() + "&version=" + version.toUtf8())), asked[0].rawQuery.constData());
-        QCOMPARE(c->designerRoute(), version == "2" ? QStringLiteral("/design-studio") : QStringLiteral("/invoice-studio"));
+        QVERIFY2(asked[0].rawQuery.endsWith(QByteArray("&type=" + type.toUtf8() + "&version=" + version.toUtf8())),
+                 asked[0].rawQuery.constData());
+        QCOMPARE(c->designerRoute(),
+                 version == "2" ? QStringLiteral("/design-studio") : QStringLiteral("/invoice-studio"));
     }
 
     void categoryNames_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Invoice") << "Invoice" << "Invoice";
-        QTest::newRow("JobSheet") << "JobSheet" << "Job Sheet";
-        QTest::newRow("Voucher") << "Voucher" << "Voucher Template";
-        QTest::newRow("KotPos") << "KotPos" << "KOT POS";
-        QTest::newRow("JobSheetLabel") << "JobSheetLabel" << "Job Sheet Label";
-        QTest::newRow("not a kind") << "Receipt" << "";
-        QTest::newRow("lower case") << "invoice" << "";
+        QTest::newRow("Invoice") << "Invoice"
+                                 << "Invoice";
+        QTest::newRow("JobSheet") << "JobSheet"
+                                  << "Job Sheet";
+        QTest::newRow("Voucher") << "Voucher"
+                                 << "Voucher Template";
+        QTest::newRow("KotPos") << "KotPos"
+                                << "KOT POS";
+        QTest::newRow("JobSheetLabel") << "JobSheetLabel"
+                                       << "Job Sheet Label";
+        QTest::newRow("not a kind") << "Receipt"
+                                    << "";
+        QTest::newRow("lower case") << "invoice"
+                                    << "";
     }
     void categoryNames() {
         QFETCH(QString, name);
@@ -207,7 +236,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("ids");
         QTest::newRow("Voucher") << 4 << QVariant() << "paymentVoucherTemplateList" << QStringList{"vou-a", "vou-b"};
-        QTest::newRow("JobSheetLabel v2") << 8 << QVariant(QVariantList{true}) << "jobsheetLabelTemplateList" << QStringList{"jsl-a"};
+        QTest::newRow("JobSheetLabel v2")
+            << 8 << QVariant(QVariantList{true}) << "jobsheetLabelTemplateList" << QStringList{"jsl-a"};
         QTest::newRow("empty kind") << 6 << QVariant() << "kotTemplateList" << QStringList{};
     }
     void syncWritesTheKindsKey() {
@@ -245,7 +275,8 @@ private Q_SLOTS:
         test::await(c->selectSourceHandler(1));
         test::await(c->selectTypeHandler(4));
         QCOMPARE(c->onlineTemplates.at(0).id.value_or(QString()), QStringLiteral("off-vou"));
-        QCOMPARE(c->offlineTemplates.at(0).type.value_or(QString()), QStringLiteral("Invoice"));  // untouched while online
+        QCOMPARE(c->offlineTemplates.at(0).type.value_or(QString()),
+                 QStringLiteral("Invoice"));  // untouched while online
         test::await(c->syncHandler());
         QCOMPARE(toasts.messages().last(), QStringLiteral("Syncing Success"));
         const QJsonArray list = QJsonDocument::fromJson(stored("paymentVoucherTemplateList").toUtf8()).array();
@@ -264,7 +295,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         auto* c = openedGallery();
         if (reloadFails)
-            server->on(QStringLiteral("/design-studio/template/designs"), ScriptedAnswer::json(QJsonObject{{"message", "down"}}, 500));
+            server->on(QStringLiteral("/design-studio/template/designs"),
+                       ScriptedAnswer::json(QJsonObject{{"message", "down"}}, 500));
         else
             SharedPref::close();
         toasts.clear();
@@ -314,14 +346,16 @@ private Q_SLOTS:
         QFETCH(int, version);
         test::ToastRecorder toasts;
         auto* c = openedGallery();
-        server->on(QStringLiteral("/design-studio/template/create"), ScriptedAnswer::json(QJsonObject{{"success", true}}));
+        server->on(QStringLiteral("/design-studio/template/create"),
+                   ScriptedAnswer::json(QJsonObject{{"success", true}}));
         QJsonObject offeredJson = templateJson("off-1", "Invoice", version, false);
         if (version == 0) offeredJson.remove("version");
         const int generation = version == 0 ? 1 : version;
         offeredJson["horizontalPadding"] = 14.5;
         offeredJson["thumbnail"] = "https://example.invalid/t.png";
         offeredJson["widgetLines"] = generation == 1 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
-        offeredJson["widgetLinesV2"] = generation == 2 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
+        offeredJson["widgetLinesV2"] =
+            generation == 2 ? QStringLiteral(R"([{"id":"n-1","type":"text"}])") : QJsonValue();
         const TemplateModel t = template_model::templateModelFromServerJson(offeredJson);
         server->requests.clear();
         test::await(c->templateImportHandler(t));
@@ -329,12 +363,33 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages().last(), QStringLiteral("Importing Success"));
         const auto posted = server->requestsTo(QStringLiteral("/design-studio/template/create"));
         QCOMPARE(posted.size(), 1);
-        QCOMPARE(keysInOrder(posted[0].body),
-                 (QStringList{"id", "title", "version", "pageFormat", "business", "location", "type", "isDefault", "margin",
-                              "itemLinePerPage", "height", "width", "horizontalMargin", "verticalMargin", "hsnLinePerPage",
-                              "noOfItemPerPage", "noOfItemPerRow", "isHsnSummary", "horizontalPadding", "verticalPadding",
-                              "thumbnail", "pageHeight", "pageWidth", "aspectRatio", "isHeightInfinity", "widgetLines",
-                              "widgetLinesV2"}));
+        QCOMPARE(keysInOrder(posted[0].body), (QStringList{"id",
+                                                           "title",
+                                                           "version",
+                                                           "pageFormat",
+                                                           "business",
+                                                           "location",
+                                                           "type",
+                                                           "isDefault",
+                                                           "margin",
+                                                           "itemLinePerPage",
+                                                           "height",
+                                                           "width",
+                                                           "horizontalMargin",
+                                                           "verticalMargin",
+                                                           "hsnLinePerPage",
+                                                           "noOfItemPerPage",
+                                                           "noOfItemPerRow",
+                                                           "isHsnSummary",
+                                                           "horizontalPadding",
+                                                           "verticalPadding",
+                                                           "thumbnail",
+                                                           "pageHeight",
+                                                           "pageWidth",
+                                                           "aspectRatio",
+                                                           "isHeightInfinity",
+                                                           "widgetLines",
+                                                           "widgetLinesV2"}));
         const QJsonObject body = posted[0].json().toObject();
         QCOMPARE(body.value("id").toString(), QStringLiteral("off-1"));
         QCOMPARE(body.value("isDefault"), QJsonValue(false));
@@ -348,11 +403,13 @@ private Q_SLOTS:
         const QJsonValue nodes = generation == 1 ? own1 : own2;
         QVERIFY(nodes.isString());
         QCOMPARE(QJsonDocument::fromJson(nodes.toString().toUtf8()).array().size(), 1);
-        for (const char* absent : {"subType", "isPrivate", "locations", "externalImages", "_id"}) QVERIFY2(!body.contains(absent), absent);
+        for (const char* absent : {"subType", "isPrivate", "locations", "externalImages", "_id"})
+            QVERIFY2(!body.contains(absent), absent);
         // The list of the current source is reloaded after it.
         QCOMPARE(designQueries().size(), 1);
 
-        server->on(QStringLiteral("/design-studio/template/create"), ScriptedAnswer::json(QJsonObject{{"success", false}}));
+        server->on(QStringLiteral("/design-studio/template/create"),
+                   ScriptedAnswer::json(QJsonObject{{"success", false}}));
         test::await(c->templateImportHandler(t));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Importing Failed"));
     }
@@ -383,7 +440,8 @@ private Q_SLOTS:
         QCOMPARE(session->defaultInvoiceTemplateId.value(), QStringLiteral("inv-b"));
         QCOMPARE(session->invoiceTemplateList.at(0).id.value_or(QString()), QStringLiteral("inv-b"));
 
-        server->on(QStringLiteral("/design-studio/template/default"), ScriptedAnswer::json(QJsonObject{{"success", false}}));
+        server->on(QStringLiteral("/design-studio/template/default"),
+                   ScriptedAnswer::json(QJsonObject{{"success", false}}));
         toasts.clear();
         test::await(c->templateDefaultHandler(c->offlineTemplates.at(0)));
         QCOMPARE(toasts.messages().first(), QStringLiteral("failed"));
@@ -403,11 +461,13 @@ private Q_SLOTS:
         test::await(c->applyHandler(c->offlineTemplates.at(1)));
         test::await(c->importHandler(c->offlineTemplates.at(1)));
         QVERIFY(drain());
-        QCOMPARE(asked, (QStringList{"Are you sure want to this template is Default?", "Are you sure want to this template import?"}));
+        QCOMPARE(asked, (QStringList{"Are you sure want to this template is Default?",
+                                     "Are you sure want to this template import?"}));
         QVERIFY(server->requests.isEmpty());
         answer = true;
         test::await(c->applyHandler(c->offlineTemplates.at(1)));
-        QVERIFY(test::waitUntil([this] { return !server->requestsTo(QStringLiteral("/design-studio/template/default")).isEmpty(); }));
+        QVERIFY(test::waitUntil(
+            [this] { return !server->requestsTo(QStringLiteral("/design-studio/template/default")).isEmpty(); }));
     }
 
     // The sample lists come from the list controllers' first loads, awaited (not a fixed wait), 20 at most.
@@ -428,15 +488,21 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QJsonArray docs;
         for (int i = 0; i < count; ++i)
-            docs.append(QJsonObject{{"_id", QStringLiteral("d-%1").arg(i)}, {"voucherNo", QStringLiteral("V-%1").arg(i)},
-                                    {"jobSheetNo", QStringLiteral("JS-%1").arg(i)}, {"kotNo", QStringLiteral("K-%1").arg(i)},
-                                    {"finalTotal", 100 + i}, {"order", QJsonObject{{"finalTotal", 50 + i}}},
+            docs.append(QJsonObject{{"_id", QStringLiteral("d-%1").arg(i)},
+                                    {"voucherNo", QStringLiteral("V-%1").arg(i)},
+                                    {"jobSheetNo", QStringLiteral("JS-%1").arg(i)},
+                                    {"kotNo", QStringLiteral("K-%1").arg(i)},
+                                    {"finalTotal", 100 + i},
+                                    {"order", QJsonObject{{"finalTotal", 50 + i}}},
                                     {"supplier", QJsonObject{{"name", QStringLiteral("Supplier %1").arg(i)}}},
                                     {"customer", QJsonObject{{"name", QStringLiteral("Customer %1").arg(i)}}},
-                                    {"createdAt", "2026-12-10T05:30:00.000Z"}, {"isPurchaseReturn", false}, {"isPaid", true}});
+                                    {"createdAt", "2026-12-10T05:30:00.000Z"},
+                                    {"isPurchaseReturn", false},
+                                    {"isPaid", true}});
         // Answered only after a while: the gallery waits for the answer itself.
         server->on(path, [docs](const test::RecordedRequest& r) {
-            ScriptedAnswer a = ok(pageOf(r.query.queryItemValue("type") == QLatin1String("Receipt") ? QJsonArray{} : docs));
+            ScriptedAnswer a =
+                ok(pageOf(r.query.queryItemValue("type") == QLatin1String("Receipt") ? QJsonArray{} : docs));
             a.delayMs = 300;
             return a;
         });
@@ -451,7 +517,8 @@ private Q_SLOTS:
         }
         if (kind == 4) QCOMPARE(rows.first().title, QStringLiteral("100"));
         if (kind == 6) QCOMPARE((QStringList{rows.first().title, rows.first().subtitle}), (QStringList{"50", "K-0"}));
-        if (kind == 1) QCOMPARE((QStringList{rows.first().title, rows.first().subtitle}), (QStringList{"JS-0", "Customer 0"}));
+        if (kind == 1)
+            QCOMPARE((QStringList{rows.first().title, rows.first().subtitle}), (QStringList{"JS-0", "Customer 0"}));
     }
 
     // A list controller registered anew asks for its first page by itself.
@@ -459,7 +526,8 @@ private Q_SLOTS:
         server->on(QStringLiteral("/payment/search"), ok(pageOf({QJsonObject{{"_id", "p-1"}}})));
         auto* c = Registry::instance().put<PaymentsController>();
         QVERIFY(test::waitUntil([c] { return c->vouchers.size() == 1; }));
-        QCOMPARE(server->requestsTo(QStringLiteral("/payment/search")).first().query.queryItemValue("voucherType"), QStringLiteral("payment"));
+        QCOMPARE(server->requestsTo(QStringLiteral("/payment/search")).first().query.queryItemValue("voucherType"),
+                 QStringLiteral("payment"));
     }
 
     void pickerRowsAndHandOffs_data() {
@@ -468,17 +536,28 @@ private Q_SLOTS:
         QTest::addColumn<int>("argumentCount");
         QTest::addColumn<QString>("paper");
         QTest::addColumn<QString>("route");
-        QTest::newRow("Invoice v1") << 0 << false << 5 << "A4" << "/invoice-studio";
-        QTest::newRow("InvoicePos v2") << 5 << true << 5 << "Roll80" << "/design-studio";
-        QTest::newRow("Barcode v1") << 2 << false << 5 << "A4" << "/invoice-studio";
-        QTest::newRow("JobSheet v1") << 1 << false << 4 << "" << "/invoice-studio";
-        QTest::newRow("JobSheet v2") << 1 << true << 5 << "A4" << "/design-studio";
-        QTest::newRow("JobSheetLabel v2") << 8 << true << 5 << "A4" << "/design-studio";
-        QTest::newRow("JobSheetLabel v1") << 8 << false << 5 << "A4" << "/invoice-studio";
-        QTest::newRow("KOT") << 6 << false << 5 << "Roll80" << "/invoice-studio";
-        QTest::newRow("KotPos") << 7 << true << 5 << "Roll80" << "/design-studio";
-        QTest::newRow("Voucher") << 4 << false << 5 << "A4" << "/invoice-studio";
-        QTest::newRow("PurchaseVoucher") << 3 << false << 5 << "A4" << "/invoice-studio";
+        QTest::newRow("Invoice v1") << 0 << false << 5 << "A4"
+                                    << "/invoice-studio";
+        QTest::newRow("InvoicePos v2") << 5 << true << 5 << "Roll80"
+                                       << "/design-studio";
+        QTest::newRow("Barcode v1") << 2 << false << 5 << "A4"
+                                    << "/invoice-studio";
+        QTest::newRow("JobSheet v1") << 1 << false << 4 << ""
+                                     << "/invoice-studio";
+        QTest::newRow("JobSheet v2") << 1 << true << 5 << "A4"
+                                     << "/design-studio";
+        QTest::newRow("JobSheetLabel v2") << 8 << true << 5 << "A4"
+                                          << "/design-studio";
+        QTest::newRow("JobSheetLabel v1") << 8 << false << 5 << "A4"
+                                          << "/invoice-studio";
+        QTest::newRow("KOT") << 6 << false << 5 << "Roll80"
+                             << "/invoice-studio";
+        QTest::newRow("KotPos") << 7 << true << 5 << "Roll80"
+                                << "/design-studio";
+        QTest::newRow("Voucher") << 4 << false << 5 << "A4"
+                                 << "/invoice-studio";
+        QTest::newRow("PurchaseVoucher") << 3 << false << 5 << "A4"
+                                         << "/invoice-studio";
     }
     void pickerRowsAndHandOffs() {
         QFETCH(int, kind);
@@ -526,7 +605,8 @@ private Q_SLOTS:
         kot.kotNo = QStringLiteral("K-1");
         c->sampleKots.assign({kot});
         c->voucherTab.set(1);
-        const TemplateModel t = template_model::templateModelFromServerJson(templateJson("tpl", "X", v2 ? 2 : 1, false));
+        const TemplateModel t =
+            template_model::templateModelFromServerJson(templateJson("tpl", "X", v2 ? 2 : 1, false));
         QCOMPARE(c->pickerRows().size(), 1);
         const QVariantList args = c->handOffArguments(t, 0);
         QCOMPARE(args.size(), argumentCount);
@@ -538,43 +618,43 @@ private Q_SLOTS:
         QVERIFY(c->handOffArguments(t, 1).isEmpty());
         const QVariant sample = args.at(2);
         switch (kind) {
-        case 2: {
-            const auto lines = sample.value<QList<BarcodeItemModel>>();
-            QCOMPARE(lines.size(), 1);
-            QCOMPARE(lines[0].labelCount.value_or(0), qint64(5));
-            QCOMPARE(lines[0].itemName.value_or(QString()), QStringLiteral("Tea"));
-            QCOMPARE(lines[0].itemSecondName.value_or(QString()), QStringLiteral("Chai"));
-            QCOMPARE(lines[0].salePrice.value_or(0), 120.0);
-            QCOMPARE(lines[0].mrp.value_or(0), 130.0);
-            QCOMPARE(lines[0].purchasePrice.value_or(0), 84.0);
-            QCOMPARE(lines[0].subSku.value_or(QString()), QStringLiteral("TEA-1"));
-            QCOMPARE(lines[0].isVariable.value_or(true), false);
-            QCOMPARE(c->pickerRows().first().subtitle, QStringLiteral("120"));
-            break;
-        }
-        case 8:
-            if (v2) {
-                const auto entries = sample.value<QList<BarcodeJobSheetModel>>();
-                QCOMPARE(entries.size(), 1);
-                QCOMPARE(entries[0].copies, qint64(5));
-                QCOMPARE(entries[0].jobSheet.id.value_or(QString()), QStringLiteral("js-1"));
-            } else {
-                QCOMPARE(sample.value<JobSheetModel>().id.value_or(QString()), QStringLiteral("js-1"));
+            case 2: {
+                const auto lines = sample.value<QList<BarcodeItemModel>>();
+                QCOMPARE(lines.size(), 1);
+                QCOMPARE(lines[0].labelCount.value_or(0), qint64(5));
+                QCOMPARE(lines[0].itemName.value_or(QString()), QStringLiteral("Tea"));
+                QCOMPARE(lines[0].itemSecondName.value_or(QString()), QStringLiteral("Chai"));
+                QCOMPARE(lines[0].salePrice.value_or(0), 120.0);
+                QCOMPARE(lines[0].mrp.value_or(0), 130.0);
+                QCOMPARE(lines[0].purchasePrice.value_or(0), 84.0);
+                QCOMPARE(lines[0].subSku.value_or(QString()), QStringLiteral("TEA-1"));
+                QCOMPARE(lines[0].isVariable.value_or(true), false);
+                QCOMPARE(c->pickerRows().first().subtitle, QStringLiteral("120"));
+                break;
             }
-            break;
-        case 4:
-            QCOMPARE(sample.value<VoucherModel>().id.value_or(QString()), QStringLiteral("r-1"));
-            QCOMPARE(c->pickerRows().first().title, QStringLiteral("118.5"));
-            break;
-        case 0:
-        case 5:
-            QCOMPARE(sample.value<SaleModel>().invoiceNo.value_or(QString()), QStringLiteral("SA-7"));
-            // A sale without a customer: an empty subtitle.
-            QCOMPARE(c->pickerRows().first().subtitle, QString());
-            QCOMPARE(c->pickerRows().first().date, QStringLiteral("01-12-2026"));
-            break;
-        default:
-            break;
+            case 8:
+                if (v2) {
+                    const auto entries = sample.value<QList<BarcodeJobSheetModel>>();
+                    QCOMPARE(entries.size(), 1);
+                    QCOMPARE(entries[0].copies, qint64(5));
+                    QCOMPARE(entries[0].jobSheet.id.value_or(QString()), QStringLiteral("js-1"));
+                } else {
+                    QCOMPARE(sample.value<JobSheetModel>().id.value_or(QString()), QStringLiteral("js-1"));
+                }
+                break;
+            case 4:
+                QCOMPARE(sample.value<VoucherModel>().id.value_or(QString()), QStringLiteral("r-1"));
+                QCOMPARE(c->pickerRows().first().title, QStringLiteral("118.5"));
+                break;
+            case 0:
+            case 5:
+                QCOMPARE(sample.value<SaleModel>().invoiceNo.value_or(QString()), QStringLiteral("SA-7"));
+                // A sale without a customer: an empty subtitle.
+                QCOMPARE(c->pickerRows().first().subtitle, QString());
+                QCOMPARE(c->pickerRows().first().date, QStringLiteral("01-12-2026"));
+                break;
+            default:
+                break;
         }
     }
 
@@ -585,9 +665,11 @@ private Q_SLOTS:
         QTest::addColumn<int>("kind");
         // Until then it says why it is empty (the sales and products come from their lists as loaded).
         QTest::addColumn<QString>("empty");
-        QTest::newRow("Invoice") << int(TemplateTypes::Invoice) << "No bills to show: open the sales list once to load them";
+        QTest::newRow("Invoice") << int(TemplateTypes::Invoice)
+                                 << "No bills to show: open the sales list once to load them";
         QTest::newRow("JobSheet") << int(TemplateTypes::JobSheet) << "No records found";
-        QTest::newRow("Barcode") << int(TemplateTypes::Barcode) << "No products to show: open the product list once to load them";
+        QTest::newRow("Barcode") << int(TemplateTypes::Barcode)
+                                 << "No products to show: open the product list once to load them";
         QTest::newRow("PurchaseVoucher") << int(TemplateTypes::PurchaseVoucher) << "No records found";
         QTest::newRow("KOT") << int(TemplateTypes::KOT) << "No records found";
     }
@@ -603,7 +685,8 @@ private Q_SLOTS:
         c->sampleProducts.assign({});
         c->samplePurchases.assign({});
         c->sampleKots.assign({});
-        invoice_gallery::openSamplePicker(c, template_model::templateModelFromServerJson(templateJson("tpl", "X", 1, false)));
+        invoice_gallery::openSamplePicker(
+            c, template_model::templateModelFromServerJson(templateJson("tpl", "X", 1, false)));
         QWidget* picker = nullptr;
         QTRY_VERIFY((picker = test::shown(host.host(), QStringLiteral("gallerySamplePicker"))) != nullptr);
         QVERIFY(!test::shown(picker, QStringLiteral("pickerRow")));
@@ -611,39 +694,41 @@ private Q_SLOTS:
         QTRY_VERIFY((note = test::shown<QLabel>(picker, QStringLiteral("pickerEmpty"))) != nullptr);
         QCOMPARE(note->text(), empty);
         if (TemplateTypes(kind) == TemplateTypes::Invoice)
-            QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/invoice_gallery_picker_empty_%1x%2.png")
-                                                                             .arg(host.host()->width()).arg(host.host()->height())));
+            QVERIFY(test::grabSettled(host.host())
+                        .save(test::screenshotDir() + QStringLiteral("/invoice_gallery_picker_empty_%1x%2.png")
+                                                          .arg(host.host()->width())
+                                                          .arg(host.host()->height())));
         switch (TemplateTypes(kind)) {
-        case TemplateTypes::Invoice: {
-            SaleModel sale;
-            sale.invoiceNo = QStringLiteral("SA-7");
-            c->sampleSales.assign({sale});
-            break;
-        }
-        case TemplateTypes::JobSheet: {
-            JobSheetModel jobSheet;
-            jobSheet.jobSheetNo = QStringLiteral("JS-1");
-            c->sampleJobSheets.assign({jobSheet});
-            break;
-        }
-        case TemplateTypes::Barcode: {
-            ProductModel product;
-            product.name = QStringLiteral("Tea");
-            c->sampleProducts.assign({product});
-            break;
-        }
-        case TemplateTypes::PurchaseVoucher: {
-            PurchaseModel purchase;
-            purchase.voucherNo = QStringLiteral("PU-1");
-            c->samplePurchases.assign({purchase});
-            break;
-        }
-        default: {
-            KotModel kot;
-            kot.kotNo = QStringLiteral("K-1");
-            c->sampleKots.assign({kot});
-            break;
-        }
+            case TemplateTypes::Invoice: {
+                SaleModel sale;
+                sale.invoiceNo = QStringLiteral("SA-7");
+                c->sampleSales.assign({sale});
+                break;
+            }
+            case TemplateTypes::JobSheet: {
+                JobSheetModel jobSheet;
+                jobSheet.jobSheetNo = QStringLiteral("JS-1");
+                c->sampleJobSheets.assign({jobSheet});
+                break;
+            }
+            case TemplateTypes::Barcode: {
+                ProductModel product;
+                product.name = QStringLiteral("Tea");
+                c->sampleProducts.assign({product});
+                break;
+            }
+            case TemplateTypes::PurchaseVoucher: {
+                PurchaseModel purchase;
+                purchase.voucherNo = QStringLiteral("PU-1");
+                c->samplePurchases.assign({purchase});
+                break;
+            }
+            default: {
+                KotModel kot;
+                kot.kotNo = QStringLiteral("K-1");
+                c->sampleKots.assign({kot});
+                break;
+            }
         }
         QTRY_VERIFY(test::shown(picker, QStringLiteral("pickerRow")));
         QTRY_VERIFY(!test::shown(picker, QStringLiteral("pickerEmpty")));

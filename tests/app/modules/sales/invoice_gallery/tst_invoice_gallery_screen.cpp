@@ -8,24 +8,24 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/purchase_services.h"
+#include "app/data/template_types.h"
+#include "app/helpers/shared_pref.h"
+#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
+#include "app/modules/documents/kit/views/document_print_dialogs.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/helpers/shared_pref.h"
-#include "app/platform/ui/screen_routes.h"
-#include "app/data/api/services/design_studio_service.h"
-#include "app/data/template_types.h"
-#include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
-#include "app/modules/documents/kit/views/document_print_dialogs.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/printing/thermal_printer_manager.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
-#include "tests/support/session_sales.h"
-#include "tests/support/print_fixtures.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
+#include "tests/support/print_fixtures.h"
+#include "tests/support/session_sales.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -65,7 +65,9 @@ class TestInvoiceGalleryScreen : public QObject {
 
     test::StandinProcess m_standin;
 
-    static void save(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("invoice_gallery_") + name); }
+    static void save(QWidget* w, const QString& name) {
+        test::saveSettled(w, QStringLiteral("invoice_gallery_") + name);
+    }
     // The preferences in a folder of the test's own, opened as the program does at start against
     // the service at `base` (sync writes there), and closed when this goes. A failure ends the
     // calling test function: check `QTest::currentTestFailed()` after.
@@ -131,7 +133,8 @@ private Q_SLOTS:
         QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         save(window, QStringLiteral("apply_question"));
         QTest::mouseClick(yes, Qt::LeftButton);
-        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")), 10000);
+        QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Syncing Success")),
+                                  qPrintable(toasts.messages().join(" / ")), 10000);
         QVERIFY(toasts.messages().contains(QStringLiteral("Default applied successfully")));
         QTRY_COMPARE(f.state->defaultInvoiceTemplateId.value(), QStringLiteral("tpl-own-b-invoice-v1"));
         QCOMPARE(f.state->invoiceTemplateList.at(0).id.value_or(QString()), QStringLiteral("tpl-own-b-invoice-v1"));
@@ -147,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(shown<QLabel>(window, QStringLiteral("pickerTitle"))->text(), QStringLiteral("Select Bill"));
         const QList<QPushButton*> rows = shownAll<QPushButton>(window, QStringLiteral("pickerRow"));
         QCOMPARE(rows.size(), std::min<qsizetype>(sales->sales.size(), 20));
-        QCOMPARE(rows[0]->findChild<QLabel*>(QStringLiteral("pickerRowTitle"))->text(), sales->sales.at(0).invoiceNo.value_or(QString()));
+        QCOMPARE(rows[0]->findChild<QLabel*>(QStringLiteral("pickerRowTitle"))->text(),
+                 sales->sales.at(0).invoiceNo.value_or(QString()));
         save(window, QStringLiteral("picker"));
         QTest::mouseClick(rows[0], Qt::LeftButton);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
@@ -228,7 +232,8 @@ private Q_SLOTS:
         QVERIFY(f.state->purchaseTemplateList.isEmpty());
         QVERIFY(!SharedPref::readString(QStringLiteral("purchaseTemplateList")));
         RecordingPrintService system;
-        f.state->printers.assign({test::printer(QStringLiteral("A4 Laser"), QStringLiteral("usb"), QStringLiteral("I"), 1)});
+        f.state->printers.assign(
+            {test::printer(QStringLiteral("A4 Laser"), QStringLiteral("usb"), QStringLiteral("I"), 1)});
         SettingsModel settings = f.state->settingsModel.value();
         settings.printer.emplace().isPdfPrinterActive = true;
         f.state->settingsModel.set(settings);
@@ -244,7 +249,8 @@ private Q_SLOTS:
             documents_kit::printPurchasePdfHandler(purchase);
             documents_kit::TemplateChoiceDialog* dialog = nullptr;
             [&] {
-                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<documents_kit::TemplateChoiceDialog>(window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
+                QTRY_VERIFY_WITH_TIMEOUT((dialog = shown<documents_kit::TemplateChoiceDialog>(
+                                              window, QStringLiteral("TemplateChoiceDialog"))) != nullptr,
                                          10000);
             }();
             return dialog;
@@ -271,7 +277,8 @@ private Q_SLOTS:
         pdfprobe::Probe probe;
         const QString printed = pdfprobe::Probe::text(probe.write(system.jobs.at(0).pdf)).simplified();
         QVERIFY2(printed.contains(QLatin1String("PV-100")), qPrintable(printed));
-        QVERIFY2(!toasts.messages().contains(QStringLiteral("Syncing Success")), qPrintable(toasts.messages().join(" / ")));
+        QVERIFY2(!toasts.messages().contains(QStringLiteral("Syncing Success")),
+                 qPrintable(toasts.messages().join(" / ")));
 
         // Stored now: the dialog opens at once with the same offer.
         documents_kit::printPurchasePdfHandler(purchase);
@@ -322,8 +329,8 @@ private Q_SLOTS:
             printers.reset();
             printers.setNetworkPortResolver({});
         });
-        state->printers.assign({test::printer(QStringLiteral("Counter"), QStringLiteral("network"), QStringLiteral("I"), 0,
-                                              QStringLiteral("127.0.0.1"))});
+        state->printers.assign({test::printer(QStringLiteral("Counter"), QStringLiteral("network"), QStringLiteral("I"),
+                                              0, QStringLiteral("127.0.0.1"))});
         SettingsModel settings = state->settingsModel.value();
         settings.printer.emplace().isPosPrinterActive = true;
         settings.printer->isPdfPrinterActive = false;

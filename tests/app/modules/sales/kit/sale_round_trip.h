@@ -39,7 +39,9 @@ inline void checkDetailGrid(const QString& id, double total, double tax, const Q
     const QList<GridColumn>& columns = detail->stateManager.tableColumns;
     const QList<GridRow> rows = detail->itemRows();
     QCOMPARE(rows.size(), shown.size());
-    auto cell = [&](int row, const char* key) { return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble(); };
+    auto cell = [&](int row, const char* key) {
+        return rows.at(row).cells.at(columnIndex(columns, QString::fromLatin1(key))).toDouble();
+    };
     auto cents = [](double v) { return qRound64(v * 100); };
     for (int i = 0; i < shown.size(); ++i) {
         QCOMPARE(cell(i, "qty"), shown.at(i).at(0));
@@ -55,7 +57,8 @@ template <class Form>
 void checkReopened(Form* edit, double total, double tax, const QList<QList<double>>& shown) {
     QCOMPARE(edit->lineFields.size(), shown.size());
     for (int i = 0; i < shown.size(); ++i)
-        for (int k = 0; k < kLineKeys.size(); ++k) QCOMPARE(edit->lineFields.value(kLineKeys.at(k), i).toDouble(), shown.at(i).at(k));
+        for (int k = 0; k < kLineKeys.size(); ++k)
+            QCOMPARE(edit->lineFields.value(kLineKeys.at(k), i).toDouble(), shown.at(i).at(k));
     QCOMPARE(edit->grandTotal(), total);
     QCOMPARE(edit->totalTax(), tax);
 }
@@ -69,10 +72,18 @@ inline void storedDigitRows() {
     QTest::addColumn<QString>("priceText");
     QTest::addColumn<QString>("quantityText");
     QTest::addColumn<QString>("discountText");
-    QTest::newRow("a price of seven digits") << 12345.75 << 2.0 << 0.0 << "12345.75" << "2.0" << "0.0";
-    QTest::newRow("a price in millions") << 1234567.5 << 1.0 << 0.5 << "1234567.5" << "1.0" << "0.5";
-    QTest::newRow("a quantity of many places") << 10.0 << 1.234567 << 0.0 << "10.0" << "1.234567" << "0.0";
-    QTest::newRow("a discount of seven digits") << 20000.0 << 1.0 << 12345.67 << "20000.0" << "1.0" << "12345.67";
+    QTest::newRow("a price of seven digits") << 12345.75 << 2.0 << 0.0 << "12345.75"
+                                             << "2.0"
+                                             << "0.0";
+    QTest::newRow("a price in millions") << 1234567.5 << 1.0 << 0.5 << "1234567.5"
+                                         << "1.0"
+                                         << "0.5";
+    QTest::newRow("a quantity of many places") << 10.0 << 1.234567 << 0.0 << "10.0"
+                                               << "1.234567"
+                                               << "0.0";
+    QTest::newRow("a discount of seven digits") << 20000.0 << 1.0 << 12345.67 << "20000.0"
+                                                << "1.0"
+                                                << "12345.67";
 }
 
 // The current row of storedDigitRows, in its order.
@@ -81,9 +92,14 @@ struct StoredDigits {
     QString priceText, quantityText, discountText;
 };
 inline StoredDigits storedDigitRow() {
-    const auto number = [](const char* column) { return *static_cast<double*>(QTest::qData(column, qMetaTypeId<double>())); };
-    const auto text = [](const char* column) { return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>())); };
-    return {number("price"), number("quantity"), number("discount"), text("priceText"), text("quantityText"), text("discountText")};
+    const auto number = [](const char* column) {
+        return *static_cast<double*>(QTest::qData(column, qMetaTypeId<double>()));
+    };
+    const auto text = [](const char* column) {
+        return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()));
+    };
+    return {number("price"),   number("quantity"),   number("discount"),
+            text("priceText"), text("quantityText"), text("discountText")};
 }
 
 }  // namespace kemora::test::round_trip

@@ -6,26 +6,26 @@
 #include "app/helpers/link_opener.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/sales/kit/controllers/sale_detail_controller.h"
-#include "app/platform/grid/grid_types.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
+#include "app/platform/grid/grid_types.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/print_fixtures.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/modules/sales/kit/printed_invoice.h"
 #include "tests/app/modules/sales/kit/sale_round_trip.h"
-#include "tests/support/till_support.h"
-#include "tests/support/late_answer.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/late_answer.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/raw_http_server.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
+#include "tests/support/till_support.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QJsonArray>
@@ -46,12 +46,14 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject saleProduct(const QString& id, const QString& taxId, double rate) {
-    return QJsonObject{{"_id", id},
-                       {"name", QString("Item %1").arg(id)},
-                       {"taxId", taxId},
-                       {"taxScheme", QJsonObject{{"_id", QString("t%1").arg(rate)}, {"value", rate}}},
-                       {"variationLines", QJsonArray{QJsonObject{{"_id", QString("v-%1").arg(id)}, {"purchasePriceExc", 40}, {"purchasePriceTax", 7.2}}}},
-                       {"salePriceTaxType", "Inclusive"}};
+    return QJsonObject{
+        {"_id", id},
+        {"name", QString("Item %1").arg(id)},
+        {"taxId", taxId},
+        {"taxScheme", QJsonObject{{"_id", QString("t%1").arg(rate)}, {"value", rate}}},
+        {"variationLines", QJsonArray{QJsonObject{
+                               {"_id", QString("v-%1").arg(id)}, {"purchasePriceExc", 40}, {"purchasePriceTax", 7.2}}}},
+        {"salePriceTaxType", "Inclusive"}};
 }
 
 struct LinkRecorder : LinkOpener {
@@ -73,7 +75,9 @@ class TestPosSale : public QObject {
     QStringList calls;  // the hooks run, in order
     QList<SaleModel> printed;
 
-    void rights(const QStringList& permissions) { test::till::grant(session, permissions, false, QStringLiteral("u-cashier")); }
+    void rights(const QStringList& permissions) {
+        test::till::grant(session, permissions, false, QStringLiteral("u-cashier"));
+    }
     void tax(bool gst) {
         SettingsModel s = session->settingsModel.value();
         settings_model::Tax t;
@@ -134,10 +138,12 @@ class TestPosSale : public QObject {
         return {};
     }
     static QJsonObject savedAnswer(const QString& id) {
-        return QJsonObject{{"data", QJsonObject{{"_id", id},
-                                                 {"invoiceNo", "SA-0108"},
-                                                 {"finalTotal", 236},
-                                                 {"customer", QJsonObject{{"_id", "ac-ravi"}, {"name", "Ravi Menon"}, {"phone", "9847012345"}}}}}};
+        return QJsonObject{
+            {"data", QJsonObject{{"_id", id},
+                                 {"invoiceNo", "SA-0108"},
+                                 {"finalTotal", 236},
+                                 {"customer",
+                                  QJsonObject{{"_id", "ac-ravi"}, {"name", "Ravi Menon"}, {"phone", "9847012345"}}}}}};
     }
 
 private Q_SLOTS:
@@ -201,13 +207,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("message");  // empty: sent
-        QTest::newRow("empty cart, nothing else either") << 0 << true << false << "" << "Can't continue with empty cart";
-        QTest::newRow("loading") << 1 << true << false << "" << "Please wait while loading";
-        QTest::newRow("no customer") << 1 << false << false << "" << "Please select a customer";
-        QTest::newRow("no date") << 1 << false << true << "" << "Please enter a date and time";
-        QTest::newRow("15 characters") << 1 << false << true << "16-12-2026 10:4" << "Please enter a date and time";
-        QTest::newRow("16 characters, no date") << 1 << false << true << "99-99-2026 10:45" << "Please enter a date and time";
-        QTest::newRow("16 characters") << 1 << false << true << "16-12-2026 10:45" << "";
+        QTest::newRow("empty cart, nothing else either") << 0 << true << false << ""
+                                                         << "Can't continue with empty cart";
+        QTest::newRow("loading") << 1 << true << false << ""
+                                 << "Please wait while loading";
+        QTest::newRow("no customer") << 1 << false << false << ""
+                                     << "Please select a customer";
+        QTest::newRow("no date") << 1 << false << true << ""
+                                 << "Please enter a date and time";
+        QTest::newRow("15 characters") << 1 << false << true << "16-12-2026 10:4"
+                                       << "Please enter a date and time";
+        QTest::newRow("16 characters, no date") << 1 << false << true << "99-99-2026 10:45"
+                                                << "Please enter a date and time";
+        QTest::newRow("16 characters") << 1 << false << true << "16-12-2026 10:45"
+                                       << "";
     }
     void saveChecksInOrder() {
         QFETCH(int, lines);
@@ -233,9 +246,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("quantity") << "quantity" << "" << "Enter a valid Quantity on line 2";
-        QTest::newRow("quantity text") << "quantity" << "2x" << "Enter a valid Quantity on line 2";
-        QTest::newRow("mrp") << "unitMrp" << "." << "Enter a valid MRP on line 2";
+        QTest::newRow("quantity") << "quantity"
+                                  << ""
+                                  << "Enter a valid Quantity on line 2";
+        QTest::newRow("quantity text") << "quantity"
+                                       << "2x"
+                                       << "Enter a valid Quantity on line 2";
+        QTest::newRow("mrp") << "unitMrp"
+                             << "."
+                             << "Enter a valid MRP on line 2";
     }
     void lineThatIsNoNumberStopsTheSave() {
         QFETCH(QString, key);
@@ -258,10 +277,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("chosen");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("message");
-        QTest::newRow("payments") << true << true << "Cash Sale" << "Payments are not empty";
-        QTest::newRow("no customer") << false << false << "Cash Sale" << "Please select a customer";
-        QTest::newRow("no cash default") << false << true << "Cash Sale" << "Defaults are not configured yet";
-        QTest::newRow("no bank default") << false << true << "Bank Sale" << "Defaults are not configured yet";
+        QTest::newRow("payments") << true << true << "Cash Sale"
+                                  << "Payments are not empty";
+        QTest::newRow("no customer") << false << false << "Cash Sale"
+                                     << "Please select a customer";
+        QTest::newRow("no cash default") << false << true << "Cash Sale"
+                                         << "Defaults are not configured yet";
+        QTest::newRow("no bank default") << false << true << "Bank Sale"
+                                         << "Defaults are not configured yet";
     }
     void quickPayRefusals() {
         QFETCH(bool, paid);
@@ -283,13 +306,17 @@ private Q_SLOTS:
     void saleSentPerPayment_data() {
         QTest::addColumn<QString>("way");
         QTest::addColumn<QString>("expected");  // the golden projection of the sent sale
-        QTest::newRow("cash") << "cash"
-                              << R"({"amoundPaid":236,"paymentLines":[{"name":"Cash Sale","amount":236,"from":"ac-ravi","to":"ac-cash","addedBy":"u-cashier"}]})";
-        QTest::newRow("bank") << "bank"
-                              << R"({"amoundPaid":236,"paymentLines":[{"name":"Bank Sale","amount":236,"from":"ac-ravi","to":"ac-bank","addedBy":"u-cashier"}]})";
-        QTest::newRow("due") << "due" << R"({"amoundPaid":0,"paymentLines":[]})";
-        QTest::newRow("split") << "split"
-                               << R"({"amoundPaid":236,"paymentLines":[{"name":"Cash","amount":100,"from":"ac-ravi","to":"ac-cash","addedBy":null},{"name":"Federal Bank","amount":136,"from":"ac-ravi","to":"ac-bank","addedBy":null}]})";
+        QTest::newRow("cash")
+            << "cash"
+            << R"({"amoundPaid":236,"paymentLines":[{"name":"Cash Sale","amount":236,"from":"ac-ravi","to":"ac-cash","addedBy":"u-cashier"}]})";
+        QTest::newRow("bank")
+            << "bank"
+            << R"({"amoundPaid":236,"paymentLines":[{"name":"Bank Sale","amount":236,"from":"ac-ravi","to":"ac-bank","addedBy":"u-cashier"}]})";
+        QTest::newRow("due") << "due"
+                             << R"({"amoundPaid":0,"paymentLines":[]})";
+        QTest::newRow("split")
+            << "split"
+            << R"({"amoundPaid":236,"paymentLines":[{"name":"Cash","amount":100,"from":"ac-ravi","to":"ac-cash","addedBy":null},{"name":"Federal Bank","amount":136,"from":"ac-ravi","to":"ac-bank","addedBy":null}]})";
     }
     void saleSentPerPayment() {
         QFETCH(QString, way);
@@ -302,8 +329,10 @@ private Q_SLOTS:
         c->handleCustomerSelecion(customer());
         c->customerStateController.setText("Kerala");
         c->customerStateCodeController.setText("32");
-        if (way == "cash") test::await(c->quickSaveHandler("Cash Sale"));
-        else if (way == "bank") test::await(c->quickSaveHandler("Bank Sale"));
+        if (way == "cash")
+            test::await(c->quickSaveHandler("Cash Sale"));
+        else if (way == "bank")
+            test::await(c->quickSaveHandler("Bank Sale"));
         else {
             if (way == "split") {
                 c->paymentLines.append(payment("Cash", 100, "ac-cash"));
@@ -321,14 +350,19 @@ private Q_SLOTS:
             "voucherSeries":"","dayRegister":"r-open",
             "taxData":{"customerTreatment":"B2C","placeOfSupply":"Kerala","stateCode":"32","taxMode":"GST",
                        "taxTreatment":"LGST","totalTaxAmount":36,"totalTaxableAmount":200,
-                       "taxLines":[{"title":"SGST","amount":18,"percentage":9},{"title":"CGST","amount":18,"percentage":9}]}})").object();
+                       "taxLines":[{"title":"SGST","amount":18,"percentage":9},{"title":"CGST","amount":18,"percentage":9}]}})")
+                                       .object();
         for (auto it = shared.begin(); it != shared.end(); ++it) {
-            const QJsonValue got = it.key() == "dayRegister" ? sent.value("dayRegister").toObject().value("_id") : sent.value(it.key());
+            const QJsonValue got =
+                it.key() == "dayRegister" ? sent.value("dayRegister").toObject().value("_id") : sent.value(it.key());
             if (it.value().isObject()) {
                 const QJsonObject want = it.value().toObject();
-                for (auto k = want.begin(); k != want.end(); ++k) QVERIFY2(got.toObject().value(k.key()) == k.value(), qPrintable(it.key() + "." + k.key()));
+                for (auto k = want.begin(); k != want.end(); ++k)
+                    QVERIFY2(got.toObject().value(k.key()) == k.value(), qPrintable(it.key() + "." + k.key()));
             } else {
-                QVERIFY2(got == it.value(), qPrintable(it.key() + ": " + QJsonDocument(QJsonObject{{"v", got}}).toJson(QJsonDocument::Compact)));
+                QVERIFY2(got == it.value(),
+                         qPrintable(it.key() + ": " +
+                                    QJsonDocument(QJsonObject{{"v", got}}).toJson(QJsonDocument::Compact)));
             }
         }
         const QJsonObject want = QJsonDocument::fromJson(expected.toUtf8()).object();
@@ -383,7 +417,8 @@ private Q_SLOTS:
         QVERIFY(!sent.contains("voucherSeries") || sent.value("voucherSeries").isNull());
         QCOMPARE(sent.value("draftId").toString(), QString("d-2"));
         QCOMPARE(sent.value("projectId").toObject().value("_id").toString(), QString("pr-9"));
-        QVERIFY(!sent.value("projectId").toObject().contains("name") || sent.value("projectId").toObject().value("name").isNull());
+        QVERIFY(!sent.value("projectId").toObject().contains("name") ||
+                sent.value("projectId").toObject().value("name").isNull());
         QCOMPARE(QDateTime::fromString(sent.value("saleDate").toString(), Qt::ISODate).toLocalTime(),
                  QDateTime(QDate(2026, 12, 16), QTime(10, 45)));
         // An untaxed treatment: no tax on the lines, the lines total as the taxable total.
@@ -397,9 +432,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("taxLines");  // title:amount:percentage, in order
         QTest::addColumn<int>("summaries");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("LGST, two codes at 18") << "LGST" << "SGST:9:9 CGST:9:9 SGST:1.2:2.5 CGST:1.2:2.5" << 3 << "GST";
-        QTest::newRow("IGST, 18 then 5") << "IGST" << "IGST:18:18 IGST:2.4:5" << 3 << "GST";
-        QTest::newRow("Domestic") << "Domestic" << "" << 0 << "VAT";
+        QTest::newRow("LGST, two codes at 18") << "LGST"
+                                               << "SGST:9:9 CGST:9:9 SGST:1.2:2.5 CGST:1.2:2.5" << 3 << "GST";
+        QTest::newRow("IGST, 18 then 5") << "IGST"
+                                         << "IGST:18:18 IGST:2.4:5" << 3 << "GST";
+        QTest::newRow("Domestic") << "Domestic"
+                                  << "" << 0 << "VAT";
     }
     void taxBlockPerTreatment() {
         QFETCH(QString, treatment);
@@ -417,7 +455,10 @@ private Q_SLOTS:
         QStringList got;
         for (const QJsonValue& v : block.value("taxLines").toArray()) {
             const QJsonObject l = v.toObject();
-            got << QStringLiteral("%1:%2:%3").arg(l.value("title").toString()).arg(std::round(l.value("amount").toDouble() * 100) / 100).arg(l.value("percentage").toDouble());
+            got << QStringLiteral("%1:%2:%3")
+                       .arg(l.value("title").toString())
+                       .arg(std::round(l.value("amount").toDouble() * 100) / 100)
+                       .arg(l.value("percentage").toDouble());
         }
         QCOMPARE(got.join(' '), taxLines);
         QCOMPARE(block.value("taxIdSummary").toArray().size(), qsizetype(summaries));
@@ -433,12 +474,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("returned");
         QTest::addColumn<double>("paid");
         QTest::addColumn<bool>("saved");
-        QTest::newRow("discounted cash sale") << "18" << "0" << 0.0 << 100.0 << true;
-        QTest::newRow("underpaid with freight") << "0" << "50" << 0.0 << 118.0 << false;
-        QTest::newRow("paid with freight") << "0" << "50" << 0.0 << 168.0 << true;
-        QTest::newRow("return counts as paid") << "0" << "0" << 100.0 << 18.0 << true;
-        QTest::newRow("a cent short") << "0" << "0" << 0.0 << 117.99 << false;
-        QTest::newRow("sums that are not exact doubles") << "0" << "0" << 0.0 << -1.0 << true;
+        QTest::newRow("discounted cash sale") << "18"
+                                              << "0" << 0.0 << 100.0 << true;
+        QTest::newRow("underpaid with freight") << "0"
+                                                << "50" << 0.0 << 118.0 << false;
+        QTest::newRow("paid with freight") << "0"
+                                           << "50" << 0.0 << 168.0 << true;
+        QTest::newRow("return counts as paid") << "0"
+                                               << "0" << 100.0 << 18.0 << true;
+        QTest::newRow("a cent short") << "0"
+                                      << "0" << 0.0 << 117.99 << false;
+        QTest::newRow("sums that are not exact doubles") << "0"
+                                                         << "0" << 0.0 << -1.0 << true;
     }
     void dueRule() {
         QFETCH(QString, discount);
@@ -480,7 +527,8 @@ private Q_SLOTS:
     void afterSave() {
         QFETCH(bool, edit);
         QFETCH(bool, refused);
-        if (refused) server->on("sale", ScriptedAnswer::json(QJsonObject{{"response", "Invoice number taken"}}, 400), "POST");
+        if (refused)
+            server->on("sale", ScriptedAnswer::json(QJsonObject{{"response", "Invoice number taken"}}, 400), "POST");
         SettingsModel settings = session->settingsModel.value();
         settings.notification.emplace().whatsApp.emplace().isLocalActive = true;
         session->settingsModel.set(settings);
@@ -530,9 +578,7 @@ private Q_SLOTS:
     // A sale confirmed and then left while the server waits: the late answer only tells its result
     // (no steps back, no print dialog over the page the user went to); still on the screen, it
     // steps back and prints as before.
-    void lateAnswerActsOnlyOnItsScreen_data() {
-        test::late_answer::addMeanwhileRows("screen");
-    }
+    void lateAnswerActsOnlyOnItsScreen_data() { test::late_answer::addMeanwhileRows("screen"); }
     void lateAnswerActsOnlyOnItsScreen() {
         QFETCH(QString, meanwhile);
         const bool left = meanwhile != QLatin1String("stayed");
@@ -573,10 +619,14 @@ private Q_SLOTS:
     void aSavedSaleReadsBack_data() {
         QTest::addColumn<QString>("gst");
         QTest::addColumn<QString>("mode");
-        QTest::newRow("LGST, Exclusive") << "LGST" << "Exclusive";
-        QTest::newRow("LGST, Inclusive") << "LGST" << "Inclusive";
-        QTest::newRow("IGST, Exclusive") << "IGST" << "Exclusive";
-        QTest::newRow("untaxed") << "" << "Inclusive";
+        QTest::newRow("LGST, Exclusive") << "LGST"
+                                         << "Exclusive";
+        QTest::newRow("LGST, Inclusive") << "LGST"
+                                         << "Inclusive";
+        QTest::newRow("IGST, Exclusive") << "IGST"
+                                         << "Exclusive";
+        QTest::newRow("untaxed") << ""
+                                 << "Inclusive";
     }
     void aSavedSaleReadsBack() {
         QFETCH(QString, gst);
@@ -612,7 +662,8 @@ private Q_SLOTS:
         const QStringList printed = test::printed::invoiceLines(SaleModel::fromJson(stored));
         const QString all = printed.join(QStringLiteral(" / "));
         for (int i = 0; i < 2; ++i)
-            QVERIFY2(test::printed::hasRow(printed, QStringLiteral("Item p%1").arg(i + 1), shown.at(i).at(4)), qPrintable(all));
+            QVERIFY2(test::printed::hasRow(printed, QStringLiteral("Item p%1").arg(i + 1), shown.at(i).at(4)),
+                     qPrintable(all));
         QVERIFY2(printed.contains(QStringLiteral("Tax: ") + QString::number(tax, 'f', 2)), qPrintable(all));
         QVERIFY2(printed.contains(QStringLiteral("Total: ") + QString::number(total, 'f', 2)), qPrintable(all));
 
@@ -628,11 +679,10 @@ private Q_SLOTS:
 
     // A sale opened for editing shows its stored figures to the last digit, and the save sends them
     // back unchanged: a figure of many digits is not cut to a few on the way into the form.
-    void aSaleOpenedForEditKeepsEveryDigit_data() {
-        test::round_trip::storedDigitRows();
-    }
+    void aSaleOpenedForEditKeepsEveryDigit_data() { test::round_trip::storedDigitRows(); }
     void aSaleOpenedForEditKeepsEveryDigit() {
-        const auto [price, quantity, discount, priceText, quantityText, discountText] = test::round_trip::storedDigitRow();
+        const auto [price, quantity, discount, priceText, quantityText, discountText] =
+            test::round_trip::storedDigitRow();
         QJsonObject product = saleProduct("p1", "h1", 0);
         product.remove("taxScheme");
         const double net = price - discount;
@@ -684,23 +734,29 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         QTest::addColumn<QString>("customerId");
         QTest::addColumn<QStringList>("hooks");
-        QTest::newRow("chosen") << true << false << false << "" << "" << -1 << false << QStringList{} << "ac-ravi"
-                                << QStringList{"payment view"};
-        QTest::newRow("default, no dialog") << false << true << false << "" << "" << -1 << false
-                                            << QStringList{"Default Customer Applied"} << "ac-walkin" << QStringList{"payment view"};
-        QTest::newRow("dialog opens first") << false << true << true << "" << "" << -1 << false << QStringList{} << ""
-                                            << QStringList{"customer dialog"};
-        QTest::newRow("nothing, dialog off") << false << false << false << "" << "" << -1 << false << QStringList{} << ""
-                                             << QStringList{"payment view"};
-        QTest::newRow("new customer, yes") << false << false << false << "9000000009" << "Anu" << 1 << false
-                                           << QStringList{"Customer added successfully"} << "ac-created" << QStringList{"payment view"};
-        QTest::newRow("new customer, no, default") << false << true << false << "9000000009" << "Anu" << 0 << false
-                                                   << QStringList{"Default Customer Applied"} << "ac-walkin"
-                                                   << QStringList{"payment view"};
-        QTest::newRow("new customer, no, no default") << false << false << false << "9000000009" << "Anu" << 0 << false
-                                                      << QStringList{"Please select a customer"} << "" << QStringList{};
-        QTest::newRow("creation failed") << false << false << false << "9000000009" << "Anu" << 1 << true
-                                         << QStringList{"Phone exists", "Customer creation failed"} << "" << QStringList{};
+        QTest::newRow("chosen") << true << false << false << ""
+                                << "" << -1 << false << QStringList{} << "ac-ravi" << QStringList{"payment view"};
+        QTest::newRow("default, no dialog") << false << true << false << ""
+                                            << "" << -1 << false << QStringList{"Default Customer Applied"}
+                                            << "ac-walkin" << QStringList{"payment view"};
+        QTest::newRow("dialog opens first")
+            << false << true << true << ""
+            << "" << -1 << false << QStringList{} << "" << QStringList{"customer dialog"};
+        QTest::newRow("nothing, dialog off") << false << false << false << ""
+                                             << "" << -1 << false << QStringList{} << "" << QStringList{"payment view"};
+        QTest::newRow("new customer, yes") << false << false << false << "9000000009"
+                                           << "Anu" << 1 << false << QStringList{"Customer added successfully"}
+                                           << "ac-created" << QStringList{"payment view"};
+        QTest::newRow("new customer, no, default") << false << true << false << "9000000009"
+                                                   << "Anu" << 0 << false << QStringList{"Default Customer Applied"}
+                                                   << "ac-walkin" << QStringList{"payment view"};
+        QTest::newRow("new customer, no, no default")
+            << false << false << false << "9000000009"
+            << "Anu" << 0 << false << QStringList{"Please select a customer"} << "" << QStringList{};
+        QTest::newRow("creation failed") << false << false << false << "9000000009"
+                                         << "Anu" << 1 << true
+                                         << QStringList{"Phone exists", "Customer creation failed"} << ""
+                                         << QStringList{};
     }
     void saveSteps() {
         QFETCH(bool, chosen);
@@ -716,8 +772,12 @@ private Q_SLOTS:
         SettingsModel settings = session->settingsModel.value();
         settings.posSettings.emplace().isCustomerDataDialogueActive = dialog;
         session->settingsModel.set(settings);
-        if (createFails) server->on("accounts", ScriptedAnswer::json(QJsonObject{{"response", "Phone exists"}}, 400), "POST");
-        else server->on("accounts", ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"_id", "ac-created"}, {"name", "Anu"}}}}), "POST");
+        if (createFails)
+            server->on("accounts", ScriptedAnswer::json(QJsonObject{{"response", "Phone exists"}}, 400), "POST");
+        else
+            server->on("accounts",
+                       ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"_id", "ac-created"}, {"name", "Anu"}}}}),
+                       "POST");
         QStringList asked;
         PosController::askYesNo = [&asked, answer](QString q) -> QCoro::Task<bool> {
             asked << q;
@@ -760,7 +820,8 @@ private Q_SLOTS:
         QTest::newRow("IGST: the location's") << "IGST" << QStringList{"India", "Kerala", "32"} << "-";
         // A chosen customer's own state stays; one without a state is supplied at the location.
         QTest::newRow("chosen customer's state") << "IGST" << QStringList{"", "Karnataka", "29"} << "Karnataka";
-        QTest::newRow("chosen customer without a state: the location's") << "LGST" << QStringList{"India", "Kerala", "32"} << "";
+        QTest::newRow("chosen customer without a state: the location's")
+            << "LGST" << QStringList{"India", "Kerala", "32"} << "";
     }
     void stepOnePrefillsCountryAndState() {
         QFETCH(QString, treatment);
@@ -817,12 +878,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("customerId");
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QString>("focus");  // "treatment", "name" or ""
-        const QJsonObject b2b{{"_id", "ac-b2b"}, {"name", "Deepa Traders"}, {"gstin", "32AAAAA0000A1Z5"}, {"phone", "9847000001"}};
+        const QJsonObject b2b{
+            {"_id", "ac-b2b"}, {"name", "Deepa Traders"}, {"gstin", "32AAAAA0000A1Z5"}, {"phone", "9847000001"}};
         const QJsonObject plain{{"_id", "ac-plain"}, {"name", "Anil"}, {"phone", "9847000001"}};
-        QTest::newRow("found with a GSTIN") << "9847000001" << QJsonArray{b2b, plain} << "" << "ac-b2b" << "B2B" << "treatment";
-        QTest::newRow("found without") << "9847000001" << QJsonArray{plain} << "" << "ac-plain" << "B2C" << "treatment";
-        QTest::newRow("none") << "9847000009" << QJsonArray{} << "" << "" << "B2C" << "name";
-        QTest::newRow("empty phone") << "   " << QJsonArray{} << "Please enter customer phone first" << "ac-kept" << "B2C" << "";
+        QTest::newRow("found with a GSTIN") << "9847000001" << QJsonArray{b2b, plain} << ""
+                                            << "ac-b2b"
+                                            << "B2B"
+                                            << "treatment";
+        QTest::newRow("found without") << "9847000001" << QJsonArray{plain} << ""
+                                       << "ac-plain"
+                                       << "B2C"
+                                       << "treatment";
+        QTest::newRow("none") << "9847000009" << QJsonArray{} << ""
+                              << ""
+                              << "B2C"
+                              << "name";
+        QTest::newRow("empty phone") << "   " << QJsonArray{} << "Please enter customer phone first"
+                                     << "ac-kept"
+                                     << "B2C"
+                                     << "";
     }
     void phoneSearch() {
         QFETCH(QString, phone);
@@ -831,7 +905,9 @@ private Q_SLOTS:
         QFETCH(QString, customerId);
         QFETCH(QString, treatment);
         QFETCH(QString, focus);
-        server->on("accounts/search/v2", ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"docs", found}, {"totalDocs", found.size()}}}}));
+        server->on(
+            "accounts/search/v2",
+            ScriptedAnswer::json(QJsonObject{{"data", QJsonObject{{"docs", found}, {"totalDocs", found.size()}}}}));
         auto* c = pos();
         c->selectedCustomer.set(customer("ac-kept"));
         c->customerNameController.setText("typed");
@@ -869,7 +945,8 @@ private Q_SLOTS:
         auto second = c->handlePhoneNumberSearch();
         QTRY_COMPARE(waiting.size(), 2);
         auto page = [](const char* id) {
-            return QJsonDocument(QJsonObject{{"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", id}, {"name", id}}}}}}})
+            return QJsonDocument(
+                       QJsonObject{{"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", id}, {"name", id}}}}}}})
                 .toJson(QJsonDocument::Compact);
         };
         waiting[1]->write(test::RawHttpServer::answer(200, page("ac-newer")));

@@ -13,10 +13,10 @@
 #include "app/routes/my_app.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/demo_customer.h"
-#include "tests/support/shown_sign_in.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
+#include "tests/support/shown_sign_in.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
@@ -116,7 +116,8 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(window, "addProductButton"), Qt::LeftButton);
         QTRY_COMPARE(c->itemLines.size(), qsizetype(2));
         QVERIFY(!c->itemLines.at(1).product);
-        QTRY_VERIFY(test::shown<QLabel>(window, "line1_name") && test::shown<QLabel>(window, "line1_name")->text() == "Site visit");
+        QTRY_VERIFY(test::shown<QLabel>(window, "line1_name") &&
+                    test::shown<QLabel>(window, "line1_name")->text() == "Site visit");
         QTRY_COMPARE(test::shownText<QLabel>(window, "totalsText"), QStringLiteral("Total Volue: 740 From 2 Items"));
         // The remove buttons' column is headed by a picture, not a glyph.
         auto* removeHead = test::shown<QLabel>(window, "removeHead");

@@ -2,8 +2,8 @@
 // user types, and the saved sessions in the in-memory secure store.
 #include "tests/support/auth_fixture.h"
 
-#include "app/session/session_store.h"
 #include "app/modules/shell/auth/views/verify_otp_view.h"
+#include "app/session/session_store.h"
 #include "tests/support/test_main.h"
 
 #include <QLabel>
@@ -20,8 +20,11 @@ using namespace kemora::test;
 namespace {
 const QString kVerify = QStringLiteral("/api/v1/app/verifyLogin");
 QJsonObject okAnswer(const QJsonObject& user, const QString& token = QStringLiteral("fresh-token")) {
-    QJsonObject o{{"success", true}, {"user", user}, {"businessSettings", QJsonObject{}},
-                  {"business", QJsonObject{{"_id", "b1"}, {"name", "Demo"},
+    QJsonObject o{{"success", true},
+                  {"user", user},
+                  {"businessSettings", QJsonObject{}},
+                  {"business", QJsonObject{{"_id", "b1"},
+                                           {"name", "Demo"},
                                            {"locations", QJsonArray{QJsonObject{{"_id", "l1"}, {"name", "Main"}}}}}},
                   {"allLocations", QJsonArray{QJsonObject{{"_id", "l1"}, {"name", "Main"}}}}};
     if (!token.isEmpty()) o.insert("token", token);
@@ -46,8 +49,10 @@ const QJsonObject kUser{{"_id", "u1"}, {"userName", "Asha"}, {"isProfileComplete
 void answerUserCode(AuthFixture& f, const QString& checkPath = QStringLiteral("/api/v1/auth/otp/get/919000000001"),
                     const QString& type = QStringLiteral("kemora_user")) {
     const QJsonObject user{{"_id", "u5"}, {"phone", "9000000001"}, {"isProfileCompleted", true}, {"business", "b1"}};
-    f.server.on(checkPath, ScriptedAnswer::json(QJsonObject{{"userType", type}, {"token", "t5"}, {"user", user},
-                                                            {"business", QJsonObject{{"_id", "b1"}}}}), "POST");
+    f.server.on(checkPath,
+                ScriptedAnswer::json(QJsonObject{
+                    {"userType", type}, {"token", "t5"}, {"user", user}, {"business", QJsonObject{{"_id", "b1"}}}}),
+                "POST");
     f.server.on(kVerify, ScriptedAnswer::json(okAnswer(user, "t6")), "POST");
 }
 }  // namespace
@@ -65,38 +70,80 @@ private Q_SLOTS:
         QTest::addColumn<QString>("toast");
         QTest::addColumn<QString>("token");
         const QJsonObject none;
-        QTest::newRow("no isLogin, usable default: list only") << false << "k1" << "kemora_user" << 0 << none << "" << "" << "";
-        QTest::newRow("isLogin, key 0: number page") << true << "0" << "kemora_user" << 0 << none << "LoginView" << "" << "";
-        QTest::newRow("isLogin, no user type: number page") << true << "k1" << "" << 0 << none << "LoginView" << "" << "";
-        QTest::newRow("no answer") << true << "k1" << "kemora_user" << 500 << QJsonObject{{"response", "Down"}} << "" << "Down" << "k1";
-        QTest::newRow("refused") << true << "k1" << "kemora_user" << 200
-                                 << QJsonObject{{"success", false}, {"response", "Denied"}} << "" << "Denied" << "k1";
-        QTest::newRow("refused without text") << true << "k1" << "kemora_user" << 200 << QJsonObject{{"success", false}}
-                                              << "" << "Something went wrong" << "k1";
-        QTest::newRow("blacklisted") << true << "k1" << "kemora_user" << 200
-                                     << QJsonObject{{"success", false}, {"response", "Blocked"},
+        QTest::newRow("no isLogin, usable default: list only") << false << "k1"
+                                                               << "kemora_user" << 0 << none << ""
+                                                               << ""
+                                                               << "";
+        QTest::newRow("isLogin, key 0: number page") << true << "0"
+                                                     << "kemora_user" << 0 << none << "LoginView"
+                                                     << ""
+                                                     << "";
+        QTest::newRow("isLogin, no user type: number page") << true << "k1"
+                                                            << "" << 0 << none << "LoginView"
+                                                            << ""
+                                                            << "";
+        QTest::newRow("no answer") << true << "k1"
+                                   << "kemora_user" << 500 << QJsonObject{{"response", "Down"}} << ""
+                                   << "Down"
+                                   << "k1";
+        QTest::newRow("refused") << true << "k1"
+                                 << "kemora_user" << 200 << QJsonObject{{"success", false}, {"response", "Denied"}}
+                                 << ""
+                                 << "Denied"
+                                 << "k1";
+        QTest::newRow("refused without text") << true << "k1"
+                                              << "kemora_user" << 200 << QJsonObject{{"success", false}} << ""
+                                              << "Something went wrong"
+                                              << "k1";
+        QTest::newRow("blacklisted") << true << "k1"
+                                     << "kemora_user" << 200
+                                     << QJsonObject{{"success", false},
+                                                    {"response", "Blocked"},
                                                     {"data", QJsonObject{{"isBlacklisted", true}}}}
-                                     << "DeviceUnauthorisedView" << "Blocked" << "k1";
-        QTest::newRow("not whitelisted") << true << "k1" << "kemora_user" << 200
-                                         << QJsonObject{{"success", false}, {"response", "Wait"},
+                                     << "DeviceUnauthorisedView"
+                                     << "Blocked"
+                                     << "k1";
+        QTest::newRow("not whitelisted") << true << "k1"
+                                         << "kemora_user" << 200
+                                         << QJsonObject{{"success", false},
+                                                        {"response", "Wait"},
                                                         {"data", QJsonObject{{"isWhitelisted", false}}}}
-                                         << "DeviceUnauthorisedView" << "Wait" << "k1";
-        QTest::newRow("refused device, both absent") << true << "k1" << "kemora_user" << 200
-                                                     << QJsonObject{{"success", false}, {"response", "No"},
-                                                                    {"data", QJsonObject{}}} << "" << "No" << "k1";
-        QTest::newRow("no token") << true << "k1" << "kemora_user" << 200 << okAnswer(kUser, QString()) << ""
-                                  << "Token Not Found" << "k1";
-        QJsonObject hrm{{"_id", "h1"}, {"phone", "900"}, {"isProfileCompleted", true}, {"business", "b1"},
+                                         << "DeviceUnauthorisedView"
+                                         << "Wait"
+                                         << "k1";
+        QTest::newRow("refused device, both absent")
+            << true << "k1"
+            << "kemora_user" << 200 << QJsonObject{{"success", false}, {"response", "No"}, {"data", QJsonObject{}}}
+            << ""
+            << "No"
+            << "k1";
+        QTest::newRow("no token") << true << "k1"
+                                  << "kemora_user" << 200 << okAnswer(kUser, QString()) << ""
+                                  << "Token Not Found"
+                                  << "k1";
+        QJsonObject hrm{{"_id", "h1"},
+                        {"phone", "900"},
+                        {"isProfileCompleted", true},
+                        {"business", "b1"},
                         {"locations", QJsonArray{QJsonObject{{"_id", "l1"}}, QJsonObject{{"_id", "l2"}}}}};
-        QTest::newRow("HRM user") << true << "k1" << "kemora_hrm_user" << 200 << okAnswer(hrm) << "/hrm-myportal-landing"
-                                  << "" << "fresh-token";
+        QTest::newRow("HRM user") << true << "k1"
+                                  << "kemora_hrm_user" << 200 << okAnswer(hrm) << "/hrm-myportal-landing"
+                                  << ""
+                                  << "fresh-token";
         QJsonObject newcomer{{"_id", "u9"}, {"isProfileCompleted", false}};
-        QTest::newRow("profile incomplete, no business") << true << "k1" << "kemora_user" << 200 << okAnswer(newcomer)
-                                                         << "/business-registration" << "" << "fresh-token";
+        QTest::newRow("profile incomplete, no business")
+            << true << "k1"
+            << "kemora_user" << 200 << okAnswer(newcomer) << "/business-registration"
+            << ""
+            << "fresh-token";
         QJsonObject completed{{"_id", "u9"}, {"isProfileCompleted", true}};
-        QTest::newRow("profile complete, no business") << true << "k1" << "kemora_user" << 200 << okAnswer(completed)
-                                                       << "/layout" << "" << "fresh-token";
-        QTest::newRow("normal") << true << "k1" << "kemora_user" << 200 << okAnswer(kUser) << "/layout" << ""
+        QTest::newRow("profile complete, no business") << true << "k1"
+                                                       << "kemora_user" << 200 << okAnswer(completed) << "/layout"
+                                                       << ""
+                                                       << "fresh-token";
+        QTest::newRow("normal") << true << "k1"
+                                << "kemora_user" << 200 << okAnswer(kUser) << "/layout"
+                                << ""
                                 << "fresh-token";
     }
 
@@ -152,9 +199,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("sendPath");
         QTest::addColumn<QString>("checkPath");
-        QTest::newRow("back office") << "kemora_user" << "/api/v1/auth/otp/get/919000000001"
+        QTest::newRow("back office") << "kemora_user"
+                                     << "/api/v1/auth/otp/get/919000000001"
                                      << "/api/v1/auth/otp/get/919000000001";
-        QTest::newRow("HRM") << "kemora_hrm_user" << "/api/v1/auth/hrm/otp/get/919000000001"
+        QTest::newRow("HRM") << "kemora_hrm_user"
+                             << "/api/v1/auth/hrm/otp/get/919000000001"
                              << "/api/v1/auth/hrm/otp/verify/919000000001";
     }
 
@@ -186,8 +235,9 @@ private Q_SLOTS:
         QVERIFY(f.store->contains(QStringLiteral("isLogin")));
         const QList<SessionModel> saved = f.stored();
         QCOMPARE(saved.size(), 1);
-        QCOMPARE(saved.first().name.value_or(QString()),
-                 type == QLatin1String("kemora_hrm_user") ? QStringLiteral("9000000001") : QStringLiteral("User 9000000001"));
+        QCOMPARE(saved.first().name.value_or(QString()), type == QLatin1String("kemora_hrm_user")
+                                                             ? QStringLiteral("9000000001")
+                                                             : QStringLiteral("User 9000000001"));
         QCOMPARE(saved.first().authKey.value_or(QString()), QStringLiteral("t5"));
         QCOMPARE(f.server.requestsTo(kVerify).size(), 1);
         QCOMPARE(f.state->token.value(), QStringLiteral("t6"));
@@ -257,7 +307,8 @@ private Q_SLOTS:
 
     void answerWithoutUserTypeWritesNoLogin() {
         AuthFixture f;
-        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919"), ScriptedAnswer::json(QJsonObject{{"token", "t"}}), "POST");
+        f.server.on(QStringLiteral("/api/v1/auth/otp/get/919"), ScriptedAnswer::json(QJsonObject{{"token", "t"}}),
+                    "POST");
         AuthController* c = f.controller();
         AuthFixture::settle(c);
         c->phoneController.setText(QStringLiteral("9"));
@@ -310,7 +361,8 @@ private Q_SLOTS:
         newUser.id = QStringLiteral("u3");
         BusinessModel business;
         business.id = QStringLiteral("b3");
-        await(c->sessionHandler(newUser, QStringLiteral("k3"), business, QStringLiteral("kemora_hrm_user"), QStringLiteral("N")));
+        await(c->sessionHandler(newUser, QStringLiteral("k3"), business, QStringLiteral("kemora_hrm_user"),
+                                QStringLiteral("N")));
         QList<SessionModel> saved = f.stored();
         QCOMPARE(saved.size(), 3);
         QCOMPARE(saved.at(2).sessionName.value_or(QString()), QStringLiteral("Account 3"));
@@ -320,7 +372,8 @@ private Q_SLOTS:
         // The same user again: merged, new key and type, name and business kept.
         UserModel again;
         again.id = QStringLiteral("u1");
-        await(c->sessionHandler(again, QStringLiteral("k9"), BusinessModel{}, QStringLiteral("kemora_hrm_user"), QStringLiteral("X")));
+        await(c->sessionHandler(again, QStringLiteral("k9"), BusinessModel{}, QStringLiteral("kemora_hrm_user"),
+                                QStringLiteral("X")));
         saved = f.stored();
         QCOMPARE(saved.size(), 3);
         QCOMPARE(saved.at(0).authKey.value_or(QString()), QStringLiteral("k9"));

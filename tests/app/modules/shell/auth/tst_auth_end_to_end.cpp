@@ -61,15 +61,15 @@ private Q_SLOTS:
         QFETCH(bool, hrm);
         QFETCH(QString, landing);
         if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
-            if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
+            if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty())
+                QSKIP("xvfb-run is not installed");
             QProcess child;
             child.setProcessChannelMode(QProcess::ForwardedChannels);
-            child.start(QStringLiteral("xvfb-run"), {QStringLiteral("-a"), QStringLiteral("-s"),
-                                                     QStringLiteral("-screen 0 1600x1000x24"),
-                                                     QCoreApplication::applicationFilePath(),
-                                                     QStringLiteral("-platform"), QStringLiteral("xcb"),
-                                                     QStringLiteral("-class"), QStringLiteral("TestAuthEndToEnd"),
-                                                     QStringLiteral("signsInAndLands:") + QTest::currentDataTag()});
+            child.start(QStringLiteral("xvfb-run"),
+                        {QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                         QCoreApplication::applicationFilePath(), QStringLiteral("-platform"), QStringLiteral("xcb"),
+                         QStringLiteral("-class"), QStringLiteral("TestAuthEndToEnd"),
+                         QStringLiteral("signsInAndLands:") + QTest::currentDataTag()});
             QVERIFY(child.waitForFinished(120000));
             QCOMPARE(child.exitCode(), 0);
             return;
@@ -84,7 +84,7 @@ private Q_SLOTS:
         QVERIFY2(base.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(line));
 
         RecordWarnings recordWarnings;  // the demo's own data satisfies every record read at sign-in
-        AuthFixture f;  // in-memory secure store, session state
+        AuthFixture f;                  // in-memory secure store, session state
         f.nav.reset();
         installation::setApiBaseUrl(base);
         timing::setScale(1.0);
@@ -124,15 +124,18 @@ private Q_SLOTS:
         if (!hrm) {
             // The shell around the dashboard once every checklist line has loaded from the stand-in.
             LayoutView* shell = nullptr;
-            QVERIFY(waitUntil([&] {
-                shell = w->findChild<LayoutView*>();
-                return shell && f.state->startupControllerModel.value().isCompleted &&
-                       shell->currentLayout() != LayoutView::Layout::sync;
-            }, 15000));
+            QVERIFY(waitUntil(
+                [&] {
+                    shell = w->findChild<LayoutView*>();
+                    return shell && f.state->startupControllerModel.value().isCompleted &&
+                           shell->currentLayout() != LayoutView::Layout::sync;
+                },
+                15000));
             for (const QSize size : {QSize(1366, 768), QSize(700, 900)}) {
                 app.window()->resize(size);
                 QVERIFY(waitUntil([&] { return app.window()->size() == size; }));
-                const LayoutView::Layout expected = size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small;
+                const LayoutView::Layout expected =
+                    size.width() >= 1366 ? LayoutView::Layout::large : LayoutView::Layout::small;
                 QVERIFY(waitUntil([&] { return shell->currentLayout() == expected; }));
                 const QString file = QStringLiteral("e2e_shell_%1x%2.png").arg(size.width()).arg(size.height());
                 QVERIFY(grabSettled(app.window()).save(screenshotDir() + QLatin1Char('/') + file));

@@ -5,14 +5,14 @@
 #include "app/data/theme/themedata.h"
 #include "app/helpers/network_connection_helper.h"
 #include "app/helpers/theme_helper.h"
-#include "app/modules/shell/auth/views/no_internet_dialog.h"
 #include "app/modules/shell/auth/controllers/business_switch_controller.h"
 #include "app/modules/shell/auth/views/auth_pages.h"
+#include "app/modules/shell/auth/views/business_switch_dialog.h"
 #include "app/modules/shell/auth/views/login_view.h"
+#include "app/modules/shell/auth/views/no_internet_dialog.h"
+#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "app/modules/shell/auth/views/business_switch_dialog.h"
-#include "app/modules/shell/kit/views/session_dialogs.h"
 #include "app/routes/my_app.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
@@ -25,25 +25,25 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QHash>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
-#include <QToolButton>
-#include <QImage>
-#include <QLabel>
 #include <QPointer>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QToolButton>
 #include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_auth_screens {
 
-using kemora::auth::noInternetDialog;
 using kemora::auth::businessSwitchDialog;
 using kemora::auth::createLoginView;
-using kemora::auth::ensureAuthController;
 using kemora::auth::createVerifyOtpView;
+using kemora::auth::ensureAuthController;
+using kemora::auth::noInternetDialog;
 using kemora::auth::openCountryPicker;
 using kemora::auth::openPlatformChooser;
 using kemora::shell_kit::exitConfirmDialog;
@@ -190,20 +190,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("userType");
         QTest::addColumn<QString>("shown");  // empty: no line
-        const QString line = QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456");
+        const QString line =
+            QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456");
         const QString office = QStringLiteral("kemora_user"), portal = QStringLiteral("kemora_hrm_user");
-        QTest::newRow("demo on loopback") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << office << line;
-        QTest::newRow("demo on localhost") << QByteArray(" 9000000001  123456 ") << "http://localhost:8765/api/v1" << office << line;
-        QTest::newRow("real server") << QByteArray("9000000001 123456") << "https://api.kemora.example/api/v1" << office << QString();
-        QTest::newRow("server of another machine") << QByteArray("9000000001 123456") << "http://192.168.1.20:8765/api/v1" << office << QString();
+        QTest::newRow("demo on loopback")
+            << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << office << line;
+        QTest::newRow("demo on localhost")
+            << QByteArray(" 9000000001  123456 ") << "http://localhost:8765/api/v1" << office << line;
+        QTest::newRow("real server") << QByteArray("9000000001 123456") << "https://api.kemora.example/api/v1" << office
+                                     << QString();
+        QTest::newRow("server of another machine")
+            << QByteArray("9000000001 123456") << "http://192.168.1.20:8765/api/v1" << office << QString();
         QTest::newRow("not the demo") << QByteArray() << "http://127.0.0.1:8765/api/v1" << office << QString();
-        QTest::newRow("not digits") << QByteArray("<b>9000000001</b> 123456") << "http://127.0.0.1:8765/api/v1" << office << QString();
+        QTest::newRow("not digits") << QByteArray("<b>9000000001</b> 123456") << "http://127.0.0.1:8765/api/v1"
+                                    << office << QString();
         QTest::newRow("a code alone") << QByteArray("123456") << "http://127.0.0.1:8765/api/v1" << office << QString();
-        QTest::newRow("back office of a demo with staff") << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << office << line;
-        QTest::newRow("staff portal") << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << portal
-                                      << QStringLiteral("Demo business on this computer: sign in with 9000000011 and the code 123456");
-        QTest::newRow("staff portal, no staff named") << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << portal << QString();
-        QTest::newRow("staff portal, not digits") << QByteArray("9000000001 123456 staff") << "http://127.0.0.1:8765/api/v1" << portal << QString();
+        QTest::newRow("back office of a demo with staff")
+            << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << office << line;
+        QTest::newRow("staff portal")
+            << QByteArray("9000000001 123456 9000000011") << "http://127.0.0.1:8765/api/v1" << portal
+            << QStringLiteral("Demo business on this computer: sign in with 9000000011 and the code 123456");
+        QTest::newRow("staff portal, no staff named")
+            << QByteArray("9000000001 123456") << "http://127.0.0.1:8765/api/v1" << portal << QString();
+        QTest::newRow("staff portal, not digits")
+            << QByteArray("9000000001 123456 staff") << "http://127.0.0.1:8765/api/v1" << portal << QString();
     }
     void demoSignInLine() {
         QFETCH(QByteArray, setting);
@@ -212,12 +222,16 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         const QByteArray before = qgetenv("KEMORA_DEMO_SIGN_IN");
         auto restore = qScopeGuard([before] {
-            if (before.isEmpty()) qunsetenv("KEMORA_DEMO_SIGN_IN");
-            else qputenv("KEMORA_DEMO_SIGN_IN", before);
+            if (before.isEmpty())
+                qunsetenv("KEMORA_DEMO_SIGN_IN");
+            else
+                qputenv("KEMORA_DEMO_SIGN_IN", before);
             installation::reset();
         });
-        if (setting.isEmpty()) qunsetenv("KEMORA_DEMO_SIGN_IN");
-        else qputenv("KEMORA_DEMO_SIGN_IN", setting);
+        if (setting.isEmpty())
+            qunsetenv("KEMORA_DEMO_SIGN_IN");
+        else
+            qputenv("KEMORA_DEMO_SIGN_IN", setting);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             AuthFixture f(size);
             installation::setApiBaseUrl(server);  // after the fixture, which points at its own server
@@ -272,9 +286,11 @@ private Q_SLOTS:
         app.window()->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.window()));
         const QRect free = app.window()->screen()->availableGeometry();
-        QVERIFY2(free.contains(app.window()->frameGeometry()),
-                 qPrintable(QStringLiteral("%1x%2 on %3x%4").arg(app.window()->width()).arg(app.window()->height())
-                                .arg(free.width()).arg(free.height())));
+        QVERIFY2(free.contains(app.window()->frameGeometry()), qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                                                              .arg(app.window()->width())
+                                                                              .arg(app.window()->height())
+                                                                              .arg(free.width())
+                                                                              .arg(free.height())));
     }
 
     // Start-up work the first screen does not need waits for the window's first paint, and runs once.
@@ -314,8 +330,7 @@ private Q_SLOTS:
         };
         auto owned = std::make_unique<Events>();
         Events* events = owned.get();
-        Registry::instance().putPermanent<NetworkManager>(
-            [&] { return new NetworkManager(std::move(owned)); });
+        Registry::instance().putPermanent<NetworkManager>([&] { return new NetworkManager(std::move(owned)); });
         MyApp app;
         QCoreApplication::processEvents();
         QCOMPARE(events->starts, 0);  // not painted yet
@@ -394,9 +409,12 @@ private Q_SLOTS:
             {"passcodeDialog", [&f] { return passcodeDialog(f.state, true); }},
             {"noInternetDialog", [] { return noInternetDialog(nullptr); }},
             {"businessSwitchDialog", [&businesses] { return businessSwitchDialog(&businesses); }}};
-        if (dialog == QLatin1String("countryPicker")) openCountryPicker(nullptr);
-        else if (dialog == QLatin1String("platformChooser")) openPlatformChooser(nullptr);
-        else auto shown = f.nav->showDialog(factories.value(dialog));
+        if (dialog == QLatin1String("countryPicker"))
+            openCountryPicker(nullptr);
+        else if (dialog == QLatin1String("platformChooser"))
+            openPlatformChooser(nullptr);
+        else
+            auto shown = f.nav->showDialog(factories.value(dialog));
         QWidget* card = nullptr;
         QTRY_VERIFY((card = [&]() -> QWidget* {
             for (QWidget* w : f.window->findChildren<QWidget*>())
@@ -507,10 +525,14 @@ private Q_SLOTS:
     void codePageTakesTypingAndPaste_data() {
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("code");
-        QTest::newRow("whole code") << "123456" << "123456";
-        QTest::newRow("with a space") << " 123 456\n" << "123456";
-        QTest::newRow("part of a code") << "12-34" << "1234";
-        QTest::newRow("not a code") << "code: 12" << "";
+        QTest::newRow("whole code") << "123456"
+                                    << "123456";
+        QTest::newRow("with a space") << " 123 456\n"
+                                      << "123456";
+        QTest::newRow("part of a code") << "12-34"
+                                        << "1234";
+        QTest::newRow("not a code") << "code: 12"
+                                    << "";
     }
     void codePageTakesTypingAndPaste() {
         QFETCH(QString, pasted);
@@ -542,11 +564,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("number");
         QTest::addColumn<bool>("refused");
-        QTest::newRow("with the dialling code") << "+91 98470 00011" << "9847000011" << false;
-        QTest::newRow("dashes") << "98470-00011" << "9847000011" << false;
-        QTest::newRow("brackets") << "(984) 700 0011" << "9847000011" << false;
-        QTest::newRow("another dialling code") << "+1 555 0100" << "15550100" << false;
-        QTest::newRow("letters") << "call 98470" << "" << true;
+        QTest::newRow("with the dialling code") << "+91 98470 00011"
+                                                << "9847000011" << false;
+        QTest::newRow("dashes") << "98470-00011"
+                                << "9847000011" << false;
+        QTest::newRow("brackets") << "(984) 700 0011"
+                                  << "9847000011" << false;
+        QTest::newRow("another dialling code") << "+1 555 0100"
+                                               << "15550100" << false;
+        QTest::newRow("letters") << "call 98470"
+                                 << "" << true;
     }
     void phoneNumberPaste() {
         QFETCH(QString, pasted);

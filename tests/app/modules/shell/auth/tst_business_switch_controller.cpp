@@ -37,10 +37,10 @@ private Q_SLOTS:
         const QJsonObject two{{"success", true},
                               {"data", QJsonArray{QJsonObject{{"_id", "b1"}, {"name", "Demo Traders"}},
                                                   QJsonObject{{"_id", "b2"}, {"name", "Second Shop"}}}}};
-        QTest::newRow("two businesses, bottom sheet") << true << 200 << two
-                                                      << QStringList{"Demo Traders", "Second Shop"} << QStringList();
-        QTest::newRow("two businesses, dialog") << false << 200 << two << QStringList{"Demo Traders", "Second Shop"}
-                                                << QStringList();
+        QTest::newRow("two businesses, bottom sheet")
+            << true << 200 << two << QStringList{"Demo Traders", "Second Shop"} << QStringList();
+        QTest::newRow("two businesses, dialog")
+            << false << 200 << two << QStringList{"Demo Traders", "Second Shop"} << QStringList();
         // Without a list the chooser still opens (empty); the REST client's toast, then the operation's.
         QTest::newRow("server down") << false << 500 << QJsonObject{{"success", false}} << QStringList()
                                      << QStringList{"Something is wrong", "Business Fetching Failed"};

@@ -10,14 +10,14 @@
 #include "app/modules/projects/kit/controllers/task_controller.h"
 #include "app/platform/socket_io/socket_io_client.h"
 #include "app/platform/ui/screen_routes.h"
+#include "app/routes/my_app.h"
 #include "app/widgets/board/board_kit.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/support/board_probe.h"
 #include "tests/support/file_write.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/toast_recorder.h"
-#include "app/routes/my_app.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/test_main.h"
+#include "tests/support/toast_recorder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -43,16 +43,20 @@ namespace {
 // The environment of a newcomer's shell: a home of its own, no server address anywhere.
 QProcessEnvironment freshEnvironment(const QTemporaryDir& home) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"KEMORA_API_BASE_URL", "KEMORA_API_KEY", "KEMORA_SOCKET_URL", "KEMORA_CONFIG_DIR", "KEMORA_DEMO_SIGN_IN",
-                             "KEMORA_STANDIN_PORT", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char* name :
+         {"KEMORA_API_BASE_URL", "KEMORA_API_KEY", "KEMORA_SOCKET_URL", "KEMORA_CONFIG_DIR", "KEMORA_DEMO_SIGN_IN",
+          "KEMORA_STANDIN_PORT", "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
         env.remove(QString::fromLatin1(name));
     env.insert(QStringLiteral("HOME"), home.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-    env.insert(QStringLiteral("KEMORA_RUN_BUILD"), QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
+    env.insert(QStringLiteral("KEMORA_RUN_BUILD"),
+               QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/..")).absolutePath());
     return env;
 }
 
-QString runScript() { return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/run"); }
+QString runScript() {
+    return qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/scripts/run");
+}
 
 const char kDemoLine[] = "This is the demo business on this computer";
 
@@ -70,11 +74,12 @@ ChildRun runChildInXvfb(const QTemporaryDir& home, const QStringList& options, c
     QProcess run;
     run.setProcessEnvironment(env);
     run.setProcessChannelMode(QProcess::MergedChannels);
-    run.start(QStringLiteral("xvfb-run"), QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
-                                                      QStringLiteral("bash"), runScript()} +
-                                              options +
-                                              QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-class"),
-                                                          QStringLiteral("TestRunScript"), child});
+    run.start(QStringLiteral("xvfb-run"),
+              QStringList{QStringLiteral("-a"), QStringLiteral("-s"), QStringLiteral("-screen 0 1600x1000x24"),
+                          QStringLiteral("bash"), runScript()} +
+                  options +
+                  QStringList{QStringLiteral("-platform"), QStringLiteral("xcb"), QStringLiteral("-class"),
+                              QStringLiteral("TestRunScript"), child});
     [&] { QVERIFY(run.waitForFinished(240000)); }();
     if (QTest::currentTestFailed()) return {};
     return {QString::fromUtf8(run.readAll()), run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0};
@@ -101,7 +106,8 @@ private Q_SLOTS:
         if (byFile) {
             const QString folder = home.filePath(QStringLiteral("config/Kemora/Kemora"));
             QVERIFY(QDir().mkpath(folder));
-            QVERIFY(test::writeFile(folder + QStringLiteral("/installation.ini"), "[General]\napiBaseUrl = " + server.toUtf8() + "\n"));
+            QVERIFY(test::writeFile(folder + QStringLiteral("/installation.ini"),
+                                    "[General]\napiBaseUrl = " + server.toUtf8() + "\n"));
         } else {
             env.insert(QStringLiteral("KEMORA_API_BASE_URL"), server);
         }
@@ -119,7 +125,8 @@ private Q_SLOTS:
         // The program's environment is the caller's: no address put in, no demo preferences.
         const QStringList lines = out.split(QLatin1Char('\n'));
         QCOMPARE(lines.contains(QStringLiteral("KEMORA_API_BASE_URL=") + server), !byFile);
-        QVERIFY(lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY|DEMO_SIGN_IN)="))).isEmpty());
+        QVERIFY(
+            lines.filter(QRegularExpression(QStringLiteral("^KEMORA_(CONFIG_DIR|API_KEY|DEMO_SIGN_IN)="))).isEmpty());
     }
 
     // The demo's preferences come with the point of sale's defaults of the demo business (its cash
@@ -129,11 +136,15 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("cash");
         QTest::addColumn<QString>("customer");
-        QTest::newRow("fresh") << QByteArray() << "a-cash" << "ac-walkin";
-        QTest::newRow("the user's cash account") << QByteArray("[General]\ndecimal=3\ndefaultPaymentAccount=a-petty\n") << "a-petty"
-                                                 << "ac-walkin";
-        QTest::newRow("no general section") << QByteArray("[window]\nwidth=900\n") << "a-cash" << "ac-walkin";
-        QTest::newRow("customer cleared") << QByteArray("[General]\ndefaultCustomer=\n") << "a-cash" << "";
+        QTest::newRow("fresh") << QByteArray() << "a-cash"
+                               << "ac-walkin";
+        QTest::newRow("the user's cash account")
+            << QByteArray("[General]\ndecimal=3\ndefaultPaymentAccount=a-petty\n") << "a-petty"
+            << "ac-walkin";
+        QTest::newRow("no general section") << QByteArray("[window]\nwidth=900\n") << "a-cash"
+                                            << "ac-walkin";
+        QTest::newRow("customer cleared") << QByteArray("[General]\ndefaultCustomer=\n") << "a-cash"
+                                          << "";
     }
     void demoComesWithItsSaleDefaults() {
         QFETCH(QByteArray, before);
@@ -160,9 +171,11 @@ private Q_SLOTS:
         SharedPref::close();
         QVERIFY(SharedPref::init());
         QCOMPARE(SharedPref::readString(QStringLiteral("defaultPaymentAccount")).value_or(QStringLiteral("-")), cash);
-        QCOMPARE(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QStringLiteral("-")), QStringLiteral("a-bank"));
+        QCOMPARE(SharedPref::readString(QStringLiteral("defaultBankAccount")).value_or(QStringLiteral("-")),
+                 QStringLiteral("a-bank"));
         QCOMPARE(SharedPref::readString(QStringLiteral("defaultCustomer")).value_or(QStringLiteral("-")), customer);
-        if (before.contains("decimal")) QCOMPARE(SharedPref::readString(QStringLiteral("decimal")).value_or(QString()), QStringLiteral("3"));
+        if (before.contains("decimal"))
+            QCOMPARE(SharedPref::readString(QStringLiteral("decimal")).value_or(QString()), QStringLiteral("3"));
         SharedPref::close();
         QSettings file(config + QStringLiteral("/preferences.ini"), QSettings::IniFormat);
         if (before.contains("width")) QCOMPARE(file.value(QStringLiteral("window/width")).toInt(), 900);
@@ -195,11 +208,13 @@ private Q_SLOTS:
         if (QStandardPaths::findExecutable(QStringLiteral("xvfb-run")).isEmpty()) QSKIP("xvfb-run is not installed");
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const auto [out, passed] = runChildInXvfb(home, {QStringLiteral("--demo")}, QStringLiteral("demoTaskDragIsKept"));
+        const auto [out, passed] =
+            runChildInXvfb(home, {QStringLiteral("--demo")}, QStringLiteral("demoTaskDragIsKept"));
         if (QTest::currentTestFailed()) return;
         QVERIFY2(passed, qPrintable(out));
-        QVERIFY2(out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoTaskDragIsKept\\(\\)"))),
-                 qPrintable(out));
+        QVERIFY2(
+            out.contains(QRegularExpression(QStringLiteral("PASS +: \\S*TestRunScript::demoTaskDragIsKept\\(\\)"))),
+            qPrintable(out));
     }
 
     // Without node the demo still starts, and says once that live updates are off.
@@ -210,7 +225,8 @@ private Q_SLOTS:
         // A PATH with bash's tools but no node.
         const QString bin = home.filePath(QStringLiteral("bin"));
         QVERIFY(QDir().mkpath(bin));
-        for (const char* tool : {"bash", "env", "grep", "sed", "mktemp", "mkfifo", "rm", "sleep", "mkdir", "cat", "dirname", "kill", "true"}) {
+        for (const char* tool : {"bash", "env", "grep", "sed", "mktemp", "mkfifo", "rm", "sleep", "mkdir", "cat",
+                                 "dirname", "kill", "true"}) {
             const QString found = QStandardPaths::findExecutable(QString::fromLatin1(tool));
             if (!found.isEmpty()) QVERIFY(QFile::link(found, bin + QLatin1Char('/') + QString::fromLatin1(tool)));
         }
@@ -232,7 +248,8 @@ private Q_SLOTS:
 
     // The program's part of the live-channel demo, started by scripts/run above.
     void demoTaskDragIsKept() {
-        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD")) QSKIP("run by demoLiveChannelSavesATaskDrag through scripts/run");
+        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD"))
+            QSKIP("run by demoLiveChannelSavesATaskDrag through scripts/run");
         const QString socket = qEnvironmentVariable("KEMORA_SOCKET_URL");
         QVERIFY2(socket.startsWith(QLatin1String("http://127.0.0.1:")), qPrintable(socket));
         ProgramAuthFixture f;
@@ -246,8 +263,9 @@ private Q_SLOTS:
         resizeUntilHeld(window, {1366, 768});
         // Signed in as demoUserSignsIn does: no window manager gives the window the focus here.
         const auto find = [window](const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name)); };
-        QTRY_VERIFY_WITH_TIMEOUT(find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible(),
-                                 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            find("addAccountButton") && find("addAccountButton")->isVisible() && !find("loadingOverlay")->isVisible(),
+            30000);
         QTest::mouseClick(find("addAccountButton"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(find("phoneField") && find("phoneField")->isVisible(), 30000);
         auto* number = find("phoneField")->findChild<QLineEdit*>();
@@ -265,7 +283,10 @@ private Q_SLOTS:
         const auto openTasks = [&]() -> TaskController* {
             fire(app.navigator()->pushNamed(QStringLiteral("/task")));
             TaskController* c = nullptr;
-            [&] { QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<TaskController>()) != nullptr, 20000); }();
+            [&] {
+                QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<TaskController>()) != nullptr,
+                                         20000);
+            }();
             if (!c) return nullptr;
             [&] { QTRY_COMPARE_WITH_TIMEOUT(c->stages.size(), 4, 20000); }();
             for (QWidget* s : window->findChildren<QWidget*>(QStringLiteral("taskSection1")))
@@ -315,7 +336,8 @@ private Q_SLOTS:
     // The program's part of the demo, started by scripts/run above: the window reaches the sign-in
     // page against the stand-in the script started and the demo administrator signs in.
     void demoUserSignsIn() {
-        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD")) QSKIP("run by noServerRunsTheDemo through scripts/run");
+        if (qEnvironmentVariableIsEmpty("KEMORA_RUN_SCRIPT_CHILD"))
+            QSKIP("run by noServerRunsTheDemo through scripts/run");
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         // What scripts/run handed over.
         const QString base = qEnvironmentVariable("KEMORA_API_BASE_URL");
@@ -339,12 +361,15 @@ private Q_SLOTS:
         QVERIFY(waitUntil([&] { return find("phoneField") && find("phoneField")->isVisible(); }, 30000));
         // The window says it is the demo, and how to sign in.
         QLabel* demo = nullptr;
-        QVERIFY(waitUntil([&] {
-            for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("demoSignInLine")))
-                if (l->isVisible()) demo = l;
-            return demo != nullptr;
-        }, 30000));
-        QCOMPARE(demo->text(), QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456"));
+        QVERIFY(waitUntil(
+            [&] {
+                for (QLabel* l : w->findChildren<QLabel*>(QStringLiteral("demoSignInLine")))
+                    if (l->isVisible()) demo = l;
+                return demo != nullptr;
+            },
+            30000));
+        QCOMPARE(demo->text(),
+                 QStringLiteral("Demo business on this computer: sign in with 9000000001 and the code 123456"));
         QVERIFY(w->grab().save(screenshotDir() + QStringLiteral("/run_demo_sign_in.png")));
         auto* number = find("phoneField")->findChild<QLineEdit*>();
         number->setFocus();

@@ -54,8 +54,10 @@ void signIn(AuthFixture& f, const QString& type) {
     f.state->allLocations.assign({LocationModel{}});
     f.state->invoiceTemplateList.assign({TemplateModel{}});
     f.state->defaultInvoiceTemplateId.set(QStringLiteral("t1"));
-    for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
-        Registry::instance().put(QByteArray(name), [] { return new Named; }, true, Scope::Session);
+    for (const char* name :
+         {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
+        Registry::instance().put(
+            QByteArray(name), [] { return new Named; }, true, Scope::Session);
     f.nav->pushNamed(QStringLiteral("/layout"));
 }
 
@@ -67,9 +69,11 @@ void registerLine(const QString& line) {
     const Scope scope = parts[2] == QLatin1String("session") ? Scope::Session : Scope::Run;
     Registry& r = Registry::instance();
     if (parts[1] == QLatin1String("put") || parts[1] == QLatin1String("permanent"))
-        r.put(name, [] { return new Named; }, parts[1] == QLatin1String("permanent"), scope);
+        r.put(
+            name, [] { return new Named; }, parts[1] == QLatin1String("permanent"), scope);
     else
-        r.lazyPut(name, [] { return new Named; }, scope);
+        r.lazyPut(
+            name, [] { return new Named; }, scope);
     if (parts[1] == QLatin1String("looked")) r.find(name);
 }
 
@@ -77,7 +81,8 @@ void registerLine(const QString& line) {
 QStringList heldForTheRun() {
     QStringList held;
     for (const QByteArray& type : Registry::instance().registeredTypes())
-        if (Registry::instance().isPermanent(type) || Registry::instance().ownerOf(type) == 0) held << QString::fromLatin1(type);
+        if (Registry::instance().isPermanent(type) || Registry::instance().ownerOf(type) == 0)
+            held << QString::fromLatin1(type);
     return held;
 }
 }  // namespace
@@ -111,7 +116,8 @@ private Q_SLOTS:
         QCOMPARE(saved.at(0).userId.value_or(QString()), QStringLiteral("u0"));
         QCOMPARE(saved.at(0).authKey.value_or(QString()), QStringLiteral("k0"));
         QVERIFY(!f.store->contains(QStringLiteral("isLogin")) && !f.store->contains(QStringLiteral("authKey")));
-        for (const char* name : {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
+        for (const char* name :
+             {"InventryController", "AccountsController", "RepairsController", "BusinessSwitchController"})
             QVERIFY2(!Registry::instance().isRegistered(QByteArray(name)), name);
         QVERIFY(f.state->token.value().isEmpty());
         QVERIFY(!f.state->business.value().id);
@@ -151,16 +157,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("registrations");
         QTest::addColumn<QStringList>("staying");
-        const QStringList mixed{"NewFamilyController lazy session", "ClockController permanent run",
-                                "OrderBookController looked session", "LedgerController permanent session",
-                                "HelpController lazy run", "PickerController put session"};
+        const QStringList mixed{
+            "NewFamilyController lazy session",   "ClockController permanent run", "OrderBookController looked session",
+            "LedgerController permanent session", "HelpController lazy run",       "PickerController put session"};
         QStringList reversed = mixed;
         std::reverse(reversed.begin(), reversed.end());
         const QStringList backOffice{"UserstateController", "PrintInvoiceControllerV2"};
-        QTest::newRow("sign-out, back office") << false << "kemora_user" << mixed
-                                               << backOffice + QStringList{"ClockController", "HelpController"};
-        QTest::newRow("switch, back office") << true << "kemora_user" << reversed
-                                             << backOffice + QStringList{"HelpController", "ClockController"};
+        QTest::newRow("sign-out, back office")
+            << false << "kemora_user" << mixed << backOffice + QStringList{"ClockController", "HelpController"};
+        QTest::newRow("switch, back office")
+            << true << "kemora_user" << reversed << backOffice + QStringList{"HelpController", "ClockController"};
         QTest::newRow("sign-out, HRM") << false << "kemora_hrm_user" << reversed
                                        << QStringList{"UserstateController", "HelpController", "ClockController"};
         QTest::newRow("switch, HRM") << true << "kemora_hrm_user" << mixed

@@ -8,10 +8,10 @@
 // and other builds print their figures and only have to paint at all.
 #include "tests/support/auth_fixture.h"
 
-#include "app/session/ui/startup_helper.h"
 #include "app/modules/shell/auth/controllers/auth_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/startup_helper.h"
 #include "tests/support/bench.h"
 #include "tests/support/test_main.h"
 
@@ -100,16 +100,19 @@ private Q_SLOTS:
         const qint64 ours = median(times[0]), withLabel = median(times[1]), bare = median(times[2]);
         const double againstLabel = double(ours) / double(qMax<qint64>(1, withLabel));
         const double againstEmpty = double(ours) / double(qMax<qint64>(1, bare));
-        qInfo("start to first painted window (%s): Kemora %lld ms, one-label window %lld ms, empty window %lld ms "
-              "(median of %d): %.2fx, %.2fx",
-              qPrintable(platform), ours, withLabel, bare, rounds, againstLabel, againstEmpty);
+        qInfo(
+            "start to first painted window (%s): Kemora %lld ms, one-label window %lld ms, empty window %lld ms "
+            "(median of %d): %.2fx, %.2fx",
+            qPrintable(platform), ours, withLabel, bare, rounds, againstLabel, againstEmpty);
         const QByteArray measure = "start to first painted window, " + platform.toUtf8();
         const QByteArray label = measure + ", against a one-label Qt Widgets window";
         const QByteArray empty = measure + ", against the smallest Qt Widgets program";
         // The bound holds where a user meets the program, a real window system; offscreen is printed
         // beside it for comparison.
-        if (platform == QLatin1String("offscreen")) test::printBenchFigure(label.constData(), againstLabel, "x");
-        else KEMORA_BENCH_ROW(label.constData(), againstLabel, kStartBound, "x");
+        if (platform == QLatin1String("offscreen"))
+            test::printBenchFigure(label.constData(), againstLabel, "x");
+        else
+            KEMORA_BENCH_ROW(label.constData(), againstLabel, kStartBound, "x");
         test::printBenchFigure(empty.constData(), againstEmpty, "x");
     }
 
@@ -147,11 +150,13 @@ private Q_SLOTS:
         auto submitting = c->submitOtp();
         Q_UNUSED(submitting);
         LayoutView* shell = nullptr;
-        QVERIFY(waitUntil([&] {
-            shell = app.window()->findChild<LayoutView*>();
-            return shell && shell->currentLayout() != LayoutView::Layout::sync &&
-                   f.state->startupControllerModel.value().isCompleted;
-        }, 20000));
+        QVERIFY(waitUntil(
+            [&] {
+                shell = app.window()->findChild<LayoutView*>();
+                return shell && shell->currentLayout() != LayoutView::Layout::sync &&
+                       f.state->startupControllerModel.value().isCompleted;
+            },
+            20000));
         const qint64 complete = t.elapsed();
         QVERIFY(signedIn >= 0);
         qInfo("code check %lld ms; signed in to the shell with the checklist complete: %lld ms", signedIn,

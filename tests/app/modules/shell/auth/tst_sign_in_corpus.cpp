@@ -27,15 +27,18 @@ private Q_SLOTS:
         QTest::addColumn<bool>("devicePage");
         const QString erp = kemora::sign_in::kBackOfficeUser, hrm = kemora::sign_in::kHrmUser;
         QTest::newRow("admin") << "check_admin.json" << erp << int(CheckAnswer::Kind::signedIn) << "/layout" << false;
-        QTest::newRow("staff") << "check_staff.json" << hrm << int(CheckAnswer::Kind::signedIn) << "/hrm-myportal-landing" << false;
+        QTest::newRow("staff") << "check_staff.json" << hrm << int(CheckAnswer::Kind::signedIn)
+                               << "/hrm-myportal-landing" << false;
         QTest::newRow("no business yet") << "check_no_business.json" << erp << int(CheckAnswer::Kind::signedIn)
                                          << "/business-registration" << false;
         QTest::newRow("new device") << "check_new_device.json" << erp << int(CheckAnswer::Kind::refused)
                                     << "Device Not Authorised" << true;
-        QTest::newRow("blacklisted, no response") << "check_blacklisted.json" << erp << int(CheckAnswer::Kind::refused)
-                                                  << "Something went wrong" << true;
-        QTest::newRow("no token") << "check_no_token.json" << erp << int(CheckAnswer::Kind::noToken) << "Token Not Found" << false;
-        QTest::newRow("a list") << "check_not_object.json" << erp << int(CheckAnswer::Kind::unreadable) << "Error! (ECACCL2)" << false;
+        QTest::newRow("blacklisted, no response")
+            << "check_blacklisted.json" << erp << int(CheckAnswer::Kind::refused) << "Something went wrong" << true;
+        QTest::newRow("no token") << "check_no_token.json" << erp << int(CheckAnswer::Kind::noToken)
+                                  << "Token Not Found" << false;
+        QTest::newRow("a list") << "check_not_object.json" << erp << int(CheckAnswer::Kind::unreadable)
+                                << "Error! (ECACCL2)" << false;
     }
     void checks() {
         QFETCH(QString, seed);
@@ -53,7 +56,8 @@ private Q_SLOTS:
 
     // A staff record names its locations by id, whether the answer gives ids or whole locations.
     void staffLocations() {
-        const std::optional<QJsonValue> answer = kemora::fuzz::answerValue(seedText("check_staff_whole_locations.json"));
+        const std::optional<QJsonValue> answer =
+            kemora::fuzz::answerValue(seedText("check_staff_whole_locations.json"));
         QVERIFY(answer);
         const CheckAnswer c = kemora::sign_in::readCheckAnswer(*answer, kemora::sign_in::kHrmUser);
         QVERIFY(c.hrmUser);

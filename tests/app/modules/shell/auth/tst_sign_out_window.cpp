@@ -2,14 +2,14 @@
 // "Do you want to save this account?". The saved account stays listed, no longer the default (its
 // key kept only on "Yes"), nothing is sent once the session is gone, and no error is told for a
 // sign-out that worked.
-#include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
-#include "app/platform/installation_settings.h"
 #include "app/data/api/base_api.h"
+#include "app/platform/installation_settings.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/account_menu.h"
+#include "tests/support/auth_fixture.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/sign_in_window.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
@@ -84,7 +84,8 @@ private Q_SLOTS:
         QCOMPARE(after.size(), 1);
         QCOMPARE(after.at(0).userId, before.at(0).userId);
         QCOMPARE(after.at(0).isDefault, std::optional<bool>(false));
-        QCOMPARE(after.at(0).authKey.value_or(QStringLiteral("<absent>")), keep ? before.at(0).authKey.value_or(QString()) : QString());
+        QCOMPARE(after.at(0).authKey.value_or(QStringLiteral("<absent>")),
+                 keep ? before.at(0).authKey.value_or(QString()) : QString());
         QVERIFY(!before.at(0).authKey.value_or(QString()).isEmpty());
     }
 };

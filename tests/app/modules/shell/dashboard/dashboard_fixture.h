@@ -3,10 +3,10 @@
 #pragma once
 
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/standin/demo_dashboard.h"
 #include "tests/support/test_server.h"
 

@@ -1,11 +1,11 @@
 // The dashboard's report: figures read from numbers and numeric texts, records with bad values,
 // the chart's scale, the points, the request it sends, and that only the latest answer counts.
-#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/sales/kit/controllers/sales_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -23,7 +23,9 @@ using test::ScriptedAnswer;
 
 namespace {
 
-QJsonObject parse(const char* text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject parse(const char* text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
 QJsonObject week(QList<QJsonValue> sales) {
     QJsonArray days;
@@ -104,14 +106,16 @@ private Q_SLOTS:
         const QList<SaleModel> shown = c.sales();
         QCOMPARE(shown.size(), expected);
         for (int i = 0; i < expected; ++i) QCOMPARE(shown.at(i).id.value_or(QString()), QStringLiteral("s%1").arg(i));
-        if (registration == QLatin1String("lazy")) QVERIFY(!registry.isBuilt<SalesController>());  // reading builds nothing
+        if (registration == QLatin1String("lazy"))
+            QVERIFY(!registry.isBuilt<SalesController>());  // reading builds nothing
     }
 
     // A bad value spoils only itself: the rest of the report is applied, the bad one is its default.
     void badValuesAreDefaultsAndTheRestApplies() {
         DashboardController c;
         c.grossProfit.set(99);
-        c.assignValues(parse(R"({)"
+        c.assignValues(parse(
+            R"({)"
             R"("totalSales": {"sales": "100", "dues": "x"},)"
             R"("totalPurchases": {"purchases": 40.25},)"
             R"("revenueFlow": {"totalCashDr": 5, "expenseLines": [)"
@@ -149,20 +153,29 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("read");
         QTest::addColumn<QByteArray>("written");
-        QTest::newRow("product") << "product"
-                                 << QByteArray(R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})")
-                                 << QByteArray(R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})");
-        QTest::newRow("product, wrong kinds") << "product" << QByteArray(R"({"_id":7,"quantity":1.5,"sku":"T1","totalAmount":"9"})")
-                                              << QByteArray(R"({"sku":"T1","image":[]})");
-        QTest::newRow("customer") << "customer" << QByteArray(R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})")
-                                  << QByteArray(R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})");
-        QTest::newRow("customer, wrong kinds") << "customer" << QByteArray(R"({"name":"Asha","phone":"98","totalAmount":"1"})")
-                                               << QByteArray(R"({"name":"Asha"})");
-        QTest::newRow("expense line") << "expense"
-                                      << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})")
-                                      << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})");
-        QTest::newRow("expense line, wrong kinds") << "expense" << QByteArray(R"({"totalPayments":"12","toAccount":3,"percentage":2})")
-                                                   << QByteArray(R"({"percentage":2})");
+        QTest::newRow("product")
+            << "product"
+            << QByteArray(
+                   R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})")
+            << QByteArray(
+                   R"({"_id":"p1","productName":"Tea","quantity":12,"sku":"T1","image":["a.png"],"totalAmount":5400})");
+        QTest::newRow("product, wrong kinds")
+            << "product" << QByteArray(R"({"_id":7,"quantity":1.5,"sku":"T1","totalAmount":"9"})")
+            << QByteArray(R"({"sku":"T1","image":[]})");
+        QTest::newRow("customer") << "customer"
+                                  << QByteArray(R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})")
+                                  << QByteArray(
+                                         R"({"_id":"c1","name":"Asha","phone":9847012345,"totalAmount":1234.5})");
+        QTest::newRow("customer, wrong kinds")
+            << "customer" << QByteArray(R"({"name":"Asha","phone":"98","totalAmount":"1"})")
+            << QByteArray(R"({"name":"Asha"})");
+        QTest::newRow("expense line")
+            << "expense"
+            << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})")
+            << QByteArray(R"({"totalPayments":30,"toAccount":"a1","toAccountName":"Power","percentage":12.5})");
+        QTest::newRow("expense line, wrong kinds")
+            << "expense" << QByteArray(R"({"totalPayments":"12","toAccount":3,"percentage":2})")
+            << QByteArray(R"({"percentage":2})");
     }
     void recordsWriteWhatTheyRead() {
         QFETCH(QString, kind);
@@ -170,9 +183,12 @@ private Q_SLOTS:
         QFETCH(QByteArray, written);
         const QJsonObject in = QJsonDocument::fromJson(read).object();
         QJsonObject out;
-        if (kind == u"product") out = TopProduct::fromJson(in).toJson();
-        else if (kind == u"customer") out = TopCustomer::fromJson(in).toJson();
-        else out = ExpenseLine::fromJson(in).toJson();
+        if (kind == u"product")
+            out = TopProduct::fromJson(in).toJson();
+        else if (kind == u"customer")
+            out = TopCustomer::fromJson(in).toJson();
+        else
+            out = ExpenseLine::fromJson(in).toJson();
         QCOMPARE(out, QJsonDocument::fromJson(written).object());
     }
 
@@ -182,8 +198,10 @@ private Q_SLOTS:
         QTest::addColumn<double>("afterFirst");
         QTest::addColumn<double>("afterSecond");
         QTest::newRow("quiet week") << QList<QJsonValue>{100, 800} << QList<QJsonValue>{} << 1000.0 << 1000.0;
-        QTest::newRow("busy then quiet") << QList<QJsonValue>{100, 2500, "300"} << QList<QJsonValue>{900} << 2500.0 << 1000.0;
-        QTest::newRow("numeric texts") << QList<QJsonValue>{"1500.5", "abc", QJsonValue()} << QList<QJsonValue>{"4000"} << 1500.5 << 4000.0;
+        QTest::newRow("busy then quiet") << QList<QJsonValue>{100, 2500, "300"} << QList<QJsonValue>{900} << 2500.0
+                                         << 1000.0;
+        QTest::newRow("numeric texts") << QList<QJsonValue>{"1500.5", "abc", QJsonValue()} << QList<QJsonValue>{"4000"}
+                                       << 1500.5 << 4000.0;
         QTest::newRow("negative") << QList<QJsonValue>{-5000} << QList<QJsonValue>{1000} << 1000.0 << 1000.0;
     }
     void yMaximum() {
@@ -216,7 +234,8 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         installation::setApiBaseUrl(server.baseUrl().toString() + "/api/v1");
         timing::setNowOverride([] { return QDateTime(QDate(2026, 12, 17), QTime(23, 30)); });
-        server.on("/api/v1/app/dashboard/report", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", report(7, "")}}));
+        server.on("/api/v1/app/dashboard/report",
+                  ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", report(7, "")}}));
         auto* c = Registry::instance().put<DashboardController>();
         test::await(c->getDashboardData());
         QCOMPARE(server.requests.last().rawQuery, QByteArray("from=17-12-2026&to=17-12-2026&location="));

@@ -19,7 +19,8 @@ private Q_SLOTS:
     }
 
     void standinReport() {
-        const DashboardReport r = DashboardReport::fromJson(QJsonDocument::fromJson(seedText("report_kochi.json")).object());
+        const DashboardReport r =
+            DashboardReport::fromJson(QJsonDocument::fromJson(seedText("report_kochi.json")).object());
         QCOMPARE(r.sevenDaysSalesReport.size(), 7);
         QCOMPARE(r.topProducts.size(), 3);
         QCOMPARE(sales_graph::dayLabel(r.sevenDaysSalesReport, 2), QStringLiteral("12-12"));
@@ -28,7 +29,8 @@ private Q_SLOTS:
 
     // Figures as texts, days without a readable date or beyond any real sales.
     void oddDays() {
-        const DashboardReport r = DashboardReport::fromJson(QJsonDocument::fromJson(seedText("report_texts_and_odd_days.json")).object());
+        const DashboardReport r =
+            DashboardReport::fromJson(QJsonDocument::fromJson(seedText("report_texts_and_odd_days.json")).object());
         QCOMPARE(r.salesAmount, 1250.5);
         QCOMPARE(r.salesDues, 12.0);
         QCOMPARE(sales_graph::dayLabel(r.sevenDaysSalesReport, 1), QStringLiteral("11-12"));

@@ -1,18 +1,18 @@
 // The dashboard page in a real offscreen window, fed by the stand-in's demo report over loopback:
 // the layouts by width, the figures, the chart (shown from the report even with no recent sales),
 // the pie, the greeting page without the permission; screens saved at 1366 × 768 and 700 × 900.
+#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
-#include "tests/app/modules/shell/dashboard/dashboard_fixture.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
+#include "app/modules/shell/dashboard/widgets/carosal_slider.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/shell/dashboard/widgets/carosal_slider.h"
-#include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/widgets/responsive_widget.h"
+#include "tests/app/modules/shell/dashboard/dashboard_fixture.h"
 #include "tests/standin/demo_dashboard.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
@@ -24,7 +24,6 @@
 #include <QAbstractButton>
 #include <QAreaSeries>
 #include <QCategoryAxis>
-#include <QValueAxis>
 #include <QChart>
 #include <QChartView>
 #include <QDir>
@@ -36,14 +35,15 @@
 #include <QScrollArea>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_dashboard_screen {
 
-using kemora::dashboard::BusinessStaticsBanner;
-using kemora::dashboard::DashboardView;
 using kemora::DashboardWidgetWrapper;
 using kemora::Indicator;
+using kemora::dashboard::BusinessStaticsBanner;
+using kemora::dashboard::DashboardView;
 using kemora::dashboard::PieChartDashboard;
 using kemora::dashboard::QuickAccessButton;
 using kemora::dashboard::SalesLineGraph;
@@ -82,10 +82,14 @@ private Q_SLOTS:
         QTest::addColumn<int>("height");
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("shot");
-        QTest::newRow("1366 x 768") << 1366 << 768 << "DashboardLargeScreenView" << "dashboard_1366x768.png";
-        QTest::newRow("768 wide is large") << 768 << 700 << "DashboardLargeScreenView" << "";
-        QTest::newRow("767 wide is small") << 767 << 700 << "DashboardMobileView" << "";
-        QTest::newRow("small 420 x 900") << 420 << 900 << "DashboardMobileView" << "dashboard_420x900.png";
+        QTest::newRow("1366 x 768") << 1366 << 768 << "DashboardLargeScreenView"
+                                    << "dashboard_1366x768.png";
+        QTest::newRow("768 wide is large") << 768 << 700 << "DashboardLargeScreenView"
+                                           << "";
+        QTest::newRow("767 wide is small") << 767 << 700 << "DashboardMobileView"
+                                           << "";
+        QTest::newRow("small 420 x 900") << 420 << 900 << "DashboardMobileView"
+                                         << "dashboard_420x900.png";
     }
     void layoutsAndFigures() {
         QFETCH(int, width);
@@ -113,9 +117,9 @@ private Q_SLOTS:
 
         const QStringList texts = labelTexts(view);
         QVERIFY2(texts.contains("₹ 2645.00") || texts.contains("₹2645.00"), qPrintable(texts.join(" | ")));
-        QVERIFY(texts.contains("1825.00"));             // total cash collected
-        QVERIFY(texts.contains("Beena Joseph"));        // the best customer
-        QVERIFY(texts.contains("5240.50"));             // her badge
+        QVERIFY(texts.contains("1825.00"));       // total cash collected
+        QVERIFY(texts.contains("Beena Joseph"));  // the best customer
+        QVERIFY(texts.contains("5240.50"));       // her badge
         QVERIFY(texts.contains("N/A") == false);
         // The chart shows from the report although no sales list was ever loaded.
         QVERIFY(!texts.contains("No sales data available"));
@@ -127,10 +131,10 @@ private Q_SLOTS:
         auto* yAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Vertical).first());
         QVERIFY(yAxis);
         QCOMPARE(yAxis->max(), 4120.75);
-        QCOMPARE(yAxis->categoriesLabels(),
-                 (QStringList{"₹0", "₹687", "₹1374", "₹2060", "₹2747", "₹3434", "₹4121"}));
+        QCOMPARE(yAxis->categoriesLabels(), (QStringList{"₹0", "₹687", "₹1374", "₹2060", "₹2747", "₹3434", "₹4121"}));
         auto* xAxis = qobject_cast<QCategoryAxis*>(graphView->chart()->axes(Qt::Horizontal).first());
-        QCOMPARE(xAxis->categoriesLabels(), (QStringList{"11-12", "12-12", "13-12", "14-12", "15-12", "16-12", "17-12"}));
+        QCOMPARE(xAxis->categoriesLabels(),
+                 (QStringList{"11-12", "12-12", "13-12", "14-12", "15-12", "16-12", "17-12"}));
         // The area under the week and the line over it.
         QCOMPARE(graphView->chart()->series().size(), 2);
         QVERIFY(qobject_cast<QAreaSeries*>(graphView->chart()->series().at(0)));
@@ -166,7 +170,8 @@ private Q_SLOTS:
             // The whole page, below the fold too.
             auto* page = view->layouts()->currentView()->findChild<QScrollArea*>();
             QVERIFY(page && page->widget());
-            QVERIFY(page->widget()->grab().save(QDir(test::screenshotDir()).filePath(QString(shot).replace(".png", "_page.png"))));
+            QVERIFY(page->widget()->grab().save(
+                QDir(test::screenshotDir()).filePath(QString(shot).replace(".png", "_page.png"))));
         }
     }
 
@@ -201,8 +206,8 @@ private Q_SLOTS:
         }
         const QSize size = then.isValid() ? then : first;
         SalesLineGraph* graph = nullptr;
-        QTRY_VERIFY((graph = view->findChild<SalesLineGraph*>()) && graph->chartView() && graph->chartView()->isVisible() &&
-                    graph->chartView()->height() == size.height() / 3);
+        QTRY_VERIFY((graph = view->findChild<SalesLineGraph*>()) && graph->chartView() &&
+                    graph->chartView()->isVisible() && graph->chartView()->height() == size.height() / 3);
         QWidget* panel = graph->parentWidget();
         while (panel && !qobject_cast<DashboardWidgetWrapper*>(panel)) panel = panel->parentWidget();
         QVERIFY(panel);
@@ -211,8 +216,11 @@ private Q_SLOTS:
         QVERIFY(chart);
         const QRect inPanel(chart->mapTo(panel, QPoint(0, 0)), chart->size());
         QVERIFY2(panel->rect().contains(inPanel), qPrintable(QStringLiteral("chart %1,%2 %3x%4 in a panel of %5")
-                                                                 .arg(inPanel.x()).arg(inPanel.y()).arg(inPanel.width())
-                                                                 .arg(inPanel.height()).arg(panel->height())));
+                                                                 .arg(inPanel.x())
+                                                                 .arg(inPanel.y())
+                                                                 .arg(inPanel.width())
+                                                                 .arg(inPanel.height())
+                                                                 .arg(panel->height())));
         // The dates' row under the plot lies inside the chart.
         QVERIFY(chart->chart()->plotArea().bottom() + 20 < chart->height());
         // The line and the area under it are drawn (once the chart's entry animation has run).
@@ -231,8 +239,9 @@ private Q_SLOTS:
             before = now;
             return settled;
         }());
-        QVERIFY(panel->grab().save(QDir(test::screenshotDir()).filePath(
-            QStringLiteral("dashboard_chart_%1x%2.png").arg(size.width()).arg(size.height()))));
+        QVERIFY(panel->grab().save(
+            QDir(test::screenshotDir())
+                .filePath(QStringLiteral("dashboard_chart_%1x%2.png").arg(size.width()).arg(size.height()))));
     }
 
     // A refresh and a location switch redraw the pie and its legend with the new figures; the old
@@ -303,7 +312,7 @@ private Q_SLOTS:
         QPointer<QWidget> before = content();
         QVERIFY(before);
         c->salesAmount.set(c->salesAmount.value() + 1);  // a change asked for just before a page opens
-        view->hide();  // a page is opened over it
+        view->hide();                                    // a page is opened over it
         c->currentCashBalance.set(4321.75);
         QVERIFY(test::queuedEventsHandled());
         QVERIFY(test::queuedEventsHandled());

@@ -3,54 +3,54 @@
 // report's cash and bank balances agree with the accounts it lists. Then the dashboard shows those
 // sales under "Recent Sales". Every kind of document it keeps is saved, listed, read back, edited
 // and deleted, and what a save moves (stock, cash, the dashboard) moves.
-#include "app/data/models/location_model.h"
-#include "app/data/models/template_model.h"
-#include "app/templates/invoice_pos_helper.h"
-#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
-#include "app/data/models/sale_model.h"
 #include "app/data/models/account_model.h"
+#include "app/data/models/bill_of_material_model.h"
 #include "app/data/models/booking_model.h"
+#include "app/data/models/job_sheet_model.h"
 #include "app/data/models/landed_cost_voucher_model.h"
+#include "app/data/models/location_model.h"
 #include "app/data/models/order_model.h"
 #include "app/data/models/physical_stock_voucher.h"
-#include "app/data/models/quotation_model.h"
-#include "app/data/models/stock_journal_voucher_model.h"
-#include "app/data/models/stock_transfer_model.h"
-#include "app/data/models/bill_of_material_model.h"
-#include "app/data/models/job_sheet_model.h"
-#include "app/data/models/spare_part_model.h"
 #include "app/data/models/production_voucher_model.h"
 #include "app/data/models/purchase_model.h"
+#include "app/data/models/quotation_model.h"
+#include "app/data/models/sale_model.h"
+#include "app/data/models/spare_part_model.h"
+#include "app/data/models/stock_journal_voucher_model.h"
+#include "app/data/models/stock_transfer_model.h"
 #include "app/data/models/task_model.h"
+#include "app/data/models/template_model.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
+#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
-#include "app/modules/sales/kit/controllers/sales_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/socket_io/socket_io_client.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/templates/invoice_pos_helper.h"
+#include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/support/coro.h"
-#include "tests/support/socketio_peer.h"
 #include "tests/support/json_call.h"
+#include "tests/support/socketio_peer.h"
 #include "tests/support/test_main.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
-#include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QScopeGuard>
 #include <QUrlQuery>
 #include <QtNumeric>
 #include <utility>
@@ -73,7 +73,9 @@ class TestDemoServer : public QObject {
     QDateTime m_started = QDateTime::currentDateTimeUtc();
 
     // One call; the answer's body as JSON (an empty object when none came).
-    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_base, m_token, path, body); }
+    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) {
+        return test::jsonCall(m_net, m_base, m_token, path, body);
+    }
 
     QJsonObject data(const QString& path) { return call(path).value(QLatin1String("data")).toObject(); }
 
@@ -103,14 +105,18 @@ class TestDemoServer : public QObject {
 
     // The product's stock as the product list shows it.
     double stockOf(const QString& product) {
-        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
-            if (p.toObject().value(QLatin1String("_id")).toString() == product) return p.toObject().value(QLatin1String("inStock")).toDouble();
+        for (const QJsonValue& p :
+             data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray())
+            if (p.toObject().value(QLatin1String("_id")).toString() == product)
+                return p.toObject().value(QLatin1String("inStock")).toDouble();
         return qQNaN();
     }
     double cashBalance(const QString& location) {
         double sum = 0;
-        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?location=") + location).value(QLatin1String("docs")).toArray())
-            if (a.toObject().value(QLatin1String("type")).toString() == QLatin1String("Cash-in-hand")) sum += a.toObject().value(QLatin1String("balance")).toDouble();
+        for (const QJsonValue& a :
+             data(QStringLiteral("accounts/search/v2?location=") + location).value(QLatin1String("docs")).toArray())
+            if (a.toObject().value(QLatin1String("type")).toString() == QLatin1String("Cash-in-hand"))
+                sum += a.toObject().value(QLatin1String("balance")).toDouble();
         return sum;
     }
 
@@ -140,7 +146,8 @@ private Q_SLOTS:
     void salesListPerLocation() {
         QSet<QString> seen;
         // Six per location, and at the main store the two sales that invoice the seeded job sheets.
-        for (const auto& [location, count] : {std::pair{QStringLiteral("l-kochi"), 8}, std::pair{QStringLiteral("l-calicut"), 6}}) {
+        for (const auto& [location, count] :
+             {std::pair{QStringLiteral("l-kochi"), 8}, std::pair{QStringLiteral("l-calicut"), 6}}) {
             const QJsonObject page = data(QStringLiteral("sale?type=Sales&pageNo=0&limit=25&location=") + location);
             const QJsonArray docs = page.value(QLatin1String("docs")).toArray();
             QCOMPARE(docs.size(), count);
@@ -149,7 +156,8 @@ private Q_SLOTS:
             for (const QJsonValue& doc : docs) {
                 QList<RecordIssue> issues;
                 const SaleModel sale = SaleModel::fromJson(doc.toObject(), &issues);
-                QVERIFY2(issues.isEmpty(), qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
+                QVERIFY2(issues.isEmpty(),
+                         qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
                 QCOMPARE(sale.location.value_or(QString()), location);
                 QVERIFY(sale.customer && !sale.customer->name.value_or(QString()).isEmpty());
                 QVERIFY(sale.saleDate && sale.finalTotal.value_or(0) > 0);
@@ -160,11 +168,15 @@ private Q_SLOTS:
         }
         QCOMPARE(seen.size(), 14);  // the README's dozen and the two repair bills
         // Each seeded job sheet's invoice is one of them.
-        for (const QJsonValue& v : data(QStringLiteral("repair/jobsheet?pageNo=0&limit=50")).value(QLatin1String("docs")).toArray()) {
-            const QString invoice = v.toObject().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString();
-            if (v.toObject().value(QLatin1String("isInvoiced")).toBool()) QVERIFY2(seen.contains(invoice), qPrintable(invoice));
+        for (const QJsonValue& v :
+             data(QStringLiteral("repair/jobsheet?pageNo=0&limit=50")).value(QLatin1String("docs")).toArray()) {
+            const QString invoice =
+                v.toObject().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString();
+            if (v.toObject().value(QLatin1String("isInvoiced")).toBool())
+                QVERIFY2(seen.contains(invoice), qPrintable(invoice));
             if (!invoice.isEmpty())
-                QCOMPARE(data(QStringLiteral("sale/detail?id=") + invoice).value(QLatin1String("jobSheetId")), v.toObject().value("_id"));
+                QCOMPARE(data(QStringLiteral("sale/detail?id=") + invoice).value(QLatin1String("jobSheetId")),
+                         v.toObject().value("_id"));
         }
         // Paging, from page 0: the second page of five.
         const QJsonObject second = data(QStringLiteral("sale?type=Sales&pageNo=1&limit=5&location=l-kochi"));
@@ -177,7 +189,8 @@ private Q_SLOTS:
     void projectsNarrowedAndDeleted() {
         auto names = [this](const QString& query) {
             QStringList out;
-            for (const QJsonValue& d : data(QStringLiteral("project?limit=25&pageNo=0") + query).value(QLatin1String("docs")).toArray())
+            for (const QJsonValue& d :
+                 data(QStringLiteral("project?limit=25&pageNo=0") + query).value(QLatin1String("docs")).toArray())
                 out << d.toObject().value(QLatin1String("name")).toString();
             return out;
         };
@@ -187,10 +200,13 @@ private Q_SLOTS:
         QCOMPARE(send("DELETE", QStringLiteral("project/delete/pr-signage")).first, 200);
         QCOMPARE(names("&status=Processing"), QStringList({"Showroom Renovation"}));
         QCOMPARE(send("DELETE", QStringLiteral("project/delete/pr-signage")).first, 404);
-        const QJsonObject added = send("POST", QStringLiteral("project/group"),
-                                       QJsonObject{{"_id", QJsonValue()}, {"name", "Kiosk Sub"}, {"isChild", true}, {"parant", "pg-1"}})
-                                      .second.value(QLatin1String("data")).toObject();
-        QCOMPARE(added.value(QLatin1String("parant")).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Interiors"));
+        const QJsonObject added =
+            send("POST", QStringLiteral("project/group"),
+                 QJsonObject{{"_id", QJsonValue()}, {"name", "Kiosk Sub"}, {"isChild", true}, {"parant", "pg-1"}})
+                .second.value(QLatin1String("data"))
+                .toObject();
+        QCOMPARE(added.value(QLatin1String("parant")).toObject().value(QLatin1String("name")).toString(),
+                 QStringLiteral("Interiors"));
     }
 
     // A project's report: the expense purchases that split an amount over it and, for the first
@@ -201,10 +217,17 @@ private Q_SLOTS:
         for (const QJsonValue& e : report.value(QLatin1String("aioData")).toArray()) {
             const QJsonObject entry = e.toObject();
             kinds << entry.value(QLatin1String("refType")).toString();
-            QCOMPARE(entry.value(QLatin1String("projectLines")).toArray().first().toObject().value(QLatin1String("projectId")).toString(),
+            QCOMPARE(entry.value(QLatin1String("projectLines"))
+                         .toArray()
+                         .first()
+                         .toObject()
+                         .value(QLatin1String("projectId"))
+                         .toString(),
                      QStringLiteral("pr-showroom"));
         }
-        QVERIFY2(kinds.contains("purchase") && kinds.contains("sales") && kinds.contains("receipt") && kinds.contains("payment"), qPrintable(kinds.join(',')));
+        QVERIFY2(kinds.contains("purchase") && kinds.contains("sales") && kinds.contains("receipt") &&
+                     kinds.contains("payment"),
+                 qPrintable(kinds.join(',')));
         QVERIFY(!report.value(QLatin1String("accountWiseSummary")).toArray().isEmpty());
         QVERIFY(data(QStringLiteral("project/report/pr-fitout")).value(QLatin1String("aioData")).toArray().isEmpty());
         QCOMPARE(send("GET", QStringLiteral("project/detail/nothing")).first, 404);
@@ -231,20 +254,34 @@ private Q_SLOTS:
         }
         QCOMPARE(stageTitles(0), (QStringList{"tk-1", "tk-2", "tk-3"}));
         QCOMPARE(send("POST", QStringLiteral("live/onTaskStageItemIndexUpdated"),
-                      QJsonObject{{"parentStageId", "ts-todo"}, {"itemId", "tk-3"}, {"oldIndex", 2}, {"newIndex", 0}}).first, 200);
+                      QJsonObject{{"parentStageId", "ts-todo"}, {"itemId", "tk-3"}, {"oldIndex", 2}, {"newIndex", 0}})
+                     .first,
+                 200);
         QCOMPARE(stageTitles(0), (QStringList{"tk-3", "tk-1", "tk-2"}));
         QVERIFY(send("POST", QStringLiteral("live/onTaskStageItemParentUpdated"),
-                     QJsonObject{{"itemId", "tk-3"}, {"oldStageId", "ts-todo"}, {"newStageId", "ts-done"}}).second.value("data").toBool());
+                     QJsonObject{{"itemId", "tk-3"}, {"oldStageId", "ts-todo"}, {"newStageId", "ts-done"}})
+                    .second.value("data")
+                    .toBool());
         QCOMPARE(stageTitles(0), (QStringList{"tk-1", "tk-2"}));
         QCOMPARE(stageTitles(3).last(), QStringLiteral("tk-3"));
-        const QJsonObject made = send("POST", QStringLiteral("task/create"),
-                                      QJsonObject{{"title", "Count the till"}, {"parentStage", QJsonObject{{"_id", "ts-review"}}}})
-                                     .second.value(QLatin1String("data")).toObject();
+        const QJsonObject made =
+            send("POST", QStringLiteral("task/create"),
+                 QJsonObject{{"title", "Count the till"}, {"parentStage", QJsonObject{{"_id", "ts-review"}}}})
+                .second.value(QLatin1String("data"))
+                .toObject();
         const QString id = made.value(QLatin1String("_id")).toString();
         QVERIFY(!id.isEmpty());
         QCOMPARE(stageTitles(2).last(), id);
-        QCOMPARE(data(QStringLiteral("task/get/all?pageNo=0&limit=25")).value(QLatin1String("docs")).toArray().at(0).toObject().value("_id").toString(), id);
-        QCOMPARE(data(QStringLiteral("task/get/") + id).value(QLatin1String("title")).toString(), QStringLiteral("Count the till"));
+        QCOMPARE(data(QStringLiteral("task/get/all?pageNo=0&limit=25"))
+                     .value(QLatin1String("docs"))
+                     .toArray()
+                     .at(0)
+                     .toObject()
+                     .value("_id")
+                     .toString(),
+                 id);
+        QCOMPARE(data(QStringLiteral("task/get/") + id).value(QLatin1String("title")).toString(),
+                 QStringLiteral("Count the till"));
         QCOMPARE(send("POST", QStringLiteral("task/create"), QJsonObject{{"title", ""}}).first, 400);
     }
 
@@ -259,24 +296,36 @@ private Q_SLOTS:
         options.query = {{QStringLiteral("token"), QStringLiteral("Bearer ") + m_token}};
         socketio::SocketIoClient client(options);
         QList<QJsonObject> announced;
-        connect(&client, &socketio::SocketIoClient::eventReceived, this, [&](const QString& event, const QJsonArray& args, qint64) {
-            if (event == QLatin1String("onDocumentUpdated")) announced << args.at(0).toObject();
-        });
+        connect(&client, &socketio::SocketIoClient::eventReceived, this,
+                [&](const QString& event, const QJsonArray& args, qint64) {
+                    if (event == QLatin1String("onDocumentUpdated")) announced << args.at(0).toObject();
+                });
         client.connectToServer();
         QTRY_VERIFY_WITH_TIMEOUT(client.isConnected(), 10000);
 
         // A stage of the first pipeline with at least three leads: its last one moved to the front.
-        const QString pipeline = call(QStringLiteral("crm/pipeline/get")).value(QLatin1String("data")).toArray().at(0).toObject().value("_id").toString();
+        const QString pipeline = call(QStringLiteral("crm/pipeline/get"))
+                                     .value(QLatin1String("data"))
+                                     .toArray()
+                                     .at(0)
+                                     .toObject()
+                                     .value("_id")
+                                     .toString();
         const auto leads = [&](const QString& stage) {
             QStringList out;
-            for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+            for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline)
+                                           .value(QLatin1String("data"))
+                                           .toArray())
                 if (v.toObject().value("_id").toString() == stage)
-                    for (const QJsonValue& l : v.toObject().value(QLatin1String("stageItemLines")).toArray()) out << l.toObject().value("_id").toString();
+                    for (const QJsonValue& l : v.toObject().value(QLatin1String("stageItemLines")).toArray())
+                        out << l.toObject().value("_id").toString();
             return out;
         };
         QString stage;
-        for (const QJsonValue& v : call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
-            if (stage.isEmpty() && v.toObject().value(QLatin1String("stageItemLines")).toArray().size() >= 2) stage = v.toObject().value("_id").toString();
+        for (const QJsonValue& v :
+             call(QStringLiteral("crm/pipeline/stages/get?parent=") + pipeline).value(QLatin1String("data")).toArray())
+            if (stage.isEmpty() && v.toObject().value(QLatin1String("stageItemLines")).toArray().size() >= 2)
+                stage = v.toObject().value("_id").toString();
         QVERIFY2(!stage.isEmpty(), "no stage with two leads");
         const QStringList before = leads(stage);
         std::optional<QJsonArray> ack;
@@ -290,13 +339,15 @@ private Q_SLOTS:
         QCOMPARE(leads(stage), after);
         // One place down (the gap after the next lead), and a lead that is not where the move says: refused.
         ack.reset();
-        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 0}, {"newIndex", 2}}},
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"),
+                           {QJsonObject{{"id", after.at(0)}, {"oldIndex", 0}, {"newIndex", 2}}},
                            [&](const QJsonArray& args) { ack = args; });
         QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
         after.swapItemsAt(0, 1);
         QCOMPARE(leads(stage), after);
         ack.reset();
-        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"), {QJsonObject{{"id", after.at(0)}, {"oldIndex", 1}, {"newIndex", 0}}},
+        client.emitWithAck(QStringLiteral("onStageItemIndexUpdated"),
+                           {QJsonObject{{"id", after.at(0)}, {"oldIndex", 1}, {"newIndex", 0}}},
                            [&](const QJsonArray& args) { ack = args; });
         QTRY_VERIFY_WITH_TIMEOUT(ack.has_value(), 10000);
         QCOMPARE(ack->at(0).toBool(), false);
@@ -304,7 +355,9 @@ private Q_SLOTS:
 
         // An order saved, then changed: announced "new", then "update", with the order kept.
         const auto [status, saved] = send("POST", QStringLiteral("order"),
-                                          QJsonObject{{"orderType", "Take Away"}, {"status", "Pending With Kitchen"}, {"finalTotal", 240},
+                                          QJsonObject{{"orderType", "Take Away"},
+                                                      {"status", "Pending With Kitchen"},
+                                                      {"finalTotal", 240},
                                                       {"itemLines", QJsonArray{}}});
         QCOMPARE(status, 200);
         QJsonObject order = saved.value(QLatin1String("data")).toObject();
@@ -313,7 +366,8 @@ private Q_SLOTS:
         QCOMPARE(announced.at(0).value("type").toString(), QStringLiteral("new"));
         QCOMPARE(announced.at(0).value("doc").toObject().value("_id"), order.value("_id"));
         QList<RecordIssue> issues;
-        QCOMPARE(OrderModel::fromJson(announced.at(0).value("doc").toObject(), &issues).orderNo, order.value("orderNo").toString());
+        QCOMPARE(OrderModel::fromJson(announced.at(0).value("doc").toObject(), &issues).orderNo,
+                 order.value("orderNo").toString());
         order.insert("status", "Preparing");
         QCOMPARE(send("PATCH", QStringLiteral("order"), order).first, 200);
         QTRY_COMPARE_WITH_TIMEOUT(announced.size(), 2, 10000);
@@ -338,188 +392,341 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("deleteVerb");
         QTest::addColumn<QString>("deletePath");
         const QJsonArray saleLines{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}},
-                                               {"quantity", 2}, {"unit_price_inc_tax", 120}}};
+                                               {"quantity", 2},
+                                               {"unit_price_inc_tax", 120}}};
         const QJsonObject customer{{"_id", "c-1"}, {"name", "Anil Kumar"}};
         const QJsonObject supplier{{"_id", "sup-1"}, {"name", "Malabar Traders"}};
-        const QJsonArray purchaseLines{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}, {"name", "Basmati Rice 5kg"}}}, {"qty", 5},
-                                                   {"unit_price_inc_tax", 480}}};
-        QTest::newRow("sale") << "sale"
-                              << QJsonObject{{"location", "l-kochi"}, {"saleType", "Sales"}, {"customer", customer},
-                                             {"itemLines", saleLines}, {"finalTotal", 240}, {"amoundPaid", 240}}
-                              << "invoiceNo" << "sale?type=Sales&location=l-kochi&filter=invoiceNo:Equals:{number}&sort=totalAmount:descending"
-                              << "sale/detail?id={id}" << QByteArray("PATCH") << "sale" << QByteArray("DELETE") << "sale";
-        QTest::newRow("sale return") << "sale/return"
-                                     << QJsonObject{{"location", "l-kochi"}, {"saleType", "Return"}, {"isSaleReturn", true},
-                                                    {"ogSaleId", QJsonObject{{"_id", "s-12"}, {"invoiceNo", "INV-1012"}}}, {"customer", customer},
-                                                    {"itemLines", saleLines}, {"finalTotal", 240}}
-                                     << "invoiceNo" << "sale?type=Return&filter=customer:Contains:anil&sort=invoiceNo:ascending"
-                                     << "sale/detail?id={id}" << QByteArray("PATCH") << "sale/return" << QByteArray("DELETE") << "sale/return";
+        const QJsonArray purchaseLines{
+            QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}, {"name", "Basmati Rice 5kg"}}},
+                        {"qty", 5},
+                        {"unit_price_inc_tax", 480}}};
+        QTest::newRow("sale")
+            << "sale" << QJsonObject{{"location", "l-kochi"},  {"saleType", "Sales"}, {"customer", customer},
+                                     {"itemLines", saleLines}, {"finalTotal", 240},   {"amoundPaid", 240}}
+            << "invoiceNo"
+            << "sale?type=Sales&location=l-kochi&filter=invoiceNo:Equals:{number}&sort=totalAmount:descending"
+            << "sale/detail?id={id}" << QByteArray("PATCH") << "sale" << QByteArray("DELETE") << "sale";
+        QTest::newRow("sale return")
+            << "sale/return" << QJsonObject{{"location", "l-kochi"},
+                                            {"saleType", "Return"},
+                                            {"isSaleReturn", true},
+                                            {"ogSaleId", QJsonObject{{"_id", "s-12"}, {"invoiceNo", "INV-1012"}}},
+                                            {"customer", customer},
+                                            {"itemLines", saleLines},
+                                            {"finalTotal", 240}}
+            << "invoiceNo"
+            << "sale?type=Return&filter=customer:Contains:anil&sort=invoiceNo:ascending"
+            << "sale/detail?id={id}" << QByteArray("PATCH") << "sale/return" << QByteArray("DELETE") << "sale/return";
         QTest::newRow("draft") << "draft/sale"
-                               << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
-                               << "invoiceNo" << "draft/sale?location=l-kochi&search={number}&sort=finalTotal:ascending"
+                               << QJsonObject{{"location", "l-kochi"},
+                                              {"customer", customer},
+                                              {"itemLines", saleLines},
+                                              {"finalTotal", 240}}
+                               << "invoiceNo"
+                               << "draft/sale?location=l-kochi&search={number}&sort=finalTotal:ascending"
                                << "" << QByteArray() << "" << QByteArray("DELETE") << "draft/sale";
-        QTest::newRow("crm pipeline") << "crm/pipeline/create"
-                                      << QJsonObject{{"name", "Rentals"}, {"singularName", "Rental"}, {"icon", "coins"}, {"isActive", true}}
-                                      << "" << "crm/pipeline/get?isActive=true" << "" << QByteArray("PATCH") << "crm/pipeline/update"
-                                      << QByteArray() << "";
+        QTest::newRow("crm pipeline")
+            << "crm/pipeline/create"
+            << QJsonObject{{"name", "Rentals"}, {"singularName", "Rental"}, {"icon", "coins"}, {"isActive", true}} << ""
+            << "crm/pipeline/get?isActive=true"
+            << "" << QByteArray("PATCH") << "crm/pipeline/update" << QByteArray() << "";
         QTest::newRow("purchase") << "purchase"
-                                  << QJsonObject{{"location", "l-kochi"}, {"supplier", supplier}, {"itemLines", purchaseLines},
-                                                 {"finalTotal", 2400}, {"purchaseDate", "2026-12-18T10:00:00.000Z"}}
-                                  << "voucherNo" << "purchase/search?type=Purchase&pageNo=0&limit=25&filter=voucherNo:Starts with:{number}&sort=date:descending"
-                                  << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase" << QByteArray("DELETE") << "purchase/{id}";
-        QTest::newRow("purchase return") << "purchase/return"
-                                         << QJsonObject{{"location", "l-kochi"}, {"supplier", supplier}, {"itemLines", purchaseLines},
-                                                        {"finalTotal", 2400}, {"ogPurchaseId", "pl-1"}}
-                                         << "voucherNo" << "purchase/search?type=Return&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:ascending"
-                                         << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase/return" << QByteArray("DELETE") << "purchase/return";
-        QTest::newRow("expense purchase") << "expense-purchase"
-                                          << QJsonObject{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
-                                                         {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}}}, {"qty", 2}}}},
-                                                         {"finalTotal", 590}, {"purchaseDate", "2026-12-18T08:00:00.000Z"}}
-                                          << "voucherNo" << "expense-purchase/search?type=Purchase&pageNo=0&limit=25&filter=supplier:Search:deepa&sort=date:descending"
-                                          << "expense-purchase/single?id={id}" << QByteArray("PATCH") << "expense-purchase"
-                                          << QByteArray("DELETE") << "expense-purchase/{id}";
-        QTest::newRow("project group") << "project/group" << QJsonObject{{"name", "Kiosks"}, {"description", "Mall kiosks"}, {"isChild", true}}
-                                       << "" << "project/group" << "" << QByteArray("PATCH") << "project/group" << QByteArray() << "";
-        QTest::newRow("project") << "project" << QJsonObject{{"name", "Kiosk Front"}, {"status", "Pending"}, {"priority", "Low"}, {"agreedFee", 5000}}
-                                 << "projectId" << "project?limit=25&pageNo=0&search=Kiosk" << "project/detail/{id}" << QByteArray("PATCH")
-                                 << "project" << QByteArray("DELETE") << "project/delete/{id}";
-        QTest::newRow("project stage") << "project/stage/create" << QJsonObject{{"name", "Snagging"}, {"description", "Last fixes"}}
-                                       << "" << "project/stage/get/all" << "" << QByteArray("PATCH") << "project/stage/update/{id}"
-                                       << QByteArray() << "";
+                                  << QJsonObject{{"location", "l-kochi"},
+                                                 {"supplier", supplier},
+                                                 {"itemLines", purchaseLines},
+                                                 {"finalTotal", 2400},
+                                                 {"purchaseDate", "2026-12-18T10:00:00.000Z"}}
+                                  << "voucherNo"
+                                  << "purchase/search?type=Purchase&pageNo=0&limit=25&filter=voucherNo:Starts "
+                                     "with:{number}&sort=date:descending"
+                                  << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase"
+                                  << QByteArray("DELETE") << "purchase/{id}";
+        QTest::newRow("purchase return")
+            << "purchase/return"
+            << QJsonObject{{"location", "l-kochi"},
+                           {"supplier", supplier},
+                           {"itemLines", purchaseLines},
+                           {"finalTotal", 2400},
+                           {"ogPurchaseId", "pl-1"}}
+            << "voucherNo"
+            << "purchase/"
+               "search?type=Return&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:ascending"
+            << "purchase/single?id={id}" << QByteArray("PATCH") << "purchase/return" << QByteArray("DELETE")
+            << "purchase/return";
+        QTest::newRow("expense purchase")
+            << "expense-purchase"
+            << QJsonObject{{"location", "l-kochi"},
+                           {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
+                           {"itemLines",
+                            QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}}}, {"qty", 2}}}},
+                           {"finalTotal", 590},
+                           {"purchaseDate", "2026-12-18T08:00:00.000Z"}}
+            << "voucherNo"
+            << "expense-purchase/"
+               "search?type=Purchase&pageNo=0&limit=25&filter=supplier:Search:deepa&sort=date:descending"
+            << "expense-purchase/single?id={id}" << QByteArray("PATCH") << "expense-purchase" << QByteArray("DELETE")
+            << "expense-purchase/{id}";
+        QTest::newRow("project group") << "project/group"
+                                       << QJsonObject{{"name", "Kiosks"},
+                                                      {"description", "Mall kiosks"},
+                                                      {"isChild", true}}
+                                       << ""
+                                       << "project/group"
+                                       << "" << QByteArray("PATCH") << "project/group" << QByteArray() << "";
+        QTest::newRow("project") << "project"
+                                 << QJsonObject{{"name", "Kiosk Front"},
+                                                {"status", "Pending"},
+                                                {"priority", "Low"},
+                                                {"agreedFee", 5000}}
+                                 << "projectId"
+                                 << "project?limit=25&pageNo=0&search=Kiosk"
+                                 << "project/detail/{id}" << QByteArray("PATCH") << "project" << QByteArray("DELETE")
+                                 << "project/delete/{id}";
+        QTest::newRow("project stage") << "project/stage/create"
+                                       << QJsonObject{{"name", "Snagging"}, {"description", "Last fixes"}} << ""
+                                       << "project/stage/get/all"
+                                       << "" << QByteArray("PATCH") << "project/stage/update/{id}" << QByteArray()
+                                       << "";
         QTest::newRow("project stage group")
             << "project/stage-group/create"
             << QJsonObject{{"name", "Kiosk Job"},
-                           {"stageLines", QJsonArray{QJsonObject{{"stage", QJsonObject{{"_id", "ps-build"}, {"name", "Build"}}}, {"percentage", 100}, {"tasks", QJsonArray{}}}}}}
-            << "" << "project/stage-group/get/all" << "" << QByteArray("PATCH") << "project/stage-group/update/{id}" << QByteArray() << "";
+                           {"stageLines",
+                            QJsonArray{QJsonObject{{"stage", QJsonObject{{"_id", "ps-build"}, {"name", "Build"}}},
+                                                   {"percentage", 100},
+                                                   {"tasks", QJsonArray{}}}}}}
+            << ""
+            << "project/stage-group/get/all"
+            << "" << QByteArray("PATCH") << "project/stage-group/update/{id}" << QByteArray() << "";
         QTest::newRow("order") << "order"
-                               << QJsonObject{{"orderType", "Take Away"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240}}
-                               << "orderNo" << "order?type=Take Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}&sort=date:descending"
+                               << QJsonObject{{"orderType", "Take Away"},
+                                              {"customer", customer},
+                                              {"itemLines", saleLines},
+                                              {"finalTotal", 240}}
+                               << "orderNo"
+                               << "order?type=Take "
+                                  "Away&isPaid=false&isCompleted=false&pageNo=0&limit=50&filter=orderNo:Equals:{number}"
+                                  "&sort=date:descending"
                                << "" << QByteArray("PATCH") << "order" << QByteArray() << "";
-        QTest::newRow("quotation") << "quotation/create"
-                                   << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"itemLines", saleLines}, {"finalTotal", 240},
-                                                  {"date", "2026-12-18T09:00:00"}}
-                                   << "voucherNo" << "quotation/get/all?location=l-kochi&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:descending"
-                                   << "" << QByteArray("PATCH") << "quotation/update/{id}" << QByteArray("DELETE") << "quotation/delete/{id}";
+        QTest::newRow("quotation")
+            << "quotation/create"
+            << QJsonObject{{"location", "l-kochi"},
+                           {"customer", customer},
+                           {"itemLines", saleLines},
+                           {"finalTotal", 240},
+                           {"date", "2026-12-18T09:00:00"}}
+            << "voucherNo"
+            << "quotation/get/"
+               "all?location=l-kochi&pageNo=0&limit=25&filter=voucherNo:Equals:{number}&sort=totalAmount:descending"
+            << "" << QByteArray("PATCH") << "quotation/update/{id}" << QByteArray("DELETE") << "quotation/delete/{id}";
         QTest::newRow("booking") << "booking/create"
-                                 << QJsonObject{{"location", "l-kochi"}, {"customer", customer}, {"status", "Requested"},
-                                                {"itemLines", QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}}}},
+                                 << QJsonObject{{"location", "l-kochi"},
+                                                {"customer", customer},
+                                                {"status", "Requested"},
+                                                {"itemLines",
+                                                 QJsonArray{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}}},
+                                                                        {"quantity", 1}}}},
                                                 {"bookingDate", "2026-12-24T10:00:00.000"}}
-                                 << "bookingId" << "booking/get/all?filter=customer:Contains:anil&sort=bookingDate:descending"
+                                 << "bookingId"
+                                 << "booking/get/all?filter=customer:Contains:anil&sort=bookingDate:descending"
                                  << "" << QByteArray("PATCH") << "booking/update/{id}" << QByteArray() << "";
         QTest::newRow("payment voucher")
             << "payment"
-            << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-18T04:30:00.000Z"}, {"description", "Rent"}, {"finalTotal", 500},
-                           {"transactionLines", QJsonArray{QJsonObject{{"type", "payment"}, {"amount", 500}, {"name", "Cash"},
-                                                                       {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
-                                                                       {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
-            << "voucherNo" << "payment/search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << QJsonObject{{"location", "l-kochi"},
+                           {"date", "2026-12-18T04:30:00.000Z"},
+                           {"description", "Rent"},
+                           {"finalTotal", 500},
+                           {"transactionLines",
+                            QJsonArray{QJsonObject{{"type", "payment"},
+                                                   {"amount", 500},
+                                                   {"name", "Cash"},
+                                                   {"from", QJsonObject{{"_id", "a-cash"}, {"name", "Cash"}}},
+                                                   {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}}}}}
+            << "voucherNo"
+            << "payment/"
+               "search?voucherType=payment&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
             << "payment/detail/{id}" << QByteArray("PATCH") << "payment" << QByteArray("DELETE") << "receipt";
-        QTest::newRow("category") << "category" << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
-                                  << "category" << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE") << "category";
+        QTest::newRow("category") << "category"
+                                  << QJsonObject{{"name", "Snacks"}, {"description", "Chips and biscuits"}} << "uId"
+                                  << "category"
+                                  << "category/{id}" << QByteArray("PATCH") << "category" << QByteArray("DELETE")
+                                  << "category";
         QTest::newRow("repair check list") << "repair/checklist/create"
-                                           << QJsonObject{{"name", "Tablet intake"}, {"checkLines", QJsonArray{"Glass", "Port"}},
+                                           << QJsonObject{{"name", "Tablet intake"},
+                                                          {"checkLines", QJsonArray{"Glass", "Port"}},
                                                           {"qualityCheckLines", QJsonArray{"Boots"}}}
-                                           << "" << "repair/checklist/get/all" << "" << QByteArray("PATCH") << "repair/checklist/update/{id}"
+                                           << ""
+                                           << "repair/checklist/get/all"
+                                           << "" << QByteArray("PATCH") << "repair/checklist/update/{id}"
                                            << QByteArray("DELETE") << "repair/checklist/delete/{id}";
-        QTest::newRow("repair complaint") << "repair/suggestion/create" << QJsonObject{{"type", "complaints"}, {"title", "Cracked back"}} << ""
-                                          << "repair/suggestion/get/all?type=complaints" << "" << QByteArray("PATCH")
-                                          << "repair/suggestion/update/{id}" << QByteArray("DELETE") << "repair/suggestion/delete/{id}";
+        QTest::newRow("repair complaint")
+            << "repair/suggestion/create" << QJsonObject{{"type", "complaints"}, {"title", "Cracked back"}} << ""
+            << "repair/suggestion/get/all?type=complaints"
+            << "" << QByteArray("PATCH") << "repair/suggestion/update/{id}" << QByteArray("DELETE")
+            << "repair/suggestion/delete/{id}";
         QTest::newRow("repair status") << "repair/status/create"
-                                       << QJsonObject{{"name", "Waiting for parts"}, {"color", "f01cff"}, {"sortOrder", 5}, {"type", "On Hold"},
-                                                      {"isCompleted", false}, {"whatsappTemplateLocal", " $customerName"}}
-                                       << "" << "repair/status/get/all" << "" << QByteArray("PATCH") << "repair/status/update/{id}"
+                                       << QJsonObject{{"name", "Waiting for parts"},
+                                                      {"color", "f01cff"},
+                                                      {"sortOrder", 5},
+                                                      {"type", "On Hold"},
+                                                      {"isCompleted", false},
+                                                      {"whatsappTemplateLocal", " $customerName"}}
+                                       << ""
+                                       << "repair/status/get/all"
+                                       << "" << QByteArray("PATCH") << "repair/status/update/{id}"
                                        << QByteArray("DELETE") << "repair/status/delete/{id}";
-        QTest::newRow("repair accessory") << "repair/accessories/create"
-                                          << QJsonObject{{"name", "Stylus"}, {"isSnRequired", true}, {"isActive", true},
-                                                         {"devices", QJsonArray{QJsonObject{{"_id", "rd-1"}, {"name", "Smartphone"}}}}}
-                                          << "" << "repair/accessories/get/all?device=rd-1" << "" << QByteArray("PATCH")
-                                          << "repair/accessories/update/{id}" << QByteArray("DELETE") << "repair/accessories/delete/{id}";
-        QTest::newRow("price group") << "inventory/price-groups/create" << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
-                                     << "inventory/price-groups/get/all" << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
+        QTest::newRow("repair accessory")
+            << "repair/accessories/create"
+            << QJsonObject{{"name", "Stylus"},
+                           {"isSnRequired", true},
+                           {"isActive", true},
+                           {"devices", QJsonArray{QJsonObject{{"_id", "rd-1"}, {"name", "Smartphone"}}}}}
+            << ""
+            << "repair/accessories/get/all?device=rd-1"
+            << "" << QByteArray("PATCH") << "repair/accessories/update/{id}" << QByteArray("DELETE")
+            << "repair/accessories/delete/{id}";
+        QTest::newRow("price group") << "inventory/price-groups/create"
+                                     << QJsonObject{{"title", "Festival"}, {"isActive", true}} << ""
+                                     << "inventory/price-groups/get/all"
+                                     << "" << QByteArray("PATCH") << "inventory/price-groups/update/{id}"
                                      << QByteArray("DELETE") << "inventory/price-groups/delete/{id}";
-        QTest::newRow("day register") << "dayRegister/open" << QJsonObject{{"location", "l-calicut"}, {"openingBalance", 750}} << ""
-                                      << "dayRegister?location=l-calicut&filter=openingBalance:Equals:750&sort=startDate:descending" << ""
-                                      << QByteArray("PATCH") << "dayRegister" << QByteArray() << "";
-        QTest::newRow("account") << "accounts" << QJsonObject{{"name", "Kerala Spices"}, {"type", "sundry-debtors"}, {"openingBalance", 150}} << ""
-                                 << "accounts/search/v2?pageNo=0&limit=25&type=sundry-debtors&filter=name:Equals:kerala spices&sort=name:ascending"
-                                 << "" << QByteArray("PATCH") << "accounts" << QByteArray("DELETE") << "accounts";
-        QTest::newRow("account group") << "accounts/group" << QJsonObject{{"name", "Fixed Assets"}, {"description", "Land and fittings"}} << ""
-                                       << "accounts/group?search=fixed&sort=name:ascending" << "" << QByteArray("PATCH") << "accounts/group"
-                                       << QByteArray() << "";
-        QTest::newRow("cost category") << "cost-centre/category/create" << QJsonObject{{"name", "Marketing"}, {"isActive", true}} << ""
-                                       << "cost-centre/category/get/all?pageNo=0&limit=10&filter=name:Starts with:mark&sort=name:descending"
-                                       << "" << QByteArray("PATCH") << "cost-centre/category/update" << QByteArray() << "";
-        QTest::newRow("cost centre") << "cost-centre/create"
-                                     << QJsonObject{{"name", "Godown"}, {"parentCategory", QJsonObject{{"_id", "k-rent"}, {"name", "Rent"}}}} << ""
-                                     << "cost-centre/get/all?pageNo=0&limit=10&parentCategory=k-rent&search=godown&sort=name:ascending"
-                                     << "" << QByteArray("PATCH") << "cost-centre/update" << QByteArray() << "";
-        QTest::newRow("table") << "table" << QJsonObject{{"name", "R9"}, {"chairs", 3}, {"shape", "Circle"}, {"location", "l-kochi"}} << ""
-                               << "table?location=l-kochi&filter=name:Equals:r9&sort=chairs:descending" << "" << QByteArray("PATCH") << "table"
-                               << QByteArray() << "";
+        QTest::newRow("day register")
+            << "dayRegister/open" << QJsonObject{{"location", "l-calicut"}, {"openingBalance", 750}} << ""
+            << "dayRegister?location=l-calicut&filter=openingBalance:Equals:750&sort=startDate:descending"
+            << "" << QByteArray("PATCH") << "dayRegister" << QByteArray() << "";
+        QTest::newRow("account")
+            << "accounts" << QJsonObject{{"name", "Kerala Spices"}, {"type", "sundry-debtors"}, {"openingBalance", 150}}
+            << ""
+            << "accounts/search/v2?pageNo=0&limit=25&type=sundry-debtors&filter=name:Equals:kerala "
+               "spices&sort=name:ascending"
+            << "" << QByteArray("PATCH") << "accounts" << QByteArray("DELETE") << "accounts";
+        QTest::newRow("account group") << "accounts/group"
+                                       << QJsonObject{{"name", "Fixed Assets"}, {"description", "Land and fittings"}}
+                                       << ""
+                                       << "accounts/group?search=fixed&sort=name:ascending"
+                                       << "" << QByteArray("PATCH") << "accounts/group" << QByteArray() << "";
+        QTest::newRow("cost category")
+            << "cost-centre/category/create" << QJsonObject{{"name", "Marketing"}, {"isActive", true}} << ""
+            << "cost-centre/category/get/all?pageNo=0&limit=10&filter=name:Starts with:mark&sort=name:descending"
+            << "" << QByteArray("PATCH") << "cost-centre/category/update" << QByteArray() << "";
+        QTest::newRow("cost centre")
+            << "cost-centre/create"
+            << QJsonObject{{"name", "Godown"}, {"parentCategory", QJsonObject{{"_id", "k-rent"}, {"name", "Rent"}}}}
+            << ""
+            << "cost-centre/get/all?pageNo=0&limit=10&parentCategory=k-rent&search=godown&sort=name:ascending"
+            << "" << QByteArray("PATCH") << "cost-centre/update" << QByteArray() << "";
+        QTest::newRow("table")
+            << "table" << QJsonObject{{"name", "R9"}, {"chairs", 3}, {"shape", "Circle"}, {"location", "l-kochi"}} << ""
+            << "table?location=l-kochi&filter=name:Equals:r9&sort=chairs:descending"
+            << "" << QByteArray("PATCH") << "table" << QByteArray() << "";
         QTest::newRow("table group") << "table/group" << QJsonObject{{"name", "Rooftop"}, {"location", "l-kochi"}} << ""
-                                     << "table/group?search=roof&sort=name:ascending" << "" << QByteArray("PATCH") << "table/group" << QByteArray() << "";
-        QTest::newRow("user") << "user" << QJsonObject{{"name", "Neha Varghese"}, {"mailId", "neha@demotraders.in"}, {"isLoginAllowed", true}} << ""
-                              << "user?search=neha&isLoginAllowed=true&sort=name:ascending" << "" << QByteArray("PATCH") << "user" << QByteArray() << "";
-        QTest::newRow("role") << "user-role/create" << QJsonObject{{"name", "Storekeeper"}, {"permissions", QJsonArray{"View Stock"}}} << ""
-                              << "user-role/all?filter=name:Starts with:store&sort=name:descending" << "" << QByteArray("PATCH") << "user-role/update"
-                              << QByteArray("DELETE") << "user-role/delete/{id}";
-        QTest::newRow("custom field") << "settings/custom-field/create/jobSheet" << QJsonObject{{"title", "Serial No"}, {"type", "text"}} << ""
-                                      << "settings/custom-field/get?ref=jobSheet&filter=title:Equals:serial no&sort=title:ascending" << ""
-                                      << QByteArray("PATCH") << "settings/custom-field/update/{id}" << QByteArray("DELETE")
-                                      << "settings/custom-field/delete/{id}";
-        QTest::newRow("template") << "design-studio/template/create"
-                                  << QJsonObject{{"title", "Festive Bill"}, {"type", "Invoice"}, {"version", 1}, {"pageFormat", "A4"}} << ""
-                                  << "design-studio/template/designs?private=1&type=Invoice&version=1&search=festive&sort=title:ascending" << ""
-                                  << QByteArray("PATCH") << "design-studio/template/update" << QByteArray("DELETE") << "design-studio/template/{id}";
-        QTest::newRow("product") << "product"
-                                 << QJsonObject{{"name", "Cardamom 100g"}, {"sku", "SKU-3001"}, {"isStockManaged", true},
-                                                {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}} << ""
-                                 << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending" << ""
-                                 << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
+                                     << "table/group?search=roof&sort=name:ascending"
+                                     << "" << QByteArray("PATCH") << "table/group" << QByteArray() << "";
+        QTest::newRow("user") << "user"
+                              << QJsonObject{{"name", "Neha Varghese"},
+                                             {"mailId", "neha@demotraders.in"},
+                                             {"isLoginAllowed", true}}
+                              << ""
+                              << "user?search=neha&isLoginAllowed=true&sort=name:ascending"
+                              << "" << QByteArray("PATCH") << "user" << QByteArray() << "";
+        QTest::newRow("role") << "user-role/create"
+                              << QJsonObject{{"name", "Storekeeper"}, {"permissions", QJsonArray{"View Stock"}}} << ""
+                              << "user-role/all?filter=name:Starts with:store&sort=name:descending"
+                              << "" << QByteArray("PATCH") << "user-role/update" << QByteArray("DELETE")
+                              << "user-role/delete/{id}";
+        QTest::newRow("custom field")
+            << "settings/custom-field/create/jobSheet" << QJsonObject{{"title", "Serial No"}, {"type", "text"}} << ""
+            << "settings/custom-field/get?ref=jobSheet&filter=title:Equals:serial no&sort=title:ascending"
+            << "" << QByteArray("PATCH") << "settings/custom-field/update/{id}" << QByteArray("DELETE")
+            << "settings/custom-field/delete/{id}";
+        QTest::newRow("template")
+            << "design-studio/template/create"
+            << QJsonObject{{"title", "Festive Bill"}, {"type", "Invoice"}, {"version", 1}, {"pageFormat", "A4"}} << ""
+            << "design-studio/template/designs?private=1&type=Invoice&version=1&search=festive&sort=title:ascending"
+            << "" << QByteArray("PATCH") << "design-studio/template/update" << QByteArray("DELETE")
+            << "design-studio/template/{id}";
+        QTest::newRow("product")
+            << "product"
+            << QJsonObject{{"name", "Cardamom 100g"},
+                           {"sku", "SKU-3001"},
+                           {"isStockManaged", true},
+                           {"category", QJsonObject{{"_id", "cat-groceries"}, {"name", "Groceries"}}}}
+            << ""
+            << "product/search/v2?pageNo=0&limit=25&category=cat-groceries&search=sku-3001&sort=name:ascending"
+            << "" << QByteArray("PATCH") << "product/{id}" << QByteArray("DELETE") << "product/{id}";
         const QJsonObject tea{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}};
         const QJsonObject teaBatch{{"_id", "p-tea-line"}, {"location", "l-kochi"}};
         QTest::newRow("physical stock voucher")
             << "inventory/physical-stock-voucher/create"
-            << QJsonObject{{"location", "l-kochi"}, {"narration", "Shelf count"}, {"finalTotal", -88.2},
-                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", tea}, {"variation", teaBatch}, {"physicalQuantity", 129},
-                                                                      {"bookQuantity", 130}, {"diffQuantity", -1}, {"unitPurchaseCostExc", 88.2}}}}}
-            << "voucherNo" << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=25&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
-            << "inventory/physical-stock-voucher/get/{id}" << QByteArray("PATCH") << "inventory/physical-stock-voucher/update/{id}"
-            << QByteArray("DELETE") << "inventory/physical-stock-voucher/delete/{id}";
+            << QJsonObject{{"location", "l-kochi"},
+                           {"narration", "Shelf count"},
+                           {"finalTotal", -88.2},
+                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", tea},
+                                                                      {"variation", teaBatch},
+                                                                      {"physicalQuantity", 129},
+                                                                      {"bookQuantity", 130},
+                                                                      {"diffQuantity", -1},
+                                                                      {"unitPurchaseCostExc", 88.2}}}}}
+            << "voucherNo"
+            << "inventory/physical-stock-voucher/get/"
+               "all?pageNo=0&limit=25&location=l-kochi&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << "inventory/physical-stock-voucher/get/{id}" << QByteArray("PATCH")
+            << "inventory/physical-stock-voucher/update/{id}" << QByteArray("DELETE")
+            << "inventory/physical-stock-voucher/delete/{id}";
         QTest::newRow("stock journal")
             << "inventory/stock-journal/create"
-            << QJsonObject{{"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"}, {"narration", "Repack"},
-                           {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"}, {"product", tea}, {"variation", teaBatch}, {"quantity", 2},
-                                                                {"unitPrice", 88.2}, {"subTotal", 176.4}}}}}
-            << "voucherNo" << "inventory/stock-journal/get/all?pageNo=0&limit=25&location=l-calicut&filter=voucherNo:Equals:{number}&sort=date:descending"
-            << "inventory/stock-journal/get/{id}" << QByteArray("PATCH") << "inventory/stock-journal/update/{id}" << QByteArray("DELETE")
-            << "inventory/stock-journal/delete/{id}";
+            << QJsonObject{{"consumedLocation", "l-kochi"},
+                           {"generatedLocation", "l-calicut"},
+                           {"narration", "Repack"},
+                           {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"},
+                                                                {"product", tea},
+                                                                {"variation", teaBatch},
+                                                                {"quantity", 2},
+                                                                {"unitPrice", 88.2},
+                                                                {"subTotal", 176.4}}}}}
+            << "voucherNo"
+            << "inventory/stock-journal/get/"
+               "all?pageNo=0&limit=25&location=l-calicut&filter=voucherNo:Equals:{number}&sort=date:descending"
+            << "inventory/stock-journal/get/{id}" << QByteArray("PATCH") << "inventory/stock-journal/update/{id}"
+            << QByteArray("DELETE") << "inventory/stock-journal/delete/{id}";
         QTest::newRow("stock transfer")
             << "stockTransfer"
             << QJsonObject{{"location", QJsonObject{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}},
-                           {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}}, {"finalTotal", 88.2},
-                           {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-socks"}}}, {"variation_id", QJsonObject{{"_id", "p-socks-line"}}},
-                                                                {"toVariation_id", "p-socks-b2"}, {"quantity", 1}}}}}
-            << "voucherNo" << "stockTransfer" << "" << QByteArray("PATCH") << "stockTransfer" << QByteArray("DELETE") << "stockTransfer";
-        QTest::newRow("voucher series") << "settings/voucherSeries/create"
-                                        << QJsonObject{{"name", "Festival Sales"}, {"type", "Sale Voucher"}, {"prefix", "FS-"}, {"location", "l-kochi"}} << ""
-                                        << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
-                                        << "" << QByteArray("PATCH") << "settings/voucherSeries/update/{id}" << QByteArray() << "";
+                           {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}},
+                           {"finalTotal", 88.2},
+                           {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-socks"}}},
+                                                                {"variation_id", QJsonObject{{"_id", "p-socks-line"}}},
+                                                                {"toVariation_id", "p-socks-b2"},
+                                                                {"quantity", 1}}}}}
+            << "voucherNo"
+            << "stockTransfer"
+            << "" << QByteArray("PATCH") << "stockTransfer" << QByteArray("DELETE") << "stockTransfer";
+        QTest::newRow("voucher series")
+            << "settings/voucherSeries/create"
+            << QJsonObject{{"name", "Festival Sales"},
+                           {"type", "Sale Voucher"},
+                           {"prefix", "FS-"},
+                           {"location", "l-kochi"}}
+            << ""
+            << "settings/voucherSeries/get/all?location=l-kochi&type=Sale Voucher&search=festival&sort=name:ascending"
+            << "" << QByteArray("PATCH") << "settings/voucherSeries/update/{id}" << QByteArray() << "";
         // The masters the program lists whole, narrowed and ordered here as a grid would ask.
         QTest::newRow("brand") << "brand" << QJsonObject{{"name", "Zephyr Teas"}} << ""
-                               << "brand?filter=name:Starts with:zeph&sort=name:ascending" << "" << QByteArray("PATCH") << "brand"
-                               << QByteArray() << "";
+                               << "brand?filter=name:Starts with:zeph&sort=name:ascending"
+                               << "" << QByteArray("PATCH") << "brand" << QByteArray() << "";
         QTest::newRow("variation type") << "variation"
-                                        << QJsonObject{{"name", "Flavour"}, {"itemLines", QJsonArray{"Mint", "Lemon"}}, {"isFixed", true}}
-                                        << "uId" << "variation?filter=uId:Equals:{number}&sort=name:descending" << "" << QByteArray("PATCH")
-                                        << "variation" << QByteArray() << "";
-        QTest::newRow("kitchen ticket") << "" << QJsonObject{{"_id", "k-12"}, {"kotNo", "12"}} << ""
-                                        << "order/kot?type=onGoing&pageNo=0&limit=50&filter=kotNo:Equals:12&sort=date:descending" << ""
-                                        << QByteArray() << "" << QByteArray() << "";
+                                        << QJsonObject{{"name", "Flavour"},
+                                                       {"itemLines", QJsonArray{"Mint", "Lemon"}},
+                                                       {"isFixed", true}}
+                                        << "uId"
+                                        << "variation?filter=uId:Equals:{number}&sort=name:descending"
+                                        << "" << QByteArray("PATCH") << "variation" << QByteArray() << "";
+        QTest::newRow("kitchen ticket")
+            << "" << QJsonObject{{"_id", "k-12"}, {"kotNo", "12"}} << ""
+            << "order/kot?type=onGoing&pageNo=0&limit=50&filter=kotNo:Equals:12&sort=date:descending"
+            << "" << QByteArray() << "" << QByteArray() << "";
         QTest::newRow("location") << "" << QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}} << ""
-                                  << "location?filter=name:Contains:calicut&sort=name:ascending" << "" << QByteArray("PATCH") << "location"
-                                  << QByteArray() << "";
+                                  << "location?filter=name:Contains:calicut&sort=name:ascending"
+                                  << "" << QByteArray("PATCH") << "location" << QByteArray() << "";
     }
     void documentKinds() {
         QFETCH(QString, savePath);
@@ -541,14 +748,17 @@ private Q_SLOTS:
         QVERIFY(!id.isEmpty());
         const QString number = numberField.isEmpty() ? QString() : kept.value(numberField).toString();
         if (!numberField.isEmpty()) QVERIFY2(!number.isEmpty(), "a saved document is numbered");
-        const auto fill = [&](QString path) { return path.replace(QLatin1String("{id}"), id).replace(QLatin1String("{number}"), number); };
+        const auto fill = [&](QString path) {
+            return path.replace(QLatin1String("{id}"), id).replace(QLatin1String("{number}"), number);
+        };
         // Listed: found by the filter, and the list is in the order asked.
         const auto listed = [&] {
             const QJsonObject list = send("GET", fill(listPath)).second;
             const QJsonValue d = list.value(QLatin1String("data"));
             const QJsonArray docs = d.isArray() ? d.toArray() : d.toObject().value(QLatin1String("docs")).toArray();
             for (const QJsonValue& doc : docs)
-                if (doc.toObject().value(QLatin1String("_id")).toString() == id) return std::make_pair(doc.toObject(), docs);
+                if (doc.toObject().value(QLatin1String("_id")).toString() == id)
+                    return std::make_pair(doc.toObject(), docs);
             return std::make_pair(QJsonObject(), docs);
         };
         auto [found, docs] = listed();
@@ -557,12 +767,16 @@ private Q_SLOTS:
         if (listPath.contains(QLatin1String("{number}")))
             for (const QJsonValue& doc : docs) QVERIFY(doc.toObject().value(numberField).toString().startsWith(number));
         // Read back, as saved.
-        const auto read = [&] { return readPath.isEmpty() ? listed().first : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject(); };
+        const auto read = [&] {
+            return readPath.isEmpty() ? listed().first
+                                      : send("GET", fill(readPath)).second.value(QLatin1String("data")).toObject();
+        };
         QJsonObject back = read();
         // What was sent comes back, references filled in as the server fills them (a return's sale,
         // a line's product, whole).
         for (auto it = saved.begin(); it != saved.end(); ++it)
-            QVERIFY2(holds(it.value(), back.value(it.key())), qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(back).toJson())));
+            QVERIFY2(holds(it.value(), back.value(it.key())),
+                     qPrintable(it.key() + QStringLiteral(": ") + QString::fromUtf8(QJsonDocument(back).toJson())));
         // Edited: the change is kept, the id and number stay.
         if (!editVerb.isEmpty()) {
             QJsonObject edited = back;
@@ -588,9 +802,10 @@ private Q_SLOTS:
     void kitchenTicketStatusIsKept() {
         const auto ids = [this](const QString& type) {
             QStringList out;
-            for (const QJsonValue& d : data(QStringLiteral("order/kot?pageNo=0&limit=50&filter=kotNo:Equals:13&type=") + type)
-                                           .value(QLatin1String("docs"))
-                                           .toArray())
+            for (const QJsonValue& d :
+                 data(QStringLiteral("order/kot?pageNo=0&limit=50&filter=kotNo:Equals:13&type=") + type)
+                     .value(QLatin1String("docs"))
+                     .toArray())
                 out << d.toObject().value(QLatin1String("_id")).toString();
             return out;
         };
@@ -600,7 +815,9 @@ private Q_SLOTS:
         QCOMPARE(send("POST", QStringLiteral("order/kot/status"), done).first, 200);
         QCOMPARE(ids(QStringLiteral("onGoing")), QStringList());
         QCOMPARE(ids(QStringLiteral("past")), QStringList{"k-13"});
-        QCOMPARE(send("POST", QStringLiteral("order/kot/status"), QJsonObject{{"_id", "k-none"}, {"isCompleted", true}}).first, 404);
+        QCOMPARE(send("POST", QStringLiteral("order/kot/status"), QJsonObject{{"_id", "k-none"}, {"isCompleted", true}})
+                     .first,
+                 404);
     }
 
     // Stock moves with the stock vouchers, batch by batch: a count by its difference, a journal out of
@@ -614,7 +831,8 @@ private Q_SLOTS:
                 if (p.toObject().value(QLatin1String("_id")).toString() != product) continue;
                 for (const QJsonValue& l : p.toObject().value(QLatin1String("variationLines")).toArray())
                     if (l.toObject().value(QLatin1String("location")).toString() == location)
-                        out.insert(l.toObject().value(QLatin1String("_id")).toString(), l.toObject().value(QLatin1String("inStock")).toDouble());
+                        out.insert(l.toObject().value(QLatin1String("_id")).toString(),
+                                   l.toObject().value(QLatin1String("inStock")).toDouble());
             }
             return out;
         };
@@ -626,32 +844,62 @@ private Q_SLOTS:
         const QJsonObject kochiBatch{{"_id", "p-socks-line"}, {"location", "l-kochi"}};
         auto saved = send("POST", "inventory/physical-stock-voucher/create",
                           {{"location", "l-kochi"},
-                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", socks}, {"variation", kochiBatch}, {"physicalQuantity", 46},
-                                                                      {"bookQuantity", 50}, {"diffQuantity", -4}, {"unitPurchaseCostExc", 63}}}}});
+                           {"adjustmentLines", QJsonArray{QJsonObject{{"product", socks},
+                                                                      {"variation", kochiBatch},
+                                                                      {"physicalQuantity", 46},
+                                                                      {"bookQuantity", 50},
+                                                                      {"diffQuantity", -4},
+                                                                      {"unitPurchaseCostExc", 63}}}}});
         QCOMPARE(saved.first / 100, 2);
         QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 46.0);
-        const QString count = saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
-        saved = send("POST", "inventory/stock-journal/create",
-                     {{"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"},
-                      {"itemLines", QJsonArray{QJsonObject{{"actionType", "Consumed"}, {"product", socks}, {"variation", kochiBatch}, {"quantity", 6}},
-                                               QJsonObject{{"actionType", "Generated"}, {"product", socks},
-                                                           {"variation", QJsonObject{{"purchasePriceExc", 60}, {"location", "l-calicut"}}}, {"quantity", 5}}}}});
+        const QString count =
+            saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        saved =
+            send("POST", "inventory/stock-journal/create",
+                 {{"consumedLocation", "l-kochi"},
+                  {"generatedLocation", "l-calicut"},
+                  {"itemLines",
+                   QJsonArray{
+                       QJsonObject{
+                           {"actionType", "Consumed"}, {"product", socks}, {"variation", kochiBatch}, {"quantity", 6}},
+                       QJsonObject{{"actionType", "Generated"},
+                                   {"product", socks},
+                                   {"variation", QJsonObject{{"purchasePriceExc", 60}, {"location", "l-calicut"}}},
+                                   {"quantity", 5}}}}});
         QCOMPARE(saved.first / 100, 2);
         const QJsonObject journal = saved.second.value(QLatin1String("data")).toObject();
-        const QString generated = journal.value(QLatin1String("itemLines")).toArray().at(1).toObject().value(QLatin1String("variation")).toObject().value(QLatin1String("_id")).toString();
+        const QString generated = journal.value(QLatin1String("itemLines"))
+                                      .toArray()
+                                      .at(1)
+                                      .toObject()
+                                      .value(QLatin1String("variation"))
+                                      .toObject()
+                                      .value(QLatin1String("_id"))
+                                      .toString();
         QVERIFY(!generated.isEmpty());
         QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 40.0);
         QCOMPARE(batchStock("p-socks", "l-calicut").value(generated), 5.0);
         saved = send("POST", "stockTransfer",
-                     {{"location", QJsonObject{{"_id", "l-kochi"}}}, {"toLocation", QJsonObject{{"_id", "l-calicut"}}},
-                      {"itemLines", QJsonArray{QJsonObject{{"product", socks}, {"variation_id", kochiBatch}, {"toVariation_id", "p-socks-b2"}, {"quantity", 10}}}}});
+                     {{"location", QJsonObject{{"_id", "l-kochi"}}},
+                      {"toLocation", QJsonObject{{"_id", "l-calicut"}}},
+                      {"itemLines", QJsonArray{QJsonObject{{"product", socks},
+                                                           {"variation_id", kochiBatch},
+                                                           {"toVariation_id", "p-socks-b2"},
+                                                           {"quantity", 10}}}}});
         QCOMPARE(saved.first / 100, 2);
         QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 30.0);
         QCOMPARE(batchStock("p-socks", "l-calicut").value("p-socks-b2"), 35.0);
-        QCOMPARE(send("POST", "stockTransfer", {{"location", QJsonObject{{"_id", "l-kochi"}}}, {"toLocation", QJsonObject{{"_id", "l-kochi"}}}}).first, 400);
-        const QString transfer = saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        QCOMPARE(send("POST", "stockTransfer",
+                      {{"location", QJsonObject{{"_id", "l-kochi"}}}, {"toLocation", QJsonObject{{"_id", "l-kochi"}}}})
+                     .first,
+                 400);
+        const QString transfer =
+            saved.second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
         QCOMPARE(send("DELETE", "stockTransfer", {{"_id", transfer}}).first / 100, 2);
-        QCOMPARE(send("DELETE", "inventory/stock-journal/delete/" + journal.value(QLatin1String("_id")).toString()).first / 100, 2);
+        QCOMPARE(
+            send("DELETE", "inventory/stock-journal/delete/" + journal.value(QLatin1String("_id")).toString()).first /
+                100,
+            2);
         QCOMPARE(send("DELETE", "inventory/physical-stock-voucher/delete/" + count).first / 100, 2);
         QCOMPARE(batchStock("p-socks", "l-kochi").value("p-socks-line"), 50.0);
         QCOMPARE(batchStock("p-socks", "l-calicut").value("p-socks-b2"), 25.0);
@@ -666,21 +914,32 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("entries");  // "<account>:<entry type>:<amount>"
         QTest::addColumn<QStringList>("dayBook");  // its day book rows: "<from> => <to>:<value>"
-        QTest::newRow("demo payment") << QJsonObject() << "payment" << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"}
+        QTest::newRow("demo payment") << QJsonObject() << "payment"
+                                      << QStringList{"ac-rent:payment:1500", "a-cash:payment:1500"}
                                       << QStringList{"Cash => Shop Rent:1500"};
         const QJsonObject rent{{"_id", "ac-rent"}, {"name", "Shop Rent"}}, cash{{"_id", "a-cash"}, {"name", "Cash"}};
-        QTest::newRow("saved journal") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T06:00:00.000Z"}, {"description", "Rent moved"},
-                                                      {"finalTotal", 200},
-                                                      {"transactionLines", QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
-                                                                                      QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
-                                       << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"}
-                                       << QStringList{"Cash => Shop Rent:200"};
+        QTest::newRow("saved journal")
+            << QJsonObject{{"location", "l-kochi"},
+                           {"date", "2026-12-17T06:00:00.000Z"},
+                           {"description", "Rent moved"},
+                           {"finalTotal", 200},
+                           {"transactionLines",
+                            QJsonArray{QJsonObject{{"to", rent}, {"amount", 200}, {"type", "journalDebit"}},
+                                       QJsonObject{{"to", cash}, {"amount", 200}, {"type", "journalCredit"}}}}}
+            << "journal" << QStringList{"ac-rent:journalDebit:200", "a-cash:journalCredit:200"}
+            << QStringList{"Cash => Shop Rent:200"};
         // Sent as the receipt form sends it, its line without a type.
-        QTest::newRow("saved receipt") << QJsonObject{{"location", "l-kochi"}, {"date", "2026-12-17T07:00:00.000Z"}, {"finalTotal", 300},
-                                                      {"transactionLines", QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
-                                                                                                  {"to", cash}, {"amount", 300}, {"name", "Cash"}}}}}
-                                       << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"}
-                                       << QStringList{"Asha Traders => Cash:300"};
+        QTest::newRow("saved receipt")
+            << QJsonObject{{"location", "l-kochi"},
+                           {"date", "2026-12-17T07:00:00.000Z"},
+                           {"finalTotal", 300},
+                           {"transactionLines",
+                            QJsonArray{QJsonObject{{"from", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+                                                   {"to", cash},
+                                                   {"amount", 300},
+                                                   {"name", "Cash"}}}}}
+            << "receipt" << QStringList{"ac-asha:receipt:300", "a-cash:receipt:300"}
+            << QStringList{"Asha Traders => Cash:300"};
     }
     void vouchersInTheLedgers() {
         QFETCH(QJsonObject, saved);
@@ -693,7 +952,8 @@ private Q_SLOTS:
             QCOMPARE(status, 201);
             id = answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
             // Numbered after the demo's own.
-            QVERIFY(answer.value(QLatin1String("data")).toObject().value(QLatin1String("voucherNo")).toString() > QStringLiteral("VO-0001"));
+            QVERIFY(answer.value(QLatin1String("data")).toObject().value(QLatin1String("voucherNo")).toString() >
+                    QStringLiteral("VO-0001"));
         }
         const QJsonObject voucher = data(QStringLiteral("payment/detail/") + id);
         QCOMPARE(voucher.value(QLatin1String("type")).toString(), kind);
@@ -703,48 +963,61 @@ private Q_SLOTS:
                 QCOMPARE(line.toObject().value(QLatin1String("type")).toString(), kind);
         // The voucher's list holds it at its location.
         QStringList listed;
-        for (const QJsonValue& d : data(QStringLiteral("payment/search?voucherType=") + kind + QStringLiteral("&location=l-kochi&pageNo=0&limit=25"))
+        for (const QJsonValue& d : data(QStringLiteral("payment/search?voucherType=") + kind +
+                                        QStringLiteral("&location=l-kochi&pageNo=0&limit=25"))
                                        .value(QLatin1String("docs"))
                                        .toArray())
             listed << d.toObject().value(QLatin1String("_id")).toString();
         QVERIFY2(listed.contains(id), qPrintable(listed.join(',')));
-        const QString day = QDateTime::fromString(voucher.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date().toString(QStringLiteral("dd-MM-yyyy"));
+        const QString day = QDateTime::fromString(voucher.value(QLatin1String("date")).toString(), Qt::ISODate)
+                                .toLocalTime()
+                                .date()
+                                .toString(QStringLiteral("dd-MM-yyyy"));
         const auto ledgerEntries = [&](const QString& account) {
             QStringList out;
-            for (const QJsonValue& v : data(QStringLiteral("ledger/") + account).value(QLatin1String("docs")).toArray()) {
+            for (const QJsonValue& v :
+                 data(QStringLiteral("ledger/") + account).value(QLatin1String("docs")).toArray()) {
                 const QJsonObject e = v.toObject();
-                if (e.value(QLatin1String("refType")).toString() == QLatin1String("voucher") && e.value(QLatin1String("refId")).toString() == id)
+                if (e.value(QLatin1String("refType")).toString() == QLatin1String("voucher") &&
+                    e.value(QLatin1String("refId")).toString() == id)
                     out << account + QLatin1Char(':') + e.value(QLatin1String("type")).toString() + QLatin1Char(':') +
                                QString::number(e.value(QLatin1String("amount")).toDouble());
             }
             return out;
         };
         const auto inAio = [&](const QString& account) {
-            for (const QJsonValue& v : call(QStringLiteral("ledger/aio/") + account).value(QLatin1String("data")).toArray())
-                if (v.toObject().value(QLatin1String("_id")).toString() == id && v.toObject().value(QLatin1String("refType")).toString() == kind) return true;
+            for (const QJsonValue& v :
+                 call(QStringLiteral("ledger/aio/") + account).value(QLatin1String("data")).toArray())
+                if (v.toObject().value(QLatin1String("_id")).toString() == id &&
+                    v.toObject().value(QLatin1String("refType")).toString() == kind)
+                    return true;
             return false;
         };
         const auto dayBookTypes = [&] {
             QStringList out;
-            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") +
+                                            day + QStringLiteral("&location=l-kochi"))
                                            .value(QLatin1String("data"))
                                            .toArray())
                 if (v.toObject().value(QLatin1String("_id")).toString() == id)
-                    out << v.toObject().value(QLatin1String("type")).toString() + QLatin1Char('/') + v.toObject().value(QLatin1String("voucherNo")).toString();
+                    out << v.toObject().value(QLatin1String("type")).toString() + QLatin1Char('/') +
+                               v.toObject().value(QLatin1String("voucherNo")).toString();
             return out;
         };
         // What the day book's Accounts column shows ("from => to": from the credited, to the debited)
         // and the row's value.
         const auto dayBookAccounts = [&] {
             QStringList out;
-            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") +
+                                            day + QStringLiteral("&location=l-kochi"))
                                            .value(QLatin1String("data"))
                                            .toArray()) {
                 const QJsonObject row = v.toObject();
                 if (row.value(QLatin1String("_id")).toString() != id) continue;
-                out << row.value(QLatin1String("from")).toObject().value(QLatin1String("name")).toString() + QStringLiteral(" => ") +
-                           row.value(QLatin1String("to")).toObject().value(QLatin1String("name")).toString() + QLatin1Char(':') +
-                           QString::number(row.value(QLatin1String("voucherValue")).toDouble());
+                out << row.value(QLatin1String("from")).toObject().value(QLatin1String("name")).toString() +
+                           QStringLiteral(" => ") +
+                           row.value(QLatin1String("to")).toObject().value(QLatin1String("name")).toString() +
+                           QLatin1Char(':') + QString::number(row.value(QLatin1String("voucherValue")).toDouble());
             }
             return out;
         };
@@ -759,11 +1032,13 @@ private Q_SLOTS:
         QCOMPARE(dayBookAccounts(), dayBook);
         // A payment is paid out of the cash, a receipt into it: the day book's "By Cash".
         if (kind != QLatin1String("journal"))
-            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") + day + QStringLiteral("&location=l-kochi"))
+            for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=") + day + QStringLiteral("&to=") +
+                                            day + QStringLiteral("&location=l-kochi"))
                                            .value(QLatin1String("data"))
                                            .toArray())
                 if (v.toObject().value(QLatin1String("_id")).toString() == id)
-                    QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(), entries.first().section(QLatin1Char(':'), 2).toDouble());
+                    QCOMPARE(v.toObject().value(QLatin1String("byCash")).toDouble(),
+                             entries.first().section(QLatin1Char(':'), 2).toDouble());
         if (saved.isEmpty()) return;
         QCOMPARE(send("DELETE", kind, QJsonObject{{"_id", id}}).first, 200);
         for (const QString& entry : entries) {
@@ -789,13 +1064,22 @@ private Q_SLOTS:
         QFETCH(QString, kind);
         QFETCH(bool, outward);
         int seen = 0;
-        for (const QJsonValue& v : call(QStringLiteral("reports/v2/day-book?from=01-01-2000&to=31-12-2100&location=l-kochi")).value(QLatin1String("data")).toArray()) {
+        for (const QJsonValue& v :
+             call(QStringLiteral("reports/v2/day-book?from=01-01-2000&to=31-12-2100&location=l-kochi"))
+                 .value(QLatin1String("data"))
+                 .toArray()) {
             const QJsonObject row = v.toObject();
             if (row.value(QLatin1String("type")).toString() != kind) continue;
             ++seen;
             const QString number = row.value(QLatin1String("voucherNo")).toString();
-            const QString business = (outward ? row.value(QLatin1String("from")) : row.value(QLatin1String("to"))).toObject().value(QLatin1String("name")).toString();
-            const QString party = (outward ? row.value(QLatin1String("to")) : row.value(QLatin1String("from"))).toObject().value(QLatin1String("name")).toString();
+            const QString business = (outward ? row.value(QLatin1String("from")) : row.value(QLatin1String("to")))
+                                         .toObject()
+                                         .value(QLatin1String("name"))
+                                         .toString();
+            const QString party = (outward ? row.value(QLatin1String("to")) : row.value(QLatin1String("from")))
+                                      .toObject()
+                                      .value(QLatin1String("name"))
+                                      .toString();
             QVERIFY2(business == QLatin1String("Demo Traders"), qPrintable(number + ": " + business));
             QVERIFY2(!party.isEmpty() && party != QLatin1String("Demo Traders"), qPrintable(number + ": " + party));
             const double value = row.value(QLatin1String("voucherValue")).toDouble();
@@ -813,8 +1097,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QStringList>("due");      // among those offered
         QTest::addColumn<QStringList>("settled");  // not offered
-        QTest::newRow("expense purchases") << "Expense Purchases" << "expensePurchase" << QStringList{"EXP-1003"} << QStringList{"EXP-1001"};
-        QTest::newRow("unknown kind") << "Bookings" << "" << QStringList() << QStringList();
+        QTest::newRow("expense purchases") << "Expense Purchases"
+                                           << "expensePurchase" << QStringList{"EXP-1003"} << QStringList{"EXP-1001"};
+        QTest::newRow("unknown kind") << "Bookings"
+                                      << "" << QStringList() << QStringList();
     }
     void settlementOffersOpenDocuments() {
         QFETCH(QString, kind);
@@ -824,12 +1110,15 @@ private Q_SLOTS:
         QUrlQuery query;
         query.addQueryItem(QStringLiteral("type"), kind);
         const QJsonArray offered =
-            call(QStringLiteral("accounts/bbm/get-vouchers/ac-cochin?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("data")).toArray();
+            call(QStringLiteral("accounts/bbm/get-vouchers/ac-cochin?") + query.toString(QUrl::FullyEncoded))
+                .value(QLatin1String("data"))
+                .toArray();
         QStringList numbers;
         for (const QJsonValue& v : offered) {
             const QJsonObject d = v.toObject();
             QCOMPARE(d.value(QLatin1String("type")).toString(), type);
-            QCOMPARE(d.value(QLatin1String("to")).toObject().value(QLatin1String("_id")).toString(), QStringLiteral("ac-cochin"));
+            QCOMPARE(d.value(QLatin1String("to")).toObject().value(QLatin1String("_id")).toString(),
+                     QStringLiteral("ac-cochin"));
             QVERIFY(d.value(QLatin1String("byDue")).toDouble() > 0);
             numbers << d.value(QLatin1String("voucherNo")).toString();
         }
@@ -846,10 +1135,12 @@ private Q_SLOTS:
                                            << QStringList{"INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("number, ascending") << "type=Sales&location=l-calicut&sort=invoiceNo:ascending&limit=3"
                                            << QStringList{"INV-1001", "INV-1003", "INV-1005"};
-        QTest::newRow("starts with") << "type=Sales&filter=invoiceNo:Starts with:INV-100&sort=invoiceNo:ascending&limit=3"
-                                     << QStringList{"INV-1001", "INV-1002", "INV-1003"};
-        QTest::newRow("greater than") << "type=Sales&location=l-kochi&filter=finalTotal:Greater than:2000&sort=invoiceNo:ascending"
-                                      << QStringList{"INV-1004", "INV-1010", "INV-R11", "INV-R5"};
+        QTest::newRow("starts with")
+            << "type=Sales&filter=invoiceNo:Starts with:INV-100&sort=invoiceNo:ascending&limit=3"
+            << QStringList{"INV-1001", "INV-1002", "INV-1003"};
+        QTest::newRow("greater than")
+            << "type=Sales&location=l-kochi&filter=finalTotal:Greater than:2000&sort=invoiceNo:ascending"
+            << QStringList{"INV-1004", "INV-1010", "INV-R11", "INV-R5"};
         QTest::newRow("customer contains") << "type=Sales&filter=customer:Contains:beena&sort=invoiceNo:ascending"
                                            << QStringList{"INV-1003", "INV-1007", "INV-1011"};
         QTest::newRow("second page") << "type=Sales&location=l-kochi&sort=invoiceNo:ascending&limit=4&pageNo=1"
@@ -869,27 +1160,42 @@ private Q_SLOTS:
         const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
         const auto salesToday = [&] {
             return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today))
-                .value(QLatin1String("totalSales")).toObject().value(QLatin1String("sales")).toDouble();
+                .value(QLatin1String("totalSales"))
+                .toObject()
+                .value(QLatin1String("sales"))
+                .toDouble();
         };
         const double tea = stockOf(QStringLiteral("p-tea"));
         const double cash = cashBalance(QStringLiteral("l-calicut"));
         const double kochiCash = cashBalance(QStringLiteral("l-kochi"));
         const double sold = salesToday();
-        const QJsonObject sale{{"location", "l-calicut"}, {"saleType", "Sales"}, {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+        const QJsonObject sale{{"location", "l-calicut"},
+                               {"saleType", "Sales"},
+                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
                                {"customer", QJsonObject{{"_id", "c-2"}, {"name", "Beena Joseph"}}},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 3}, {"unit_price_inc_tax", 120}}}},
-                               {"finalTotal", 360}, {"amoundPaid", 360},
-                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 360}, {"to", QJsonObject{{"_id", "a-cash"}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}},
+                                                                    {"quantity", 3},
+                                                                    {"unit_price_inc_tax", 120}}}},
+                               {"finalTotal", 360},
+                               {"amoundPaid", 360},
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 360},
+                                                                       {"to", QJsonObject{{"_id", "a-cash"}}},
                                                                        {"from", QJsonObject{{"_id", "c-2"}}}}}}};
-        const QString saleId = send("POST", QStringLiteral("sale"), sale).second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        const QString saleId = send("POST", QStringLiteral("sale"), sale)
+                                   .second.value(QLatin1String("data"))
+                                   .toObject()
+                                   .value(QLatin1String("_id"))
+                                   .toString();
         QCOMPARE(stockOf(QStringLiteral("p-tea")), tea - 3);
         QCOMPARE(cashBalance(QStringLiteral("l-calicut")), cash + 360);
         QCOMPARE(salesToday(), sold + 360);
         QCOMPARE(cashBalance(QStringLiteral("l-kochi")), kochiCash);  // the other location's cash is its own
         // A purchase raises the stock; deleting the sale puts its stock and cash back.
-        const QJsonObject purchase{{"location", "l-calicut"}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
-                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"qty", 10}}}},
-                                   {"finalTotal", 900}};
+        const QJsonObject purchase{
+            {"location", "l-calicut"},
+            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"qty", 10}}}},
+            {"finalTotal", 900}};
         QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first, 201);
         QCOMPARE(stockOf(QStringLiteral("p-tea")), tea + 7);
         QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleId}}).first, 200);
@@ -904,9 +1210,13 @@ private Q_SLOTS:
         const auto account = [&] { return data(QStringLiteral("accounts/detail?id=ac-asha")); };
         const double before = account().value(QLatin1String("balance")).toDouble();
         QCOMPARE(account().value(QLatin1String("openingBalance")).toDouble(), before);  // nothing booked to it yet
-        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"}, {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+        const QJsonObject sale{{"location", "l-kochi"},
+                               {"saleType", "Sales"},
+                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
                                {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 5}, {"unit_price_inc_tax", 300}}}},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}},
+                                                                    {"quantity", 5},
+                                                                    {"unit_price_inc_tax", 300}}}},
                                {"finalTotal", 1500}};
         const auto [status, answer] = send("POST", QStringLiteral("sale"), sale);
         QVERIFY2(status == 200 || status == 201, qPrintable(QString::number(status)));
@@ -914,9 +1224,11 @@ private Q_SLOTS:
         const QJsonArray entries = data(QStringLiteral("ledger/ac-asha")).value(QLatin1String("docs")).toArray();
         QVERIFY(!entries.isEmpty());
         QCOMPARE(after.value(QLatin1String("balance")).toDouble(), before + 1500);
-        QCOMPARE(entries.first().toObject().value(QLatin1String("balance")).toDouble(), after.value(QLatin1String("balance")).toDouble());
+        QCOMPARE(entries.first().toObject().value(QLatin1String("balance")).toDouble(),
+                 after.value(QLatin1String("balance")).toDouble());
         QCOMPARE(after.value(QLatin1String("openingBalance")).toDouble(), before);
-        send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}});
+        send("DELETE", QStringLiteral("sale"),
+             QJsonObject{{"_id", answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}});
     }
 
     // The dashboard's money of the day follows the kept documents: what came into and went out of
@@ -925,12 +1237,23 @@ private Q_SLOTS:
         const QString today = QDate::currentDate().toString(QStringLiteral("dd-MM-yyyy"));
         const QString now = QDateTime::currentDateTime().toString(Qt::ISODate);
         const auto flow = [&] {
-            return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today)).value(QLatin1String("revenueFlow")).toObject();
+            return data(QStringLiteral("app/dashboard/report?from=%1&to=%1&location=l-calicut").arg(today))
+                .value(QLatin1String("revenueFlow"))
+                .toObject();
         };
-        const auto figure = [](const QJsonObject& f, const char* key) { return f.value(QLatin1String(key)).toDouble(); };
+        const auto figure = [](const QJsonObject& f, const char* key) {
+            return f.value(QLatin1String(key)).toDouble();
+        };
         double teaCost = qQNaN(), riceCost = qQNaN();
-        for (const QJsonValue& p : data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray()) {
-            const double cost = p.toObject().value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("purchasePriceExc")).toDouble();
+        for (const QJsonValue& p :
+             data(QStringLiteral("product/search/v2?pageNo=0&limit=100")).value(QLatin1String("docs")).toArray()) {
+            const double cost = p.toObject()
+                                    .value(QLatin1String("variationLines"))
+                                    .toArray()
+                                    .first()
+                                    .toObject()
+                                    .value(QLatin1String("purchasePriceExc"))
+                                    .toDouble();
             if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-tea")) teaCost = cost;
             if (p.toObject().value(QLatin1String("_id")).toString() == QLatin1String("p-rice")) riceCost = cost;
         }
@@ -938,27 +1261,52 @@ private Q_SLOTS:
         const QJsonObject before = flow();
 
         // A sale of two teas at 200 each, 300 paid in cash and 100 still owed.
-        const QJsonObject sale{{"location", "l-calicut"}, {"saleType", "Sales"}, {"saleDate", now},
+        const QJsonObject sale{{"location", "l-calicut"},
+                               {"saleType", "Sales"},
+                               {"saleDate", now},
                                {"customer", QJsonObject{{"_id", "c-2"}, {"name", "Beena Joseph"}}},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 2},
-                                                                    {"unit_price_exc_tax", 200}, {"unit_price_inc_tax", 200}}}},
-                               {"finalTotal", 400}, {"amoundPaid", 300}, {"dueAmount", 100},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}},
+                                                                    {"quantity", 2},
+                                                                    {"unit_price_exc_tax", 200},
+                                                                    {"unit_price_inc_tax", 200}}}},
+                               {"finalTotal", 400},
+                               {"amoundPaid", 300},
+                               {"dueAmount", 100},
                                // The point of sale sends a payment line's own date as null: paid on the sale's day.
-                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300}, {"date", QJsonValue::Null},
-                                                                       {"to", QJsonObject{{"_id", "a-cash"}}}, {"from", QJsonObject{{"_id", "c-2"}}}}}}};
+                               {"paymentLines", QJsonArray{QJsonObject{{"amount", 300},
+                                                                       {"date", QJsonValue::Null},
+                                                                       {"to", QJsonObject{{"_id", "a-cash"}}},
+                                                                       {"from", QJsonObject{{"_id", "c-2"}}}}}}};
         QCOMPARE(send("POST", QStringLiteral("sale"), sale).first / 100, 2);
         // A purchase paid 100 from cash, 400 owed to the supplier.
-        const QJsonObject purchase{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
-                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
-                                   {"finalTotal", 500}, {"dueAmount", 400},
-                                   {"paymentLines", QJsonArray{QJsonObject{{"amount", 100}, {"from", QJsonObject{{"_id", "a-cash"}}}, {"to", QJsonObject{{"_id", "sup-1"}}}}}}};
+        const QJsonObject purchase{
+            {"location", "l-calicut"},
+            {"purchaseDate", now},
+            {"supplier", QJsonObject{{"_id", "sup-1"}, {"name", "Malabar Traders"}}},
+            {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
+            {"finalTotal", 500},
+            {"dueAmount", 400},
+            {"paymentLines",
+             QJsonArray{QJsonObject{
+                 {"amount", 100}, {"from", QJsonObject{{"_id", "a-cash"}}}, {"to", QJsonObject{{"_id", "sup-1"}}}}}}};
         QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first / 100, 2);
         // An expense: two reams of paper and a litre of diesel, paid from the bank.
-        const QJsonObject expense{{"location", "l-calicut"}, {"purchaseDate", now}, {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
-                                  {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}}}, {"qty", 2}, {"unit_price_inc_tax", 295}},
-                                                           QJsonObject{{"product", QJsonObject{{"_id", "p-exp-diesel"}, {"name", "Diesel for Generator"}}}, {"qty", 1}, {"unit_price_inc_tax", 110}}}},
-                                  {"finalTotal", 700}, {"dueAmount", 0},
-                                  {"paymentLines", QJsonArray{QJsonObject{{"amount", 700}, {"from", QJsonObject{{"_id", "a-bank"}}}, {"to", QJsonObject{{"_id", "ac-deepa"}}}}}}};
+        const QJsonObject expense{
+            {"location", "l-calicut"},
+            {"purchaseDate", now},
+            {"supplier", QJsonObject{{"_id", "ac-deepa"}, {"name", "Deepa Stores"}}},
+            {"itemLines",
+             QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-exp-paper"}, {"name", "Printer Paper A4 Ream"}}},
+                                    {"qty", 2},
+                                    {"unit_price_inc_tax", 295}},
+                        QJsonObject{{"product", QJsonObject{{"_id", "p-exp-diesel"}, {"name", "Diesel for Generator"}}},
+                                    {"qty", 1},
+                                    {"unit_price_inc_tax", 110}}}},
+            {"finalTotal", 700},
+            {"dueAmount", 0},
+            {"paymentLines", QJsonArray{QJsonObject{{"amount", 700},
+                                                    {"from", QJsonObject{{"_id", "a-bank"}}},
+                                                    {"to", QJsonObject{{"_id", "ac-deepa"}}}}}}};
         QCOMPARE(send("POST", QStringLiteral("expense-purchase"), expense).first / 100, 2);
 
         const QJsonObject after = flow();
@@ -985,19 +1333,25 @@ private Q_SLOTS:
         }
         QVERIFY(paid.value(QStringLiteral("Printer Paper A4 Ream")) >= 590);
         QVERIFY(paid.value(QStringLiteral("Diesel for Generator")) >= 110);
-        QCOMPARE(share.value(QStringLiteral("Printer Paper A4 Ream")), std::round(paid.value(QStringLiteral("Printer Paper A4 Ream")) / total * 10000) / 100);
+        QCOMPARE(share.value(QStringLiteral("Printer Paper A4 Ream")),
+                 std::round(paid.value(QStringLiteral("Printer Paper A4 Ream")) / total * 10000) / 100);
     }
 
     // A new product keeps its opening stock and gets an id for its line (its batch), so a sale of
     // that batch takes from both the product and the line; a purchased new batch becomes a line.
     void newProductStockAndBatch() {
-        const QJsonObject product{{"name", "Ginger Biscuits"}, {"sku", "SKU-2001"}, {"isStockManaged", true}, {"openingStock", 12},
+        const QJsonObject product{{"name", "Ginger Biscuits"},
+                                  {"sku", "SKU-2001"},
+                                  {"isStockManaged", true},
+                                  {"openingStock", 12},
                                   {"variationLines", QJsonArray{QJsonObject{{"salePriceInc", 50}, {"mrpInc", 55}}}}};
         const auto [status, answer] = send("POST", QStringLiteral("product"), product);
         QCOMPARE(status, 200);
         const QString id = answer.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
         const auto listed = [&] {
-            for (const QJsonValue& p : data(QStringLiteral("product/search/v2?search=Ginger&pageNo=0&limit=25")).value(QLatin1String("docs")).toArray())
+            for (const QJsonValue& p : data(QStringLiteral("product/search/v2?search=Ginger&pageNo=0&limit=25"))
+                                           .value(QLatin1String("docs"))
+                                           .toArray())
                 if (p.toObject().value(QLatin1String("_id")).toString() == id) return p.toObject();
             return QJsonObject();
         };
@@ -1007,23 +1361,40 @@ private Q_SLOTS:
         const QString lineId = line.value(QLatin1String("_id")).toString();
         QVERIFY(!lineId.isEmpty());
         QCOMPARE(line.value(QLatin1String("inStock")).toDouble(), 12.0);
-        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", id}}}, {"variation_id", QJsonObject{{"_id", lineId}}},
-                                                                    {"quantity", 5}, {"unit_price_inc_tax", 50}}}},
+        const QJsonObject sale{{"location", "l-kochi"},
+                               {"saleType", "Sales"},
+                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", id}}},
+                                                                    {"variation_id", QJsonObject{{"_id", lineId}}},
+                                                                    {"quantity", 5},
+                                                                    {"unit_price_inc_tax", 50}}}},
                                {"finalTotal", 250}};
         const auto [saleStatus, saleAnswer] = send("POST", QStringLiteral("sale"), sale);
         QCOMPARE(saleStatus, 200);
         kept = listed();
         QCOMPARE(kept.value(QLatin1String("inStock")).toDouble(), 7.0);
-        QCOMPARE(kept.value(QLatin1String("variationLines")).toArray().first().toObject().value(QLatin1String("inStock")).toDouble(), 7.0);
+        QCOMPARE(kept.value(QLatin1String("variationLines"))
+                     .toArray()
+                     .first()
+                     .toObject()
+                     .value(QLatin1String("inStock"))
+                     .toDouble(),
+                 7.0);
         // The sale deleted, the stock is back (and the location's sales list as the demo began).
-        QCOMPARE(send("DELETE", QStringLiteral("sale"), QJsonObject{{"_id", saleAnswer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}}).first, 200);
+        QCOMPARE(
+            send("DELETE", QStringLiteral("sale"),
+                 QJsonObject{{"_id", saleAnswer.value(QLatin1String("data")).toObject().value(QLatin1String("_id"))}})
+                .first,
+            200);
         QCOMPARE(listed().value(QLatin1String("inStock")).toDouble(), 12.0);
         // A purchase of a new batch (no id yet) adds it to the product, with its own stock.
-        const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
-                                   {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", id}}}, {"qty", 4},
-                                                                        {"variations", QJsonArray{QJsonObject{{"purchaseQty", 4}, {"salePriceInc", 52}}}}}}},
-                                   {"finalTotal", 160}};
+        const QJsonObject purchase{
+            {"location", "l-kochi"},
+            {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+            {"itemLines", QJsonArray{QJsonObject{
+                              {"product", QJsonObject{{"_id", id}}},
+                              {"qty", 4},
+                              {"variations", QJsonArray{QJsonObject{{"purchaseQty", 4}, {"salePriceInc", 52}}}}}}},
+            {"finalTotal", 160}};
         QCOMPARE(send("POST", QStringLiteral("purchase"), purchase).first, 201);
         kept = listed();
         QCOMPARE(kept.value(QLatin1String("inStock")).toDouble(), 16.0);
@@ -1039,14 +1410,19 @@ private Q_SLOTS:
     void templatesOfEveryKind_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("version");
-        for (const char* kind : {"Invoice", "InvoicePos", "KOT", "KotPos", "JobSheet", "JobSheetLabel", "Barcode", "PurchaseVoucher", "Voucher"})
+        for (const char* kind : {"Invoice", "InvoicePos", "KOT", "KotPos", "JobSheet", "JobSheetLabel", "Barcode",
+                                 "PurchaseVoucher", "Voucher"})
             for (int version : {1, 2}) QTest::addRow("%s v%d", kind, version) << QString::fromLatin1(kind) << version;
     }
     void templatesOfEveryKind() {
         QFETCH(QString, kind);
         QFETCH(int, version);
-        const QJsonArray own = send("GET", QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=%1&version=%2")
-                                               .arg(kind).arg(version)).second.value(QLatin1String("data")).toArray();
+        const QJsonArray own =
+            send("GET", QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=%1&version=%2")
+                            .arg(kind)
+                            .arg(version))
+                .second.value(QLatin1String("data"))
+                .toArray();
         QList<RecordIssue> issues;
         const QList<TemplateModel> templates = template_model::templateModelsFromServerJson(own, &issues);
         QVERIFY2(issues.isEmpty(), qPrintable(issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
@@ -1068,8 +1444,12 @@ private Q_SLOTS:
     }
     void receiptPrintsTheSale() {
         QFETCH(int, version);
-        const QJsonArray own = send("GET", QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=InvoicePos&version=%1")
-                                               .arg(version)).second.value(QLatin1String("data")).toArray();
+        const QJsonArray own =
+            send("GET",
+                 QStringLiteral("design-studio/template/designs?private=1&location=l-kochi&type=InvoicePos&version=%1")
+                     .arg(version))
+                .second.value(QLatin1String("data"))
+                .toArray();
         std::optional<TemplateModel> receipt;
         for (const TemplateModel& t : template_model::templateModelsFromServerJson(own))
             if (t.isDefault.value_or(false)) receipt = t;
@@ -1082,21 +1462,27 @@ private Q_SLOTS:
         const escpos_test::Printout paper = escpos_test::decode(printed.bytes);
         QVERIFY2(paper.errors.isEmpty(), qPrintable(paper.errors.join(QLatin1Char('\n'))));
         const QString text = test::placedLines(paper).join(QLatin1Char('\n'));
-        for (const QString& expected : {QStringLiteral("INV-1012"), QStringLiteral("Cotton Shirt"), QStringLiteral("942.82")})
+        for (const QString& expected :
+             {QStringLiteral("INV-1012"), QStringLiteral("Cotton Shirt"), QStringLiteral("942.82")})
             QVERIFY2(text.contains(expected), qPrintable(expected + QStringLiteral(" not in:\n") + text));
     }
 
     // A saved company profile is what the next sign-in reads (until the stand-in stops).
     void companyProfileIsKept() {
-        const QString before = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("business")).toObject()
-                                   .value(QLatin1String("name")).toString();
+        const QString before = send("POST", QStringLiteral("app/verifyLogin"))
+                                   .second.value(QLatin1String("business"))
+                                   .toObject()
+                                   .value(QLatin1String("name"))
+                                   .toString();
         QCOMPARE(before, QStringLiteral("Demo Traders"));
         QNetworkRequest request(QUrl(m_base + QStringLiteral("/business/self-update")));
         request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
         auto* form = new QHttpMultiPart(QHttpMultiPart::FormDataType);
         QHttpPart fields;
         fields.setHeader(QNetworkRequest::ContentDispositionHeader, QStringLiteral("form-data; name=\"data\""));
-        fields.setBody(QJsonDocument(QJsonObject{{"name", "Demo Traders & Sons"}, {"mailId", "accounts@demo-traders.invalid"}}).toJson());
+        fields.setBody(
+            QJsonDocument(QJsonObject{{"name", "Demo Traders & Sons"}, {"mailId", "accounts@demo-traders.invalid"}})
+                .toJson());
         form->append(fields);
         QNetworkReply* reply = m_net.sendCustomRequest(request, "PATCH", form);
         form->setParent(reply);
@@ -1104,52 +1490,72 @@ private Q_SLOTS:
         QVERIFY(reply->isFinished() || finished.wait(10000));
         QVERIFY(QJsonDocument::fromJson(reply->readAll()).object().value(QLatin1String("success")).toBool());
         reply->deleteLater();
-        const QJsonObject business = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("business")).toObject();
+        const QJsonObject business =
+            send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("business")).toObject();
         QCOMPARE(business.value(QLatin1String("name")).toString(), QStringLiteral("Demo Traders & Sons"));
         QCOMPARE(business.value(QLatin1String("mailId")).toString(), QStringLiteral("accounts@demo-traders.invalid"));
-        QCOMPARE(business.value(QLatin1String("gstin")).toString(), QStringLiteral("32ABCDE1234F1Z5"));  // what was not sent stays
+        QCOMPARE(business.value(QLatin1String("gstin")).toString(),
+                 QStringLiteral("32ABCDE1234F1Z5"));  // what was not sent stays
     }
 
     // Saved module settings are what the next sign-in reads; the sections not sent stay. Making a
     // voucher series the default takes the mark from the other of its kind at that location.
     void businessSettingsAndSeriesAreKept() {
-        const auto settings = [&] { return send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject(); };
+        const auto settings = [&] {
+            return send("POST", QStringLiteral("app/verifyLogin"))
+                .second.value(QLatin1String("businessSettings"))
+                .toObject();
+        };
         const QJsonObject before = settings();
         QVERIFY(before.contains(QLatin1String("repairModuleSettings")));
         QJsonObject crm = before.value(QLatin1String("crmModuleSettings")).toObject();
         crm.insert(QStringLiteral("leadSources"), QJsonArray{"Walk-in", "Exhibition"});
-        const auto [status, answer] = send("PATCH", QStringLiteral("settings/business-settings/update"), QJsonObject{{"crmModuleSettings", crm}});
+        const auto [status, answer] =
+            send("PATCH", QStringLiteral("settings/business-settings/update"), QJsonObject{{"crmModuleSettings", crm}});
         QCOMPARE(status, 200);
-        QCOMPARE(answer.value(QLatin1String("data")).toObject().value(QLatin1String("crmModuleSettings")).toObject(), crm);
+        QCOMPARE(answer.value(QLatin1String("data")).toObject().value(QLatin1String("crmModuleSettings")).toObject(),
+                 crm);
         const QJsonObject after = settings();
         QCOMPARE(after.value(QLatin1String("crmModuleSettings")).toObject(), crm);
-        QCOMPARE(after.value(QLatin1String("repairModuleSettings")), before.value(QLatin1String("repairModuleSettings")));
+        QCOMPARE(after.value(QLatin1String("repairModuleSettings")),
+                 before.value(QLatin1String("repairModuleSettings")));
         // A part of a section: the keys sent replace theirs, the section's others stay.
-        const QJsonObject lines{{"additional", QJsonArray{}}, {"general", QJsonArray{QJsonObject{{"_id", "cf-notes"}, {"title", "Technician Notes"}}}}};
+        const QJsonObject lines{
+            {"additional", QJsonArray{}},
+            {"general", QJsonArray{QJsonObject{{"_id", "cf-notes"}, {"title", "Technician Notes"}}}}};
         QCOMPARE(send("PATCH", QStringLiteral("settings/business-settings/update"),
                       QJsonObject{{"repairModuleSettings", QJsonObject{{"formFieldLines", lines}}}})
                      .first,
                  200);
         const QJsonObject repair = settings().value(QLatin1String("repairModuleSettings")).toObject();
         QCOMPARE(repair.value(QLatin1String("formFieldLines")).toObject(), lines);
-        QCOMPARE(repair.value(QLatin1String("features")), before.value(QLatin1String("repairModuleSettings")).toObject().value(QLatin1String("features")));
+        QCOMPARE(repair.value(QLatin1String("features")),
+                 before.value(QLatin1String("repairModuleSettings")).toObject().value(QLatin1String("features")));
         QCOMPARE(repair.value(QLatin1String("defaultStatus")).toString(), QStringLiteral("New"));
 
-        const QJsonObject made = send("POST", QStringLiteral("settings/voucherSeries/create"),
-                                      QJsonObject{{"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
-                                     .second.value(QLatin1String("data")).toObject();
+        const QJsonObject made =
+            send("POST", QStringLiteral("settings/voucherSeries/create"),
+                 QJsonObject{
+                     {"name", "Counter Two"}, {"type", "Sale Voucher"}, {"prefix", "C2-"}, {"location", "l-calicut"}})
+                .second.value(QLatin1String("data"))
+                .toObject();
         const QString id = made.value(QLatin1String("_id")).toString();
         QVERIFY(!id.isEmpty());
         QCOMPARE(send("POST", QStringLiteral("settings/voucherSeries/default/") + id).first, 200);
         QHash<QString, bool> isDefault;
-        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-calicut")).second.value(QLatin1String("data")).toArray())
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-calicut"))
+                                       .second.value(QLatin1String("data"))
+                                       .toArray())
             isDefault.insert(v[QLatin1String("_id")].toString(), v[QLatin1String("isDefault")].toBool());
         QCOMPARE(isDefault.value(id), true);
         QCOMPARE(isDefault.value(QStringLiteral("vs-sale-calicut")), false);
         QVERIFY(!isDefault.contains(QStringLiteral("vs-sale")));  // the other location's series is its own
         bool kochiDefault = false;
-        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-kochi")).second.value(QLatin1String("data")).toArray())
-            if (v[QLatin1String("_id")].toString() == QLatin1String("vs-sale")) kochiDefault = v[QLatin1String("isDefault")].toBool();
+        for (const QJsonValue& v : send("GET", QStringLiteral("settings/voucherSeries/get/all?location=l-kochi"))
+                                       .second.value(QLatin1String("data"))
+                                       .toArray())
+            if (v[QLatin1String("_id")].toString() == QLatin1String("vs-sale"))
+                kochiDefault = v[QLatin1String("isDefault")].toBool();
         QVERIFY(kochiDefault);
     }
 
@@ -1163,12 +1569,18 @@ private Q_SLOTS:
         QVERIFY(!m_token.isEmpty());
         QCOMPARE(send("POST", QStringLiteral("app/register"), QJsonObject{{"businessData", "{}"}}).first, 400);
         const QJsonObject body{
-            {"businessData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila Bakes"}, {"gstin", "32NILAB1234F1Z5"}}).toJson())},
-            {"locationData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila Bakes Thrissur"}, {"contactNo", 9000000050LL}}).toJson())},
-            {"userData", QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila"}, {"mailId", "nila@example.com"}}).toJson())}};
+            {"businessData",
+             QString::fromUtf8(
+                 QJsonDocument(QJsonObject{{"name", "Nila Bakes"}, {"gstin", "32NILAB1234F1Z5"}}).toJson())},
+            {"locationData",
+             QString::fromUtf8(
+                 QJsonDocument(QJsonObject{{"name", "Nila Bakes Thrissur"}, {"contactNo", 9000000050LL}}).toJson())},
+            {"userData",
+             QString::fromUtf8(QJsonDocument(QJsonObject{{"name", "Nila"}, {"mailId", "nila@example.com"}}).toJson())}};
         QCOMPARE(send("POST", QStringLiteral("app/register"), body).first, 200);
         const QJsonObject signedIn = send("POST", QStringLiteral("app/verifyLogin")).second;
-        QCOMPARE(signedIn.value(QLatin1String("business")).toObject().value(QLatin1String("name")).toString(), QStringLiteral("Nila Bakes"));
+        QCOMPARE(signedIn.value(QLatin1String("business")).toObject().value(QLatin1String("name")).toString(),
+                 QStringLiteral("Nila Bakes"));
         QVERIFY(signedIn.value(QLatin1String("user")).toObject().value(QLatin1String("isProfileCompleted")).toBool());
         const QJsonArray locations = signedIn.value(QLatin1String("allLocations")).toArray();
         QCOMPARE(locations.size(), 1);
@@ -1188,9 +1600,10 @@ private Q_SLOTS:
     }
     void balancesAgreeWithTheAccounts() {
         QFETCH(QString, location);
-        const QJsonObject flow = data(QStringLiteral("app/dashboard/report?from=17-12-2026&to=17-12-2026&location=") + location)
-                                     .value(QLatin1String("revenueFlow"))
-                                     .toObject();
+        const QJsonObject flow =
+            data(QStringLiteral("app/dashboard/report?from=17-12-2026&to=17-12-2026&location=") + location)
+                .value(QLatin1String("revenueFlow"))
+                .toObject();
         double cash = 0, bank = 0;
         for (const QJsonValue& doc : data(QStringLiteral("accounts/search/v2?location=") + location +
                                           QStringLiteral("&type=Cash-in-hand,Bank Accounts"))
@@ -1198,8 +1611,10 @@ private Q_SLOTS:
                                          .toArray()) {
             const QJsonObject account = doc.toObject();
             const double balance = account.value(QLatin1String("balance")).toDouble();
-            if (account.value(QLatin1String("type")).toString() == QLatin1String("Cash-in-hand")) cash += balance;
-            else if (account.value(QLatin1String("type")).toString() == QLatin1String("Bank Accounts")) bank += balance;
+            if (account.value(QLatin1String("type")).toString() == QLatin1String("Cash-in-hand"))
+                cash += balance;
+            else if (account.value(QLatin1String("type")).toString() == QLatin1String("Bank Accounts"))
+                bank += balance;
         }
         QVERIFY(cash > 0 && bank > 0);
         QCOMPARE(flow.value(QLatin1String("currentCashBalance")).toDouble(), cash);
@@ -1212,21 +1627,36 @@ private Q_SLOTS:
     void demoRecordsAreWhole_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("record");
-        QTest::newRow("job sheets") << "repair/jobsheet?pageNo=0&limit=100" << "jobSheet";
-        QTest::newRow("bills of materials") << "manufacturing/bom/get/all?pageNo=0&limit=50" << "bom";
-        QTest::newRow("production vouchers") << "manufacturing/voucher/get/all?pageNo=0&limit=50" << "production";
-        QTest::newRow("sales") << "sale?pageNo=0&limit=100" << "sale";
-        QTest::newRow("purchases") << "purchase/search?pageNo=0&limit=100" << "purchase";
-        QTest::newRow("expense purchases") << "expense-purchase/search?pageNo=0&limit=100" << "purchase";
-        QTest::newRow("accounts") << "accounts/search/v2?pageNo=0&limit=100" << "account";
-        QTest::newRow("bookings") << "booking/get/all?pageNo=0&limit=50" << "booking";
-        QTest::newRow("orders") << "order?pageNo=0&limit=50" << "order";
-        QTest::newRow("kitchen tickets") << "order/kot?pageNo=0&limit=50" << "kot";
-        QTest::newRow("stock transfers") << "stockTransfer" << "transfer";
-        QTest::newRow("stock journals") << "inventory/stock-journal/get/all?pageNo=0&limit=50" << "journal";
-        QTest::newRow("physical stock") << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=50" << "count";
-        QTest::newRow("landed costs") << "landed-cost/get?pageNo=0&limit=50" << "landed";
-        QTest::newRow("quotations") << "quotation/get/all?pageNo=0&limit=50" << "quotation";
+        QTest::newRow("job sheets") << "repair/jobsheet?pageNo=0&limit=100"
+                                    << "jobSheet";
+        QTest::newRow("bills of materials") << "manufacturing/bom/get/all?pageNo=0&limit=50"
+                                            << "bom";
+        QTest::newRow("production vouchers") << "manufacturing/voucher/get/all?pageNo=0&limit=50"
+                                             << "production";
+        QTest::newRow("sales") << "sale?pageNo=0&limit=100"
+                               << "sale";
+        QTest::newRow("purchases") << "purchase/search?pageNo=0&limit=100"
+                                   << "purchase";
+        QTest::newRow("expense purchases") << "expense-purchase/search?pageNo=0&limit=100"
+                                           << "purchase";
+        QTest::newRow("accounts") << "accounts/search/v2?pageNo=0&limit=100"
+                                  << "account";
+        QTest::newRow("bookings") << "booking/get/all?pageNo=0&limit=50"
+                                  << "booking";
+        QTest::newRow("orders") << "order?pageNo=0&limit=50"
+                                << "order";
+        QTest::newRow("kitchen tickets") << "order/kot?pageNo=0&limit=50"
+                                         << "kot";
+        QTest::newRow("stock transfers") << "stockTransfer"
+                                         << "transfer";
+        QTest::newRow("stock journals") << "inventory/stock-journal/get/all?pageNo=0&limit=50"
+                                        << "journal";
+        QTest::newRow("physical stock") << "inventory/physical-stock-voucher/get/all?pageNo=0&limit=50"
+                                        << "count";
+        QTest::newRow("landed costs") << "landed-cost/get?pageNo=0&limit=50"
+                                      << "landed";
+        QTest::newRow("quotations") << "quotation/get/all?pageNo=0&limit=50"
+                                    << "quotation";
     }
     void demoRecordsAreWhole() {
         QFETCH(QString, path);
@@ -1238,23 +1668,38 @@ private Q_SLOTS:
             QList<RecordIssue> issues;
             const QJsonObject o = doc.toObject();
             // The demo's own, not what the other checks here saved.
-            if (QDateTime::fromString(o.value(QLatin1String("updatedAt")).toString(), Qt::ISODate) >= m_started) continue;
-            if (record == QLatin1String("jobSheet")) JobSheetModel::fromJson(o, &issues);
-            else if (record == QLatin1String("bom")) BillOfMaterialModel::fromJson(o, &issues);
-            else if (record == QLatin1String("production")) ProductionVoucherModel::fromJson(o, &issues);
-            else if (record == QLatin1String("sale")) SaleModel::fromJson(o, &issues);
-            else if (record == QLatin1String("purchase")) PurchaseModel::fromJson(o, &issues);
-            else if (record == QLatin1String("booking")) BookingModel::fromJson(o, &issues);
-            else if (record == QLatin1String("order")) OrderModel::fromJson(o, &issues);
-            else if (record == QLatin1String("kot")) KotModel::fromJson(o, &issues);
-            else if (record == QLatin1String("transfer")) StockTransferModel::fromJson(o, &issues);
-            else if (record == QLatin1String("journal")) StockJournalVoucherModel::fromJson(o, &issues);
-            else if (record == QLatin1String("count")) PhysicalStockVoucher::fromJson(o, &issues);
-            else if (record == QLatin1String("landed")) landed_cost_voucher_model::LandedCostVoucherModel::fromJson(o, &issues);
-            else if (record == QLatin1String("quotation")) QuotationModel::fromJson(o, &issues);
-            else AccountModel::fromJson(o, &issues);
-            QVERIFY2(issues.isEmpty(), qPrintable(o.value(QLatin1String("_id")).toString() + QLatin1Char(' ') + issues.value(0).path + QLatin1Char(' ') +
-                                                  issues.value(0).problem));
+            if (QDateTime::fromString(o.value(QLatin1String("updatedAt")).toString(), Qt::ISODate) >= m_started)
+                continue;
+            if (record == QLatin1String("jobSheet"))
+                JobSheetModel::fromJson(o, &issues);
+            else if (record == QLatin1String("bom"))
+                BillOfMaterialModel::fromJson(o, &issues);
+            else if (record == QLatin1String("production"))
+                ProductionVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("sale"))
+                SaleModel::fromJson(o, &issues);
+            else if (record == QLatin1String("purchase"))
+                PurchaseModel::fromJson(o, &issues);
+            else if (record == QLatin1String("booking"))
+                BookingModel::fromJson(o, &issues);
+            else if (record == QLatin1String("order"))
+                OrderModel::fromJson(o, &issues);
+            else if (record == QLatin1String("kot"))
+                KotModel::fromJson(o, &issues);
+            else if (record == QLatin1String("transfer"))
+                StockTransferModel::fromJson(o, &issues);
+            else if (record == QLatin1String("journal"))
+                StockJournalVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("count"))
+                PhysicalStockVoucher::fromJson(o, &issues);
+            else if (record == QLatin1String("landed"))
+                landed_cost_voucher_model::LandedCostVoucherModel::fromJson(o, &issues);
+            else if (record == QLatin1String("quotation"))
+                QuotationModel::fromJson(o, &issues);
+            else
+                AccountModel::fromJson(o, &issues);
+            QVERIFY2(issues.isEmpty(), qPrintable(o.value(QLatin1String("_id")).toString() + QLatin1Char(' ') +
+                                                  issues.value(0).path + QLatin1Char(' ') + issues.value(0).problem));
         }
     }
 
@@ -1264,12 +1709,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("search");
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("found");
-        QTest::newRow("sale's customer by name") << "Beena" << "sundry-debtors,sundry-creditors" << "c-2";
-        QTest::newRow("sale's customer by phone") << "9847000013" << "sundry-debtors,sundry-creditors" << "c-4";
-        QTest::newRow("purchase's supplier") << "Malabar" << "sundry-creditors" << "sup-1";
-        QTest::newRow("chart customer by phone") << "9846012345" << "sundry-debtors" << "ac-asha";
-        QTest::newRow("salary account") << "Salar" << "Expenses (Direct/Mfg.),Expenses (Indirect/Admin.),Indirect Expenses,Direct Expenses,Misc. Expenses"
-                                        << "acc-salaries";
+        QTest::newRow("sale's customer by name") << "Beena"
+                                                 << "sundry-debtors,sundry-creditors"
+                                                 << "c-2";
+        QTest::newRow("sale's customer by phone") << "9847000013"
+                                                  << "sundry-debtors,sundry-creditors"
+                                                  << "c-4";
+        QTest::newRow("purchase's supplier") << "Malabar"
+                                             << "sundry-creditors"
+                                             << "sup-1";
+        QTest::newRow("chart customer by phone") << "9846012345"
+                                                 << "sundry-debtors"
+                                                 << "ac-asha";
+        QTest::newRow("salary account")
+            << "Salar"
+            << "Expenses (Direct/Mfg.),Expenses (Indirect/Admin.),Indirect Expenses,Direct Expenses,Misc. Expenses"
+            << "acc-salaries";
     }
     void clientSearchesFindTheClients() {
         QFETCH(QString, search);
@@ -1279,7 +1734,9 @@ private Q_SLOTS:
         query.addQueryItem(QStringLiteral("search"), search);
         query.addQueryItem(QStringLiteral("type"), type);
         QStringList ids;
-        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?") + query.toString(QUrl::FullyEncoded)).value(QLatin1String("docs")).toArray())
+        for (const QJsonValue& a : data(QStringLiteral("accounts/search/v2?") + query.toString(QUrl::FullyEncoded))
+                                       .value(QLatin1String("docs"))
+                                       .toArray())
             ids << a.toObject().value(QLatin1String("_id")).toString();
         QVERIFY2(ids.contains(found), qPrintable(ids.join(QLatin1Char(','))));
     }
@@ -1291,33 +1748,46 @@ private Q_SLOTS:
         // Someone the job sheets' "Change Servicer" lists.
         QStringList servicers;
         for (const QJsonValue& u : call(QStringLiteral("user")).value(QLatin1String("data")).toArray())
-            if (u.toObject().value(QLatin1String("isServiceStaff")).toBool()) servicers << u.toObject().value(QLatin1String("name")).toString();
+            if (u.toObject().value(QLatin1String("isServiceStaff")).toBool())
+                servicers << u.toObject().value(QLatin1String("name")).toString();
         QCOMPARE(servicers, QStringList{QStringLiteral("Ravi Kumar")});
         // A new job sheet's status is one of the status master's; every feature the screens read can
         // be switched on.
-        const QJsonObject repair = send("POST", QStringLiteral("app/verifyLogin")).second.value(QLatin1String("businessSettings")).toObject()
-                                       .value(QLatin1String("repairModuleSettings")).toObject();
+        const QJsonObject repair = send("POST", QStringLiteral("app/verifyLogin"))
+                                       .second.value(QLatin1String("businessSettings"))
+                                       .toObject()
+                                       .value(QLatin1String("repairModuleSettings"))
+                                       .toObject();
         QStringList statuses;
         for (const QJsonValue& v : call(QStringLiteral("repair/status/get/all")).value(QLatin1String("data")).toArray())
             statuses << v.toObject().value(QLatin1String("name")).toString();
-        QVERIFY2(statuses.contains(repair.value(QLatin1String("defaultStatus")).toString()), qPrintable(statuses.join(',')));
-        QCOMPARE(repair.value(QLatin1String("spareParts")).toObject().value(QLatin1String("defaultStatus")).toString(), QStringLiteral("Requested"));
-        for (const char* key : {"conditionOfTheProduct", "advice", "technician", "advisor", "commentByTechnician", "remarks", "preRepairCheckList",
-                                "postRepairCheckList", "attachments", "qualityCheck", "password", "estimatedCost", "expectedDeliveryDate"})
+        QVERIFY2(statuses.contains(repair.value(QLatin1String("defaultStatus")).toString()),
+                 qPrintable(statuses.join(',')));
+        QCOMPARE(repair.value(QLatin1String("spareParts")).toObject().value(QLatin1String("defaultStatus")).toString(),
+                 QStringLiteral("Requested"));
+        for (const char* key : {"conditionOfTheProduct", "advice", "technician", "advisor", "commentByTechnician",
+                                "remarks", "preRepairCheckList", "postRepairCheckList", "attachments", "qualityCheck",
+                                "password", "estimatedCost", "expectedDeliveryDate"})
             QVERIFY2(repair.value(QLatin1String("features")).toObject().contains(QLatin1String(key)), key);
         const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-2")); };
-        QCOMPARE(send("PATCH", QStringLiteral("repair/jobsheet/status/update/js-2"), {{"status", "In Progress"}, {"comment", "Started"}}).first, 200);
+        QCOMPARE(send("PATCH", QStringLiteral("repair/jobsheet/status/update/js-2"),
+                      {{"status", "In Progress"}, {"comment", "Started"}})
+                     .first,
+                 200);
         const QJsonArray logs = sheet().value(QLatin1String("logs")).toArray();
         QVERIFY(!logs.isEmpty());
         const QJsonObject last = logs.last().toObject();
         QCOMPARE(last.value(QLatin1String("status")).toString(), QStringLiteral("In Progress"));
-        QCOMPARE(QDateTime::fromString(last.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date(), QDate::currentDate());
+        QCOMPARE(QDateTime::fromString(last.value(QLatin1String("date")).toString(), Qt::ISODate).toLocalTime().date(),
+                 QDate::currentDate());
 
         // A spare asked for as the form sends it (an array of lines, its status still "Pending").
         QNetworkRequest request(QUrl(m_base + QStringLiteral("/repair/jobsheet/spares/request/js-2")));
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
-        const QJsonArray spares{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}}, {"qty", 1}, {"currentStatus", "Pending"}}};
+        const QJsonArray spares{QJsonObject{{"item", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}}},
+                                            {"qty", 1},
+                                            {"currentStatus", "Pending"}}};
         QNetworkReply* reply = m_net.post(request, QJsonDocument(spares).toJson());
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(reply->isFinished() || finished.wait(10000));
@@ -1327,30 +1797,44 @@ private Q_SLOTS:
         QCOMPARE(kept.last().toObject().value(QLatin1String("currentStatus")).toString(), QStringLiteral("Requested"));
 
         // The call log, kept on the job sheet.
-        const QJsonObject call{{"type", "call"}, {"refType", "JobSheet"}, {"refId", "js-2"}, {"description", "Told the customer"}};
+        const QJsonObject call{
+            {"type", "call"}, {"refType", "JobSheet"}, {"refId", "js-2"}, {"description", "Told the customer"}};
         const auto [logged, log] = send("POST", QStringLiteral("crm/followups/logs/create"), call);
         QCOMPARE(logged, 200);
         QStringList calls;
-        for (const QJsonValue& v : sheet().value(QLatin1String("followUpLogs")).toArray()) calls << v.toObject().value(QLatin1String("description")).toString();
+        for (const QJsonValue& v : sheet().value(QLatin1String("followUpLogs")).toArray())
+            calls << v.toObject().value(QLatin1String("description")).toString();
         QVERIFY2(calls.contains(QStringLiteral("Told the customer")), qPrintable(calls.join(',')));
 
         // Invoiced by a sale made of it, and no more once the sale is deleted.
         QVERIFY(!sheet().value(QLatin1String("isInvoiced")).toBool());
-        const QJsonObject sale{{"location", "l-kochi"}, {"saleType", "Sales"}, {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
-                               {"jobSheetId", "js-2"}, {"finalTotal", 500},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}, {"unit_price", 500}}}}};
-        const QString saleId = send("POST", QStringLiteral("sale"), sale).second.value(QLatin1String("data")).toObject().value(QLatin1String("_id")).toString();
+        const QJsonObject sale{
+            {"location", "l-kochi"},
+            {"saleType", "Sales"},
+            {"customer", QJsonObject{{"_id", "c-1"}, {"name", "Anil Kumar"}}},
+            {"jobSheetId", "js-2"},
+            {"finalTotal", 500},
+            {"itemLines", QJsonArray{QJsonObject{
+                              {"product", QJsonObject{{"_id", "p-tea"}}}, {"quantity", 1}, {"unit_price", 500}}}}};
+        const QString saleId = send("POST", QStringLiteral("sale"), sale)
+                                   .second.value(QLatin1String("data"))
+                                   .toObject()
+                                   .value(QLatin1String("_id"))
+                                   .toString();
         QVERIFY(!saleId.isEmpty());
         QVERIFY(sheet().value(QLatin1String("isInvoiced")).toBool());
         QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
         // A job sheet is billed once: a second sale of it is refused with the reason, and nothing
         // is kept; the sale that invoiced it may still be edited.
-        const int salesBefore = data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt();
+        const int salesBefore =
+            data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt();
         const auto [again, refusal] = send("POST", QStringLiteral("sale"), sale);
         QCOMPARE(again, 400);
         QCOMPARE(refusal.value(QLatin1String("success")), QJsonValue(false));
-        QCOMPARE(refusal.value(QLatin1String("response")).toString(), QStringLiteral("Job sheet JS-102 is already invoiced"));
-        QCOMPARE(data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt(), salesBefore);
+        QCOMPARE(refusal.value(QLatin1String("response")).toString(),
+                 QStringLiteral("Job sheet JS-102 is already invoiced"));
+        QCOMPARE(data(QStringLiteral("sale?pageNo=0&limit=500")).value(QLatin1String("totalDocs")).toInt(),
+                 salesBefore);
         QCOMPARE(sheet().value(QLatin1String("invoice")).toObject().value(QLatin1String("_id")).toString(), saleId);
         QJsonObject edited = sale;
         edited.insert("_id", saleId);
@@ -1376,7 +1860,8 @@ private Q_SLOTS:
         using namespace spare_part_model;
         const auto stock = [&] {
             for (const QJsonValue& p : call(QStringLiteral("product")).value(QLatin1String("data")).toArray())
-                if (p.toObject().value("_id").toString() == QLatin1String("p-jam")) return p.toObject().value("inStock").toDouble();
+                if (p.toObject().value("_id").toString() == QLatin1String("p-jam"))
+                    return p.toObject().value("inStock").toDouble();
             return qQNaN();
         };
         const auto sheet = [&] { return data(QStringLiteral("repair/jobsheet/detail?_id=js-8")); };
@@ -1385,8 +1870,9 @@ private Q_SLOTS:
         request.setHeader(QNetworkRequest::ContentTypeHeader, QStringLiteral("application/json"));
         request.setRawHeader("Authorization", "Bearer " + m_token.toUtf8());
         const QJsonObject jam{{"_id", "p-jam"}, {"name", "Mango Jam 500g"}};
-        const QJsonArray asked{QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
-                               QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
+        const QJsonArray asked{
+            QJsonObject{{"item", jam}, {"qty", 1}, {"currentStatus", "Pending"}, {"salePrice", 160}},
+            QJsonObject{{"item", jam}, {"qty", 2}, {"currentStatus", "Pending"}, {"salePrice", 160}}};
         QNetworkReply* reply = m_net.post(request, QJsonDocument(asked).toJson());
         QSignalSpy finished(reply, &QNetworkReply::finished);
         QVERIFY(reply->isFinished() || finished.wait(10000));
@@ -1422,8 +1908,10 @@ private Q_SLOTS:
         move(back, QStringLiteral("Return Received"), approver);
         QCOMPARE(stock(), opened - 1);
         // Both ends of the workflow: nothing further for either actor; each step logged.
-        QVERIFY(allowedSpareMoves(statusOf(used), approver).isEmpty() && allowedSpareMoves(statusOf(used), servicer).isEmpty());
-        QVERIFY(allowedSpareMoves(statusOf(back), approver).isEmpty() && allowedSpareMoves(statusOf(back), servicer).isEmpty());
+        QVERIFY(allowedSpareMoves(statusOf(used), approver).isEmpty() &&
+                allowedSpareMoves(statusOf(used), servicer).isEmpty());
+        QVERIFY(allowedSpareMoves(statusOf(back), approver).isEmpty() &&
+                allowedSpareMoves(statusOf(back), servicer).isEmpty());
         QStringList billed;
         QList<RecordIssue> issues;
         const JobSheetModel model = JobSheetModel::fromJson(sheet(), &issues);
@@ -1433,8 +1921,10 @@ private Q_SLOTS:
         for (const QJsonValue& v : sheet().value(QLatin1String("sparesUsed")).toArray())
             if (v.toObject().value("_id").toString() == back) {
                 QStringList actions;
-                for (const QJsonValue& l : v.toObject().value(QLatin1String("logs")).toArray()) actions << l.toObject().value("action").toString();
-                QCOMPARE(actions, (QStringList{"Requested", "Approved", "Allotted", "Received By Technician", "Returned By Technician", "Return Received"}));
+                for (const QJsonValue& l : v.toObject().value(QLatin1String("logs")).toArray())
+                    actions << l.toObject().value("action").toString();
+                QCOMPARE(actions, (QStringList{"Requested", "Approved", "Allotted", "Received By Technician",
+                                               "Returned By Technician", "Return Received"}));
             }
     }
 

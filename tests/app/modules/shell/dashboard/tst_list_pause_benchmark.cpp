@@ -11,11 +11,11 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
-#include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/modules/sales/all_sales/controllers/all_sales_controller.h"
 #include "app/modules/shell/dashboard/controllers/dashboard_controller.h"
 #include "app/modules/shell/layout/views/layout_view.h"
-#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
@@ -87,24 +87,39 @@ QList<QStringList> rowTexts(Controller* c) {
 
 ListScreen purchasesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<PurchasesController>(); };
-    return {QStringLiteral("purchases"), QStringLiteral("/purchases"), true, true, [c] { return c() ? int(c()->purchases.size()) : -1; },
-            [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
-            [c](int size) { c()->getData(0, size); }, [c] { return rowTexts(c()); }};
+    return {QStringLiteral("purchases"),
+            QStringLiteral("/purchases"),
+            true,
+            true,
+            [c] { return c() ? int(c()->purchases.size()) : -1; },
+            [c] { return c()->totalDocs(); },
+            [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
+            [c](int size) { c()->getData(0, size); },
+            [c] { return rowTexts(c()); }};
 }
 
 ListScreen productsScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<InventryController>(); };
-    return {QStringLiteral("product list"), QStringLiteral("/inventry"), true, false, [c] { return c() ? int(c()->productList.size()) : -1; },
-            [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
+    return {QStringLiteral("product list"),
+            QStringLiteral("/inventry"),
+            true,
+            false,
+            [c] { return c() ? int(c()->productList.size()) : -1; },
+            [c] { return c()->totalDocs(); },
+            [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
             [c](int size) { c()->getData(0, size); },
             [c] {
                 QList<QStringList> lines;
                 int n = 0;
                 for (const ProductModel& p : c()->productList) {
-                    const auto number = [](const std::optional<double>& v) { return v ? QString::number(*v, 'f', 2) : QString(); };
-                    lines << QStringList{QString::number(++n), p.name.value_or(QString()), p.sku.value_or(QString()), p.type.value_or(QString()),
-                                         p.taxId.value_or(QString()), number(p.inStock), number(p.openingStock), number(p.alertQuantity),
-                                         p.salePriceTaxType.value_or(QString()), p.id.value_or(QString())};
+                    const auto number = [](const std::optional<double>& v) {
+                        return v ? QString::number(*v, 'f', 2) : QString();
+                    };
+                    lines << QStringList{
+                        QString::number(++n),       p.name.value_or(QString()),  p.sku.value_or(QString()),
+                        p.type.value_or(QString()), p.taxId.value_or(QString()), number(p.inStock),
+                        number(p.openingStock),     number(p.alertQuantity),     p.salePriceTaxType.value_or(QString()),
+                        p.id.value_or(QString())};
                 }
                 return lines;
             }};
@@ -112,9 +127,15 @@ ListScreen productsScreen() {
 
 ListScreen allSalesScreen() {
     auto c = [] { return Registry::instance().findIfRegistered<AllSalesController>(); };
-    return {QStringLiteral("all sales"), QStringLiteral("/all-sales"), false, false, [c] { return c() ? int(c()->sales.size()) : -1; },
-            [c] { return c()->totalDocs(); }, [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
-            [c](int size) { c()->getData(0, size); }, [c] { return rowTexts(c()); }};
+    return {QStringLiteral("all sales"),
+            QStringLiteral("/all-sales"),
+            false,
+            false,
+            [c] { return c() ? int(c()->sales.size()) : -1; },
+            [c] { return c()->totalDocs(); },
+            [c] { return c() && !c()->isLoading() && !c()->isWaiting(); },
+            [c](int size) { c()->getData(0, size); },
+            [c] { return rowTexts(c()); }};
 }
 
 // The anchor: a bare QTableView over a QStandardItemModel in a window of its own, of the program's
@@ -166,7 +187,8 @@ bool gridsShow(QWidget* window, int size) {
     const QList<LazyCardGrid*> cards = test::shownAll<LazyCardGrid>(window);
     if (std::any_of(cards.begin(), cards.end(), [](LazyCardGrid* c) { return c->isBuildingCards(); })) return false;
     const QList<DataGrid*> grids = test::shownAll<DataGrid>(window);
-    return std::all_of(grids.begin(), grids.end(), [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
+    return std::all_of(grids.begin(), grids.end(),
+                       [size](DataGrid* g) { return !g->model()->isBuildingRows() && g->model()->rowCount() == size; });
 }
 
 // The page-size choice the user makes: the pager shown under the list.
@@ -191,7 +213,9 @@ class TestListPauseBenchmark : public QObject {
     // Waits for `done` as events come, failing with `what` when the step's limit runs out first.
     static bool waitFor(const std::function<bool()>& done, const QDeadlineTimer& deadline, const char* what) {
         if (test::waitUntil(done, int(std::max<qint64>(1, deadline.remainingTime())))) return true;
-        QTest::qFail(qPrintable(QStringLiteral("not within %1 ms: %2").arg(kStepLimitMs).arg(QString::fromLatin1(what))), __FILE__, __LINE__);
+        QTest::qFail(
+            qPrintable(QStringLiteral("not within %1 ms: %2").arg(kStepLimitMs).arg(QString::fromLatin1(what))),
+            __FILE__, __LINE__);
         return false;
     }
 
@@ -201,19 +225,23 @@ class TestListPauseBenchmark : public QObject {
     // fall into the opening's span as if the opening did them.
     static bool dashboardSettled(QWidget* window, const QDeadlineTimer& deadline) {
         auto* dashboard = Registry::instance().findIfRegistered<DashboardController>();
-        if (!waitFor([dashboard] { return !dashboard || !dashboard->isLoading.value(); }, deadline, "the dashboard's report")) return false;
+        if (!waitFor([dashboard] { return !dashboard || !dashboard->isLoading.value(); }, deadline,
+                     "the dashboard's report"))
+            return false;
         return test::SettledPaint(window).wait(int(std::max<qint64>(1, deadline.remainingTime())));
     }
 
     // The user picks `choice` ("All" or "25") on the pager: the longest pause (ms) from the choice
     // until the screen shows the new page and the window has painted it; -1 when the step failed.
-    double measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size, const QString& label) {
+    double measure(QWidget* window, const ListScreen& screen, const std::function<void()>& input, int size,
+                   const QString& label) {
         const QDeadlineTimer deadline(kStepLimitMs);
         test::SettledPaint painted(window);
         PauseWatch watch;
         watch.start();
         input();
-        if (!waitFor([&] { return screen.settled() && screen.shown() == size; }, deadline, "the page's records")) return -1;
+        if (!waitFor([&] { return screen.settled() && screen.shown() == size; }, deadline, "the page's records"))
+            return -1;
         if (!waitFor([&] { return gridsShow(window, size); }, deadline, "the grids' rows")) return -1;
         if (!painted.wait(int(std::max<qint64>(1, deadline.remainingTime())))) {
             QTest::qFail("the window's paint of the page", __FILE__, __LINE__);
@@ -221,10 +249,12 @@ class TestListPauseBenchmark : public QObject {
         }
         watch.stop();
         const double longest = double(watch.longestNs()) / 1e6;
-        qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6, longest);
+        qInfo("%s: %d rows in %.1f ms, longest pause %.1f ms", qPrintable(label), size, double(watch.elapsedNs()) / 1e6,
+              longest);
         // No pause the user would see as a dropped frame, whatever the step's length.
         if (screen.frameBound)
-            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")), longest, 16.0, "ms");
+            KEMORA_BENCH_ROW(qPrintable(QStringLiteral("longest window pause, ") + label + QStringLiteral(", in ms")),
+                             longest, 16.0, "ms");
         return longest;
     }
 
@@ -247,8 +277,8 @@ class TestListPauseBenchmark : public QObject {
         const QString measure = QStringLiteral("longest window pause, ") + label;
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the program's, in ms")), ours, "ms");
         test::printBenchFigure(qPrintable(measure + QStringLiteral(", the anchor's, in ms")), anchor, "ms");
-        KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", against a bare table view doing the same")), ours / std::max(anchor, 0.001), 1.5,
-                         "x");
+        KEMORA_BENCH_ROW(qPrintable(measure + QStringLiteral(", against a bare table view doing the same")),
+                         ours / std::max(anchor, 0.001), 1.5, "x");
     }
 
     static double median(QList<double> v) {
@@ -260,7 +290,8 @@ private Q_SLOTS:
     void initTestCase() {
         // Under the sanitizers the figures mean nothing and the long lists outlast the test's time.
         if (test::kAddressSanitizer) QSKIP("a benchmark, not run under the sanitizers");
-        QVERIFY2(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}, 120000), qPrintable(m_standin.error()));
+        QVERIFY2(m_standin.start({QStringLiteral("--bulk"), QString::number(kBulk)}, 120000),
+                 qPrintable(m_standin.error()));
         m_fixture = std::make_unique<AuthFixture>();
         m_fixture->nav.reset();
         installation::setApiBaseUrl(m_standin.base());
@@ -276,7 +307,8 @@ private Q_SLOTS:
         // The start-up checklist polls at the program's own pace here: at the suite's hundredth its
         // eight polls are over in 160 ms, and a checklist still loading then gives up for good.
         timing::setScale(1.0);
-        signInThroughWindow(window, m_app->navigator(), m_fixture->state, QStringLiteral("9000000001"), QStringLiteral("123456"), 150000);
+        signInThroughWindow(window, m_app->navigator(), m_fixture->state, QStringLiteral("9000000001"),
+                            QStringLiteral("123456"), 150000);
         // The lists' reload debounce (500 ms) is a wait, not work: at the suite's scale it does not
         // stretch the span the pauses are measured against.
         timing::setScale(0.01);
@@ -292,7 +324,11 @@ private Q_SLOTS:
         QTest::addColumn<QSize>("size");
         for (int screen = 0; screen < 3; ++screen)
             for (const QSize size : {QSize(1366, 768), QSize(700, 900)})
-                QTest::addRow("%s at %dx%d", screen == 0 ? "product list" : screen == 1 ? "purchases" : "all sales", size.width(), size.height())
+                QTest::addRow("%s at %dx%d",
+                              screen == 0   ? "product list"
+                              : screen == 1 ? "purchases"
+                                            : "all sales",
+                              size.width(), size.height())
                     << screen << size;
     }
     // Each screen at each size in a row of its own, so each has the test function's whole time.
@@ -308,8 +344,10 @@ private Q_SLOTS:
         QTRY_VERIFY(size.width() >= 768 ? window->size() == size : window->width() < 768);
         const QString where = size.width() >= 768 ? QStringLiteral("large window") : QStringLiteral("small window");
         const auto open = [&] {
-            if (list.inShell) shell->navigator()->push(list.route);
-            else fire(m_app->navigator()->pushNamed(list.route));
+            if (list.inShell)
+                shell->navigator()->push(list.route);
+            else
+                fire(m_app->navigator()->pushNamed(list.route));
         };
         double opening = -1;
         if (list.frameBound) {
@@ -318,7 +356,8 @@ private Q_SLOTS:
             if (QTest::currentTestFailed()) return;
         } else {
             open();
-            if (!waitFor([&] { return list.settled() && list.shown() == 25; }, QDeadlineTimer(kStepLimitMs), "the first page of 25"))
+            if (!waitFor([&] { return list.settled() && list.shown() == 25; }, QDeadlineTimer(kStepLimitMs),
+                         "the first page of 25"))
                 return;
             QVERIFY(test::queuedEventsHandled());
         }
@@ -329,8 +368,10 @@ private Q_SLOTS:
         // holds), so there the controller is asked as its pager would ask it.
         const auto choose = [&](const QString& choice, int size) {
             return [&, choice, size] {
-                if (PaginationWidgetV2* pager = shownPager(window)) pager->choosePageSize(choice);
-                else list.choose(size);
+                if (PaginationWidgetV2* pager = shownPager(window))
+                    pager->choosePageSize(choice);
+                else
+                    list.choose(size);
             };
         };
         const QString allLabel = list.name + QStringLiteral(", All in a ") + where;
@@ -348,14 +389,18 @@ private Q_SLOTS:
             AnchorWindow anchor(window->size());
             QVERIFY(anchor.exposed());
             QVERIFY(test::SettledPaint(anchor.window()).wait(kStepLimitMs));
-            anchorOpening << anchorStep(anchor, [&] { anchor.open(firstPage); }, int(firstPage.size()));
-            anchorAll << anchorStep(anchor, [&] { anchor.show(allRecords); }, all);
-            anchorBack << anchorStep(anchor, [&] { anchor.show(firstPage); }, int(firstPage.size()));
+            anchorOpening << anchorStep(
+                anchor, [&] { anchor.open(firstPage); }, int(firstPage.size()));
+            anchorAll << anchorStep(
+                anchor, [&] { anchor.show(allRecords); }, all);
+            anchorBack << anchorStep(
+                anchor, [&] { anchor.show(firstPage); }, int(firstPage.size()));
             if (QTest::currentTestFailed()) return;
         }
-        qInfo("anchor (median of %d): opening %.1f ms, All %.1f ms, back to 25 %.1f ms", int(anchorAll.size()), median(anchorOpening),
-              median(anchorAll), median(anchorBack));
-        if (list.frameBound) anchorRow(list.name + QStringLiteral(", opening (25) in a ") + where, opening, median(anchorOpening));
+        qInfo("anchor (median of %d): opening %.1f ms, All %.1f ms, back to 25 %.1f ms", int(anchorAll.size()),
+              median(anchorOpening), median(anchorAll), median(anchorBack));
+        if (list.frameBound)
+            anchorRow(list.name + QStringLiteral(", opening (25) in a ") + where, opening, median(anchorOpening));
         anchorRow(allLabel, toAll, median(anchorAll));
         anchorRow(backLabel, back, median(anchorBack));
         QVERIFY(list.inShell ? shell->navigator()->back() : m_app->navigator()->goBack());

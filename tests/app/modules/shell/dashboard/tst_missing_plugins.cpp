@@ -1,23 +1,23 @@
 // An installation without the charts and media plugins (the plugins' folder is an empty one): the
 // dashboard still shows its figures and legends, with a "not available" note in each chart's place;
 // a pie ignores the pointer; there is no camera and the notification sound stays silent.
+#include "app/helpers/barcode_scan_source.h"
+#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
 #include "app/modules/shell/dashboard/bindings/dashboard_binding.h"
-#include "tests/app/modules/shell/dashboard/dashboard_fixture.h"
 #include "app/modules/shell/dashboard/views/dashboard_view.h"
 #include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/shell/dashboard/widgets/pie_chart.h"
 #include "app/modules/shell/dashboard/widgets/sales_graph_2.h"
-#include "app/modules/crm/kit/widgets/pie_chart_stats.h"
-#include "app/helpers/barcode_scan_source.h"
 #include "app/platform/plugins/optional_plugins.h"
 #include "app/platform/ui/desktop_picture_picker.h"
 #include "app/widgets/camera_scan_source.h"
 #include "app/widgets/chart_area.h"
 #include "app/widgets/toast_overlay.h"
+#include "tests/app/modules/shell/dashboard/dashboard_fixture.h"
 #include "tests/support/coro.h"
+#include "tests/support/plugin_folder.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
-#include "tests/support/plugin_folder.h"
 #include "tests/support/toast_recorder.h"
 
 #include <QDir>
@@ -83,7 +83,8 @@ private Q_SLOTS:
         pie->setTouched(0);
         QCOMPARE(pie->touchedIndex(), 0);
         pie->setTouched(-1);
-        QVERIFY(test::grabSettled(f.window.get()).save(QDir(test::screenshotDir()).filePath("dashboard_without_charts_1366x768.png")));
+        QVERIFY(test::grabSettled(f.window.get())
+                    .save(QDir(test::screenshotDir()).filePath("dashboard_without_charts_1366x768.png")));
     }
 
     // A pie of its own keeps its titles and legend; the note stands where the pie would.

@@ -4,21 +4,21 @@
 #include "tests/support/auth_fixture.h"
 
 #include "app/helpers/theme_helper.h"
-#include "app/session/ui/startup_helper.h"
-#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/catalogue/kit/controllers/inventry_controller.h"
-#include "app/modules/shell/layout/controllers/layout_controller.h"
-#include "app/session/ui/navigation_controller.h"
-#include "app/modules/shell/layout/views/layout_view.h"
-#include "app/widgets/page_frame.h"
-#include "app/modules/shell/layout/views/main_menu.h"
-#include "app/modules/shell/more/controllers/more_controller.h"
-#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
 #include "app/modules/catalogue/search/controllers/search_controller.h"
 #include "app/modules/catalogue/search_result/controllers/search_result_controller.h"
+#include "app/modules/purchases/purchases/controllers/purchases_controller.h"
+#include "app/modules/shell/dashboard/widgets/dashboard_widgets.h"
+#include "app/modules/shell/layout/controllers/layout_controller.h"
+#include "app/modules/shell/layout/views/layout_view.h"
+#include "app/modules/shell/layout/views/main_menu.h"
+#include "app/modules/shell/more/controllers/more_controller.h"
 #include "app/platform/ui/nested_navigator.h"
 #include "app/routes/router.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/session/ui/startup_helper.h"
+#include "app/widgets/page_frame.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
@@ -27,15 +27,15 @@
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
 
-#include <QComboBox>
-#include <QFile>
-#include <QLabel>
 #include <QAbstractButton>
-#include <QJsonArray>
-#include <QImage>
-#include <QScopeGuard>
+#include <QComboBox>
 #include <QCoro/QCoroTimer>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_layout {
@@ -73,7 +73,8 @@ class TestShellLayout : public QObject {
     NavigationController* nav() { return Registry::instance().find<NavigationController>(); }
     QString screen() { return shell->navigator()->currentPage()->property("screen").toString(); }
     void save(const QString& name) {
-        QVERIFY(grabSettled(f->window.get()).save(screenshotDir() + QLatin1Char('/') + name)); }
+        QVERIFY(grabSettled(f->window.get()).save(screenshotDir() + QLatin1Char('/') + name));
+    }
 
 private Q_SLOTS:
     void cleanup() {
@@ -306,7 +307,9 @@ private Q_SLOTS:
             {"", "DashboardView", "", ""},
             {"/Sales", "DashboardView", "", ""},
         };
-        for (const QStringList& r : rows) QTest::newRow(qPrintable(r[0].isEmpty() ? QStringLiteral("no name") : r[0])) << r[0] << r[1] << r[2] << r[3];
+        for (const QStringList& r : rows)
+            QTest::newRow(qPrintable(r[0].isEmpty() ? QStringLiteral("no name") : r[0]))
+                << r[0] << r[1] << r[2] << r[3];
     }
     void inShellTable() {
         QFETCH(QString, name);
@@ -319,7 +322,8 @@ private Q_SLOTS:
         QVERIFY(waitUntil([this] { return f->server.requests.size() > 0; }));
         QVERIFY(AuthFixture::waitPast(500));  // every start-up load has been asked and answered
         f->server.requests.clear();
-        if (!registers.isEmpty()) QVERIFY(!Registry::instance().isRegistered(registers.toLatin1()) || registers == "PriceGroupsController");
+        if (!registers.isEmpty())
+            QVERIFY(!Registry::instance().isRegistered(registers.toLatin1()) || registers == "PriceGroupsController");
         // A list behind a permission gate is built, and so loaded, only for a user it lets in.
         if (!reloadPath.isEmpty()) f->state->user.update([](UserModel& u) { u.admin = true; });
         nav()->navigateTo(name);
@@ -376,8 +380,10 @@ private Q_SLOTS:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QStringList selected;
         for (auto* b : shell->findChildren<QPushButton*>())
-            if (b->property("selected").toBool() && b->isVisible()) selected << b->text().section(QStringLiteral("  "), 0, 0);
-        QCOMPARE(selected, (QStringList{"Sales", "Sales", "Order", "Drafts", "Quotation", "Sale-Returns", "All Sales"}));
+            if (b->property("selected").toBool() && b->isVisible())
+                selected << b->text().section(QStringLiteral("  "), 0, 0);
+        QCOMPARE(selected,
+                 (QStringList{"Sales", "Sales", "Order", "Drafts", "Quotation", "Sale-Returns", "All Sales"}));
         // A plain entry closes every group.
         SideMenuEntry dashboard = SideMenu::entries().first();
         SideMenu::tap(dashboard, false);
@@ -455,13 +461,15 @@ private Q_SLOTS:
         QVERIFY(card->width() >= 1366 - 40 && card->height() >= 768 - 40);
         QVERIFY(card->autoFillBackground() || card->testAttribute(Qt::WA_OpaquePaintEvent));
         QCOMPARE(card->palette().color(QPalette::Window).alpha(), 255);
-        QVERIFY(grabSettled(f->window.get()).save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
+        QVERIFY(grabSettled(f->window.get())
+                    .save(screenshotDir() + QStringLiteral("/shell_product_list_dialog_1366x768.png")));
         f->nav->back();
     }
 
     void searchPostsTrimmedQueryAndOpensResult() {
         open({1366, 768});
-        f->server.on(QStringLiteral("/api/v1/search"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "r1"}}}}));
+        f->server.on(QStringLiteral("/api/v1/search"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"_id", "r1"}}}}));
         Registry::instance().lazyPut<SearchAppController>();
         auto* c = Registry::instance().find<SearchAppController>();
         QCOMPARE(c->categories.size(), 8);
@@ -481,16 +489,19 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("record");
         QTest::addColumn<QStringList>("ids");
         QTest::newRow("a sale") << QJsonObject{{"_id", "r1"}, {"type", "sale"}} << QStringList{"r1"};
-        QTest::newRow("holding an empty data list") << QJsonObject{{"_id", "r2"}, {"data", QJsonArray{}}} << QStringList{"r2"};
+        QTest::newRow("holding an empty data list")
+            << QJsonObject{{"_id", "r2"}, {"data", QJsonArray{}}} << QStringList{"r2"};
         QTest::newRow("holding a data record")
-            << QJsonObject{{"_id", "r3"}, {"type", "purchase"}, {"data", QJsonObject{{"_id", "other"}}}} << QStringList{"r3"};
+            << QJsonObject{{"_id", "r3"}, {"type", "purchase"}, {"data", QJsonObject{{"_id", "other"}}}}
+            << QStringList{"r3"};
         QTest::newRow("without an id") << QJsonObject{{"type", "sale"}} << QStringList{""};
     }
     void searchHandsOverTheRecordFound() {
         QFETCH(QJsonObject, record);
         QFETCH(QStringList, ids);
         open({1366, 768});
-        f->server.on(QStringLiteral("/api/v1/search"), ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
+        f->server.on(QStringLiteral("/api/v1/search"),
+                     ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", record}}));
         Registry::instance().lazyPut<SearchAppController>();
         auto* c = Registry::instance().find<SearchAppController>();
         c->queryController.setText(QStringLiteral("INV-1"));

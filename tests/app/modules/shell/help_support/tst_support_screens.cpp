@@ -3,12 +3,12 @@
 // received message's line limit, and the screens in both layouts.
 #include "tests/support/auth_fixture.h"
 
-#include "app/modules/shell/kit/widgets/chat_widgets.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/shell/help_support/controllers/help_support_controller.h"
 #include "app/modules/shell/help_support/widgets/support_widgets.h"
+#include "app/modules/shell/kit/widgets/chat_widgets.h"
 #include "app/platform/timing.h"
 #include "app/widgets/drop_downs.h"
-#include "app/helpers/theme_helper.h"
 #include "app/widgets/widget_style.h"
 
 #include <QComboBox>
@@ -17,17 +17,17 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QVBoxLayout>
 #include <QElapsedTimer>
-#include <QScopeGuard>
-#include <QVariantAnimation>
 #include <QLabel>
 #include <QRadioButton>
-#include <QSignalSpy>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
 
 namespace tst_support_screens {
 
@@ -138,9 +138,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("dayStrip");
-        QTest::newRow("service, large") << QSize(1366, 768) << "ticketTypeService" << "createServiceTicket" << true;
-        QTest::newRow("support, large") << QSize(1366, 768) << "ticketTypeSupport" << "createSupportTicket" << false;
-        QTest::newRow("service, small") << QSize(400, 800) << "ticketTypeService" << "createServiceTicket" << true;
+        QTest::newRow("service, large") << QSize(1366, 768) << "ticketTypeService"
+                                        << "createServiceTicket" << true;
+        QTest::newRow("support, large") << QSize(1366, 768) << "ticketTypeSupport"
+                                        << "createSupportTicket" << false;
+        QTest::newRow("service, small") << QSize(400, 800) << "ticketTypeService"
+                                        << "createServiceTicket" << true;
     }
     void ticketFormOpensAtTheRightEdge() {
         QFETCH(QSize, size);
@@ -182,7 +185,9 @@ private Q_SLOTS:
             QCOMPARE(strip->markedIndex(), 3);
         }
         QCOMPARE(body->findChild<CustomDropDownList*>("ticketTypeDrop")->comboBox()->count() <= 1, true);
-        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/%1_%2x%3.png").arg(form).arg(size.width()).arg(size.height())));
+        QVERIFY(grabSettled(f.window.get())
+                    .save(screenshotDir() +
+                          QStringLiteral("/%1_%2x%3.png").arg(form).arg(size.width()).arg(size.height())));
         QVERIFY(!f.nav->dismissTopDialog());  // a click outside leaves it open
         QAbstractButton* confirm = nullptr;
         QAbstractButton* cancel = nullptr;
@@ -389,7 +394,8 @@ private Q_SLOTS:
         QCOMPARE(tile.borderColor(), dark);
         const QImage drawn = tile.grab().toImage();
         // The border line is drawn at the bottom, over the page's own colour.
-        QVERIFY(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1) != drawn.pixelColor(drawn.width() / 2, drawn.height() - 4));
+        QVERIFY(drawn.pixelColor(drawn.width() / 2, drawn.height() - 1) !=
+                drawn.pixelColor(drawn.width() / 2, drawn.height() - 4));
         QVERIFY(drawn.save(screenshotDir() + QStringLiteral("/support_expansion_tile_dark.png")));
         // Back to the light theme: the same way back.
         QApplication::setPalette(before);
@@ -426,10 +432,11 @@ private Q_SLOTS:
         open(f, QStringLiteral("/help-support"));
         const bool small = size.width() < 768;
         QVERIFY(waitFor(f, small ? "helpSupportSmall" : "helpSupportLarge"));
-        const QString file = screenshotDir() + QStringLiteral("/help_support_%1_%2x%3.png")
-                                                   .arg(small ? QStringLiteral("carousel") : QStringLiteral("questions"))
-                                                   .arg(size.width())
-                                                   .arg(size.height());
+        const QString file =
+            screenshotDir() + QStringLiteral("/help_support_%1_%2x%3.png")
+                                  .arg(small ? QStringLiteral("carousel") : QStringLiteral("questions"))
+                                  .arg(size.width())
+                                  .arg(size.height());
         if (small) {
             TicketSlider* slider = nullptr;
             QTRY_VERIFY((slider = f.nav->currentWidget()->findChild<TicketSlider*>()) && slider->isVisible());
@@ -461,7 +468,8 @@ private Q_SLOTS:
         const QStringList lines = shell_kit::ReplyCaht::cutLines(longText, font, 200);
         QCOMPARE(lines.size(), 5);
         QVERIFY(lines.last().endsWith(QChar(0x2026)));
-        const QStringList shortOnes = shell_kit::ReplyCaht::cutLines(QStringLiteral("I'm doing well, thank you!"), font, 300);
+        const QStringList shortOnes =
+            shell_kit::ReplyCaht::cutLines(QStringLiteral("I'm doing well, thank you!"), font, 300);
         QCOMPARE(shortOnes, QStringList{"I'm doing well, thank you!"});
     }
 
@@ -483,7 +491,9 @@ private Q_SLOTS:
         open(f, route);
         QVERIFY(waitFor(f, shown.toLatin1().constData()));
         QString name = route.mid(1);
-        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height())));
+        QVERIFY(grabSettled(f.window.get())
+                    .save(screenshotDir() +
+                          QStringLiteral("/%1_%2x%3.png").arg(name).arg(size.width()).arg(size.height())));
     }
 
     void smallChatOpensConversationAndProfile() {
@@ -539,7 +549,8 @@ private Q_SLOTS:
         QCOMPARE(pinned->mapTo(home, QPoint(0, 0)), QPoint(0, 0));
         QWidget* atTop = home->childAt(QPoint(home->width() / 2, 28));
         QVERIFY(atTop && (atTop == pinned || pinned->isAncestorOf(atTop)));
-        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/help_support_home_scrolled_400x560.png")));
+        QVERIFY(grabSettled(f.window.get())
+                    .save(screenshotDir() + QStringLiteral("/help_support_home_scrolled_400x560.png")));
         scroll->verticalScrollBar()->setValue(0);
         f.window->resize(400, 800);
         // Each tab's icon takes its filled form while it is the page shown.

@@ -10,7 +10,9 @@ namespace tst_whatsapp_driver_corpus {
 using namespace kemora;
 using namespace kemora::whatsapp_web;
 
-QJsonObject answer(const char* text) { return readAnswer(QVariant(QString::fromUtf8(text))); }
+QJsonObject answer(const char* text) {
+    return readAnswer(QVariant(QString::fromUtf8(text)));
+}
 
 class TestWhatsappDriverCorpus : public QObject {
     Q_OBJECT
@@ -27,10 +29,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("before");
         QTest::newRow("nothing yet") << QByteArray("{}") << int(Compose::waiting) << 0;
         QTest::newRow("clicked") << QByteArray(R"({"clicked":true,"before":3})") << int(Compose::clicked) << 3;
-        QTest::newRow("invalid number") << QByteArray(R"({"invalid":true,"clicked":true})") << int(Compose::invalidNumber) << 0;
+        QTest::newRow("invalid number") << QByteArray(R"({"invalid":true,"clicked":true})")
+                                        << int(Compose::invalidNumber) << 0;
         QTest::newRow("signed out") << QByteArray(R"({"signedOut":true})") << int(Compose::signedOut) << 0;
         // A count no page has is none: a click read as not made would click send a second time.
-        QTest::newRow("a negative count") << QByteArray(R"({"clicked":true,"before":-5})") << int(Compose::clicked) << 0;
+        QTest::newRow("a negative count")
+            << QByteArray(R"({"clicked":true,"before":-5})") << int(Compose::clicked) << 0;
         QTest::newRow("a fraction") << QByteArray(R"({"clicked":true,"before":2.5})") << int(Compose::clicked) << 0;
         QTest::newRow("past an int") << QByteArray(R"({"clicked":true,"before":1e300})") << int(Compose::clicked) << 0;
         QTest::newRow("a text") << QByteArray(R"({"clicked":true,"before":"7"})") << int(Compose::clicked) << 0;
@@ -64,7 +68,8 @@ private Q_SLOTS:
             Prompts::Told told;
             const bool shown = prompts.linkState(PageState{false, QString(), QString::fromLatin1(code)}, told);
             QCOMPARE(shown, *code != 0);
-            seen << (told.linkCode ? *told.linkCode : QString()) + QLatin1Char('/') + QString::number(told.events.size());
+            seen << (told.linkCode ? *told.linkCode : QString()) + QLatin1Char('/') +
+                        QString::number(told.events.size());
         }
         // No change is told before a code was shown; one gone is a change, as is the next one.
         QCOMPARE(seen, (QStringList{"/0", "ABCD1234/0", "/0", "/1", "EFGH5678/0"}));
@@ -73,8 +78,10 @@ private Q_SLOTS:
     void phoneNumbers_data() {
         QTest::addColumn<QString>("phone");
         QTest::addColumn<QString>("digits");
-        QTest::newRow("with separators") << "+91 98765-43210" << "919876543210";
-        QTest::newRow("brackets") << "(555) 000-1234" << "5550001234";
+        QTest::newRow("with separators") << "+91 98765-43210"
+                                         << "919876543210";
+        QTest::newRow("brackets") << "(555) 000-1234"
+                                  << "5550001234";
         QTest::newRow("too short") << "12345" << QString();
         QTest::newRow("too long") << "1234567890123456" << QString();
         QTest::newRow("a letter") << "+91 98x65 43210" << QString();
@@ -87,7 +94,8 @@ private Q_SLOTS:
 
     void sendAddressKeepsTheText() {
         const QString text = QStringLiteral("Order #12 & 50% off? a+b=c");
-        const QUrl chat = sendAddress(QUrl(QStringLiteral("https://web.whatsapp.test/")), QStringLiteral("919876543210"), text);
+        const QUrl chat =
+            sendAddress(QUrl(QStringLiteral("https://web.whatsapp.test/")), QStringLiteral("919876543210"), text);
         QCOMPARE(chat.path(), QStringLiteral("/send"));
         QCOMPARE(QUrlQuery(chat).queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), text);
         QCOMPARE(QUrlQuery(chat).queryItemValue(QStringLiteral("phone")), QStringLiteral("919876543210"));

@@ -57,7 +57,8 @@ struct Phone {
 
 // Serves the stand-in page and answers its questions from `phone`.
 void servePage(TestServer& server, Phone& phone) {
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/app/modules/shell/kit/whatsapp_web_standin.html"));
+    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") +
+               QStringLiteral("/tests/app/modules/shell/kit/whatsapp_web_standin.html"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray page = file.readAll();
     const auto html = ScriptedAnswer::raw(page, 200, "text/html; charset=utf-8");
@@ -152,8 +153,9 @@ class TestWhatsappWebDriver : public QObject {
         if (!m_plugin && m_skip.isEmpty()) {
             const QString folder = qEnvironmentVariable("KEMORA_WHATSAPP_WEB_PLUGIN_DIR");
             if (folder.isEmpty())
-                m_skip = QStringLiteral("the WhatsApp Web plugin is not built: QtWebEngine (qt6-webengine-dev) "
-                                        "was not found when this build was configured");
+                m_skip = QStringLiteral(
+                    "the WhatsApp Web plugin is not built: QtWebEngine (qt6-webengine-dev) "
+                    "was not found when this build was configured");
             else if (!(m_plugin = WhatsappWebDriver::loadPlugin(folder)))
                 m_skip = QStringLiteral("FAIL");
         }
@@ -168,12 +170,12 @@ private Q_SLOTS:
         qputenv("QT_QUICK_BACKEND", "software");
     }
 
-#define NEED_PLUGIN()                                                                  \
-    do {                                                                               \
-        if (!plugin()) {                                                               \
+#define NEED_PLUGIN()                                                                   \
+    do {                                                                                \
+        if (!plugin()) {                                                                \
             QVERIFY2(m_skip != QLatin1String("FAIL"), "the built plugin did not load"); \
-            QSKIP(qPrintable(m_skip));                                                 \
-        }                                                                              \
+            QSKIP(qPrintable(m_skip));                                                  \
+        }                                                                               \
     } while (false)
 
     // No plugin in the folder (or a file there that is none): the program keeps its unavailable
@@ -191,7 +193,8 @@ private Q_SLOTS:
         }
         QCOMPARE(WhatsappWebDriver::loadPlugin(dir.path()), nullptr);
         // The test runner's folder holds no plugin: the program's own lookup finds none there either.
-        QVERIFY(!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(WhatsappWebDriver::pluginFileName())));
+        QVERIFY(
+            !QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(WhatsappWebDriver::pluginFileName())));
         auto driver = WhatsappWebDriver::create();
         auto result = std::make_shared<std::optional<QString>>();
         auto running = keep(driver->connect(WhatsappConnectOptions{}), result);
@@ -217,7 +220,8 @@ private Q_SLOTS:
             QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, QStringList{page.phone.qr}, kStart);
             QCOMPARE(shownBrowserWindows(), headless ? 0 : 1);
             page.phone.qr = QStringLiteral("2@second-code");
-            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, (QStringList{QStringLiteral("2@first-code"), page.phone.qr}), kStep);
+            QTRY_COMPARE_WITH_TIMEOUT(start->qrCodes, (QStringList{QStringLiteral("2@first-code"), page.phone.qr}),
+                                      kStep);
             QVERIFY(!start->result->has_value());
             QVERIFY(!driver->isConnected());
             page.phone.scanned = true;
@@ -304,10 +308,11 @@ private Q_SLOTS:
         QTest::newRow("plain") << QStringLiteral("919876543210") << QStringLiteral("Your job sheet is ready")
                                << QString() << QStringLiteral("919876543210");
         QTest::newRow("plus, spaces, lines and signs")
-            << QStringLiteral("+91 98765 43210") << QStringLiteral("Dear A & B,\nTotal: ₹1,250 + tax #12\n100% paid? ok=yes 😀")
-            << QString() << QStringLiteral("919876543210");
-        QTest::newRow("refused by the page") << QStringLiteral("0001112223") << QStringLiteral("hello")
-                                             << QStringLiteral("invalid number") << QString();
+            << QStringLiteral("+91 98765 43210")
+            << QStringLiteral("Dear A & B,\nTotal: ₹1,250 + tax #12\n100% paid? ok=yes 😀") << QString()
+            << QStringLiteral("919876543210");
+        QTest::newRow("refused by the page")
+            << QStringLiteral("0001112223") << QStringLiteral("hello") << QStringLiteral("invalid number") << QString();
         QTest::newRow("not a number") << QStringLiteral("91&text=x") << QStringLiteral("hello")
                                       << QStringLiteral("invalid number") << QString();
         QTest::newRow("too short") << QStringLiteral("+12") << QStringLiteral("hello")
@@ -379,7 +384,8 @@ private Q_SLOTS:
         QCOMPARE(page.server.requestsTo(QStringLiteral("/logout")).size(), 1);
         QVERIFY(!driver->isConnected());
         auto refused = std::make_shared<std::optional<QString>>();
-        auto sending = keepValue(driver->sendMessage(QStringLiteral("919876543210"), QStringLiteral("after logout")), refused);
+        auto sending =
+            keepValue(driver->sendMessage(QStringLiteral("919876543210"), QStringLiteral("after logout")), refused);
         QTRY_VERIFY(refused->has_value());
         QCOMPARE(**refused, QStringLiteral("not connected"));
         QVERIFY(page.server.requestsTo(QStringLiteral("/sent")).isEmpty());
@@ -429,7 +435,8 @@ private Q_SLOTS:
             const QString text = QStringLiteral("Thank you for your purchase.\nInvoice INV-7: ₹ 1,180");
             await(bot.sendMessage(QStringLiteral("+919876543210"), text), kStep);
             QTRY_COMPARE_WITH_TIMEOUT(f.server.requestsTo(QStringLiteral("/sent")).size(), 1, kStep);
-            QCOMPARE(f.server.requestsTo(QStringLiteral("/sent")).first().json()[QStringLiteral("text")].toString(), text);
+            QCOMPARE(f.server.requestsTo(QStringLiteral("/sent")).first().json()[QStringLiteral("text")].toString(),
+                     text);
             QVERIFY(f.toasts.messages().contains(QStringLiteral("Message sent successfully")));
 
             // Re-Connect: the page is logged out, the session folder goes, and a new QR code comes.

@@ -39,12 +39,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<bool>("stepper");
         const QStringList toasts{"testSnackInfo", "testSnackWarning", "testSnackError", "testSnackSuccess"};
-        QTest::newRow("large, test mode") << QSize(1366, 768) << true
-                                          << (QStringList{"testNotification", "testSnackLoading"} + toasts) << true;
+        QTest::newRow("large, test mode")
+            << QSize(1366, 768) << true << (QStringList{"testNotification", "testSnackLoading"} + toasts) << true;
         QTest::newRow("768 is large") << QSize(768, 700) << true
                                       << (QStringList{"testNotification", "testSnackLoading"} + toasts) << true;
-        QTest::newRow("small, test mode") << QSize(767, 800) << true
-                                          << (QStringList{"testNotification"} + toasts + QStringList{"urlLauncher"}) << false;
+        QTest::newRow("small, test mode")
+            << QSize(767, 800) << true << (QStringList{"testNotification"} + toasts + QStringList{"urlLauncher"})
+            << false;
         QTest::newRow("large, no test mode") << QSize(1366, 768) << false << QStringList{} << true;
         QTest::newRow("small, no test mode") << QSize(400, 800) << false << QStringList{} << false;
     }
@@ -58,12 +59,15 @@ private Q_SLOTS:
         f.window->show();
         auto opening = f.nav->pushNamed(QStringLiteral("/notifications"));
         Q_UNUSED(opening);
-        QVERIFY(waitUntil([&] { return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("notificationList"); }));
+        QVERIFY(waitUntil(
+            [&] { return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("notificationList"); }));
         QWidget* page = f.nav->currentWidget();
         QTRY_COMPARE(testButtons(page), buttons);
         QCOMPARE(page->findChild<QWidget*>("stageStepper") != nullptr, stepper);
         const QString name = QStringLiteral("/notifications_%1x%2%3.png")
-                                 .arg(size.width()).arg(size.height()).arg(testMode ? "_test" : "");
+                                 .arg(size.width())
+                                 .arg(size.height())
+                                 .arg(testMode ? "_test" : "");
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + name));
     }
 
@@ -75,9 +79,11 @@ private Q_SLOTS:
         f.window->show();
         auto opening = f.nav->pushNamed(QStringLiteral("/notifications"));
         Q_UNUSED(opening);
-        QVERIFY(waitUntil([&] { return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("testSnackLoading"); }));
+        QVERIFY(waitUntil(
+            [&] { return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("testSnackLoading"); }));
         QWidget* page = f.nav->currentWidget();
-        const QStringList order{"testNotification", "testSnackLoading", "testSnackInfo", "testSnackWarning", "testSnackError", "testSnackSuccess"};
+        const QStringList order{"testNotification", "testSnackLoading", "testSnackInfo",
+                                "testSnackWarning", "testSnackError",   "testSnackSuccess"};
         for (const QString& n : order) QTest::mouseClick(page->findChild<QAbstractButton*>(n), Qt::LeftButton);
         setDesktopNotifier(nullptr);
         QCOMPARE(notifier.shown, QStringList{"Move On!|Welcome Kemora"});
@@ -85,7 +91,8 @@ private Q_SLOTS:
                                                    "Welcome To Kemora", "Welcome To Kemora"}));
         QList<AlertType> kinds;
         for (const Toast& t : f.toasts.toasts) kinds << t.type;
-        QCOMPARE(kinds, (QList<AlertType>{AlertType::loading, AlertType::info, AlertType::warning, AlertType::error, AlertType::success}));
+        QCOMPARE(kinds, (QList<AlertType>{AlertType::loading, AlertType::info, AlertType::warning, AlertType::error,
+                                          AlertType::success}));
     }
 };
 

@@ -5,22 +5,22 @@
 #include "app/data/models/settings_model.h"
 #include "app/helpers/shared_pref.h"
 #include "app/modules/repairs/kit/helpers/whatsapp_sender.h"
-#include "app/widgets/top_bars.h"
-#include "app/platform/installation_settings.h"
 #include "app/modules/shell/kit/controllers/whatsapp_bot_controller.h"
 #include "app/modules/shell/whatsapp_bot_status/views/whatsapp_bot_views.h"
+#include "app/platform/installation_settings.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/qr_code_view.h"
+#include "app/widgets/top_bars.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
+#include <QCoro/QCoroSignal>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QCoro/QCoroSignal>
 
 namespace tst_whatsapp_bot {
 
@@ -99,7 +99,8 @@ class TestWhatsappBot : public QObject {
     std::unique_ptr<TempEnv> m_env;
     std::shared_ptr<FakeDriverState> m_driver;
 
-    std::unique_ptr<WhatsappBotController> startedBot(AuthFixture& f, const QString& businessId = QStringLiteral("b1")) {
+    std::unique_ptr<WhatsappBotController> startedBot(AuthFixture& f,
+                                                      const QString& businessId = QStringLiteral("b1")) {
         f.state->business.set(businessWithId(businessId));
         auto bot = std::make_unique<WhatsappBotController>();
         bot->onInit();
@@ -128,14 +129,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("loading");
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("disconnected") << int(WhatsappEvent::disconnected) << false << false << true << "123-456" << "WhatsApp disconnected";
-        QTest::newRow("connected") << int(WhatsappEvent::connected) << true << false << true << "123-456" << "WhatsApp connected successfully";
-        QTest::newRow("authenticated") << int(WhatsappEvent::authenticated) << true << false << true << "123-456" << "";
-        QTest::newRow("waiting for login") << int(WhatsappEvent::waitingForLogin) << false << true << false << "123-456" << "";
-        QTest::newRow("connecting") << int(WhatsappEvent::connectingWhatsapp) << false << false << true << "123-456" << "WhatsApp is connecting with server";
-        QTest::newRow("downloading") << int(WhatsappEvent::downloadingChrome) << false << false << true << "123-456" << "Downloading dependencies";
-        QTest::newRow("link code changed") << int(WhatsappEvent::linkCodeChanged) << false << false << true << "" << "";
-        QTest::newRow("logged out") << int(WhatsappEvent::loggedOut) << false << false << true << "123-456" << "";
+        QTest::newRow("disconnected") << int(WhatsappEvent::disconnected) << false << false << true << "123-456"
+                                      << "WhatsApp disconnected";
+        QTest::newRow("connected") << int(WhatsappEvent::connected) << true << false << true << "123-456"
+                                   << "WhatsApp connected successfully";
+        QTest::newRow("authenticated") << int(WhatsappEvent::authenticated) << true << false << true << "123-456"
+                                       << "";
+        QTest::newRow("waiting for login") << int(WhatsappEvent::waitingForLogin) << false << true << false << "123-456"
+                                           << "";
+        QTest::newRow("connecting") << int(WhatsappEvent::connectingWhatsapp) << false << false << true << "123-456"
+                                    << "WhatsApp is connecting with server";
+        QTest::newRow("downloading") << int(WhatsappEvent::downloadingChrome) << false << false << true << "123-456"
+                                     << "Downloading dependencies";
+        QTest::newRow("link code changed") << int(WhatsappEvent::linkCodeChanged) << false << false << true << ""
+                                           << "";
+        QTest::newRow("logged out") << int(WhatsappEvent::loggedOut) << false << false << true << "123-456"
+                                    << "";
     }
     void eventsSetTheFields() {
         QFETCH(int, event);
@@ -182,9 +191,10 @@ private Q_SLOTS:
                                         << WhatsappBotController::profileInUseText();
         QTest::newRow("unavailable") << WhatsappWebDriver::unavailableText() << int(AlertType::error) << 3
                                      << WhatsappWebDriver::unavailableText();
-        QTest::newRow("no sign-in in time") << "QR not scanned in time" << int(AlertType::error) << 3
-                                            << "QR not scanned in time";
-        QTest::newRow("no words of its own") << " \n" << int(AlertType::error) << 3 << "The WhatsApp bot could not start";
+        QTest::newRow("no sign-in in time")
+            << "QR not scanned in time" << int(AlertType::error) << 3 << "QR not scanned in time";
+        QTest::newRow("no words of its own") << " \n"
+                                             << int(AlertType::error) << 3 << "The WhatsApp bot could not start";
     }
     void startFailureIsShown() {
         QFETCH(QString, failure);
@@ -224,7 +234,8 @@ private Q_SLOTS:
 
     void profileInUseWarnsEveryTime() {
         AuthFixture f;
-        m_driver->connectErrors << WhatsappBotController::profileInUseError() << WhatsappBotController::profileInUseError();
+        m_driver->connectErrors << WhatsappBotController::profileInUseError()
+                                << WhatsappBotController::profileInUseError();
         auto bot = startedBot(f);
         QTRY_COMPARE(bot->errors.value().size(), 1);
         bot->loginMode.set(QStringLiteral("QR"));
@@ -362,7 +373,8 @@ private Q_SLOTS:
         bot.onInit();
         QTRY_VERIFY(bot.whatsappClient);
         QCOMPARE(WhatsappBot::current()->isConnected(), bot.isConnected.value());
-        await(WhatsappBot::current()->sendMessage(QStringLiteral("919876543210"), QStringLiteral("Job sheet received")));
+        await(
+            WhatsappBot::current()->sendMessage(QStringLiteral("919876543210"), QStringLiteral("Job sheet received")));
         QCOMPARE(m_driver->sent, (QList<QPair<QString, QString>>{{"919876543210", "Job sheet received"}}));
         QCOMPARE(f.toasts.messages(), QStringList{"Message sent successfully"});
         f.toasts.clear();
@@ -401,7 +413,8 @@ private Q_SLOTS:
         QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_connected.png")));
         bot.isLoading.set(true);  // loading wins
         QCOMPARE(dialog->shown(), WhatsappBotStatusDialog::Shown::loading);
-        QVERIFY(grabSettled(dialog, 10000, Settle::AroundSpinners).save(screenshotDir() + QStringLiteral("/whatsapp_bot_loading.png")));
+        QVERIFY(grabSettled(dialog, 10000, Settle::AroundSpinners)
+                    .save(screenshotDir() + QStringLiteral("/whatsapp_bot_loading.png")));
         bot.isLoading.set(false);
         bot.isConnected.set(false);
         bot.isWaitingForLogin.set(true);
@@ -413,12 +426,15 @@ private Q_SLOTS:
         bot.errors.append(WhatsappBotController::profileInUseText());
         QTRY_VERIFY(!dialog->findChildren<QLabel*>("botError").isEmpty() && !shownChild(dialog, "qrPlaceholder"));
         QList<QLabel*> lines;
-        QTRY_COMPARE((lines = [&] {
-            QList<QLabel*> shown;
-            for (QLabel* l : dialog->findChildren<QLabel*>("botError"))
-                if (l->isVisibleTo(dialog)) shown << l;
-            return shown;
-        }()).size(), 2);
+        QTRY_COMPARE((lines =
+                          [&] {
+                              QList<QLabel*> shown;
+                              for (QLabel* l : dialog->findChildren<QLabel*>("botError"))
+                                  if (l->isVisibleTo(dialog)) shown << l;
+                              return shown;
+                          }())
+                         .size(),
+                     2);
         QCOMPARE(lines.first()->text(), "* " + WhatsappBotController::profileInUseText());
         QVERIFY(grabSettled(dialog).save(screenshotDir() + QStringLiteral("/whatsapp_bot_sign_in.png")));
         bot.loginMode.set(QStringLiteral("Code"));
@@ -439,7 +455,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         QTest::newRow("no bot") << false << false << "919800000000" << 0 << QStringList{"WhatsApp bot is not running"};
         QTest::newRow("not connected") << true << false << "919800000000" << 0 << QStringList{};
-        QTest::newRow("no test number") << true << true << "" << 0 << QStringList{"No WhatsApp test number is set for this installation"};
+        QTest::newRow("no test number") << true << true << "" << 0
+                                        << QStringList{"No WhatsApp test number is set for this installation"};
         QTest::newRow("sent") << true << true << "919800000000" << 1 << QStringList{"Message sent successfully"};
     }
     void testingPageSendsThroughTheBot() {
@@ -463,7 +480,8 @@ private Q_SLOTS:
         Q_UNUSED(opening);
         QAbstractButton* send = nullptr;
         QVERIFY(waitUntil([&] {
-            send = f.nav->currentWidget() ? f.nav->currentWidget()->findChild<QAbstractButton*>("sendMessageButton") : nullptr;
+            send = f.nav->currentWidget() ? f.nav->currentWidget()->findChild<QAbstractButton*>("sendMessageButton")
+                                          : nullptr;
             return send && send->isVisible();
         }));
         QTest::mouseClick(send, Qt::LeftButton);
@@ -523,12 +541,14 @@ private Q_SLOTS:
         QVERIFY(dialog);
         QTRY_VERIFY(shownChild<QrCodeView>(dialog, "qrCode"));
         QCOMPARE(shownChild<QrCodeView>(dialog, "qrCode")->text(), QStringLiteral("2@first-qr"));
-        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_qr_1366x768.png")));
+        QVERIFY(
+            grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_qr_1366x768.png")));
         Q_EMIT phone.scanned();
         QTRY_COMPARE(dialog->shown(), WhatsappBotStatusDialog::Shown::connected);
         QVERIFY(WhatsappBot::current()->isConnected());
         QVERIFY(f.toasts.messages().contains(QStringLiteral("WhatsApp connected successfully")));
-        QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_connected_1366x768.png")));
+        QVERIFY(grabSettled(f.window.get())
+                    .save(screenshotDir() + QStringLiteral("/whatsapp_bot_dialog_connected_1366x768.png")));
 
         JobSheetModel js;
         AccountModel customer;
@@ -550,7 +570,9 @@ private Q_SLOTS:
         f.window->show();
         auto opening = f.nav->pushNamed(QStringLiteral("/whatsapp-bot-status"));
         Q_UNUSED(opening);
-        QVERIFY(waitUntil([&] { return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("whatsappBotDisconnected"); }));
+        QVERIFY(waitUntil([&] {
+            return f.nav->currentWidget() && f.nav->currentWidget()->findChild<QWidget*>("whatsappBotDisconnected");
+        }));
         QVERIFY(grabSettled(f.window.get()).save(screenshotDir() + QStringLiteral("/whatsapp_bot_status_400x800.png")));
     }
 };

@@ -3,15 +3,15 @@
 // record that changes only once the server has taken the save.
 #include "app/modules/statements/add_cost_category/controllers/add_cost_category_controller.h"
 #include "app/modules/statements/add_cost_centre/controllers/add_cost_centre_controller.h"
-#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/modules/statements/cost_centre_list/controllers/cost_centre_list_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/statements/kit/controllers/cost_categories_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
-#include "tests/support/late_pages.h"
-#include "tests/support/session_at.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
+#include "tests/support/late_pages.h"
 #include "tests/support/sent_record.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -38,7 +38,9 @@ ScriptedAnswer page(const QJsonArray& docs, QJsonObject extra = {}) {
     return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
 }
 
-Items items(const test::RecordedRequest& r) { return r.query.queryItems(QUrl::FullyDecoded); }
+Items items(const test::RecordedRequest& r) {
+    return r.query.queryItems(QUrl::FullyDecoded);
+}
 
 }  // namespace
 
@@ -73,14 +75,16 @@ private Q_SLOTS:
         server->on(kCategories, page({QJsonObject{{"_id", "k1"}, {"name", "Rent"}}}, {{"pageNo", 3}}));
         auto* c = Registry::instance().put<CostCategoriesController>();
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kCategories).size() == 1 && !c->isLoading(); }));
-        QCOMPARE(items(server->requestsTo(kCategories).first()), (Items{{"pageNo", "0"}, {"limit", "25"}, {"location", "loc1"}}));
+        QCOMPARE(items(server->requestsTo(kCategories).first()),
+                 (Items{{"pageNo", "0"}, {"limit", "25"}, {"location", "loc1"}}));
         QCOMPARE(c->pageNo(), 3);  // the categories take the answer's page
         QCOMPARE(c->limit(), 25);  // absent: 25
         QVERIFY(!c->isSortOrFilterApplied());
         QCOMPARE(c->rows().size(), 1);
         c->setGridSort(GridSort{"name", SortDirection::ascending});
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kCategories).size() == 2 && !c->isLoading(); }));
-        QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("sort", QUrl::FullyDecoded), QStringLiteral("name:ascending"));
+        QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("sort", QUrl::FullyDecoded),
+                 QStringLiteral("name:ascending"));
         QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("pageNo"), QStringLiteral("3"));
         QVERIFY(c->isSortOrFilterApplied());
         c->setGridSort(std::nullopt);
@@ -88,7 +92,8 @@ private Q_SLOTS:
         c->setGridFilters({{"name", GridFilterType::contains, "rent"}});
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kCategories).size() == 4 && !c->isLoading(); }));
         QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("pageNo"), QStringLiteral("0"));
-        QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("filter", QUrl::FullyDecoded), QStringLiteral("name:Contains:rent"));
+        QCOMPARE(server->requestsTo(kCategories).last().query.queryItemValue("filter", QUrl::FullyDecoded),
+                 QStringLiteral("name:Contains:rent"));
         c->setGridFilters({});
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kCategories).size() == 5 && !c->isLoading(); }));
         QVERIFY(!server->requestsTo(kCategories).last().query.hasQueryItem("filter"));
@@ -98,8 +103,9 @@ private Q_SLOTS:
     // Two requests under way: the older answer, arriving last, is set aside.
     void latestAnswerOnly() {
         server->on(kCentres, test::olderPageLate([](const QString& pageNo) {
-            return page({QJsonObject{{"_id", QString("c" + pageNo)}, {"name", QString("Centre " + pageNo)}}}, {{"pageNo", 7}});
-        }));
+                       return page({QJsonObject{{"_id", QString("c" + pageNo)}, {"name", QString("Centre " + pageNo)}}},
+                                   {{"pageNo", 7}});
+                   }));
         auto* c = Registry::instance().put<CostCentreListController>();
         QVERIFY(test::waitUntil([&] { return !c->isLoading() && c->costCentres.size() == 1; }));
         QCOMPARE(c->pageNo(), 0);  // the centres keep the page asked for
@@ -121,8 +127,10 @@ private Q_SLOTS:
     void categoryForm_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("empty name") << "" << "Please Enter Name Of Cost Category";
-        QTest::newRow("spaces pass") << "  " << "Cost Category Added";
+        QTest::newRow("empty name") << ""
+                                    << "Please Enter Name Of Cost Category";
+        QTest::newRow("spaces pass") << "  "
+                                     << "Cost Category Added";
     }
     void categoryForm() {
         QFETCH(QString, name);
@@ -137,7 +145,11 @@ private Q_SLOTS:
         QCOMPARE(sent.size(), name.isEmpty() ? 0 : 1);
         if (name.isEmpty()) return;
         const QJsonObject body = sent.first().json().toObject();
-        QCOMPARE(body, (QJsonObject{{"business", QJsonValue()}, {"_id", QJsonValue()}, {"name", "  "}, {"description", ""}, {"isActive", QJsonValue()}}));
+        QCOMPARE(body, (QJsonObject{{"business", QJsonValue()},
+                                    {"_id", QJsonValue()},
+                                    {"name", "  "},
+                                    {"description", ""},
+                                    {"isActive", QJsonValue()}}));
     }
 
     // An edit works on a copy: the list keeps its record until the server takes the save.
@@ -160,7 +172,8 @@ private Q_SLOTS:
         QCOMPARE(closed.first().value("_id").toString(), QStringLiteral("k1"));
         list->replaceRecord(CostCategoryModel::fromJson(closed.first()));
         QCOMPARE(list->costCategories.at(0).name.value_or(QString()), QStringLiteral("Rent and rates"));
-        QCOMPARE(list->rows().at(0).cells.at(columnIndex(list->grid.tableColumns, "name")).toString(), QStringLiteral("Rent and rates"));
+        QCOMPARE(list->rows().at(0).cells.at(columnIndex(list->grid.tableColumns, "name")).toString(),
+                 QStringLiteral("Rent and rates"));
     }
 
     // A centre without a parent goes with "parentCategory" null; a chosen one goes whole.
@@ -181,7 +194,8 @@ private Q_SLOTS:
         const auto sent = server->requestsTo("/cost-centre/create");
         QCOMPARE(sent.size(), 2);
         QCOMPARE(sent.at(0).json().toObject().value("parentCategory"), QJsonValue(QJsonValue::Null));
-        QCOMPARE(sent.at(1).json().toObject().value("parentCategory").toObject().value("_id").toString(), QStringLiteral("k1"));
+        QCOMPARE(sent.at(1).json().toObject().value("parentCategory").toObject().value("_id").toString(),
+                 QStringLiteral("k1"));
         QCOMPARE(toasts.messages().last(), QStringLiteral("Cost Centre Added"));
     }
 
@@ -190,7 +204,8 @@ private Q_SLOTS:
     // the form closes with the very record it sent.
     void editedCentreRecord() {
         server->on("/cost-centre/update", ScriptedAnswer::json(QJsonObject{{"success", true}}), "PATCH");
-        const QJsonObject stored{{"_id", "c7"}, {"business", "biz-1"}, {"name", "Kochi"}, {"description", "Store"},
+        const QJsonObject stored{{"_id", "c7"},       {"business", "biz-1"},
+                                 {"name", "Kochi"},   {"description", "Store"},
                                  {"isActive", false}, {"parentCategory", QJsonObject{{"_id", "k1"}, {"name", "Rent"}}}};
         auto* f = Registry::instance().put<AddCostCentreController>();
         f->setArguments(QVariantList{"/add-cost-centre", true, stored});

@@ -11,10 +11,10 @@
 #include "app/modules/statements/profit_loss_2/print/print_profit_loss_v2_a4.h"
 #include "app/modules/statements/trial_balance/controllers/trial_balance_controller.h"
 #include "app/modules/statements/trial_balance/print/trial_balance_sheet_a4.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -50,15 +50,26 @@ QJsonObject account(const QJsonValue& name, double debit, double credit) {
     if (!name.isNull()) a.insert("name", name);
     return a;
 }
-ProfitLossModel statementOf(const QJsonObject& json) { return ProfitLossModel::fromJson(json); }
+ProfitLossModel statementOf(const QJsonObject& json) {
+    return ProfitLossModel::fromJson(json);
+}
 // A statement with `payments` expense lines and `incomes` income lines.
 QJsonObject statementJson(int payments, int incomes, double gross = 1234.5) {
     QJsonArray paid, received;
-    for (int i = 1; i <= payments; ++i) paid.append(QJsonObject{{"toAccount", QString("e%1").arg(i)}, {"toAccountName", QString("Expense %1").arg(i)}, {"totalPayments", i}});
-    for (int i = 1; i <= incomes; ++i) received.append(QJsonObject{{"toAccount", QString("i%1").arg(i)}, {"toAccountName", QString("Income %1").arg(i)}, {"totalReceipts", i}});
+    for (int i = 1; i <= payments; ++i)
+        paid.append(QJsonObject{{"toAccount", QString("e%1").arg(i)},
+                                {"toAccountName", QString("Expense %1").arg(i)},
+                                {"totalPayments", i}});
+    for (int i = 1; i <= incomes; ++i)
+        received.append(QJsonObject{{"toAccount", QString("i%1").arg(i)},
+                                    {"toAccountName", QString("Income %1").arg(i)},
+                                    {"totalReceipts", i}});
     return {{"sales", QJsonObject{{"totalSales", 5000}, {"totalSellReturn", 100}, {"totalDiscounts", 12.5}}},
-            {"purchases", QJsonObject{{"totalPurchases", 3000}, {"totalFreightCharges", 40}, {"totalPurchaseCostFromSales", 2500}}},
-            {"expenses", QJsonObject{{"total", 999}, {"payments", QJsonObject{{"data", paid}}}, {"expensePurchases", QJsonObject{{"totalExpensePurchases", 300}}}}},
+            {"purchases",
+             QJsonObject{{"totalPurchases", 3000}, {"totalFreightCharges", 40}, {"totalPurchaseCostFromSales", 2500}}},
+            {"expenses", QJsonObject{{"total", 999},
+                                     {"payments", QJsonObject{{"data", paid}}},
+                                     {"expensePurchases", QJsonObject{{"totalExpensePurchases", 300}}}}},
             {"income", QJsonObject{{"totalReceived", 77}, {"data", received}}},
             {"grossProfit", gross},
             {"netProfit", -250}};
@@ -70,7 +81,8 @@ QList<TrialBalanceModel> groupsOf(const QJsonArray& list) {
 // Three groups; the second holds three accounts whose sums differ from the group's own balances.
 QJsonArray threeGroups() {
     return {group("Capital Account", 0, 5000),
-            group("Current Assets", 100, 0, {account("Cash", 60, 0), account(QJsonValue::Null, 0, 0), account("Federal Bank", 999, 20.5)}),
+            group("Current Assets", 100, 0,
+                  {account("Cash", 60, 0), account(QJsonValue::Null, 0, 0), account("Federal Bank", 999, 20.5)}),
             group(QJsonValue::Null, 50, -20.5)};
 }
 
@@ -82,7 +94,8 @@ QStringList sideTexts(const QList<BalanceSheetLine>& lines) {
 
 QStringList lineTexts(const QList<TrialBalanceLine>& lines) {
     QStringList out;
-    for (const TrialBalanceLine& l : lines) out << QStringList{l.number, l.name, l.debit, l.credit}.join(QLatin1Char('|'));
+    for (const TrialBalanceLine& l : lines)
+        out << QStringList{l.number, l.name, l.debit, l.credit}.join(QLatin1Char('|'));
     return out;
 }
 
@@ -110,8 +123,9 @@ QStringList rowOf(const QJsonObject& sheet, int row) {
         if (c.value("row").toInt() != row) continue;
         while (out.size() < c.value("column").toInt() - 1) out << QString();
         // An amount cell reads as the number it holds: shown with the two decimals of its format.
-        const QString text = c.value("type") == QLatin1String("number") ? QString::number(c.value("text").toString().toDouble(), 'f', 2)
-                                                                        : c.value("text").toString();
+        const QString text = c.value("type") == QLatin1String("number")
+                                 ? QString::number(c.value("text").toString().toDouble(), 'f', 2)
+                                 : c.value("text").toString();
         out << text + (c.value("bold").toBool() ? QStringLiteral("*") : QString());
     }
     return out;
@@ -176,13 +190,19 @@ private Q_SLOTS:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QStringList>("rows");
         QTest::newRow("groups only") << false << " - "
-                                     << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "3|N/A|50.00|-20.50"};
-        QTest::newRow("expanded, screen") << true << " - "
-                                          << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "2 - 1|Cash|60.00|",
-                                                         "2 - 2|N/A||", "2 - 3|Federal Bank|999.00|20.50", "3|N/A|50.00|-20.50"};
-        QTest::newRow("expanded, print") << true << "."
-                                         << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|", "2.1|Cash|60.00|",
-                                                        "2.2|N/A||", "2.3|Federal Bank|999.00|20.50", "3|N/A|50.00|-20.50"};
+                                     << QStringList{"1|Capital Account||5000.00", "2|Current Assets|100.00|",
+                                                    "3|N/A|50.00|-20.50"};
+        QTest::newRow("expanded, screen")
+            << true << " - "
+            << QStringList{
+                   "1|Capital Account||5000.00",      "2|Current Assets|100.00|", "2 - 1|Cash|60.00|", "2 - 2|N/A||",
+                   "2 - 3|Federal Bank|999.00|20.50", "3|N/A|50.00|-20.50"};
+        QTest::newRow("expanded, print") << true << "." << QStringList{"1|Capital Account||5000.00",
+                                                                       "2|Current Assets|100.00|",
+                                                                       "2.1|Cash|60.00|",
+                                                                       "2.2|N/A||",
+                                                                       "2.3|Federal Bank|999.00|20.50",
+                                                                       "3|N/A|50.00|-20.50"};
     }
     void trialBalanceLines() {
         QFETCH(bool, expanded);
@@ -257,10 +277,15 @@ private Q_SLOTS:
         const QStringList head{"S.No*", "Item*", "Debit*", "Credit*"};
         QTest::newRow("empty, no business name") << QJsonArray() << false << QString() << "Kemora-Trial Balance.xlsx"
                                                  << QList<QStringList>{head, {"*", "Total*", "0.00*", "0.00*"}};
-        QTest::newRow("groups only, A/B") << threeGroups() << false << "A/B" << "A_B-Trial Balance.xlsx"
-                                          << QList<QStringList>{head, {"1*", "Capital Account*", "*", "5000.00*"}, {"2*", "Current Assets*", "100.00*", "*"},
-                                                                {"3*", "N/A*", "50.00*", "-20.50*"}, {"*", "Total*", "150.00*", "4979.50*"}};
-        QTest::newRow("expanded") << threeGroups() << true << "Demo Traders" << "Demo Traders-Trial Balance.xlsx"
+        QTest::newRow("groups only, A/B") << threeGroups() << false << "A/B"
+                                          << "A_B-Trial Balance.xlsx"
+                                          << QList<QStringList>{head,
+                                                                {"1*", "Capital Account*", "*", "5000.00*"},
+                                                                {"2*", "Current Assets*", "100.00*", "*"},
+                                                                {"3*", "N/A*", "50.00*", "-20.50*"},
+                                                                {"*", "Total*", "150.00*", "4979.50*"}};
+        QTest::newRow("expanded") << threeGroups() << true << "Demo Traders"
+                                  << "Demo Traders-Trial Balance.xlsx"
                                   << QList<QStringList>{head,
                                                         {"1*", "Capital Account*", "*", "5000.00*"},
                                                         {"2*", "Current Assets*", "100.00*", "*"},
@@ -308,7 +333,9 @@ private Q_SLOTS:
         // The item column is as wide as its longest text and more; the number column narrower.
         const QJsonArray widths = sheet.value("widths").toArray();
         QVERIFY(widths.at(1).toDouble() >= 7);
-        if (!groups.isEmpty()) QVERIFY(widths.at(1).toDouble() >= QStringLiteral("Capital Account").size() && widths.at(1).toDouble() > widths.at(0).toDouble());
+        if (!groups.isEmpty())
+            QVERIFY(widths.at(1).toDouble() >= QStringLiteral("Capital Account").size() &&
+                    widths.at(1).toDouble() > widths.at(0).toDouble());
     }
 
     // The print read back by poppler: header lines, title, numbering "2.1", totals, footer, font.
@@ -331,8 +358,9 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), 1);
         QVERIFY(qAbs(sizes.first().width() - 595.28) < 0.01 && qAbs(sizes.first().height() - 841.89) < 0.01);
         const QString text = Probe::text(path);
-        for (const char* line : {"Demo Traders", "Kochi Store", "Ph: +9846000011", "GST/UIN:32ABCDE1234F1Z5", "Trial Balance", "S.No", "Account Name",
-                                 "2.1", "2.3", "Federal Bank", "Total", "150.00", "4979.50", "Kemora", "Page No: 1", "5 Friday April 2024 - 03:07 PM"})
+        for (const char* line : {"Demo Traders", "Kochi Store", "Ph: +9846000011", "GST/UIN:32ABCDE1234F1Z5",
+                                 "Trial Balance", "S.No", "Account Name", "2.1", "2.3", "Federal Bank", "Total",
+                                 "150.00", "4979.50", "Kemora", "Page No: 1", "5 Friday April 2024 - 03:07 PM"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(!text.contains(QLatin1String("2 - 1")));
         QVERIFY(QString::fromUtf8(Probe::run(QStringLiteral("pdffonts"), {path})).contains(QLatin1String("Questrial")));
@@ -345,7 +373,8 @@ private Q_SLOTS:
         ExportLetterhead head;
         head.businessName = QStringLiteral("Demo Traders");
         head.logoPath = env->filePath(QStringLiteral("missing-logo.png"));
-        const trial_balance::TrialBalanceSheetA4View print({.groups = groupsOf(many), .letterhead = head, .printedAt = QDateTime(QDate(2024, 4, 5), QTime(9, 0))});
+        const trial_balance::TrialBalanceSheetA4View print(
+            {.groups = groupsOf(many), .letterhead = head, .printedAt = QDateTime(QDate(2024, 4, 5), QTime(9, 0))});
         const statements_kit::PrintResult result = test::await(print.generatePdf());
         QVERIFY2(result.error.isEmpty(), qPrintable(result.error));
         Probe probe;
@@ -365,10 +394,11 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("liabilities");
         QTest::addColumn<QStringList>("assets");
         QTest::addColumn<QStringList>("tableTotals");
-        QTest::newRow("groups") << false << QStringList{"Capital|5000.00", "Nothing|0.00"} << QStringList{"Cash|300.00", "Nothing|0.00"}
-                                << QStringList{"5400.00", "500.00"};
+        QTest::newRow("groups") << false << QStringList{"Capital|5000.00", "Nothing|0.00"}
+                                << QStringList{"Cash|300.00", "Nothing|0.00"} << QStringList{"5400.00", "500.00"};
         QTest::newRow("expanded") << true << QStringList{"Capital|5000.00", "Owner|5000.00", "N/A|", "Nothing|0.00"}
-                                  << QStringList{"Cash|300.00", "Till|300.00", "Drawer|", "Nothing|0.00"} << QStringList{"5400.00", "500.00"};
+                                  << QStringList{"Cash|300.00", "Till|300.00", "Drawer|", "Nothing|0.00"}
+                                  << QStringList{"5400.00", "500.00"};
     }
     void balanceSheetSides() {
         QFETCH(bool, expanded);
@@ -376,8 +406,8 @@ private Q_SLOTS:
         QFETCH(QStringList, assets);
         QFETCH(QStringList, tableTotals);
         const QJsonArray list{group("Capital", 0, 5000, {account("Owner", 0, 5000), account(QJsonValue::Null, 75, 0)}),
-                              group("Cash", 300, 0, {account("Till", 300, 0), account("Drawer", 0, 40)}), group("Nothing", 0, 0),
-                              group("Suspense", 200, 400)};
+                              group("Cash", 300, 0, {account("Till", 300, 0), account("Drawer", 0, 40)}),
+                              group("Nothing", 0, 0), group("Suspense", 200, 400)};
         QCOMPARE(sideTexts(balanceSheetSide(groupsOf(list), true, expanded)), liabilities);
         QCOMPARE(sideTexts(balanceSheetSide(groupsOf(list), false, expanded)), assets);
         // The screen's tables: header, the side's rows, and the totals over every group.
@@ -400,7 +430,8 @@ private Q_SLOTS:
         server->on("/reports/v2/balance-sheet", [&calls](const test::RecordedRequest&) {
             ++calls;
             const QJsonObject one{{"success", true}, {"data", QJsonArray{group("Old", 1, 0)}}};
-            const QJsonObject next{{"success", true}, {"data", QJsonArray{group("Capital", 0, 10), group("Cash", 10, 0)}}};
+            const QJsonObject next{{"success", true},
+                                   {"data", QJsonArray{group("Capital", 0, 10), group("Cash", 10, 0)}}};
             return calls == 1 ? ScriptedAnswer::heldBack(ScriptedAnswer::json(one)) : ScriptedAnswer::json(next);
         });
         BalanceSheetController c;
@@ -454,7 +485,8 @@ private Q_SLOTS:
 
     // The print read back: header, title, both tables with their totals, the footer, the font.
     void balanceSheetPrint() {
-        const QJsonArray list{group("Capital", 0, 5000, {account("Owner", 0, 5000)}), group("Cash", 300, 0, {account("Till", 300, 0)})};
+        const QJsonArray list{group("Capital", 0, 5000, {account("Owner", 0, 5000)}),
+                              group("Cash", 300, 0, {account("Till", 300, 0)})};
         BalanceSheetController c;
         c.balanceSheetGroups.assign(groupsOf(list));
         c.isExpandedView.set(true);
@@ -470,8 +502,8 @@ private Q_SLOTS:
         const QString path = probe.write(pdf);
         QCOMPARE(Probe::pageSizes(path).size(), 1);
         const QString text = Probe::text(path);
-        for (const char* line : {"Demo Traders", "Kochi Store", "GST/UIN:32ABCDE1234F1Z5", "Balance Sheet", "Liabilities", "Assets", "Owner", "Till",
-                                 "5000.00", "300.00", "Page No: 1"})
+        for (const char* line : {"Demo Traders", "Kochi Store", "GST/UIN:32ABCDE1234F1Z5", "Balance Sheet",
+                                 "Liabilities", "Assets", "Owner", "Till", "5000.00", "300.00", "Page No: 1"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(text.indexOf(QLatin1String("Liabilities")) < text.indexOf(QLatin1String("Assets")));
         QVERIFY(QString::fromUtf8(Probe::run(QStringLiteral("pdffonts"), {path})).contains(QLatin1String("Questrial")));
@@ -513,20 +545,28 @@ private Q_SLOTS:
         json["expenses"] = expenses;
         auto texts = [](const QList<PlRow>& rows) {
             QStringList out;
-            for (const PlRow& r : rows) out << r.name + QLatin1Char('|') + r.amount + (r.isAccount ? QStringLiteral("|") + r.accountId : QString());
+            for (const PlRow& r : rows)
+                out << r.name + QLatin1Char('|') + r.amount +
+                           (r.isAccount ? QStringLiteral("|") + r.accountId : QString());
             return out;
         };
         const ProfitLossModel s = statementOf(json);
         QCOMPARE(texts(profitLossRows(s, PlSection::expenses)),
-                 (QStringList{"Total Expenses|999.00", "Expense 1|1.00|e1", "Expense 2|2.00|e2", "N/A|5.00|e9", "Expense Purchases|300.00"}));
-        QCOMPARE(texts(profitLossRows(s, PlSection::income)), (QStringList{"Total Income Received|77.00", "Income 1|1.00|i1"}));
-        QCOMPARE(texts(profitLossRows(s, PlSection::sales)), (QStringList{"Total Sales|5000.00", "Total Sale Return|100.00"}));
+                 (QStringList{"Total Expenses|999.00", "Expense 1|1.00|e1", "Expense 2|2.00|e2", "N/A|5.00|e9",
+                              "Expense Purchases|300.00"}));
+        QCOMPARE(texts(profitLossRows(s, PlSection::income)),
+                 (QStringList{"Total Income Received|77.00", "Income 1|1.00|i1"}));
+        QCOMPARE(texts(profitLossRows(s, PlSection::sales)),
+                 (QStringList{"Total Sales|5000.00", "Total Sale Return|100.00"}));
         QCOMPARE(texts(profitLossRows(s, PlSection::purchases)),
-                 (QStringList{"Total Purchases|3000.00", "Purchases Cost Against Sales|2500.00", "Total Purchase Return|0.00"}));
+                 (QStringList{"Total Purchases|3000.00", "Purchases Cost Against Sales|2500.00",
+                              "Total Purchase Return|0.00"}));
         QCOMPARE(profitLossRows(s, PlSection::inventory).first().nameColor, pl_colours::orange);
         QCOMPARE(profitLossRows(s, PlSection::inventory).first().amountColor, pl_colours::green);
-        for (PlSection section : {PlSection::purchases, PlSection::sales, PlSection::expenses, PlSection::income, PlSection::inventory})
-            for (const PlRow& r : profitLossRows(ProfitLossModel(), section)) QCOMPARE(r.amount, QStringLiteral("0.00"));
+        for (PlSection section :
+             {PlSection::purchases, PlSection::sales, PlSection::expenses, PlSection::income, PlSection::inventory})
+            for (const PlRow& r : profitLossRows(ProfitLossModel(), section))
+                QCOMPARE(r.amount, QStringLiteral("0.00"));
     }
 
     // Opening: the financial year of the location and its id; Reset empties the period and asks
@@ -543,11 +583,14 @@ private Q_SLOTS:
         {
             ProfitLoss2Controller c;
             c.onInit();
-            QVERIFY(test::waitUntil([&] { return server->requestsTo("/reports/pl").size() == 1 && !c.isLoading.value(); }));
-            QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/pl").first().rawQuery), QStringLiteral("from=01-04-2024&to=31-03-2025&location=loc1"));
+            QVERIFY(
+                test::waitUntil([&] { return server->requestsTo("/reports/pl").size() == 1 && !c.isLoading.value(); }));
+            QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/pl").first().rawQuery),
+                     QStringLiteral("from=01-04-2024&to=31-03-2025&location=loc1"));
             QCOMPARE(c.profitLossData.value().grossProfit, 1234.5);
             test::await(c.resetFilters());
-            QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/pl").last().rawQuery), QStringLiteral("from=&to=&location=loc1"));
+            QCOMPARE(QString::fromUtf8(server->requestsTo("/reports/pl").last().rawQuery),
+                     QStringLiteral("from=&to=&location=loc1"));
             c.selectedLocations.assign({});
             test::await(c.getReports());
             QVERIFY(server->requestsTo("/reports/pl").last().rawQuery.endsWith("&location="));
@@ -611,8 +654,9 @@ private Q_SLOTS:
         // The default font sets "fi" as one ligature glyph.
         QString text = Probe::text(path).replace(QChar(0xFB01), QStringLiteral("fi"));
         for (const char* line : {"Demo Traders", "Kochi Store", "PROFIT AND LOSS REPORT", "Purchases / Direct Expenses",
-                                 "Total Purchase Value", "Sales / Direct Income", "Indirect Income", "Inventory", "Expense 25", "Expenses Purchases",
-                                 "Total Expenses", "999.00", "Profit Loss", "Gross Profit", "1234.50", "Net Profit", "-250.00", "Page No: 1"})
+                                 "Total Purchase Value", "Sales / Direct Income", "Indirect Income", "Inventory",
+                                 "Expense 25", "Expenses Purchases", "Total Expenses", "999.00", "Profit Loss",
+                                 "Gross Profit", "1234.50", "Net Profit", "-250.00", "Page No: 1"})
             QVERIFY2(text.contains(QLatin1String(line)), line);
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("From:\\s+01-04-2024"))));
         QVERIFY(text.contains(QRegularExpression(QStringLiteral("To:\\s+31-03-2025"))));

@@ -1,20 +1,20 @@
 // The physical stock voucher form and list against a real HTTP server, without the program's window:
 // the batch at the counted location, the count of a line added twice, the body sent and its total,
 // the edit that keeps every stored line, the list's pages and the delete after which it reloads.
-#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/stock/add_stock_adjustment/controllers/add_stock_adjustment_controller.h"
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
+#include "tests/app/modules/stock/kit/stock_form_test.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
-#include "tests/app/modules/stock/kit/stock_form_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -30,11 +30,17 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject batchJson(const QString& id, const QString& location, double inStock, double cost, double tax = 0) {
-    return {{"_id", id}, {"location", location}, {"inStock", inStock}, {"purchasePriceExc", cost}, {"purchasePriceTax", tax}, {"subSku", id.toUpper()}};
+    return {{"_id", id},
+            {"location", location},
+            {"inStock", inStock},
+            {"purchasePriceExc", cost},
+            {"purchasePriceTax", tax},
+            {"subSku", id.toUpper()}};
 }
 
 ProductModel stockProduct(const QString& id, const QJsonArray& batches) {
-    return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"variationLines", batches}});
+    return ProductModel::fromJson(QJsonObject{
+        {"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"variationLines", batches}});
 }
 
 QCoro::Task<std::optional<ProductVariationModel>> pickFirst(ProductModel, QList<ProductVariationModel> offered) {
@@ -49,7 +55,8 @@ class TestPhysicalStock : public test::StockFormTest<AddStockAdjustmentControlle
 private Q_SLOTS:
     void init() {
         startAsAdmin();
-        server->on("/inventory/physical-stock-voucher/get/all", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        server->on("/inventory/physical-stock-voucher/get/all",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
         LocationModel kochi = LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}});
         LocationModel calicut = LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}});
         session->allLocations.assign({kochi, calicut});
@@ -73,13 +80,23 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QStringList>("picker");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("one at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 5, 8, 2), batchJson("b2", "l-calicut", 9, 8)} << "5.0" << "-4.0" << "10.0"
-                                      << QStringList() << QString();
-        QTest::newRow("two at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 3, 8), batchJson("b2", "l-calicut", 9, 8), batchJson("b3", "l-kochi", 0.5, 7)}
-                                      << "3.0" << "-2.0" << "8.0" << QStringList{"b1", "b3"} << QString();
-        QTest::newRow("none at Kochi") << QJsonArray{batchJson("b2", "l-calicut", 9, 8)} << "0" << "0" << "0" << QStringList()
-                                       << "This product is not available at Kochi Main Store";
-        QTest::newRow("no batches") << QJsonArray{} << "0" << "0" << "0" << QStringList() << "This product is not having any variations";
+        QTest::newRow("one at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 5, 8, 2),
+                                                    batchJson("b2", "l-calicut", 9, 8)}
+                                      << "5.0"
+                                      << "-4.0"
+                                      << "10.0" << QStringList() << QString();
+        QTest::newRow("two at Kochi") << QJsonArray{batchJson("b1", "l-kochi", 3, 8),
+                                                    batchJson("b2", "l-calicut", 9, 8),
+                                                    batchJson("b3", "l-kochi", 0.5, 7)}
+                                      << "3.0"
+                                      << "-2.0"
+                                      << "8.0" << QStringList{"b1", "b3"} << QString();
+        QTest::newRow("none at Kochi") << QJsonArray{batchJson("b2", "l-calicut", 9, 8)} << "0"
+                                       << "0"
+                                       << "0" << QStringList() << "This product is not available at Kochi Main Store";
+        QTest::newRow("no batches") << QJsonArray{} << "0"
+                                    << "0"
+                                    << "0" << QStringList() << "This product is not having any variations";
     }
     void batchAtTheLocation() {
         QFETCH(QJsonArray, batches);
@@ -177,21 +194,36 @@ private Q_SLOTS:
     // without a product is kept but blocks the save by its number; once removed, every other line
     // goes back with the PATCH.
     void anEditKeepsEveryLine() {
-        const QJsonObject product1{{"_id", "p1"}, {"name", "Tea"}, {"variationLines", QJsonArray{batchJson("b1", "l-calicut", 5, 10)}}};
+        const QJsonObject product1{
+            {"_id", "p1"}, {"name", "Tea"}, {"variationLines", QJsonArray{batchJson("b1", "l-calicut", 5, 10)}}};
         const QJsonObject product3{{"_id", "p3"}, {"name", "Jam"}, {"variationLines", QJsonArray{}}};
         auto storedLine = [](const QJsonValue& product, double physical, double book, double cost) {
-            return QJsonObject{{"product", product}, {"variation", batchJson("b1", "l-calicut", book, cost)}, {"physicalQuantity", physical},
-                               {"bookQuantity", book}, {"diffQuantity", physical - book}, {"unitPurchaseCostExc", cost}};
+            return QJsonObject{{"product", product},
+                               {"variation", batchJson("b1", "l-calicut", book, cost)},
+                               {"physicalQuantity", physical},
+                               {"bookQuantity", book},
+                               {"diffQuantity", physical - book},
+                               {"unitPurchaseCostExc", cost}};
         };
-        const QJsonObject stored{{"_id", "psv-1"}, {"voucherNo", "PSV-0001"}, {"location", "l-calicut"}, {"date", "2024-03-05T09:05:00Z"},
-                                 {"narration", "Count"}, {"voucherSeries", "vs-1"},
-                                 {"adjustmentLines", QJsonArray{storedLine(product1, 4, 5, 10), storedLine(QJsonValue(), 1, 1, 2), storedLine(product3, 2, 1, 3)}}};
-        server->on("/inventory/physical-stock-voucher/get/psv-1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+        const QJsonObject stored{
+            {"_id", "psv-1"},
+            {"voucherNo", "PSV-0001"},
+            {"location", "l-calicut"},
+            {"date", "2024-03-05T09:05:00Z"},
+            {"narration", "Count"},
+            {"voucherSeries", "vs-1"},
+            {"adjustmentLines", QJsonArray{storedLine(product1, 4, 5, 10), storedLine(QJsonValue(), 1, 1, 2),
+                                           storedLine(product3, 2, 1, 3)}}};
+        server->on("/inventory/physical-stock-voucher/get/psv-1",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
         QJsonObject patched;
-        server->on("/inventory/physical-stock-voucher/update/psv-1", [&](const test::RecordedRequest& r) {
-            patched = r.json().toObject();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "PATCH");
+        server->on(
+            "/inventory/physical-stock-voucher/update/psv-1",
+            [&](const test::RecordedRequest& r) {
+                patched = r.json().toObject();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "PATCH");
         AddStockAdjustmentController* c = form(QVariantList{"/add-stock-adjustment", true, "psv-1"});
         QVERIFY(c->isEdit());
         QTRY_COMPARE(c->adjustmentLines.size(), 3);
@@ -222,11 +254,23 @@ private Q_SLOTS:
     void theListsPages() {
         server->on("/inventory/physical-stock-voucher/get/all", [](const test::RecordedRequest& r) {
             const int page = r.query.queryItemValue("pageNo").toInt();
-            QJsonArray docs{QJsonObject{{"_id", QString("v%1a").arg(page)}, {"voucherNo", "PSV-1"}, {"date", "2024-03-05T09:05:00Z"}, {"finalTotal", -34}},
-                            QJsonObject{{"_id", QString("v%1b").arg(page)}, {"voucherNo", "PSV-2"}, {"narration", "Shelf"}, {"finalTotal", 6}}};
-            return ScriptedAnswer::json(QJsonObject{{"success", true},
-                                                    {"data", QJsonObject{{"docs", docs}, {"pageNo", page}, {"limit", r.query.queryItemValue("limit").toInt()},
-                                                                         {"totalDocs", 60}, {"totalPages", 3}, {"from", 1}, {"to", 2}}}});
+            QJsonArray docs{QJsonObject{{"_id", QString("v%1a").arg(page)},
+                                        {"voucherNo", "PSV-1"},
+                                        {"date", "2024-03-05T09:05:00Z"},
+                                        {"finalTotal", -34}},
+                            QJsonObject{{"_id", QString("v%1b").arg(page)},
+                                        {"voucherNo", "PSV-2"},
+                                        {"narration", "Shelf"},
+                                        {"finalTotal", 6}}};
+            return ScriptedAnswer::json(
+                QJsonObject{{"success", true},
+                            {"data", QJsonObject{{"docs", docs},
+                                                 {"pageNo", page},
+                                                 {"limit", r.query.queryItemValue("limit").toInt()},
+                                                 {"totalDocs", 60},
+                                                 {"totalPages", 3},
+                                                 {"from", 1},
+                                                 {"to", 2}}}});
         });
         Registry::instance().lazyPut<StockAdjustmentsController>();
         auto* c = Registry::instance().find<StockAdjustmentsController>();
@@ -241,13 +285,15 @@ private Q_SLOTS:
         QCOMPARE(c->pageNo(), 2);
         QCOMPARE(c->limit(), 50);
         auto cell = [&](int row, const char* key) {
-            return stockAdjustmentRow(c->grid.tableColumns, c->vouchers.at(row), row + 1).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
+            return stockAdjustmentRow(c->grid.tableColumns, c->vouchers.at(row), row + 1)
+                .cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
         };
         QCOMPARE(cell(0, "sn").toInt(), 1);
         QCOMPARE(cell(0, "narration").toString(), QString("N/A"));
         QCOMPARE(cell(1, "narration").toString(), QString("Shelf"));
         QCOMPARE(cell(0, "amount").toDouble(), -34.0);
-        QCOMPARE(cell(0, "date").toString(), QDateTime(QDate(2024, 3, 5), QTime(9, 5), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
+        QCOMPARE(cell(0, "date").toString(),
+                 QDateTime(QDate(2024, 3, 5), QTime(9, 5), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
         test::await(c->getData(0, 25));
         QCOMPARE(last(), QString("pageNo=0&limit=25&location=l-kochi"));
     }
@@ -265,12 +311,17 @@ private Q_SLOTS:
         server->on("/inventory/physical-stock-voucher/get/all", [&](const test::RecordedRequest&) {
             QJsonArray docs;
             if (!gone) docs << QJsonObject{{"_id", "psv-9"}, {"voucherNo", "PSV-0009"}};
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
+            return ScriptedAnswer::json(
+                QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
         });
-        server->on("/inventory/physical-stock-voucher/delete/psv-9", [&](const test::RecordedRequest&) {
-            gone = accepted;
-            return accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}}) : ScriptedAnswer::json(QJsonObject{{"response", "Locked"}}, 400);
-        }, "DELETE");
+        server->on(
+            "/inventory/physical-stock-voucher/delete/psv-9",
+            [&](const test::RecordedRequest&) {
+                gone = accepted;
+                return accepted ? ScriptedAnswer::json(QJsonObject{{"success", true}})
+                                : ScriptedAnswer::json(QJsonObject{{"response", "Locked"}}, 400);
+            },
+            "DELETE");
         Registry::instance().lazyPut<StockAdjustmentsController>();
         auto* c = Registry::instance().find<StockAdjustmentsController>();
         QTRY_COMPARE(c->vouchers.size(), 1);

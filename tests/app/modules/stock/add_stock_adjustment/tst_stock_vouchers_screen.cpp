@@ -4,8 +4,8 @@
 // delivery challan is previewed and printed copy after copy to two recording printers. The physical
 // stock form keeps only a leading number in its count. Pictures at 1366 x 768 and 700 x 900.
 #include "tests/support/auth_fixture.h"
-#include "tests/support/sign_in_window.h"
 #include "tests/support/print_fixtures.h"
+#include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
 #include "app/data/api/services/product_services.h"
@@ -21,9 +21,9 @@
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/side_menu_tap.h"
 #include "tests/support/standin_process.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -52,9 +52,11 @@ void followsTheRecords(DataGrid* grid, RxList<T>& records) {
     changed.voucherNo = QStringLiteral("RENUMBERED-1");
     records.replace(0, changed);
     const int number = columnIndex(grid->shown()->columns(), QStringLiteral("voucherNo"));
-    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(), QStringLiteral("RENUMBERED-1"));
+    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(),
+             QStringLiteral("RENUMBERED-1"));
     records.replace(0, kept);
-    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(), kept.voucherNo.value_or(QString()));
+    QCOMPARE(grid->shown()->index(grid->shown()->rowOfId(kept.id.value_or(QString())), number).data().toString(),
+             kept.voucherNo.value_or(QString()));
     QCOMPARE(grid->model(), model);
 }
 
@@ -190,10 +192,12 @@ private Q_SLOTS:
         const int action = columnIndex(grid->shown()->columns(), QStringLiteral("action"));
         QTableView* view = nullptr;
         for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane})
-            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0) view = v;
+            if (QTableView* v = grid->view(pane); v && !v->isColumnHidden(action) && v->columnWidth(action) > 0)
+                view = v;
         QVERIFY(view);
         view->scrollTo(grid->shown()->index(0, action));
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(grid->shown()->index(0, action)).center());
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          view->visualRect(grid->shown()->index(0, action)).center());
         QMenu* menu = nullptr;
         QTRY_VERIFY((menu = window->findChild<QMenu*>(QStringLiteral("journalActionMenu"))) != nullptr);
         for (QAction* a : menu->actions())
@@ -226,7 +230,8 @@ private Q_SLOTS:
             order << job.printer + (text.contains(QLatin1String("Masala Tea")) ? ": journal" : ": challan");
             // Each caption beside its value, never a value glued onto the next caption ("SJ-0001Bill No").
             QVERIFY2(QRegularExpression(QStringLiteral("Bill No: \\S+")).match(text).hasMatch(), qPrintable(text));
-            QVERIFY2(!QRegularExpression(QStringLiteral("\\S(Bill No|Date|Customer)\\b")).match(text).hasMatch(), qPrintable(text));
+            QVERIFY2(!QRegularExpression(QStringLiteral("\\S(Bill No|Date|Customer)\\b")).match(text).hasMatch(),
+                     qPrintable(text));
         }
         QCOMPARE(order, (QStringList{"Front: journal", "Back: journal", "Front: challan", "Back: challan"}));
         window->resize(700, 900);
@@ -244,8 +249,10 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         QVERIFY(test::tapSideMenu(QStringLiteral("/stock-adjustments")));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/stock-adjustments"));
-        QTRY_VERIFY(test::shown<DataGrid>(window, QString()) && test::shown<DataGrid>(window, QString())->shown()->rowCount() == 1);
-        followsTheRecords(test::shown<DataGrid>(window, QString()), Registry::instance().find<StockAdjustmentsController>()->vouchers);
+        QTRY_VERIFY(test::shown<DataGrid>(window, QString()) &&
+                    test::shown<DataGrid>(window, QString())->shown()->rowCount() == 1);
+        followsTheRecords(test::shown<DataGrid>(window, QString()),
+                          Registry::instance().find<StockAdjustmentsController>()->vouchers);
         if (QTest::currentTestFailed()) return;
         save(window, "physical_vouchers");
         press(test::shown<QWidget>(window, "newButton"));

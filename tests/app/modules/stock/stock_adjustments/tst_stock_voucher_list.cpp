@@ -1,8 +1,8 @@
 // The stock voucher lists' shared load of one server page: the records, the page size and counts
 // applied together, an answer that comes after a later load began set aside, a failed load keeping
 // what is shown; and the two voucher lists' columns built from the shared shapes.
-#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/data/models/physical_stock_voucher.h"
+#include "app/modules/stock/kit/controllers/stock_voucher_list.h"
 #include "app/modules/stock/stock_adjustments/controllers/stock_adjustments_controller.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
 #include "tests/support/coro.h"
@@ -81,10 +81,11 @@ private Q_SLOTS:
         QFETCH(int, limit);
         List l;
         bool loadingWhenAsked = false;
-        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads, [&]() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> {
-            loadingWhenAsked = l.isLoading();
-            co_return page({"V1", "V2"}, perPage < 0 ? std::nullopt : std::optional<int>(perPage));
-        }));
+        test::await(loadStockVoucherPage(
+            &l, &List::vouchers, &List::loads, [&]() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> {
+                loadingWhenAsked = l.isLoading();
+                co_return page({"V1", "V2"}, perPage < 0 ? std::nullopt : std::optional<int>(perPage));
+            }));
         QVERIFY(loadingWhenAsked);  // the request is made once the list shows it is loading
         QCOMPARE(numbers(l), (QStringList{"V1", "V2"}));
         QCOMPARE(l.limit(), limit);
@@ -98,8 +99,10 @@ private Q_SLOTS:
     void anAnswerThatComesLateIsSetAside() {
         List l;
         Gate first, second;
-        QCoro::Task<> older = loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&first, page({"OLD"}, 10)));
-        QCoro::Task<> newer = loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&second, page({"NEW"}, 20)));
+        QCoro::Task<> older =
+            loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&first, page({"OLD"}, 10)));
+        QCoro::Task<> newer =
+            loadStockVoucherPage(&l, &List::vouchers, &List::loads, answerWhenOpened(&second, page({"NEW"}, 20)));
         QVERIFY(l.isLoading());
         Q_EMIT second.opened();
         test::await(std::move(newer));
@@ -114,10 +117,12 @@ private Q_SLOTS:
 
     void aFailedLoadKeepsWhatIsShown() {
         List l;
-        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
-                                         []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return page({"V1"}, 30); }));
-        test::await(loadStockVoucherPage(&l, &List::vouchers, &List::loads,
-                                         []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return std::nullopt; }));
+        test::await(loadStockVoucherPage(
+            &l, &List::vouchers, &List::loads,
+            []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return page({"V1"}, 30); }));
+        test::await(loadStockVoucherPage(
+            &l, &List::vouchers, &List::loads,
+            []() -> QCoro::Task<std::optional<RecordPage<PhysicalStockVoucher>>> { co_return std::nullopt; }));
         QCOMPARE(numbers(l), QStringList{"V1"});
         QCOMPARE(l.limit(), 30);
         QVERIFY(!l.isLoading());
@@ -128,11 +133,11 @@ private Q_SLOTS:
         QTest::addColumn<bool>("journal");
         QTest::addColumn<QStringList>("keys");
         QTest::addColumn<int>("amountKind");
-        QTest::newRow("physical stock vouchers") << false
-                                                 << QStringList{"id", "sn", "date", "voucherNo", "narration", "amount", "action"}
-                                                 << int(GridColumnKind::number);
-        QTest::newRow("stock journals") << true
-                                        << QStringList{"id", "sn", "date", "voucherNo", "sgl", "narration", "amount", "action"}
+        QTest::newRow("physical stock vouchers")
+            << false << QStringList{"id", "sn", "date", "voucherNo", "narration", "amount", "action"}
+            << int(GridColumnKind::number);
+        QTest::newRow("stock journals") << true << QStringList{"id",  "sn",        "date",   "voucherNo",
+                                                               "sgl", "narration", "amount", "action"}
                                         << int(GridColumnKind::text);
     }
     void theVoucherListsColumns() {

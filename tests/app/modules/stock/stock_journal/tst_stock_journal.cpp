@@ -2,21 +2,21 @@
 // batch of a consumed and of a generated line, the totals as lines change type, the figures as shown
 // and as sent, the edit whose incomplete line stops the save, the list's rows and delete, and the
 // delivery challan: the sale of each copy, its file name and the copies printed one after another.
-#include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/documents/kit/controllers/document_actions.h"
+#include "app/modules/stock/add_stock_journal/controllers/add_stock_journal_controller.h"
 #include "app/modules/stock/stock_journal/controllers/stock_journals_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
+#include "tests/app/modules/stock/kit/stock_form_test.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
-#include "tests/app/modules/stock/kit/stock_form_test.h"
 
 #include <QCoro/QCoroTimer>
 #include <QElapsedTimer>
@@ -33,16 +33,25 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject journalBatch(const QString& id, const QString& location, double inStock, double cost, double tax = 0) {
-    return {{"_id", id}, {"location", location}, {"inStock", inStock}, {"purchasePriceExc", cost}, {"purchasePriceTax", tax},
-            {"subSku", id.toUpper()}, {"mrpInc", 99}, {"salePriceInc", 80}};
+    return {{"_id", id},
+            {"location", location},
+            {"inStock", inStock},
+            {"purchasePriceExc", cost},
+            {"purchasePriceTax", tax},
+            {"subSku", id.toUpper()},
+            {"mrpInc", 99},
+            {"salePriceInc", 80}};
 }
 
 ProductModel journalProduct(const QString& id, const QJsonArray& batches, const QString& method = "Normal") {
-    return ProductModel::fromJson(QJsonObject{{"_id", id}, {"name", QString("Item " + id)}, {"stockManagementMethod", method}, {"variationLines", batches}});
+    return ProductModel::fromJson(QJsonObject{
+        {"_id", id}, {"name", QString("Item " + id)}, {"stockManagementMethod", method}, {"variationLines", batches}});
 }
 
-QJsonObject journalLine(const char* type, const QJsonValue& product, const QJsonValue& batch, double quantity, double price) {
-    return {{"actionType", type}, {"product", product}, {"variation", batch}, {"quantity", quantity}, {"unitPrice", price}, {"subTotal", quantity * price}};
+QJsonObject journalLine(const char* type, const QJsonValue& product, const QJsonValue& batch, double quantity,
+                        double price) {
+    return {{"actionType", type},   {"product", product}, {"variation", batch},
+            {"quantity", quantity}, {"unitPrice", price}, {"subTotal", quantity * price}};
 }
 
 }  // namespace
@@ -70,15 +79,23 @@ class TestStockJournal : public test::StockFormTest<AddStockJournalController> {
 private Q_SLOTS:
     void init() {
         startAsAdmin();
-        server->on("/inventory/stock-journal/get/all", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
-        const QJsonObject address{{"buildingNo", "12"}, {"address1", "MG Road"}, {"address2", "Ernakulam"}, {"landmark", "Near Park"},
-                                  {"state", "Kerala"}, {"stateCode", "32"}, {"country", "India"}, {"pincode", 682016}};
-        session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}, {"address", address},
-                                                               {"contactNo", "9000000101"}, {"taxNo", "32ABCDE1234F1Z5"}, {"mailId", "kochi@demo.in"}}),
+        server->on("/inventory/stock-journal/get/all",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{}}}}}));
+        const QJsonObject address{{"buildingNo", "12"},      {"address1", "MG Road"}, {"address2", "Ernakulam"},
+                                  {"landmark", "Near Park"}, {"state", "Kerala"},     {"stateCode", "32"},
+                                  {"country", "India"},      {"pincode", 682016}};
+        session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"},
+                                                               {"name", "Kochi Main Store"},
+                                                               {"address", address},
+                                                               {"contactNo", "9000000101"},
+                                                               {"taxNo", "32ABCDE1234F1Z5"},
+                                                               {"mailId", "kochi@demo.in"}}),
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
         session->decimal.set(2);
-        AddStockJournalController::chooseBatch = [this](ProductModel, QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        AddStockJournalController::chooseBatch =
+            [this](ProductModel,
+                   QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
             recordOffered(shown);
             co_return shown.isEmpty() ? std::nullopt : std::optional(shown.last());
         };
@@ -107,22 +124,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("price");
         QTest::addColumn<QStringList>("picker");
         QTest::addColumn<QString>("toast");
-        const QJsonArray spread{journalBatch("k1", "l-kochi", 4, 10, 1), journalBatch("c1", "l-calicut", 9, 11), journalBatch("k0", "l-kochi", 0, 12)};
-        QTest::newRow("consumed: one in stock") << "Consumed" << "Normal" << spread << "k1" << "11.00" << QStringList() << QString();
+        const QJsonArray spread{journalBatch("k1", "l-kochi", 4, 10, 1), journalBatch("c1", "l-calicut", 9, 11),
+                                journalBatch("k0", "l-kochi", 0, 12)};
+        QTest::newRow("consumed: one in stock") << "Consumed"
+                                                << "Normal" << spread << "k1"
+                                                << "11.00" << QStringList() << QString();
         QTest::newRow("consumed: two in stock")
-            << "Consumed" << "Normal" << QJsonArray{journalBatch("k1", "l-kochi", 4, 10), journalBatch("k2", "l-kochi", 2, 7, 0.5), journalBatch("c1", "l-calicut", 9, 11)}
-            << "k2" << "7.50" << QStringList{"k1", "k2"} << QString();
-        QTest::newRow("consumed: none in stock") << "Consumed" << "Normal" << QJsonArray{journalBatch("k0", "l-kochi", 0, 12), journalBatch("c1", "l-calicut", 9, 11)}
-                                                 << "" << "" << QStringList() << "This product is not available at Kochi Main Store";
-        QTest::newRow("consumed: no batches") << "Consumed" << "Normal" << QJsonArray{} << "" << "" << QStringList()
-                                              << "This product does not have any variations";
-        QTest::newRow("generated: plain") << "Generated" << "Normal"
-                                          << QJsonArray{journalBatch("c1", "l-calicut", 1, 20, 2), journalBatch("c2", "l-calicut", 0, 21, 2), spread.at(0)}
-                                          << "c2" << "21.00" << QStringList() << QString();
-        QTest::newRow("generated: batch-managed") << "Generated" << "Batch" << QJsonArray{journalBatch("c1", "l-calicut", 1, 20, 2), journalBatch("k1", "l-kochi", 4, 10, 1)}
-                                                  << "new" << "11.00" << QStringList{"c1", "k1"} << QString();
-        QTest::newRow("generated: none there yet") << "Generated" << "Normal" << QJsonArray{journalBatch("k1", "l-kochi", 4, 10, 1)} << "new" << "11.00"
-                                                   << QStringList{"k1"} << QString();
+            << "Consumed"
+            << "Normal"
+            << QJsonArray{journalBatch("k1", "l-kochi", 4, 10), journalBatch("k2", "l-kochi", 2, 7, 0.5),
+                          journalBatch("c1", "l-calicut", 9, 11)}
+            << "k2"
+            << "7.50" << QStringList{"k1", "k2"} << QString();
+        QTest::newRow("consumed: none in stock")
+            << "Consumed"
+            << "Normal" << QJsonArray{journalBatch("k0", "l-kochi", 0, 12), journalBatch("c1", "l-calicut", 9, 11)}
+            << ""
+            << "" << QStringList() << "This product is not available at Kochi Main Store";
+        QTest::newRow("consumed: no batches") << "Consumed"
+                                              << "Normal" << QJsonArray{} << ""
+                                              << "" << QStringList() << "This product does not have any variations";
+        QTest::newRow("generated: plain") << "Generated"
+                                          << "Normal"
+                                          << QJsonArray{journalBatch("c1", "l-calicut", 1, 20, 2),
+                                                        journalBatch("c2", "l-calicut", 0, 21, 2), spread.at(0)}
+                                          << "c2"
+                                          << "21.00" << QStringList() << QString();
+        QTest::newRow("generated: batch-managed")
+            << "Generated"
+            << "Batch" << QJsonArray{journalBatch("c1", "l-calicut", 1, 20, 2), journalBatch("k1", "l-kochi", 4, 10, 1)}
+            << "new"
+            << "11.00" << QStringList{"c1", "k1"} << QString();
+        QTest::newRow("generated: none there yet")
+            << "Generated"
+            << "Normal" << QJsonArray{journalBatch("k1", "l-kochi", 4, 10, 1)} << "new"
+            << "11.00" << QStringList{"k1"} << QString();
     }
     void theBatchOfALine() {
         QFETCH(QString, type);
@@ -153,8 +189,9 @@ private Q_SLOTS:
         test::await(c->saveButtonHandler());
         c->generatedLocation.set("l-kochi");
         test::await(c->saveButtonHandler());
-        QCOMPARE(toasts.messages(), (QStringList{"Please select Consumed and Generated Location", "Please select product",
-                                                 "Please select Consumed and Generated Location", "Please add atleast one item"}));
+        QCOMPARE(toasts.messages(),
+                 (QStringList{"Please select Consumed and Generated Location", "Please select product",
+                              "Please select Consumed and Generated Location", "Please add atleast one item"}));
     }
 
     // A line's figures as shown: 1.257 reads 1.26 on the line, in the totals and in what is sent; a
@@ -215,18 +252,27 @@ private Q_SLOTS:
     // once it is mended, the PATCH goes with the journal's id and number.
     void anIncompleteJournalIsNotSaved() {
         const QJsonObject tea{{"_id", "p1"}, {"name", "Tea"}};
-        const QJsonObject stored{{"_id", "sj-1"}, {"voucherNo", "SJ-0001"}, {"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"},
-                                 {"date", "2024-03-05T09:05:00Z"}, {"narration", "Repack"},
-                                 {"itemLines", QJsonArray{journalLine("Consumed", tea, journalBatch("k1", "l-kochi", 4, 10), 2, 10.004),
-                                                          journalLine("Generated", tea, QJsonValue(), 3, 5)}}};
-        server->on("/inventory/stock-journal/get/sj-1", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
+        const QJsonObject stored{
+            {"_id", "sj-1"},
+            {"voucherNo", "SJ-0001"},
+            {"consumedLocation", "l-kochi"},
+            {"generatedLocation", "l-calicut"},
+            {"date", "2024-03-05T09:05:00Z"},
+            {"narration", "Repack"},
+            {"itemLines", QJsonArray{journalLine("Consumed", tea, journalBatch("k1", "l-kochi", 4, 10), 2, 10.004),
+                                     journalLine("Generated", tea, QJsonValue(), 3, 5)}}};
+        server->on("/inventory/stock-journal/get/sj-1",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", stored}}));
         int patches = 0;
         QJsonObject patched;
-        server->on("/inventory/stock-journal/update/sj-1", [&](const test::RecordedRequest& r) {
-            ++patches;
-            patched = r.json().toObject();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "PATCH");
+        server->on(
+            "/inventory/stock-journal/update/sj-1",
+            [&](const test::RecordedRequest& r) {
+                ++patches;
+                patched = r.json().toObject();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "PATCH");
         AddStockJournalController* c = form(QVariantList{"/add-stock-journal", true, "sj-1"});
         QVERIFY(c->isEdit());
         QTRY_COMPARE(c->itemLines.size(), 2);
@@ -255,22 +301,33 @@ private Q_SLOTS:
     void theList() {
         bool gone = false;
         server->on("/inventory/stock-journal/get/all", [&](const test::RecordedRequest&) {
-            QJsonArray docs{QJsonObject{{"_id", "sj-2"}, {"voucherNo", "SJ-0002"}, {"consumedLocation", "l-kochi"}, {"generatedLocation", "l-calicut"}},
-                            QJsonObject{{"_id", "sj-3"}, {"voucherNo", "SJ-0003"}, {"consumedLocation", "l-gone"}, {"generatedLocation", "l-kochi"},
+            QJsonArray docs{QJsonObject{{"_id", "sj-2"},
+                                        {"voucherNo", "SJ-0002"},
+                                        {"consumedLocation", "l-kochi"},
+                                        {"generatedLocation", "l-calicut"}},
+                            QJsonObject{{"_id", "sj-3"},
+                                        {"voucherNo", "SJ-0003"},
+                                        {"consumedLocation", "l-gone"},
+                                        {"generatedLocation", "l-kochi"},
                                         {"narration", "Mix"}}};
             if (gone) docs.removeAt(0);
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
+            return ScriptedAnswer::json(
+                QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
         });
-        server->on("/inventory/stock-journal/delete/sj-2", [&](const test::RecordedRequest&) {
-            gone = true;
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "DELETE");
+        server->on(
+            "/inventory/stock-journal/delete/sj-2",
+            [&](const test::RecordedRequest&) {
+                gone = true;
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "DELETE");
         StockJournalsController* c = list();
         QTRY_COMPARE(c->journals.size(), 2);
         QCOMPARE(server->requestsTo("/inventory/stock-journal/get/all").first().query.toString(QUrl::FullyDecoded),
                  QString("pageNo=0&limit=25&location=l-kochi"));
         auto cell = [&](int row, const char* key) {
-            return stockJournalRow(c->grid.tableColumns, c->journals.at(row), row + 1).cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
+            return stockJournalRow(c->grid.tableColumns, c->journals.at(row), row + 1)
+                .cells.value(columnIndex(c->grid.tableColumns, QString::fromLatin1(key)));
         };
         QCOMPARE(cell(0, "sgl").toString(), QString("Kochi Main Store => Calicut Branch"));
         QCOMPARE(cell(1, "sgl").toString(), QString("N/A => Kochi Main Store"));
@@ -305,19 +362,29 @@ private Q_SLOTS:
         QTest::addColumn<QList<double>>("quantities");
         QTest::addColumn<QList<double>>("prices");
         QTest::addColumn<double>("amount");
-        QTest::newRow("as report, two places") << "As Report" << "l-calicut" << QList<double>{5, -3} << QList<double>{10, -4} << 12.0;
-        QTest::newRow("delivery challan, two places") << "Delivery Challan" << "l-calicut" << QList<double>{5} << QList<double>{10} << 12.0;
-        QTest::newRow("as report, one place") << "As Report" << "l-kochi" << QList<double>{5, -3} << QList<double>{10, -4} << 38.0;
-        QTest::newRow("customer copy, one place") << "Customer" << "l-kochi" << QList<double>{5} << QList<double>{10} << 38.0;
+        QTest::newRow("as report, two places") << "As Report"
+                                               << "l-calicut" << QList<double>{5, -3} << QList<double>{10, -4} << 12.0;
+        QTest::newRow("delivery challan, two places") << "Delivery Challan"
+                                                      << "l-calicut" << QList<double>{5} << QList<double>{10} << 12.0;
+        QTest::newRow("as report, one place") << "As Report"
+                                              << "l-kochi" << QList<double>{5, -3} << QList<double>{10, -4} << 38.0;
+        QTest::newRow("customer copy, one place") << "Customer"
+                                                  << "l-kochi" << QList<double>{5} << QList<double>{10} << 38.0;
     }
     void theChallanSale() {
         QFETCH(QString, copy);
         QFETCH(QString, generatedAt);
         StockJournalVoucherModel j = StockJournalVoucherModel::fromJson(
-            {{"_id", "sj-5"}, {"voucherNo", "12"}, {"consumedLocation", "l-kochi"}, {"generatedLocation", generatedAt},
-             {"totalConsumedValue", 12}, {"totalGeneratedValue", 50},
-             {"itemLines", QJsonArray{journalLine("Generated", QJsonObject{{"_id", "p1"}}, journalBatch("b1", generatedAt, 0, 10), 5, 10),
-                                      journalLine("Consumed", QJsonObject{{"_id", "p2"}}, journalBatch("b2", "l-kochi", 9, 4), 3, 4)}}});
+            {{"_id", "sj-5"},
+             {"voucherNo", "12"},
+             {"consumedLocation", "l-kochi"},
+             {"generatedLocation", generatedAt},
+             {"totalConsumedValue", 12},
+             {"totalGeneratedValue", 50},
+             {"itemLines",
+              QJsonArray{
+                  journalLine("Generated", QJsonObject{{"_id", "p1"}}, journalBatch("b1", generatedAt, 0, 10), 5, 10),
+                  journalLine("Consumed", QJsonObject{{"_id", "p2"}}, journalBatch("b2", "l-kochi", 9, 4), 3, 4)}}});
         const SaleModel sale = StockJournalsController::getSaleData(j, type(copy.toLatin1().constData()));
         QFETCH(QList<double>, quantities);
         QFETCH(QList<double>, prices);
@@ -336,7 +403,8 @@ private Q_SLOTS:
         QCOMPARE(sale.saleType.value_or(QString()), QString("Sales"));
         if (generatedAt == "l-kochi") {
             QCOMPARE(sale.customer->name.value_or(QString()), QString("Kochi Main Store"));
-            QCOMPARE(sale.customer->address->address.value_or(QString()), QString("12 - MG Road, Ernakulam, Near Park"));
+            QCOMPARE(sale.customer->address->address.value_or(QString()),
+                     QString("12 - MG Road, Ernakulam, Near Park"));
             QCOMPARE(sale.customer->address->pinCode.value_or(0), 682016);
             QCOMPARE(sale.customer->gstin.value_or(QString()), QString("32ABCDE1234F1Z5"));
         } else {
@@ -348,9 +416,13 @@ private Q_SLOTS:
     // order, the next only once the one before has been printed; "Open PDF" names the file by the
     // journal's number.
     void printingTheCopies() {
-        server->on("/inventory/stock-journal/get/all", ScriptedAnswer::json(QJsonObject{
-            {"success", true}, {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "sj-5"}, {"voucherNo", "12"}, {"consumedLocation", "l-kochi"},
-                                                                                    {"generatedLocation", "l-calicut"}}}}}}}));
+        server->on("/inventory/stock-journal/get/all",
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true},
+                       {"data", QJsonObject{{"docs", QJsonArray{QJsonObject{{"_id", "sj-5"},
+                                                                            {"voucherNo", "12"},
+                                                                            {"consumedLocation", "l-kochi"},
+                                                                            {"generatedLocation", "l-calicut"}}}}}}}));
         StockJournalsController* c = list();
         QTRY_COMPARE(c->journals.size(), 1);
         QCOMPARE(c->selectedPrintTypes.size(), 1);

@@ -5,23 +5,23 @@
 // by exceljs).
 #include "app/helpers/export/export_helper.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
-#include "tests/support/caught_exports.h"
 #include "tests/support/bench.h"
+#include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
-#include "tests/support/stock_report_test.h"
-#include "tests/support/replies.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -45,18 +45,27 @@ bool drained() {
 // A batch: "<location>:<stock>:<cost>[:<sale>[:<landed>]]".
 QJsonObject batch(const QString& spec, int n) {
     const QStringList p = spec.split(':');
-    QJsonObject b{{"_id", QStringLiteral("b%1").arg(n)}, {"subSku", QStringLiteral("SUB-%1").arg(n)}, {"location", p.value(0)},
-                  {"inStock", p.value(1).toDouble()}, {"purchasePriceExc", p.value(2).toDouble()}};
+    QJsonObject b{{"_id", QStringLiteral("b%1").arg(n)},
+                  {"subSku", QStringLiteral("SUB-%1").arg(n)},
+                  {"location", p.value(0)},
+                  {"inStock", p.value(1).toDouble()},
+                  {"purchasePriceExc", p.value(2).toDouble()}};
     if (p.size() > 3) b.insert("salePriceInc", p.value(3).toDouble());
     if (p.size() > 4) b.insert("landedCost", p.value(4).toDouble());
     return b;
 }
 
-QJsonObject product(const QString& id, bool variable, const QStringList& batches, const QString& category = "c1", const QString& brand = {}) {
+QJsonObject product(const QString& id, bool variable, const QStringList& batches, const QString& category = "c1",
+                    const QString& brand = {}) {
     QJsonArray lines;
     for (int i = 0; i < batches.size(); ++i) lines.append(batch(batches.at(i), i));
-    QJsonObject p{{"_id", id}, {"name", QStringLiteral("Product %1").arg(id)}, {"sku", QStringLiteral("SKU-%1").arg(id)},
-                  {"isVariable", variable}, {"isStockManaged", true}, {"isEnabled", true}, {"isPriceFixed", true},
+    QJsonObject p{{"_id", id},
+                  {"name", QStringLiteral("Product %1").arg(id)},
+                  {"sku", QStringLiteral("SKU-%1").arg(id)},
+                  {"isVariable", variable},
+                  {"isStockManaged", true},
+                  {"isEnabled", true},
+                  {"isPriceFixed", true},
                   {"category", QJsonObject{{"_id", category}, {"name", category.toUpper()}}},
                   {"variationLines", lines}};
     if (!brand.isEmpty()) p.insert("brand", QJsonObject{{"_id", brand}, {"name", brand}});
@@ -80,15 +89,17 @@ QStringList column(const QList<GridRow>& rows, const char* key) {
 // The report's rows as its grid builds them: a row per entry, over the products listed.
 QList<GridRow> heldRows(const StockReportController& c) {
     QList<GridRow> rows;
-    for (const StockReportEntry& e : c.entries) rows << stockReportRow(c.grid.tableColumns, c.filteredProducts.value(), e);
+    for (const StockReportEntry& e : c.entries)
+        rows << stockReportRow(c.grid.tableColumns, c.filteredProducts.value(), e);
     return rows;
 }
 
 // The grid's model over the report's entries, as the report's page makes it.
 std::unique_ptr<GridModel> entryModel(StockReportController* c) {
     const QList<GridColumn> columns = c->grid.tableColumns;
-    auto rows = std::make_unique<RecordTableModel<StockReportEntry>>(
-        columns, [c, columns](const StockReportEntry& e) { return stockReportRow(columns, c->filteredProducts.value(), e); });
+    auto rows = std::make_unique<RecordTableModel<StockReportEntry>>(columns, [c, columns](const StockReportEntry& e) {
+        return stockReportRow(columns, c->filteredProducts.value(), e);
+    });
     rows->bind(c->entries);
     return rows;
 }
@@ -98,7 +109,6 @@ std::unique_ptr<GridModel> entryModel(StockReportController* c) {
 class TestStockReport : public test::StockReportTest {
     Q_OBJECT
 
-
     void answerProducts(const QJsonArray& products) {
         server->on("/product", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", products}}));
     }
@@ -107,19 +117,19 @@ class TestStockReport : public test::StockReportTest {
         answerProducts(products);
         auto c = std::make_unique<StockReportController>();
         c->onInit();
-        if (!test::waitUntil([&] { return !c->grid.tableLoading() && server->requestsTo("/brand").size() == 1; })) return {};
+        if (!test::waitUntil([&] { return !c->grid.tableLoading() && server->requestsTo("/brand").size() == 1; }))
+            return {};
         if (!drained()) return {};
         return c;
     }
 
 private Q_SLOTS:
     void init() {
-        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi")), test::reportLocation(QStringLiteral("l-calicut"), QStringLiteral("Calicut"))});
+        startAtKochi({test::reportLocation(QStringLiteral("l-kochi"), QStringLiteral("Kochi")),
+                      test::reportLocation(QStringLiteral("l-calicut"), QStringLiteral("Calicut"))});
         server->on("/brand", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}));
     }
-    void cleanup() {
-        endReportTest();
-    }
+    void cleanup() { endReportTest(); }
 
     // The rows of one product at Kochi: stock, the last batch's cost, the values, and the batch rows
     // that the switch adds (by tab).
@@ -133,27 +143,45 @@ private Q_SLOTS:
         QTest::addColumn<QString>("cost");
         QTest::addColumn<QString>("valueP");
         QTest::addColumn<QString>("valueS");
-        QTest::newRow("two batches: 2 @ 10 and 3 @ 20")
-            << false << QStringList{"l-kochi:2:10", "l-kochi:3:20"} << 0 << false << QStringList{"1"} << QStringList{"5"} << "20" << "80" << "0";
+        QTest::newRow("two batches: 2 @ 10 and 3 @ 20") << false << QStringList{"l-kochi:2:10", "l-kochi:3:20"} << 0
+                                                        << false << QStringList{"1"} << QStringList{"5"} << "20"
+                                                        << "80"
+                                                        << "0";
         QTest::newRow("with the switch: sub-rows 1.0, 1.1")
-            << false << QStringList{"l-kochi:2:10", "l-kochi:3:20"} << 0 << true << QStringList{"1", "1.0", "1.1"} << QStringList{"5", "2", "3"}
-            << "20" << "80" << "0";
+            << false << QStringList{"l-kochi:2:10", "l-kochi:3:20"} << 0 << true << QStringList{"1", "1.0", "1.1"}
+            << QStringList{"5", "2", "3"} << "20"
+            << "80"
+            << "0";
         QTest::newRow("stock elsewhere only: 0, no batch")
-            << true << QStringList{"l-calicut:4:10"} << 0 << true << QStringList{"1"} << QStringList{"0"} << "0" << "0" << "0";
+            << true << QStringList{"l-calicut:4:10"} << 0 << true << QStringList{"1"} << QStringList{"0"} << "0"
+            << "0"
+            << "0";
         QTest::newRow("stock elsewhere only, under Out Stock")
-            << false << QStringList{"l-calicut:4:10"} << 2 << false << QStringList{"1"} << QStringList{"0"} << "0" << "0" << "0";
-        QTest::newRow("stock elsewhere only, not In Stock") << false << QStringList{"l-calicut:4:10"} << 1 << false << QStringList{} << QStringList{}
-                                                              << "" << "" << "";
+            << false << QStringList{"l-calicut:4:10"} << 2 << false << QStringList{"1"} << QStringList{"0"} << "0"
+            << "0"
+            << "0";
+        QTest::newRow("stock elsewhere only, not In Stock")
+            << false << QStringList{"l-calicut:4:10"} << 1 << false << QStringList{} << QStringList{} << ""
+            << ""
+            << "";
         QTest::newRow("one batch, not variable: no sub-row")
-            << false << QStringList{"l-kochi:3:10:100"} << 0 << true << QStringList{"1"} << QStringList{"3"} << "10" << "30" << "300";
-        QTest::newRow("one batch, variable: one sub-row")
-            << true << QStringList{"l-kochi:3:10:100"} << 0 << true << QStringList{"1", "1.0"} << QStringList{"3", "3"} << "10" << "30" << "300";
+            << false << QStringList{"l-kochi:3:10:100"} << 0 << true << QStringList{"1"} << QStringList{"3"} << "10"
+            << "30"
+            << "300";
+        QTest::newRow("one batch, variable: one sub-row") << true << QStringList{"l-kochi:3:10:100"} << 0 << true
+                                                          << QStringList{"1", "1.0"} << QStringList{"3", "3"} << "10"
+                                                          << "30"
+                                                          << "300";
         QTest::newRow("In Stock: only batches above 0")
-            << false << QStringList{"l-kochi:5:10", "l-kochi:0:20"} << 1 << true << QStringList{"1", "1.0"} << QStringList{"5", "5"} << "20" << "50"
+            << false << QStringList{"l-kochi:5:10", "l-kochi:0:20"} << 1 << true << QStringList{"1", "1.0"}
+            << QStringList{"5", "5"} << "20"
+            << "50"
             << "0";
         QTest::newRow("Out Stock: batches of 0 or less")
-            << false << QStringList{"l-kochi:-1:10", "l-kochi:1:20"} << 2 << true << QStringList{"1", "1.0"} << QStringList{"0", "-1"} << "20"
-            << "10" << "0";
+            << false << QStringList{"l-kochi:-1:10", "l-kochi:1:20"} << 2 << true << QStringList{"1", "1.0"}
+            << QStringList{"0", "-1"} << "20"
+            << "10"
+            << "0";
     }
     void rows() {
         QFETCH(bool, variable);
@@ -165,8 +193,8 @@ private Q_SLOTS:
         QFETCH(QString, cost);
         QFETCH(QString, valueP);
         QFETCH(QString, valueS);
-        const QList<ProductModel> filtered =
-            filterStockProducts(models({product("p1", variable, batches)}), {.locationIds = {QStringLiteral("l-kochi")}});
+        const QList<ProductModel> filtered = filterStockProducts(models({product("p1", variable, batches)}),
+                                                                 {.locationIds = {QStringLiteral("l-kochi")}});
         const QList<GridRow> rows = stockReportRows(stockReportColumns(), filtered, tab, variations);
         QCOMPARE(column(rows, "sn"), sn);
         QCOMPARE(column(rows, "qty"), qty);
@@ -187,13 +215,14 @@ private Q_SLOTS:
         QJsonObject p = product("p1", true, {"l-kochi:1:10", "l-x:1:10"});
         QJsonArray lines = p.value("variationLines").toArray();
         QJsonObject first = lines.at(0).toObject();
-        first.insert("variation1", QJsonObject{{"id", QJsonObject{{"_id", "t1"}, {"name", "Colour"}}}, {"value", "Red"}});
+        first.insert("variation1",
+                     QJsonObject{{"id", QJsonObject{{"_id", "t1"}, {"name", "Colour"}}}, {"value", "Red"}});
         first.insert("variation2", QJsonObject{{"id", QJsonObject{{"_id", "t2"}, {"name", "Size"}}}, {"value", "M"}});
         first.insert("variation3", QJsonObject{{"id", QJsonObject{{"_id", "t3"}}}, {"value", "no type name"}});
         lines.replace(0, first);
         p.insert("variationLines", lines);
-        const QList<GridRow> rows = stockReportRows(stockReportColumns(),
-                                                    filterStockProducts(models({p}), {.locationIds = {"l-kochi", "l-x"}}), 0, true);
+        const QList<GridRow> rows = stockReportRows(
+            stockReportColumns(), filterStockProducts(models({p}), {.locationIds = {"l-kochi", "l-x"}}), 0, true);
         QCOMPARE(column(rows, "item"), (QStringList{"Product p1", " Colour: Red \nSize: M  ", "    "}));
         QCOMPARE(column(rows, "sku"), (QStringList{"SKU-p1", "SUB-0", "SUB-1"}));
         QCOMPARE(column(rows, "location"), (QStringList{"", "Kochi", "N/A"}));
@@ -213,10 +242,11 @@ private Q_SLOTS:
         QFETCH(QStringList, categories);
         QFETCH(QString, brand);
         QFETCH(QStringList, kept);
-        const QJsonArray all{product("a", false, {}, "c1", "br1"), product("b", false, {}, "c2", "br2"), product("c", false, {}, "c2"),
-                             product("d", false, {}, "c3", "br1")};
+        const QJsonArray all{product("a", false, {}, "c1", "br1"), product("b", false, {}, "c2", "br2"),
+                             product("c", false, {}, "c2"), product("d", false, {}, "c3", "br1")};
         QStringList ids;
-        for (const ProductModel& p : filterStockProducts(models(all), {.categoryIds = categories, .brandId = brand})) ids << *p.id;
+        for (const ProductModel& p : filterStockProducts(models(all), {.categoryIds = categories, .brandId = brand}))
+            ids << *p.id;
         QCOMPARE(ids, kept);
     }
 
@@ -238,7 +268,8 @@ private Q_SLOTS:
     void latestAnswerOnly() {
         auto c = open({product("p1", false, {"l-kochi:1:10"})});
         QVERIFY(c);
-        server->on("/product", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("old", false, {})}}})));
+        server->on("/product", ScriptedAnswer::heldBack(ScriptedAnswer::json(
+                                   QJsonObject{{"success", true}, {"data", QJsonArray{product("old", false, {})}}})));
         auto first = c->setFiltersBasedData();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/product").size() == 2; }));
         answerProducts({product("new", false, {})});
@@ -277,7 +308,8 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
-        auto c = open({product("p1", false, {"l-kochi:1.5:100:200", "l-kochi:1:100:200"}), product("p2", false, {"l-kochi:1:250:300", "l-kochi:2:250:300"})});
+        auto c = open({product("p1", false, {"l-kochi:1.5:100:200", "l-kochi:1:100:200"}),
+                       product("p2", false, {"l-kochi:1:250:300", "l-kochi:2:250:300"})});
         QVERIFY(c);
         c->changeShowVariations(true);
         QVERIFY(test::waitUntil([&] { return !c->grid.tableLoading(); }));
@@ -299,8 +331,9 @@ private Q_SLOTS:
         QVERIFY2(!sheet.isEmpty(), qPrintable(peer.error));
         QStringList titles;
         for (const QJsonValue& v : sheet.at(0).toArray()) titles << v.toObject().value("value").toString();
-        QCOMPARE(titles, (QStringList{"S.No", "SKU", "Item", "Category", "Cost Per Item", "Landed Cost", "Stock", "Inventory Value(Purchase Cost)",
-                                      "Landed Cost Value", "Inventory Value(Sale Price)", "Location"}));
+        QCOMPARE(titles, (QStringList{"S.No", "SKU", "Item", "Category", "Cost Per Item", "Landed Cost", "Stock",
+                                      "Inventory Value(Purchase Cost)", "Landed Cost Value",
+                                      "Inventory Value(Sale Price)", "Location"}));
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QCOMPARE(value(2, 0).toString(), QString("1.0"));
         // A product's S.No is a number a spreadsheet can sort and count; a batch's "1.0" stays text.
@@ -325,7 +358,8 @@ private Q_SLOTS:
     void bigCatalogueSpeed() {
         QJsonArray all;
         for (int i = 0; i < 5000; ++i)
-            all.append(product(QStringLiteral("p%1").arg(i), true, {"l-kochi:2:10:20", "l-kochi:3:20:30", "l-calicut:4:30:40"}, i % 2 ? "c1" : "c2"));
+            all.append(product(QStringLiteral("p%1").arg(i), true,
+                               {"l-kochi:2:10:20", "l-kochi:3:20:30", "l-calicut:4:30:40"}, i % 2 ? "c1" : "c2"));
         const QList<ProductModel> products = models(all);
         const QList<GridColumn> columns = stockReportColumns();
         double best = 1e9, bestLoad = 1e9;
@@ -333,8 +367,8 @@ private Q_SLOTS:
         for (int round = 0; round < test::benchRounds(5); ++round) {
             QElapsedTimer t;
             t.start();
-            const QList<ProductModel> filtered =
-                filterStockProducts(products, {.locationIds = {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}});
+            const QList<ProductModel> filtered = filterStockProducts(
+                products, {.locationIds = {QStringLiteral("l-kochi"), QStringLiteral("l-calicut")}});
             rows = stockReportRows(columns, filtered, 0, true);
             best = std::min(best, double(t.nsecsElapsed()) / 1e6);
             // The grid's load: the rows given, filtered by its filter row's (empty) filters and shown.
@@ -350,7 +384,8 @@ private Q_SLOTS:
             QCOMPARE(grid.shown()->shownCount(), 5000);
         }
         QCOMPARE(rows.size(), 5000 * 4);
-        KEMORA_BENCH_ROW("stock report: 5,000 products x 3 batches built and filtered, against the grid's load", best / bestLoad, 2.0, "x");
+        KEMORA_BENCH_ROW("stock report: 5,000 products x 3 batches built and filtered, against the grid's load",
+                         best / bestLoad, 2.0, "x");
     }
 
     // A tab changed while products load: its own wait ends the mark, and the answer that comes
@@ -358,7 +393,8 @@ private Q_SLOTS:
     void tabChangeDuringALoad() {
         auto c = open({product("p1", false, {"l-kochi:1:10"})});
         QVERIFY(c);
-        server->on("/product", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{product("p2", false, {"l-kochi:2:10"})}}})));
+        server->on("/product", ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{
+                                   {"success", true}, {"data", QJsonArray{product("p2", false, {"l-kochi:2:10"})}}})));
         auto load = c->setFiltersBasedData();
         QVERIFY(test::waitUntil([&] { return server->requestsTo("/product").size() == 2; }));
         c->changeTab(1);
@@ -369,7 +405,10 @@ private Q_SLOTS:
         QCOMPARE(list.grid()->shown()->shownRow(0).id, QString("p1"));
         server->releaseHeld();
         QVERIFY(test::await(std::move(load)));
-        QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 1 && list.grid()->shown()->shownRow(0).id == "p2"; }));
+        QVERIFY(test::waitUntil([&] {
+            return list.grid() && list.grid()->shown()->shownCount() == 1 &&
+                   list.grid()->shown()->shownRow(0).id == "p2";
+        }));
         QVERIFY(!c->grid.tableLoading());
     }
 

@@ -8,40 +8,40 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/pos_services.h"
-#include "app/data/api/services/services_common.h"
 #include "app/data/api/services/product_services.h"
+#include "app/data/api/services/services_common.h"
 #include "app/helpers/export/export_helper.h"
-#include "app/session/ui/navigation_controller.h"
+#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 #include "app/modules/reports/product_purchase_report/controllers/product_purchase_report_controller.h"
 #include "app/modules/reports/product_report/controllers/product_report_controller.h"
-#include "app/modules/reports/kit/controllers/product_sales_report_controller.h"
 #include "app/modules/stock/product_stock_summary_detailed_report/controllers/product_stock_summary_detailed_report_controller.h"
 #include "app/modules/stock/stock_report/controllers/stock_report_controller.h"
 #include "app/modules/stock/stock_summary/controllers/stock_summary_controller.h"
 #include "app/platform/ui/navigator.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
-#include "tests/support/shown_widgets.h"
 #include "tests/support/coro.h"
 #include "tests/support/report_menu.h"
 #include "tests/support/settled_grab.h"
+#include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
-#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QScopeGuard>
 #include <QTableView>
 
@@ -122,14 +122,19 @@ private Q_SLOTS:
             return stock;
         };
         const double before = stockHere();
-        const QJsonObject sale{{"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
-                               {"location", location},
-                               {"finalTotal", 240},
-                               {"isSaleReturn", false},
-                               {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
-                               {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}}},
-                                                                    {"variation_id", QJsonObject{{"_id", "p-tea-line"}}},
-                                                                    {"quantity", 2}, {"unit_price", 120}, {"unit_price_inc_tax", 120}}}}};
+        const QJsonObject sale{
+            {"customer", QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}}},
+            {"location", location},
+            {"finalTotal", 240},
+            {"isSaleReturn", false},
+            {"saleDate", QDateTime::currentDateTime().toString(Qt::ISODate)},
+            {"itemLines",
+             QJsonArray{QJsonObject{
+                 {"product", QJsonObject{{"_id", "p-tea"}, {"name", "Masala Tea 250g"}, {"sku", "SKU-1002"}}},
+                 {"variation_id", QJsonObject{{"_id", "p-tea-line"}}},
+                 {"quantity", 2},
+                 {"unit_price", 120},
+                 {"unit_price_inc_tax", 120}}}}};
         const auto saved = seededSale(sale);
         QVERIFY(saved && saved->id);
 
@@ -141,7 +146,8 @@ private Q_SLOTS:
         // The rows the report's grid shows: one per entry, over the products listed.
         const auto held = [c] {
             QList<GridRow> rows;
-            for (const StockReportEntry& e : c->entries) rows << stockReportRow(c->grid.tableColumns, c->filteredProducts.value(), e);
+            for (const StockReportEntry& e : c->entries)
+                rows << stockReportRow(c->grid.tableColumns, c->filteredProducts.value(), e);
             return rows;
         };
         // Only the current location is chosen: the tea's stock there less the two sold.
@@ -187,7 +193,8 @@ private Q_SLOTS:
         QCOMPARE(c->entries.size(), expectedRows());
         QVERIFY(batchesAddUp());
         save(s.window, QStringLiteral("stock_report_batches_one_location_1366x768"));
-        c->selectedLocations.assign({MultiSelectItem{.key = "Kochi Main Store", .value = "l-kochi"}, MultiSelectItem{.key = "Calicut Branch", .value = "l-calicut"}});
+        c->selectedLocations.assign({MultiSelectItem{.key = "Kochi Main Store", .value = "l-kochi"},
+                                     MultiSelectItem{.key = "Calicut Branch", .value = "l-calicut"}});
         test::await(c->setFiltersBasedData());
         QTRY_VERIFY(!c->grid.tableLoading());
         QCOMPARE(c->entries.size(), expectedRows());
@@ -198,7 +205,8 @@ private Q_SLOTS:
         const QList<GridRow> rowsNow = held();
         for (qsizetype i = 1; i < rowsNow.size(); ++i)
             batchRows = batchRows || (cellOf(rowsNow.at(i), columns, "sn").endsWith(QStringLiteral(".0")) &&
-                                      cellOf(rowsNow.at(i - 1), columns, "sn") == cellOf(rowsNow.at(i), columns, "sn").section('.', 0, 0));
+                                      cellOf(rowsNow.at(i - 1), columns, "sn") ==
+                                          cellOf(rowsNow.at(i), columns, "sn").section('.', 0, 0));
         QVERIFY(batchRows);
         const int shownRows = int(qMin<qsizetype>(25, c->entries.size()));
         QTRY_VERIFY((grid = test::shown<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() == shownRows);
@@ -214,7 +222,8 @@ private Q_SLOTS:
         const auto value = [&](int r, int col) { return sheet.at(r).toArray().at(col).toObject().value("value"); };
         QCOMPARE(value(0, 6).toString(), QStringLiteral("Stock"));
         bool batchLine = false;
-        for (int r = 2; r <= shownRows && !batchLine; ++r) batchLine = value(r, 0).toString().endsWith(QStringLiteral(".0"));
+        for (int r = 2; r <= shownRows && !batchLine; ++r)
+            batchLine = value(r, 0).toString().endsWith(QStringLiteral(".0"));
         QVERIFY(batchLine);
         double productStock = 0;
         for (int r = 1; r <= shownRows; ++r)
@@ -248,7 +257,8 @@ private Q_SLOTS:
         QTest::mouseClick(apply, Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(s.window, QStringLiteral("categoriesButton")));
         QTRY_VERIFY(!c->grid.tableLoading() && !c->filteredProducts.isEmpty());
-        for (const ProductModel& p : c->filteredProducts.value()) QCOMPARE(p.category->name.value_or(QString()), QStringLiteral("Groceries"));
+        for (const ProductModel& p : c->filteredProducts.value())
+            QCOMPARE(p.category->name.value_or(QString()), QStringLiteral("Groceries"));
         test::await(c->resetHandler());
         QTRY_VERIFY(!c->grid.tableLoading());
         QTRY_VERIFY((grid = test::shown<DataGrid>(s.window)) != nullptr && grid->shown()->shownCount() > 0);
@@ -283,7 +293,8 @@ private Q_SLOTS:
         auto* summary = Registry::instance().find<StockSummaryController>();
         QVERIFY(summary && summary->stockSummaries.isEmpty());
         test::await(summary->getReports());
-        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && test::shown<DataGrid>(s.window) && test::shown<DataGrid>(s.window)->shown()->shownCount() > 0);
+        QTRY_VERIFY(!summary->stockSummaries.isEmpty() && test::shown<DataGrid>(s.window) &&
+                    test::shown<DataGrid>(s.window)->shown()->shownCount() > 0);
         {
             // The grid follows the controller's summaries: a renamed one is redrawn in its row.
             DataGrid* g = test::shown<DataGrid>(s.window);
@@ -292,14 +303,16 @@ private Q_SLOTS:
             StockSummaryModel renamed = kept;
             renamed.name = QStringLiteral("Renamed item");
             summary->stockSummaries.replace(0, renamed);
-            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("item"))).data().toString(), QStringLiteral("Renamed item"));
+            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("item"))).data().toString(),
+                     QStringLiteral("Renamed item"));
             summary->stockSummaries.replace(0, kept);
             QCOMPARE(g->model(), model);
         }
         bothSizes(s.window, QStringLiteral("stock_summary"));
         nav->back();
 
-        test::openReportTile(s.window, QStringLiteral("Stock Reports"), QStringLiteral("/product-stock-summary-detailed-report"));
+        test::openReportTile(s.window, QStringLiteral("Stock Reports"),
+                             QStringLiteral("/product-stock-summary-detailed-report"));
         QTRY_COMPARE(nav->currentName(), QStringLiteral("/product-stock-summary-detailed-report"));
         auto* movement = Registry::instance().find<ProductStockSummaryDetailedReportController>();
         QVERIFY(movement);
@@ -331,13 +344,16 @@ private Q_SLOTS:
             ProductLineRecord changed = kept;
             changed.invoiceNo = QStringLiteral("INV-CHANGED");
             sales->pageLines.replace(0, changed);
-            QCOMPARE(g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("invoiceNo"))).data().toString(), QStringLiteral("INV-CHANGED"));
+            QCOMPARE(
+                g->shown()->index(0, columnIndex(g->shown()->columns(), QStringLiteral("invoiceNo"))).data().toString(),
+                QStringLiteral("INV-CHANGED"));
             sales->pageLines.replace(0, kept);
             QCOMPARE(g->model(), model);
             // The footer totals quantities and amounts, never a price a unit.
             QCOMPARE(g->footerText(QStringLiteral("mrp")), QString());
             QCOMPARE(g->footerText(QStringLiteral("price")), QString());
-            QVERIFY(!g->footerText(QStringLiteral("qty")).isEmpty() && !g->footerText(QStringLiteral("total")).isEmpty());
+            QVERIFY(!g->footerText(QStringLiteral("qty")).isEmpty() &&
+                    !g->footerText(QStringLiteral("total")).isEmpty());
         }
         bothSizes(s.window, QStringLiteral("product_sales"));
         sales->selectedViewIndex = 1;

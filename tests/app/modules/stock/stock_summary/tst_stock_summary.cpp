@@ -2,26 +2,26 @@
 // queries as sent (decoded), the columns of both layouts, only the chosen product's row, "Reset",
 // a failed request keeping the rows, the latest answer only, the refusal without a location, the
 // movement rows' stand-ins for missing values, and footers that follow the grid's filters.
+#include "app/helpers/export/export_helper.h"
 #include "app/modules/stock/product_stock_summary_detailed_report/controllers/product_stock_summary_detailed_report_controller.h"
 #include "app/modules/stock/stock_summary/controllers/stock_summary_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
-#include "app/helpers/export/export_helper.h"
 #include "tests/app/helpers/export/exceljs_peer.h"
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
+#include "tests/support/replies.h"
+#include "tests/support/stock_report_test.h"
 #include "tests/support/temp_env.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/stock_report_test.h"
-#include "tests/support/replies.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -41,9 +41,20 @@ bool drained() {
 }
 
 QJsonObject summary(const QString& id, double opening, double in, double out) {
-    return {{"_id", id}, {"name", QStringLiteral("Item %1").arg(id)}, {"sku", QStringLiteral("SKU-%1").arg(id)}, {"openingStock", opening},
-            {"quantityIn", in}, {"quantityOut", out}, {"closingStock", opening + in - out}, {"currentStock", opening + in - out},
-            {"purchaseIn", in}, {"purchaseOut", 0}, {"saleIn", 0}, {"saleOut", out}, {"journalIn", 0}, {"journalOut", 0}};
+    return {{"_id", id},
+            {"name", QStringLiteral("Item %1").arg(id)},
+            {"sku", QStringLiteral("SKU-%1").arg(id)},
+            {"openingStock", opening},
+            {"quantityIn", in},
+            {"quantityOut", out},
+            {"closingStock", opening + in - out},
+            {"currentStock", opening + in - out},
+            {"purchaseIn", in},
+            {"purchaseOut", 0},
+            {"saleIn", 0},
+            {"saleOut", out},
+            {"journalIn", 0},
+            {"journalOut", 0}};
 }
 
 QStringList titles(const QList<GridColumn>& columns) {
@@ -53,13 +64,14 @@ QStringList titles(const QList<GridColumn>& columns) {
 }
 
 // The query as sent, decoded, in order.
-QString decoded(const test::RecordedRequest& r) { return r.query.toString(QUrl::FullyDecoded); }
+QString decoded(const test::RecordedRequest& r) {
+    return r.query.toString(QUrl::FullyDecoded);
+}
 
 }  // namespace
 
 class TestStockSummaryReports : public test::StockReportTest {
     Q_OBJECT
-
 
     static constexpr const char* kSummary = "/reports/stock-summary";
     static constexpr const char* kMovement = "/reports/v2/product/stock-movement";
@@ -78,11 +90,13 @@ private Q_SLOTS:
     void summaryColumns() {
         StockSummaryController c;
         c.onInit();
-        QCOMPARE(titles(c.grid.tableColumns), (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Final Cl. Qty", "Purchase In",
-                                                           "Purchase Out", "Sale In", "Sale Out", "SJ In", "SJ Out"}));
+        QCOMPARE(titles(c.grid.tableColumns),
+                 (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Final Cl. Qty", "Purchase In",
+                              "Purchase Out", "Sale In", "Sale Out", "SJ In", "SJ Out"}));
         QVERIFY(c.stockSummaries.isEmpty());
-        QCOMPARE(titles(c.getTableHeadMobile()), (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Purchase In", "Purchase Out",
-                                                              "Sale In", "Sale Out", "SJ In", "SJ Out", "Final Cl. Qty"}));
+        QCOMPARE(titles(c.getTableHeadMobile()),
+                 (QStringList{"SKU", "Item", "Op. Oty", "Total Qty in", "Total Qty out", "Purchase In", "Purchase Out",
+                              "Sale In", "Sale Out", "SJ In", "SJ Out", "Final Cl. Qty"}));
         QVERIFY(drained());
         QVERIFY(server->requests.isEmpty());  // opening asks for nothing
     }
@@ -94,11 +108,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("query");
         QTest::addColumn<QStringList>("rows");
-        QTest::newRow("nothing chosen") << "" << "" << "" << "location=l-kochi" << QStringList{"SKU-a", "SKU-b"};
-        QTest::newRow("a first date only") << "01-12-2026" << "" << "" << "location=l-kochi&from=01-12-2026" << QStringList{"SKU-a", "SKU-b"};
-        QTest::newRow("a period") << "01-12-2026" << "19-12-2026" << "" << "location=l-kochi&from=01-12-2026&to=19-12-2026"
-                                  << QStringList{"SKU-a", "SKU-b"};
-        QTest::newRow("a product: only its row") << "" << "" << "b" << "location=l-kochi&product=b" << QStringList{"SKU-b"};
+        QTest::newRow("nothing chosen") << ""
+                                        << ""
+                                        << ""
+                                        << "location=l-kochi" << QStringList{"SKU-a", "SKU-b"};
+        QTest::newRow("a first date only") << "01-12-2026"
+                                           << ""
+                                           << ""
+                                           << "location=l-kochi&from=01-12-2026" << QStringList{"SKU-a", "SKU-b"};
+        QTest::newRow("a period") << "01-12-2026"
+                                  << "19-12-2026"
+                                  << ""
+                                  << "location=l-kochi&from=01-12-2026&to=19-12-2026" << QStringList{"SKU-a", "SKU-b"};
+        QTest::newRow("a product: only its row") << ""
+                                                 << ""
+                                                 << "b"
+                                                 << "location=l-kochi&product=b" << QStringList{"SKU-b"};
     }
     void summaryQuery() {
         QFETCH(QString, from);
@@ -106,7 +131,9 @@ private Q_SLOTS:
         QFETCH(QString, product);
         QFETCH(QString, query);
         QFETCH(QStringList, rows);
-        server->on(kSummary, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3), summary("b", 5, 1, 0)}}}));
+        server->on(kSummary,
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3), summary("b", 5, 1, 0)}}}));
         StockSummaryController c;
         c.onInit();
         c.fromDateController.setText(from);
@@ -119,7 +146,8 @@ private Q_SLOTS:
         test::await(c.getReports());
         QCOMPARE(decoded(server->requestsTo(kSummary).last()), query);
         QStringList skus;
-        for (const StockSummaryModel& r : c.stockSummaries) skus << stockSummaryRow(c.grid.tableColumns, r, 0).cells.at(0).toString();
+        for (const StockSummaryModel& r : c.stockSummaries)
+            skus << stockSummaryRow(c.grid.tableColumns, r, 0).cells.at(0).toString();
         QCOMPARE(skus, rows);
         QVERIFY(!c.grid.tableLoading());
     }
@@ -127,7 +155,8 @@ private Q_SLOTS:
     // "Reset" clears the filter and asks for nothing; the next "Filter" asks for every product, no dates.
     // A failed request tells so and keeps the rows.
     void summaryResetAndFailure() {
-        server->on(kSummary, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3)}}}));
+        server->on(kSummary,
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3)}}}));
         StockSummaryController c;
         c.onInit();
         c.fromDateController.setText("01-12-2026");
@@ -137,7 +166,8 @@ private Q_SLOTS:
         c.productSearchController.setText("Item a");
         test::await(c.getReports());
         c.resetHandler();
-        QVERIFY(c.fromDateController.text().isEmpty() && !c.selectedProduct().id && c.productSearchController.text().isEmpty());
+        QVERIFY(c.fromDateController.text().isEmpty() && !c.selectedProduct().id &&
+                c.productSearchController.text().isEmpty());
         QCOMPARE(server->requestsTo(kSummary).size(), 1);
         QCOMPARE(c.stockSummaries.size(), 1);
         test::await(c.getReports());
@@ -155,12 +185,15 @@ private Q_SLOTS:
         test::TempEnv env;
         test::ExcelJsPeer peer;
         if (!peer.available()) QFAIL(qPrintable(peer.error));
-        server->on(kSummary, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3), summary("b", 5, 1, 0)}}}));
+        server->on(kSummary,
+                   ScriptedAnswer::json(QJsonObject{
+                       {"success", true}, {"data", QJsonArray{summary("a", 1, 2, 3), summary("b", 5, 1, 0)}}}));
         StockSummaryController c;
         c.onInit();
         test::await(c.getReports());
         const QList<GridColumn> columns = c.grid.tableColumns;
-        RecordTableModel<StockSummaryModel> rows(columns, [columns](const StockSummaryModel& r, qsizetype i) { return stockSummaryRow(columns, r, i); });
+        RecordTableModel<StockSummaryModel> rows(
+            columns, [columns](const StockSummaryModel& r, qsizetype i) { return stockSummaryRow(columns, r, i); });
         rows.bind(c.stockSummaries);
         ListGrid list(c.grid, {.rows = &rows});
         QVERIFY(test::waitUntil([&] { return list.grid() && list.grid()->shown()->shownCount() == 2; }));
@@ -179,12 +212,14 @@ private Q_SLOTS:
 
     // A late answer to an earlier request is dropped, and does not end the later load.
     void summaryLatestAnswerOnly() {
-        server->on(kSummary, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("old", 1, 0, 0)}}})));
+        server->on(kSummary, ScriptedAnswer::heldBack(ScriptedAnswer::json(
+                                 QJsonObject{{"success", true}, {"data", QJsonArray{summary("old", 1, 0, 0)}}})));
         StockSummaryController c;
         c.onInit();
         auto first = c.getReports();
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kSummary).size() == 1; }));
-        server->on(kSummary, ScriptedAnswer::heldBack(ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{summary("new", 1, 0, 0)}}})));
+        server->on(kSummary, ScriptedAnswer::heldBack(ScriptedAnswer::json(
+                                 QJsonObject{{"success", true}, {"data", QJsonArray{summary("new", 1, 0, 0)}}})));
         auto second = c.getReports();
         QVERIFY(test::waitUntil([&] { return server->requestsTo(kSummary).size() == 2; }));
         QCOMPARE(server->releaseHeld(), 2);
@@ -201,9 +236,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("to");
         QTest::addColumn<QString>("product");
         QTest::addColumn<QString>("query");
-        QTest::newRow("as opened") << "19-12-2026" << "19-12-2026" << "" << "from=19-12-2026&to=19-12-2026&location=l-kochi";
-        QTest::newRow("no from date") << "" << "19-12-2026" << "" << "to=19-12-2026&location=l-kochi";
-        QTest::newRow("no dates, a product") << "" << "" << "p1" << "product=p1&location=l-kochi";
+        QTest::newRow("as opened") << "19-12-2026"
+                                   << "19-12-2026"
+                                   << ""
+                                   << "from=19-12-2026&to=19-12-2026&location=l-kochi";
+        QTest::newRow("no from date") << ""
+                                      << "19-12-2026"
+                                      << ""
+                                      << "to=19-12-2026&location=l-kochi";
+        QTest::newRow("no dates, a product") << ""
+                                             << ""
+                                             << "p1"
+                                             << "product=p1&location=l-kochi";
     }
     void movementQuery() {
         QFETCH(QString, from);
@@ -244,9 +288,15 @@ private Q_SLOTS:
     // The rows: "-", "N/A", "-" for what is missing; the footers sum the rows the filter keeps.
     void movementRowsAndFooters() {
         const QJsonArray data{
-            QJsonObject{{"date", "2026-12-18T10:00:00Z"}, {"voucherNo", "INV-1"}, {"voucherType", "Sales"}, {"accountName", "Ravi"},
-                        {"debitQuantity", 0}, {"creditQuantity", 2}, {"unitPrice", 100}},
-            QJsonObject{{"date", "2026-12-19T10:00:00Z"}, {"debitQuantity", 5}, {"creditQuantity", 0}, {"unitPrice", 40.5}},
+            QJsonObject{{"date", "2026-12-18T10:00:00Z"},
+                        {"voucherNo", "INV-1"},
+                        {"voucherType", "Sales"},
+                        {"accountName", "Ravi"},
+                        {"debitQuantity", 0},
+                        {"creditQuantity", 2},
+                        {"unitPrice", 100}},
+            QJsonObject{
+                {"date", "2026-12-19T10:00:00Z"}, {"debitQuantity", 5}, {"creditQuantity", 0}, {"unitPrice", 40.5}},
         };
         server->on(kMovement, ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}));
         ProductStockSummaryDetailedReportController c;
@@ -255,11 +305,15 @@ private Q_SLOTS:
         QCOMPARE(c.movements.size(), 2);
         const QList<GridColumn> columns = c.grid.tableColumns;
         RecordTableModel<StockMovementLedgerItemModel> rows(
-            columns, [columns](const StockMovementLedgerItemModel& r, qsizetype i) { return stockMovementRow(columns, r, i); });
+            columns,
+            [columns](const StockMovementLedgerItemModel& r, qsizetype i) { return stockMovementRow(columns, r, i); });
         rows.bind(c.movements);
-        const auto cell = [&](int r, const char* key) { return rows.heldRow(r).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString(); };
+        const auto cell = [&](int r, const char* key) {
+            return rows.heldRow(r).cells.at(columnIndex(columns, QString::fromLatin1(key))).toString();
+        };
         QCOMPARE(cell(0, "date"), QString("18-12-2026"));
-        QCOMPARE((QStringList{cell(1, "voucherNo"), cell(1, "voucherType"), cell(1, "accountName")}), (QStringList{"-", "N/A", "-"}));
+        QCOMPARE((QStringList{cell(1, "voucherNo"), cell(1, "voucherType"), cell(1, "accountName")}),
+                 (QStringList{"-", "N/A", "-"}));
         QCOMPARE(cell(1, "sn"), QString("2"));
         ListGrid list(c.grid, {.variant = ListGridVariant::allRows, .rows = &rows});
         QVERIFY(list.grid());

@@ -5,22 +5,22 @@
 #include "app/modules/stock/stock_transfer/controllers/add_stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/controllers/stock_transfer_controller.h"
 #include "app/modules/stock/stock_transfer/views/stock_transfer_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
+#include "tests/app/modules/stock/kit/stock_form_test.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/replies.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/replies.h"
-#include "tests/app/modules/stock/kit/stock_form_test.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
@@ -37,13 +37,19 @@ using test::ScriptedAnswer;
 namespace {
 
 QJsonObject transferBatch(const QString& id, const QJsonValue& location, double inStock, double cost) {
-    QJsonObject b{{"_id", id}, {"inStock", inStock}, {"purchasePriceExc", cost}, {"mrpInc", 150}, {"salePriceInc", 130}};
+    QJsonObject b{
+        {"_id", id}, {"inStock", inStock}, {"purchasePriceExc", cost}, {"mrpInc", 150}, {"salePriceInc", 130}};
     if (!location.isNull()) b.insert("location", location);
     return b;
 }
 
-ProductModel transferProduct(const QString& id, const QJsonArray& batches, std::optional<double> rate, bool variable = false) {
-    QJsonObject p{{"_id", id}, {"name", QString("Item " + id)}, {"sku", QString("SKU-" + id)}, {"isVariable", variable}, {"variationLines", batches}};
+ProductModel transferProduct(const QString& id, const QJsonArray& batches, std::optional<double> rate,
+                             bool variable = false) {
+    QJsonObject p{{"_id", id},
+                  {"name", QString("Item " + id)},
+                  {"sku", QString("SKU-" + id)},
+                  {"isVariable", variable},
+                  {"variationLines", batches}};
     if (rate) p.insert("taxScheme", QJsonObject{{"_id", "tx"}, {"value", *rate}});
     return ProductModel::fromJson(p);
 }
@@ -51,11 +57,21 @@ ProductModel transferProduct(const QString& id, const QJsonArray& batches, std::
 QJsonObject storedTransfer(const QString& id, const QList<double>& quantities, double total) {
     QJsonArray lines;
     for (double q : quantities)
-        lines << QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}}, {"variation_id", transferBatch("b1", "l-kochi", 5, 40)},
-                             {"toVariation_id", "b-to"}, {"quantity", q}, {"unitMrp", 60}, {"unit_price", 55}, {"unit_price_exc_tax", 40}};
-    return {{"_id", id}, {"voucherNo", QString("ST-" + id)}, {"date", "2024-03-05T00:00:00Z"}, {"staffNote", "Weekly"}, {"finalTotal", total},
+        lines << QJsonObject{{"product", QJsonObject{{"_id", "p1"}, {"name", "Tea"}}},
+                             {"variation_id", transferBatch("b1", "l-kochi", 5, 40)},
+                             {"toVariation_id", "b-to"},
+                             {"quantity", q},
+                             {"unitMrp", 60},
+                             {"unit_price", 55},
+                             {"unit_price_exc_tax", 40}};
+    return {{"_id", id},
+            {"voucherNo", QString("ST-" + id)},
+            {"date", "2024-03-05T00:00:00Z"},
+            {"staffNote", "Weekly"},
+            {"finalTotal", total},
             {"location", QJsonObject{{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}},
-            {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}}, {"itemLines", lines}};
+            {"toLocation", QJsonObject{{"_id", "l-calicut"}, {"name", "Calicut Branch"}}},
+            {"itemLines", lines}};
 }
 
 }  // namespace
@@ -70,12 +86,15 @@ private Q_SLOTS:
     void init() {
         startAsAdmin();
         m_passcode = DocumentActions::passcode;
-        session->business.set(BusinessModel::fromJson({{"_id", "biz-1"}, {"financialYear", QJsonObject{{"_id", "fy-1"}}}}));
+        session->business.set(
+            BusinessModel::fromJson({{"_id", "biz-1"}, {"financialYear", QJsonObject{{"_id", "fy-1"}}}}));
         session->allLocations.assign({LocationModel::fromJson({{"_id", "l-kochi"}, {"name", "Kochi Main Store"}}),
                                       LocationModel::fromJson({{"_id", "l-calicut"}, {"name", "Calicut Branch"}})});
         session->selectedLocation.set(session->allLocations.at(0));
         closed = 0;
-        AddStockTransferController::chooseBatch = [this](ProductModel, QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
+        AddStockTransferController::chooseBatch =
+            [this](ProductModel,
+                   QList<ProductVariationModel> shown) -> QCoro::Task<std::optional<ProductVariationModel>> {
             recordOffered(shown);
             co_return shown.isEmpty() ? std::nullopt : std::optional(shown.first());
         };
@@ -95,10 +114,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("quantity");
         QTest::addColumn<QString>("tax");
         QTest::addColumn<QString>("total");
-        QTest::newRow("18 %, one") << std::optional<double>(18) << "1" << "18.00" << "118.00";
-        QTest::newRow("18 %, three") << std::optional<double>(18) << "3" << "54.00" << "354.00";
-        QTest::newRow("18 %, two") << std::optional<double>(18) << "2" << "36.00" << "236.00";
-        QTest::newRow("no tax scheme, three") << std::optional<double>() << "3" << "0.00" << "300.00";
+        QTest::newRow("18 %, one") << std::optional<double>(18) << "1"
+                                   << "18.00"
+                                   << "118.00";
+        QTest::newRow("18 %, three") << std::optional<double>(18) << "3"
+                                     << "54.00"
+                                     << "354.00";
+        QTest::newRow("18 %, two") << std::optional<double>(18) << "2"
+                                   << "36.00"
+                                   << "236.00";
+        QTest::newRow("no tax scheme, three") << std::optional<double>() << "3"
+                                              << "0.00"
+                                              << "300.00";
     }
     void aLinesFigures() {
         QFETCH(std::optional<double>, rate);
@@ -126,8 +153,8 @@ private Q_SLOTS:
         c->selectProductHandler(transferProduct("p0", {}, 18));
         QCOMPARE(toasts.messages(), QStringList{"This product is not available for sale"});
         QVERIFY(offered.isEmpty());
-        const QJsonArray batches{transferBatch("k1", "l-kochi", 3, 10), transferBatch("k0", "l-kochi", 0, 10), transferBatch("c1", "l-calicut", 9, 10),
-                                 transferBatch("n1", QJsonValue(), 2, 10)};
+        const QJsonArray batches{transferBatch("k1", "l-kochi", 3, 10), transferBatch("k0", "l-kochi", 0, 10),
+                                 transferBatch("c1", "l-calicut", 9, 10), transferBatch("n1", QJsonValue(), 2, 10)};
         c->selectProductHandler(transferProduct("p2", batches, 18));
         QTRY_COMPARE(offered, (QList<QStringList>{{"k1", "n1"}}));
         QCOMPARE(c->entryVariation->id.value_or(QString()), QString("k1"));
@@ -141,10 +168,13 @@ private Q_SLOTS:
     // quantity stops the save by its name.
     void theBodySent() {
         QJsonObject sent;
-        server->on("/stockTransfer", [&](const test::RecordedRequest& r) {
-            sent = r.json().toObject();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "POST");
+        server->on(
+            "/stockTransfer",
+            [&](const test::RecordedRequest& r) {
+                sent = r.json().toObject();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "POST");
         AddStockTransferController* c = form();
         c->setFrom(session->allLocations.at(0));
         c->setTo(session->allLocations.at(1));
@@ -187,10 +217,13 @@ private Q_SLOTS:
     // An edit shows the stored lines as stored and sends each back with its receiving batch.
     void anEditKeepsTheReceivingBatch() {
         QJsonObject patched;
-        server->on("/stockTransfer", [&](const test::RecordedRequest& r) {
-            patched = r.json().toObject();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "PATCH");
+        server->on(
+            "/stockTransfer",
+            [&](const test::RecordedRequest& r) {
+                patched = r.json().toObject();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "PATCH");
         const StockTransferModel stored = StockTransferModel::fromJson(storedTransfer("st-4", {5}, 200));
         AddStockTransferController* c = form(QVariantList{true, QVariant::fromValue(stored)});
         QVERIFY(c->isEdit());
@@ -204,7 +237,8 @@ private Q_SLOTS:
         test::await(c->saveHandler());
         QTRY_VERIFY(!patched.isEmpty());
         QCOMPARE(patched.value("_id").toString(), QString("st-4"));
-        QCOMPARE(patched.value("itemLines").toArray().at(0).toObject().value("toVariation_id").toString(), QString("b-to"));
+        QCOMPARE(patched.value("itemLines").toArray().at(0).toObject().value("toVariation_id").toString(),
+                 QString("b-to"));
         QCOMPARE(patched.value("staffNote").toString(), QString("Weekly"));
         QVERIFY(toasts.messages().contains("Stock Transfer Updated successfully"));
     }
@@ -213,7 +247,9 @@ private Q_SLOTS:
     // card); the footers of page 2 of 30 transfers cover its 5 rows.
     void theListAndItsPages() {
         QJsonArray thirty;
-        for (int i = 1; i <= 30; ++i) thirty << storedTransfer(QString("t%1").arg(i), i == 1 ? QList<double>{2, 3.5} : QList<double>{double(i)}, i * 10.0);
+        for (int i = 1; i <= 30; ++i)
+            thirty << storedTransfer(QString("t%1").arg(i), i == 1 ? QList<double>{2, 3.5} : QList<double>{double(i)},
+                                     i * 10.0);
         server->on("/stockTransfer", ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", thirty}}), "GET");
         test::HostWindow host;
         QVERIFY(host.open(QStringLiteral("Transfers"), QSize(1366, 768)));
@@ -223,10 +259,14 @@ private Q_SLOTS:
         QTRY_VERIFY(c->stockTransfers.size() == 30 && !c->tableLoading());
         const QList<GridColumn>& columns = c->grid.tableColumns;
         const GridRow first = stockTransferRow(columns, c->stockTransfers.at(0), 1);
-        QCOMPARE(cellDisplayText(columns.at(columnIndex(columns, "qty")), first.cells.at(columnIndex(columns, "qty")), first), QString("5.50"));
+        QCOMPARE(cellDisplayText(columns.at(columnIndex(columns, "qty")), first.cells.at(columnIndex(columns, "qty")),
+                                 first),
+                 QString("5.50"));
         QCOMPARE(first.cells.at(columnIndex(columns, "from")).toString(), QString("Kochi Main Store"));
-        QCOMPARE(first.cells.at(columnIndex(columns, "date")).toString(), QDateTime(QDate(2024, 3, 5), QTime(0, 0), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
-        QCOMPARE(stock_transfer::transferCardLines("ST-1", "A", "B", "05-03-2024", 5.5, "₹", 10).at(4), QString("Qty:5.5"));
+        QCOMPARE(first.cells.at(columnIndex(columns, "date")).toString(),
+                 QDateTime(QDate(2024, 3, 5), QTime(0, 0), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
+        QCOMPARE(stock_transfer::transferCardLines("ST-1", "A", "B", "05-03-2024", 5.5, "₹", 10).at(4),
+                 QString("Qty:5.5"));
         ListGrid* list = nullptr;
         QTRY_VERIFY((list = host.host()->findChild<ListGrid*>(QStringLiteral("StockTransferTable"))) && list->grid());
         DataGrid* grid = list->grid();
@@ -236,7 +276,8 @@ private Q_SLOTS:
         // Page 2 holds transfers 26 to 30: 26 + … + 30 and their amounts.
         QCOMPARE(grid->footerText("qty"), QString("140.00"));
         QCOMPARE(grid->footerText("amount"), QString("1400.00"));
-        QVERIFY(test::grabSettled(host.host()).save(test::screenshotDir() + QStringLiteral("/stock_transfers_page2_1366x768.png")));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/stock_transfers_page2_1366x768.png")));
         // The page follows the controller's transfers through the same model: a changed one is
         // redrawn in its row, a removed one leaves the page and the totals.
         GridModel* model = grid->model();
@@ -256,15 +297,22 @@ private Q_SLOTS:
     // id in the body and reloads once the server took it.
     void deleteBehindItsRight() {
         int loads = 0;
-        server->on("/stockTransfer", [&](const test::RecordedRequest&) {
-            ++loads;
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{storedTransfer("st-9", {1}, 10)}}});
-        }, "GET");
+        server->on(
+            "/stockTransfer",
+            [&](const test::RecordedRequest&) {
+                ++loads;
+                return ScriptedAnswer::json(
+                    QJsonObject{{"success", true}, {"data", QJsonArray{storedTransfer("st-9", {1}, 10)}}});
+            },
+            "GET");
         QJsonObject deleted;
-        server->on("/stockTransfer", [&](const test::RecordedRequest& r) {
-            deleted = r.json().toObject();
-            return ScriptedAnswer::json(QJsonObject{{"success", true}});
-        }, "DELETE");
+        server->on(
+            "/stockTransfer",
+            [&](const test::RecordedRequest& r) {
+                deleted = r.json().toObject();
+                return ScriptedAnswer::json(QJsonObject{{"success", true}});
+            },
+            "DELETE");
         Registry::instance().lazyPut<StockTransferController>();
         auto* c = Registry::instance().find<StockTransferController>();
         QTRY_COMPARE(loads, 1);

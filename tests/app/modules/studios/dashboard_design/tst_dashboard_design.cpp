@@ -37,7 +37,9 @@ class TestDashboardDesign : public QObject {
 
     void save(const QString& name) {
         QWidget* w = m_window.host();
-        const QString file = test::screenshotDir() + QStringLiteral("/dashboard_design_%1_%2x%3.png").arg(name).arg(w->width()).arg(w->height());
+        const QString file =
+            test::screenshotDir() +
+            QStringLiteral("/dashboard_design_%1_%2x%3.png").arg(name).arg(w->width()).arg(w->height());
         QVERIFY2(test::grabSettled(w).save(file), qPrintable(file));
     }
     DashboardDesignController* openPage(QSize size) {
@@ -123,7 +125,8 @@ private Q_SLOTS:
         QCOMPARE(flexes(c->design.value().rows.first()), (QList<qint64>{1, 2}));
         QWidget* narrow = nullptr;
         QWidget* wide = nullptr;
-        QTRY_VERIFY((narrow = test::shown<QWidget>(host, QStringLiteral("cell_0_0"))) && (wide = test::shown<QWidget>(host, QStringLiteral("cell_0_1"))));
+        QTRY_VERIFY((narrow = test::shown<QWidget>(host, QStringLiteral("cell_0_0"))) &&
+                    (wide = test::shown<QWidget>(host, QStringLiteral("cell_0_1"))));
         QTRY_VERIFY(qAbs(wide->width() - 2 * narrow->width()) <= 12);
 
         QTest::mouseClick(qobject_cast<QAbstractButton*>(narrow), Qt::LeftButton);

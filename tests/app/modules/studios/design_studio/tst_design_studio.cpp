@@ -2,17 +2,17 @@
 // hand-off, the element library's nodes, the tree edits and the copy buffer, the settings fields,
 // the colour reader, and saving and deleting against a real HTTP server.
 #include "app/data/pdf_studio.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/kit/helper/settings_fields.h"
 #include "app/modules/studios/kit/utils/pdf_config.h"
-#include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/http_overrides.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
 #include "app/platform/ui/screen_routes.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -34,7 +34,8 @@ using test::ScriptedAnswer;
 
 namespace {
 
-TemplateWidgetModelV2 node(const QString& type, const QString& id, QList<TemplateWidgetModelV2> children = {}, bool withList = true) {
+TemplateWidgetModelV2 node(const QString& type, const QString& id, QList<TemplateWidgetModelV2> children = {},
+                           bool withList = true) {
     TemplateWidgetModelV2 n(id);
     n.type = type;
     if (withList) n.children = std::move(children);
@@ -59,7 +60,8 @@ TemplateModel savedTemplate(const QString& type) {
     t.type = type;
     t.pageFormat = QStringLiteral("A4");
     t.title = QStringLiteral("Shop bill");
-    t.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("col-1"), {node(QStringLiteral("text"), QStringLiteral("t-1"), {}, false)})};
+    t.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("col-1"),
+                            {node(QStringLiteral("text"), QStringLiteral("t-1"), {}, false)})};
     return t;
 }
 
@@ -71,9 +73,12 @@ class TestDesignStudio : public QObject {
     std::unique_ptr<test::TestServer> server;
     UserstateController* session = nullptr;
 
-    static DesignStudioController* open(const QVariantList& arguments) { return test::design_studio_open::openStudio(arguments); }
+    static DesignStudioController* open(const QVariantList& arguments) {
+        return test::design_studio_open::openStudio(arguments);
+    }
     static bool drain() {
-        return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); }, 10000);
+        return test::waitUntil([] { return MyHttpOverrides::client()->findChildren<QNetworkReply*>().isEmpty(); },
+                               10000);
     }
 
 private Q_SLOTS:
@@ -108,16 +113,25 @@ private Q_SLOTS:
         QTest::addColumn<bool>("receipt");
         const QVariant kot = QVariant::fromValue(order_model::KotModel{});
         const QVariant sale = QVariant::fromValue(test::engine::saleWithLines(1));
-        QTest::newRow("new KOT on A5") << QVariantList{false, QVariant(), kot, "KOT", "A5"} << "KOT" << "A5" << kotValueList().first().value << false << false;
-        QTest::newRow("job-sheet labels") << QVariantList{false, QVariant(), QVariant::fromValue(QList<job_sheet_model::BarcodeJobSheetModel>{}), "JobSheetLabel", "A4"}
-                                          << "JobSheetLabel" << "A4" << jobsheetValueList().first().value << false << false;
-        QTest::newRow("unknown type") << QVariantList{false, QVariant(), sale, "Mystery", "A4"} << "Mystery" << "A4" << invoiceValueList().first().value << false << false;
-        QTest::newRow("saved receipt") << QVariantList{true, QVariant::fromValue(savedTemplate("InvoicePos")), sale, "InvoicePos", "Roll80"}
-                                       << "InvoicePos" << "A4" << invoiceValueList().first().value << true << true;
-        QTest::newRow("saved kitchen receipt") << QVariantList{true, QVariant::fromValue(savedTemplate("KotPos")), kot, "KotPos", "Roll80"}
-                                               << "KotPos" << "A4" << kotValueList().first().value << true << true;
-        QTest::newRow("KOT on paper is no receipt") << QVariantList{true, QVariant::fromValue(savedTemplate("KOT")), kot, "KOT", "A4"}
-                                                    << "KOT" << "A4" << kotValueList().first().value << true << false;
+        QTest::newRow("new KOT on A5") << QVariantList{false, QVariant(), kot, "KOT", "A5"} << "KOT"
+                                       << "A5" << kotValueList().first().value << false << false;
+        QTest::newRow("job-sheet labels")
+            << QVariantList{false, QVariant(), QVariant::fromValue(QList<job_sheet_model::BarcodeJobSheetModel>{}),
+                            "JobSheetLabel", "A4"}
+            << "JobSheetLabel"
+            << "A4" << jobsheetValueList().first().value << false << false;
+        QTest::newRow("unknown type") << QVariantList{false, QVariant(), sale, "Mystery", "A4"} << "Mystery"
+                                      << "A4" << invoiceValueList().first().value << false << false;
+        QTest::newRow("saved receipt") << QVariantList{true, QVariant::fromValue(savedTemplate("InvoicePos")), sale,
+                                                       "InvoicePos", "Roll80"}
+                                       << "InvoicePos"
+                                       << "A4" << invoiceValueList().first().value << true << true;
+        QTest::newRow("saved kitchen receipt")
+            << QVariantList{true, QVariant::fromValue(savedTemplate("KotPos")), kot, "KotPos", "Roll80"} << "KotPos"
+            << "A4" << kotValueList().first().value << true << true;
+        QTest::newRow("KOT on paper is no receipt")
+            << QVariantList{true, QVariant::fromValue(savedTemplate("KOT")), kot, "KOT", "A4"} << "KOT"
+            << "A4" << kotValueList().first().value << true << false;
     }
     void opening() {
         QFETCH(QVariantList, arguments);
@@ -144,7 +158,8 @@ private Q_SLOTS:
     // The gallery's record is not the one edited: it changes only after a save.
     void editsACopy() {
         const TemplateModel given = savedTemplate("Invoice");
-        const QVariantList arguments{true, QVariant::fromValue(given), QVariant::fromValue(test::engine::saleWithLines(1)), "Invoice", "A4"};
+        const QVariantList arguments{true, QVariant::fromValue(given),
+                                     QVariant::fromValue(test::engine::saleWithLines(1)), "Invoice", "A4"};
         DesignStudioController* c = open(arguments);
         c->addNewWidget(QString(), true);
         QCOMPARE(c->design.widgetLinesV2.size(), 2);
@@ -160,10 +175,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QByteArray>("method");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("create") << false << true << "/design-studio/template/create" << QByteArray("POST") << "Created Successfully";
-        QTest::newRow("create refused") << false << false << "/design-studio/template/create" << QByteArray("POST") << "Created Failed";
-        QTest::newRow("update") << true << true << "/design-studio/template/update" << QByteArray("PATCH") << "Saved Successfully";
-        QTest::newRow("update refused") << true << false << "/design-studio/template/update" << QByteArray("PATCH") << "Saved Failed";
+        QTest::newRow("create") << false << true << "/design-studio/template/create" << QByteArray("POST")
+                                << "Created Successfully";
+        QTest::newRow("create refused") << false << false << "/design-studio/template/create" << QByteArray("POST")
+                                        << "Created Failed";
+        QTest::newRow("update") << true << true << "/design-studio/template/update" << QByteArray("PATCH")
+                                << "Saved Successfully";
+        QTest::newRow("update refused") << true << false << "/design-studio/template/update" << QByteArray("PATCH")
+                                        << "Saved Failed";
     }
     void save() {
         QFETCH(bool, edit);
@@ -174,8 +193,9 @@ private Q_SLOTS:
         server->on(path, ScriptedAnswer::json(QJsonObject{{"success", success}}), method);
         test::ToastRecorder toasts;
         const QVariant sale = QVariant::fromValue(test::engine::saleWithLines(1));
-        DesignStudioController* c = edit ? open({true, QVariant::fromValue(savedTemplate("Invoice")), sale, "Invoice", "A4"})
-                                         : open({false, QVariant(), sale, "Invoice", "A4"});
+        DesignStudioController* c =
+            edit ? open({true, QVariant::fromValue(savedTemplate("Invoice")), sale, "Invoice", "A4"})
+                 : open({false, QVariant(), sale, "Invoice", "A4"});
         c->selectedWidgetIndex.set(0);
         c->addNewWidget(QString(), true);
         c->design.widgetLinesV2.last().title = QStringLiteral("Thank you");
@@ -209,9 +229,11 @@ private Q_SLOTS:
     void deleteTemplate() {
         QFETCH(bool, success);
         QFETCH(QString, toast);
-        server->on(QStringLiteral("/design-studio/template/tpl-1"), ScriptedAnswer::json(QJsonObject{{"success", success}}), "DELETE");
+        server->on(QStringLiteral("/design-studio/template/tpl-1"),
+                   ScriptedAnswer::json(QJsonObject{{"success", success}}), "DELETE");
         test::ToastRecorder toasts;
-        DesignStudioController* c = open({true, QVariant::fromValue(savedTemplate("JobSheet")), QVariant(), "JobSheet", "A4"});
+        DesignStudioController* c =
+            open({true, QVariant::fromValue(savedTemplate("JobSheet")), QVariant(), "JobSheet", "A4"});
         fire(c->templateDeleteHandler(QStringLiteral("tpl-1")));
         QTRY_VERIFY(toasts.messages().contains(toast));
         const auto sent = server->requestsTo(QStringLiteral("/design-studio/template/tpl-1"));
@@ -261,7 +283,8 @@ private Q_SLOTS:
         if (type.isEmpty()) {  // only the id is set: every other key is saved as null
             const QJsonObject json = n.toJson();
             for (auto it = json.begin(); it != json.end(); ++it)
-                if (it.key() != QLatin1String("id") && it.key() != QLatin1String("valueType") && it.key() != QLatin1String("valuesList"))
+                if (it.key() != QLatin1String("id") && it.key() != QLatin1String("valueType") &&
+                    it.key() != QLatin1String("valuesList"))
                     QVERIFY2(it.value().isNull() || it.value() == QJsonValue(QJsonArray{}), qPrintable(it.key()));
         }
         // Ids: 8 lower-case hex digits, none shared by the node's parts.
@@ -290,12 +313,14 @@ private Q_SLOTS:
 
     void deleteRemovesEveryCopy() {
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
-        c->design.widgetLinesV2 = {
-            node(QStringLiteral("text"), QStringLiteral("dup"), {}, false),
-            node(QStringLiteral("column"), QStringLiteral("col"),
-                 {node(QStringLiteral("row"), QStringLiteral("row"), {node(QStringLiteral("text"), QStringLiteral("dup"), {}, false),
-                                                                      node(QStringLiteral("text"), QStringLiteral("keep"), {}, false)})}),
-            node(QStringLiteral("container"), QStringLiteral("box"), {node(QStringLiteral("column"), QStringLiteral("inner"), {node(QStringLiteral("text"), QStringLiteral("deep"), {}, false)})})};
+        c->design.widgetLinesV2 = {node(QStringLiteral("text"), QStringLiteral("dup"), {}, false),
+                                   node(QStringLiteral("column"), QStringLiteral("col"),
+                                        {node(QStringLiteral("row"), QStringLiteral("row"),
+                                              {node(QStringLiteral("text"), QStringLiteral("dup"), {}, false),
+                                               node(QStringLiteral("text"), QStringLiteral("keep"), {}, false)})}),
+                                   node(QStringLiteral("container"), QStringLiteral("box"),
+                                        {node(QStringLiteral("column"), QStringLiteral("inner"),
+                                              {node(QStringLiteral("text"), QStringLiteral("deep"), {}, false)})})};
         c->selectWidget(QStringLiteral("keep"));
         c->deleteWidget(QStringLiteral("dup"));
         QCOMPARE(idsOf(c->design.widgetLinesV2), (QStringList{"col", "row", "keep", "box", "inner", "deep"}));
@@ -308,7 +333,8 @@ private Q_SLOTS:
 
     void pasteTwiceGivesFreshIds() {
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
-        c->design.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("src"), {node(QStringLiteral("text"), QStringLiteral("srcText"), {}, false)}),
+        c->design.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("src"),
+                                        {node(QStringLiteral("text"), QStringLiteral("srcText"), {}, false)}),
                                    node(QStringLiteral("stack"), QStringLiteral("target"))};
         test::ToastRecorder toasts;
         int menuAnswer = 1;
@@ -363,7 +389,8 @@ private Q_SLOTS:
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
         QCOMPARE(c->isPasteable.value(), copied);  // a copy of an earlier designer counts at once
         QList<TemplateWidgetModelV2> kids;
-        for (int i = 0; i < children; ++i) kids << node(QStringLiteral("text"), QStringLiteral("k%1").arg(i), {}, false);
+        for (int i = 0; i < children; ++i)
+            kids << node(QStringLiteral("text"), QStringLiteral("k%1").arg(i), {}, false);
         QCOMPARE(c->pasteOptionActive(node(type, QStringLiteral("n"), kids)), offered);
     }
 
@@ -394,10 +421,12 @@ private Q_SLOTS:
         QFETCH(int, gap);
         QFETCH(QStringList, order);
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
-        c->design.widgetLinesV2 = {node(QStringLiteral("text"), QStringLiteral("a"), {}, false), node(QStringLiteral("text"), QStringLiteral("b"), {}, false),
+        c->design.widgetLinesV2 = {node(QStringLiteral("text"), QStringLiteral("a"), {}, false),
+                                   node(QStringLiteral("text"), QStringLiteral("b"), {}, false),
                                    node(QStringLiteral("text"), QStringLiteral("c"), {}, false),
-                                   node(QStringLiteral("column"), QStringLiteral("col"), {node(QStringLiteral("text"), QStringLiteral("x"), {}, false),
-                                                                                          node(QStringLiteral("text"), QStringLiteral("y"), {}, false)})};
+                                   node(QStringLiteral("column"), QStringLiteral("col"),
+                                        {node(QStringLiteral("text"), QStringLiteral("x"), {}, false),
+                                         node(QStringLiteral("text"), QStringLiteral("y"), {}, false)})};
         if (parent.isEmpty()) c->design.widgetLinesV2.removeLast();
         int notified = 0;
         c->templateTick.subscribe(this, [&] { ++notified; });
@@ -411,14 +440,16 @@ private Q_SLOTS:
     // "Add" goes to the end of the root or of the parent's list, and the library choice returns to text.
     void addDialogAppends() {
         DesignStudioController* c = open({false, QVariant(), QVariant(), "Invoice", "A4"});
-        c->design.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("col")), node(QStringLiteral("text"), QStringLiteral("leaf"), {}, false)};
+        c->design.widgetLinesV2 = {node(QStringLiteral("column"), QStringLiteral("col")),
+                                   node(QStringLiteral("text"), QStringLiteral("leaf"), {}, false)};
         bool pressAdd = true;
         DesignStudioController::addDialog = [&](DesignStudioController* c, bool) -> QCoro::Task<bool> {
             co_return pressAdd;
         };
         c->addWidget(7);
         test::await(c->showAddWidgetDialog(QStringLiteral("col")));
-        QCOMPARE(c->findNode(QStringLiteral("col"))->children->first().type, std::optional<QString>(QStringLiteral("table")));
+        QCOMPARE(c->findNode(QStringLiteral("col"))->children->first().type,
+                 std::optional<QString>(QStringLiteral("table")));
         QCOMPARE(c->selectedWidgetIndex.value(), 0);
         test::await(c->showAddWidgetDialog(QString(), true));
         QCOMPARE(c->design.widgetLinesV2.size(), 3);
@@ -477,7 +508,8 @@ private Q_SLOTS:
     }
 
     void titleCallback() {
-        DesignStudioController* c = open({false, QVariant(), QVariant::fromValue(test::engine::saleWithLines(1)), "Invoice", "A4"});
+        DesignStudioController* c =
+            open({false, QVariant(), QVariant::fromValue(test::engine::saleWithLines(1)), "Invoice", "A4"});
         c->design.widgetLinesV2 = {node(QStringLiteral("text"), QStringLiteral("t"), {}, false)};
         c->design.widgetLinesV2.first().title = QStringLiteral("Bill");
         c->selectWidget(QStringLiteral("t"));
@@ -497,15 +529,33 @@ private Q_SLOTS:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");  // the field's text for the stored value afterwards
-        QTest::newRow("integer with letters") << "itemLinePerPage" << "12a" << "12";
-        QTest::newRow("integer with a point") << "itemLinePerPage" << "7." << "15";
-        QTest::newRow("integer cleared") << "itemLinePerPage" << "" << "15";
-        QTest::newRow("margin unreadable") << "margin" << "." << "0";
-        QTest::newRow("margin cleared") << "margin" << "" << "0";
-        QTest::newRow("margin decimal") << "margin" << "7.5x" << "7.5";
-        QTest::newRow("real cleared keeps") << "pageWidth" << "" << "0.0";
-        QTest::newRow("real") << "pageWidth" << "210" << "210.0";
-        QTest::newRow("name") << "title" << "Shop 7." << "Shop 7.";
+        QTest::newRow("integer with letters") << "itemLinePerPage"
+                                              << "12a"
+                                              << "12";
+        QTest::newRow("integer with a point") << "itemLinePerPage"
+                                              << "7."
+                                              << "15";
+        QTest::newRow("integer cleared") << "itemLinePerPage"
+                                         << ""
+                                         << "15";
+        QTest::newRow("margin unreadable") << "margin"
+                                           << "."
+                                           << "0";
+        QTest::newRow("margin cleared") << "margin"
+                                        << ""
+                                        << "0";
+        QTest::newRow("margin decimal") << "margin"
+                                        << "7.5x"
+                                        << "7.5";
+        QTest::newRow("real cleared keeps") << "pageWidth"
+                                            << ""
+                                            << "0.0";
+        QTest::newRow("real") << "pageWidth"
+                              << "210"
+                              << "210.0";
+        QTest::newRow("name") << "title"
+                              << "Shop 7."
+                              << "Shop 7.";
     }
     void settingFieldsStore() {
         QFETCH(QString, key);
@@ -537,9 +587,11 @@ private Q_SLOTS:
         QFETCH(bool, labelRows);
         QStringList keys;
         for (const studios_kit::SettingField& f : studios_kit::settingFields(type)) keys << f.key;
-        for (const char* key : {"height", "width", "noOfItemPerPage", "noOfItemPerRow", "horizontalPadding", "verticalPadding"})
+        for (const char* key :
+             {"height", "width", "noOfItemPerPage", "noOfItemPerRow", "horizontalPadding", "verticalPadding"})
             QCOMPARE(keys.contains(QString::fromLatin1(key)), labelRows);
-        for (const char* key : {"title", "margin", "itemLinePerPage", "hsnLinePerPage", "pageHeight", "pageWidth", "aspectRatio"})
+        for (const char* key :
+             {"title", "margin", "itemLinePerPage", "hsnLinePerPage", "pageHeight", "pageWidth", "aspectRatio"})
             QVERIFY(keys.contains(QString::fromLatin1(key)));
         const QStringList formats = isReceiptType(type) ? QStringList{"Roll58", "Roll80"}
                                                         : QStringList{"A4", "A5", "A6", "Roll57", "Roll80", "Custom"};

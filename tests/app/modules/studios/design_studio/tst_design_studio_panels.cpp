@@ -7,17 +7,17 @@
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/widgets/property_host.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/collapsible_section.h"
+#include "app/widgets/ink_style.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
-#include "tests/support/bench.h"
+#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/modules/studios/kit/studio_panel_probe.h"
+#include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
-#include "app/widgets/collapsible_section.h"
-#include "app/widgets/ink_style.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -84,7 +84,8 @@ Node tableWithColumns(const QStringList& titles, const QString& templateType = Q
 // The library's element of `kind` as the panel tests show it: a table with three columns, a text of
 // general value, any other kind as the library makes it.
 Node sampleOf(const QString& templateType, const QString& kind) {
-    Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType) : libraryNode(templateType, kind);
+    Node n = kind == QLatin1String("table") ? tableWithColumns({"S.No", "Item", "Qty"}, templateType)
+                                            : libraryNode(templateType, kind);
     if (kind == QLatin1String("text")) n.valueType = QStringLiteral("General");
     return n;
 }
@@ -111,7 +112,9 @@ bool nearColour(const QImage& image, const QColor& want) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (qAbs(c.red() - want.red()) < 16 && qAbs(c.green() - want.green()) < 16 && qAbs(c.blue() - want.blue()) < 16) return true;
+            if (qAbs(c.red() - want.red()) < 16 && qAbs(c.green() - want.green()) < 16 &&
+                qAbs(c.blue() - want.blue()) < 16)
+                return true;
         }
     return false;
 }
@@ -134,35 +137,123 @@ private Q_SLOTS:
         addKeyColumns(false);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
-        QTest::newRow("receipt footer bold") << pos << "table" << "footerStyle" << "Text Bold" << "fullWidth";
-        QTest::newRow("receipt footer reverse") << pos << "table" << "footerStyle" << "Reverse" << "leftBorder";
-        QTest::newRow("receipt footer turn") << pos << "table" << "footerStyle" << "Turn 90" << "rightBorder";
-        QTest::newRow("receipt footer arabic") << pos << "table" << "footerStyle" << "Enable Arabic" << "isArabic";
-        QTest::newRow("receipt header reverse") << pos << "table" << "headerStyle" << "Reverse" << "posTextReverse";
-        QTest::newRow("receipt item turn") << pos << "table" << "itemStyle" << "Turn 90" << "posTextTurn90";
-        QTest::newRow("receipt item bold") << pos << "table" << "itemStyle" << "Text Bold" << "isBold";
-        QTest::newRow("receipt item separate") << pos << "table" << "itemStyle" << "Item Name Separated By Row" << "tableItemNameIsSeparate";
-        QTest::newRow("receipt show tax") << pos << "table" << "" << "Show Tax" << "topBorder";
-        QTest::newRow("receipt show footer") << pos << "table" << "" << "Show Table Footer" << "fullHeight";
-        QTest::newRow("receipt text underline") << pos << "text" << "" << "Under Line" << "posTextUnderLine";
-        QTest::newRow("receipt text suffix") << pos << "text" << "" << "Enable Suffix" << "isTextSuffix";
-        QTest::newRow("kot row v2 reverse") << "KotPos" << "rowV2" << "" << "Reverse" << "posTextReverse";
-        QTest::newRow("page table tax") << page << "table" << "" << "Show Tax" << "showTax";
-        QTest::newRow("page table border") << page << "table" << "" << "Show Border" << "showTableBorder";
-        QTest::newRow("page table footer") << page << "table" << "" << "Show Table Footer" << "showTableFooter";
-        QTest::newRow("page header bold") << page << "table" << "headerStyle" << "Header Bold" << "tableHeaderIsBold";
-        QTest::newRow("page item narration") << page << "table" << "itemStyle" << "Show Narration" << "showNarration";
-        QTest::newRow("page footer bold") << page << "table" << "footerStyle" << "Footer Bold" << "tableFooterIsBold";
-        QTest::newRow("page footer left side") << page << "table" << "footerStyle" << "Left Border" << "leftBorder";
-        QTest::newRow("tax table header bold") << page << "taxTable" << "headerStyle" << "Header Bold" << "tableHeaderIsBold";
-        QTest::newRow("tax table item bold") << page << "taxTable" << "itemStyle" << "Item Bold" << "tableItemIsBold";
-        QTest::newRow("container full width") << page << "container" << "" << "Full Width" << "fullWidth";
-        QTest::newRow("container top side") << page << "container" << "" << "Top Border" << "topBorder";
-        QTest::newRow("barcode text") << page << "barcode" << "" << "Show Text" << "showBarcodeValue";
-        QTest::newRow("text bold") << page << "text" << "" << "Bold" << "isBold";
-        QTest::newRow("price code bold") << page << "priceCode" << "" << "Bold" << "isBold";
-        QTest::newRow("gst value bold") << page << "gstPercentageBreakup" << "valueStyle" << "Font Bold" << "isBold";
-        QTest::newRow("gst head bold") << page << "gstPercentageBreakup" << "titleStyle" << "Font Bold" << "isBold";
+        QTest::newRow("receipt footer bold") << pos << "table"
+                                             << "footerStyle"
+                                             << "Text Bold"
+                                             << "fullWidth";
+        QTest::newRow("receipt footer reverse") << pos << "table"
+                                                << "footerStyle"
+                                                << "Reverse"
+                                                << "leftBorder";
+        QTest::newRow("receipt footer turn") << pos << "table"
+                                             << "footerStyle"
+                                             << "Turn 90"
+                                             << "rightBorder";
+        QTest::newRow("receipt footer arabic") << pos << "table"
+                                               << "footerStyle"
+                                               << "Enable Arabic"
+                                               << "isArabic";
+        QTest::newRow("receipt header reverse") << pos << "table"
+                                                << "headerStyle"
+                                                << "Reverse"
+                                                << "posTextReverse";
+        QTest::newRow("receipt item turn") << pos << "table"
+                                           << "itemStyle"
+                                           << "Turn 90"
+                                           << "posTextTurn90";
+        QTest::newRow("receipt item bold") << pos << "table"
+                                           << "itemStyle"
+                                           << "Text Bold"
+                                           << "isBold";
+        QTest::newRow("receipt item separate") << pos << "table"
+                                               << "itemStyle"
+                                               << "Item Name Separated By Row"
+                                               << "tableItemNameIsSeparate";
+        QTest::newRow("receipt show tax") << pos << "table"
+                                          << ""
+                                          << "Show Tax"
+                                          << "topBorder";
+        QTest::newRow("receipt show footer") << pos << "table"
+                                             << ""
+                                             << "Show Table Footer"
+                                             << "fullHeight";
+        QTest::newRow("receipt text underline") << pos << "text"
+                                                << ""
+                                                << "Under Line"
+                                                << "posTextUnderLine";
+        QTest::newRow("receipt text suffix") << pos << "text"
+                                             << ""
+                                             << "Enable Suffix"
+                                             << "isTextSuffix";
+        QTest::newRow("kot row v2 reverse") << "KotPos"
+                                            << "rowV2"
+                                            << ""
+                                            << "Reverse"
+                                            << "posTextReverse";
+        QTest::newRow("page table tax") << page << "table"
+                                        << ""
+                                        << "Show Tax"
+                                        << "showTax";
+        QTest::newRow("page table border") << page << "table"
+                                           << ""
+                                           << "Show Border"
+                                           << "showTableBorder";
+        QTest::newRow("page table footer") << page << "table"
+                                           << ""
+                                           << "Show Table Footer"
+                                           << "showTableFooter";
+        QTest::newRow("page header bold") << page << "table"
+                                          << "headerStyle"
+                                          << "Header Bold"
+                                          << "tableHeaderIsBold";
+        QTest::newRow("page item narration") << page << "table"
+                                             << "itemStyle"
+                                             << "Show Narration"
+                                             << "showNarration";
+        QTest::newRow("page footer bold") << page << "table"
+                                          << "footerStyle"
+                                          << "Footer Bold"
+                                          << "tableFooterIsBold";
+        QTest::newRow("page footer left side") << page << "table"
+                                               << "footerStyle"
+                                               << "Left Border"
+                                               << "leftBorder";
+        QTest::newRow("tax table header bold") << page << "taxTable"
+                                               << "headerStyle"
+                                               << "Header Bold"
+                                               << "tableHeaderIsBold";
+        QTest::newRow("tax table item bold") << page << "taxTable"
+                                             << "itemStyle"
+                                             << "Item Bold"
+                                             << "tableItemIsBold";
+        QTest::newRow("container full width") << page << "container"
+                                              << ""
+                                              << "Full Width"
+                                              << "fullWidth";
+        QTest::newRow("container top side") << page << "container"
+                                            << ""
+                                            << "Top Border"
+                                            << "topBorder";
+        QTest::newRow("barcode text") << page << "barcode"
+                                      << ""
+                                      << "Show Text"
+                                      << "showBarcodeValue";
+        QTest::newRow("text bold") << page << "text"
+                                   << ""
+                                   << "Bold"
+                                   << "isBold";
+        QTest::newRow("price code bold") << page << "priceCode"
+                                         << ""
+                                         << "Bold"
+                                         << "isBold";
+        QTest::newRow("gst value bold") << page << "gstPercentageBreakup"
+                                        << "valueStyle"
+                                        << "Font Bold"
+                                        << "isBold";
+        QTest::newRow("gst head bold") << page << "gstPercentageBreakup"
+                                       << "titleStyle"
+                                       << "Font Bold"
+                                       << "isBold";
     }
     void checkKeys() {
         const auto [templateType, kind, target, label, pick, key] = keyRow(false);
@@ -185,23 +276,91 @@ private Q_SLOTS:
         addKeyColumns(true);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
-        QTest::newRow("receipt header font") << pos << "table" << "headerStyle" << "Font Type" << "FontB" << "textFont";
-        QTest::newRow("receipt text height") << pos << "text" << "" << "Height" << "Size3" << "posTextHeight";
-        QTest::newRow("receipt qr type") << pos << "qrcode" << "" << "Type" << "QRCorrection L" << "posTextWidth";
-        QTest::newRow("receipt qr size") << pos << "qrcode" << "" << "Size" << "Size4" << "posTextHeight";
-        QTest::newRow("receipt barcode text") << pos << "barcode" << "" << "Barcode Text" << "Above" << "fillColor";
-        QTest::newRow("receipt barcode font") << pos << "barcode" << "" << "Font" << "FontC" << "textFont";
-        QTest::newRow("receipt row x") << pos << "row" << "" << "X-Axis" << "SpaceAround" << "xAlignment";
-        QTest::newRow("page row x") << page << "row" << "" << "X-Axis" << "SpaceBetween" << "xAlignment";
-        QTest::newRow("page column y") << page << "column" << "" << "Y-Axis" << "SpaceEvenly" << "yAlignment";
-        QTest::newRow("page text direction") << page << "text" << "" << "Text Direction" << "RTL" << "textDirection";
-        QTest::newRow("page item pattern") << page << "table" << "itemStyle" << "Color Pattern" << "Even Row" << "tableItemColorMode";
-        QTest::newRow("barcode type") << page << "barcode" << "" << "Type" << "DataMatrix" << "barcodeType";
-        QTest::newRow("stack alignment") << page << "stack" << "" << "Alignment" << "Custom" << "stackAlignment";
-        QTest::newRow("container alignment") << page << "container" << "" << "Alignment" << "Custom" << "alignment";
-        QTest::newRow("gst list y") << page << "gstPercentageBreakup" << "" << "Y-Axis" << "End" << "yAlignment";
-        QTest::newRow("gst line x") << page << "gstPercentageBreakup" << "valueStyle" << "X-Axis" << "SpaceBetween" << "xAlignment";
-        QTest::newRow("gst head font style") << page << "gstPercentageBreakup" << "titleStyle" << "Font Style" << "Italic" << "textStyle";
+        QTest::newRow("receipt header font") << pos << "table"
+                                             << "headerStyle"
+                                             << "Font Type"
+                                             << "FontB"
+                                             << "textFont";
+        QTest::newRow("receipt text height") << pos << "text"
+                                             << ""
+                                             << "Height"
+                                             << "Size3"
+                                             << "posTextHeight";
+        QTest::newRow("receipt qr type") << pos << "qrcode"
+                                         << ""
+                                         << "Type"
+                                         << "QRCorrection L"
+                                         << "posTextWidth";
+        QTest::newRow("receipt qr size") << pos << "qrcode"
+                                         << ""
+                                         << "Size"
+                                         << "Size4"
+                                         << "posTextHeight";
+        QTest::newRow("receipt barcode text") << pos << "barcode"
+                                              << ""
+                                              << "Barcode Text"
+                                              << "Above"
+                                              << "fillColor";
+        QTest::newRow("receipt barcode font") << pos << "barcode"
+                                              << ""
+                                              << "Font"
+                                              << "FontC"
+                                              << "textFont";
+        QTest::newRow("receipt row x") << pos << "row"
+                                       << ""
+                                       << "X-Axis"
+                                       << "SpaceAround"
+                                       << "xAlignment";
+        QTest::newRow("page row x") << page << "row"
+                                    << ""
+                                    << "X-Axis"
+                                    << "SpaceBetween"
+                                    << "xAlignment";
+        QTest::newRow("page column y") << page << "column"
+                                       << ""
+                                       << "Y-Axis"
+                                       << "SpaceEvenly"
+                                       << "yAlignment";
+        QTest::newRow("page text direction") << page << "text"
+                                             << ""
+                                             << "Text Direction"
+                                             << "RTL"
+                                             << "textDirection";
+        QTest::newRow("page item pattern") << page << "table"
+                                           << "itemStyle"
+                                           << "Color Pattern"
+                                           << "Even Row"
+                                           << "tableItemColorMode";
+        QTest::newRow("barcode type") << page << "barcode"
+                                      << ""
+                                      << "Type"
+                                      << "DataMatrix"
+                                      << "barcodeType";
+        QTest::newRow("stack alignment") << page << "stack"
+                                         << ""
+                                         << "Alignment"
+                                         << "Custom"
+                                         << "stackAlignment";
+        QTest::newRow("container alignment") << page << "container"
+                                             << ""
+                                             << "Alignment"
+                                             << "Custom"
+                                             << "alignment";
+        QTest::newRow("gst list y") << page << "gstPercentageBreakup"
+                                    << ""
+                                    << "Y-Axis"
+                                    << "End"
+                                    << "yAlignment";
+        QTest::newRow("gst line x") << page << "gstPercentageBreakup"
+                                    << "valueStyle"
+                                    << "X-Axis"
+                                    << "SpaceBetween"
+                                    << "xAlignment";
+        QTest::newRow("gst head font style") << page << "gstPercentageBreakup"
+                                             << "titleStyle"
+                                             << "Font Style"
+                                             << "Italic"
+                                             << "textStyle";
     }
     void dropDownKeys() {
         const auto [templateType, kind, target, label, pick, key] = keyRow(true);
@@ -238,7 +397,8 @@ private Q_SLOTS:
         QVERIFY(!textPanel->findChild<QWidget*>(QStringLiteral("General Value")));
         QVERIFY(!textPanel->findChild<QWidget*>(QStringLiteral("customField")));
         const QJsonObject saved = json(c->design.widgetLinesV2[1]);
-        for (const char* key : {"posTextHeight", "posTextWidth", "textFont"}) QVERIFY2(!saved.value(QLatin1String(key)).isString(), key);
+        for (const char* key : {"posTextHeight", "posTextWidth", "textFont"})
+            QVERIFY2(!saved.value(QLatin1String(key)).isString(), key);
         std::unique_ptr<QWidget> rowPanel(panelOf(c, &c->design.widgetLinesV2[2]));
         for (const char* label : {"Under Line", "Reverse", "Turn 90"})
             QVERIFY2(checkBox(rowPanel.get(), QString::fromLatin1(label))->isChecked(), label);
@@ -252,7 +412,6 @@ private Q_SLOTS:
         QVERIFY(nothing->findChildren<QWidget*>().isEmpty());
     }
 
-
     // A panel's groups start closed; one opened stays open while its element is rebuilt, and the
     // groups of an element selected afterwards start closed again.
     void groupsStartClosed_data() {
@@ -260,10 +419,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("groups");
         const QStringList table{"Heading", "Table Style", "Header Style", "Item style ", "Footer Style", "Footer"};
-        QTest::newRow("page table") << "Invoice" << "table" << table;
-        QTest::newRow("receipt table") << "InvoicePos" << "table" << table;
-        QTest::newRow("tax table") << "Invoice" << "taxTable" << QStringList{"Header Style", "Value style "};
-        QTest::newRow("gst breakup") << "Invoice" << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
+        QTest::newRow("page table") << "Invoice"
+                                    << "table" << table;
+        QTest::newRow("receipt table") << "InvoicePos"
+                                       << "table" << table;
+        QTest::newRow("tax table") << "Invoice"
+                                   << "taxTable" << QStringList{"Header Style", "Value style "};
+        QTest::newRow("gst breakup") << "Invoice"
+                                     << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
     }
     void groupsStartClosed() {
         QFETCH(QString, templateType);
@@ -378,13 +541,15 @@ private Q_SLOTS:
         QVERIFY(section);
         QCOMPARE(section->title(), QStringLiteral("Table Heading"));
         QVERIFY(panel->findChild<QWidget*>(QStringLiteral("head0")));  // "A" beside the group
-        QLineEdit* y = field(section->bodyWidget()->findChild<QWidget*>(QStringLiteral("head1")), QStringLiteral("Title "));
+        QLineEdit* y =
+            field(section->bodyWidget()->findChild<QWidget*>(QStringLiteral("head1")), QStringLiteral("Title "));
         QVERIFY(y);
         QCOMPARE(y->text(), QStringLiteral("Y"));
         paste(y, QStringLiteral("Y2"));
         Node* g = c->findNode(QStringLiteral("grp"));
         QCOMPARE(g->children->at(1).title, std::optional<QString>(QStringLiteral("Y2")));
-        QVERIFY(section->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Text Align")));
+        QVERIFY(
+            section->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Text Align")));
         section->findChild<QPushButton*>(QStringLiteral("addGroupHeading"))->click();
         QTRY_COMPARE(asked, QStringLiteral("Add new heading"));
         QVERIFY(test::queuedEventsHandled());
@@ -403,9 +568,12 @@ private Q_SLOTS:
     void valueTypeHint_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("page text") << "Invoice" << "text";
-        QTest::newRow("receipt text") << "InvoicePos" << "text";
-        QTest::newRow("page image") << "Invoice" << "image";
+        QTest::newRow("page text") << "Invoice"
+                                   << "text";
+        QTest::newRow("receipt text") << "InvoicePos"
+                                      << "text";
+        QTest::newRow("page image") << "Invoice"
+                                    << "image";
     }
     void valueTypeHint() {
         QFETCH(QString, templateType);
@@ -432,7 +600,8 @@ private Q_SLOTS:
 
     void opacityCloseColour() {
         installInkStyle();
-        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("opacity"))});
+        DesignStudioController* c =
+            studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("opacity"))});
         QWidget holder;
         auto* panel = panelOf(c, &c->design.widgetLinesV2[0]);
         panel->setParent(&holder);
@@ -451,29 +620,43 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("order");
         const auto styled = [](const QString& t, const QStringList& labels) {
             QStringList out;
-            for (const QString& l : labels) out << (l.endsWith(QLatin1String("Padding")) ? l : t + QLatin1Char('/') + l);
+            for (const QString& l : labels)
+                out << (l.endsWith(QLatin1String("Padding")) ? l : t + QLatin1Char('/') + l);
             return out;
         };
         const QStringList pads{"Padding Left", "Padding Right", "Padding Top", "Padding Bottom"};
         const QStringList sides{"Left Border", "Right Border", "Top Border", "Bottom Border"};
-        QTest::newRow("tax table header") << "taxTable" << "Header Style"
-                                          << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width", "Font Size",
-                                                                               "Header Title Padding"} + pads + QStringList{"Header Bold"} + sides);
-        QTest::newRow("tax table value") << "taxTable" << "Value style "
-                                         << styled("itemStyle", QStringList{"Background Color", "Border Color", "Value Color", "Border Width", "Font Size",
-                                                                            "Color Pattern", "Value Text Padding"} + pads + QStringList{"Item Bold"} + sides);
-        QTest::newRow("page table header") << "table" << "Header Style"
-                                           << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width", "Font Size",
-                                                                                "Header Title Padding"} + pads + QStringList{"Header Bold", "Enable Arabic"} + sides);
-        QTest::newRow("page table footer") << "table" << "Footer Style"
-                                           << styled("footerStyle", QStringList{"Background Color", "Border Color", "Footer Color", "Border Width", "Font Size",
-                                                                                "Footer Text Padding"} + pads + QStringList{"Enable Arabic", "Footer Bold"} + sides);
+        QTest::newRow("tax table header")
+            << "taxTable"
+            << "Header Style"
+            << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width",
+                                                 "Font Size", "Header Title Padding"} +
+                                         pads + QStringList{"Header Bold"} + sides);
+        QTest::newRow("tax table value") << "taxTable"
+                                         << "Value style "
+                                         << styled("itemStyle", QStringList{"Background Color", "Border Color",
+                                                                            "Value Color", "Border Width", "Font Size",
+                                                                            "Color Pattern", "Value Text Padding"} +
+                                                                    pads + QStringList{"Item Bold"} + sides);
+        QTest::newRow("page table header")
+            << "table"
+            << "Header Style"
+            << styled("headerStyle", QStringList{"Background Color", "Border Color", "Header Color", "Border Width",
+                                                 "Font Size", "Header Title Padding"} +
+                                         pads + QStringList{"Header Bold", "Enable Arabic"} + sides);
+        QTest::newRow("page table footer")
+            << "table"
+            << "Footer Style"
+            << styled("footerStyle", QStringList{"Background Color", "Border Color", "Footer Color", "Border Width",
+                                                 "Font Size", "Footer Text Padding"} +
+                                         pads + QStringList{"Enable Arabic", "Footer Bold"} + sides);
     }
     void styleOrder() {
         QFETCH(QString, kind);
         QFETCH(QString, group);
         QFETCH(QStringList, order);
-        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), kind)});
+        DesignStudioController* c =
+            studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), kind)});
         std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
         auto* section = panel->findChild<CollapsibleSection*>(group);
         QVERIFY(section);
@@ -547,7 +730,8 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {row});
         c->valueList = {{QStringLiteral("$totalAmount"), QStringLiteral("Total Amount"), {}}};
         Node* n = &c->design.widgetLinesV2[0];
-        c->selectWidget(QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
+        c->selectWidget(
+            QStringLiteral("r"));  // the title goes through the designer's title handler, to the selected node
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         panel->findChild<QPushButton*>(QStringLiteral("addTitle"))->click();  // an empty title adds nothing
         QVERIFY(n->valuesList.isEmpty());
@@ -587,22 +771,86 @@ private Q_SLOTS:
         const QString page = QStringLiteral("Invoice");
         const QString pos = QStringLiteral("InvoicePos");
         const QJsonValue kept(QJsonValue::Undefined);
-        QTest::newRow("signed minus alone") << page << "positioned" << "Left" << "-" << "positionedLeft" << "-" << kept;
-        QTest::newRow("signed negative") << page << "positioned" << "Top" << "-2.5" << "positionedTop" << "-2.5" << QJsonValue(-2.5);
-        QTest::newRow("stack custom x") << page << "stack" << "X Axis" << "-0.5" << "stackXAlignment" << "-0.5" << QJsonValue(-0.5);
-        QTest::newRow("unsigned refuses minus") << page << "text" << "Font Size" << "-3" << "fontSize" << "" << kept;
-        QTest::newRow("flex fraction") << page << "flexible" << "Flex" << "2.5" << "flex" << "2.5" << kept;
-        QTest::newRow("flex whole") << page << "flexible" << "Flex" << "3" << "flex" << "3" << QJsonValue(3);
-        QTest::newRow("trailing point") << page << "rotation" << "Angle" << "12." << "angle" << "12." << QJsonValue(12.0);
-        QTest::newRow("lone point") << page << "rotation" << "Angle" << "." << "angle" << "." << kept;
-        QTest::newRow("receipt width letters") << pos << "tbHead" << "Width" << "abc" << "flex" << "abc" << kept;
-        QTest::newRow("receipt width fraction") << pos << "tbHead" << "Width" << "2.5" << "flex" << "2.5" << kept;
-        QTest::newRow("receipt width whole") << pos << "tbHead" << "Width" << "5" << "flex" << "5" << QJsonValue(5);
-        QTest::newRow("page head width letters") << page << "tbHead" << "Width" << "abc" << "width" << "abc" << kept;
-        QTest::newRow("page head width") << page << "tbHead" << "Width" << "1.5" << "width" << "1.5" << QJsonValue(1.5);
-        QTest::newRow("opacity too big") << page << "opacity" << "Opacity" << "2" << "value" << "2" << kept;
-        QTest::newRow("opacity") << page << "opacity" << "Opacity" << "0.3" << "value" << "0.3" << QJsonValue(QStringLiteral("0.3"));
-        QTest::newRow("header font size") << page << "table" << "headerStyle/Font Size" << "1.5" << "fontSize" << "1.5" << QJsonValue(1.5);
+        QTest::newRow("signed minus alone") << page << "positioned"
+                                            << "Left"
+                                            << "-"
+                                            << "positionedLeft"
+                                            << "-" << kept;
+        QTest::newRow("signed negative") << page << "positioned"
+                                         << "Top"
+                                         << "-2.5"
+                                         << "positionedTop"
+                                         << "-2.5" << QJsonValue(-2.5);
+        QTest::newRow("stack custom x") << page << "stack"
+                                        << "X Axis"
+                                        << "-0.5"
+                                        << "stackXAlignment"
+                                        << "-0.5" << QJsonValue(-0.5);
+        QTest::newRow("unsigned refuses minus") << page << "text"
+                                                << "Font Size"
+                                                << "-3"
+                                                << "fontSize"
+                                                << "" << kept;
+        QTest::newRow("flex fraction") << page << "flexible"
+                                       << "Flex"
+                                       << "2.5"
+                                       << "flex"
+                                       << "2.5" << kept;
+        QTest::newRow("flex whole") << page << "flexible"
+                                    << "Flex"
+                                    << "3"
+                                    << "flex"
+                                    << "3" << QJsonValue(3);
+        QTest::newRow("trailing point") << page << "rotation"
+                                        << "Angle"
+                                        << "12."
+                                        << "angle"
+                                        << "12." << QJsonValue(12.0);
+        QTest::newRow("lone point") << page << "rotation"
+                                    << "Angle"
+                                    << "."
+                                    << "angle"
+                                    << "." << kept;
+        QTest::newRow("receipt width letters") << pos << "tbHead"
+                                               << "Width"
+                                               << "abc"
+                                               << "flex"
+                                               << "abc" << kept;
+        QTest::newRow("receipt width fraction") << pos << "tbHead"
+                                                << "Width"
+                                                << "2.5"
+                                                << "flex"
+                                                << "2.5" << kept;
+        QTest::newRow("receipt width whole") << pos << "tbHead"
+                                             << "Width"
+                                             << "5"
+                                             << "flex"
+                                             << "5" << QJsonValue(5);
+        QTest::newRow("page head width letters") << page << "tbHead"
+                                                 << "Width"
+                                                 << "abc"
+                                                 << "width"
+                                                 << "abc" << kept;
+        QTest::newRow("page head width") << page << "tbHead"
+                                         << "Width"
+                                         << "1.5"
+                                         << "width"
+                                         << "1.5" << QJsonValue(1.5);
+        QTest::newRow("opacity too big") << page << "opacity"
+                                         << "Opacity"
+                                         << "2"
+                                         << "value"
+                                         << "2" << kept;
+        QTest::newRow("opacity") << page << "opacity"
+                                 << "Opacity"
+                                 << "0.3"
+                                 << "value"
+                                 << "0.3" << QJsonValue(QStringLiteral("0.3"));
+        QTest::newRow("header font size") << page << "table"
+                                          << "headerStyle/Font Size"
+                                          << "1.5"
+                                          << "fontSize"
+                                          << "1.5" << QJsonValue(1.5);
     }
     void numbers() {
         QFETCH(QString, templateType);
@@ -616,7 +864,10 @@ private Q_SLOTS:
         Node n = head ? tableWithColumns({QStringLiteral("A")}, templateType) : libraryNode(templateType, kind);
         DesignStudioController* c = studioWith(templateType, {n});
         Node* node = &c->design.widgetLinesV2[0];
-        Node* target = head ? &(*node->children)[0] : (label.startsWith(QLatin1String("headerStyle")) ? styleOf(node, QStringLiteral("headerStyle")) : node);
+        Node* target =
+            head ? &(*node->children)[0]
+                 : (label.startsWith(QLatin1String("headerStyle")) ? styleOf(node, QStringLiteral("headerStyle"))
+                                                                   : node);
         if (kind == QLatin1String("stack")) node->stackAlignment = QStringLiteral("Custom");
         const QJsonValue before = json(*target).value(key);
         std::unique_ptr<QWidget> panel(panelOf(c, node));
@@ -644,7 +895,8 @@ private Q_SLOTS:
         const QString id = c->design.widgetLinesV2[0].id.value_or(QString());
         c->selectWidget(id);
         DesignStudioController::headDialog = [](QString caption) -> QCoro::Task<std::optional<QString>> {
-            co_return caption == QLatin1String("Add new Head") ? std::optional<QString>(QStringLiteral("D")) : std::nullopt;
+            co_return caption == QLatin1String("Add new Head") ? std::optional<QString>(QStringLiteral("D"))
+                                                               : std::nullopt;
         };
         std::unique_ptr<QWidget> panel(panelOf(c, c->selectedNode()));
         panel->findChild<QPushButton*>(QStringLiteral("addHeading"))->click();
@@ -664,7 +916,9 @@ private Q_SLOTS:
     // However "Add new Head" closes, a later "Add" of the library makes the chosen tile, not a column.
     void dismissedHeadDialog() {
         DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {tableWithColumns({"A"})});
-        DesignStudioController::headDialog = [](QString) -> QCoro::Task<std::optional<QString>> { co_return std::nullopt; };
+        DesignStudioController::headDialog = [](QString) -> QCoro::Task<std::optional<QString>> {
+            co_return std::nullopt;
+        };
         fire(c->addTableHead(c->design.widgetLinesV2[0].id.value_or(QString())));
         QTRY_COMPARE(c->selectedWidgetIndex.value(), 0);
         QCOMPARE(c->design.widgetLinesV2[0].children->size(), 1);
@@ -688,9 +942,13 @@ private Q_SLOTS:
         DesignStudioController* c = studioWith(templateType, {root});
         Node* t = c->findNode(table.id.value_or(QString()));
         c->selectWidget(t->id.value_or(QString()));
-        DesignStudioController::confirm = [](QString message) -> QCoro::Task<bool> { co_return message == QLatin1String("Do you really want to delete?"); };
+        DesignStudioController::confirm = [](QString message) -> QCoro::Task<bool> {
+            co_return message == QLatin1String("Do you really want to delete?");
+        };
         std::unique_ptr<QWidget> panel(panelOf(c, t));
-        panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn"))->click();
+        panel->findChild<QWidget*>(QStringLiteral("head1"))
+            ->findChild<QPushButton*>(QStringLiteral("removeColumn"))
+            ->click();
         QTRY_COMPARE(heads(*c->findNode(table.id.value_or(QString()))), (QStringList{"A", "C", "D"}));
         t = c->findNode(table.id.value_or(QString()));
         QCOMPARE(footers(*t), (QStringList{"foot A", "foot C", "foot D"}));
@@ -737,9 +995,12 @@ private Q_SLOTS:
     }
 
     void moveButtons() {
-        DesignStudioController* c = studioWith(QStringLiteral("InvoicePos"), {tableWithColumns({"A", "B", "C"}, QStringLiteral("InvoicePos"))});
+        DesignStudioController* c =
+            studioWith(QStringLiteral("InvoicePos"), {tableWithColumns({"A", "B", "C"}, QStringLiteral("InvoicePos"))});
         std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
-        panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<QPushButton*>(QStringLiteral("moveRight"))->click();
+        panel->findChild<QWidget*>(QStringLiteral("head0"))
+            ->findChild<QPushButton*>(QStringLiteral("moveRight"))
+            ->click();
         QCOMPARE(heads(c->design.widgetLinesV2[0]), (QStringList{"B", "A", "C"}));
         QCOMPARE(footers(c->design.widgetLinesV2[0]), (QStringList{"foot B", "foot A", "foot C"}));
     }
@@ -751,26 +1012,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("value");
         QTest::addColumn<int>("offered");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("voucher") << "Voucher" << "$payee" << 5 << "Payee";
-        QTest::newRow("kot") << "KOT" << "" << 3 << "";
-        QTest::newRow("job sheet") << "JobSheet" << "" << 20 << "";
-        QTest::newRow("purchase voucher") << "PurchaseVoucher" << "" << 20 << "";
-        QTest::newRow("payee on an invoice") << "Invoice" << "$payee" << 20 << "$payee";
-        QTest::newRow("kot receipt qty") << "KotPos" << "$qty" << 3 << "Quantity";
-        QTest::newRow("invoice receipt qty") << "InvoicePos" << "$qty" << 20 << "$qty";
+        QTest::newRow("voucher") << "Voucher"
+                                 << "$payee" << 5 << "Payee";
+        QTest::newRow("kot") << "KOT"
+                             << "" << 3 << "";
+        QTest::newRow("job sheet") << "JobSheet"
+                                   << "" << 20 << "";
+        QTest::newRow("purchase voucher") << "PurchaseVoucher"
+                                          << "" << 20 << "";
+        QTest::newRow("payee on an invoice") << "Invoice"
+                                             << "$payee" << 20 << "$payee";
+        QTest::newRow("kot receipt qty") << "KotPos"
+                                         << "$qty" << 3 << "Quantity";
+        QTest::newRow("invoice receipt qty") << "InvoicePos"
+                                             << "$qty" << 20 << "$qty";
     }
     void headValues() {
         QFETCH(QString, templateType);
         QFETCH(QString, value);
         QFETCH(int, offered);
         QFETCH(QString, shown);
-        const QList<TemplateValueModel>& list = receiptType(templateType) ? receiptHeadValues(templateType) : pageHeadValues(templateType);
+        const QList<TemplateValueModel>& list =
+            receiptType(templateType) ? receiptHeadValues(templateType) : pageHeadValues(templateType);
         QCOMPARE(list.size(), offered);
         Node table = tableWithColumns({"A"}, templateType);
         if (!value.isEmpty()) (*table.children)[0].value = value;
         DesignStudioController* c = studioWith(templateType, {table});
         std::unique_ptr<QWidget> panel(panelOf(c, &c->design.widgetLinesV2[0]));
-        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<QWidget*>(QStringLiteral("head0"))
+                           ->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QVERIFY(search);
         if (shown == QLatin1String("Payee")) shown = list.value(1).title;  // the list's own caption
         QCOMPARE(search->lineEdit()->text(), shown);
@@ -784,7 +1054,8 @@ private Q_SLOTS:
     }
     void colourPattern() {
         QFETCH(QString, kind);
-        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), kind)});
+        DesignStudioController* c =
+            studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), kind)});
         Node* n = &c->design.widgetLinesV2[0];
         Node* item = styleOf(n, QStringLiteral("itemStyle"));
         QVERIFY(item);
@@ -798,7 +1069,8 @@ private Q_SLOTS:
         choose(combo(panel.get(), QStringLiteral("itemStyle/Color Pattern")), QStringLiteral("All Row"));
         panel.reset(panelOf(c, n));
         QVERIFY(!panel->findChild<QWidget*>(second));
-        QCOMPARE(styleOf(n, QStringLiteral("itemStyle"))->tableItemBgColor2, std::optional<QString>(QStringLiteral("0xFF112233")));
+        QCOMPARE(styleOf(n, QStringLiteral("itemStyle"))->tableItemBgColor2,
+                 std::optional<QString>(QStringLiteral("0xFF112233")));
     }
 
     // "C.F Value": the chosen field's id, title and ref; a chooser closed without a choice clears all three.
@@ -826,10 +1098,14 @@ private Q_SLOTS:
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         QVERIFY(!panel->findChild<QWidget*>(QStringLiteral("General Value")));
-        auto* pick = panel->findChild<QWidget*>(QStringLiteral("customField"))->findChild<QPushButton*>(QStringLiteral("field"));
+        auto* pick =
+            panel->findChild<QWidget*>(QStringLiteral("customField"))->findChild<QPushButton*>(QStringLiteral("field"));
         QCOMPARE(pick->text(), receiptType(templateType) ? QStringLiteral("old") : QStringLiteral("Old"));
         if (!receiptType(templateType))
-            QVERIFY(panel->findChild<QWidget*>(QStringLiteral("customField"))->findChild<QLabel*>()->text().endsWith(QStringLiteral("(CRMCONTACT)")));
+            QVERIFY(panel->findChild<QWidget*>(QStringLiteral("customField"))
+                        ->findChild<QLabel*>()
+                        ->text()
+                        .endsWith(QStringLiteral("(CRMCONTACT)")));
         pick->click();
         QTRY_COMPARE(n->value, std::optional<QString>(chosen ? QStringLiteral("cf1") : QString()));
         QCOMPARE(n->customFieldTitle, std::optional<QString>(chosen ? QStringLiteral("Warranty") : QString()));
@@ -838,11 +1114,16 @@ private Q_SLOTS:
     }
 
     void colourRow() {
-        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("container"))});
-        DesignStudioController::colorDialog = [](QColor) -> QCoro::Task<std::optional<QColor>> { co_return QColor(0xFF336699); };
+        DesignStudioController* c = studioWith(QStringLiteral("Invoice"),
+                                               {libraryNode(QStringLiteral("Invoice"), QStringLiteral("container"))});
+        DesignStudioController::colorDialog = [](QColor) -> QCoro::Task<std::optional<QColor>> {
+            co_return QColor(0xFF336699);
+        };
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));
-        panel->findChild<QWidget*>(QStringLiteral("Fill Color"))->findChild<QPushButton*>(QStringLiteral("swatch"))->click();
+        panel->findChild<QWidget*>(QStringLiteral("Fill Color"))
+            ->findChild<QPushButton*>(QStringLiteral("swatch"))
+            ->click();
         QTRY_COMPARE(n->fillColor, std::optional<QString>(QStringLiteral("0xFF336699")));
         DesignStudioController::colorDialog = nullptr;
     }
@@ -852,15 +1133,20 @@ private Q_SLOTS:
     void gstBreakupPrinted_data() {
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LGST") << "LGST" << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
+        QTest::newRow("LGST") << "LGST"
+                              << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
         // The engine leaves the head suffix off the IGST label, as the printed documents always had it.
-        QTest::newRow("IGST") << "IGST" << "IGST @18.0%90.00/=";
-        QTest::newRow("other") << "Domestic" << "";
+        QTest::newRow("IGST") << "IGST"
+                              << "IGST @18.0%90.00/=";
+        QTest::newRow("other") << "Domestic"
+                               << "";
     }
     void gstBreakupPrinted() {
         QFETCH(QString, treatment);
         QFETCH(QString, expected);
-        DesignStudioController* c = studioWith(QStringLiteral("Invoice"), {libraryNode(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"))});
+        DesignStudioController* c =
+            studioWith(QStringLiteral("Invoice"),
+                       {libraryNode(QStringLiteral("Invoice"), QStringLiteral("gstPercentageBreakup"))});
         Node* n = &c->design.widgetLinesV2[0];
         std::unique_ptr<QWidget> panel(panelOf(c, n));
         QCOMPARE(combo(panel.get(), QStringLiteral("valueStyle/Font"))->currentText(), QStringLiteral("Default"));
@@ -871,7 +1157,8 @@ private Q_SLOTS:
         checkBox(panel.get(), QStringLiteral("valueStyle/Font Bold"))->click();
         QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->isBold, std::optional<bool>(true));
         QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
-        const sale_model::SaleModel sale = test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
+        const sale_model::SaleModel sale =
+            test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
         const auto printed = test::v2::print(c->design, sale);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;
@@ -885,10 +1172,14 @@ private Q_SLOTS:
     void screenshots_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
-        for (const char* k : {"text", "rotation", "horizontalSpace", "verticalSpace", "row", "column", "container", "flexible", "table", "taxTable",
-                              "qrcode", "image", "icon", "barcode", "horizontalLine", "priceCode", "stack", "positioned", "opacity", "gstPercentageBreakup"})
+        for (const char* k : {"text",  "rotation",   "horizontalSpace", "verticalSpace",
+                              "row",   "column",     "container",       "flexible",
+                              "table", "taxTable",   "qrcode",          "image",
+                              "icon",  "barcode",    "horizontalLine",  "priceCode",
+                              "stack", "positioned", "opacity",         "gstPercentageBreakup"})
             QTest::newRow(qPrintable(QStringLiteral("page ") + QLatin1String(k))) << "Invoice" << k;
-        for (const char* k : {"text", "verticalSpace", "row", "table", "taxTable", "qrcode", "image", "barcode", "horizontalLine", "posColumn", "rowV2"})
+        for (const char* k : {"text", "verticalSpace", "row", "table", "taxTable", "qrcode", "image", "barcode",
+                              "horizontalLine", "posColumn", "rowV2"})
             QTest::newRow(qPrintable(QStringLiteral("receipt ") + QLatin1String(k))) << "InvoicePos" << k;
     }
     void screenshots() {
@@ -903,7 +1194,8 @@ private Q_SLOTS:
             // The property pane is three tenths of the window, the full height.
             showPane(area, host, QSize(size.width() * 3 / 10, size.height()));
             c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
-            QTRY_COMPARE(host->shownKind(), receiptType(templateType) ? QStringLiteral("receipt") : QStringLiteral("page"));
+            QTRY_COMPARE(host->shownKind(),
+                         receiptType(templateType) ? QStringLiteral("receipt") : QStringLiteral("page"));
             QVERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
             const QString file = panelShotFile(QStringLiteral("design_studio"), templateType, kind, size);
             QVERIFY2(test::grabSettled(&area).save(file), qPrintable(file));
@@ -933,12 +1225,17 @@ private Q_SLOTS:
         c->selectWidget(c->design.widgetLinesV2[0].id.value_or(QString()));
         QTRY_COMPARE(host->shownKind(), receiptType(templateType) ? QStringLiteral("receipt") : QStringLiteral("page"));
         QTRY_VERIFY(host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")) &&
-                    host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading"))->isVisible());  // shown with its fields
-        typeIntoEveryTextField(area, [host] { return host->editor(); }, [c] {
-            QString out;
-            for (const Node& node : c->design.widgetLinesV2) out += QString::fromUtf8(templateWidgetModelV2ToJson(node));
-            return out;
-        });
+                    host->editor()
+                        ->findChild<QLabel*>(QStringLiteral("elementHeading"))
+                        ->isVisible());  // shown with its fields
+        typeIntoEveryTextField(
+            area, [host] { return host->editor(); },
+            [c] {
+                QString out;
+                for (const Node& node : c->design.widgetLinesV2)
+                    out += QString::fromUtf8(templateWidgetModelV2ToJson(node));
+                return out;
+            });
         AppDesign::pageEditor = nullptr;
         AppDesign::receiptEditor = nullptr;
     }
@@ -946,9 +1243,12 @@ private Q_SLOTS:
     // Each panel rebuild while the selection walks 200 nodes of every kind stays under 50 ms.
     void rebuildTimes() {
         QList<Node> nodes;
-        const QStringList kinds{"text", "container", "table", "taxTable", "barcode", "gstPercentageBreakup", "priceCode", "stack"};
+        const QStringList kinds{"text",      "container", "table", "taxTable", "barcode", "gstPercentageBreakup",
+                                "priceCode", "stack"};
         for (int i = 0; i < 200; ++i) {
-            Node n = kinds.at(i % kinds.size()) == QLatin1String("table") ? tableWithColumns({"A", "B", "C", "D"}) : libraryNode(QStringLiteral("Invoice"), kinds.at(i % kinds.size()));
+            Node n = kinds.at(i % kinds.size()) == QLatin1String("table")
+                         ? tableWithColumns({"A", "B", "C", "D"})
+                         : libraryNode(QStringLiteral("Invoice"), kinds.at(i % kinds.size()));
             n.id = QStringLiteral("n%1").arg(i);
             if (n.children) {  // ids unique across the tree
                 for (Node& h : *n.children) h.id = n.id.value() + h.id.value_or(QString());

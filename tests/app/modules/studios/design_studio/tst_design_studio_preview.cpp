@@ -4,39 +4,39 @@
 // property host and the element tree.
 #include "app/modules/studios/design_studio/helper/panels_v2.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 #include "app/modules/studios/design_studio/widgets/property_host.h"
 #include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/design_studio/widgets/element_tree.h"
-#include "app/templates/invoice_pos_helper.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/text_controller.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/templates/invoice_pos_helper.h"
 #include "app/widgets/collapsible_section.h"
 #include "app/widgets/placeholders.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/helpers/template_helper/pos_receipt_fixtures.h"
 #include "tests/app/helpers/template_helper/v2_fixtures.h"
+#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/test_main.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QComboBox>
 #include <QCompleter>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QTest>
 
 namespace tst_design_studio_preview {
@@ -59,8 +59,7 @@ QStringList paintedWords(studios_kit::StudioPage* page) {
     page->grab();  // paints, and so records what is where
     QStringList out;
     for (const pdf::HitRecord& r : page->hits().records())
-        if (auto* t = dynamic_cast<const pdf::Text*>(r.element))
-            out << t->text().split(blanks(), Qt::SkipEmptyParts);
+        if (auto* t = dynamic_cast<const pdf::Text*>(r.element)) out << t->text().split(blanks(), Qt::SkipEmptyParts);
     out.sort();
     return out;
 }
@@ -68,7 +67,8 @@ QStringList paintedWords(studios_kit::StudioPage* page) {
 QStringList pdfWords(Probe& probe, const QByteArray& bytes, int page) {
     const QString path = probe.write(bytes, QStringLiteral("page.pdf"));
     // NFKC: pdftotext can return a ligature ("ﬀ") for the letters painted.
-    const QString text = Probe::text(path, {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"), QString::number(page + 1)})
+    const QString text = Probe::text(path, {QStringLiteral("-f"), QString::number(page + 1), QStringLiteral("-l"),
+                                            QString::number(page + 1)})
                              .normalized(QString::NormalizationForm_KC);
     QStringList out = text.split(blanks(), Qt::SkipEmptyParts);
     out.sort();
@@ -98,7 +98,9 @@ Node column(const QString& value, double width = 1) {
 class TestDesignStudioPreview : public QObject {
     Q_OBJECT
 
-    static DesignStudioController* open(const QVariantList& arguments) { return test::design_studio_open::openStudio(arguments); }
+    static DesignStudioController* open(const QVariantList& arguments) {
+        return test::design_studio_open::openStudio(arguments);
+    }
     // `pane` at 700 x 900 showing the pages `c` built, on screen; a failure ends the calling test
     // function.
     static void showPages(studios_kit::StudioPreviewPane& pane, DesignStudioController* c) {
@@ -108,7 +110,8 @@ class TestDesignStudioPreview : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(&pane));
     }
     DesignStudioController* openWith(const TemplateModel& t, const QVariant& sample) {
-        DesignStudioController* c = open({true, QVariant::fromValue(t), sample, t.type.value_or(QString()), t.pageFormat.value_or(QString())});
+        DesignStudioController* c =
+            open({true, QVariant::fromValue(t), sample, t.type.value_or(QString()), t.pageFormat.value_or(QString())});
         [&] { QTRY_VERIFY(!c->isLoading.value()); }();
         return c;
     }
@@ -134,7 +137,8 @@ private Q_SLOTS:
         QFETCH(bool, pasted);
         QFETCH(QString, kept);
         QStringList reported;
-        studios_kit::CustomTextField field({.title = QStringLiteral("Margin"), .isNumberOnly = true}, [&](const QString& t) { reported << t; });
+        studios_kit::CustomTextField field({.title = QStringLiteral("Margin"), .isNumberOnly = true},
+                                           [&](const QString& t) { reported << t; });
         field.show();
         if (pasted) {
             QGuiApplication::clipboard()->setText(typed);
@@ -154,7 +158,8 @@ private Q_SLOTS:
 
     void plainFields() {
         QStringList reported;
-        studios_kit::CustomTextField untitled({.initValue = QStringLiteral("x")}, [&](const QString& t) { reported << t; });
+        studios_kit::CustomTextField untitled({.initValue = QStringLiteral("x")},
+                                              [&](const QString& t) { reported << t; });
         QVERIFY(!untitled.caption());
         QTest::keyClicks(untitled.lineEdit(), QStringLiteral("1.2.3a"));
         QCOMPARE(reported.last(), QStringLiteral("x1.2.3a"));
@@ -177,12 +182,14 @@ private Q_SLOTS:
     void valueSearch() {
         QFETCH(QString, typed);
         QFETCH(QStringList, captions);
-        const QList<TemplateValueModel> entries{{QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("Sample")},
-                                                {QStringLiteral("$phoneKey"), QStringLiteral("Phone"), QStringLiteral("...")},
-                                                {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
+        const QList<TemplateValueModel> entries{
+            {QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("Sample")},
+            {QStringLiteral("$phoneKey"), QStringLiteral("Phone"), QStringLiteral("...")},
+            {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
         QList<TemplateValueModel> chosen;
         TextController text;
-        studios_kit::ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; }, &text);
+        studios_kit::ValueDropDownSearch search(
+            entries, [&](const TemplateValueModel& e) { chosen << e; }, &text);
         search.show();
         QVERIFY(QTest::qWaitForWindowExposed(&search));
         QTest::keyClicks(search.lineEdit(), typed);
@@ -209,8 +216,9 @@ private Q_SLOTS:
 
     // The arrow keys move the highlight; Enter takes the highlighted row.
     void valueSearchByKeyboard() {
-        const QList<TemplateValueModel> entries{{QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("...")},
-                                                {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
+        const QList<TemplateValueModel> entries{
+            {QStringLiteral("$businessName"), QStringLiteral("Business Name"), QStringLiteral("...")},
+            {QStringLiteral("$locationName"), QStringLiteral("Location Name"), QStringLiteral("...")}};
         QList<TemplateValueModel> chosen;
         studios_kit::ValueDropDownSearch search(entries, [&](const TemplateValueModel& e) { chosen << e; });
         search.show();
@@ -229,30 +237,48 @@ private Q_SLOTS:
 
     void dropDownCallsBackOnEveryChoice() {
         QStringList chosen;
-        std::unique_ptr<QWidget> box(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4"), QStringLiteral("A5")},
-                                                    [&](const QString& v) { chosen << v; }, QStringLiteral("A5")));
+        std::unique_ptr<QWidget> box(studios_kit::customDropDown(
+            QStringLiteral("Page Format"), {QStringLiteral("A4"), QStringLiteral("A5")},
+            [&](const QString& v) { chosen << v; }, QStringLiteral("A5")));
         QComboBox* combo = studios_kit::dropDownOf(box.get());
         QVERIFY(combo);
         QCOMPARE(combo->currentText(), QStringLiteral("A5"));
         Q_EMIT combo->activated(1);  // the current one again
         QCOMPARE(chosen, QStringList{"A5"});
-        std::unique_ptr<QWidget> none(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4")}, {}, QStringLiteral("Roll58")));
+        std::unique_ptr<QWidget> none(studios_kit::customDropDown(QStringLiteral("Page Format"), {QStringLiteral("A4")},
+                                                                  {}, QStringLiteral("Roll58")));
         QCOMPARE(studios_kit::dropDownOf(none.get())->currentIndex(), -1);  // not among the choices: no choice shown
     }
 
     // Typed into the property pane, a table heading and a font size redraw the pages at once, as a
     // text's value does: no "Preview" press needed.
     void typingRedrawsPages_data() {
-        QTest::addColumn<QString>("node");    // "text" or "table"
-        QTest::addColumn<QString>("scope");   // the card holding the field ("" the panel)
+        QTest::addColumn<QString>("node");   // "text" or "table"
+        QTest::addColumn<QString>("scope");  // the card holding the field ("" the panel)
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("word");    // painted after the edit ("" the first column's title)
-        QTest::addColumn<double>("size");     // at this size (0: any)
-        QTest::newRow("text value") << "text" << "" << "title" << "Welcome" << "Welcome" << 0.0;
-        QTest::newRow("text font size") << "text" << "" << "Font Size" << "18" << "Heading" << 18.0;
-        QTest::newRow("column heading") << "table" << "head0" << "Title " << "Pieces" << "Pieces" << 0.0;
-        QTest::newRow("header font size") << "table" << "" << "headerStyle/Font Size" << "16" << "" << 16.0;
+        QTest::addColumn<QString>("word");  // painted after the edit ("" the first column's title)
+        QTest::addColumn<double>("size");   // at this size (0: any)
+        QTest::newRow("text value") << "text"
+                                    << ""
+                                    << "title"
+                                    << "Welcome"
+                                    << "Welcome" << 0.0;
+        QTest::newRow("text font size") << "text"
+                                        << ""
+                                        << "Font Size"
+                                        << "18"
+                                        << "Heading" << 18.0;
+        QTest::newRow("column heading") << "table"
+                                        << "head0"
+                                        << "Title "
+                                        << "Pieces"
+                                        << "Pieces" << 0.0;
+        QTest::newRow("header font size") << "table"
+                                          << ""
+                                          << "headerStyle/Font Size"
+                                          << "16"
+                                          << "" << 16.0;
     }
     void typingRedrawsPages() {
         QFETCH(QString, node);
@@ -267,7 +293,8 @@ private Q_SLOTS:
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(2)));
         Node& chosen = c->design.widgetLinesV2[node == QLatin1String("text") ? 0 : 1];
         QVERIFY(!chosen.children || !chosen.children->isEmpty());
-        if (word.isEmpty()) word = chosen.children->first().title.value_or(QString()).split(blanks(), Qt::SkipEmptyParts).value(0);
+        if (word.isEmpty())
+            word = chosen.children->first().title.value_or(QString()).split(blanks(), Qt::SkipEmptyParts).value(0);
         QVERIFY(!word.isEmpty());
         installPanels();
         const auto uninstall = qScopeGuard([] {
@@ -283,7 +310,8 @@ private Q_SLOTS:
         area.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         c->selectWidget(chosen.id.value_or(QString()));
-        QTRY_VERIFY(host->shownKind() == QStringLiteral("page") && host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
+        QTRY_VERIFY(host->shownKind() == QStringLiteral("page") &&
+                    host->editor()->findChild<QLabel*>(QStringLiteral("elementHeading")));
         QWidget* holder = scope.isEmpty() ? host->editor() : host->editor()->findChild<QWidget*>(scope);
         QVERIFY(holder);
         QWidget* box = holder->findChild<QWidget*>(field);
@@ -334,21 +362,28 @@ private Q_SLOTS:
         TemplateHelper::TemplateData data;
         if (type == QLatin1String("Invoice") || type == QLatin1String("Tax")) {
             t = templ(QStringLiteral("Invoice"), QStringLiteral("A4"));
-            const SaleModel sale = test::engine::saleWithLines(type == QLatin1String("Tax") ? 2 : 25, type == QLatin1String("Tax") ? 3 : 0);
+            const SaleModel sale = test::engine::saleWithLines(type == QLatin1String("Tax") ? 2 : 25,
+                                                               type == QLatin1String("Tax") ? 3 : 0);
             sample = QVariant::fromValue(sale);
             data = sale;
             t.itemLinePerPage = 10;
             TemplateModel scratch = t;
-            t.widgetLinesV2 = {text(QStringLiteral("Tax Invoice")), getWidget(type == QLatin1String("Tax") ? 9 : 7, scratch)};
+            t.widgetLinesV2 = {text(QStringLiteral("Tax Invoice")),
+                               getWidget(type == QLatin1String("Tax") ? 9 : 7, scratch)};
             t.isHsnSummary = scratch.isHsnSummary;
         } else if (type == QLatin1String("Voucher")) {
             QStringList lines;
             for (int i = 1; i <= 13; ++i)
-                lines << QStringLiteral(R"({"type":"payment","amount":%2,"narration":"Memo%1","from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"Payee%1"}})")
-                             .arg(i)
-                             .arg(i * 100);
+                lines
+                    << QStringLiteral(
+                           R"({"type":"payment","amount":%2,"narration":"Memo%1","from":{"_id":"b","name":"Bank"},"to":{"_id":"p%1","name":"Payee%1"}})")
+                           .arg(i)
+                           .arg(i * 100);
             const auto voucher = test::fromJsonText<voucher_model::VoucherModel>(
-                QStringLiteral(R"({"voucherNo":"PV-1","type":"payment","transactionLines":[%1]})").arg(lines.join(u',')).toUtf8().constData());
+                QStringLiteral(R"({"voucherNo":"PV-1","type":"payment","transactionLines":[%1]})")
+                    .arg(lines.join(u','))
+                    .toUtf8()
+                    .constData());
             sample = QVariant::fromValue(voucher);
             data = voucher;
             t = templ(QStringLiteral("Voucher"), QStringLiteral("A4"));
@@ -364,8 +399,10 @@ private Q_SLOTS:
             sample = QVariant::fromValue(purchase);
             data = purchase;
             Node table = node(QStringLiteral("table"));
-            table.children = QList<Node>{column(QStringLiteral("$itemName"), 3), column(QStringLiteral("$totalAmount"))};
-            t = templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"), {text(QStringLiteral("Purchase")), table});
+            table.children =
+                QList<Node>{column(QStringLiteral("$itemName"), 3), column(QStringLiteral("$totalAmount"))};
+            t = templ(QStringLiteral("PurchaseVoucher"), QStringLiteral("A4"),
+                      {text(QStringLiteral("Purchase")), table});
         }
         DesignStudioController* c = openWith(t, sample);
         QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
@@ -379,7 +416,8 @@ private Q_SLOTS:
         QCOMPARE(printed.pageCount, pages);
         Probe probe;
         for (int i = 0; i < pages; ++i) QCOMPARE(paintedWords(pane.page(i)), pdfWords(probe, printed.bytes, i));
-        if (type == QLatin1String("Invoice")) QVERIFY(paintedWords(pane.page(0)).contains(QStringLiteral("Continued...")));
+        if (type == QLatin1String("Invoice"))
+            QVERIFY(paintedWords(pane.page(0)).contains(QStringLiteral("Continued...")));
     }
 
     // Pointing at a text inside a container marks the text; a click selects it.
@@ -392,7 +430,8 @@ private Q_SLOTS:
         const TemplateModel t = templ(QStringLiteral("Invoice"), QStringLiteral("A5"), {outer});
         DesignStudioController* c = openWith(t, QVariant::fromValue(test::engine::saleWithLines(1)));
         studios_kit::StudioPreviewPane pane;
-        QObject::connect(&pane, &studios_kit::StudioPreviewPane::nodePressed, c, [c](const QString& id) { c->selectWidget(id); });
+        QObject::connect(&pane, &studios_kit::StudioPreviewPane::nodePressed, c,
+                         [c](const QString& id) { c->selectWidget(id); });
         showPages(pane, c);
         if (QTest::currentTestFailed()) return;
         studios_kit::StudioPage* page = pane.page(0);
@@ -418,7 +457,8 @@ private Q_SLOTS:
         TemplateModel library;
         library.type = QStringLiteral("Invoice");
         Node outer;
-        for (int k = 0; k < 30 && outer.type != std::optional<QString>(QStringLiteral("container")); ++k) outer = getWidget(k, library);
+        for (int k = 0; k < 30 && outer.type != std::optional<QString>(QStringLiteral("container")); ++k)
+            outer = getWidget(k, library);
         QCOMPARE(outer.type, std::optional<QString>(QStringLiteral("container")));
         outer.id = QStringLiteral("outer-box");
         Node source = text(QStringLiteral("Pasted words"));
@@ -446,13 +486,17 @@ private Q_SLOTS:
         QVERIFY(!page->rectsOf(QStringLiteral("outer-box")).isEmpty());
         const QRectF boxRect = page->rectsOf(QStringLiteral("outer-box")).first();
         QVERIFY2(boxRect.contains(rects.first()), qPrintable(QStringLiteral("text at %1,%2 outside the box at %3,%4")
-                                                                 .arg(rects.first().x()).arg(rects.first().y()).arg(boxRect.x()).arg(boxRect.y())));
+                                                                 .arg(rects.first().x())
+                                                                 .arg(rects.first().y())
+                                                                 .arg(boxRect.x())
+                                                                 .arg(boxRect.y())));
     }
 
     // A failed build keeps the pages on screen.
     void failedBuildKeepsPreview() {
-        DesignStudioController* c = openWith(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {text(QStringLiteral("Hello"))}),
-                                             QVariant::fromValue(test::engine::saleWithLines(1)));
+        DesignStudioController* c =
+            openWith(templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {text(QStringLiteral("Hello"))}),
+                     QVariant::fromValue(test::engine::saleWithLines(1)));
         const auto before = c->previewTree.value();
         QVERIFY(before);
         c->sampleData = purchase_model::PurchaseModel{};  // the wrong kind of document: the engine refuses
@@ -483,9 +527,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("format");
         QTest::addColumn<int>("width");
-        QTest::newRow("sale on 80 mm") << "InvoicePos" << "Roll80" << 400;
-        QTest::newRow("sale on 58 mm") << "InvoicePos" << "Roll58" << 350;
-        QTest::newRow("ticket on 80 mm") << "KotPos" << "Roll80" << 400;
+        QTest::newRow("sale on 80 mm") << "InvoicePos"
+                                       << "Roll80" << 400;
+        QTest::newRow("sale on 58 mm") << "InvoicePos"
+                                       << "Roll58" << 350;
+        QTest::newRow("ticket on 80 mm") << "KotPos"
+                                         << "Roll80" << 400;
     }
     void receiptStrip() {
         QFETCH(QString, type);
@@ -496,7 +543,8 @@ private Q_SLOTS:
         heading.title = QStringLiteral("Thank you");
         heading.textAlign = QStringLiteral("Center");
         t.widgetLinesV2 = {heading, getWidgetPos(14, t), getWidgetPos(7, t)};
-        const QVariant sample = type == QLatin1String("KotPos") ? QVariant::fromValue(test::receiptKot()) : QVariant::fromValue(test::receiptSale());
+        const QVariant sample = type == QLatin1String("KotPos") ? QVariant::fromValue(test::receiptKot())
+                                                                : QVariant::fromValue(test::receiptSale());
         DesignStudioController* c = openWith(t, sample);
         QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
         QVERIFY(!c->posBytes.value().isEmpty());
@@ -522,10 +570,14 @@ private Q_SLOTS:
     void propertyHost_data() {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("kind");
-        QTest::newRow("KotPos") << "KotPos" << "receipt";
-        QTest::newRow("InvoicePos") << "InvoicePos" << "receipt";
-        QTest::newRow("Invoice") << "Invoice" << "page";
-        QTest::newRow("KOT") << "KOT" << "page";
+        QTest::newRow("KotPos") << "KotPos"
+                                << "receipt";
+        QTest::newRow("InvoicePos") << "InvoicePos"
+                                    << "receipt";
+        QTest::newRow("Invoice") << "Invoice"
+                                 << "page";
+        QTest::newRow("KOT") << "KOT"
+                             << "page";
     }
     void propertyHost() {
         QFETCH(QString, type);
@@ -541,7 +593,8 @@ private Q_SLOTS:
         QCOMPARE(bars.at(1)->minimumSize(), QSize(20, 20));
         QVERIFY(bars.at(0)->maximumWidth() > bars.at(1)->maximumWidth());
         TemplateModel t = templ(type, QStringLiteral("A4"), {text(QStringLiteral("Hello"))});
-        const QVariant sample = type.startsWith(QLatin1String("K")) ? QVariant::fromValue(test::receiptKot()) : QVariant::fromValue(test::receiptSale());
+        const QVariant sample = type.startsWith(QLatin1String("K")) ? QVariant::fromValue(test::receiptKot())
+                                                                    : QVariant::fromValue(test::receiptSale());
         c->setArguments(QVariantList{true, QVariant::fromValue(t), sample, type, "A4"});
         QTRY_VERIFY(!c->isLoading.value());
         QCOMPARE(host.shownKind(), kind);
@@ -567,7 +620,8 @@ private Q_SLOTS:
         tree.resize(400, 700);
         tree.show();
         // A row for every shown node; the unknown kind keeps its place without one.
-        QVERIFY(tree.headerOf(QStringLiteral("first")) && tree.headerOf(QStringLiteral("child")) && tree.headerOf(QStringLiteral("col")));
+        QVERIFY(tree.headerOf(QStringLiteral("first")) && tree.headerOf(QStringLiteral("child")) &&
+                tree.headerOf(QStringLiteral("col")));
         QVERIFY(!tree.headerOf(QStringLiteral("mystery")));
         QCOMPARE(tree.headerOf(QStringLiteral("col"))->handle()->index(), 3);
         // The child's handle moves its container in the root list.
@@ -591,13 +645,15 @@ private Q_SLOTS:
         QVERIFY(tree.headerOf(QStringLiteral("first"))->stripe()->isHidden());
         c->selectWidget(QStringLiteral("a"));
         QVERIFY(!tree.headerOf(QStringLiteral("first"))->isSelected());
-        QCOMPARE(tree.headerOf(QStringLiteral("a"))->labelArea()->palette().color(QPalette::Window), kindLook(QStringLiteral("text")).color);
+        QCOMPARE(tree.headerOf(QStringLiteral("a"))->labelArea()->palette().color(QPalette::Window),
+                 kindLook(QStringLiteral("text")).color);
         // Removing the child brings "ADD NEW" back; no row stays selected.
         c->deleteWidget(QStringLiteral("child"));
         c->notifyTemplate();
         block = tree.headerOf(QStringLiteral("box"))->parentWidget();
         QVERIFY(block->findChild<QPushButton*>(QStringLiteral("sectionAddNew")));
-        for (const char* id : {"first", "box", "col", "a", "b"}) QVERIFY(!tree.headerOf(QString::fromLatin1(id))->isSelected());
+        for (const char* id : {"first", "box", "col", "a", "b"})
+            QVERIFY(!tree.headerOf(QString::fromLatin1(id))->isSelected());
         // Gaps of a drop: before the first row, between, after the last.
         TreeList* root = tree.rootList();
         QCOMPARE(root->gapAt(-5), 0);
@@ -605,7 +661,8 @@ private Q_SLOTS:
         // A row's handle dropped below the last row moves it to the end; a row of another list is refused.
         const auto drop = [](TreeList* list, const QString& from, int index, int y) {
             QMimeData mime;
-            mime.setData(QStringLiteral("application/x-kemora-designer-row"), (from + QLatin1Char('\n') + QString::number(index)).toUtf8());
+            mime.setData(QStringLiteral("application/x-kemora-designer-row"),
+                         (from + QLatin1Char('\n') + QString::number(index)).toUtf8());
             return list->dropRow(&mime, y);
         };
         QVERIFY(!drop(root, QStringLiteral("col"), 0, root->height() - 2));

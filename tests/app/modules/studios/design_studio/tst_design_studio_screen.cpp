@@ -7,24 +7,24 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/template_types.h"
+#include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
+#include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
 #include "app/modules/studios/design_studio/controllers/design_studio_controller.h"
 #include "app/modules/studios/design_studio/utils/widget_library.h"
 #include "app/modules/studios/design_studio/views/design_studio_view.h"
+#include "app/modules/studios/design_studio/widgets/element_tree.h"
 #include "app/modules/studios/kit/widgets/studio_panes.h"
 #include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/design_studio/widgets/element_tree.h"
-#include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
-#include "app/modules/sales/invoice_gallery/views/invoice_gallery_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/collapsible_section.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
-#include "tests/support/session_sales.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_sales.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -47,7 +47,9 @@ using namespace kemora::test;
 
 namespace {
 
-void save(QWidget* w, const QString& name) { saveSettled(w, QStringLiteral("design_studio_") + name); }
+void save(QWidget* w, const QString& name) {
+    saveSettled(w, QStringLiteral("design_studio_") + name);
+}
 
 // The title of every node, depth first.
 QStringList titles(const QList<TemplateWidgetModelV2>& list) {
@@ -80,17 +82,24 @@ class TestDesignStudioScreen : public QObject {
         }
         QAbstractButton* edit = nullptr;
         [&] {
-            QTRY_VERIFY_WITH_TIMEOUT(!gallery->isLoading.value() && (edit = shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !gallery->isLoading.value() && (edit = shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))),
+                10000);
         }();
         if (!edit) return nullptr;
         edit->click();
         QPushButton* row = nullptr;
-        [&] { QTRY_VERIFY_WITH_TIMEOUT((row = shown<QPushButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000); }();
+        [&] {
+            QTRY_VERIFY_WITH_TIMEOUT((row = shown<QPushButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000);
+        }();
         if (!row) return nullptr;
         row->click();
         [&] { QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio")); }();
         auto* c = Registry::instance().findIfRegistered<DesignStudioController>();
-        [&] { QVERIFY(c); QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000); }();
+        [&] {
+            QVERIFY(c);
+            QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 10000);
+        }();
         return c;
     }
 
@@ -116,8 +125,10 @@ private Q_SLOTS:
         // Three panes of 3 : 4 : 3; the "PDF" tab shows the written pages.
         const auto inShares = [view] {
             const QList<int> sizes = view->panes()->sizes();
-            QVERIFY2(sizes.size() == 3 && qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 && qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
-                     qPrintable(QStringLiteral("%1 %2 %3").arg(sizes.value(0)).arg(sizes.value(1)).arg(sizes.value(2))));
+            QVERIFY2(
+                sizes.size() == 3 && qAbs(sizes[1] * 3 - sizes[0] * 4) < sizes[1] / 5 &&
+                    qAbs(sizes[0] - sizes[2]) < sizes[1] / 5,
+                qPrintable(QStringLiteral("%1 %2 %3").arg(sizes.value(0)).arg(sizes.value(1)).arg(sizes.value(2))));
         };
         inShares();
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("designPdf")));
@@ -149,7 +160,8 @@ private Q_SLOTS:
         c->titleHandler(QStringLiteral("Hello from the studio"));
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QTRY_VERIFY(view->preview()->pane()->pageCount() > 0);
-        QTRY_VERIFY(!view->preview()->pane()->page(0)->rectsOf(added).isEmpty() || (view->preview()->pane()->page(0)->grab(), false));
+        QTRY_VERIFY(!view->preview()->pane()->page(0)->rectsOf(added).isEmpty() ||
+                    (view->preview()->pane()->page(0)->grab(), false));
         QTRY_COMPARE(view->properties()->shownKind(), QStringLiteral("page"));
         save(window, QStringLiteral("edit_tab"));
         resizeUntilHeld(window, {1024, 700});
@@ -161,12 +173,14 @@ private Q_SLOTS:
         // "Save": the settings, then their "Save".
         QTest::mouseClick(shown<QWidget>(window, QStringLiteral("designSave")), Qt::LeftButton);
         QTRY_VERIFY(shown<QWidget>(window, QStringLiteral("SaveDialogueView")));
-        QVERIFY(shown<QWidget>(window, QStringLiteral("deleteTemplate")));  // a saved template may be deleted
+        QVERIFY(shown<QWidget>(window, QStringLiteral("deleteTemplate")));   // a saved template may be deleted
         QVERIFY(!shown<QWidget>(window, QStringLiteral("setting_height")));  // label rows only on label sheets
         save(window, QStringLiteral("settings"));
         QAbstractButton* confirm = nullptr;
         for (QAbstractButton* b : shownAll<QAbstractButton>(window))
-            if (b->text() == QLatin1String("Save") && b->window() == window && b->objectName() != QLatin1String("designSave")) confirm = b;
+            if (b->text() == QLatin1String("Save") && b->window() == window &&
+                b->objectName() != QLatin1String("designSave"))
+                confirm = b;
         QVERIFY(confirm);
         confirm->click();
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Saved Successfully")), 10000);
@@ -176,11 +190,13 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         auto* gallery = Registry::instance().find<InvoiceGalleryController>();
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            for (const TemplateModel& t : gallery->offlineTemplates.value())
-                if (t.id == oldId) return titles(t.widgetLinesV2).contains(QStringLiteral("Hello from the studio"));
-            return false;
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (const TemplateModel& t : gallery->offlineTemplates.value())
+                    if (t.id == oldId) return titles(t.widgetLinesV2).contains(QStringLiteral("Hello from the studio"));
+                return false;
+            }(),
+            10000);
         DesignStudioController* again = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(again->design.id.value_or(QString()), oldId);
@@ -192,7 +208,8 @@ private Q_SLOTS:
         // A receipt template: "Pdf Not Supports" on the PDF tab, its strip on "Edit".
         DesignStudioController* receipt = openFromGallery(app, QStringLiteral("Invoice POS"));
         if (!receipt) {
-            for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind"))) qInfo() << chip->text();
+            for (QPushButton* chip : shownAll<QPushButton>(window, QStringLiteral("galleryKind")))
+                qInfo() << chip->text();
             QFAIL("no receipt kind");
         }
         QVERIFY(receipt->isReceipt());
@@ -216,8 +233,9 @@ private Q_SLOTS:
             if (chip->text() == QLatin1String("Invoice")) chip->click();
         QTRY_VERIFY(!gallery->isLoading.value() && gallery->selectedKind() == TemplateTypes::Invoice);
         const qsizetype own = gallery->offlineTemplates.size();
-        fire(app.navigator()->pushNamed(QStringLiteral("/design-studio"),
-                                        QVariantList{false, QVariant(), QVariant::fromValue(sales->sales.at(0)), "Invoice", "A5"}));
+        fire(app.navigator()->pushNamed(
+            QStringLiteral("/design-studio"),
+            QVariantList{false, QVariant(), QVariant::fromValue(sales->sales.at(0)), "Invoice", "A5"}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio"));
         auto* created = Registry::instance().findIfRegistered<DesignStudioController>();
         QVERIFY(created && !created->isEdit.value());
@@ -249,9 +267,10 @@ private Q_SLOTS:
         yes->click();
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
-        QTRY_VERIFY_WITH_TIMEOUT(std::none_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
-                                              [&](const TemplateModel& t) { return t.id == doomedId; }),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::none_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
+                         [&](const TemplateModel& t) { return t.id == doomedId; }),
+            10000);
     }
 
     // A table added from the library, its footers typed, a column renamed and another removed
@@ -283,12 +302,14 @@ private Q_SLOTS:
         const int columns = int(c->design.widgetLinesV2.last().children->size());
         QVERIFY(columns >= 3);
         QStringList titlesBefore;
-        for (const TemplateWidgetModelV2& h : *c->design.widgetLinesV2.last().children) titlesBefore << h.title.value_or(QString());
+        for (const TemplateWidgetModelV2& h : *c->design.widgetLinesV2.last().children)
+            titlesBefore << h.title.value_or(QString());
 
         design_studio::TreeHeader* header = nullptr;
         QTRY_VERIFY((header = view->tree()->headerOf(tableId)) != nullptr);
         QTest::mouseClick(header, Qt::LeftButton, {}, QPoint(60, 15));
-        QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") && view->properties()->editor()->findChild<QWidget*>(QStringLiteral("head1")));
+        QTRY_VERIFY(view->properties()->shownKind() == QLatin1String("page") &&
+                    view->properties()->editor()->findChild<QWidget*>(QStringLiteral("head1")));
         QTRY_VERIFY(view->properties()->editor()->isVisible());
         QWidget* pane = view->properties()->editor();
         // The table's groups start closed: the heads and the footers are opened as a user would.
@@ -300,18 +321,23 @@ private Q_SLOTS:
             QVERIFY2(section->isOpen() && section->bodyWidget()->isVisible(), group);
         }
         for (int i = 0; i < columns; ++i) {
-            QLineEdit* foot = pane->findChild<QWidget*>(QStringLiteral("footer%1").arg(i))->findChild<QLineEdit*>(QStringLiteral("field"));
+            QLineEdit* foot = pane->findChild<QWidget*>(QStringLiteral("footer%1").arg(i))
+                                  ->findChild<QLineEdit*>(QStringLiteral("field"));
             foot->clear();
             QTest::keyClicks(foot, QStringLiteral("F%1").arg(i));
         }
-        QLineEdit* title = pane->findChild<QWidget*>(QStringLiteral("head0"))->findChild<QWidget*>(QStringLiteral("Title "))->findChild<QLineEdit*>(QStringLiteral("field"));
+        QLineEdit* title = pane->findChild<QWidget*>(QStringLiteral("head0"))
+                               ->findChild<QWidget*>(QStringLiteral("Title "))
+                               ->findChild<QLineEdit*>(QStringLiteral("field"));
         title->clear();
         QTest::keyClicks(title, QStringLiteral("Renamed"));
         save(window, QStringLiteral("panel_table"));
         resizeUntilHeld(window, {1024, 700});
         save(window, QStringLiteral("panel_table"));
         resizeUntilHeld(window, {1366, 768});
-        QTest::mouseClick(pane->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn")), Qt::LeftButton);
+        QTest::mouseClick(
+            pane->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn")),
+            Qt::LeftButton);
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         yes->click();
@@ -330,9 +356,12 @@ private Q_SLOTS:
         QVERIFY(app.navigator()->back());
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         auto* gallery = Registry::instance().find<InvoiceGalleryController>();
-        QTRY_VERIFY_WITH_TIMEOUT(std::any_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
-                                             [&](const TemplateModel& t) { return t.id == templateId && titles(t.widgetLinesV2).contains(QStringLiteral("Renamed")); }),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            std::any_of(gallery->offlineTemplates.value().cbegin(), gallery->offlineTemplates.value().cend(),
+                        [&](const TemplateModel& t) {
+                            return t.id == templateId && titles(t.widgetLinesV2).contains(QStringLiteral("Renamed"));
+                        }),
+            10000);
         DesignStudioController* again = openFromGallery(app, QString());
         if (QTest::currentTestFailed()) return;
         QCOMPARE(again->design.id.value_or(QString()), templateId);
@@ -376,8 +405,8 @@ private Q_SLOTS:
             box.children = QList<TemplateWidgetModelV2>{inner};
             t.widgetLinesV2.append(box);
         }
-        auto* c = test::design_studio_open::openStudio(
-            QVariantList{true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
+        auto* c = test::design_studio_open::openStudio(QVariantList{
+            true, QVariant::fromValue(t), QVariant::fromValue(test::engine::saleWithLines(3)), "Invoice", "A4"});
         QTRY_VERIFY_WITH_TIMEOUT(!c->isLoading.value(), 20000);
         c->setTab(1);
         double previewMs = 1e9, treeMs = 1e9;

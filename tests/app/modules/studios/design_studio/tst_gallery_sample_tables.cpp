@@ -11,23 +11,23 @@
 #include "app/data/models/purchase_model.h"
 #include "app/data/models/sale_model.h"
 #include "app/data/models/template_model.h"
-#include "app/modules/studios/design_studio/utils/widget_library.h"
-#include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/studios/design_studio/utils/widget_library.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/platform/pdf/pdf_document.h"
 #include "app/platform/pdf/pdf_text.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
-#include "tests/app/modules/studios/design_studio/design_studio_open.h"
-#include "tests/support/session_sales.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
+#include "tests/app/modules/studios/design_studio/design_studio_open.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/json_call.h"
+#include "tests/support/session_sales.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -104,17 +104,25 @@ QString shapeDifference(const TemplateModel& t) {
     if (!sample || !sample->children) return QStringLiteral("no table with columns");
     TemplateModel scratch = t;
     const bool receipt = design_studio::isReceiptType(t.type);
-    const TemplateWidgetModelV2 designer = receipt ? design_studio::getWidgetPos(7, scratch) : design_studio::getWidget(7, scratch);
+    const TemplateWidgetModelV2 designer =
+        receipt ? design_studio::getWidgetPos(7, scratch) : design_studio::getWidget(7, scratch);
     const auto kinds = [](const TemplateWidgetModelV2& table) {
         QStringList out;
-        for (const TemplateWidgetModelV2& style : table.tableStyles.value_or(QList<TemplateWidgetModelV2>())) out << style.type.value_or(QString());
+        for (const TemplateWidgetModelV2& style : table.tableStyles.value_or(QList<TemplateWidgetModelV2>()))
+            out << style.type.value_or(QString());
         return out;
     };
-    if (kinds(*sample) != kinds(designer)) return QStringLiteral("styles %1, the designer's %2").arg(kinds(*sample).join(u','), kinds(designer).join(u','));
+    if (kinds(*sample) != kinds(designer))
+        return QStringLiteral("styles %1, the designer's %2")
+            .arg(kinds(*sample).join(u','), kinds(designer).join(u','));
     for (const TemplateWidgetModelV2& column : *sample->children)
-        if (receipt ? !column.flex : !column.width) return QStringLiteral("column \"%1\" has no %2").arg(column.title.value_or(QString()), receipt ? "flex" : "width");
-    if (sample->tableFooter.value_or(QList<TemplateWidgetModelV2>()).size() < sample->children->size()) return QStringLiteral("fewer footer cells than columns");
-    if (sample->showTableBorder != designer.showTableBorder || sample->showTableFooter != designer.showTableFooter || sample->fullWidth != designer.fullWidth)
+        if (receipt ? !column.flex : !column.width)
+            return QStringLiteral("column \"%1\" has no %2")
+                .arg(column.title.value_or(QString()), receipt ? "flex" : "width");
+    if (sample->tableFooter.value_or(QList<TemplateWidgetModelV2>()).size() < sample->children->size())
+        return QStringLiteral("fewer footer cells than columns");
+    if (sample->showTableBorder != designer.showTableBorder || sample->showTableFooter != designer.showTableFooter ||
+        sample->fullWidth != designer.fullWidth)
         return QStringLiteral("border or footer switches differ from the designer's");
     return {};
 }
@@ -133,16 +141,21 @@ class TestGallerySampleTables : public QObject {
     QNetworkAccessManager m_net;
     QString m_token;
 
-    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) { return test::jsonCall(m_net, m_standin.base(), m_token, path, body); }
+    QJsonObject call(const QString& path, const QJsonObject* body = nullptr) {
+        return test::jsonCall(m_net, m_standin.base(), m_token, path, body);
+    }
 
     // The business's own templates of a kind and generation, then the offered ones.
     QList<TemplateModel> templatesOf(const QString& kind, int version) {
         QList<TemplateModel> out;
         for (const char* own : {"&private=1", ""}) {
-            const QJsonArray list = call(QStringLiteral("design-studio/template/designs?location=l-kochi&type=%1&version=%2%3")
-                                             .arg(kind).arg(version).arg(QLatin1String(own)))
-                                        .value(QLatin1String("data"))
-                                        .toArray();
+            const QJsonArray list =
+                call(QStringLiteral("design-studio/template/designs?location=l-kochi&type=%1&version=%2%3")
+                         .arg(kind)
+                         .arg(version)
+                         .arg(QLatin1String(own)))
+                    .value(QLatin1String("data"))
+                    .toArray();
             out += template_model::templateModelsFromServerJson(list);
         }
         return out;
@@ -192,7 +205,8 @@ private Q_SLOTS:
         QByteArray posBytes, pdfBytes;
         std::shared_ptr<pdf::DocumentTree> pages;
         if (t.version.value_or(1) == 2) {
-            auto* c = test::design_studio_open::openStudio(QVariantList{true, QVariant::fromValue(t), sample, kind, t.pageFormat.value_or(QString())});
+            auto* c = test::design_studio_open::openStudio(
+                QVariantList{true, QVariant::fromValue(t), sample, kind, t.pageFormat.value_or(QString())});
             QTRY_VERIFY(!c->isLoading.value());
             QVERIFY2(c->previewError.isEmpty(), qPrintable(c->previewError));
             receipt = c->isReceipt();
@@ -202,7 +216,9 @@ private Q_SLOTS:
         } else {
             InvoiceController c;
             c.readArguments({true, QVariant::fromValue(t), sample});
-            QVERIFY(test::waitUntil([&c] { return c.isReceipt() ? !c.posBytes.value().isEmpty() : c.pdfBytes.value().startsWith("%PDF"); }));
+            QVERIFY(test::waitUntil([&c] {
+                return c.isReceipt() ? !c.posBytes.value().isEmpty() : c.pdfBytes.value().startsWith("%PDF");
+            }));
             receipt = c.isReceipt();
             posBytes = c.posBytes.value();
             pdfBytes = c.pdfBytes.value();
@@ -228,7 +244,8 @@ private Q_SLOTS:
         const QStringList read = wordsOf(printed), painted = wordsOf(shown);
         for (const QString& word : captions + kItems) {
             QVERIFY2(read.contains(word), qPrintable(QStringLiteral("\"%1\" not printed in:\n%2").arg(word, printed)));
-            QVERIFY2(painted.contains(word), qPrintable(QStringLiteral("\"%1\" not on the preview in:\n%2").arg(word, shown)));
+            QVERIFY2(painted.contains(word),
+                     qPrintable(QStringLiteral("\"%1\" not on the preview in:\n%2").arg(word, shown)));
         }
     }
 
@@ -246,10 +263,13 @@ private Q_SLOTS:
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-gallery"));
         auto* gallery = Registry::instance().find<InvoiceGalleryController>();
         QAbstractButton* edit = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT(!gallery->isLoading.value() && (edit = test::shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !gallery->isLoading.value() && (edit = test::shown<QAbstractButton>(window, QStringLiteral("galleryEdit"))),
+            10000);
         edit->click();
         QAbstractButton* row = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((row = test::shown<QAbstractButton>(window, QStringLiteral("pickerRow"))) != nullptr, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((row = test::shown<QAbstractButton>(window, QStringLiteral("pickerRow"))) != nullptr,
+                                 10000);
         row->click();
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/design-studio"));
         auto* c = Registry::instance().findIfRegistered<DesignStudioController>();
@@ -259,7 +279,8 @@ private Q_SLOTS:
         const auto* sale = std::get_if<SaleModel>(&c->sampleData);
         QVERIFY(sale && sale->itemLines && !sale->itemLines->isEmpty());
         QStringList expected = captionsOf(c->design);
-        for (const sale_model::ItemLine& line : *sale->itemLines) expected += wordsOf(line.product->name.value_or(QString()));
+        for (const sale_model::ItemLine& line : *sale->itemLines)
+            expected += wordsOf(line.product->name.value_or(QString()));
         c->setTab(1);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
             test::resizeUntilHeld(window, size);
@@ -270,7 +291,8 @@ private Q_SLOTS:
             QStringList painted;
             for (const pdf::HitRecord& r : page->hits().records())
                 if (auto* t = dynamic_cast<const pdf::Text*>(r.element)) painted += wordsOf(t->text());
-            for (const QString& word : expected) QVERIFY2(painted.contains(word), qPrintable(word + QStringLiteral(" not in ") + painted.join(u' ')));
+            for (const QString& word : expected)
+                QVERIFY2(painted.contains(word), qPrintable(word + QStringLiteral(" not in ") + painted.join(u' ')));
             test::saveSettled(window, QStringLiteral("gallery_sample_invoice_v2"));
         }
     }

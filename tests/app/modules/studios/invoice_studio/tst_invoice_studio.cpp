@@ -3,10 +3,9 @@
 // settings fields, the save and delete bodies on a loopback server, the test print to loopback
 // printers, and the previews: the engine's own pages, whose texts poppler reads in the PDF too.
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/invoice_studio/controllers/design_settings.h"
 #include "app/modules/documents/kit/controllers/print_invoice_controller_v2.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/studios/invoice_studio/controllers/design_settings.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/platform/escpos/escpos_generator.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/pdf/pdf_document.h"
@@ -15,11 +14,12 @@
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
-#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
+#include "tests/support/print_fixtures.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -109,7 +109,8 @@ class TestInvoiceStudio : public QObject {
     }
     // Waits for the build that opening or "Preview" started.
     static void built(InvoiceController* c) {
-        QVERIFY(test::waitUntil([c] { return c->isReceipt() ? !c->posBytes.value().isEmpty() : c->previewPages.value() != nullptr; }));
+        QVERIFY(test::waitUntil(
+            [c] { return c->isReceipt() ? !c->posBytes.value().isEmpty() : c->previewPages.value() != nullptr; }));
     }
 
 private Q_SLOTS:
@@ -147,17 +148,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("firstValue");  // the placeholder list's first key
         QTest::addColumn<bool>("receipt");
-        QTest::newRow("new job sheet on A5") << QVariantList{false, QVariant(), QVariant(), "JobSheet", "A5"} << "JobSheet" << "A5"
-                                             << jobsheetValueList().first().value << false;
+        QTest::newRow("new job sheet on A5")
+            << QVariantList{false, QVariant(), QVariant(), "JobSheet", "A5"} << "JobSheet"
+            << "A5" << jobsheetValueList().first().value << false;
         QTest::newRow("new kitchen ticket receipt")
-            << QVariantList{false, QVariant(), QVariant::fromValue(KotModel{}), "KotPos", "Roll80"} << "KotPos" << "Roll80"
-            << kotValueList().first().value << true;
-        QTest::newRow("new job sheet label") << QVariantList{false, QVariant(), QVariant(), "JobSheetLabel", "A4"} << "JobSheetLabel"
+            << QVariantList{false, QVariant(), QVariant::fromValue(KotModel{}), "KotPos", "Roll80"} << "KotPos"
+            << "Roll80" << kotValueList().first().value << true;
+        QTest::newRow("new job sheet label")
+            << QVariantList{false, QVariant(), QVariant(), "JobSheetLabel", "A4"} << "JobSheetLabel"
+            << "A4" << invoiceValueList().first().value << false;
+        QTest::newRow("no type: an invoice") << QVariantList{false} << "Invoice"
                                              << "A4" << invoiceValueList().first().value << false;
-        QTest::newRow("no type: an invoice") << QVariantList{false} << "Invoice" << "A4" << invoiceValueList().first().value << false;
         TemplateModel voucher = engine::templ(QStringLiteral("Voucher"), QStringLiteral("A5"));
-        QTest::newRow("existing voucher") << QVariantList{true, QVariant::fromValue(voucher), QVariant(), "Voucher", "A4"} << "Voucher"
-                                          << "A5" << voucherValueList().first().value << false;
+        QTest::newRow("existing voucher")
+            << QVariantList{true, QVariant::fromValue(voucher), QVariant(), "Voucher", "A4"} << "Voucher"
+            << "A5" << voucherValueList().first().value << false;
     }
     void opening() {
         QFETCH(QVariantList, arguments);
@@ -182,7 +187,8 @@ private Q_SLOTS:
 
     // A receipt template builds its printer bytes (and no PDF); the strip is painted from them.
     void kitchenTicketReceiptBytes() {
-        TemplateModel t = engine::templ(QStringLiteral("KotPos"), QStringLiteral("Roll80"), {engine::text(QStringLiteral("KOT "), QStringLiteral("$kotNumber"))});
+        TemplateModel t = engine::templ(QStringLiteral("KotPos"), QStringLiteral("Roll80"),
+                                        {engine::text(QStringLiteral("KOT "), QStringLiteral("$kotNumber"))});
         KotModel kot;
         kot.kotNo = QStringLiteral("K-42");
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(kot), "KotPos", "Roll80"});
@@ -195,10 +201,12 @@ private Q_SLOTS:
     // other designer, or one that is no node, offers and adds nothing.
     void copyAndPaste() {
         TemplateWidgetModel grand = withKids("text", QStringLiteral("g1"));
-        TemplateWidgetModel child = withKids("row", QStringLiteral("c1"), {grand, withKids("text", QStringLiteral("g2"))});
+        TemplateWidgetModel child =
+            withKids("row", QStringLiteral("c1"), {grand, withKids("text", QStringLiteral("g2"))});
         TemplateWidgetModel column = withKids("column", QStringLiteral("col"), {child});
         TemplateWidgetModel target = withKids("column", QStringLiteral("target"));
-        TemplateWidgetModel box = withKids("container", QStringLiteral("box"), {withKids("text", QStringLiteral("inBox"))});
+        TemplateWidgetModel box =
+            withKids("container", QStringLiteral("box"), {withKids("text", QStringLiteral("inBox"))});
         TemplateModel t = engine::templ(QStringLiteral("Invoice"), QStringLiteral("A4"), {column, target, box});
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(engine::saleWithLines(1))});
         QTRY_VERIFY(c->previewPages.value());
@@ -262,7 +270,8 @@ private Q_SLOTS:
         QFETCH(QString, parent);
         QFETCH(int, from);
         QFETCH(int, gap);
-        TemplateWidgetModel a = withKids("row", "a", {withKids("text", "a1"), withKids("text", "a2"), withKids("text", "a3")});
+        TemplateWidgetModel a =
+            withKids("row", "a", {withKids("text", "a1"), withKids("text", "a2"), withKids("text", "a3")});
         TemplateModel t = engine::templ("Invoice", "A4", {a, withKids("text", "b"), withKids("text", "c")});
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant()});
         QSignalSpy announced(c->templ.notifier(), &RxNotifier::changed);
@@ -273,7 +282,8 @@ private Q_SLOTS:
 
     // A nested node goes with its subtree, wherever it stands; the selection is cleared; the rest stays.
     void nestedDeleteClearsTheSelection() {
-        TemplateWidgetModel row = withKids("row", "row", {withKids("container", "box", {withKids("text", "deep")}), withKids("text", "keep")});
+        TemplateWidgetModel row = withKids(
+            "row", "row", {withKids("container", "box", {withKids("text", "deep")}), withKids("text", "keep")});
         TemplateModel t = engine::templ("Invoice", "A4", {withKids("column", "col", {row}), withKids("text", "top")});
         InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant()});
         c->selectNode(QStringLiteral("deep"));
@@ -324,7 +334,7 @@ private Q_SLOTS:
         QCOMPARE(receiptTable.children[0].flex, std::optional<qint64>(5));  // receipts share by flex
         QVERIFY(!receiptTable.children[0].width);
         QCOMPARE(receiptTable.tableFooter.size(), 5);
-        QCOMPARE(table.children[4].width, std::optional<double>(2.5));      // pages by width
+        QCOMPARE(table.children[4].width, std::optional<double>(2.5));  // pages by width
         QVERIFY(!table.children[4].flex);
         QCOMPARE(receipt->topLevelLibrary().size(), 11);
         QCOMPARE(page->topLevelLibrary().size(), 17);
@@ -362,13 +372,41 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");  // keys at its end; a leading "^": before the text, "=": pasted whole
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("stored");  // fieldText afterwards
-        QTest::newRow("margin 12a") << "margin" << "" << "12a" << "12" << "12.0";
-        QTest::newRow("margin 1.2.3 pasted") << "margin" << "" << "=1.2.3" << "1.2" << "1.2";
-        QTest::newRow("hsn 7.5") << "hsnLinePerPage" << "" << "7.5" << "7.5" << "7";
-        QTest::newRow("page width lone point") << "pageWidth" << "" << "." << "." << "";
-        QTest::newRow("letter before the digits") << "margin" << "15.0" << "^a" << "" << "15.0";
-        QTest::newRow("cleared name") << "title" << "Classic" << "\b" << "" << "Classic";
-        QTest::newRow("renamed") << "title" << "Classic" << "\bModern" << "Modern" << "Modern";
+        QTest::newRow("margin 12a") << "margin"
+                                    << ""
+                                    << "12a"
+                                    << "12"
+                                    << "12.0";
+        QTest::newRow("margin 1.2.3 pasted") << "margin"
+                                             << ""
+                                             << "=1.2.3"
+                                             << "1.2"
+                                             << "1.2";
+        QTest::newRow("hsn 7.5") << "hsnLinePerPage"
+                                 << ""
+                                 << "7.5"
+                                 << "7.5"
+                                 << "7";
+        QTest::newRow("page width lone point") << "pageWidth"
+                                               << ""
+                                               << "."
+                                               << "."
+                                               << "";
+        QTest::newRow("letter before the digits") << "margin"
+                                                  << "15.0"
+                                                  << "^a"
+                                                  << ""
+                                                  << "15.0";
+        QTest::newRow("cleared name") << "title"
+                                      << "Classic"
+                                      << "\b"
+                                      << ""
+                                      << "Classic";
+        QTest::newRow("renamed") << "title"
+                                 << "Classic"
+                                 << "\bModern"
+                                 << "Modern"
+                                 << "Modern";
     }
     void settingsFields() {
         QFETCH(QString, key);
@@ -384,12 +422,17 @@ private Q_SLOTS:
         QString text = start;
         const bool before = typed.startsWith(QLatin1Char('^'));
         const bool pasted = typed.startsWith(QLatin1Char('='));
-        for (const QString& piece : pasted ? QStringList{typed.mid(1)} : (before ? typed.mid(1) : typed).split(QString(), Qt::SkipEmptyParts)) {
+        for (const QString& piece : pasted ? QStringList{typed.mid(1)}
+                                           : (before ? typed.mid(1) : typed).split(QString(), Qt::SkipEmptyParts)) {
             const QChar ch = piece.size() == 1 ? piece[0] : QChar();
-            if (pasted) text += piece;
-            else if (ch == QLatin1Char('\b')) text.clear();
-            else if (before) text.prepend(ch);
-            else text += ch;
+            if (pasted)
+                text += piece;
+            else if (ch == QLatin1Char('\b'))
+                text.clear();
+            else if (before)
+                text.prepend(ch);
+            else
+                text += ch;
             if (field.kind != SettingKind::text) text = filterNumberText(text);
             applyFieldText(t, field, text);
         }
@@ -399,11 +442,13 @@ private Q_SLOTS:
 
     void settingsOffers() {
         QCOMPARE(pageFormatsFor(QStringLiteral("KotPos")), (QStringList{"Roll58", "Roll80"}));
-        QCOMPARE(pageFormatsFor(QStringLiteral("Invoice")), (QStringList{"A4", "A5", "A6", "Roll57", "Roll80", "Custom"}));
+        QCOMPARE(pageFormatsFor(QStringLiteral("Invoice")),
+                 (QStringList{"A4", "A5", "A6", "Roll57", "Roll80", "Custom"}));
         for (const char* type : {"Barcode", "JobSheetLabel"}) QCOMPARE(fieldsFor(QString::fromLatin1(type)).size(), 13);
         QCOMPARE(fieldsFor(QStringLiteral("Invoice")).size(), 7);
         TemplateModel t;
-        QCOMPARE(fieldText(t, fieldsFor(QStringLiteral("Invoice"))[1]), QStringLiteral("0"));  // an unset margin reads "0"
+        QCOMPARE(fieldText(t, fieldsFor(QStringLiteral("Invoice"))[1]),
+                 QStringLiteral("0"));  // an unset margin reads "0"
         QCOMPARE(fieldText(t, fieldsFor(QStringLiteral("Invoice"))[2]), QString());
     }
 
@@ -414,16 +459,21 @@ private Q_SLOTS:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("update") << true << 200 << "/design-studio/template/update" << "Saved Successfully";
-        QTest::newRow("update refused") << true << 400 << "/design-studio/template/update" << "Saved Failed";
-        QTest::newRow("create") << false << 200 << "/design-studio/template/create" << "Created Successfully";
-        QTest::newRow("create refused") << false << 400 << "/design-studio/template/create" << "Created Failed";
+        QTest::newRow("update") << true << 200 << "/design-studio/template/update"
+                                << "Saved Successfully";
+        QTest::newRow("update refused") << true << 400 << "/design-studio/template/update"
+                                        << "Saved Failed";
+        QTest::newRow("create") << false << 200 << "/design-studio/template/create"
+                                << "Created Successfully";
+        QTest::newRow("create refused") << false << 400 << "/design-studio/template/create"
+                                        << "Created Failed";
     }
     void saveBody() {
         QFETCH(bool, edit);
         QFETCH(int, status);
         QFETCH(QString, path);
-        m_server->setFallback(test::ScriptedAnswer::json(QJsonObject{{"success", status == 200}, {"response", "No"}}, status));
+        m_server->setFallback(
+            test::ScriptedAnswer::json(QJsonObject{{"success", status == 200}, {"response", "No"}}, status));
         TemplateModel t = engine::templ("Invoice", "A4", {engine::text("Hello")});
         t.version = 1;
         if (!edit) t.id.reset();
@@ -492,7 +542,8 @@ private Q_SLOTS:
     void testPrintOfAReceipt() {
         test::LoopbackPrinter counter(QStringLiteral("127.0.0.1"));
         m_ports = {{QStringLiteral("127.0.0.1"), counter.port()}};
-        m_session->printers.assign({test::printer("Counter", "network", "I", 0, "127.0.0.1"), test::printer("Gone", "network", "I", 0, "127.0.0.3")});
+        m_session->printers.assign({test::printer("Counter", "network", "I", 0, "127.0.0.1"),
+                                    test::printer("Gone", "network", "I", 0, "127.0.0.3")});
         SettingsModel settings;
         settings.printer.emplace().isPosPrinterActive = true;
         m_session->settingsModel.set(settings);
@@ -511,7 +562,8 @@ private Q_SLOTS:
 
     // A page template opened without a sample document prints nothing and says so.
     void testPrintWithoutASample() {
-        InvoiceController* c = opened({true, QVariant::fromValue(engine::templ("Invoice", "A4", {engine::text("Bill")})), QVariant()});
+        InvoiceController* c =
+            opened({true, QVariant::fromValue(engine::templ("Invoice", "A4", {engine::text("Bill")})), QVariant()});
         test::ToastRecorder toasts;
         test::await(c->testPrint());
         QCOMPARE(toasts.messages(), QStringList{"Something is wrong ERR:NINVFND"});
@@ -545,7 +597,8 @@ private Q_SLOTS:
         PurchaseModel purchase = test::fromJsonText<PurchaseModel>(R"({"voucherNo":"PV-7","itemLines":[
             {"product":{"name":"Bolt","taxScheme":{"value":18}},"quantity":4,"unit_price_exc_tax":10,"unit_price_inc_tax":11.8}]})");
         QTest::newRow("purchase") << "PurchaseVoucher" << QVariant::fromValue(purchase) << "Bolt";
-        VoucherModel voucher = test::fromJsonText<VoucherModel>(R"({"voucherNo":"V-31","type":"payment","finalTotal":500,
+        VoucherModel voucher =
+            test::fromJsonText<VoucherModel>(R"({"voucherNo":"V-31","type":"payment","finalTotal":500,
             "transactionLines":[{"amount":500}]})");
         QTest::newRow("voucher") << "Voucher" << QVariant::fromValue(voucher) << "V-31";
         SaleModel igst = engine::saleWithLines(2);
@@ -556,7 +609,8 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QVariant, sample);
         QFETCH(QString, expected);
-        TemplateWidgetModel number = engine::text(QStringLiteral("No "), type == "Voucher" ? "$voucherNumber" : "$invoiceNumber");
+        TemplateWidgetModel number =
+            engine::text(QStringLiteral("No "), type == "Voucher" ? "$voucherNumber" : "$invoiceNumber");
         QList<TemplateWidgetModel> nodes{number, tableOfItems()};
         if (QTest::currentDataTag() == QByteArray("IGST tax table")) {
             TemplateWidgetModel tax(QStringLiteral("tax"));
@@ -590,7 +644,8 @@ private Q_SLOTS:
         a.labelCount = 3;
         b.itemName = QStringLiteral("Rice");
         b.labelCount = 4;
-        InvoiceController* c = opened({true, QVariant::fromValue(t), QVariant::fromValue(QList<BarcodeItemModel>{a, b})});
+        InvoiceController* c =
+            opened({true, QVariant::fromValue(t), QVariant::fromValue(QList<BarcodeItemModel>{a, b})});
         built(c);
         QCOMPARE(c->previewPages.value()->pageCount(), 2);
         const QStringList painted = engine::paintedTexts(*c->previewPages.value());

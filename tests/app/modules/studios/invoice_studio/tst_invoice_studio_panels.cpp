@@ -1,17 +1,17 @@
 // The first-generation studio's property panels without a window: each label against the general-
 // purpose field it writes (read back from the node's JSON), the barcode's shared field, numbers,
 // columns with their footer cells and the head dialog; PNGs of every panel kind at two sizes.
-#include "app/modules/studios/kit/helper/panel_kit.h"
-#include "app/modules/studios/kit/widgets/studio_controls.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/property_panels.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/helper/panel_kit.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
+#include "app/widgets/collapsible_section.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/app/modules/studios/kit/studio_panel_probe.h"
-#include "app/widgets/collapsible_section.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
 #include "tests/support/settled_grab.h"
@@ -178,27 +178,79 @@ private Q_SLOTS:
         addKeyColumns(false);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
-        QTest::newRow("receipt text bold") << pos << "text" << "" << "Text Bold" << "fullWidth";
-        QTest::newRow("receipt text underline") << pos << "text" << "" << "Under Line" << "bottomBorder";
-        QTest::newRow("receipt text reverse") << pos << "text" << "" << "Reverse" << "leftBorder";
-        QTest::newRow("receipt text turn") << pos << "text" << "" << "Turn 90" << "rightBorder";
-        QTest::newRow("receipt table tax") << pos << "table" << "" << "Show Tax" << "topBorder";
-        QTest::newRow("receipt table footer") << pos << "table" << "" << "Show Table Footer" << "fullHeight";
-        QTest::newRow("receipt footer bold") << pos << "table" << "footerStyle" << "Text Bold" << "fullWidth";
-        QTest::newRow("receipt item separate") << pos << "table" << "itemStyle" << "Item Name Separated By Row" << "topBorder";
-        QTest::newRow("receipt header arabic") << pos << "table" << "headerStyle" << "Enable Arabic" << "isArabic";
-        QTest::newRow("page table tax") << page << "table" << "" << "Show Tax" << "bottomBorder";
-        QTest::newRow("page table border") << page << "table" << "" << "Show Border" << "fullWidth";
-        QTest::newRow("page item separate") << page << "table" << "itemStyle" << "Item Name Separate by line" << "fixed";
-        QTest::newRow("page footer bold") << page << "table" << "footerStyle" << "Footer Bold" << "fullWidth";
-        QTest::newRow("price code bold") << page << "priceCode" << "" << "Font Bold" << "fullWidth";
-        QTest::newRow("gst value bold") << page << "gstPercentageBreakup" << "valueStyle" << "Font Bold" << "fullWidth";
-        QTest::newRow("container fixed") << page << "container" << "" << "Fixed" << "fixed";
-        QTest::newRow("page barcode text") << page << "barcode" << "" << "Show Text" << "topBorder";
+        QTest::newRow("receipt text bold") << pos << "text"
+                                           << ""
+                                           << "Text Bold"
+                                           << "fullWidth";
+        QTest::newRow("receipt text underline") << pos << "text"
+                                                << ""
+                                                << "Under Line"
+                                                << "bottomBorder";
+        QTest::newRow("receipt text reverse") << pos << "text"
+                                              << ""
+                                              << "Reverse"
+                                              << "leftBorder";
+        QTest::newRow("receipt text turn") << pos << "text"
+                                           << ""
+                                           << "Turn 90"
+                                           << "rightBorder";
+        QTest::newRow("receipt table tax") << pos << "table"
+                                           << ""
+                                           << "Show Tax"
+                                           << "topBorder";
+        QTest::newRow("receipt table footer") << pos << "table"
+                                              << ""
+                                              << "Show Table Footer"
+                                              << "fullHeight";
+        QTest::newRow("receipt footer bold") << pos << "table"
+                                             << "footerStyle"
+                                             << "Text Bold"
+                                             << "fullWidth";
+        QTest::newRow("receipt item separate") << pos << "table"
+                                               << "itemStyle"
+                                               << "Item Name Separated By Row"
+                                               << "topBorder";
+        QTest::newRow("receipt header arabic") << pos << "table"
+                                               << "headerStyle"
+                                               << "Enable Arabic"
+                                               << "isArabic";
+        QTest::newRow("page table tax") << page << "table"
+                                        << ""
+                                        << "Show Tax"
+                                        << "bottomBorder";
+        QTest::newRow("page table border") << page << "table"
+                                           << ""
+                                           << "Show Border"
+                                           << "fullWidth";
+        QTest::newRow("page item separate") << page << "table"
+                                            << "itemStyle"
+                                            << "Item Name Separate by line"
+                                            << "fixed";
+        QTest::newRow("page footer bold") << page << "table"
+                                          << "footerStyle"
+                                          << "Footer Bold"
+                                          << "fullWidth";
+        QTest::newRow("price code bold") << page << "priceCode"
+                                         << ""
+                                         << "Font Bold"
+                                         << "fullWidth";
+        QTest::newRow("gst value bold") << page << "gstPercentageBreakup"
+                                        << "valueStyle"
+                                        << "Font Bold"
+                                        << "fullWidth";
+        QTest::newRow("container fixed") << page << "container"
+                                         << ""
+                                         << "Fixed"
+                                         << "fixed";
+        QTest::newRow("page barcode text") << page << "barcode"
+                                           << ""
+                                           << "Show Text"
+                                           << "topBorder";
     }
     void checkKeys() {
         const auto [templateType, kind, target, label, pick, key] = keyRow(false);
-        Node* n = kind == QLatin1String("table") ? open(templateType, kind, tableOf({"A", "B"})) : open(templateType, kind);
+        Node* n =
+            kind == QLatin1String("table") ? open(templateType, kind, tableOf({"A", "B"})) : open(templateType, kind);
         QCOMPARE(n->type.value_or(QString()), kind);
         std::unique_ptr<QWidget> panel(panelOf(n));
         auto* box = panel->findChild<QCheckBox*>(controlName(target, label));
@@ -209,18 +261,22 @@ private Q_SLOTS:
         QCOMPARE(json(*styleOf(n, target)).value(key), QJsonValue(!was));
     }
 
-
     // The groups of the first generation's cards start closed.
     void groupsStartClosed_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QStringList>("groups");
         const QStringList table{"Heading", "Table Style", "Header Style", "Item style ", "Footer Style", "Footer"};
-        QTest::newRow("page table") << "Invoice" << "table" << table;
-        QTest::newRow("receipt table") << "InvoicePos" << "table" << table;
-        QTest::newRow("gst breakup") << "Invoice" << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
-        QTest::newRow("page expand") << "Invoice" << "expand" << QStringList{"Expanded"};
-        QTest::newRow("receipt expand") << "InvoicePos" << "expand" << QStringList{"Expanded"};
+        QTest::newRow("page table") << "Invoice"
+                                    << "table" << table;
+        QTest::newRow("receipt table") << "InvoicePos"
+                                       << "table" << table;
+        QTest::newRow("gst breakup") << "Invoice"
+                                     << "gstPercentageBreakup" << QStringList{"Head Text Style", "Value Text Style"};
+        QTest::newRow("page expand") << "Invoice"
+                                     << "expand" << QStringList{"Expanded"};
+        QTest::newRow("receipt expand") << "InvoicePos"
+                                        << "expand" << QStringList{"Expanded"};
     }
     void groupsStartClosed() {
         QFETCH(QString, templateType);
@@ -290,7 +346,8 @@ private Q_SLOTS:
     void rowV2Title() {
         Node* n = open(QStringLiteral("InvoicePos"), QStringLiteral("rowV2"));
         QStringList titles;
-        std::unique_ptr<QWidget> panel(elementEditorV1(m_c, n, [&titles](const QString& t) { titles << t; }, nullptr));
+        std::unique_ptr<QWidget> panel(elementEditorV1(
+            m_c, n, [&titles](const QString& t) { titles << t; }, nullptr));
         paste(field(panel.get(), QStringLiteral("Text")), QStringLiteral("Total"));
         QCOMPARE(titles, QStringList{QStringLiteral("Total")});
     }
@@ -299,21 +356,77 @@ private Q_SLOTS:
         addKeyColumns(true);
         const QString pos = QStringLiteral("InvoicePos");
         const QString page = QStringLiteral("Invoice");
-        QTest::newRow("receipt font type") << pos << "text" << "" << "Font Type" << "FontB" << "yAlignment";
-        QTest::newRow("receipt alignment") << pos << "text" << "" << "Alignment" << "Right" << "color";
-        QTest::newRow("receipt height") << pos << "text" << "" << "Height" << "Size2" << "textHeight";
-        QTest::newRow("qr type") << pos << "qrcode" << "" << "Type" << "QRCorrection Q" << "textWidth";
-        QTest::newRow("price code font style") << page << "priceCode" << "" << "Font Style" << "Italic" << "yAlignment";
-        QTest::newRow("price code direction") << page << "priceCode" << "" << "Text TextDirection" << "RTL" << "boarderColor";
-        QTest::newRow("price code align") << page << "priceCode" << "" << "Text Align" << "Right" << "xAlignment";
-        QTest::newRow("price code font") << page << "priceCode" << "" << "Font" << "Default" << "fillColor";
-        QTest::newRow("text font") << page << "text" << "" << "Font" << "Default" << "fillColor";
-        QTest::newRow("page barcode type") << page << "barcode" << "" << "Type" << "GS128" << "color";
+        QTest::newRow("receipt font type") << pos << "text"
+                                           << ""
+                                           << "Font Type"
+                                           << "FontB"
+                                           << "yAlignment";
+        QTest::newRow("receipt alignment") << pos << "text"
+                                           << ""
+                                           << "Alignment"
+                                           << "Right"
+                                           << "color";
+        QTest::newRow("receipt height") << pos << "text"
+                                        << ""
+                                        << "Height"
+                                        << "Size2"
+                                        << "textHeight";
+        QTest::newRow("qr type") << pos << "qrcode"
+                                 << ""
+                                 << "Type"
+                                 << "QRCorrection Q"
+                                 << "textWidth";
+        QTest::newRow("price code font style") << page << "priceCode"
+                                               << ""
+                                               << "Font Style"
+                                               << "Italic"
+                                               << "yAlignment";
+        QTest::newRow("price code direction") << page << "priceCode"
+                                              << ""
+                                              << "Text TextDirection"
+                                              << "RTL"
+                                              << "boarderColor";
+        QTest::newRow("price code align") << page << "priceCode"
+                                          << ""
+                                          << "Text Align"
+                                          << "Right"
+                                          << "xAlignment";
+        QTest::newRow("price code font") << page << "priceCode"
+                                         << ""
+                                         << "Font"
+                                         << "Default"
+                                         << "fillColor";
+        QTest::newRow("text font") << page << "text"
+                                   << ""
+                                   << "Font"
+                                   << "Default"
+                                   << "fillColor";
+        QTest::newRow("page barcode type") << page << "barcode"
+                                           << ""
+                                           << "Type"
+                                           << "GS128"
+                                           << "color";
         // The breakup's own fields lay out its list of rate blocks, the value style's each line.
-        QTest::newRow("gst list y") << page << "gstPercentageBreakup" << "" << "Y-Axis" << "End" << "yAlignment";
-        QTest::newRow("gst list x") << page << "gstPercentageBreakup" << "" << "X-Axis" << "Stretch" << "xAlignment";
-        QTest::newRow("gst line x") << page << "gstPercentageBreakup" << "valueStyle" << "X-Axis" << "SpaceBetween" << "xAlignment";
-        QTest::newRow("gst line y") << page << "gstPercentageBreakup" << "valueStyle" << "Y-Axis" << "End" << "yAlignment";
+        QTest::newRow("gst list y") << page << "gstPercentageBreakup"
+                                    << ""
+                                    << "Y-Axis"
+                                    << "End"
+                                    << "yAlignment";
+        QTest::newRow("gst list x") << page << "gstPercentageBreakup"
+                                    << ""
+                                    << "X-Axis"
+                                    << "Stretch"
+                                    << "xAlignment";
+        QTest::newRow("gst line x") << page << "gstPercentageBreakup"
+                                    << "valueStyle"
+                                    << "X-Axis"
+                                    << "SpaceBetween"
+                                    << "xAlignment";
+        QTest::newRow("gst line y") << page << "gstPercentageBreakup"
+                                    << "valueStyle"
+                                    << "Y-Axis"
+                                    << "End"
+                                    << "yAlignment";
     }
     void dropDownKeys() {
         const auto [templateType, kind, target, label, pick, key] = keyRow(true);
@@ -347,9 +460,11 @@ private Q_SLOTS:
     void gstBreakupPrinted_data() {
         QTest::addColumn<QString>("treatment");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("LGST") << "LGST" << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
+        QTest::newRow("LGST") << "LGST"
+                              << "SGST @9.0%:45.00/= CGST @9.0%:45.00/=";
         // The engine leaves the head suffix off the IGST label, as the printed documents always had it.
-        QTest::newRow("IGST") << "IGST" << "IGST @18.0%90.00/=";
+        QTest::newRow("IGST") << "IGST"
+                              << "IGST @18.0%90.00/=";
     }
     void gstBreakupPrinted() {
         QFETCH(QString, treatment);
@@ -362,7 +477,8 @@ private Q_SLOTS:
         choose(combo(panel.get(), QStringLiteral("Y-Axis")), QStringLiteral("Start"));
         QCOMPARE(styleOf(n, QStringLiteral("titleStyle"))->value, std::optional<QString>(QStringLiteral(":")));
         QCOMPARE(styleOf(n, QStringLiteral("valueStyle"))->xAlignment, std::optional<QString>(QStringLiteral("Start")));
-        const SaleModel sale = test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
+        const SaleModel sale =
+            test::engine::saleWithOneGstRate(treatment, 18, {54.0, 36.0});  // one rate in two summary lines
         const auto printed = test::engine::print(m_c->templ.value(), sale);
         QVERIFY2(printed.ok(), qPrintable(printed.error));
         test::pdfprobe::Probe probe;
@@ -392,10 +508,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         for (const char* type : {"Invoice", "InvoicePos"}) {
             const QString t = QString::fromLatin1(type);
-            QTest::addRow("%s listed placeholder", type) << t << "$invoiceNumber" << "Invoice Number";
-            QTest::addRow("%s caption and placeholder", type) << t << "Bill No: $invoiceNumber" << "Bill No: $invoiceNumber";
-            QTest::addRow("%s plain words", type) << t << "Thank you, visit again" << "Thank you, visit again";
-            QTest::addRow("%s unset", type) << t << "" << "";
+            QTest::addRow("%s listed placeholder", type) << t << "$invoiceNumber"
+                                                         << "Invoice Number";
+            QTest::addRow("%s caption and placeholder", type) << t << "Bill No: $invoiceNumber"
+                                                              << "Bill No: $invoiceNumber";
+            QTest::addRow("%s plain words", type) << t << "Thank you, visit again"
+                                                  << "Thank you, visit again";
+            QTest::addRow("%s unset", type) << t << ""
+                                            << "";
         }
     }
     void valueShown() {
@@ -407,7 +527,8 @@ private Q_SLOTS:
         if (!value.isEmpty()) text.value = value;
         Node* n = open(templateType, QStringLiteral("text"), text);
         std::unique_ptr<QWidget> panel(panelOf(n));
-        auto* search = panel->findChild<QWidget*>(QStringLiteral("Value"))->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
+        auto* search = panel->findChild<QWidget*>(QStringLiteral("Value"))
+                           ->findChild<studios_kit::ValueDropDownSearch*>(QStringLiteral("search"));
         QVERIFY(search);
         QCOMPARE(search->lineEdit()->text(), shown);
         QCOMPARE(n->value.value_or(QString()), value);  // showing it changes nothing
@@ -426,11 +547,26 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QJsonValue>("stored");
-        QTest::newRow("font size trailing point") << "priceCode" << "Font size" << "12." << "Size" << QJsonValue(12.0);
-        QTest::newRow("letter spacing") << "priceCode" << "Letter Spacing" << "1.5" << "topMargin" << QJsonValue(1.5);
-        QTest::newRow("flex fraction") << "flexible" << "Flex" << "2.5" << "flex" << QJsonValue(QJsonValue::Undefined);
-        QTest::newRow("flex whole") << "flexible" << "Flex" << "3" << "flex" << QJsonValue(3);
-        QTest::newRow("rotation angle") << "rotation" << "Angle" << "45" << "borderRadius" << QJsonValue(45.0);
+        QTest::newRow("font size trailing point") << "priceCode"
+                                                  << "Font size"
+                                                  << "12."
+                                                  << "Size" << QJsonValue(12.0);
+        QTest::newRow("letter spacing") << "priceCode"
+                                        << "Letter Spacing"
+                                        << "1.5"
+                                        << "topMargin" << QJsonValue(1.5);
+        QTest::newRow("flex fraction") << "flexible"
+                                       << "Flex"
+                                       << "2.5"
+                                       << "flex" << QJsonValue(QJsonValue::Undefined);
+        QTest::newRow("flex whole") << "flexible"
+                                    << "Flex"
+                                    << "3"
+                                    << "flex" << QJsonValue(3);
+        QTest::newRow("rotation angle") << "rotation"
+                                        << "Angle"
+                                        << "45"
+                                        << "borderRadius" << QJsonValue(45.0);
     }
     void numbers() {
         QFETCH(QString, kind);
@@ -452,8 +588,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("alignKey");
         QTest::addColumn<QString>("widthKey");
-        QTest::newRow("page") << "Invoice" << "xAlignment" << "width";
-        QTest::newRow("receipt") << "InvoicePos" << "color" << "flex";
+        QTest::newRow("page") << "Invoice"
+                              << "xAlignment"
+                              << "width";
+        QTest::newRow("receipt") << "InvoicePos"
+                                 << "color"
+                                 << "flex";
     }
     void columnEditor() {
         QFETCH(QString, templateType);
@@ -472,22 +612,29 @@ private Q_SLOTS:
         QVERIFY(!card->findChild<QWidget*>(QStringLiteral("Title Arabic")));
         table->tableStyles[0].isArabic = true;
         panel.reset(panelOf(table));
-        QVERIFY(panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Title Arabic")));
+        QVERIFY(
+            panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QWidget*>(QStringLiteral("Title Arabic")));
     }
 
     // Removing the second of four columns takes its footer cell, so each footer stays under its column.
     void removeColumn() {
         Node* table = open(QStringLiteral("InvoicePos"), {}, tableOf({"A", "B", "C", "D"}));
         m_c->selectNode(QStringLiteral("tab"));
-        InvoiceController::confirm = [](QString message) -> QCoro::Task<bool> { co_return message == QLatin1String("Do you really want to delete?"); };
+        InvoiceController::confirm = [](QString message) -> QCoro::Task<bool> {
+            co_return message == QLatin1String("Do you really want to delete?");
+        };
         std::unique_ptr<QWidget> panel(panelOf(table));
-        panel->findChild<QWidget*>(QStringLiteral("head1"))->findChild<QPushButton*>(QStringLiteral("removeColumn"))->click();
+        panel->findChild<QWidget*>(QStringLiteral("head1"))
+            ->findChild<QPushButton*>(QStringLiteral("removeColumn"))
+            ->click();
         QTRY_COMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->children), (QStringList{"A", "C", "D"}));
-        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter), (QStringList{"foot A", "foot C", "foot D"}));
+        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter),
+                 (QStringList{"foot A", "foot C", "foot D"}));
         QCOMPARE(m_c->selectedId.value(), QStringLiteral("tab"));
         QVERIFY(m_c->moveTableColumn(*m_c->findNode(QStringLiteral("tab")), 0, 3));
         QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->children), (QStringList{"C", "D", "A"}));
-        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter), (QStringList{"foot C", "foot D", "foot A"}));
+        QCOMPARE(titlesOf(m_c->findNode(QStringLiteral("tab"))->tableFooter),
+                 (QStringList{"foot C", "foot D", "foot A"}));
     }
 
     void addHead_data() {
@@ -543,7 +690,10 @@ private Q_SLOTS:
         auto openDialog = [&]() -> QWidget* {
             panel->findChild<QPushButton*>(QStringLiteral("addChild"))->click();
             QWidget* dialog = nullptr;
-            [&] { QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("addItemDialog"))) && dialog->isVisible()); }();
+            [&] {
+                QTRY_VERIFY((dialog = window.host()->findChild<QWidget*>(QStringLiteral("addItemDialog"))) &&
+                            dialog->isVisible());
+            }();
             return dialog;
         };
         QWidget* dialog = openDialog();
@@ -564,10 +714,12 @@ private Q_SLOTS:
         QCOMPARE(n->children.size(), 1);
         QCOMPARE(n->children[0].type, std::optional<QString>(QStringLiteral("text")));
         panel.reset(panelOf(n));
-        QWidget* child = panel->findChild<QWidget*>(QStringLiteral("expanded"))->findChild<QWidget*>(QStringLiteral("elementPanel"));
+        QWidget* child =
+            panel->findChild<QWidget*>(QStringLiteral("expanded"))->findChild<QWidget*>(QStringLiteral("elementPanel"));
         QVERIFY(child);
         paste(field(child, QStringLiteral("title")), QStringLiteral("Inside"));
-        QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children[0].title, std::optional<QString>(QStringLiteral("Inside")));
+        QCOMPARE(m_c->findNode(QStringLiteral("ex"))->children[0].title,
+                 std::optional<QString>(QStringLiteral("Inside")));
         panel->findChild<QPushButton*>(QStringLiteral("removeExpanded"))->click();
         QVERIFY(!m_c->findNode(QStringLiteral("ex")));
         QVERIFY(m_c->templ.value().widgetLines.isEmpty());
@@ -589,20 +741,26 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&area));
         m_c->selectNode(id);
         QLabel* heading = nullptr;
-        QTRY_VERIFY(!host->showsPlaceholder() && (heading = host->findChild<QLabel*>(QStringLiteral("elementHeading"))) && heading->isVisible());
-        typeIntoEveryTextField(area, [host] { return host->findChild<QWidget*>(QStringLiteral("elementPanel")); }, [this] {
-            QString out;
-            for (const Node& node : m_c->templ.value().widgetLines) out += QString::fromUtf8(templateWidgetModelToJson(node));
-            return out;
-        });
+        QTRY_VERIFY(!host->showsPlaceholder() &&
+                    (heading = host->findChild<QLabel*>(QStringLiteral("elementHeading"))) && heading->isVisible());
+        typeIntoEveryTextField(
+            area, [host] { return host->findChild<QWidget*>(QStringLiteral("elementPanel")); },
+            [this] {
+                QString out;
+                for (const Node& node : m_c->templ.value().widgetLines)
+                    out += QString::fromUtf8(templateWidgetModelToJson(node));
+                return out;
+            });
     }
 
     void screenshots_data() {
         QTest::addColumn<QString>("templateType");
         QTest::addColumn<QString>("kind");
-        for (const char* k : {"text", "priceCode", "rotation", "container", "flexible", "table", "qrcode", "icon", "barcode", "horizontalLine", "gstPercentageBreakup"})
+        for (const char* k : {"text", "priceCode", "rotation", "container", "flexible", "table", "qrcode", "icon",
+                              "barcode", "horizontalLine", "gstPercentageBreakup"})
             QTest::newRow(qPrintable(QStringLiteral("page ") + QLatin1String(k))) << "Invoice" << k;
-        for (const char* k : {"text", "posColumn", "rowV2", "row", "table", "qrcode", "image", "barcode", "horizontalLine", "expand"})
+        for (const char* k :
+             {"text", "posColumn", "rowV2", "row", "table", "qrcode", "image", "barcode", "horizontalLine", "expand"})
             QTest::newRow(qPrintable(QStringLiteral("receipt ") + QLatin1String(k))) << "InvoicePos" << k;
     }
     void screenshots() {

@@ -1,16 +1,16 @@
 // The studio's panes on their own in a shown window: the tree's entries by kind (highlight, empty
 // kinds, "expand" blocks), the right-button menu by kind and buffer, a drop's reorder, removing with
 // and without the question, the properties pulse, and the settings dialog's fields as typed.
-#include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/kit/widgets/studio_controls.h"
-#include "app/modules/studios/kit/views/invoice_view.h"
-#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/design_settings_view.h"
+#include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
 #include "app/modules/studios/invoice_studio/widgets/tree_pane.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/helpers/template_helper/engine_fixtures.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -103,8 +103,9 @@ private Q_SLOTS:
     void expandEmbedsPanel() {
         QFETCH(QString, templateType);
         QFETCH(bool, receiptPanel);
-        TemplateModel t = engine::templ(templateType, receiptPanel || templateType == QLatin1String("KotPos") ? "Roll80" : "A4",
-                                        {node("expand", "exp", {node("text", "inside")})});
+        TemplateModel t =
+            engine::templ(templateType, receiptPanel || templateType == QLatin1String("KotPos") ? "Roll80" : "A4",
+                          {node("expand", "exp", {node("text", "inside")})});
         edit(t);
         auto* tree = new WindowAppBar({});
         show(tree);
@@ -119,12 +120,14 @@ private Q_SLOTS:
         // A receipt text has the printer's sizes; a page text its font size.
         QCOMPARE(embedded->findChild<QWidget*>(QStringLiteral("Height")) != nullptr, receiptPanel);
         QCOMPARE(embedded->findChild<QWidget*>(QStringLiteral("Font size")) != nullptr, !receiptPanel);
-        QLineEdit* title = embedded->findChild<QWidget*>(QStringLiteral("title"))->findChild<QLineEdit*>(QStringLiteral("field"));
+        QLineEdit* title =
+            embedded->findChild<QWidget*>(QStringLiteral("title"))->findChild<QLineEdit*>(QStringLiteral("field"));
         QTest::keyClicks(title, QStringLiteral("Hi"));
         QCOMPARE(m_c->findNode("inside")->title, std::optional<QString>(QStringLiteral("Hi")));
         QWidget* shot = tree->window();
         shot->resize(410, 768);
-        QVERIFY(test::grabSettled(shot).save(test::screenshotDir() + QStringLiteral("/invoice_studio_tree_expand_") + templateType + QStringLiteral(".png")));
+        QVERIFY(test::grabSettled(shot).save(test::screenshotDir() + QStringLiteral("/invoice_studio_tree_expand_") +
+                                             templateType + QStringLiteral(".png")));
     }
 
     // Entry lines by kind: parents hold their children, a container only its first; "expand" has no
@@ -133,14 +136,15 @@ private Q_SLOTS:
         TemplateWidgetModel box = node("container", "box", {node("text", "first"), node("text", "second")});
         TemplateWidgetModel expand = node("expand", "exp", {node("text", "inside")});
         TemplateModel t = engine::templ("Invoice", "A4",
-                                        {node("column", "col", {node("text", "t1")}), box, expand, node("mystery", "odd"), node("taxTable", "tax")});
+                                        {node("column", "col", {node("text", "t1")}), box, expand,
+                                         node("mystery", "odd"), node("taxTable", "tax")});
         edit(t);
         auto* tree = new WindowAppBar({});
         show(tree);
         QTRY_VERIFY(tree->entryOf("col"));
         QVERIFY(tree->entryOf("box") && tree->entryOf("first"));
-        QVERIFY(!tree->entryOf("second"));         // a single-child parent draws its first child only
-        QVERIFY(!tree->entryOf("exp"));            // no line, no handle
+        QVERIFY(!tree->entryOf("second"));  // a single-child parent draws its first child only
+        QVERIFY(!tree->entryOf("exp"));     // no line, no handle
         QVERIFY(tree->findChild<QWidget*>("node_odd"));
         QCOMPARE(tree->findChild<QWidget*>("node_odd")->height(), 0);
         QVERIFY(!test::shown<QAbstractButton>(tree, "addChild_box"));  // the container has its child
@@ -193,8 +197,9 @@ private Q_SLOTS:
 
     // The right-button menu: "Copy" alone until a node is copied, then "Paste" where a child may go.
     void menuByKindAndBuffer() {
-        edit(engine::templ("Invoice", "A4", {node("column", "col"), node("container", "full", {node("text", "t")}), node("text", "leaf"),
-                                             node("expand", "exp")}));
+        edit(engine::templ("Invoice", "A4",
+                           {node("column", "col"), node("container", "full", {node("text", "t")}), node("text", "leaf"),
+                            node("expand", "exp")}));
         auto* tree = new WindowAppBar({});
         show(tree);
         QTRY_VERIFY(tree->entryOf("col"));
@@ -232,7 +237,8 @@ private Q_SLOTS:
         QTest::mouseClick(section, Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(tree, "expandPanel_exp"));
         QWidget* pressed = tree;
-        for (const QString& name : place.split(QLatin1Char('/'))) pressed = pressed ? pressed->findChild<QWidget*>(name) : nullptr;
+        for (const QString& name : place.split(QLatin1Char('/')))
+            pressed = pressed ? pressed->findChild<QWidget*>(name) : nullptr;
         if (auto* search = qobject_cast<studios_kit::ValueDropDownSearch*>(pressed)) pressed = search->lineEdit();
         QVERIFY2(pressed && pressed->isVisible(), qPrintable(place));
         QCOMPARE(menuEntriesOn(pressed), QStringList{"Copy"});
@@ -282,7 +288,9 @@ private Q_SLOTS:
         m_c->selectNode(QStringLiteral("t1"));
         QVERIFY(props->showsPlaceholder());
         QLineEdit* title = nullptr;
-        QTRY_VERIFY((title = test::shown<QWidget>(props, "title") ? test::shown<QWidget>(props, "title")->findChild<QLineEdit*>("field") : nullptr));
+        QTRY_VERIFY((title = test::shown<QWidget>(props, "title")
+                                 ? test::shown<QWidget>(props, "title")->findChild<QLineEdit*>("field")
+                                 : nullptr));
         QVERIFY(!props->showsPlaceholder());
         QTest::keyClicks(title, QStringLiteral("Hi"));
         QCOMPARE(m_c->findNode("t1")->title, std::optional<QString>("Hi"));
@@ -338,7 +346,8 @@ private Q_SLOTS:
         QFETCH(QString, format);
         KotModel kot;
         kot.kotNo = QStringLiteral("K-8");
-        TemplateModel t = engine::templ("KotPos", format, {engine::text(QStringLiteral("Ticket "), QStringLiteral("$kotNumber"))});
+        TemplateModel t =
+            engine::templ("KotPos", format, {engine::text(QStringLiteral("Ticket "), QStringLiteral("$kotNumber"))});
         m_c->readArguments({true, QVariant::fromValue(t), QVariant::fromValue(kot)});
         auto* pane = new studios_kit::InvoiceView;
         show(pane);
@@ -370,8 +379,10 @@ private Q_SLOTS:
         QFETCH(bool, saved);
         TemplateModel t = engine::templ(type, "A4");
         t.margin = 15.0;
-        if (saved) edit(t);
-        else m_c->readArguments({false, QVariant(), QVariant(), type, "A4"});
+        if (saved)
+            edit(t);
+        else
+            m_c->readArguments({false, QVariant(), QVariant(), type, "A4"});
         auto* view = new DesignSettingsView;
         show(view);
         QTRY_VERIFY(test::shown<QLineEdit>(view, "setting_margin"));
@@ -397,7 +408,8 @@ private Q_SLOTS:
         QTest::mouseClick(isPrivate, Qt::LeftButton, {}, QPoint(6, isPrivate->height() / 2));  // on its box
         QCOMPARE(m_c->templ.value().isPrivate, std::optional<bool>(true));
         // A tick redraws the dialog from the template: the typed values are there.
-        QTRY_VERIFY(test::shown<QLineEdit>(view, "setting_margin") && test::shown<QLineEdit>(view, "setting_margin")->text() == QLatin1String("12.0"));
+        QTRY_VERIFY(test::shown<QLineEdit>(view, "setting_margin") &&
+                    test::shown<QLineEdit>(view, "setting_margin")->text() == QLatin1String("12.0"));
     }
 };
 

@@ -17,9 +17,9 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QTest>
 #include <functional>
 #include <utility>
-#include <QTest>
 
 namespace kemora::test::panels {
 
@@ -100,8 +100,11 @@ struct KeyRow {
     QString templateType, kind, target, label, pick, key;
 };
 inline KeyRow keyRow(bool withPick) {
-    const auto cell = [](const char* column) { return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>())); };
-    return {cell("templateType"), cell("kind"), cell("target"), cell("label"), withPick ? cell("pick") : QString(), cell("key")};
+    const auto cell = [](const char* column) {
+        return *static_cast<QString*>(QTest::qData(column, qMetaTypeId<QString>()));
+    };
+    return {cell("templateType"), cell("kind"), cell("target"), cell("label"), withPick ? cell("pick") : QString(),
+            cell("key")};
 }
 
 // A table head titled `title` and its footer cell ("f<title>", captioned "foot <title>"), of either
@@ -126,7 +129,8 @@ inline void showPane(QScrollArea& area, QWidget* host, const QSize& size) {
 }
 
 // Where a panel's picture goes: "<studio>_panel_<page|receipt>_<kind>_<w>x<h>.png" in the screenshots.
-inline QString panelShotFile(const QString& studio, const QString& templateType, const QString& kind, const QSize& size) {
+inline QString panelShotFile(const QString& studio, const QString& templateType, const QString& kind,
+                             const QSize& size) {
     return test::screenshotDir() + QLatin1Char('/') + studio + QStringLiteral("_panel_") +
            (receiptType(templateType) ? QStringLiteral("receipt_") : QStringLiteral("page_")) + kind +
            QStringLiteral("_%1x%2.png").arg(size.width()).arg(size.height());
@@ -145,7 +149,8 @@ inline void saveWithGroupsOpened(QScrollArea& area, QWidget* editor, const QStri
 // carry a validator), as a user types: each key goes to whichever widget has the focus, and the
 // event loop runs between keys. Each field keeps the focus and every key; `stored()` (the template
 // as text) holds the sentence unless the field takes no text at all (a number kept in a text field).
-inline void typeIntoEveryTextField(QScrollArea& area, const std::function<QWidget*()>& panel, const std::function<QString()>& stored) {
+inline void typeIntoEveryTextField(QScrollArea& area, const std::function<QWidget*()>& panel,
+                                   const std::function<QString()>& stored) {
     const auto textFields = [&panel] {
         QList<QLineEdit*> out;
         if (QWidget* p = panel())
@@ -176,7 +181,9 @@ inline void typeIntoEveryTextField(QScrollArea& area, const std::function<QWidge
         QVERIFY2(typed, qPrintable(QStringLiteral("field %1 lost the focus").arg(i)));
         QCOMPARE(typed->text(), sentence);
         if (stored() != before)
-            QVERIFY2(stored().contains(sentence), qPrintable(QStringLiteral("field %1 (%2) not stored").arg(i).arg(typed->parentWidget()->objectName())));
+            QVERIFY2(
+                stored().contains(sentence),
+                qPrintable(QStringLiteral("field %1 (%2) not stored").arg(i).arg(typed->parentWidget()->objectName())));
     }
 }
 

@@ -7,22 +7,22 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/design_studio_service.h"
-#include "app/modules/studios/kit/widgets/studio_controls.h"
-#include "app/modules/studios/kit/widgets/studio_preview.h"
-#include "app/modules/studios/kit/controllers/invoice_controller.h"
-#include "app/modules/studios/kit/views/invoice_view.h"
 #include "app/modules/sales/invoice_gallery/controllers/invoice_gallery_controller.h"
 #include "app/modules/studios/invoice_studio/widgets/properties_pane.h"
-#include "app/session/ui/userstate_controller.h"
+#include "app/modules/studios/kit/controllers/invoice_controller.h"
+#include "app/modules/studios/kit/views/invoice_view.h"
+#include "app/modules/studios/kit/widgets/studio_controls.h"
+#include "app/modules/studios/kit/widgets/studio_preview.h"
 #include "app/platform/printing/tcp_transport.h"
 #include "app/platform/printing/thermal_printer_manager.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/buttons.h"
-#include "tests/support/session_sales.h"
-#include "tests/support/print_fixtures.h"
 #include "tests/app/platform/escpos/escpos_decoder.h"
 #include "tests/support/coro.h"
+#include "tests/support/print_fixtures.h"
+#include "tests/support/session_sales.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
 #include "tests/support/standin_process.h"
@@ -134,10 +134,12 @@ private Q_SLOTS:
         QTest::mouseClick(shown<QAbstractButton>(window, QStringLiteral("tabEdit")), Qt::LeftButton);
         QVERIFY(!c->isPdfView.value());
         studios_kit::StudioPage* page = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT([&] {
-            page = shown<studios_kit::StudioPage>(window, QStringLiteral("studioPage0"));
-            return page && !page->rectsOf(textId).isEmpty();
-        }(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                page = shown<studios_kit::StudioPage>(window, QStringLiteral("studioPage0"));
+                return page && !page->rectsOf(textId).isEmpty();
+            }(),
+            10000);
         c->clearSelection();
         const QRectF at = page->rectsOf(textId).first();
         QTest::mouseClick(page, Qt::LeftButton, {}, at.center().toPoint());
@@ -183,7 +185,8 @@ private Q_SLOTS:
         QWidget* dialog = shown<QWidget>(window, QStringLiteral("designSettingsView"))->window();
         IconButtonV2* confirm = nullptr;
         for (IconButtonV2* b : shownAll<IconButtonV2>(window))
-            if (b->options().title == QLatin1String("Save") && !b->objectName().startsWith(QLatin1String("studio"))) confirm = b;
+            if (b->options().title == QLatin1String("Save") && !b->objectName().startsWith(QLatin1String("studio")))
+                confirm = b;
         QVERIFY(confirm && dialog);
         QTest::mouseClick(confirm, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Saved Successfully")), 10000);
@@ -191,7 +194,8 @@ private Q_SLOTS:
         QVERIFY(!app.navigator()->isDialogOnTop());
 
         // What the server keeps, read back as the gallery reads it.
-        const auto own = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "Invoice").add("version", "1")));
+        const auto own =
+            test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "Invoice").add("version", "1")));
         QVERIFY(own);
         const TemplateModel* saved = nullptr;
         for (const TemplateModel& t : *own)
@@ -226,7 +230,8 @@ private Q_SLOTS:
         settings.printer.emplace().isPosPrinterActive = true;
         f.state->settingsModel.set(settings);
 
-        const auto own = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
+        const auto own =
+            test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
         QVERIFY(own && !own->isEmpty());
         KotModel kot;
         kot.kotNo = QStringLiteral("K-21");
@@ -234,8 +239,9 @@ private Q_SLOTS:
         dosa.name = QStringLiteral("Masala Dosa");
         dosa.quantity = 2;
         kot.orderItems = {dosa};
-        fire(app.navigator()->pushNamed(QStringLiteral("/invoice-studio"),
-                                        QVariantList{true, QVariant::fromValue(own->first()), QVariant::fromValue(kot), "KotPos", "Roll80"}));
+        fire(app.navigator()->pushNamed(
+            QStringLiteral("/invoice-studio"),
+            QVariantList{true, QVariant::fromValue(own->first()), QVariant::fromValue(kot), "KotPos", "Roll80"}));
         QTRY_COMPARE(app.navigator()->currentName(), QStringLiteral("/invoice-studio"));
         auto* c = Registry::instance().find<InvoiceController>();
         QTRY_VERIFY(!c->posBytes.value().isEmpty());
@@ -250,7 +256,8 @@ private Q_SLOTS:
         studios_kit::ReceiptStrip* strip = nullptr;
         QTRY_VERIFY((strip = shown<studios_kit::ReceiptStrip>(window, QStringLiteral("receiptStrip"))));
         QCOMPARE(strip->width(), 400);
-        QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")), qPrintable(strip->lines().join(" | ")));
+        QVERIFY2(strip->lines().join('\n').contains(QStringLiteral("Masala Dosa")),
+                 qPrintable(strip->lines().join(" | ")));
         QVERIFY(strip->lines().join('\n').contains(QStringLiteral("K-21")));
         save(window, QStringLiteral("kotpos_edit"));
         resizeUntilHeld(window, {1024, 700});
@@ -277,7 +284,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Delete Successfully")), 10000);
         QTRY_VERIFY(app.navigator()->currentName() != QLatin1String("/invoice-studio"));
         QCOMPARE(app.navigator()->names(), before.mid(0, before.size() - 1));
-        const auto after = test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
+        const auto after =
+            test::await(DesignStudioServices::getOwnTemplate(QueryParams().add("type", "KotPos").add("version", "1")));
         QVERIFY(after);
         for (const TemplateModel& t : *after) QVERIFY(t.id != id);
     }

@@ -1,16 +1,17 @@
 // The bill-by-bill settlement voucher against a real HTTP server: the route's arguments, the
 // selection (toggles, select all, kinds kept across switches), the body (each line's own type, what
-// is still due on it), the settled amounts as a table, the save's refusals and its success; the page at 1366 x 768 and its notice at 400.
+// is still due on it), the settled amounts as a table, the save's refusals and its success; the page at 1366 x 768 and
+// its notice at 400.
 #include "app/modules/vouchers/add_bbm_settlement/controllers/add_bbm_settlement_controller.h"
 #include "app/modules/vouchers/add_bbm_settlement/views/add_bbm_settlement_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "app/platform/ui/screen_routes.h"
-#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -24,27 +25,34 @@
 namespace tst_bbm_settlement {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using test::grabSettled;
 using test::screenshotDir;
+using test::ScriptedAnswer;
 
 namespace {
 
 const QString kRoute = QStringLiteral("/add-bbm-settlement");
 
 QJsonObject doc(const QString& id, const QString& type, double amount, double due) {
-    return QJsonObject{{"_id", id}, {"type", type}, {"voucherNo", QString("N-" + id)}, {"to", QJsonObject{{"name", "Asha Traders"}}}, {"amount", amount}, {"byDue", due}};
+    return QJsonObject{{"_id", id},
+                       {"type", type},
+                       {"voucherNo", QString("N-" + id)},
+                       {"to", QJsonObject{{"name", "Asha Traders"}}},
+                       {"amount", amount},
+                       {"byDue", due}};
 }
 
 QVariant arguments(const QString& route = kRoute) {
-    return QVariantList{route, false, QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}};
+    return QVariantList{route, false,
+                        QJsonObject{{"_id", "ac-asha"}, {"name", "Asha Traders"}, {"type", "sundry-debtors"}}};
 }
 
 // The shown texts of one column, top to bottom.
 QStringList columnTexts(DataGrid* grid, const QString& key) {
     QStringList out;
     const int column = columnIndex(grid->shown()->columns(), key);
-    for (int r = 0; r < grid->shown()->rowCount(); ++r) out << grid->shown()->index(r, column).data(GridModel::RawRole).toString();
+    for (int r = 0; r < grid->shown()->rowCount(); ++r)
+        out << grid->shown()->index(r, column).data(GridModel::RawRole).toString();
     return out;
 }
 
@@ -73,7 +81,10 @@ class TestBbmSettlement : public QObject {
         view->resize(host.size());
         host.show();
         DataGrid* documents = nullptr;
-        [&] { QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() && documents->shown()->rowCount() == 2); }();
+        [&] {
+            QTRY_VERIFY((documents = host.findChild<DataGrid*>("openDocuments")) && documents->isVisible() &&
+                        documents->shown()->rowCount() == 2);
+        }();
         return {view, documents};
     }
     AddBbmSettlementController* opened() {
@@ -121,7 +132,10 @@ private Q_SLOTS:
         c->setArguments(args);
         if (loads) {
             QVERIFY(test::waitUntil([&] { return c->openVouchers.size() == 2 && !c->isLoading(); }));
-            QCOMPARE(server->requestsTo("/accounts/bbm/get-vouchers/ac-asha").first().query.queryItemValue("type", QUrl::FullyDecoded), QStringLiteral("Sales"));
+            QCOMPARE(server->requestsTo("/accounts/bbm/get-vouchers/ac-asha")
+                         .first()
+                         .query.queryItemValue("type", QUrl::FullyDecoded),
+                     QStringLiteral("Sales"));
         } else {
             // A load would have started at once (its loading state is set before the request).
             QVERIFY(!c->isLoading());
@@ -153,7 +167,8 @@ private Q_SLOTS:
         test::await(c->saveHandler());
         QCOMPARE(server->requestsTo("/accounts/bbm/create-voucher").size(), 1);
         const QJsonObject body = server->requestsTo("/accounts/bbm/create-voucher").first().json().toObject();
-        QCOMPARE(body.keys(), (QStringList{"account", "addedBy", "business", "location", "narration", "voucherLines", "voucherNo"}));
+        QCOMPARE(body.keys(),
+                 (QStringList{"account", "addedBy", "business", "location", "narration", "voucherLines", "voucherNo"}));
         QCOMPARE(body.value("narration").toString(), QString());
         QVERIFY(body.value("narration").isString());
         QCOMPARE(body.value("location").toString(), QStringLiteral("loc1"));
@@ -198,7 +213,9 @@ private Q_SLOTS:
         }
         QCOMPARE(c.selectedLines.size(), 1);
         QCOMPARE(c.selectedLines.at(0).amount.value_or(-1), settled);
-        QCOMPARE(QJsonObject(c.body().toJson()).value("voucherLines").toArray().at(0).toObject().value("amount").toDouble(), settled);
+        QCOMPARE(
+            QJsonObject(c.body().toJson()).value("voucherLines").toArray().at(0).toObject().value("amount").toDouble(),
+            settled);
     }
 
     // Refusals: nothing selected; a save while one runs; a refused save keeps the page.
@@ -209,13 +226,14 @@ private Q_SLOTS:
         test::await(c->saveHandler());
         QCOMPARE(toasts.messages(), QStringList{"No vouchers selected"});
         c->handleSelectVoucher(c->getVouchers().first());
-        server->on("/accounts/bbm/create-voucher",
-                   [](const test::RecordedRequest&) {
-                       ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}});
-                       a.delayMs = 300;
-                       return a;
-                   },
-                   "POST");
+        server->on(
+            "/accounts/bbm/create-voucher",
+            [](const test::RecordedRequest&) {
+                ScriptedAnswer a = ScriptedAnswer::json(QJsonObject{{"success", false}, {"response", "Refused"}});
+                a.delayMs = 300;
+                return a;
+            },
+            "POST");
         toasts.clear();
         fire(c->saveHandler());
         test::await(c->saveHandler());

@@ -4,16 +4,16 @@
 // payment account picker's balances, and each kind's round trip from the form to its printed receipt.
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
 #include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
-#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -50,10 +50,13 @@ CostCentreModel centre(const QString& id) {
     return c;
 }
 
-ScriptedAnswer saved() { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}); }
+ScriptedAnswer saved() {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}});
+}
 
 ScriptedAnswer dues(const QJsonArray& docs) {
-    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
+    return ScriptedAnswer::json(
+        QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", docs}, {"totalDocs", docs.size()}}}});
 }
 
 }  // namespace
@@ -79,11 +82,13 @@ class TestVoucherForms : public QObject {
         f->staticInputs.set(VoucherForm::kAmountKey, amount);
         f->staticInputs.set(VoucherForm::kNarrationKey, narration);
     }
-    static void addLine(PartyVoucherController* f, const AccountModel& a, const QString& amount, const QString& narration = {}) {
+    static void addLine(PartyVoucherController* f, const AccountModel& a, const QString& amount,
+                        const QString& narration = {}) {
         typeLine(f, a, amount, narration);
         f->addNewLinetHandler();
     }
-    static void addJournalLine(AddJournalController* f, const QString& type, const AccountModel& a, const QString& amount) {
+    static void addJournalLine(AddJournalController* f, const QString& type, const AccountModel& a,
+                               const QString& amount) {
         f->setLineType(-1, type);
         typeLine(f, a, amount);
         f->addNewLinetHandler();
@@ -111,11 +116,13 @@ private Q_SLOTS:
         };
         VoucherForm::closeDialog = [this] { ++closedDialogs; };
         VoucherForm::closeForm = [this](VoucherForm*) { ++closedForms; };
-        PartyVoucherController::openProjectSplit = [this](PartyVoucherController*, ProjectLines, double) -> QCoro::Task<std::optional<ProjectLines>> {
+        PartyVoucherController::openProjectSplit = [this](PartyVoucherController*, ProjectLines,
+                                                          double) -> QCoro::Task<std::optional<ProjectLines>> {
             ++projectSplits;
             co_return std::nullopt;
         };
-        PartyVoucherController::openBillWindow = [this](PartyVoucherController*, int, QString, double amount) -> QCoro::Task<> {
+        PartyVoucherController::openBillWindow = [this](PartyVoucherController*, int, QString,
+                                                        double amount) -> QCoro::Task<> {
             ++billWindows;
             billAmounts << amount;
             co_return;
@@ -144,7 +151,8 @@ private Q_SLOTS:
         QTest::addColumn<double>("finalTotal");
         QTest::newRow("payment 0.1 + 0.2") << "payment" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
         QTest::newRow("receipt 0.1 + 0.2") << "receipt" << QStringList{"0.1", "0.2"} << QList<double>{0.1, 0.2} << 0.3;
-        QTest::newRow("payment 10.123456") << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235;
+        QTest::newRow("payment 10.123456")
+            << "payment" << QStringList{"10.123456"} << QList<double>{10.1235} << 10.1235;
         QTest::newRow("receipt padded") << "receipt" << QStringList{" 250 "} << QList<double>{250} << 250.0;
     }
     void partyBody() {
@@ -154,7 +162,8 @@ private Q_SLOTS:
         QFETCH(double, finalTotal);
         PartyVoucherController* f = party(kind);
         f->choosePaymentAccount(account("cash", "Cash-in-hand"));
-        for (int i = 0; i < amounts.size(); ++i) addLine(f, account(QString::number(i), "Direct Expenses"), amounts.at(i), QStringLiteral("n%1").arg(i));
+        for (int i = 0; i < amounts.size(); ++i)
+            addLine(f, account(QString::number(i), "Direct Expenses"), amounts.at(i), QStringLiteral("n%1").arg(i));
         f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
         test::await(f->saveHandler());
         const QJsonObject body = sentBody(QLatin1Char('/') + kind);
@@ -177,8 +186,9 @@ private Q_SLOTS:
             QCOMPARE(line.value(partySide).toObject().value("_id").toString(), QString::number(i));
         }
         QCOMPARE(closedForms, 1);
-        QCOMPARE(toasts->messages().last(), kind == QLatin1String("payment") ? QStringLiteral("Payment Voucher has been saved")
-                                                                          : QStringLiteral("Receipt Voucher has been saved"));
+        QCOMPARE(toasts->messages().last(), kind == QLatin1String("payment")
+                                                ? QStringLiteral("Payment Voucher has been saved")
+                                                : QStringLiteral("Receipt Voucher has been saved"));
     }
 
     // A balanced journal: half the sum as its total, each line its own account on both sides.
@@ -220,14 +230,20 @@ private Q_SLOTS:
         QTest::addColumn<bool>("balanced");
         QTest::addColumn<QString>("message");
         const QString good = QStringLiteral("15-12-2026 10:30");
-        QTest::newRow("no payment account") << "payment" << false << 1 << "" << true << "Please select a payment account";
+        QTest::newRow("no payment account")
+            << "payment" << false << 1 << "" << true << "Please select a payment account";
         QTest::newRow("no lines") << "receipt" << true << 0 << "" << true << "Please select a payment account";
-        QTest::newRow("short date") << "payment" << true << 1 << "15-12-2026 10:3" << true << "Please enter a date and time";
-        QTest::newRow("no such day") << "receipt" << true << 1 << "31-02-2025 10:00" << true << "Please enter a date and time";
+        QTest::newRow("short date") << "payment" << true << 1 << "15-12-2026 10:3" << true
+                                    << "Please enter a date and time";
+        QTest::newRow("no such day") << "receipt" << true << 1 << "31-02-2025 10:00" << true
+                                     << "Please enter a date and time";
         QTest::newRow("empty date") << "payment" << true << 1 << "" << true << "Please enter a date and time";
-        QTest::newRow("journal: balance before date") << "journal" << true << 2 << "" << false << "Total Credit and Debit amounts should be equal";
-        QTest::newRow("journal: date") << "journal" << true << 2 << "15-12-2026" << true << "Please enter a date and time";
-        QTest::newRow("journal without lines passes") << "journal" << true << 0 << good << true << "Journal Voucher has been saved";
+        QTest::newRow("journal: balance before date")
+            << "journal" << true << 2 << "" << false << "Total Credit and Debit amounts should be equal";
+        QTest::newRow("journal: date") << "journal" << true << 2 << "15-12-2026" << true
+                                       << "Please enter a date and time";
+        QTest::newRow("journal without lines passes")
+            << "journal" << true << 0 << good << true << "Journal Voucher has been saved";
     }
     void checkOrder() {
         QFETCH(QString, kind);
@@ -310,13 +326,16 @@ private Q_SLOTS:
         QFETCH(bool, withAccount);
         QFETCH(QString, amount);
         for (const QString& kind : {QStringLiteral("payment"), QStringLiteral("journal")}) {
-            VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                                                             : party(kind);
+            VoucherForm* f = kind == QLatin1String("journal")
+                                 ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
+                                 : party(kind);
             if (withAccount) f->setEntryAccount(account("a", "Loans"));
             f->staticInputs.set(kAmount, amount);
             toasts->clear();
-            if (auto* j = qobject_cast<AddJournalController*>(f)) j->addNewLinetHandler();
-            else static_cast<PartyVoucherController*>(f)->addNewLinetHandler();
+            if (auto* j = qobject_cast<AddJournalController*>(f))
+                j->addNewLinetHandler();
+            else
+                static_cast<PartyVoucherController*>(f)->addNewLinetHandler();
             QCOMPARE(f->lines.size(), 0);
             QCOMPARE(toasts->messages(), QStringList{"Please select a account and amount"});
             Registry::instance().remove<AddJournalController>(true);
@@ -339,9 +358,18 @@ private Q_SLOTS:
         const QJsonObject cash{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
         const QJsonObject party{{"_id", "sup"}, {"name", "Supplier"}, {"type", "sundry-creditors"}};
         const QJsonObject expense{{"_id", "rent"}, {"name", "Rent"}, {"type", "Indirect Expenses"}};
-        QJsonObject first{{"amount", 10.126}, {"narration", "stored"}, {"isBbbmEnabled", true},
-                          {"bbbmLines", QJsonArray{QJsonObject{{"voucher_Id", "pu1"}, {"voucher_No", "PV-1"}, {"amountDue", 50}, {"amountPaid", 10.126}, {"voucherType", "Purchases"}}}}};
-        QJsonObject second{{"amount", 40}, {"costCentreLines", QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"_id", "cc1"}, {"name", "Kochi"}}}, {"amount", 40}}}}};
+        QJsonObject first{{"amount", 10.126},
+                          {"narration", "stored"},
+                          {"isBbbmEnabled", true},
+                          {"bbbmLines", QJsonArray{QJsonObject{{"voucher_Id", "pu1"},
+                                                               {"voucher_No", "PV-1"},
+                                                               {"amountDue", 50},
+                                                               {"amountPaid", 10.126},
+                                                               {"voucherType", "Purchases"}}}}};
+        QJsonObject second{
+            {"amount", 40},
+            {"costCentreLines",
+             QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"_id", "cc1"}, {"name", "Kochi"}}}, {"amount", 40}}}}};
         if (kind == QLatin1String("journal")) {
             first.insert("type", "journalDebit");
             first.insert("to", party);
@@ -357,17 +385,23 @@ private Q_SLOTS:
             second.insert(payment ? "to" : "from", expense);
         }
         // A third line without an account still loads.
-        const QJsonObject stored{{"_id", "v1"}, {"voucherNo", "12"}, {"description", "old"}, {"date", "2026-12-15T05:00:00.000Z"},
-                                 {"voucherSeries", "ser1"}, {"transactionLines", QJsonArray{first, second, QJsonObject{{"amount", 0}}}}};
-        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                                                         : static_cast<VoucherForm*>(this->party(kind));
+        const QJsonObject stored{{"_id", "v1"},
+                                 {"voucherNo", "12"},
+                                 {"description", "old"},
+                                 {"date", "2026-12-15T05:00:00.000Z"},
+                                 {"voucherSeries", "ser1"},
+                                 {"transactionLines", QJsonArray{first, second, QJsonObject{{"amount", 0}}}}};
+        VoucherForm* f = kind == QLatin1String("journal")
+                             ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
+                             : static_cast<VoucherForm*>(this->party(kind));
         f->loadArguments(QVariantList{true, stored, QVariant()});
         QVERIFY(f->isEdit.value());
         QCOMPARE(f->dateController.text.value(), QStringLiteral("15-12-2026 10:30"));
         QCOMPARE(f->voucherNoController.text.value(), QStringLiteral("12"));
         QCOMPARE(f->selectedSeries.value(), QStringLiteral("ser1"));
         QCOMPARE(f->lines.size(), 3);
-        QCOMPARE(f->dependencyInputs.value(kAmount, 0), kind == QLatin1String("journal") ? QStringLiteral("40.0") : QStringLiteral("10.126"));
+        QCOMPARE(f->dependencyInputs.value(kAmount, 0),
+                 kind == QLatin1String("journal") ? QStringLiteral("40.0") : QStringLiteral("10.126"));
         QCOMPARE(f->dependencyInputs.value(kAccount, 1), QStringLiteral("Rent"));
         QCOMPARE(f->lines.at(1).costCentreLines.size(), 1);
         QCOMPARE(projectSplits + billWindows + costDialogs, 0);
@@ -389,8 +423,10 @@ private Q_SLOTS:
         QCOMPARE(lines.at(0).toObject().value("amount").toDouble(), kind == QLatin1String("journal") ? 40.0 : 10.126);
         QCOMPARE(lines.at(0).toObject().value("bbbmLines").toArray().size(), 1);
         QCOMPARE(lines.at(0).toObject().value("isBbbmEnabled").toBool(), true);
-        QCOMPARE(lines.at(1).toObject().value("costCentreLines").toArray().at(0).toObject().value("amount").toDouble(), 40.0);
-        QCOMPARE(toasts->messages().last(), kind == QLatin1String("journal") ? QStringLiteral("Journal Voucher has been updated")
+        QCOMPARE(lines.at(1).toObject().value("costCentreLines").toArray().at(0).toObject().value("amount").toDouble(),
+                 40.0);
+        QCOMPARE(toasts->messages().last(), kind == QLatin1String("journal")
+                                                ? QStringLiteral("Journal Voucher has been updated")
                                             : payment ? QStringLiteral("Payment Voucher has been updated")
                                                       : QStringLiteral("Receipt Voucher has been updated"));
     }
@@ -402,8 +438,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("small");
         QTest::addColumn<bool>("dialog");
         QTest::addColumn<bool>("focusMoves");
-        for (const char* type : {"Expenses (Direct/Mfg.)", "Expenses (Indirect/Admin.)", "Indirect Expenses", "Indirect Income",
-                                 "Direct Expenses", "Direct Income", "Misc. Expenses"}) {
+        for (const char* type : {"Expenses (Direct/Mfg.)", "Expenses (Indirect/Admin.)", "Indirect Expenses",
+                                 "Indirect Income", "Direct Expenses", "Direct Income", "Misc. Expenses"}) {
             QTest::addRow("%s, large", type) << type << false << true << true;
             QTest::addRow("%s, small", type) << type << true << false << false;
         }
@@ -494,7 +530,8 @@ private Q_SLOTS:
         f->dependencyInputs.text(kAmount, 0).setText(QStringLiteral("100"));
         test::await(f->handleCostCentreData(nullptr, 0));
         f->editedCostCentreLines.assign({});
-        for (const auto& [id, amount] : QList<std::pair<QString, QString>>{{"t1", "33.33"}, {"t2", "33.33"}, {"t3", "33.34"}}) {
+        for (const auto& [id, amount] :
+             QList<std::pair<QString, QString>>{{"t1", "33.33"}, {"t2", "33.33"}, {"t3", "33.34"}}) {
             f->selectedCostCentre.set(centre(id));
             f->costCentreAmountController.setText(amount);
             QVERIFY(f->addCostCentreButtonHandler());
@@ -544,7 +581,8 @@ private Q_SLOTS:
         const AccountModel a = account("acc", type);
         if (occasion == QLatin1String("load")) {
             const QJsonObject line{{"amount", 5}, {"to", a.toJson()}, {"from", a.toJson()}};
-            f->loadArguments(QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
+            f->loadArguments(
+                QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
         } else {
             addLine(f, a, "5");
             if (occasion == QLatin1String("edit")) {
@@ -574,15 +612,22 @@ private Q_SLOTS:
                  QByteArray("from=&to=&type=Purchase&supplier=SUP1&due=1&location=loc1"));
         PartyVoucherController* rec = party("receipt");
         test::await(rec->getPendingDuesList(QStringLiteral("CUS1"), -1));
-        QCOMPARE(server->requestsTo("/sale").last().rawQuery, QByteArray("payment=Due&customer=CUS1&type=Sales&location=loc1"));
+        QCOMPARE(server->requestsTo("/sale").last().rawQuery,
+                 QByteArray("payment=Due&customer=CUS1&type=Sales&location=loc1"));
     }
 
     // The allocation of a line of 1000: a total that agrees at 4 places, one that does not (and the
     // long press that stores it anyway), the remaining text, Cancel and a reload over the stored one.
     void billAllocation() {
         session->billByBillManagement.set(true);
-        server->on("/purchase", dues({QJsonObject{{"_id", "pu1"}, {"voucherNo", "PV-1"}, {"purchaseDate", "2026-12-01T05:00:00.000Z"}, {"dueAmount", 700}},
-                                      QJsonObject{{"_id", "pu2"}, {"voucherNo", "PV-2"}, {"purchaseDate", "2026-12-02T05:00:00.000Z"}, {"dueAmount", 500}},
+        server->on("/purchase", dues({QJsonObject{{"_id", "pu1"},
+                                                  {"voucherNo", "PV-1"},
+                                                  {"purchaseDate", "2026-12-01T05:00:00.000Z"},
+                                                  {"dueAmount", 700}},
+                                      QJsonObject{{"_id", "pu2"},
+                                                  {"voucherNo", "PV-2"},
+                                                  {"purchaseDate", "2026-12-02T05:00:00.000Z"},
+                                                  {"dueAmount", 500}},
                                       QJsonObject{{"_id", "pu3"}, {"voucherNo", "PV-3"}, {"dueAmount", 90}}}));
         PartyVoucherController* f = party("payment");
         addLine(f, account("sup", "sundry-creditors"), "1000");
@@ -597,7 +642,9 @@ private Q_SLOTS:
         QVERIFY(!f->lines.at(0).isBbbmEnabled.value_or(false));
         QVERIFY(f->saveDueBillsAmountHandler(0, 1000, true));  // the long press
         QCOMPARE(f->lines.at(0).bbbmLines->size(), 2);
-        QCOMPARE(f->lines.at(0).bbbmLines->at(0).amountPaid.value() + f->lines.at(0).bbbmLines->at(1).amountPaid.value(), 900.0);
+        QCOMPARE(
+            f->lines.at(0).bbbmLines->at(0).amountPaid.value() + f->lines.at(0).bbbmLines->at(1).amountPaid.value(),
+            900.0);
         QVERIFY(f->pendingDues.isEmpty());
         // Edited: the stored allocation comes back first; 600 + 400.00004 agrees at 4 places.
         f->rebuildDues(0);
@@ -635,25 +682,43 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         const QString overUsed = QStringLiteral("Amount paying is not fully used / Over used");
         for (const char* kind : {"payment", "receipt"}) {
-            auto row = [kind](const char* name) -> QTestData& { return QTest::addRow("%s: %s", kind, name) << QString(kind); };
-            row("150 and -50: above the due of PV-1") << QStringList{"150", "-50"} << false
-                                                      << "The amount against PV-1 is more than its due of 120.00" << "";
-            row("120 and -20: below 0 on PV-2") << QStringList{"120", "-20"} << false << "The amount against PV-2 cannot be below 0" << "";
-            row("-20 and 120: below 0 first") << QStringList{"-20", "120"} << false << "The amount against PV-1 cannot be below 0" << "";
-            row("20 and 90: above the due of PV-2") << QStringList{"20", "90"} << false
-                                                    << "The amount against PV-2 is more than its due of 80.00" << "";
-            row("a text that is no number") << QStringList{"1O0", "0"} << false << "Amount \"1O0\" is not a number" << "";
-            row("100 and 0") << QStringList{"100", "0"} << false << "" << "PV-1:100";
-            row("20 and 80, the whole due of PV-2") << QStringList{"20", "80"} << false << "" << "PV-1:20|PV-2:80";
-            row("20.00004 and 79.99996 at 4 places") << QStringList{"20.00004", "79.99996"} << false << "" << "PV-1:20|PV-2:80";
-            row("80.00004 on PV-2 is its due at 4 places") << QStringList{"19.99996", "80.00004"} << false << "" << "PV-1:20|PV-2:80";
-            row("empty counts 0") << QStringList{"", "100"} << false << "The amount against PV-2 is more than its due of 80.00" << "";
+            auto row = [kind](const char* name) -> QTestData& {
+                return QTest::addRow("%s: %s", kind, name) << QString(kind);
+            };
+            row("150 and -50: above the due of PV-1")
+                << QStringList{"150", "-50"} << false << "The amount against PV-1 is more than its due of 120.00"
+                << "";
+            row("120 and -20: below 0 on PV-2")
+                << QStringList{"120", "-20"} << false << "The amount against PV-2 cannot be below 0"
+                << "";
+            row("-20 and 120: below 0 first")
+                << QStringList{"-20", "120"} << false << "The amount against PV-1 cannot be below 0"
+                << "";
+            row("20 and 90: above the due of PV-2")
+                << QStringList{"20", "90"} << false << "The amount against PV-2 is more than its due of 80.00"
+                << "";
+            row("a text that is no number") << QStringList{"1O0", "0"} << false << "Amount \"1O0\" is not a number"
+                                            << "";
+            row("100 and 0") << QStringList{"100", "0"} << false << ""
+                             << "PV-1:100";
+            row("20 and 80, the whole due of PV-2") << QStringList{"20", "80"} << false << ""
+                                                    << "PV-1:20|PV-2:80";
+            row("20.00004 and 79.99996 at 4 places") << QStringList{"20.00004", "79.99996"} << false << ""
+                                                     << "PV-1:20|PV-2:80";
+            row("80.00004 on PV-2 is its due at 4 places") << QStringList{"19.99996", "80.00004"} << false << ""
+                                                           << "PV-1:20|PV-2:80";
+            row("empty counts 0") << QStringList{"", "100"} << false
+                                  << "The amount against PV-2 is more than its due of 80.00"
+                                  << "";
             row("120 and 0: more than the line") << QStringList{"120", "0"} << false << overUsed << "";
             row("50 and 30: less than the line") << QStringList{"50", "30"} << false << overUsed << "";
-            row("50 and 30, the long press") << QStringList{"50", "30"} << true << "" << "PV-1:50|PV-2:30";
-            row("70 and 50, the long press: still more than the line") << QStringList{"70", "50"} << true << overUsed << "";
-            row("150 and -50, the long press") << QStringList{"150", "-50"} << true
-                                               << "The amount against PV-1 is more than its due of 120.00" << "";
+            row("50 and 30, the long press") << QStringList{"50", "30"} << true << ""
+                                             << "PV-1:50|PV-2:30";
+            row("70 and 50, the long press: still more than the line")
+                << QStringList{"70", "50"} << true << overUsed << "";
+            row("150 and -50, the long press")
+                << QStringList{"150", "-50"} << true << "The amount against PV-1 is more than its due of 120.00"
+                << "";
         }
     }
     void billAllocationRules() {
@@ -692,9 +757,18 @@ private Q_SLOTS:
         server->on("/purchase", dues({QJsonObject{{"_id", "d1"}, {"voucherNo", "PV-1"}, {"dueAmount", 20}}}));
         PartyVoucherController* f = party("payment");
         const AccountModel a = account("party", "sundry-creditors");
-        const QJsonObject bill{{"voucher_Id", "d1"}, {"voucher_No", "PV-1"}, {"voucherType", "Purchases"}, {"amountDue", 120}, {"amountPaid", 100}};
-        const QJsonObject line{{"amount", 100}, {"to", a.toJson()}, {"from", a.toJson()}, {"isBbbmEnabled", true}, {"bbbmLines", QJsonArray{bill}}};
-        f->loadArguments(QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
+        const QJsonObject bill{{"voucher_Id", "d1"},
+                               {"voucher_No", "PV-1"},
+                               {"voucherType", "Purchases"},
+                               {"amountDue", 120},
+                               {"amountPaid", 100}};
+        const QJsonObject line{{"amount", 100},
+                               {"to", a.toJson()},
+                               {"from", a.toJson()},
+                               {"isBbbmEnabled", true},
+                               {"bbbmLines", QJsonArray{bill}}};
+        f->loadArguments(
+            QVariantList{true, QJsonObject{{"_id", "v"}, {"transactionLines", QJsonArray{line}}}, QVariant()});
         test::await(f->getPendingDuesList(QStringLiteral("party"), 0));
         QCOMPARE(f->pendingDues.size(), 1);
         QCOMPARE(f->dueAmountInputs.value(kAmount, 0), QStringLiteral("100.0"));
@@ -717,7 +791,8 @@ private Q_SLOTS:
         double cash = 18558.25;
         server->on("/accounts/search/v2", [&cash](const test::RecordedRequest&) {
             const QJsonObject account{{"_id", "cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}, {"balance", cash}};
-            return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
+            return ScriptedAnswer::json(
+                QJsonObject{{"success", true}, {"data", QJsonObject{{"docs", QJsonArray{account}}, {"totalDocs", 1}}}});
         });
         auto* accounts = Registry::instance().put<AccountsController>();
         const auto shown = [accounts] {
@@ -727,8 +802,9 @@ private Q_SLOTS:
         QVERIFY(test::waitUntil([&] { return shown() == 18558.25; }));
         // A sale elsewhere took 795 out of the till; the form opens on what is left.
         cash = 17763.25;
-        VoucherForm* f = kind == QLatin1String("journal") ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
-                                                           : party(kind);
+        VoucherForm* f = kind == QLatin1String("journal")
+                             ? static_cast<VoucherForm*>(Registry::instance().put<AddJournalController>())
+                             : party(kind);
         f->onInit();
         QVERIFY(test::waitUntil([&] { return shown() == 17763.25; }));
         if (kind == QLatin1String("journal")) {
@@ -772,7 +848,8 @@ private Q_SLOTS:
             f = p;
         }
         f->dateController.setText(QStringLiteral("15-12-2026 10:30"));
-        const QString shown = f->amountText(journal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
+        const QString shown =
+            f->amountText(journal ? static_cast<AddJournalController*>(f)->totalDebit() : f->grandTotal());
         QCOMPARE(shown, QStringLiteral("1334.57"));
         test::await(f->saveHandler());
         QJsonObject body = sentBody(QLatin1Char('/') + kind);

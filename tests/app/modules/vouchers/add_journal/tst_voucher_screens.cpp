@@ -10,19 +10,19 @@
 #include "app/data/api/base_api.h"
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/add_journal/controllers/add_journal_controller.h"
-#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
-#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/modules/vouchers/add_payment_voucher/widgets/voucher_dialogs.h"
 #include "app/modules/vouchers/add_receipt_voucher/controllers/add_receipt_voucher_controller.h"
+#include "app/modules/vouchers/kit/controllers/party_voucher_controller.h"
+#include "app/modules/vouchers/kit/views/party_voucher_views.h"
 #include "app/routes/my_app.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/search_picker/picker_core.h"
 #include "tests/support/coro.h"
-#include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/picker_choice.h"
+#include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
 
@@ -47,7 +47,9 @@ using kemora::vouchers_kit::PartyVoucherSmallView;
 
 namespace {
 
-QVariant newVoucher() { return QVariantList{false, QVariant(), QVariant()}; }
+QVariant newVoucher() {
+    return QVariantList{false, QVariant(), QVariant()};
+}
 
 }  // namespace
 
@@ -58,13 +60,20 @@ class TestVoucherScreens : public QObject {
 
     static void savePng(QWidget* w, const QString& name) { test::saveSettled(w, QStringLiteral("voucher_") + name); }
     static void resizeTo(QWidget* window, QSize size) {
-        QTRY_VERIFY2([&] {
-            window->resize(size);
-            return window->size() == size;
-        }(), qPrintable(QStringLiteral("%1x%2 wanted, minimum %3").arg(size.width()).arg(size.height()).arg(window->minimumSizeHint().width())));
+        QTRY_VERIFY2(
+            [&] {
+                window->resize(size);
+                return window->size() == size;
+            }(),
+            qPrintable(QStringLiteral("%1x%2 wanted, minimum %3")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(window->minimumSizeHint().width())));
     }
     // Types into a picker (after emptying it) and chooses its first option.
-    static void pick(QWidget* root, const QString& name, const QString& text) { test::pickFirstShown(root, name, text); }
+    static void pick(QWidget* root, const QString& name, const QString& text) {
+        test::pickFirstShown(root, name, text);
+    }
     static void typeInto(QWidget* field, const QString& text) {
         QVERIFY(field);
         field->setFocus();
@@ -77,7 +86,8 @@ class TestVoucherScreens : public QObject {
     }
     // A small layout's line sheet: a tap on the tile opens it with the line's fields (a Cancel on the
     // payment form only, a side on the journal only); the amount typed anew is kept by "Update".
-    static void editLineInSheet(QWidget* window, const QString& tile, const QString& amount, bool hasCancel, bool hasSide) {
+    static void editLineInSheet(QWidget* window, const QString& tile, const QString& amount, bool hasCancel,
+                                bool hasSide) {
         QWidget* t = nullptr;
         QTRY_VERIFY((t = test::shown<QWidget>(window, tile)));
         QTest::mouseClick(t, Qt::LeftButton, {}, QPoint(8, t->height() / 2));
@@ -123,7 +133,8 @@ class TestVoucherScreens : public QObject {
             auto open = app.navigator()->pushNamed(route, newVoucher());
             Q_UNUSED(open);
             QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
-            const QString kind = route.contains(QLatin1String("receipt")) ? QStringLiteral("receipt") : QStringLiteral("payment");
+            const QString kind =
+                route.contains(QLatin1String("receipt")) ? QStringLiteral("receipt") : QStringLiteral("payment");
             // Pasted, the amount keeps its leading number; typed, each wrong key is dropped.
             QLineEdit* entryAmount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
             entryAmount->setFocus();
@@ -149,7 +160,8 @@ class TestVoucherScreens : public QObject {
             QLineEdit* smallAmount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
             smallAmount->setFocus();
             QTest::keyClick(smallAmount, Qt::Key_Return, Qt::AltModifier);
-            QTest::keyClick(smallAmount, Qt::Key_Return);  // Enter adds (refused): the one toast shows Alt+Enter did nothing
+            QTest::keyClick(smallAmount,
+                            Qt::Key_Return);  // Enter adds (refused): the one toast shows Alt+Enter did nothing
             QTRY_COMPARE(toasts.messages(), QStringList{"Please select a account and amount"});
             savePng(window, kind + QStringLiteral("_new"));
             app.navigator()->back();
@@ -162,7 +174,8 @@ class TestVoucherScreens : public QObject {
         Q_UNUSED(journal);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("journalLargeView")));
         auto* j = Registry::instance().find<AddJournalController>();
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalCredit"))->text(), QStringLiteral("Total Credit: 0.00"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalCredit"))->text(),
+                 QStringLiteral("Total Credit: 0.00"));
         const auto keyLine = [&](bool credit, const QString& account) {
             const qsizetype before = j->lines.size();
             if (credit) {
@@ -176,17 +189,21 @@ class TestVoucherScreens : public QObject {
             QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("amount_entry")));
             QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("100"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("narration_entry")));
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         test::shown<QLineEdit>(window, QStringLiteral("narration_entry")));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QTRY_COMPARE(j->lines.size(), before + 1);
         };
         keyLine(false, QStringLiteral("Bank Loan"));
         keyLine(true, QStringLiteral("Cochin"));
-        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("totalCredit")), QStringLiteral("Total Credit: 100.00"));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalDebit"))->text(), QStringLiteral("Total Debit: 100.00"));
+        QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("totalCredit")),
+                     QStringLiteral("Total Credit: 100.00"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("totalDebit"))->text(),
+                 QStringLiteral("Total Debit: 100.00"));
         // The next row's side takes the cursor a moment after the line is added.
         QTRY_VERIFY(test::shown<CustomDropDownList>(window, QStringLiteral("side_entry")) &&
-                    QApplication::focusWidget() == test::shown<CustomDropDownList>(window, QStringLiteral("side_entry"))->comboBox());
+                    QApplication::focusWidget() ==
+                        test::shown<CustomDropDownList>(window, QStringLiteral("side_entry"))->comboBox());
         savePng(window, QStringLiteral("journal"));
         toasts.clear();
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("saveButton")), Qt::LeftButton);
@@ -221,14 +238,17 @@ class TestVoucherScreens : public QObject {
         resizeTo(window, QSize(1366, 768));
         auto add = app.navigator()->pushNamed(QStringLiteral("/add-journal"), newVoucher());
         Q_UNUSED(add);
-        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) && test::shown<PermissionCheckerView>(window)->isGranted());
+        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) &&
+                    test::shown<PermissionCheckerView>(window)->isGranted());
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->names().contains(QStringLiteral("/add-journal")));
         VoucherModel stored;
         stored.id = QStringLiteral("vo-x");
-        auto editing = app.navigator()->pushNamed(QStringLiteral("/add-journal"), QVariantList{true, QVariant::fromValue(stored), QVariant()});
+        auto editing = app.navigator()->pushNamed(QStringLiteral("/add-journal"),
+                                                  QVariantList{true, QVariant::fromValue(stored), QVariant()});
         Q_UNUSED(editing);
-        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) && !test::shown<PermissionCheckerView>(window)->isGranted());
+        QTRY_VERIFY(test::shown<PermissionCheckerView>(window) &&
+                    !test::shown<PermissionCheckerView>(window)->isGranted());
         QVERIFY(!test::shown<QWidget>(window, QStringLiteral("journalLargeView")));
     }
 
@@ -236,10 +256,15 @@ class TestVoucherScreens : public QObject {
     // open purchases in "Bill Wise Entry (BBM)", on a large window and in the small layout's sheet.
     void billByBill(MyApp& app, AuthFixture& f, ToastRecorder& toasts, QWidget* window) {
         for (const double due : {700.0, 500.0}) {
-            const QJsonObject purchase{{"location", "l-kochi"}, {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
-                                       {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
-                                       {"finalTotal", due}, {"dueAmount", due}, {"purchaseDate", "2026-12-10T04:30:00.000Z"}};
-            QVERIFY(test::await(ApiReq::post("purchase", QJsonDocument(purchase).toJson(QJsonDocument::Compact))).has_value());
+            const QJsonObject purchase{
+                {"location", "l-kochi"},
+                {"supplier", QJsonObject{{"_id", "ac-cochin"}, {"name", "Cochin Textiles"}}},
+                {"itemLines", QJsonArray{QJsonObject{{"product", QJsonObject{{"_id", "p-rice"}}}, {"qty", 1}}}},
+                {"finalTotal", due},
+                {"dueAmount", due},
+                {"purchaseDate", "2026-12-10T04:30:00.000Z"}};
+            QVERIFY(test::await(ApiReq::post("purchase", QJsonDocument(purchase).toJson(QJsonDocument::Compact)))
+                        .has_value());
         }
         f.state->billByBillManagement.set(true);
         for (const QSize size : {QSize(1366, 768), QSize(400, 800)}) {
@@ -247,7 +272,8 @@ class TestVoucherScreens : public QObject {
             auto open = app.navigator()->pushNamed(QStringLiteral("/add-payment-voucher"), newVoucher());
             Q_UNUSED(open);
             const bool small = size.width() < 768;
-            QTRY_VERIFY(small ? static_cast<QWidget*>(test::shown<PartyVoucherSmallView>(window)) : test::shown<PartyVoucherLargeView>(window));
+            QTRY_VERIFY(small ? static_cast<QWidget*>(test::shown<PartyVoucherSmallView>(window))
+                              : test::shown<PartyVoucherLargeView>(window));
             auto* c = Registry::instance().find<AddPaymentVoucherController>();
             pick(window, QStringLiteral("entryAccount"), QStringLiteral("Cochin"));
             QLineEdit* amount = test::shown<QLineEdit>(window, QStringLiteral("entryAmount"));
@@ -256,14 +282,16 @@ class TestVoucherScreens : public QObject {
                 QTest::keyClick(amount, Qt::Key_Return);
             } else {
                 QTest::keyClick(amount, Qt::Key_Return);
-                QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
+                QTRY_COMPARE(QApplication::focusWidget(),
+                             test::shown<QLineEdit>(window, QStringLiteral("entryNarration")));
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             }
             skipProjectSplit(window);
             BillWiseEntryView* bills = nullptr;
             QTRY_VERIFY((bills = test::shown<BillWiseEntryView>(window)));
             QTRY_VERIFY(test::shown<QLineEdit>(bills, QStringLiteral("billPaying_1")));
-            QCOMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(), QStringLiteral("Remaining 1000.0 of 1000.00"));
+            QCOMPARE(test::shown<QLabel>(bills, QStringLiteral("billRemaining"))->text(),
+                     QStringLiteral("Remaining 1000.0 of 1000.00"));
             // The newer purchase (due 500) is listed first: 600 against it is refused by name, and
             // the window stays with what was typed.
             QLineEdit* first = test::shown<QLineEdit>(bills, QStringLiteral("billPaying_0"));
@@ -272,7 +300,8 @@ class TestVoucherScreens : public QObject {
             QLineEdit* second = test::shown<QLineEdit>(bills, QStringLiteral("billPaying_1"));
             second->selectAll();
             typeInto(second, QStringLiteral("400"));
-            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")),
+                         QStringLiteral("Remaining 0.0 of 1000.00"));
             toasts.clear();
             QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
             QTRY_COMPARE(toasts.messages(), QStringList{"The amount against PV-0002 is more than its due of 500.00"});
@@ -282,7 +311,8 @@ class TestVoucherScreens : public QObject {
             typeInto(first, QStringLiteral("500"));
             second->selectAll();
             typeInto(second, QStringLiteral("500"));
-            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")), QStringLiteral("Remaining 0.0 of 1000.00"));
+            QTRY_COMPARE(test::shownText<QLabel>(bills, QStringLiteral("billRemaining")),
+                         QStringLiteral("Remaining 0.0 of 1000.00"));
             savePng(window, QStringLiteral("bill_by_bill"));
             QTest::mouseClick(test::shown<QWidget>(bills, QStringLiteral("billSave")), Qt::LeftButton);
             QTRY_VERIFY(!test::shown<BillWiseEntryView>(window));
@@ -309,14 +339,17 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         auto* c = Registry::instance().find<AddPaymentVoucherController>();
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, QStringLiteral("voucherDate")));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Add New Payment"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(),
+                 QStringLiteral("Add New Payment"));
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTotal"))->text(), QStringLiteral("0.00"));
         savePng(window, QStringLiteral("payment_empty"));
 
         pick(window, QStringLiteral("paymentAccount"), QStringLiteral("Cash"));
         QCOMPARE(c->selectedPaymentAccount.value().name.value_or(QString()), QStringLiteral("Cash"));
         // Choosing the payment account moves on to the entry row's account.
-        QTRY_VERIFY(test::readShown<PickerCore>(window, QStringLiteral("entryAccount"), [](PickerCore* p) { return QApplication::focusWidget() == p->lineEdit(); }, false));
+        QTRY_VERIFY(test::readShown<PickerCore>(
+            window, QStringLiteral("entryAccount"),
+            [](PickerCore* p) { return QApplication::focusWidget() == p->lineEdit(); }, false));
 
         // Shop Rent is an indirect expense: Enter in its amount opens the split.
         pick(window, QStringLiteral("entryAccount"), QStringLiteral("Shop"));
@@ -327,7 +360,8 @@ private Q_SLOTS:
         QTRY_VERIFY((dialog = test::shown<CostCentreWiseEntryView>(window)));
         addShare(dialog, QStringLiteral("Rent"), QStringLiteral("Kochi"), QStringLiteral("60"));
         addShare(dialog, QStringLiteral("Travel"), QStringLiteral("Sales"), QStringLiteral("40"));
-        QTRY_COMPARE(test::shownText<QLabel>(dialog, QStringLiteral("costCentreRemaining")), QStringLiteral("Remaining 0.0 of 100.00"));
+        QTRY_COMPARE(test::shownText<QLabel>(dialog, QStringLiteral("costCentreRemaining")),
+                     QStringLiteral("Remaining 0.0 of 100.00"));
         savePng(window, QStringLiteral("cost_centre_dialog"));
         // Alt+Enter saves the split; the cursor goes on to the row's narration.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return, Qt::AltModifier);
@@ -349,7 +383,8 @@ private Q_SLOTS:
         skipProjectSplit(window);
         QTRY_COMPARE(c->lines.size(), 2);
         QTRY_COMPARE(test::shownText<QLabel>(window, QStringLiteral("voucherTotal")), QStringLiteral("350.50"));
-        typeInto(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration")), QStringLiteral("Rent and supplier"));
+        typeInto(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration")),
+                 QStringLiteral("Rent and supplier"));
         savePng(window, QStringLiteral("payment"));
 
         // Narrower than 768: the small layout over the same lines; back at 768 the large one.
@@ -385,11 +420,13 @@ private Q_SLOTS:
 
         // Opened for editing on a small window (the shell is narrowed first, as a phone shows it).
         resizeTo(window, QSize(400, 800));
-        auto smallEdit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
+        auto smallEdit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"),
+                                             QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(smallEdit);
         QTRY_VERIFY(test::shown<PartyVoucherSmallView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherTile_1")));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment Voucher"));
+        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(),
+                 QStringLiteral("Edit Payment Voucher"));
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("tileAmount_1"))->text(), QStringLiteral("250.50"));
         savePng(window, QStringLiteral("payment_edit"));
         editLineInSheet(window, QStringLiteral("voucherTile_1"), QStringLiteral("300"), true, false);
@@ -399,20 +436,23 @@ private Q_SLOTS:
         prog.nav->back();
         QTRY_VERIFY(!prog.nav->names().contains(QStringLiteral("/add-payment-voucher")));
         resizeTo(window, QSize(1366, 768));
-        auto edit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"), QVariantList{true, QVariant::fromValue(*stored), QVariant()});
+        auto edit = prog.nav->pushNamed(QStringLiteral("/add-payment-voucher"),
+                                        QVariantList{true, QVariant::fromValue(*stored), QVariant()});
         Q_UNUSED(edit);
         QTRY_VERIFY(test::shown<PartyVoucherLargeView>(window));
         c = Registry::instance().find<AddPaymentVoucherController>();
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("voucherTitle"))->text(), QStringLiteral("Edit Payment"));
         QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"))->text(), QStringLiteral("100.0"));
-        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(), QStringLiteral("Rent and supplier"));
+        QCOMPARE(test::shown<QLineEdit>(window, QStringLiteral("voucherNarration"))->text(),
+                 QStringLiteral("Rent and supplier"));
         QVERIFY(!test::shown<QWidget>(window, QStringLiteral("projectWiseEntryLargeView")));
         QLineEdit* amount = test::shown<QLineEdit>(window, QStringLiteral("lineAmount_0"));
         amount->setFocus();
         QTest::keyClick(amount, Qt::Key_Return);
         QTRY_VERIFY((dialog = test::shown<CostCentreWiseEntryView>(window)));
         QTRY_VERIFY(test::shown<QWidget>(dialog, QStringLiteral("costCentreShare_1")));
-        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(), QStringLiteral("Remaining 0.0 of 100.00"));
+        QCOMPARE(test::shown<QLabel>(dialog, QStringLiteral("costCentreRemaining"))->text(),
+                 QStringLiteral("Remaining 0.0 of 100.00"));
         savePng(window, QStringLiteral("payment_edit_split"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!test::shown<CostCentreWiseEntryView>(window));
@@ -423,7 +463,6 @@ private Q_SLOTS:
         if (QTest::currentTestFailed()) return;
         layoutsKeysAndGate(prog.app, prog.f, toasts, window);
     }
-
 };
 
 KEMORA_TEST_MAIN(TestVoucherScreens)

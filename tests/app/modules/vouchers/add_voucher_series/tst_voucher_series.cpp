@@ -2,49 +2,57 @@
 // default series is preselected, make-default then a reload) and the editor (the body of a new
 // series, digits read as integers, the inline date's check, an edit's PATCH keeping the server's
 // fields, a refused answer keeping the editor open); the list and the editor at 1366 x 768 and 400.
-#include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
-#include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/documents/kit/controllers/voucher_series_controller.h"
 #include "app/modules/documents/kit/helpers/voucher_session.h"
+#include "app/modules/vouchers/add_voucher_series/controllers/add_voucher_series_controller.h"
+#include "app/modules/vouchers/add_voucher_series/views/add_voucher_series_view.h"
 #include "app/modules/vouchers/voucher_series/views/voucher_series_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/screen_routes.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
-#include "app/platform/ui/screen_routes.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/grid_texts.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QJsonArray>
-#include <QLineEdit>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
 namespace tst_voucher_series {
 
 using namespace kemora;
-using test::ScriptedAnswer;
 using test::grabSettled;
 using test::screenshotDir;
+using test::ScriptedAnswer;
 
 namespace {
 
 QJsonObject series(const QString& id, const QString& type, bool isDefault, const QString& location = "loc1") {
-    return QJsonObject{{"_id", id}, {"name", QString("Series " + id)}, {"type", type}, {"isDefault", isDefault}, {"location", location},
-                       {"currentNumber", 12}, {"business", "b1"}, {"renumberingFrequency", "yearly"}};
+    return QJsonObject{{"_id", id},
+                       {"name", QString("Series " + id)},
+                       {"type", type},
+                       {"isDefault", isDefault},
+                       {"location", location},
+                       {"currentNumber", 12},
+                       {"business", "b1"},
+                       {"renumberingFrequency", "yearly"}};
 }
 
-ScriptedAnswer ok(const QJsonValue& data) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}}); }
+ScriptedAnswer ok(const QJsonValue& data) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
+}
 
 // The list shown in a window, once loaded.
 struct ShownList {
@@ -91,7 +99,9 @@ private Q_SLOTS:
         server->on("/settings/voucherSeries/get/all", [](const test::RecordedRequest& r) {
             const QString at = r.query.queryItemValue("location");
             QJsonArray list;
-            if (at == "loc1") list = {series("p1", "Payment Voucher", false), series("p2", "Payment Voucher", true), series("s1", "Sale Voucher", true)};
+            if (at == "loc1")
+                list = {series("p1", "Payment Voucher", false), series("p2", "Payment Voucher", true),
+                        series("s1", "Sale Voucher", true)};
             if (at == "loc2") list = {series("q1", "Payment Voucher", true, "loc2")};
             return ok(list);
         });
@@ -139,7 +149,8 @@ private Q_SLOTS:
         QVERIFY(body.value("suffix").isString() && body.value("suffix").toString().isEmpty());
         QCOMPARE(body.value("startingNumber").toInteger(), 1);
         QCOMPARE(body.value("padding").toInteger(), 4);
-        for (const char* key : {"_id", "business", "currentNumber", "renumberingFrequency", "isEmbedDateEnabled", "embedDatePlacement", "embedDateFormat"})
+        for (const char* key : {"_id", "business", "currentNumber", "renumberingFrequency", "isEmbedDateEnabled",
+                                "embedDatePlacement", "embedDateFormat"})
             QVERIFY2(body.value(key).isNull(), key);
         QCOMPARE(closed, 1);
     }
@@ -151,10 +162,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("placement");
         QTest::addColumn<QString>("format");
         QTest::addColumn<QString>("toast");
-        QTest::newRow("required field empty") << false << false << "" << "" << "Please fill all required fields";
-        QTest::newRow("inline date without a format") << true << true << "suffix" << "" << "Placement and Date Format required To Enable Inline Date";
-        QTest::newRow("inline date without a placement") << true << true << "" << "YYYY" << "Placement and Date Format required To Enable Inline Date";
-        QTest::newRow("inline date complete") << true << true << "suffix" << "YYYY" << "Voucher Series Creating Successful";
+        QTest::newRow("required field empty") << false << false << ""
+                                              << ""
+                                              << "Please fill all required fields";
+        QTest::newRow("inline date without a format") << true << true << "suffix"
+                                                      << ""
+                                                      << "Placement and Date Format required To Enable Inline Date";
+        QTest::newRow("inline date without a placement") << true << true << ""
+                                                         << "YYYY"
+                                                         << "Placement and Date Format required To Enable Inline Date";
+        QTest::newRow("inline date complete") << true << true << "suffix"
+                                              << "YYYY"
+                                              << "Voucher Series Creating Successful";
     }
     void refusals() {
         QFETCH(bool, named);
@@ -176,7 +195,14 @@ private Q_SLOTS:
         QCOMPARE(toasts.messages(), QStringList{toast});
         const bool sent = toast.startsWith("Voucher Series");
         QCOMPARE(server->requestsTo("/settings/voucherSeries/create").size(), sent ? 1 : 0);
-        if (sent) QCOMPARE(server->requestsTo("/settings/voucherSeries/create").first().json().toObject().value("embedDateFormat").toString(), format);
+        if (sent)
+            QCOMPARE(server->requestsTo("/settings/voucherSeries/create")
+                         .first()
+                         .json()
+                         .toObject()
+                         .value("embedDateFormat")
+                         .toString(),
+                     format);
     }
 
     // An edit: PATCH to its own id with the server's fields kept; "success" false keeps the editor.
@@ -187,7 +213,8 @@ private Q_SLOTS:
     }
     void editKeepsTheServersFields() {
         QFETCH(bool, success);
-        server->on("/settings/voucherSeries/update/p1", ScriptedAnswer::json(QJsonObject{{"success", success}, {"response", "Name taken"}}), "PATCH");
+        server->on("/settings/voucherSeries/update/p1",
+                   ScriptedAnswer::json(QJsonObject{{"success", success}, {"response", "Name taken"}}), "PATCH");
         auto* c = Registry::instance().put<AddVoucherSeriesController>();
         QJsonObject stored = series("p1", "Payment Voucher", false);
         stored["startingNumber"] = 5;
@@ -220,7 +247,8 @@ private Q_SLOTS:
         VoucherSeriesModel renamed = store->voucherSeriesList.at(0);
         renamed.name = QStringLiteral("Payments 2027");
         store->voucherSeriesList.replace(0, renamed);
-        QCOMPARE(test::gridTexts(shown.grid, "name"), (QStringList{"Payments 2027", "Series p2  ✓ Default", "Series s1  ✓ Default"}));
+        QCOMPARE(test::gridTexts(shown.grid, "name"),
+                 (QStringList{"Payments 2027", "Series p2  ✓ Default", "Series s1  ✓ Default"}));
         VoucherSeriesModel added = renamed;
         added.id = QStringLiteral("j1");
         added.name = QStringLiteral("Journals");
@@ -230,8 +258,10 @@ private Q_SLOTS:
         QCOMPARE(test::gridTexts(shown.grid, "name").first(), QStringLiteral("Journals"));
         QCOMPARE(test::gridTexts(shown.grid, "sn"), (QStringList{"1", "2", "3", "4"}));
         store->voucherSeriesList.removeAt(2);
-        QCOMPARE(test::gridTexts(shown.grid, "name"), (QStringList{"Journals", "Payments 2027", "Series s1  ✓ Default"}));
-        QCOMPARE(test::gridTexts(shown.grid, "type"), (QStringList{"Journal Voucher", "Payment Voucher", "Sale Voucher"}));
+        QCOMPARE(test::gridTexts(shown.grid, "name"),
+                 (QStringList{"Journals", "Payments 2027", "Series s1  ✓ Default"}));
+        QCOMPARE(test::gridTexts(shown.grid, "type"),
+                 (QStringList{"Journal Voucher", "Payment Voucher", "Sale Voucher"}));
         QCOMPARE(test::gridTexts(shown.grid, "sn"), (QStringList{"1", "2", "3"}));
         QCOMPARE(shown.grid->model(), model);
     }
@@ -245,10 +275,12 @@ private Q_SLOTS:
         QTRY_VERIFY(shown.ready());
         const int loads = int(server->requestsTo("/settings/voucherSeries/get/all").size());
         QTableView* view = shown.grid->view(DataGrid::middlePane);
-        const QRect cell = view->visualRect(shown.grid->shown()->index(0, columnIndex(shown.grid->shown()->columns(), "more")));
+        const QRect cell =
+            view->visualRect(shown.grid->shown()->index(0, columnIndex(shown.grid->shown()->columns(), "more")));
         QVERIFY(cell.isValid());
         // The second icon of the cell: 4 + 6 + 28 px in, 16 px wide.
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + 4 + 6 + 28 + 8, cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + 4 + 6 + 28 + 8, cell.center().y()));
         QTRY_COMPARE(server->requestsTo("/settings/voucherSeries/default/p1").size(), 1);
         QTRY_COMPARE(int(server->requestsTo("/settings/voucherSeries/get/all").size()), loads + 1);
     }
@@ -281,7 +313,8 @@ private Q_SLOTS:
         QTRY_COMPARE(toasts.messages(), QStringList{"Please fill all required fields"});
         for (const char* required : {"seriesName", "seriesStart", "seriesPadding", "seriesSeparator"})
             QVERIFY2(field(required)->errorText() == emptyFieldText(), required);
-        for (const char* optional : {"seriesPrefix", "seriesSuffix", "seriesDateFormat"}) QVERIFY2(field(optional)->errorText().isEmpty(), optional);
+        for (const char* optional : {"seriesPrefix", "seriesSuffix", "seriesDateFormat"})
+            QVERIFY2(field(optional)->errorText().isEmpty(), optional);
         QVERIFY(list("seriesType")->errorText().isEmpty());  // "Sale Voucher" stands chosen
         QVERIFY(server->requestsTo("/settings/voucherSeries/create").isEmpty());
 

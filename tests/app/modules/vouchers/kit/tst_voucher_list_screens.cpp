@@ -11,25 +11,25 @@
 
 #include "app/data/api/services/master_services.h"
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
-#include "app/session/ui/navigation_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
-#include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/modules/vouchers/kit/views/pdf_voucher_receipt.h"
+#include "app/modules/vouchers/kit/widgets/voucher_card.h"
 #include "app/platform/printing/ui/system_print_service.h"
 #include "app/routes/my_app.h"
+#include "app/session/ui/navigation_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/pagination.h"
 #include "app/widgets/pdf_preview_common.h"
-#include "tests/support/grid_cell.h"
 #include "tests/support/coro.h"
+#include "tests/support/grid_cell.h"
+#include "tests/support/grid_texts.h"
 #include "tests/support/settled_grab.h"
-#include "tests/support/standin_process.h"
 #include "tests/support/shown_widgets.h"
+#include "tests/support/standin_process.h"
 #include "tests/support/test_main.h"
 #include "tests/support/toast_recorder.h"
-#include "tests/support/grid_texts.h"
 
 #include <QAbstractButton>
 #include <QJsonArray>
@@ -45,16 +45,24 @@ using namespace kemora::test;
 
 namespace {
 
-QStringList shownNumbers(DataGrid* grid) { return test::gridCells(grid, QStringLiteral("voucherNo")); }
+QStringList shownNumbers(DataGrid* grid) {
+    return test::gridCells(grid, QStringLiteral("voucherNo"));
+}
 
 using test::account_screens::cellOf;
 
 VoucherModel paymentBody(const QString& narration, double rent, double power) {
     const QJsonObject cash{{"_id", "a-cash"}, {"name", "Cash"}, {"type", "Cash-in-hand"}};
-    QJsonArray lines{QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}, {"amount", rent}}};
-    if (power > 0) lines.append(QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-loan"}, {"name", "Bank Loan"}}}, {"amount", power}});
-    const QJsonObject v{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}, {"description", narration}, {"finalTotal", rent + power},
-                        {"transactionLines", lines}, {"location", "l-kochi"}};
+    QJsonArray lines{
+        QJsonObject{{"from", cash}, {"to", QJsonObject{{"_id", "ac-rent"}, {"name", "Shop Rent"}}}, {"amount", rent}}};
+    if (power > 0)
+        lines.append(QJsonObject{
+            {"from", cash}, {"to", QJsonObject{{"_id", "ac-loan"}, {"name", "Bank Loan"}}}, {"amount", power}});
+    const QJsonObject v{{"date", QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+                        {"description", narration},
+                        {"finalTotal", rent + power},
+                        {"transactionLines", lines},
+                        {"location", "l-kochi"}};
     return VoucherModel::fromJson(v);
 }
 
@@ -88,10 +96,12 @@ class TestVoucherListScreens : public QObject {
                 if (child->layout()) width = qMax(width, child->layout()->totalMinimumSize().width());
             return width;
         };
-        QTRY_VERIFY2([&] {
-            window->resize(400, 800);
-            return window->height() == 800 && window->width() == least();
-        }(), qPrintable(QStringLiteral("%1x%2, least %3").arg(window->width()).arg(window->height()).arg(least())));
+        QTRY_VERIFY2(
+            [&] {
+                window->resize(400, 800);
+                return window->height() == 800 && window->width() == least();
+            }(),
+            qPrintable(QStringLiteral("%1x%2, least %3").arg(window->width()).arg(window->height()).arg(least())));
     }
     static DataGrid* grid(QWidget* window) {
         QWidget* list = test::shown<QWidget>(window, QStringLiteral("voucherGrid"));
@@ -127,10 +137,12 @@ private Q_SLOTS:
         QVERIFY(c);
         const int accountAt = columnIndex(g->shown()->columns(), QStringLiteral("account"));
         QStringList accounts;
-        for (int i = 0; i < g->shown()->shownCount(); ++i) accounts << g->shown()->shownRow(i).cells.value(accountAt).toString();
+        for (int i = 0; i < g->shown()->shownCount(); ++i)
+            accounts << g->shown()->shownRow(i).cells.value(accountAt).toString();
         QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent,Bank Loan ")), qPrintable(accounts.join('|')));
         QVERIFY2(accounts.contains(QStringLiteral("Cash -> Shop Rent ")), qPrintable(accounts.join('|')));
-        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(), QStringLiteral("Payments"));
+        QCOMPARE(test::shown<QWidget>(window, QStringLiteral("listTitle"))->property("text").toString(),
+                 QStringLiteral("Payments"));
         savePng(window, QStringLiteral("payments"));
 
         // Cards below 768 wide, the grid from 768.
@@ -160,19 +172,23 @@ private Q_SLOTS:
         const QString gone = savedOne(g);
         auto [view, cell] = cellOf(g, int(shownNumbers(g).indexOf(gone)), QStringLiteral("action"));
         QVERIFY(view);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(cell.left() + cell.width() * 7 / 8, cell.center().y()));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cell.left() + cell.width() * 7 / 8, cell.center().y()));
         QAbstractButton* yes = nullptr;
         QTRY_VERIFY((yes = test::shown<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
-        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2 && !shownNumbers(g).contains(gone), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g).size() == 2 && !shownNumbers(g).contains(gone),
+                                 10000);
 
         // The other saved one: its row opens the details, "Print V2" the receipt, printed on the
         // system printer (recorded) it closes; "Delete" from the details closes them and the demo's
         // own is left alone in the list.
         RecordingPrints prints;
         auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
-        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) {
+            return std::optional<QString>(QStringLiteral("Office"));
+        };
         {
             auto [rowView, rowCell] = cellOf(g, int(shownNumbers(g).indexOf(savedOne(g))), QStringLiteral("voucherNo"));
             QVERIFY(rowView);
@@ -183,7 +199,8 @@ private Q_SLOTS:
         // Its lines as kept: each paid account under "Debit", the cash under "Credit" in the last row.
         {
             DataGrid* grid = nullptr;
-            QTRY_VERIFY((grid = test::shown<DataGrid>(window, QStringLiteral("voucherLines"))) && grid->shown()->rowCount() >= 2);
+            QTRY_VERIFY((grid = test::shown<DataGrid>(window, QStringLiteral("voucherLines"))) &&
+                        grid->shown()->rowCount() >= 2);
             const GridProxyModel* lines = grid->shown();
             const int debit = lines->columnCount() - 2, credit = lines->columnCount() - 1;
             const int last = lines->rowCount() - 1;
@@ -218,11 +235,13 @@ private Q_SLOTS:
         QTest::mouseClick(yes, Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Voucher Has Been Deleted")));
         QTRY_VERIFY(prog.nav->currentName() != QLatin1String("/voucher-details"));
-        QTRY_VERIFY_WITH_TIMEOUT((g = grid(window)) && shownNumbers(g) == QStringList{demoOwn} && !c->isWaiting() && !c->isLoading(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (g = grid(window)) && shownNumbers(g) == QStringList{demoOwn} && !c->isWaiting() && !c->isLoading(), 10000);
 
         // The journal list: its add button opens the journal form.
         shell->navigateTo(QStringLiteral("/journal"));
-        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() && test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
+        QTRY_VERIFY(Registry::instance().findIfRegistered<JournalController>() &&
+                    test::shown<QWidget>(window, QStringLiteral("voucherListLarge")));
         savePng(window, QStringLiteral("journal"));
         resizeSmall(window);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherListMobile")));

@@ -5,15 +5,15 @@
 #include "app/modules/vouchers/kit/controllers/journal_controller.h"
 #include "app/modules/vouchers/kit/controllers/payments_controller.h"
 #include "app/modules/vouchers/kit/controllers/receipts_controller.h"
-#include "app/session/ui/userstate_controller.h"
-#include "tests/support/recorded_question.h"
-#include "tests/support/session_at.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/timing.h"
-#include "tests/support/list_bench.h"
+#include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
+#include "tests/support/list_bench.h"
+#include "tests/support/recorded_question.h"
 #include "tests/support/replies.h"
+#include "tests/support/session_at.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
@@ -28,8 +28,8 @@
 namespace tst_voucher_lists {
 
 using namespace kemora;
-using test::userWith;
 using test::ScriptedAnswer;
+using test::userWith;
 using Items = QList<QPair<QString, QString>>;
 
 namespace {
@@ -43,15 +43,25 @@ QJsonObject line(const QString& from, const QString& to, double amount) {
     return l;
 }
 
-QJsonObject voucher(const QString& id, const QString& type, const QJsonArray& lines, double total, const QString& narration = {}) {
-    QJsonObject v{{"_id", id}, {"type", type}, {"voucherNo", QString("VO-" + id)}, {"finalTotal", total}, {"transactionLines", lines},
+QJsonObject voucher(const QString& id, const QString& type, const QJsonArray& lines, double total,
+                    const QString& narration = {}) {
+    QJsonObject v{{"_id", id},
+                  {"type", type},
+                  {"voucherNo", QString("VO-" + id)},
+                  {"finalTotal", total},
+                  {"transactionLines", lines},
                   {"date", "2026-12-15T10:30:00.000Z"}};
     if (!narration.isEmpty()) v["description"] = narration;
     return v;
 }
 
 ScriptedAnswer page(const QJsonArray& docs, int pageNo = 0, QJsonValue limit = 25) {
-    QJsonObject data{{"docs", docs}, {"pageNo", pageNo}, {"totalDocs", docs.size()}, {"totalPages", 1}, {"from", docs.isEmpty() ? 0 : 1}, {"to", docs.size()}};
+    QJsonObject data{{"docs", docs},
+                     {"pageNo", pageNo},
+                     {"totalDocs", docs.size()},
+                     {"totalPages", 1},
+                     {"from", docs.isEmpty() ? 0 : 1},
+                     {"to", docs.size()}};
     if (!limit.isUndefined()) data["limit"] = limit;
     return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", data}});
 }
@@ -72,7 +82,9 @@ class TestVoucherLists : public QObject, test::ListBench {
     template <class T>
     T* settled() {
         auto* c = Registry::instance().put<T>();
-        if (!test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); })) return nullptr;
+        if (!test::waitUntil(
+                [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }))
+            return nullptr;
         server->requests.clear();
         return c;
     }
@@ -95,9 +107,12 @@ private Q_SLOTS:
     }
     void firstQuery() {
         QFETCH(QString, kind);
-        if (kind == QLatin1String("receipt")) Registry::instance().put<ReceiptsController>();
-        else if (kind == QLatin1String("journal")) Registry::instance().put<JournalController>();
-        else Registry::instance().put<PaymentsController>();
+        if (kind == QLatin1String("receipt"))
+            Registry::instance().put<ReceiptsController>();
+        else if (kind == QLatin1String("journal"))
+            Registry::instance().put<JournalController>();
+        else
+            Registry::instance().put<PaymentsController>();
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty(); }));
         const test::RecordedRequest first = server->requestsTo(kSearch).first();
         const Items all = first.query.queryItems(QUrl::FullyDecoded);
@@ -114,16 +129,40 @@ private Q_SLOTS:
         QTest::addColumn<bool>("sortDescending");
         QTest::addColumn<Items>("expected");
         const Items base{{"voucherType", "payment"}, {"pageNo", "0"}, {"limit", "25"}};
-        QTest::newRow("a type holding &") << "Duties & Taxes" << "" << "" << "" << QList<GridFilter>{} << false
-                                          << Items{base[0], base[1], base[2], {"type", "Duties & Taxes"}};
-        QTest::newRow("group, account and dates") << "" << "g1" << "a1" << "01-12-2026" << QList<GridFilter>{} << false
-                                                  << Items{base[0], base[1], base[2], {"group", "g1"}, {"account", "a1"}, {"from", "01-12-2026"}, {"to", "31-12-2026"}};
-        QTest::newRow("sorted by date") << "" << "" << "" << "" << QList<GridFilter>{} << true
+        QTest::newRow("a type holding &")
+            << "Duties & Taxes"
+            << ""
+            << ""
+            << "" << QList<GridFilter>{} << false << Items{base[0], base[1], base[2], {"type", "Duties & Taxes"}};
+        QTest::newRow("group, account and dates")
+            << ""
+            << "g1"
+            << "a1"
+            << "01-12-2026" << QList<GridFilter>{} << false << Items{base[0],
+                                                                     base[1],
+                                                                     base[2],
+                                                                     {"group", "g1"},
+                                                                     {"account", "a1"},
+                                                                     {"from", "01-12-2026"},
+                                                                     {"to", "31-12-2026"}};
+        QTest::newRow("sorted by date") << ""
+                                        << ""
+                                        << ""
+                                        << "" << QList<GridFilter>{} << true
                                         << Items{base[0], base[1], base[2], {"sort", "date:descending"}};
         QTest::newRow("two voucher numbers and a narration")
-            << "" << "" << "" << ""
-            << QList<GridFilter>{{"voucherNo", GridFilterType::contains, "1"}, {"description", GridFilterType::contains, "rent"}, {"voucherNo", GridFilterType::equals, "VO-2"}}
-            << false << Items{base[0], base[1], base[2], {"filter", "voucherNo:Contains:1,voucherNo:Equals:VO-2,description:Contains:rent"}};
+            << ""
+            << ""
+            << ""
+            << ""
+            << QList<GridFilter>{{"voucherNo", GridFilterType::contains, "1"},
+                                 {"description", GridFilterType::contains, "rent"},
+                                 {"voucherNo", GridFilterType::equals, "VO-2"}}
+            << false
+            << Items{base[0],
+                     base[1],
+                     base[2],
+                     {"filter", "voucherNo:Contains:1,voucherNo:Equals:VO-2,description:Contains:rent"}};
     }
     void query() {
         QFETCH(QString, type);
@@ -153,9 +192,12 @@ private Q_SLOTS:
     void reset_data() {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("pageAsked");
-        QTest::newRow("payment") << "payment" << "0";
-        QTest::newRow("receipt") << "receipt" << "0";
-        QTest::newRow("journal") << "journal" << "2";
+        QTest::newRow("payment") << "payment"
+                                 << "0";
+        QTest::newRow("receipt") << "receipt"
+                                 << "0";
+        QTest::newRow("journal") << "journal"
+                                 << "2";
     }
     void reset() {
         QFETCH(QString, kind);
@@ -171,8 +213,9 @@ private Q_SLOTS:
         c->gridSort = GridSort{"voucherNo", SortDirection::ascending};
         c->filterHandler(true);
         QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty(); }));
-        QCOMPARE(items(server->requestsTo(kSearch).first()),
-                 (Items{{"voucherType", kind}, {"pageNo", pageAsked}, {"limit", "25"}, {"sort", "voucherNo:ascending"}}));
+        QCOMPARE(
+            items(server->requestsTo(kSearch).first()),
+            (Items{{"voucherType", kind}, {"pageNo", pageAsked}, {"limit", "25"}, {"sort", "voucherNo:ascending"}}));
     }
 
     // Two calls 200 ms apart: one request, with the query of the second; an older answer arriving
@@ -184,7 +227,8 @@ private Q_SLOTS:
         QVERIFY(test::markerFired(timing::scaled(200)));
         QVERIFY(server->requestsTo(kSearch).isEmpty());
         c->getData(2, 50);
-        QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
+        QVERIFY(test::waitUntil(
+            [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
         QCOMPARE(server->requestsTo(kSearch).size(), 1);
         QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("pageNo"), QStringLiteral("2"));
         QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("limit"), QStringLiteral("50"));
@@ -224,28 +268,35 @@ private Q_SLOTS:
 
     // Rows: the account text by kind, "N/A" for no line, no name or no narration; the page total.
     void rows() {
-        server->on(kSearch, page({voucher("1", "payment", {line("Cash", "Rent", 600), line("Cash", "Electricity", 400)}, 1000, "December"),
+        server->on(kSearch, page({voucher("1", "payment", {line("Cash", "Rent", 600), line("Cash", "Electricity", 400)},
+                                          1000, "December"),
                                   voucher("2", "payment", {}, 500)}));
         auto* c = Registry::instance().put<PaymentsController>();
         QVERIFY(test::waitUntil([&] { return c->vouchers.size() == 2; }));
         const QList<GridRow> rows = c->pageRows();
         const QList<GridColumn>& cols = c->stateManager.tableColumns;
-        auto cell = [&](int row, const char* key) { return rows[row].cells.value(columnIndex(cols, QString::fromLatin1(key))); };
+        auto cell = [&](int row, const char* key) {
+            return rows[row].cells.value(columnIndex(cols, QString::fromLatin1(key)));
+        };
         QCOMPARE(cell(0, "account").toString(), QStringLiteral("Cash -> Rent,Electricity "));
         QCOMPARE(cell(0, "description").toString(), QStringLiteral("December"));
         QCOMPARE(cell(0, "sn").toInt(), 1);
-        QCOMPARE(cell(0, "date").toString(), QDateTime(QDate(2026, 12, 15), QTime(10, 30), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
+        QCOMPARE(cell(0, "date").toString(),
+                 QDateTime(QDate(2026, 12, 15), QTime(10, 30), QTimeZone::utc()).toLocalTime().toString("dd-MM-yyyy"));
         QCOMPARE(cell(1, "account").toString(), QStringLiteral("N/A ->  "));
         QCOMPARE(cell(1, "description").toString(), QStringLiteral("N/A"));
-        QCOMPARE(cellDisplayText(cols[columnIndex(cols, "finalTotal")], cell(1, "finalTotal"), rows[1]), QStringLiteral("500.00"));
+        QCOMPARE(cellDisplayText(cols[columnIndex(cols, "finalTotal")], cell(1, "finalTotal"), rows[1]),
+                 QStringLiteral("500.00"));
         QCOMPARE(voucherMoney(c->pageTotal()), QStringLiteral("1500.00"));
         QCOMPARE(c->stateManager.tableColumns[columnIndex(cols, "finalTotal")].footer, GridFooter::sum);
 
-        VoucherModel receipt = VoucherModel::fromJson(voucher("3", "receipt", {line("Sales", "Bank", 5), line("", "Bank", 5)}, 10));
+        VoucherModel receipt =
+            VoucherModel::fromJson(voucher("3", "receipt", {line("Sales", "Bank", 5), line("", "Bank", 5)}, 10));
         QCOMPARE(voucherAccountText(receipt), QStringLiteral("Bank <- Sales, "));
         VoucherModel nameless = VoucherModel::fromJson(voucher("4", "receipt", {line("Sales", QString(), 5)}, 5));
         QCOMPARE(voucherAccountText(nameless), QStringLiteral("N/A <- Sales "));
-        QVERIFY(voucherAccountText(VoucherModel::fromJson(voucher("5", "journal", {line("Rent", "Rent", 5)}, 5))).isEmpty());
+        QVERIFY(voucherAccountText(VoucherModel::fromJson(voucher("5", "journal", {line("Rent", "Rent", 5)}, 5)))
+                    .isEmpty());
         // The journal's grid has no account column.
         auto* journal = Registry::instance().put<JournalController>();
         QCOMPARE(columnIndex(journal->stateManager.tableColumns, QStringLiteral("account")), -1);
@@ -267,7 +318,8 @@ private Q_SLOTS:
         const QList<GridRow> rows = c->pageRows();
         qInfo("rows of 1,000 vouchers built in %lld ms", qint64(t.elapsed()));
         QCOMPARE(rows.size(), 1000);
-        QCOMPARE(rows.last().cells.value(columnIndex(c->stateManager.tableColumns, "account")).toString(), QStringLiteral("Cash -> Rent,Power "));
+        QCOMPARE(rows.last().cells.value(columnIndex(c->stateManager.tableColumns, "account")).toString(),
+                 QStringLiteral("Cash -> Rent,Power "));
     }
 
     // Delete: the kind's rights, the question, DELETE "receipt" for payments and receipts and
@@ -280,11 +332,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("toasts");
         const QStringList denied{"You Are Not Authorized For This"};
         const QStringList deleted{"Voucher Has Been Deleted"};
-        QTest::newRow("payment, no right") << "payment" << QStringList{"Delete Receipt Vouchers"} << true << "" << denied;
-        QTest::newRow("payment, no") << "payment" << QStringList{"Delete Payment Vouchers"} << false << "" << QStringList{};
-        QTest::newRow("payment, own right") << "payment" << QStringList{"Delete Payment Vouchers"} << true << "/receipt" << deleted;
-        QTest::newRow("receipt, all vouchers") << "receipt" << QStringList{"Delete All Vouchers"} << true << "/receipt" << deleted;
-        QTest::newRow("journal, payment right") << "journal" << QStringList{"Delete Payment Vouchers"} << true << "" << denied;
+        QTest::newRow("payment, no right")
+            << "payment" << QStringList{"Delete Receipt Vouchers"} << true << "" << denied;
+        QTest::newRow("payment, no") << "payment" << QStringList{"Delete Payment Vouchers"} << false << ""
+                                     << QStringList{};
+        QTest::newRow("payment, own right")
+            << "payment" << QStringList{"Delete Payment Vouchers"} << true << "/receipt" << deleted;
+        QTest::newRow("receipt, all vouchers")
+            << "receipt" << QStringList{"Delete All Vouchers"} << true << "/receipt" << deleted;
+        QTest::newRow("journal, payment right")
+            << "journal" << QStringList{"Delete Payment Vouchers"} << true << "" << denied;
         QTest::newRow("journal") << "journal" << QStringList{"Delete Journals"} << true << "/journal" << deleted;
     }
     void deleteVoucher() {
@@ -294,7 +351,8 @@ private Q_SLOTS:
         QFETCH(QString, path);
         QFETCH(QStringList, toasts);
         server->on(kSearch, page({voucher("v1", kind, {}, 10)}, 0));
-        for (const char* p : {"/receipt", "/journal"}) server->on(p, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        for (const char* p : {"/receipt", "/journal"})
+            server->on(p, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         session->user.set(userWith(permissions));
         test::ToastRecorder recorder;
         question->answer = yes;
@@ -305,13 +363,17 @@ private Q_SLOTS:
         c->deleteHandler(c->vouchers.at(0));
         if (!path.isEmpty()) {
             // The reload after the delete has ended.
-            QVERIFY(test::waitUntil([&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
+            QVERIFY(test::waitUntil(
+                [&] { return !server->requestsTo(kSearch).isEmpty() && !c->isWaiting() && !c->isLoading(); }));
             QCOMPARE(server->requestsTo(path).size(), 1);
             QCOMPARE(server->requestsTo(path).first().json().toObject(), (QJsonObject{{"_id", "v1"}}));
             QCOMPARE(server->requestsTo(kSearch).first().query.queryItemValue("pageNo"), QStringLiteral("0"));
             QCOMPARE(question->questions, QStringList{"Are you sure you want to remove"});
         } else {
-            QVERIFY(test::waitUntil([&] { return question->questions.size() == (toasts.isEmpty() ? 1 : 0) && !recorder.messages().isEmpty() == !toasts.isEmpty(); }));
+            QVERIFY(test::waitUntil([&] {
+                return question->questions.size() == (toasts.isEmpty() ? 1 : 0) &&
+                       !recorder.messages().isEmpty() == !toasts.isEmpty();
+            }));
             QVERIFY(!c->isWaiting());
             QVERIFY(server->requestsTo("/receipt").isEmpty() && server->requestsTo("/journal").isEmpty());
         }

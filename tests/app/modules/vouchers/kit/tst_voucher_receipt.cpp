@@ -24,14 +24,22 @@ namespace pdfprobe = kemora::test::pdfprobe;
 namespace {
 
 QJsonObject line(const QString& from, const QString& to, double amount) {
-    return QJsonObject{{"from", QJsonObject{{"_id", from}, {"name", from}}}, {"to", QJsonObject{{"_id", to}, {"name", to}}}, {"amount", amount}, {"name", "Cash"}};
+    return QJsonObject{{"from", QJsonObject{{"_id", from}, {"name", from}}},
+                       {"to", QJsonObject{{"_id", to}, {"name", to}}},
+                       {"amount", amount},
+                       {"name", "Cash"}};
 }
 
 VoucherModel voucher(const QString& type, int lines, double amount, double total) {
     QJsonArray all;
-    for (int i = 0; i < lines; ++i) all.append(line(QStringLiteral("From%1").arg(i), QStringLiteral("To%1").arg(i), amount));
-    return VoucherModel::fromJson(QJsonObject{{"_id", "v1"}, {"type", type}, {"voucherNo", "VO-0007"}, {"finalTotal", total},
-                                              {"date", "2026-12-15T06:00:00Z"}, {"transactionLines", all}});
+    for (int i = 0; i < lines; ++i)
+        all.append(line(QStringLiteral("From%1").arg(i), QStringLiteral("To%1").arg(i), amount));
+    return VoucherModel::fromJson(QJsonObject{{"_id", "v1"},
+                                              {"type", type},
+                                              {"voucherNo", "VO-0007"},
+                                              {"finalTotal", total},
+                                              {"date", "2026-12-15T06:00:00Z"},
+                                              {"transactionLines", all}});
 }
 
 // Fails every job, as a printer that is off.
@@ -72,10 +80,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("listed");
         QTest::addColumn<QString>("notListed");
         QTest::addColumn<QString>("amountText");
-        QTest::newRow("payment lists whom it paid") << "payment" << 2 << 1234.567 << "To1" << "From1" << "1234.57";
-        QTest::newRow("receipt lists who paid") << "receipt" << 2 << 1234.5 << "From1" << "To1" << "1234.50";
-        QTest::newRow("Payment spelt with a capital") << "Payment" << 1 << 10.0 << "From0" << "To0" << "10.00";
-        QTest::newRow("thirty lines, one page") << "journal" << 30 << 1.0 << "From29" << "To29" << "1.00";
+        QTest::newRow("payment lists whom it paid") << "payment" << 2 << 1234.567 << "To1"
+                                                    << "From1"
+                                                    << "1234.57";
+        QTest::newRow("receipt lists who paid") << "receipt" << 2 << 1234.5 << "From1"
+                                                << "To1"
+                                                << "1234.50";
+        QTest::newRow("Payment spelt with a capital") << "Payment" << 1 << 10.0 << "From0"
+                                                      << "To0"
+                                                      << "10.00";
+        QTest::newRow("thirty lines, one page") << "journal" << 30 << 1.0 << "From29"
+                                                << "To29"
+                                                << "1.00";
     }
     void readBack() {
         QFETCH(QString, type);
@@ -95,12 +111,16 @@ private Q_SLOTS:
         QCOMPARE(sizes.size(), 1);
         QVERIFY(qAbs(sizes.first().width() - 226.77) < 0.01);
         const QString text = pdfprobe::Probe::text(path, {"-layout"});
-        QVERIFY2(text.contains("VOUCHER RECEIPT") && text.contains("Demo Traders") && text.contains("MG Road"), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression(QStringLiteral("\\b%1\\s+%2").arg(listed, QRegularExpression::escape(amountText)))), qPrintable(text));
+        QVERIFY2(text.contains("VOUCHER RECEIPT") && text.contains("Demo Traders") && text.contains("MG Road"),
+                 qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression(
+                     QStringLiteral("\\b%1\\s+%2").arg(listed, QRegularExpression::escape(amountText)))),
+                 qPrintable(text));
         QVERIFY2(!text.contains(QRegularExpression(QStringLiteral("\\b%1\\b").arg(notListed))), qPrintable(text));
         QVERIFY2(text.contains("Total: INR 1234.50"), qPrintable(text));
         QVERIFY2(text.contains("Method: Cash"), qPrintable(text));
-        QVERIFY2(text.contains(QRegularExpression("Date:\\s+\\d\\d-12-2026\\s*Voucher No:\\s+VO-0007")), qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Date:\\s+\\d\\d-12-2026\\s*Voucher No:\\s+VO-0007")),
+                 qPrintable(text));
         // No contact number: the prefix alone; the tax line never carries a number.
         QVERIFY2(text.contains(QRegularExpression("Ph:\\+\\s*\\n")), qPrintable(text));
         QVERIFY2(text.contains(QRegularExpression("GST/UIN:\\s*\\n")), qPrintable(text));
@@ -118,10 +138,14 @@ private Q_SLOTS:
         QVERIFY(host.open(QStringLiteral("Details")));
         std::unique_ptr<FailingPrintService> failing;
         std::unique_ptr<OkPrintService> ok;
-        if (fails) failing = std::make_unique<FailingPrintService>();
-        else ok = std::make_unique<OkPrintService>();
+        if (fails)
+            failing = std::make_unique<FailingPrintService>();
+        else
+            ok = std::make_unique<OkPrintService>();
         auto chooser = vouchers_kit::VoucherReceipt::choosePrinter;
-        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) { return std::optional<QString>(QStringLiteral("Office")); };
+        vouchers_kit::VoucherReceipt::choosePrinter = [](QWidget*) {
+            return std::optional<QString>(QStringLiteral("Office"));
+        };
         test::ToastRecorder toasts;
         vouchers_kit::openVoucherReceipt(voucher("payment", 2, 5, 10));
         vouchers_kit::VoucherReceipt* receipt = nullptr;

@@ -2,18 +2,18 @@
 // for each kind, "N/A" where the voucher has no lines or date, bills and projects as texts, the
 // bill column only with the switch, the latest load only, and the delete (the one right, the
 // question, the kind's path, then the details close and tell their opener).
-#include "app/session/ui/userstate_controller.h"
 #include "app/modules/vouchers/voucher_details/controllers/voucher_details_controller.h"
 #include "app/modules/vouchers/voucher_details/views/voucher_details_view.h"
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
-#include "tests/support/session_at.h"
 #include "tests/support/coro.h"
 #include "tests/support/replies.h"
+#include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/test_main.h"
 #include "tests/support/test_server.h"
@@ -28,10 +28,10 @@
 namespace tst_voucher_details {
 
 using namespace kemora;
-using test::userWith;
-using test::ScriptedAnswer;
 using test::grabSettled;
 using test::screenshotDir;
+using test::ScriptedAnswer;
+using test::userWith;
 
 namespace {
 
@@ -43,7 +43,9 @@ QJsonObject line(const QJsonObject& from, const QJsonObject& to, double amount, 
     return QJsonObject{{"from", from}, {"to", to}, {"amount", amount}, {"type", type}};
 }
 
-ScriptedAnswer detail(const QJsonObject& voucher) { return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", voucher}}); }
+ScriptedAnswer detail(const QJsonObject& voucher) {
+    return ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", voucher}});
+}
 
 // The table's rows as texts ("|" between cells), its header first.
 QStringList tableText(DataGrid* grid) {
@@ -92,7 +94,8 @@ class TestVoucherDetails : public QObject {
         view->resize(host.size());
         host.show();
         DataGrid* lines = nullptr;
-        test::waitUntil([&] { return (lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible(); });
+        test::waitUntil(
+            [&] { return (lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible(); });
         return {view, lines && lines->isVisible() ? lines : nullptr};
     }
 
@@ -127,38 +130,60 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("table");
         QTest::addColumn<QStringList>("final");  // caption, account, mode
         const QJsonObject cash = account("Cash", "Cash-in-hand"), bank = account("Federal", "Bank Accounts");
-        QJsonObject pay{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 150}, {"date", "2026-12-15T10:30:00Z"},
-                        {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"), line(cash, account("Power"), 50, "payment")}}};
+        QJsonObject pay{{"_id", "v1"},
+                        {"type", "payment"},
+                        {"finalTotal", 150},
+                        {"date", "2026-12-15T10:30:00Z"},
+                        {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"),
+                                                        line(cash, account("Power"), 50, "payment")}}};
         QJsonObject billed = pay;
         QJsonObject first = line(cash, account("Rent"), 100, "payment");
-        first["bbbmLines"] = QJsonArray{QJsonObject{{"voucher_No", "B1"}, {"amountPaid", 40}}, QJsonObject{{"voucher_No", "B2"}, {"amountPaid", 60}}};
+        first["bbbmLines"] = QJsonArray{QJsonObject{{"voucher_No", "B1"}, {"amountPaid", 40}},
+                                        QJsonObject{{"voucher_No", "B2"}, {"amountPaid", 60}}};
         first["projectLines"] = QJsonArray{QJsonObject{{"project", QJsonObject{{"name", "Shop"}}}, {"amount", 100}}};
-        first["costCentreLines"] = QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"name", "Kochi"}}}, {"amount", 250}, {"narration", "half"}}};
+        first["costCentreLines"] = QJsonArray{
+            QJsonObject{{"costCentre", QJsonObject{{"name", "Kochi"}}}, {"amount", 250}, {"narration", "half"}}};
         billed["transactionLines"] = QJsonArray{first};
         billed["finalTotal"] = 100;
-        QTest::newRow("payment, cash")
-            << pay << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent|||100.00|", "Power|||50.00|", "Cash||||150.00"}
-            << QStringList{"Payment Account", "Cash", "Cash"};
-        QJsonObject receipt{{"_id", "v1"}, {"type", "receipt"}, {"finalTotal", 80},
+        QTest::newRow("payment, cash") << pay << false
+                                       << QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent|||100.00|",
+                                                      "Power|||50.00|", "Cash||||150.00"}
+                                       << QStringList{"Payment Account", "Cash", "Cash"};
+        QJsonObject receipt{{"_id", "v1"},
+                            {"type", "receipt"},
+                            {"finalTotal", 80},
                             {"transactionLines", QJsonArray{line(account("Asha"), bank, 80, "receipt")}}};
-        QTest::newRow("receipt, bank") << receipt << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "Asha||||80.00", "Federal|||80.00|"}
+        QTest::newRow("receipt, bank") << receipt << false
+                                       << QStringList{"Particulars|Narration|Project|Debit|Credit", "Asha||||80.00",
+                                                      "Federal|||80.00|"}
                                        << QStringList{"Received Account", "Federal", "Bank"};
-        QJsonObject journal{{"_id", "v1"}, {"type", "journal"}, {"finalTotal", 70},
-                            {"transactionLines", QJsonArray{line(account("Rent"), account("Rent"), 70, "journalDebit"),
-                                                            line(account("Loan"), account("Loan"), 70, "journalCredit")}}};
-        QTest::newRow("journal") << journal << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent|||70.00|", "Loan||||70.00", "||||"}
+        QJsonObject journal{
+            {"_id", "v1"},
+            {"type", "journal"},
+            {"finalTotal", 70},
+            {"transactionLines", QJsonArray{line(account("Rent"), account("Rent"), 70, "journalDebit"),
+                                            line(account("Loan"), account("Loan"), 70, "journalCredit")}}};
+        QTest::newRow("journal") << journal << false
+                                 << QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent|||70.00|",
+                                                "Loan||||70.00", "||||"}
                                  << QStringList{"", "N/A", "N/A"};
-        QJsonObject same{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 10}, {"transactionLines", QJsonArray{line(cash, cash, 10, "payment")}}};
-        QTest::newRow("from = to: neither side") << same << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "Cash||||", "Cash||||10.00"}
-                                                 << QStringList{"Payment Account", "Cash", "Cash"};
+        QJsonObject same{{"_id", "v1"},
+                         {"type", "payment"},
+                         {"finalTotal", 10},
+                         {"transactionLines", QJsonArray{line(cash, cash, 10, "payment")}}};
+        QTest::newRow("from = to: neither side")
+            << same << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "Cash||||", "Cash||||10.00"}
+            << QStringList{"Payment Account", "Cash", "Cash"};
         QTest::newRow("bills, projects and a cost centre")
             << billed << true
-            << QStringList{"Particulars|Narration|BBM|Project|Debit|Credit", "Rent||B1: 40.00,B2: 60.00|Shop: 100.00|100.00|", "Kochi > 250.0|half||||",
+            << QStringList{"Particulars|Narration|BBM|Project|Debit|Credit",
+                           "Rent||B1: 40.00,B2: 60.00|Shop: 100.00|100.00|", "Kochi > 250.0|half||||",
                            "Cash|||||100.00"}
             << QStringList{"Payment Account", "Cash", "Cash"};
         QJsonObject empty{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 0}};
-        QTest::newRow("no lines, no date") << empty << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "N/A||||0.00"}
-                                           << QStringList{"Payment Account", "N/A", "N/A"};
+        QTest::newRow("no lines, no date")
+            << empty << false << QStringList{"Particulars|Narration|Project|Debit|Credit", "N/A||||0.00"}
+            << QStringList{"Payment Account", "N/A", "N/A"};
     }
     void linesBySide() {
         QFETCH(QJsonObject, voucher);
@@ -173,7 +198,8 @@ private Q_SLOTS:
         auto [view, lines] = showDetails(host, c);
         QVERIFY(lines);
         QCOMPARE(tableText(lines), table);
-        if (!voucher.contains("date")) QCOMPARE(host.findChild<QLabel*>(QStringLiteral("field:Date"))->text(), QStringLiteral("N/A"));
+        if (!voucher.contains("date"))
+            QCOMPARE(host.findChild<QLabel*>(QStringLiteral("field:Date"))->text(), QStringLiteral("N/A"));
         if (voucher.value("type") == "journal") {
             QCOMPARE(c->totalDebitItem(), 1);
             QCOMPARE(host.findChild<QLabel*>(QStringLiteral("debitTotal"))->text(), QStringLiteral("70.00"));
@@ -194,8 +220,11 @@ private Q_SLOTS:
     void linesFollowAReload() {
         SessionState::current()->billByBillManagement.set(false);
         const QJsonObject cash = account("Cash", "Cash-in-hand");
-        auto* c = loaded(QJsonObject{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 150},
-                                     {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"), line(cash, account("Power"), 50, "payment")}}});
+        auto* c = loaded(QJsonObject{{"_id", "v1"},
+                                     {"type", "payment"},
+                                     {"finalTotal", 150},
+                                     {"transactionLines", QJsonArray{line(cash, account("Rent"), 100, "payment"),
+                                                                     line(cash, account("Power"), 50, "payment")}}});
         QVERIFY(c);
         QWidget host;
         auto [view, lines] = showDetails(host, c);
@@ -203,14 +232,19 @@ private Q_SLOTS:
         QCOMPARE(tableText(lines).size(), 4);
         const int before = lines->height();
         QJsonObject water = line(cash, account("Water"), 30, "payment");
-        water["costCentreLines"] = QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"name", "Kochi"}}}, {"amount", 30}}};
-        server->on("/payment/detail/v1", detail(QJsonObject{{"_id", "v1"}, {"type", "payment"}, {"finalTotal", 150},
-                                                            {"transactionLines", QJsonArray{line(cash, account("Rent, office"), 120, "payment"), water}}}));
+        water["costCentreLines"] =
+            QJsonArray{QJsonObject{{"costCentre", QJsonObject{{"name", "Kochi"}}}, {"amount", 30}}};
+        server->on("/payment/detail/v1",
+                   detail(QJsonObject{
+                       {"_id", "v1"},
+                       {"type", "payment"},
+                       {"finalTotal", 150},
+                       {"transactionLines", QJsonArray{line(cash, account("Rent, office"), 120, "payment"), water}}}));
         test::await(c->getVoucherData("v1"));
         QTRY_VERIFY((lines = host.findChild<DataGrid*>(QStringLiteral("voucherLines"))) && lines->isVisible() &&
                     tableText(lines).size() == 5);
-        QCOMPARE(tableText(lines), (QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent, office|||120.00|", "Water|||30.00|",
-                                                "Kochi > 30.0||||", "Cash||||150.00"}));
+        QCOMPARE(tableText(lines), (QStringList{"Particulars|Narration|Project|Debit|Credit", "Rent, office|||120.00|",
+                                                "Water|||30.00|", "Kochi > 30.0||||", "Cash||||150.00"}));
         QVERIFY(!lines->rowTinted(lines->shown()->shownRow(1)));
         QVERIFY(lines->rowTinted(lines->shown()->shownRow(2)));
         QCOMPARE(lines->height(), before + lines->style().options.rowHeight);
@@ -231,7 +265,8 @@ private Q_SLOTS:
         auto* c = Registry::instance().put<VoucherDetailsController>();
         fire(c->getVoucherData("old"));
         fire(c->getVoucherData("new"));
-        QVERIFY(test::waitUntil([&] { return server->requestsTo("/payment/detail/old").size() == 1 && !c->isLoading(); }));
+        QVERIFY(
+            test::waitUntil([&] { return server->requestsTo("/payment/detail/old").size() == 1 && !c->isLoading(); }));
         // The late answer of "old" has come back and been handled.
         QVERIFY(test::repliesDrained());
         QCOMPARE(c->voucher.value().id, std::optional<QString>("new"));
@@ -252,7 +287,8 @@ private Q_SLOTS:
         QFETCH(QString, type);
         QFETCH(QStringList, permissions);
         QFETCH(QString, path);
-        for (const char* p : {"/receipt", "/journal"}) server->on(p, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
+        for (const char* p : {"/receipt", "/journal"})
+            server->on(p, ScriptedAnswer::json(QJsonObject{{"success", true}}), "DELETE");
         session->user.set(userWith(permissions));
         auto* c = loaded(QJsonObject{{"_id", "v1"}, {"type", type}, {"transactionLines", QJsonArray{}}});
         QVERIFY(c);

@@ -7,21 +7,21 @@
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/layouts/layout2/widgets/product_card.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
+#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/modules/point_of_sale/pos_v2/views/pos_v2_view.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
-#include "app/modules/point_of_sale/pos_v2/views/pos_v2_fields.h"
 #include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/widget_style.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/network_image.h"
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/staggered_grid.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -50,18 +50,26 @@ QPushButton* l2Button(const QString& text, const char* name, const QString& back
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(34);
     if (!background.isEmpty())
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(background));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; "
+                                        "padding: 4px 12px; font-weight: 600; }")
+                             .arg(background));
     return b;
 }
 
-QColor l2Ink() { return QApplication::palette().color(QPalette::WindowText); }
+QColor l2Ink() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 // The bars' back arrow.
-QPushButton* l2BackButton() { return posIconPushButton(makeIcon(IconKind::chevronLeft, l2Ink(), 22), "backButton", QStringLiteral("Back"), 40, 22); }
+QPushButton* l2BackButton() {
+    return posIconPushButton(makeIcon(IconKind::chevronLeft, l2Ink(), 22), "backButton", QStringLiteral("Back"), 40,
+                             22);
+}
 
 // The scan button: the camera's mark on the primary colour.
 QPushButton* l2ScanButton() {
-    return posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"), 35, 20, QColor(kL2Primary));
+    return posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"), 35, 20,
+                             QColor(kL2Primary));
 }
 
 void l2Push(const QString& name) {
@@ -136,8 +144,8 @@ void posFillCategoryList(PosV2Controller* c, QVBoxLayout* list, QWidget* owner,
     rebuild();
 }
 
-QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool selected, const QColor& plain, int radius,
-                            const std::shared_ptr<PosCategoryChoice>& choice) {
+QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool selected, const QColor& plain,
+                            int radius, const std::shared_ptr<PosCategoryChoice>& choice) {
     // The list is made again at each choice: its first entry reads the choice it now shows.
     if (i == 0) {
         choice->previous = choice->shown;
@@ -147,11 +155,13 @@ QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool
     const QColor chosen(kL2Primary);
     auto paint = [row, plain, chosen, radius](double t) {
         row->setFixedHeight(qRound(45 + 10 * t));
-        const QColor ground = QColor::fromRgbF(plain.redF() + (chosen.redF() - plain.redF()) * t, plain.greenF() + (chosen.greenF() - plain.greenF()) * t,
+        const QColor ground = QColor::fromRgbF(plain.redF() + (chosen.redF() - plain.redF()) * t,
+                                               plain.greenF() + (chosen.greenF() - plain.greenF()) * t,
                                                plain.blueF() + (chosen.blueF() - plain.blueF()) * t);
-        row->setStyleSheet(QStringLiteral("QPushButton { background: %1; %2 border: none; border-radius: %3px; }")
-                               .arg(ground.name(), t > 0.5 ? QStringLiteral("color: white; font-weight: 600;") : QString())
-                               .arg(radius));
+        row->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; %2 border: none; border-radius: %3px; }")
+                .arg(ground.name(), t > 0.5 ? QStringLiteral("color: white; font-weight: 600;") : QString())
+                .arg(radius));
     };
     const bool changed = choice->previous != -2 && (selected ? i != choice->previous : i == choice->previous);
     paint(selected ? 1.0 : 0.0);
@@ -161,7 +171,8 @@ QPushButton* posCategoryRow(PosV2Controller* c, int i, const QString& name, bool
         grow->setEasingCurve(QEasingCurve::InQuad);
         grow->setStartValue(selected ? 0.0 : 1.0);
         grow->setEndValue(selected ? 1.0 : 0.0);
-        QObject::connect(grow, &QVariantAnimation::valueChanged, row, [paint](const QVariant& t) { paint(t.toDouble()); });
+        QObject::connect(grow, &QVariantAnimation::valueChanged, row,
+                         [paint](const QVariant& t) { paint(t.toDouble()); });
         paint(selected ? 0.0 : 1.0);
         grow->start(QAbstractAnimation::DeleteWhenStopped);
     }
@@ -177,12 +188,17 @@ QWidget* posOrderModeSwitch(PosV2Controller* c, bool smallScreen) {
     o.label = QStringLiteral("Order Mode");
     o.width = 150;
     QPointer<PosV2Controller> guard(c);
-    auto* toggle = new CustomToggleButtonV2(c->isOrderMode.value(), [guard, smallScreen](bool on) {
-        if (!guard) return;
-        guard->isOrderMode.set(on);
-        if (smallScreen) guard->paymentViewIndex.set(on ? 3 : 0);
-        else if (!on) guard->showOrderActions.set(false);
-    }, o);
+    auto* toggle = new CustomToggleButtonV2(
+        c->isOrderMode.value(),
+        [guard, smallScreen](bool on) {
+            if (!guard) return;
+            guard->isOrderMode.set(on);
+            if (smallScreen)
+                guard->paymentViewIndex.set(on ? 3 : 0);
+            else if (!on)
+                guard->showOrderActions.set(false);
+        },
+        o);
     toggle->setObjectName(QStringLiteral("orderModeSwitch"));
     c->isOrderMode.subscribe(toggle, [toggle, c] { toggle->setValue(c->isOrderMode.value()); });
     return toggle;
@@ -201,7 +217,8 @@ PosLayout2View::PosLayout2View(PosV2Controller* c, QWidget* parent) : QWidget(pa
 
 PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int columns, int layout, QWidget* parent)
     : QWidget(parent), m_c(c), m_columns(columns), m_layout(layout) {
-    setObjectName(layout == 3 ? QStringLiteral("posLayout3LargeScreenView") : QStringLiteral("posLayout2LargeScreenView"));
+    setObjectName(layout == 3 ? QStringLiteral("posLayout3LargeScreenView")
+                              : QStringLiteral("posLayout2LargeScreenView"));
     setFocusPolicy(Qt::StrongFocus);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
@@ -277,7 +294,8 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
     empty->setObjectName(QStringLiteral("noProducts"));
     auto* emptyCol = new QVBoxLayout(empty);
     emptyCol->addStretch(1);
-    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
+    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0,
+                        Qt::AlignCenter);
     emptyCol->addWidget(new QLabel(QStringLiteral("No Products Found")), 0, Qt::AlignCenter);
     emptyCol->addStretch(2);
     gridColumn->addWidget(empty);
@@ -295,8 +313,10 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
         const bool none = !m_c->isCategoryLoading.value() && m_c->products.isEmpty();
         empty->setVisible(none);
         m_productScroll->setVisible(!none);
-        if (*appended) m_grid->setTileCount(int(m_c->products.size()));
-        else rebuildProducts();
+        if (*appended)
+            m_grid->setTileCount(int(m_c->products.size()));
+        else
+            rebuildProducts();
         *appended = false;
     };
     posReadPagesAsScrolled(c, m_productScroll);
@@ -308,21 +328,25 @@ PosLayout2LargeScreenView::PosLayout2LargeScreenView(PosV2Controller* c, int col
 void PosLayout2LargeScreenView::rebuildProducts() {
     PosV2Controller* c = m_c;
     if (c->isCategoryLoading.value()) {
-        m_grid->setTileFactory(20, [](int) { return new Skelton(180, 0); }, [](int) { return 180; });
+        m_grid->setTileFactory(
+            20, [](int) { return new Skelton(180, 0); }, [](int) { return 180; });
         return;
     }
     // Only the cards in view are built: a long catalogue costs a screenful.
     const bool pictures = posShowsPictures();
     QPointer<PosLayout2LargeScreenView> self(this);
     // A card reads its product when it comes into view: pages read later add to the list.
-    m_grid->setTileFactory(int(c->products.size()), [self, c, pictures](int i) -> QWidget* {
-        if (!self || i >= c->products.size()) return new QWidget;
-        auto* card = new ProductCard(c->products.at(i), pictures, self->m_grid);  // built where it is shown
-        QObject::connect(card, &ProductCard::tapped, card, [self, i] {
-            if (self) self->addFromGrid(i);
-        });
-        return card;
-    }, [pictures](int) { return ProductCard::heightOf(pictures); });
+    m_grid->setTileFactory(
+        int(c->products.size()),
+        [self, c, pictures](int i) -> QWidget* {
+            if (!self || i >= c->products.size()) return new QWidget;
+            auto* card = new ProductCard(c->products.at(i), pictures, self->m_grid);  // built where it is shown
+            QObject::connect(card, &ProductCard::tapped, card, [self, i] {
+                if (self) self->addFromGrid(i);
+            });
+            return card;
+        },
+        [pictures](int) { return ProductCard::heightOf(pictures); });
 }
 
 void PosLayout2LargeScreenView::addFromGrid(int index) {
@@ -337,9 +361,12 @@ void PosLayout2LargeScreenView::jumpToCartEnd() {
     // A long cart shows its newest line, once the list is laid out; not while the order step shows.
     if (m_c->cartLines.size() <= 5 || m_steps->currentIndex() != 0) return;
     QPointer<QScrollArea> scroll(m_cartScroll);
-    QMetaObject::invokeMethod(this, [scroll] {
-        if (scroll) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [scroll] {
+            if (scroll) scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        },
+        Qt::QueuedConnection);
 }
 
 QWidget* PosLayout2LargeScreenView::categoryColumn() {
@@ -353,7 +380,9 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     head->setObjectName(QStringLiteral("categoriesHeading"));
     head->setAlignment(Qt::AlignCenter);
     head->setFixedHeight(m_layout == 3 ? 56 : 40);
-    head->setStyleSheet(m_layout == 3 ? QStringLiteral("font-size: 20px; font-weight: 500; background: %1; border-top-left-radius: 10px; border-top-right-radius: 10px;").arg(posPale(QStringLiteral("#e3f2fd")))
+    head->setStyleSheet(m_layout == 3 ? QStringLiteral("font-size: 20px; font-weight: 500; background: %1; "
+                                                       "border-top-left-radius: 10px; border-top-right-radius: 10px;")
+                                            .arg(posPale(QStringLiteral("#e3f2fd")))
                                       : QStringLiteral("font-weight: 600;"));
     col->addWidget(head);
     auto* listHost = new QWidget;
@@ -366,7 +395,8 @@ QWidget* PosLayout2LargeScreenView::categoryColumn() {
     auto choice = std::make_shared<PosCategoryChoice>();
     posFillCategoryList(c, list, panel, [c, layout, choice](int i, const CategoryModel& category, bool selected) {
         if (layout == 3) return posCategoryBubble(c, i, category, selected);
-        return posCategoryRow(c, i, category.name.value_or(QString()), selected, QApplication::palette().color(QPalette::AlternateBase), 6, choice);
+        return posCategoryRow(c, i, category.name.value_or(QString()), selected,
+                              QApplication::palette().color(QPalette::AlternateBase), 6, choice);
     });
     return panel;
 }
@@ -443,9 +473,9 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
         auto* b = l2Button(QString(), a.name, QString::fromLatin1(kL2Primary));
         auto label = [c, b, a] {
             const bool editing = c->isEditingOrder.value();
-            QString text = a.kot ? (a.bill ? QStringLiteral("KOT & Bill") : QStringLiteral("KOT"))
-                                 : a.bill ? (editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"))
-                                          : (editing ? QStringLiteral("Update") : QStringLiteral("Save"));
+            QString text = a.kot    ? (a.bill ? QStringLiteral("KOT & Bill") : QStringLiteral("KOT"))
+                           : a.bill ? (editing ? QStringLiteral("Update & Bill") : QStringLiteral("Save & Bill"))
+                                    : (editing ? QStringLiteral("Update") : QStringLiteral("Save"));
             // "&" is a shortcut mark on a button: doubled, it shows as itself.
             b->setText(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         };
@@ -461,10 +491,15 @@ QWidget* PosLayout2LargeScreenView::cartPanel() {
     m_steps->addWidget(orderStep);
     col->addWidget(m_steps, 1);
     // One bar under both steps: in the cart step of order mode it opens the order step, else checkout.
-    col->addWidget(new BottomTotalAea(c, [this, c] {
-        if (m_steps->currentIndex() == 0 && c->isOrderMode.value()) c->showOrderActions.set(true);
-        else l2Checkout(c);
-    }, m_layout == 3 ? BottomTotalAea::Form::layout3 : BottomTotalAea::Form::layout2));
+    col->addWidget(new BottomTotalAea(
+        c,
+        [this, c] {
+            if (m_steps->currentIndex() == 0 && c->isOrderMode.value())
+                c->showOrderActions.set(true);
+            else
+                l2Checkout(c);
+        },
+        m_layout == 3 ? BottomTotalAea::Form::layout3 : BottomTotalAea::Form::layout2));
 
     auto steps = [this, c, title, back] {
         const bool order = c->showOrderActions.value() && c->isOrderMode.value();
@@ -500,10 +535,13 @@ void PosLayout2LargeScreenView::rebuildOrderTypes() {
 // What the cart tiles show of each line: a tile is built only for a line that is new or changed, so a
 // line added to a long cart costs one tile.
 static std::function<QString(int)> l2CartSignatures(const PosV2Controller* c) {
-    return [c](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) : QString(); };
+    return
+        [c](int i) -> QString { return i < c->cartLines.size() ? cartLineSignature(c->cartLines.at(i)) : QString(); };
 }
 
-int PosLayout2LargeScreenView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+int PosLayout2LargeScreenView::cartTilesBuilt() const {
+    return m_cartTiles ? m_cartTiles->tilesBuilt() : 0;
+}
 
 void PosLayout2LargeScreenView::rebuildCart() {
     PosV2Controller* c = m_c;
@@ -560,7 +598,9 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     searchBar->setObjectName(QStringLiteral("searchBar"));
     searchBar->setFocusPolicy(Qt::NoFocus);
     searchBar->setMinimumHeight(40);
-    searchBar->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; padding-left: 10px; }"));
+    searchBar->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; "
+                       "padding-left: 10px; }"));
     connect(searchBar, &QPushButton::clicked, this, openSearchProductViewL2);
     col->addWidget(searchBar);
     auto* host = new QWidget;
@@ -570,9 +610,11 @@ PosLayout2SmallScreenView::PosLayout2SmallScreenView(PosV2Controller* c, QWidget
     col->addWidget(posScrollArea(host, "cartList"), 1);
     root->addWidget(body, 1);
     root->addWidget(new BottomTotalAeaSmallScreen(c, [c] { l2Checkout(c); }));
-    auto* add = posIconPushButton(makeIcon(IconKind::add, Qt::white, 26), "addProductButton", QStringLiteral("Add Product"), 56, 26);
+    auto* add = posIconPushButton(makeIcon(IconKind::add, Qt::white, 26), "addProductButton",
+                                  QStringLiteral("Add Product"), 56, 26);
     add->setParent(body);
-    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 28px; }").arg(QLatin1String(kL2Primary)));
+    add->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 28px; }")
+                           .arg(QLatin1String(kL2Primary)));
     connect(add, &QPushButton::clicked, this, openSearchProductViewL2);
     m_add = add;
     posLoadingOverlay(c, body);
@@ -587,7 +629,9 @@ void PosLayout2SmallScreenView::resizeEvent(QResizeEvent* event) {
     m_add->raise();
 }
 
-int PosLayout2SmallScreenView::cartTilesBuilt() const { return m_cartTiles ? m_cartTiles->tilesBuilt() : 0; }
+int PosLayout2SmallScreenView::cartTilesBuilt() const {
+    return m_cartTiles ? m_cartTiles->tilesBuilt() : 0;
+}
 
 void PosLayout2SmallScreenView::rebuildCart() {
     PosV2Controller* c = m_c;
@@ -658,6 +702,8 @@ Posv2SearchProductViewL2::Posv2SearchProductViewL2(QWidget* parent) : QWidget(pa
     root->addWidget(posPageBottomBar(c));
 }
 
-Posv2SearchProductViewL2::~Posv2SearchProductViewL2() { posLeavePage(); }
+Posv2SearchProductViewL2::~Posv2SearchProductViewL2() {
+    posLeavePage();
+}
 
 }  // namespace kemora::pos_v2

@@ -6,8 +6,8 @@
 #include "app/data/models/category_model.h"
 
 #include <QWidget>
-#include <memory>
 #include <functional>
+#include <memory>
 
 class QPushButton;
 class QScrollArea;
@@ -36,7 +36,8 @@ public:
 class PosLayout2LargeScreenView : public QWidget {
     Q_OBJECT
 public:
-    PosLayout2LargeScreenView(PosV2Controller* controller, int productGridColumns, int layout = 2, QWidget* parent = nullptr);
+    PosLayout2LargeScreenView(PosV2Controller* controller, int productGridColumns, int layout = 2,
+                              QWidget* parent = nullptr);
     int productGridColumns() const { return m_columns; }
     QScrollArea* cartScrollController() const { return m_cartScroll; }
     StaggeredGrid* productGrid() const { return m_grid; }
@@ -117,8 +118,8 @@ struct PosCategoryChoice {
 };
 // A category entry of the wide lists: 45 high on `plain`, or 55 on the primary colour while chosen;
 // an entry whose choice changed since the list was last made goes there over 200 ms (ease-in).
-QPushButton* posCategoryRow(PosV2Controller* controller, int index, const QString& name, bool selected, const QColor& plain,
-                            int radius, const std::shared_ptr<PosCategoryChoice>& choice);
+QPushButton* posCategoryRow(PosV2Controller* controller, int index, const QString& name, bool selected,
+                            const QColor& plain, int radius, const std::shared_ptr<PosCategoryChoice>& choice);
 void posFillCategoryList(PosV2Controller* controller, QVBoxLayout* list, QWidget* owner,
                          std::function<QPushButton*(int index, const CategoryModel& category, bool selected)> makeRow);
 // Leaving a product page clears the search text.

@@ -48,11 +48,15 @@ QPushButton* l3Button(const QString& text, const char* name, bool filled = false
     b->setFocusPolicy(Qt::NoFocus);
     b->setMinimumHeight(36);
     if (filled)
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; padding: 4px 12px; font-weight: 600; }").arg(QLatin1String(kL3Primary)));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 6px; "
+                                        "padding: 4px 12px; font-weight: 600; }")
+                             .arg(QLatin1String(kL3Primary)));
     return b;
 }
 
-QColor l3Ink() { return QApplication::palette().color(QPalette::WindowText); }
+QColor l3Ink() {
+    return QApplication::palette().color(QPalette::WindowText);
+}
 
 // An icon before a text on a button.
 void l3Icon(QPushButton* b, const QIcon& icon, int size = 20) {
@@ -93,7 +97,8 @@ QPushButton* l3ContinueButton(QWidget* page) {
 QHBoxLayout* l3TopBar(QWidget* page, const QMargins& margins, std::function<void()> onBack = &l3Back) {
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(margins);
-    auto* back = posIconPushButton(makeIcon(IconKind::chevronLeft, l3Ink(), 22), "backButton", QStringLiteral("Back"), 40, 22);
+    auto* back =
+        posIconPushButton(makeIcon(IconKind::chevronLeft, l3Ink(), 22), "backButton", QStringLiteral("Back"), 40, 22);
     QObject::connect(back, &QPushButton::clicked, page, std::move(onBack));
     bar->addWidget(back);
     return bar;
@@ -122,18 +127,25 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
         b->setObjectName(QString::fromLatin1(name));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(80);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-weight: 500; }").arg(posPale(QStringLiteral("#eceff1"))));
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; font-weight: 500; }")
+                .arg(posPale(QStringLiteral("#eceff1"))));
         QObject::connect(b, &QPushButton::clicked, b, [action = std::move(action)] { action(); });
         return b;
     };
-    h->addWidget(tile(posGlyphIcon(PosGlyph::scan, QColor(kL3Primary), 28), QStringLiteral("Scan to add"), "scanToAdd", std::move(scan)), 1);
-    h->addWidget(tile(makeIcon(IconKind::box, QColor(kL3Primary), 28), QStringLiteral("Add from stock"), "addFromStock", std::move(stock)), 1);
+    h->addWidget(tile(posGlyphIcon(PosGlyph::scan, QColor(kL3Primary), 28), QStringLiteral("Scan to add"), "scanToAdd",
+                      std::move(scan)),
+                 1);
+    h->addWidget(tile(makeIcon(IconKind::box, QColor(kL3Primary), 28), QStringLiteral("Add from stock"), "addFromStock",
+                      std::move(stock)),
+                 1);
     return row;
 }
 
 // "Total(3): ₹250.00" of the category page: quantity with no decimals, total with two.
 QString l3QuantityTotal(const PosV2Controller* c) {
-    return QStringLiteral("Total(") + posFixed(c->qtyTotal(), 0) + QStringLiteral("): ") + sessionCurrencySymbol() + posFixed(c->grandTotal(), 2);
+    return QStringLiteral("Total(") + posFixed(c->qtyTotal(), 0) + QStringLiteral("): ") + sessionCurrencySymbol() +
+           posFixed(c->grandTotal(), 2);
 }
 
 }  // namespace
@@ -166,7 +178,8 @@ PosLayout3View::PosLayout3View(PosV2Controller* c, QWidget* parent) : QWidget(pa
 std::pair<QString, QString> PosLayout3SmallScreenView::billNumberAndDate(const PosV2Controller* c) {
     if (c->isEditingSale.value()) {
         const QDateTime at = c->sale.saleDate.value_or(QDateTime());
-        return {c->sale.invoiceNo.value_or(QString()), at.isValid() ? at.toString(QStringLiteral("dd MMM yyyy")) : QString()};
+        return {c->sale.invoiceNo.value_or(QString()),
+                at.isValid() ? at.toString(QStringLiteral("dd MMM yyyy")) : QString()};
     }
     return {QStringLiteral("(auto)"), timing::now().toString(QStringLiteral("dd MMM yyyy"))};
 }
@@ -196,7 +209,8 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     noValue->setObjectName(QStringLiteral("billNumber"));
     auto* dateValue = new QLabel(date);
     dateValue->setObjectName(QStringLiteral("billDate"));
-    for (QLabel* l : {noValue, dateValue}) l->setStyleSheet(QStringLiteral("font-size: 14px; color: grey; font-weight: 600;"));
+    for (QLabel* l : {noValue, dateValue})
+        l->setStyleSheet(QStringLiteral("font-size: 14px; color: grey; font-weight: 600;"));
     grid->addWidget(noCaption, 0, 0);
     grid->addWidget(dateCaption, 0, 1, Qt::AlignRight);
     grid->addWidget(noValue, 1, 0);
@@ -227,7 +241,9 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     head->addStretch(1);
     auto* addMore = l3Button(QStringLiteral("Add more"), "addMoreButton");
     l3Icon(addMore, makeIcon(IconKind::add, QColor(kL3Primary), 20));
-    addMore->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px; padding: 2px 10px; }").arg(QLatin1String(kL3Primary)));
+    addMore->setStyleSheet(
+        QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 8px; padding: 2px 10px; }")
+            .arg(QLatin1String(kL3Primary)));
     connect(addMore, &QPushButton::clicked, this, [] {
         customBottomSheetMobile([] {
             // The camera opens over the sheet; the stock pages replace it.
@@ -257,7 +273,8 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     auto* box = new QWidget;
     box->setObjectName(QStringLiteral("discountBox"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#discountBox { background: %1; border: 1px solid #90caf9; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
+    box->setStyleSheet(QStringLiteral("#discountBox { background: %1; border: 1px solid #90caf9; border-radius: 8px; }")
+                           .arg(posPale(QStringLiteral("#e3f2fd"))));
     auto* boxCol = new QVBoxLayout(box);
     boxCol->setSpacing(10);
     auto* kinds = new QHBoxLayout;
@@ -325,7 +342,8 @@ PosLayout3SmallScreenView::PosLayout3SmallScreenView(PosV2Controller* c, QWidget
     root->addWidget(pay);
     auto refreshPay = [c, count, total] {
         count->setText(QStringLiteral("Total(") + QString::number(c->cartLines.size()) + QStringLiteral(")"));
-        total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), c->decimalPlaces) + c->refreshTrigger.value() + QLatin1Char(' '));
+        total->setText(sessionCurrencySymbol() + posFixed(c->grandTotal(), c->decimalPlaces) +
+                       c->refreshTrigger.value() + QLatin1Char(' '));
     };
     c->refreshTrigger.subscribe(pay, refreshPay);
     c->cartRefreshTrigger.subscribe(pay, refreshPay);
@@ -350,13 +368,18 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
         add->setObjectName(QStringLiteral("addCustomerBox"));
         add->setFocusPolicy(Qt::NoFocus);
         add->setMinimumHeight(56);
-        add->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid #cfd8dc; border-radius: 10px; font-weight: 500; }").arg(QLatin1String(kL3Primary)));
+        add->setStyleSheet(
+            QStringLiteral(
+                "QPushButton { color: %1; border: 1px solid #cfd8dc; border-radius: 10px; font-weight: 500; }")
+                .arg(QLatin1String(kL3Primary)));
         connect(add, &QPushButton::clicked, this, [guard] {
-            guard->showCustomerDialog([guard] {
-                if (!guard) return;
-                auto task = guard->completeCustomer(true);
-                Q_UNUSED(task);
-            }, true);
+            guard->showCustomerDialog(
+                [guard] {
+                    if (!guard) return;
+                    auto task = guard->completeCustomer(true);
+                    Q_UNUSED(task);
+                },
+                true);
         });
         m_customer->addWidget(add);
         return;
@@ -367,7 +390,8 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     avatar->setObjectName(QStringLiteral("customerAvatar"));
     avatar->setFixedSize(36, 36);
     avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("background: #bbdefb; color: #0d47a1; border-radius: 18px; font-weight: 600;"));
+    avatar->setStyleSheet(
+        QStringLiteral("background: #bbdefb; color: #0d47a1; border-radius: 18px; font-weight: 600;"));
     row->addWidget(avatar);
     auto* label = new QLabel(name);
     label->setObjectName(QStringLiteral("customerName"));
@@ -380,11 +404,13 @@ void PosLayout3SmallScreenView::rebuildCustomer() {
     change->setAutoRaise(true);
     change->setToolTip(QStringLiteral("Change"));
     connect(change, &QToolButton::clicked, this, [guard] {
-        guard->showCustomerDialog([guard] {
-            if (!guard) return;
-            auto task = guard->completeCustomer(false);
-            Q_UNUSED(task);
-        }, true);
+        guard->showCustomerDialog(
+            [guard] {
+                if (!guard) return;
+                auto task = guard->completeCustomer(false);
+                Q_UNUSED(task);
+            },
+            true);
     });
     row->addWidget(change);
     m_customer->addLayout(row);
@@ -414,7 +440,9 @@ static std::function<QString(int)> l3CartSignatures(const PosV2Controller* c) {
     };
 }
 
-int PosLayout3SmallScreenView::cartTilesBuilt() const { return m_tilesBuiltBefore + (m_productTiles ? m_productTiles->tilesBuilt() : 0); }
+int PosLayout3SmallScreenView::cartTilesBuilt() const {
+    return m_tilesBuiltBefore + (m_productTiles ? m_productTiles->tilesBuilt() : 0);
+}
 
 void PosLayout3SmallScreenView::rebuildProducts() {
     PosV2Controller* c = m_c;
@@ -433,7 +461,8 @@ void PosLayout3SmallScreenView::rebuildProducts() {
         m_productTiles = std::make_shared<TileSync>(m_products);
     }
     const QString symbol = sessionCurrencySymbol();
-    m_productTiles->sync(int(c->cartLines.size()), l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, true); });
+    m_productTiles->sync(int(c->cartLines.size()), l3CartSignatures(c),
+                         [c, symbol](int i) { return l3CartTile(c, i, symbol, true); });
 }
 
 // ---- the category page ----
@@ -451,7 +480,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     box->setObjectName(QStringLiteral("searchBox"));
     box->setFocusPolicy(Qt::NoFocus);
     box->setMinimumHeight(40);
-    box->setStyleSheet(QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; padding-left: 10px; }"));
+    box->setStyleSheet(
+        QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; "
+                       "padding-left: 10px; }"));
     connect(box, &QPushButton::clicked, this, [c] {
         auto task = c->searchProductsHandler();
         Q_UNUSED(task);
@@ -482,7 +513,8 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     posFillCategoryList(c, cats, catHost, [c](int i, const CategoryModel& category, bool selected) {
         return posCategoryBubble(c, i, category, selected);
     });
-    QScrollArea* productScroll = posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll");
+    QScrollArea* productScroll =
+        posScrollArea(posProductList(c, PosProductRow::Form::layout3, true, this), "productScroll");
     posReadPagesAsScrolled(c, productScroll);
     columns->addWidget(productScroll, 2);
     root->addWidget(body, 1);
@@ -504,7 +536,9 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     refresh();
 }
 
-Posv2ProductCategoryViewL3::~Posv2ProductCategoryViewL3() { posLeavePage(); }
+Posv2ProductCategoryViewL3::~Posv2ProductCategoryViewL3() {
+    posLeavePage();
+}
 
 // ---- the search page ----
 
@@ -520,7 +554,8 @@ Posv2SearchProductViewL3::Posv2SearchProductViewL3(QWidget* parent) : QWidget(pa
     });
     auto* search = posAddSearchField(c, PosProductRow::Form::layout3, bar, this);
     connect(search, &QLineEdit::returnPressed, this, [this] { focusNextChild(); });
-    auto* scan = posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"), 35, 20, QColor(kL3Primary));
+    auto* scan = posIconPushButton(posGlyphIcon(PosGlyph::scan, Qt::white, 20), "scanButton", QStringLiteral("Scan"),
+                                   35, 20, QColor(kL3Primary));
     connect(scan, &QPushButton::clicked, this, [c] {
         auto task = c->scanBarcodeSku();
         Q_UNUSED(task);
@@ -543,7 +578,9 @@ void Posv2SearchProductViewL3::showEvent(QShowEvent* event) {
     if (QWidget* field = findChild<QLineEdit*>(QStringLiteral("pageSearch"))) field->setFocus();
 }
 
-Posv2SearchProductViewL3::~Posv2SearchProductViewL3() { posLeavePage(); }
+Posv2SearchProductViewL3::~Posv2SearchProductViewL3() {
+    posLeavePage();
+}
 
 // ---- the camera page ----
 
@@ -634,7 +671,8 @@ bool ScanView::eventFilter(QObject* watched, QEvent* event) {
             m_splitter->setSizes({0, sizes.value(0) + sizes.value(1)});
         } else {
             const int all = sizes.value(0) + sizes.value(1);
-            m_splitter->setSizes(m_sizesBeforeCollapse.isEmpty() ? QList<int>{all * 6 / 10, all * 4 / 10} : m_sizesBeforeCollapse);
+            m_splitter->setSizes(m_sizesBeforeCollapse.isEmpty() ? QList<int>{all * 6 / 10, all * 4 / 10}
+                                                                 : m_sizesBeforeCollapse);
         }
         return true;
     }
@@ -645,7 +683,8 @@ void ScanView::rebuildList() {
     PosV2Controller* c = m_c;
     const QString symbol = sessionCurrencySymbol();
     if (!m_listTiles) m_listTiles = std::make_shared<TileSync>(m_list);
-    m_listTiles->sync(int(c->cartLines.size()), l3CartSignatures(c), [c, symbol](int i) { return l3CartTile(c, i, symbol, false); });
+    m_listTiles->sync(int(c->cartLines.size()), l3CartSignatures(c),
+                      [c, symbol](int i) { return l3CartTile(c, i, symbol, false); });
     m_total->setText(QStringLiteral("Total(") + QString::number(c->cartLines.size()) + QStringLiteral("): ") + symbol +
                      posFixed(c->grandTotal(), c->decimalPlaces) + QLatin1Char(' '));
 }
@@ -677,9 +716,13 @@ void ScanView::handleReport(const QStringList& codes) {
         if (!guard) co_return;
         if (added) snackbarV2(AlertType::success, QStringLiteral("Item has been added"));
         // The list moves once the lookup has put its line in.
-        if (view) QMetaObject::invokeMethod(view, [view] {
-            if (view) view->scrollToEnd();
-        }, Qt::QueuedConnection);
+        if (view)
+            QMetaObject::invokeMethod(
+                view,
+                [view] {
+                    if (view) view->scrollToEnd();
+                },
+                Qt::QueuedConnection);
     };
     auto task = lookup(self, m_c, code);
     Q_UNUSED(task);

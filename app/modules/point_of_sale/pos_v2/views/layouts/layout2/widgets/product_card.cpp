@@ -25,8 +25,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -51,7 +51,8 @@ QLabel* cardLabel(const QString& text, const char* name, const QString& style = 
 // A text of a product card in its own font and colour, with no style sheet: a sheet on a part puts
 // it under the sheet's style, whose polish matches it against the sheet's rules, card after card as
 // the grid scrolls. `pixelSize` and `weight` 0 and an invalid `color` keep the card's.
-QLabel* plainCardLabel(const QString& text, const char* name, int pixelSize, int weight, const QColor& color, QWidget* parent) {
+QLabel* plainCardLabel(const QString& text, const char* name, int pixelSize, int weight, const QColor& color,
+                       QWidget* parent) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(QString::fromLatin1(name));
     QFont f = l->font();
@@ -120,7 +121,10 @@ QToolButton* tileButton(PosGlyph glyph, const char* name, std::function<void()> 
     b->setToolTip(glyph == PosGlyph::minus ? QStringLiteral("Less") : QStringLiteral("More"));
     b->setFixedSize(30, 30);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: 1px solid #b0bec5; border-radius: 6px; background: %1; font-weight: 700; }").arg(posPale(QStringLiteral("#eceff1"))));
+    b->setStyleSheet(
+        QStringLiteral(
+            "QToolButton { border: 1px solid #b0bec5; border-radius: 6px; background: %1; font-weight: 700; }")
+            .arg(posPale(QStringLiteral("#eceff1"))));
     QObject::connect(b, &QToolButton::clicked, owner, [action = std::move(action)] {
         if (action) action();
     });
@@ -208,7 +212,9 @@ QString productCardTextPrice(const ProductModel& product, const QString& symbol)
     return symbol + QLatin1Char(' ') + posFixed(*lines.first().salePriceInc, 2);
 }
 
-void posBuzz() { Haptics::vibrate(); }
+void posBuzz() {
+    Haptics::vibrate();
+}
 
 QScrollArea* posScrollArea(QWidget* content, const char* name) {
     auto* scroll = new QScrollArea;
@@ -278,7 +284,8 @@ QPushButton* posPageBottomBar(PosV2Controller* c) {
     bottom->setFocusPolicy(Qt::NoFocus);
     bottom->setCursor(Qt::PointingHandCursor);
     const QColor ground = ThemeHelper::getTableHeaderColor();
-    bottom->setStyleSheet(QStringLiteral("QPushButton#pageBottomBar { background: %1; border: none; border-top: 1px solid #cfd8dc; border-radius: 0; }")
+    bottom->setStyleSheet(QStringLiteral("QPushButton#pageBottomBar { background: %1; border: none; border-top: 1px "
+                                         "solid #cfd8dc; border-radius: 0; }")
                               .arg(ground.name()));
     bottom->setFixedHeight(56);
     auto* row = new QHBoxLayout(bottom);
@@ -321,13 +328,17 @@ QPushButton* posPageBottomBar(PosV2Controller* c) {
     return bottom;
 }
 
-QString posPale(const QString& light) { return getThemeStatus() ? light : ThemeHelper::getDarkThemeColor(3).name(); }
+QString posPale(const QString& light) {
+    return getThemeStatus() ? light : ThemeHelper::getDarkThemeColor(3).name();
+}
 
 // ---- ProductCard ----
 
-ProductCard::ProductCard(const ProductModel& product, QWidget* parent) : ProductCard(product, posShowsPictures(), parent) {}
+ProductCard::ProductCard(const ProductModel& product, QWidget* parent)
+    : ProductCard(product, posShowsPictures(), parent) {}
 
-ProductCard::ProductCard(const ProductModel& product, bool showPicture, QWidget* parent) : QWidget(parent), m_picture(showPicture) {
+ProductCard::ProductCard(const ProductModel& product, bool showPicture, QWidget* parent)
+    : QWidget(parent), m_picture(showPicture) {
     setObjectName(QStringLiteral("productCard"));
     setProperty("productId", product.id.value_or(QString()));
     setFixedHeight(heightOf(showPicture));
@@ -359,7 +370,8 @@ void ProductCard::build(const ProductModel& p) {
         col->addWidget(title);
         auto* row = new QHBoxLayout;
         row->setContentsMargins(8, 0, 8, 0);
-        row->addWidget(plainCardLabel(productCardPictureText(p, symbol), "productCardPrice", 0, QFont::DemiBold, green, this));
+        row->addWidget(
+            plainCardLabel(productCardPictureText(p, symbol), "productCardPrice", 0, QFont::DemiBold, green, this));
         row->addStretch(1);
         row->addWidget(plainCardLabel(productStockText(p), "productCardStock", 13, 0, {}, this));
         col->addLayout(row);
@@ -387,7 +399,8 @@ void ProductCard::build(const ProductModel& p) {
         row->addWidget(stockMark);
         row->addWidget(plainCardLabel(productStockText(p), "productCardStock", 14, QFont::Medium, {}, this));
         row->addStretch(1);
-        row->addWidget(plainCardLabel(productCardTextPrice(p, symbol), "productCardPrice", 14, QFont::DemiBold, green, this));
+        row->addWidget(
+            plainCardLabel(productCardTextPrice(p, symbol), "productCardPrice", 14, QFont::DemiBold, green, this));
         col->addLayout(row);
     }
     cardBadges(this, p.badges);
@@ -421,10 +434,12 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
     auto* col = new QVBoxLayout(this);
     col->setContentsMargins(8, 8, 8, 8);
     auto* head = new QHBoxLayout;
-    head->addWidget(cardLabel(QStringLiteral("Categories"), "categoriesHeading", QStringLiteral("font-size: 15px; font-weight: 600;")));
+    head->addWidget(cardLabel(QStringLiteral("Categories"), "categoriesHeading",
+                              QStringLiteral("font-size: 15px; font-weight: 600;")));
     head->addStretch(1);
     m_arrow = cardLabel(QString(), "expandArrow");
-    m_arrow->setPixmap(posGlyphPixmap(PosGlyph::chevronDown, palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
+    m_arrow->setPixmap(
+        posGlyphPixmap(PosGlyph::chevronDown, palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
     head->addWidget(m_arrow);
     col->addLayout(head);
     auto* titleHost = new QWidget;
@@ -448,7 +463,8 @@ CategoryWidegtMobile::CategoryWidegtMobile(QWidget* parent) : QWidget(parent) {
 void CategoryWidegtMobile::setExpanded(bool expanded) {
     m_expanded = expanded;
     m_moreHost->setVisible(expanded);
-    m_arrow->setPixmap(posGlyphPixmap(expanded ? PosGlyph::chevronUp : PosGlyph::chevronDown, palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
+    m_arrow->setPixmap(posGlyphPixmap(expanded ? PosGlyph::chevronUp : PosGlyph::chevronDown,
+                                      palette().color(QPalette::WindowText), 18, devicePixelRatioF()));
 }
 
 void CategoryWidegtMobile::mouseReleaseEvent(QMouseEvent* event) {
@@ -480,15 +496,18 @@ void CategoryWidegtMobile::rebuild() {
         b->setProperty("selected", chosen);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(62, 45);
-        b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(QLatin1String(kPrimary))
-                                : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
+        b->setStyleSheet(chosen ? QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }")
+                                      .arg(QLatin1String(kPrimary))
+                                : QStringLiteral("QPushButton { background: %1; border: none; border-radius: 8px; }")
+                                      .arg(posPale(QStringLiteral("#e3f2fd"))));
         connect(b, &QPushButton::clicked, this, [this, index] {
             auto task = m_c->categoryApiHandler(index);
             Q_UNUSED(task);
             if (m_expanded) setExpanded(false);
         });
         col->addWidget(b, 0, Qt::AlignHCenter);
-        auto* name = cardLabel(list.at(index).name.value_or(QString()), "categoryCellName", QStringLiteral("font-size: 12px;"));
+        auto* name =
+            cardLabel(list.at(index).name.value_or(QString()), "categoryCellName", QStringLiteral("font-size: 12px;"));
         name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         name->setFixedWidth(62);
         col->addWidget(name, 0, Qt::AlignHCenter);
@@ -507,9 +526,13 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
     setFixedHeight(form == Form::small ? 90 : 120);
     // Pale in the light theme (layout 3: the primary colour at 20 %), the fourth dark colour in the dark.
     const bool light = getThemeStatus();
-    const QString ground = !light ? ThemeHelper::getDarkThemeColor(4).name()
-                                  : form == Form::layout3 ? QStringLiteral("rgba(21, 101, 192, 51)") : QStringLiteral("#f1f5f9");
-    setStyleSheet(QStringLiteral("#bottomTotalArea { background: %1; border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }").arg(ground));
+    const QString ground = !light                  ? ThemeHelper::getDarkThemeColor(4).name()
+                           : form == Form::layout3 ? QStringLiteral("rgba(21, 101, 192, 51)")
+                                                   : QStringLiteral("#f1f5f9");
+    setStyleSheet(
+        QStringLiteral(
+            "#bottomTotalArea { background: %1; border-bottom-left-radius: 10px; border-bottom-right-radius: 10px; }")
+            .arg(ground));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 6, 0, 6);
     auto* left = new QGridLayout;
@@ -521,16 +544,22 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
     discountCaption->setObjectName(QStringLiteral("discountRow"));
     discountCaption->setFlat(true);
     discountCaption->setFocusPolicy(Qt::NoFocus);
-    discountCaption->setStyleSheet(QStringLiteral("QPushButton { color: #2e7d32; text-align: left; border: none; padding: 0; }"));
+    discountCaption->setStyleSheet(
+        QStringLiteral("QPushButton { color: #2e7d32; text-align: left; border: none; padding: 0; }"));
     left->addWidget(discountCaption, 1, 0);
-    m_discount = cardLabel({}, "discountChip", QStringLiteral("background: #c8e6c9; color: #1b5e20; border-radius: 6px; padding: 1px 8px;"));
+    m_discount =
+        cardLabel({}, "discountChip",
+                  QStringLiteral("background: #c8e6c9; color: #1b5e20; border-radius: 6px; padding: 1px 8px;"));
     left->addWidget(m_discount, 1, 1, Qt::AlignRight);
     auto* line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     left->addWidget(line, 2, 0, 1, 2);
     const bool semiBold = form != Form::layout2;
-    left->addWidget(cardLabel(QStringLiteral("Total Amount :"), "totalCaption", QStringLiteral("font-size: 16px; font-weight: 500;")), 3, 0);
-    m_total = cardLabel({}, "grandTotalValue", QStringLiteral("font-size: 16px; font-weight: %1;").arg(semiBold ? 600 : 500));
+    left->addWidget(cardLabel(QStringLiteral("Total Amount :"), "totalCaption",
+                              QStringLiteral("font-size: 16px; font-weight: 500;")),
+                    3, 0);
+    m_total =
+        cardLabel({}, "grandTotalValue", QStringLiteral("font-size: 16px; font-weight: %1;").arg(semiBold ? 600 : 500));
     left->addWidget(m_total, 3, 1, Qt::AlignRight);
     row->addLayout(left, 1);
     auto* proceed = new QPushButton;
@@ -541,7 +570,9 @@ BottomTotalAea::BottomTotalAea(PosV2Controller* c, std::function<void()> onProce
     proceed->setFocusPolicy(Qt::NoFocus);
     proceed->setFixedWidth(form == Form::small ? 70 : 90);
     proceed->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
-    proceed->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; font-size: 26px; border: none; border-radius: 0; }").arg(QLatin1String(kPrimary)));
+    proceed->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: white; font-size: 26px; border: none; border-radius: 0; }")
+            .arg(QLatin1String(kPrimary)));
     connect(proceed, &QPushButton::clicked, this, [onProceed = std::move(onProceed)] {
         if (onProceed) onProceed();
     });
@@ -571,7 +602,8 @@ void BottomTotalAea::refresh() {
 CartItemTile::CartItemTile(TouchCartTileOptions o, bool bold, QWidget* parent) : QWidget(parent), m_o(std::move(o)) {
     setObjectName(QStringLiteral("cartItemTile"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#cartItemTile { background: %1; border-radius: 8px; }").arg(posPale(QStringLiteral("#e3f2fd"))));
+    setStyleSheet(QStringLiteral("#cartItemTile { background: %1; border-radius: 8px; }")
+                      .arg(posPale(QStringLiteral("#e3f2fd"))));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 10, 6);
     auto* text = new QVBoxLayout;
@@ -579,7 +611,8 @@ CartItemTile::CartItemTile(TouchCartTileOptions o, bool bold, QWidget* parent) :
     auto* title = cardLabel(m_o.title, "tileTitle", QStringLiteral("font-size: 15px;") + weight);
     title->setWordWrap(true);
     text->addWidget(title);
-    text->addWidget(cardLabel(QStringLiteral("SKU: ") + m_o.sku, "tileSku", QStringLiteral("font-size: 13px; color: #607d8b;") + weight));
+    text->addWidget(cardLabel(QStringLiteral("SKU: ") + m_o.sku, "tileSku",
+                              QStringLiteral("font-size: 13px; color: #607d8b;") + weight));
     row->addLayout(text, 1);
     row->addWidget(cardLabel(m_o.subtitle, "tilePrice", bold ? QStringLiteral("font-weight: 600;") : QString()));
     row->addSpacing(10);
@@ -666,8 +699,12 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         add->setObjectName(QStringLiteral("addButton"));
         add->setFocusPolicy(Qt::NoFocus);
         add->setStyleSheet(form == Form::layout2
-                               ? QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px; padding: 4px 14px; background: transparent; }").arg(QLatin1String(kPrimary))
-                               : QStringLiteral("QPushButton { color: white; background: %1; border: none; border-radius: 6px; padding: 4px 14px; }").arg(QLatin1String(kPrimary)));
+                               ? QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 6px; "
+                                                "padding: 4px 14px; background: transparent; }")
+                                     .arg(QLatin1String(kPrimary))
+                               : QStringLiteral("QPushButton { color: white; background: %1; border: none; "
+                                                "border-radius: 6px; padding: 4px 14px; }")
+                                     .arg(QLatin1String(kPrimary)));
         connect(add, &QPushButton::clicked, this, [c, p] { c->selectProductHandler(p); });
         action = add;
     } else {
@@ -675,18 +712,24 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         stepper->setObjectName(QStringLiteral("quantityStepper"));
         auto* s = new QHBoxLayout(stepper);
         s->setContentsMargins(0, 0, 0, 0);
-        s->addWidget(tileButton(PosGlyph::minus, "minusButton", [c, line] {
-            c->decrement(line);
-            posBuzz();
-        }, this));
+        s->addWidget(tileButton(
+            PosGlyph::minus, "minusButton",
+            [c, line] {
+                c->decrement(line);
+                posBuzz();
+            },
+            this));
         auto* qty = cardLabel(c->lineInput(line, QStringLiteral("quantity")), "stepperQuantity");
         qty->setFixedSize(40, 30);
         qty->setAlignment(Qt::AlignCenter);
         s->addWidget(qty);
-        s->addWidget(tileButton(PosGlyph::plus, "plusButton", [c, line] {
-            c->increment(line);
-            posBuzz();
-        }, this));
+        s->addWidget(tileButton(
+            PosGlyph::plus, "plusButton",
+            [c, line] {
+                c->increment(line);
+                posBuzz();
+            },
+            this));
         action = stepper;
     }
     if (form == Form::layout2) {
@@ -698,7 +741,9 @@ PosProductRow::PosProductRow(PosV2Controller* c, const ProductModel& p, Form for
         if (!p.badges.isEmpty()) {
             auto* chips = new QHBoxLayout;
             for (const QString& b : p.badges)
-                chips->addWidget(cardLabel(b, "productBadge", QStringLiteral("background: #66bb6a; color: white; font-size: 12px; font-weight: 600; padding: 1px 6px; border-radius: 6px;")));
+                chips->addWidget(cardLabel(b, "productBadge",
+                                           QStringLiteral("background: #66bb6a; color: white; font-size: 12px; "
+                                                          "font-weight: 600; padding: 1px 6px; border-radius: 6px;")));
             chips->addStretch(1);
             col->addLayout(chips);
         }
@@ -724,7 +769,8 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
     auto* empty = new QWidget;
     empty->setObjectName(QStringLiteral("noProducts"));
     auto* emptyCol = new QVBoxLayout(empty);
-    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0, Qt::AlignCenter);
+    emptyCol->addWidget(new EmptyDataWidget(QStringLiteral("assets/svg/no_products_available.svg")), 0,
+                        Qt::AlignCenter);
     auto* words = new QLabel(QStringLiteral("No Products Found"));
     words->setStyleSheet(QStringLiteral("color: grey;"));
     emptyCol->addWidget(words, 0, Qt::AlignCenter);
@@ -782,7 +828,9 @@ QWidget* posProductList(PosV2Controller* c, PosProductRow::Form form, bool place
     return host;
 }
 
-QWidget* posLoadingOverlay(PosV2Controller* c, QWidget* over) { return new LoadingVeil(c, over); }
+QWidget* posLoadingOverlay(PosV2Controller* c, QWidget* over) {
+    return new LoadingVeil(c, over);
+}
 
 QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBoxLayout* bar, QWidget* owner) {
     const bool layout2 = form == PosProductRow::Form::layout2;
