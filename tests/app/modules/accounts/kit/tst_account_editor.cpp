@@ -9,6 +9,7 @@
 #include "app/platform/installation_settings.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/routes/app_pages.h"
 #include "app/session/ui/userstate_controller.h"
 #include "tests/support/coro.h"
