@@ -78,15 +78,15 @@ QWidget* optCustomerPanel(PosV2Controller* c) {
     phoneRow->setContentsMargins(0, 0, 0, 0);
     phoneRow->addWidget(phone, 1);
     phoneRow->addWidget(search);
-    col->addWidget(titledField(QStringLiteral("Phone No"), phoneBox));
+    col->addWidget(captionedField(QStringLiteral("Phone No"), phoneBox));
     auto* name = new QLineEdit;
     name->setObjectName(QStringLiteral("customerName"));
     bindLineEdit(name, &c->customerNameController);
-    col->addWidget(titledField(QStringLiteral("Customer"), name));
+    col->addWidget(captionedField(QStringLiteral("Customer"), name));
     auto* mail = new QLineEdit;
     mail->setObjectName(QStringLiteral("customerEmail"));
     bindLineEdit(mail, &c->emailController);
-    col->addWidget(titledField(QStringLiteral("Email"), mail));
+    col->addWidget(captionedField(QStringLiteral("Email"), mail));
     col->addStretch(1);
     return w;
 }
@@ -196,7 +196,7 @@ StaffView::StaffView(PosV2Controller* c, QWidget* parent) : QWidget(parent) {
                                       [c](const UserModel& u) { c->selectedStaff.set(u); },
                                       {.hintText = QStringLiteral("Select Staff")});
     picker->setObjectName(QStringLiteral("staffPicker"));
-    col->addWidget(titledField(QStringLiteral("Staff"), picker));
+    col->addWidget(captionedField(QStringLiteral("Staff"), picker));
     col->addStretch(1);
 }
 

@@ -123,7 +123,7 @@ QWidget* paySalePersonRow(PosV2Controller* c) {
     if (!s || !s->isPOSSalesPersonEnabled.value()) return nullptr;
     QWidget* picker = payStaffPicker(c, true, QStringLiteral("Select Sale Person"));
     picker->setObjectName(QStringLiteral("quickSalePerson"));
-    return titledField(QStringLiteral("Sale Person"), picker);
+    return captionedField(QStringLiteral("Sale Person"), picker);
 }
 
 // A quick-pay panel: a press on its ground, outside any field, takes the keyboard focus away.
@@ -262,11 +262,11 @@ QWidget* payExtraCustomerPicker(PosV2Controller* c) {
 // "Project", "Customer" and, while the sales-person switch is on, "Sale Person" (unblocked users).
 QHBoxLayout* payExtraPickers(PosV2Controller* c) {
     auto* row = new QHBoxLayout;
-    row->addWidget(titledField(QStringLiteral("Project"), payProjectPicker(c)), 1);
-    row->addWidget(titledField(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
+    row->addWidget(captionedField(QStringLiteral("Project"), payProjectPicker(c)), 1);
+    row->addWidget(captionedField(QStringLiteral("Customer"), payExtraCustomerPicker(c)), 1);
     const SessionState* s = SessionState::current();
     if (s && s->isPOSSalesPersonEnabled.value())
-        row->addWidget(titledField(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
+        row->addWidget(captionedField(QStringLiteral("Sale Person"), payStaffPicker(c, true)), 1);
     return row;
 }
 
@@ -358,7 +358,7 @@ QList<QWidget*> payTaxSelectors(PosV2Controller* c) {
         c->gstType.subscribe(box, show);
         show();
         QObject::connect(box, &QComboBox::textActivated, box, [c](const QString& t) { c->gstType.set(t); });
-        out << titledField(title, box);
+        out << captionedField(title, box);
     };
     if (settings.tax && settings.tax->isGstEnable.value_or(false))
         treatment(QStringLiteral("GST"), QStringLiteral("Tax Type"),
@@ -402,7 +402,7 @@ QWidget* payDiscountBox(PosV2Controller* c) {
         c->refreshTrigger.refresh();
         payClose();
     });
-    col->addWidget(titledField(QStringLiteral("Discount"), discount));
+    col->addWidget(captionedField(QStringLiteral("Discount"), discount));
     return box;
 }
 
@@ -412,7 +412,7 @@ QWidget* payNoteField(PosV2Controller* c, int lines) {
     note->setFixedHeight(note->fontMetrics().lineSpacing() * lines + 14);
     QObject::connect(note, &QPlainTextEdit::textChanged, note,
                      [c, note] { c->staffNoteController.text.set(note->toPlainText()); });
-    return titledField(QStringLiteral("Sale Note"), note);
+    return captionedField(QStringLiteral("Sale Note"), note);
 }
 
 QPushButton* paySaveArrow(PosV2Controller* c) {
@@ -439,12 +439,12 @@ QWidget* payExtraLarge(PosV2Controller* c) {
     rows->setContentsMargins(0, 0, 0, 0);
     rows->addLayout(payExtraPickers(c));
     auto* second = new QHBoxLayout;
-    second->addWidget(titledField(QStringLiteral("Date"), payDateField(c)), 1);
+    second->addWidget(captionedField(QStringLiteral("Date"), payDateField(c)), 1);
     for (QWidget* selector : payTaxSelectors(c)) second->addWidget(selector, 1);
     auto* eway = new QLineEdit;
     eway->setObjectName(QStringLiteral("eWayBillField"));
     bindLineEdit(eway, &c->eWayBillController);
-    second->addWidget(titledField(QStringLiteral("E-Way Bill No."), eway), 1);
+    second->addWidget(captionedField(QStringLiteral("E-Way Bill No."), eway), 1);
     rows->addLayout(second);
     auto* discountRow = new QHBoxLayout;
     discountRow->addWidget(payDiscountBox(c), 1);
@@ -472,10 +472,10 @@ QWidget* payExtraMobile(PosV2Controller* c) {
     inner->setObjectName(QStringLiteral("extraPaymentView"));
     col->setContentsMargins(12, 12, 12, 12);
     col->addWidget(payDiscountBox(c));
-    col->addWidget(titledField(QStringLiteral("Project"), payProjectPicker(c)));
-    col->addWidget(titledField(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
-    col->addWidget(titledField(QStringLiteral("Staff"), payStaffPicker(c, false)));
-    col->addWidget(titledField(QStringLiteral("Date"), payDateField(c)));
+    col->addWidget(captionedField(QStringLiteral("Project"), payProjectPicker(c)));
+    col->addWidget(captionedField(QStringLiteral("Customer"), payExtraCustomerPicker(c)));
+    col->addWidget(captionedField(QStringLiteral("Staff"), payStaffPicker(c, false)));
+    col->addWidget(captionedField(QStringLiteral("Date"), payDateField(c)));
     for (QWidget* selector : payTaxSelectors(c)) col->addWidget(selector);
     col->addWidget(payNoteField(c, 4));
     col->addWidget(paySaveArrow(c));

@@ -11,7 +11,7 @@
 
 namespace kemora::pos_v2 {
 
-QWidget* titledField(const QString& title, QWidget* field, int spacing) {
+QWidget* captionedField(const QString& title, QWidget* field, int spacing) {
     auto* box = new QWidget;
     auto* col = new QVBoxLayout(box);
     col->setContentsMargins(0, 0, 0, 0);

@@ -11,7 +11,7 @@ class QWidget;
 namespace kemora::pos_v2 {
 
 // `field` under its bold title; `spacing` between the two, the style's own when negative.
-QWidget* titledField(const QString& title, QWidget* field, int spacing = -1);
+QWidget* captionedField(const QString& title, QWidget* field, int spacing = -1);
 
 // The till's own marks beside the shared icon set, drawn in the same outline style.
 enum class PosGlyph { backspace, discount, cancelCircle, chevronUp, chevronDown, image, scan, minus, plus, category };

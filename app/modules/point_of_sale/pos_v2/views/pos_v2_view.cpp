@@ -123,7 +123,7 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
                                [c](const AccountModel& a) { c->handleCustomerSelecion(a); },
                                {QStringLiteral("sundry-debtors"), QStringLiteral("sundry-creditors")});
     customer->setObjectName(QStringLiteral("cartCustomer"));
-    pickers->addWidget(titledField(QStringLiteral("Customer"), customer), 1);
+    pickers->addWidget(captionedField(QStringLiteral("Customer"), customer), 1);
     if (c->isOrderMode.value()) {
         Navigator* nav = Navigator::instance();
         QWidget* shown = nav && nav->currentWidget() ? nav->currentWidget()->window() : owner->window();
@@ -132,7 +132,7 @@ QVBoxLayout* v2CartHeader(PosV2Controller* c, QWidget* owner) {
             {.controller = &c->tableController, .focusNode = &c->tableFocusNode}, popup, c->isEditingOrder.value(),
             [c](const TableModel& t) { c->selectTableHandler(t); });
         table->setObjectName(QStringLiteral("tablePicker"));
-        pickers->addWidget(titledField(QStringLiteral("Table"), table), 1);
+        pickers->addWidget(captionedField(QStringLiteral("Table"), table), 1);
     }
     col->addLayout(pickers);
     return col;
