@@ -165,7 +165,9 @@ class TestCrmLeadDetail : public QObject, test::crm::WindowFixture {
     QJsonObject m_lead;
 
     QWidget* host() const { return m_window.host(); }
-    void shot(const QString& name) { test::saveSettled(host(), QStringLiteral("lead_detail_") + name); }
+    void shot(const QString& name, test::Settle settle = test::Settle::Still) {
+        test::saveSettled(host(), QStringLiteral("lead_detail_") + name, settle);
+    }
     QList<test::RecordedRequest> requestsTo(const QString& path) const { return m_server->requestsTo(kApi + path); }
     LeadDetailController* openDetail(QSize size) {
         open(size);
@@ -631,7 +633,7 @@ private Q_SLOTS:
                 fire(reminder->saveHandler());
                 QTRY_COMPARE(m_server->heldCount(), 1);
                 QTRY_VERIFY(shown(dialog, "reminderLoading"));
-                shot("reminderDialog_loading");
+                shot("reminderDialog_loading", test::Settle::AroundSpinners);
                 QCOMPARE(m_server->releaseHeld(), 1);
                 QTRY_VERIFY(!reminder->isLoading.value());
                 QTRY_VERIFY(!shown(dialog, "reminderLoading"));
@@ -642,7 +644,7 @@ private Q_SLOTS:
                 QVERIFY(!shown(dialog, "meetingLoading"));
                 meeting->isLoading.set(true);
                 QTRY_VERIFY(shown(dialog, "meetingLoading"));
-                shot("meetingDialog_loading");
+                shot("meetingDialog_loading", test::Settle::AroundSpinners);
                 meeting->isLoading.set(false);
                 QTRY_VERIFY(!shown(dialog, "meetingLoading"));
             }
