@@ -12,6 +12,7 @@
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/empty_result_animation.h"
 #include "app/widgets/form_fields.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/list_item_tile_cart.h"
 #include "app/widgets/placeholders.h"
@@ -73,13 +74,6 @@ QPushButton* sheetButton(const QString& text, const QString& name, bool primary)
 }
 
 // A button that shows only its icon, in `color`, `size` across.
-void iconFace(QPushButton* b, IconKind icon, const QColor& color, int size, const QString& tip) {
-    b->setText(QString());
-    b->setIcon(makeIcon(icon, color, size));
-    b->setIconSize(QSize(size, size));
-    b->setToolTip(tip);
-    b->setAccessibleName(tip);
-}
 
 }  // namespace
 
@@ -91,7 +85,7 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     root->setSpacing(0);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -136,12 +130,11 @@ AddSaleReturnMobileViewView::AddSaleReturnMobileViewView(AddSalesReturnControlle
     auto* fabRow = new QHBoxLayout;
     fabRow->setContentsMargins(12, 4, 12, 8);
     fabRow->addStretch(1);
-    auto* fab = new QPushButton(QStringLiteral("+"));
+    auto* fab = new IconPushButton(IconKind::add, QStringLiteral("Add Product"), 26, QColor(Qt::white));
     fab->setObjectName(QStringLiteral("addFab"));
     fab->setFixedSize(52, 52);
     fab->setStyleSheet(
         QStringLiteral("background: %1; border-radius: 26px; border: none;").arg(ThemeHelper::primaryColor().name()));
-    iconFace(fab, IconKind::add, Qt::white, 26, QStringLiteral("Add Product"));
     connect(fab, &QPushButton::clicked, this, [c] {
         if (c) openReturnProductSearch(c);
     });
@@ -378,7 +371,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
     root->setSpacing(6);
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(8, 8, 8, 0);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [this] { leave(); });
@@ -393,11 +386,10 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         if (c) fire(c->searchProductsHandler(QString(), text));
     });
     bar->addWidget(field, 1);
-    auto* clear = new QPushButton(QStringLiteral("✕"));
+    auto* clear = new IconPushButton(IconKind::close, QStringLiteral("Clear"), 18, std::nullopt);
     clear->setObjectName(QStringLiteral("clearSearch"));
     clear->setFixedWidth(32);
     clear->setFlat(true);
-    iconFace(clear, IconKind::close, inkColor(), 18, QStringLiteral("Clear"));
     connect(clear, &QPushButton::clicked, this, [c, field] {
         field->clearFocus();
         if (!c) return;
@@ -405,11 +397,10 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
         fire(c->searchProductsHandler());
     });
     bar->addWidget(clear);
-    auto* scan = new QPushButton(QStringLiteral("▥"));
+    auto* scan = new IconPushButton(IconKind::qrCode, QStringLiteral("Scan"), 20, ThemeHelper::primaryColor());
     scan->setObjectName(QStringLiteral("scanButton"));
     scan->setFixedWidth(36);
     scan->setFlat(true);
-    iconFace(scan, IconKind::qrCode, ThemeHelper::primaryColor(), 20, QStringLiteral("Scan"));
     connect(scan, &QPushButton::clicked, this, [c] {
         if (c) fire(c->scanBarcodeSku());
     });
@@ -443,14 +434,7 @@ AddSaleReturnProductSearchView::AddSaleReturnProductSearchView(AddSalesReturnCon
 
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
-    m_bottom = new QPushButton;
-    m_bottom->setObjectName(QStringLiteral("searchBottomBar"));
-    m_bottom->setFixedHeight(52);
-    // The arrow after the figures.
-    m_bottom->setLayoutDirection(Qt::RightToLeft);
-    static_cast<QPushButton*>(m_bottom)->setIcon(makeIcon(IconKind::arrowRight, Qt::white, 18));
-    m_bottom->setStyleSheet(QStringLiteral("background: %1; color: white; font-size: 16px; border: none;")
-                                .arg(ThemeHelper::primaryColor().name()));
+    m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), ThemeHelper::primaryColor());
     connect(static_cast<QPushButton*>(m_bottom), &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
     if (m_c) {
@@ -562,10 +546,10 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             });
             row->addWidget(add);
         } else {
-            auto* minus = new QPushButton(QStringLiteral("−"));
+            auto* minus = new IconPushButton(IconKind::minus, QStringLiteral("Less"), 16, ThemeHelper::primaryColor());
+            minus->setFramed();
             minus->setObjectName(QStringLiteral("cardMinus"));
             minus->setFixedWidth(32);
-            iconFace(minus, IconKind::minus, ThemeHelper::primaryColor(), 16, QStringLiteral("Less"));
             connect(minus, &QPushButton::clicked, minus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->decrement(c->lineOfProduct(id));
             });
@@ -574,10 +558,10 @@ void AddSaleReturnProductSearchView::rebuildBody() {
             qty->setAlignment(Qt::AlignCenter);
             qty->setFixedWidth(56);
             bindLineEdit(qty, &m_c->lineFields.text(QStringLiteral("quantity"), line));
-            auto* plus = new QPushButton(QStringLiteral("+"));
+            auto* plus = new IconPushButton(IconKind::add, QStringLiteral("More"), 16, ThemeHelper::primaryColor());
+            plus->setFramed();
             plus->setObjectName(QStringLiteral("cardPlus"));
             plus->setFixedWidth(32);
-            iconFace(plus, IconKind::add, ThemeHelper::primaryColor(), 16, QStringLiteral("More"));
             connect(plus, &QPushButton::clicked, plus, [c, id = p.id.value_or(QString())] {
                 if (c && c->lineOfProduct(id) >= 0) c->increment(c->lineOfProduct(id));
             });
@@ -591,17 +575,15 @@ void AddSaleReturnProductSearchView::rebuildBody() {
         auto* pager = new QWidget;
         pager->setObjectName(QStringLiteral("searchPager"));
         auto* pagerRow = new QHBoxLayout(pager);
-        auto* prev = new QPushButton(QStringLiteral("‹"));
+        auto* prev = new IconPushButton(IconKind::chevronLeft, QStringLiteral("Previous"), 18, std::nullopt);
         prev->setObjectName(QStringLiteral("prevPage"));
-        iconFace(prev, IconKind::chevronLeft, inkColor(), 18, QStringLiteral("Previous"));
         connect(prev, &QPushButton::clicked, prev, [c] {
             if (c) c->prevPageHandler();
         });
         auto* number = new QLabel(QString::number(m_c->pageNo.value() + 1));
         number->setObjectName(QStringLiteral("pageNumber"));
-        auto* next = new QPushButton(QStringLiteral("›"));
+        auto* next = new IconPushButton(IconKind::chevronRight, QStringLiteral("Next"), 18, std::nullopt);
         next->setObjectName(QStringLiteral("nextPage"));
-        iconFace(next, IconKind::chevronRight, inkColor(), 18, QStringLiteral("Next"));
         connect(next, &QPushButton::clicked, next, [c] {
             if (c) c->nextPageHandler();
         });
