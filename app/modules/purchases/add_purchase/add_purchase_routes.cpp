@@ -24,7 +24,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openFormBatchEntry(
     QList<product_variation_model::PriceGroupLines> groups) {
     if (!c) co_return have;
     c->batchEntry.load(product, have, entry, groups, c->staticProductLine.value("quantity"),
-                       c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
+                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
     co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
                                                              std::move(have));
 }

@@ -25,7 +25,7 @@ QCoro::Task<std::optional<QList<ProductVariationModel>>> openReturnBatchEntry(QP
                                                                               bool entry) {
     if (!c) co_return have;
     c->batchEntry.load(product, have, entry, {}, c->staticProductLine.value("quantity"),
-                       c->staticProductLine.value("unitMrp"), c->staticProductLine.value("unitPrice"));
+                       c->staticProductLine.value("unitMrp"), c->entryRowKeptSellingPrice(product));
     co_return co_await purchases_kit::openPurchaseBatchEntry(c.data(), &c->batchEntry, std::move(product),
                                                              std::move(have));
 }

@@ -453,7 +453,7 @@ std::optional<PurchaseModel> AddExpensePurchaseController::buildPurchase(QString
             if (sum != q) return refuse(batchQuantityRefusal(sku));
         } else {
             variations << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, t, m,
-                                          p);
+                                          keptSellingPrice(product, p));
         }
         if (const auto refusal = foreignBatchRefusal(product, variations)) return refuse(*refusal);
         lines << sentItemLine(product, variations, q, c, t, m, p);

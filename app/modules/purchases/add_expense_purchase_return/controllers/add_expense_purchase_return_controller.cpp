@@ -159,7 +159,7 @@ bool AddExpensePurchaseReturnController::confirmAddProductHandler() {
     b.inStock = readDecimalText(staticProductLine.value("quantity")).value_or(0.0);
     b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
     b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-    b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+    b.salePriceInc = keptSellingPrice(product, readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0));
     b.product = product.id;
     appendEntryLine(product, {b});
     bump();
@@ -321,7 +321,8 @@ std::optional<PurchaseModel> AddExpensePurchaseReturnController::buildReturn(QSt
         const double m = readDecimalText(productDependencies.value("unitMrp", i)).value_or(0.0);
         const double u = readDecimalText(productDependencies.value("unitPrice", i)).value_or(0.0);
         const ProductModel& product = *line.product;
-        ProductVariationModel batch = sentSingleBatch(own.first().id, product, location, q, c, t, m, u);
+        ProductVariationModel batch =
+            sentSingleBatch(own.first().id, product, location, q, c, t, m, keptSellingPrice(product, u));
         batch.priceGroupLines = QList<product_variation_model::PriceGroupLines>{};
         const purchase_model::ItemLine out = sentItemLine(product, QList<ProductVariationModel>{batch}, q, c, t, m, u);
         sent << out;

@@ -375,8 +375,11 @@ QCoro::Task<> AddPurchaseController::importExcelHandler() {
         }
         const QList<ProductVariationModel> variations =
             product.isVariable.value_or(false) ? QList<ProductVariationModel>{} : QList<ProductVariationModel>{v};
-        addProductHandlerForEdit(product, variations, v.mrpInc.value_or(0.0), v.salePriceInc.value_or(0.0), cost, qty,
-                                 tax);
+        // The sheet's "Sale Price Inc" is with tax; a batch's own price is as the product keeps it.
+        const double shownSale =
+            figures->sale ? *figures->sale : shownSellingPrice(product, v.salePriceInc.value_or(0.0));
+        if (figures->sale) v.salePriceInc = keptSellingPrice(product, *figures->sale);
+        addProductHandlerForEdit(product, variations, v.mrpInc.value_or(0.0), shownSale, cost, qty, tax);
     }
     isLoading.set(false);
     bump();
@@ -672,7 +675,7 @@ std::optional<PurchaseModel> AddPurchaseController::buildPurchase(QString* error
         } else {
             const bool batchManaged = product.stockManagementMethod.value_or(QString()) == "Batch" || batchWise;
             ProductVariationModel v = sentSingleBatch(batchManaged && !isEdit.value() ? std::nullopt : own.first().id,
-                                                      product, location, q, c, u, m, p);
+                                                      product, location, q, c, u, m, keptSellingPrice(product, p));
             v.priceGroupLines = own.first().priceGroupLines.value_or(QList<PriceGroupLines>{});
             variations << v;
         }

@@ -324,7 +324,8 @@ std::optional<PurchaseModel> AddPurchaseReturnController::buildReturn(QString* e
         } else {
             if (formLine.variations && own.isEmpty())
                 return refuse(QStringLiteral("Please select a batch for SKU: ") + sku + ":");
-            batches << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, u, m, p);
+            batches << sentSingleBatch(own.isEmpty() ? std::nullopt : own.first().id, product, location, q, c, u, m,
+                                       keptSellingPrice(product, p));
         }
         if (const auto refusal = foreignBatchRefusal(product, batches)) return refuse(*refusal);
         sent.add(product, batches, q, c, m, p, r, gst);

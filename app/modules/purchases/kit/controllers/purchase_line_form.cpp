@@ -77,6 +77,34 @@ RouteCallback PurchaseLineForm::closingAction(const QVariant& value) {
     return {};
 }
 
+namespace {
+
+// The rate a sale of the product at this business adds to a price before tax.
+double saleRate(const ProductModel& product) {
+    if (product.salePriceTaxType.value_or(QStringLiteral("Inclusive")) != QLatin1String("Exclusive")) return 0.0;
+    const TaxSwitches switches = TaxHelpers::sessionTaxSwitches();
+    return TaxHelpers::applicableRate(switches, product.taxScheme ? &*product.taxScheme : nullptr,
+                                      switches.gst ? QStringLiteral("LGST") : QStringLiteral("Domestic"));
+}
+
+}  // namespace
+
+double PurchaseLineForm::shownSellingPrice(const ProductModel& product, double kept) const {
+    const double rate = saleRate(product);
+    return rate == 0.0 ? kept : kept * (100.0 + rate) / 100.0;
+}
+
+double PurchaseLineForm::keptSellingPrice(const ProductModel& product, double shown) const {
+    const double rate = saleRate(product);
+    if (rate == 0.0 || rate == -100.0) return shown;
+    return readDecimalText(clean(shown * 100.0 / (100.0 + rate))).value_or(0.0);
+}
+
+QString PurchaseLineForm::entryRowKeptSellingPrice(const ProductModel& product) const {
+    const auto shown = readDecimalText(staticProductLine.value("unitPrice"));
+    return shown ? clean(keptSellingPrice(product, *shown)) : staticProductLine.value("unitPrice");
+}
+
 void PurchaseLineForm::loadItemLines(const PurchaseModel& document) {
     for (const purchase_model::ItemLine& line : document.itemLines.value_or(QList<purchase_model::ItemLine>{})) {
         addProductHandlerForEdit(line.product ? *line.product : ProductModel{},
@@ -111,7 +139,7 @@ ProductVariationModel PurchaseLineForm::entryRowBatch(const ProductModel& produc
     b.purchaseQty = q;
     b.purchasePriceExc = readDecimalText(staticProductLine.value("unitCostBeforeTax")).value_or(0.0);
     b.mrpInc = readDecimalText(staticProductLine.value("unitMrp")).value_or(0.0);
-    b.salePriceInc = readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0);
+    b.salePriceInc = keptSellingPrice(product, readDecimalText(staticProductLine.value("unitPrice")).value_or(0.0));
     b.product = product.id;
     return b;
 }
@@ -169,7 +197,7 @@ void PurchaseLineForm::fillEntryRow(const ProductModel& product, const ProductVa
     staticVariation = variation;
     staticProductLine.set("quantity", quantity);
     staticProductLine.set("unitMrp", clean(variation.mrpInc.value_or(0.0)));
-    staticProductLine.set("unitPrice", clean(variation.salePriceInc.value_or(0.0)));
+    staticProductLine.set("unitPrice", clean(shownSellingPrice(product, variation.salePriceInc.value_or(0.0))));
     staticProductLine.set("unitCostBeforeTax", clean(cost));
     staticProductLine.set("unitCostIncTax", clean(cost + tax));
     staticProductLine.set("itemTax", clean(tax));

@@ -96,6 +96,14 @@ public:
     // and sends (what a print's "Sub Total (Exc. Tax)" reads).
     double taxableValue() const { return lineSums().taxable; }
 
+    // A product whose price type is "Exclusive" keeps its sale price before tax; the lines show and take
+    // the selling price with tax (their column says so). Kept → shown on the way in, shown → kept, at
+    // the form's decimals, on the way out: an unchanged price goes back exactly as it came.
+    double shownSellingPrice(const ProductModel& product, double kept) const;
+    double keptSellingPrice(const ProductModel& product, double shown) const;
+    // The entry row's selling price as the product keeps it, as a text (a batch-wise entry starts from it).
+    QString entryRowKeptSellingPrice(const ProductModel& product) const;
+
 protected:
     explicit PurchaseLineForm(QObject* parent = nullptr);
 

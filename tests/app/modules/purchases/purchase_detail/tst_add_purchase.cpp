@@ -344,6 +344,54 @@ private Q_SLOTS:
         QCOMPARE(c->staticProductLine.value("unitPrice"), QStringLiteral("110"));
     }
 
+    // A product kept "Exclusive" holds its sale price before tax; the column says "(inc.tax)", so the line
+    // shows the price with tax, sends it as the line's price, and keeps the batch's price before tax —
+    // an unchanged price goes back as it came, and the edit form shows what the line showed.
+    void theSellingPriceIsShownWithTax_data() {
+        QTest::addColumn<QString>("priceType");
+        QTest::addColumn<bool>("gst");
+        QTest::addColumn<double>("kept");    // the product's batch price
+        QTest::addColumn<QString>("typed");  // typed over the shown price; empty: left as shown
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<double>("sentLinePrice");
+        QTest::addColumn<double>("sentBatchPrice");
+        QTest::newRow("inclusive as kept") << "Inclusive" << true << 118.0 << "" << "118" << 118.0 << 118.0;
+        QTest::newRow("exclusive with its tax") << "Exclusive" << true << 100.0 << "" << "118" << 118.0 << 100.0;
+        QTest::newRow("exclusive, no drift") << "Exclusive" << true << 99.99 << "" << "117.99" << 117.99 << 99.99;
+        QTest::newRow("exclusive, typed") << "Exclusive" << true << 100.0 << "236" << "118" << 236.0 << 200.0;
+        QTest::newRow("exclusive, no tax on") << "Exclusive" << false << 100.0 << "" << "100" << 100.0 << 100.0;
+    }
+    void theSellingPriceIsShownWithTax() {
+        QFETCH(QString, priceType);
+        QFETCH(bool, gst);
+        QFETCH(double, kept);
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(double, sentLinePrice);
+        QFETCH(double, sentBatchPrice);
+        taxSwitches(gst, false);
+        auto* c = open();
+        c->selectedSupplier.set(account("ac-cochin", "Cochin Textiles"));
+        c->gstType.set("LGST");
+        const QJsonArray batches{
+            QJsonObject{{"_id", "b-x"}, {"location", "l-kochi"}, {"purchasePriceExc", 50}, {"salePriceInc", kept}}};
+        QVERIFY(c->selectProductHandler(
+            product(productJson("X", 18, {{"salePriceTaxType", priceType}, {"variationLines", batches}}))));
+        QCOMPARE(c->staticProductLine.value("unitPrice"), shown);
+        c->staticProductLine.set("quantity", "2");
+        if (!typed.isEmpty()) c->staticProductLine.set("unitPrice", typed);
+        test::await(c->confirmAddProductHandler(true, -1));
+        QCOMPARE(c->productLines.size(), 1);
+        const QJsonObject body = save(c);
+        const QJsonObject l = body.value("itemLines").toArray().at(0).toObject();
+        QCOMPARE(l.value("unit_price").toDouble(), sentLinePrice);
+        QCOMPARE(l.value("variations").toArray().at(0).toObject().value("salePriceInc").toDouble(), sentBatchPrice);
+
+        Registry::instance().remove<AddPurchaseController>(true);
+        auto* edit = openEdit(body);
+        QCOMPARE(edit->productDependencies.value("unitPrice", 0).toDouble(), sentLinePrice);
+    }
+
     // ---- working out ----
 
     void workingOutALine_data() {
