@@ -71,6 +71,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollArea>
+#include <QSet>
 #include <QTableView>
 #include <algorithm>
 #include <tuple>
@@ -105,9 +106,10 @@ QString fileSlug(const QString& text) {
 
 // The routes still on the placeholder, each with the family that will build it: "route<tab>family"
 // lines of unbuilt_routes.txt ('#' starts a comment). A page without a route goes by its caption.
-QHash<QString, QString> unbuiltRoutes() {
+// A list beside this file of "route<tab>text" lines; "#" starts a comment.
+QHash<QString, QString> routeList(const QString& fileName) {
     QHash<QString, QString> out;
-    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/app/routes/unbuilt_routes.txt"));
+    QFile file(qEnvironmentVariable("KEMORA_SOURCE_DIR") + QStringLiteral("/tests/app/routes/") + fileName);
     if (!file.open(QIODevice::ReadOnly)) return out;
     for (const QString& raw : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
         const QString line = raw.section(QLatin1Char('#'), 0, 0).trimmed();
@@ -116,6 +118,8 @@ QHash<QString, QString> unbuiltRoutes() {
     }
     return out;
 }
+
+QHash<QString, QString> unbuiltRoutes() { return routeList(QStringLiteral("unbuilt_routes.txt")); }
 
 bool shows(QWidget* root, const char* name) {
     if (!root) return false;
@@ -143,6 +147,10 @@ class TestWalk : public QObject {
     QStringList m_rowsWalked;    // of this process: CTest runs the walk's rows in several (walk_data)
     QStringList m_unlisted;      // those whose route unbuilt_routes.txt does not list
     QHash<QString, QString> m_unbuilt = unbuiltRoutes();
+    // The routes the back office's walk reaches through no door of its own, each with the way a user
+    // reaches it (another row's landing, or opened by name only, and why).
+    QHash<QString, QString> m_notByDoor = routeList(QStringLiteral("routes_without_door.txt"));
+    QSet<QString> m_reached;  // of this row: the routes its doors opened
     MyApp* m_app = nullptr;
     AuthFixture* m_fixture = nullptr;
     QString m_prefix;  // of the PNG names: user kind, theme, size
@@ -293,6 +301,12 @@ class TestWalk : public QObject {
         QWidget* shown = overWindow ? nav()->currentWidget() : inShell()->currentPage();
         QVERIFY2(shown && shown->isVisible(), qPrintable(door.label));
         if (!overWindow) waitSettled(shown);
+        if (door.from != QLatin1String("by name")) {
+            const QString reached =
+                overWindow ? nav()->currentName() : inShell()->names().value(inShell()->depth() - 1);
+            if (!reached.isEmpty()) m_reached.insert(reached);
+            for (const QString& name : std::as_const(m_through)) m_reached.insert(name);
+        }
         const bool dialog = overWindow && nav()->isDialogOnTop();
         if (shows(shown, "comingSoonTitle")) {
             const QString name = overWindow ? nav()->currentName() : inShell()->names().value(inShell()->depth() - 1);
@@ -738,6 +752,13 @@ class TestWalk : public QObject {
                                 QStringLiteral("/add-location"));
             doors << buttonDoor(QStringLiteral("/user-roles"), false, QStringLiteral("newRole"),
                                 QStringLiteral("/add-new-role"));
+            // The cost centres' own buttons: their categories, a new cost centre, a new category.
+            doors << buttonDoor(QStringLiteral("/cost-centre-list"), false, QStringLiteral("categoriesButton"),
+                                QStringLiteral("/cost-categories"));
+            doors << buttonDoor(QStringLiteral("/cost-centre-list"), false, QStringLiteral("newButton"),
+                                QStringLiteral("/add-cost-centre"));
+            doors << buttonDoor(QStringLiteral("/cost-categories"), false, QStringLiteral("newButton"),
+                                QStringLiteral("/add-cost-category"));
             // The HRM area's inner doors: the settings page's "Departments" and "Shifts", a department
             // card's edit, the shift list's "New",
             // and a staff member's "View" (a card's button on narrow windows, the grid's cell on wide ones).
@@ -1780,6 +1801,7 @@ class TestWalk : public QObject {
         inShell()->setFocus();
         QTest::keyClick(inShell(), Qt::Key_Space, Qt::AltModifier);
         QTRY_VERIFY(nav()->isDialogOnTop());
+        if (!nav()->currentName().isEmpty()) m_reached.insert(nav()->currentName());
         QWidget* dialog = nav()->currentWidget();
         auto* query = dialog->findChild<QLineEdit*>(QStringLiteral("searchQuery"));
         QVERIFY(query);
@@ -1787,6 +1809,7 @@ class TestWalk : public QObject {
         QTest::keyClicks(query, QStringLiteral("INV-1"));
         QTest::keyClick(query, Qt::Key_Return);
         QTRY_COMPARE(nav()->currentName(), QStringLiteral("/search-result"));
+        m_reached.insert(nav()->currentName());
         QVERIFY(!dialog->isVisible());
         save(QStringLiteral("search-result"));
         if (shows(nav()->currentWidget(), "comingSoonTitle"))
@@ -1976,6 +1999,7 @@ private Q_SLOTS:
         m_app = &app;
         m_fixture = &f;
         m_visits = 0;
+        m_reached.clear();
         m_invisible.clear();
         m_overlaysByEscape = m_overlaysByClick = 0;
         const auto done = qScopeGuard([this] {
@@ -2039,6 +2063,25 @@ private Q_SLOTS:
                      qPrintable(QStringLiteral("overlays left by Escape: %1, by a click outside: %2")
                                     .arg(m_overlaysByEscape)
                                     .arg(m_overlaysByClick)));
+        }
+        // Every route of the program has its door: the administrator's walk reaches each through one,
+        // or the route is listed with the way a user reaches it otherwise; a listed route a door now
+        // reaches leaves the list.
+        if (kind == QLatin1String("administrator")) {
+            QStringList doorless, listedButReached;
+            QStringList routes = inShellRouteNames();
+            for (const RouteEntry& e : AppPages::table().entries()) routes << e.name;
+            routes.removeDuplicates();
+            for (const QString& route : std::as_const(routes)) {
+                const bool listed = m_notByDoor.contains(route);
+                if (m_reached.contains(route) && listed) listedButReached << route;
+                if (!m_reached.contains(route) && !listed && !m_unbuilt.contains(route)) doorless << route;
+            }
+            QVERIFY2(doorless.isEmpty(), qPrintable(QStringLiteral("routes no door reaches:\n  ") +
+                                                    doorless.join(QStringLiteral("\n  "))));
+            QVERIFY2(listedButReached.isEmpty(),
+                     qPrintable(QStringLiteral("reached through a door, to leave routes_without_door.txt:\n  ") +
+                                listedButReached.join(QStringLiteral("\n  "))));
         }
         // Signing out says nothing alarming: no request of the ended session comes back refused.
         f.toasts.clear();
