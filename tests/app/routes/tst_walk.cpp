@@ -119,7 +119,9 @@ QHash<QString, QString> routeList(const QString& fileName) {
     return out;
 }
 
-QHash<QString, QString> unbuiltRoutes() { return routeList(QStringLiteral("unbuilt_routes.txt")); }
+QHash<QString, QString> unbuiltRoutes() {
+    return routeList(QStringLiteral("unbuilt_routes.txt"));
+}
 
 bool shows(QWidget* root, const char* name) {
     if (!root) return false;
@@ -2077,8 +2079,8 @@ private Q_SLOTS:
                 if (m_reached.contains(route) && listed) listedButReached << route;
                 if (!m_reached.contains(route) && !listed && !m_unbuilt.contains(route)) doorless << route;
             }
-            QVERIFY2(doorless.isEmpty(), qPrintable(QStringLiteral("routes no door reaches:\n  ") +
-                                                    doorless.join(QStringLiteral("\n  "))));
+            QVERIFY2(doorless.isEmpty(),
+                     qPrintable(QStringLiteral("routes no door reaches:\n  ") + doorless.join(QStringLiteral("\n  "))));
             QVERIFY2(listedButReached.isEmpty(),
                      qPrintable(QStringLiteral("reached through a door, to leave routes_without_door.txt:\n  ") +
                                 listedButReached.join(QStringLiteral("\n  "))));

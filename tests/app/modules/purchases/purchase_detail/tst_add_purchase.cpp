@@ -355,11 +355,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<double>("sentLinePrice");
         QTest::addColumn<double>("sentBatchPrice");
-        QTest::newRow("inclusive as kept") << "Inclusive" << true << 118.0 << "" << "118" << 118.0 << 118.0;
-        QTest::newRow("exclusive with its tax") << "Exclusive" << true << 100.0 << "" << "118" << 118.0 << 100.0;
-        QTest::newRow("exclusive, no drift") << "Exclusive" << true << 99.99 << "" << "117.99" << 117.99 << 99.99;
-        QTest::newRow("exclusive, typed") << "Exclusive" << true << 100.0 << "236" << "118" << 236.0 << 200.0;
-        QTest::newRow("exclusive, no tax on") << "Exclusive" << false << 100.0 << "" << "100" << 100.0 << 100.0;
+        QTest::newRow("inclusive as kept") << "Inclusive" << true << 118.0 << ""
+                                           << "118" << 118.0 << 118.0;
+        QTest::newRow("exclusive with its tax") << "Exclusive" << true << 100.0 << ""
+                                                << "118" << 118.0 << 100.0;
+        QTest::newRow("exclusive, no drift") << "Exclusive" << true << 99.99 << ""
+                                             << "117.99" << 117.99 << 99.99;
+        QTest::newRow("exclusive, typed") << "Exclusive" << true << 100.0 << "236"
+                                          << "118" << 236.0 << 200.0;
+        QTest::newRow("exclusive, no tax on") << "Exclusive" << false << 100.0 << ""
+                                              << "100" << 100.0 << 100.0;
     }
     void theSellingPriceIsShownWithTax() {
         QFETCH(QString, priceType);
