@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+#include <zlib.h>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_hostile_workbooks {
@@ -30,13 +31,15 @@ void put32(QByteArray& b, quint32 v) {
     b.append(c, 4);
 }
 
+// zlib's table-driven CRC: the hundreds of megabytes the largest rows pack take a bitwise loop seconds.
 quint32 crc32Of(const QByteArray& bytes) {
-    quint32 crc = 0xFFFFFFFF;
-    for (const char ch : bytes) {
-        crc ^= quint8(ch);
-        for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1)));
+    uLong crc = crc32(0L, Z_NULL, 0);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const uInt n = uInt(qMin<qsizetype>(bytes.size() - at, 1 << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef*>(bytes.constData() + at), n);
+        at += n;
     }
-    return ~crc;
+    return quint32(crc);
 }
 
 // A zip package of deflated parts, as the xlsx writers make them; a part named in `declared` says
