@@ -29,6 +29,7 @@
 #include "app/widgets/search_picker/picker_core.h"
 #include "app/widgets/search_picker/search_picker.h"
 #include "tests/support/bench.h"
+#include "tests/support/coro.h"
 #include "tests/support/cut_texts.h"
 #include "tests/support/demo_customer.h"
 #include "tests/support/picker_choice.h"
@@ -222,15 +223,15 @@ private Q_SLOTS:
         QScrollBar* bar = scroll->verticalScrollBar();
         for (int round = 0; c->hasMoreProducts() && round < 200; ++round) {
             const qsizetype held = c->products.size();
-            // The user keeps scrolling to the end, which moves as the grid takes its new height.
-            QTRY_VERIFY_WITH_TIMEOUT(
+            // The user keeps scrolling to the end, which moves as the grid takes its new height. Woken
+            // by the program's own events, not a poll: 120 pages a layout.
+            QVERIFY(test::waitUntil(
                 [&] {
                     bar->setValue(bar->maximum());
                     return c->products.size() > held || !c->hasMoreProducts();
-                }(),
-                20000);
-            QTRY_VERIFY2(cardsBuilt() <= bound,
-                         qPrintable(QStringLiteral("%1 cards, bound %2").arg(cardsBuilt()).arg(bound)));
+                },
+                20000));
+            QVERIFY(test::waitUntil([&] { return cardsBuilt() <= bound; }));
         }
         QVERIFY(!c->hasMoreProducts());
         // The 12,000 added to the demo catalogue's own twelve (tests/standin/demo_catalogue.h).
