@@ -138,6 +138,10 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "returnDate"));
         QCOMPARE(shownChild<QLineEdit>(window, "returnDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
         QCOMPARE(c->cartItems.size(), 2);
+        // The rows' buttons stand under a three-dot icon, as on the purchase form.
+        QVERIFY(!shownChild<QLabel>(shownChild<QWidget>(window, "returnTableHeader"), "lineActionsTitle")
+                     ->pixmap()
+                     .isNull());
         QCOMPARE(shownChild<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
         QCOMPARE(shownChild<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(shownChild<PickerCore>(window, "returnSupplier")->lineEdit()->text(),
@@ -404,9 +408,9 @@ private Q_SLOTS:
         QVERIFY(!shownChild<QLineEdit>(window, "confirm_quantity"));
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "tilePlus"));
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
-        QVERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("1.0 Qty")));
+        QVERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("1.0 Qty"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);
-        QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("2.0 Qty")));
+        QTRY_VERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("2.0 Qty"));
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);
