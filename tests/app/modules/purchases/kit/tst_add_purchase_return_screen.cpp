@@ -9,6 +9,7 @@
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
@@ -32,6 +33,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -351,6 +353,56 @@ private Q_SLOTS:
         // With a modifier the key is not a step.
         QTest::keyClick(date, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), date);
+    }
+
+    // The batch cards' add sheet of each form: the purchase form scans a typed value with a square
+    // button beside the field and keeps its buttons at 200 by 45; the return form has the scan icon
+    // inside the field and buttons that share the row.
+    void theBatchSheetOfEachForm_data() {
+        QTest::addColumn<bool>("purchaseForm");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void theBatchSheetOfEachForm() {
+        QFETCH(bool, purchaseForm);
+        const auto done = qScopeGuard([] { PurchaseBatchEntry::scanCode = {}; });
+        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
+        PurchaseBatchEntry entry;
+        entry.keyboardTable = purchaseForm;
+        ProductModel product;
+        product.id = QStringLiteral("p-kurta");
+        product.isVariable = true;
+        VariationModel size;
+        size.name = QStringLiteral("Size");
+        size.isFixed = false;
+        product.variations = QList<VariationModel>{size};
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Batches"), QSize(600, 800)));
+        QPointer<purchases_kit::AddVariationLinesView> cards;
+        auto task = host.nav()->push([&entry, product, &cards] {
+            cards = new purchases_kit::AddVariationLinesView(&entry, product, [](const QVariantList&) {});
+            return cards.data();
+        });
+        Q_UNUSED(task);
+        QTRY_VERIFY(cards && cards->isVisible());
+        cards->openAddSheet();
+        QLineEdit* value = nullptr;
+        QTRY_VERIFY((value = shownChild<QLineEdit>(host.host(), "sheetValue1")) != nullptr);
+        QAbstractButton* button = shownChild<QAbstractButton>(host.host(), "sheetScan1");
+        QAction* inside = value->findChild<QAction*>(QStringLiteral("sheetScan1"));
+        QCOMPARE(button != nullptr, purchaseForm);
+        QCOMPARE(inside != nullptr, !purchaseForm);
+        if (purchaseForm) {
+            QVERIFY(button->text().isEmpty() && !button->icon().isNull());
+            QCOMPARE(button->size(), QSize(40, 40));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            inside->trigger();
+        }
+        QTRY_COMPARE(value->text(), QStringLiteral("XL"));
+        QAbstractButton* add = shownChild<QAbstractButton>(host.host(), "sheetAdd");
+        QVERIFY(add);
+        QTRY_VERIFY(purchaseForm ? add->width() <= 200 : add->width() > 200);
     }
 
     // A phone-sized window: the search page adds a product at once and steps it, the cart's line
