@@ -3,6 +3,7 @@
 #include "app/widgets/leave_guard.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/haptics.h"
 #include "app/helpers/tax_helpers.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
@@ -289,7 +290,6 @@ AddPurchaseMobileV2View::AddPurchaseMobileV2View(QWidget* parent)
     auto retitle = [this, title] { title->setText(m_c->isEdit.value() ? "Edit Purchase" : "Add Purchase"); };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
     root->addWidget(bar.bar);
     // The search bar and "+" both open the product search page, the only way lines come in here.
     auto openSearch = [this] {
@@ -333,8 +333,16 @@ void AddPurchaseMobileV2View::rebuildTiles() {
                                          return symbol + m_c->productDependencies.value("lineTotal", i);
                                      },
                                      .subtitleOn = &m_c->refreshTick,
-                                     .increment = [this, i] { m_c->increment(i); },
-                                     .decrement = [this, i] { m_c->decrement(i); },
+                                     .increment =
+                                         [this, i] {
+                                             m_c->increment(i);
+                                             Haptics::vibrate();
+                                         },
+                                     .decrement =
+                                         [this, i] {
+                                             m_c->decrement(i);
+                                             Haptics::vibrate();
+                                         },
                                      .tap = [this, i] { openLineSheet(m_c, i); }}));
     }
     m_tiles->addStretch(1);

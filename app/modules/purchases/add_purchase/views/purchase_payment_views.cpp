@@ -77,7 +77,7 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
     auto* box = new QScrollArea;
     box->setObjectName("paymentLinesBox");
     box->setWidgetResizable(true);
-    box->setStyleSheet("#paymentLinesBox { border: 1px solid palette(mid); border-radius: 6px; }");
+    box->setStyleSheet("#paymentLinesBox { border: 1px solid #b0bec5; border-radius: 6px; }");
     m_tableHost = new QWidget;
     auto* hostLayout = new QVBoxLayout(m_tableHost);
     hostLayout->setContentsMargins(0, 0, 0, 0);
@@ -190,9 +190,10 @@ PurchasePaymentLinesView::PurchasePaymentLinesView(QWidget* parent)
 
 void PurchasePaymentLinesView::rebuildTable() {
     PaymentTableLook look;
-    look.removeHead = QStringLiteral("🗑");
-    look.removeGlyph = QStringLiteral("✕");
+    look.removeHeadIcon = IconKind::remove;
+    look.removeIcon = IconKind::minusCircle;
     look.orangeRemoveHead = true;
+    look.tableHeadColor = true;
     look.amountText = [this](double v) { return m_c->amountText(v); };
     fillPaymentTable(m_table, this, m_c->paymentLines.value(), look, [this](int i) { m_c->removePaymentLine(i); });
 }

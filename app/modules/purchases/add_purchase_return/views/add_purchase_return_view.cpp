@@ -2,6 +2,7 @@
 
 #include "app/helpers/form_helper.h"
 #include "app/helpers/tax_helpers.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/add_purchase_return/controllers/add_purchase_return_controller.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 #include "app/modules/purchases/kit/views/line_form_search_page.h"
@@ -21,6 +22,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -195,13 +197,21 @@ QWidget* AddPurchaseReturnLargescreenView::buildRow(bool entry, int index) {
                                                      else
                                                          m_c->removeProduct(index);
                                                  }),
-                 1);
+                 mrp ? 1 : 2);
     return row;
 }
 
 void AddPurchaseReturnLargescreenView::rebuildRows() {
     deleteLayoutRowsLater(m_rows);
-    m_rows->addWidget(lineTableHeader("returnTableHeader", purchases_kit::pricedLineColumns(!m_c->isMrpDisabled(), 1)));
+    const bool mrp = !m_c->isMrpDisabled();
+    // Without the MRP column the buttons' column takes its width; they stand under a three-dot icon.
+    QWidget* head = lineTableHeader("returnTableHeader", purchases_kit::pricedLineColumns(mrp, mrp ? 1 : 2));
+    const QList<QLabel*> titles = head->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!titles.isEmpty()) {
+        titles.last()->setObjectName("lineActionsTitle");
+        titles.last()->setPixmap(makeIcon(IconKind::more, inkColor(), 18).pixmap(18, 18));
+    }
+    m_rows->addWidget(head);
     const int n = static_cast<int>(m_c->cartItems.size());
     for (int i = 0; i < n; ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));

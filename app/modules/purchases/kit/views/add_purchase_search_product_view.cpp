@@ -1,6 +1,7 @@
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/haptics.h"
 #include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -16,6 +17,7 @@
 #include "app/widgets/text_binding.h"
 
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -97,6 +99,27 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
     m_body = new QVBoxLayout;
     root->addLayout(m_body, 1);
     m_bottom = searchFootBar(QStringLiteral("searchBottomBar"), QColor(0x1f6feb));
+    {
+        // The quantity at the left; the total and the arrow at the right.
+        m_bottom->setIcon(QIcon());
+        m_bottom->setLayoutDirection(Qt::LeftToRight);
+        auto* inside = new QHBoxLayout(m_bottom);
+        inside->setContentsMargins(16, 0, 16, 0);
+        m_bottomQuantity = new QLabel;
+        m_bottomQuantity->setObjectName(QStringLiteral("searchBottomQuantity"));
+        m_bottomTotal = new QLabel;
+        m_bottomTotal->setObjectName(QStringLiteral("searchBottomTotal"));
+        auto* arrow = new QLabel;
+        arrow->setPixmap(makeIcon(IconKind::arrowRight, Qt::white, 20).pixmap(20, 20));
+        for (QLabel* l : {m_bottomQuantity, m_bottomTotal, arrow}) {
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            l->setStyleSheet(QStringLiteral("color: white; font-size: 16px; background: transparent;"));
+        }
+        inside->addWidget(m_bottomQuantity);
+        inside->addStretch(1);
+        inside->addWidget(m_bottomTotal);
+        inside->addWidget(arrow);
+    }
     connect(m_bottom, &QPushButton::clicked, this, [this] { leave(); });
     root->addWidget(m_bottom);
 
@@ -136,7 +159,9 @@ void AddPurchaseSearchProductView::rebuildBottom() {
     if (!shown) return;
     const QString qty = m_o.bottomQuantity ? m_o.bottomQuantity() : QString();
     const QString total = m_o.bottomTotal ? m_o.bottomTotal() : QString();
-    m_bottom->setText(qty + QStringLiteral(" Qty        ") + total);
+    m_bottomQuantity->setText(qty + QStringLiteral(" Qty"));
+    m_bottomTotal->setText(total);
+    m_bottom->setAccessibleName(qty + QStringLiteral(" Qty  ") + total);
 }
 
 QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
@@ -163,11 +188,29 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     } else {
         const ProductVariationModel& first = batches.first();
         const bool open = s && s->isSearchTileExpanded.value();
-        auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") +
-                                      decimalFigureText(first.salePriceInc.value_or(0)) +
-                                      (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+        auto* price = new QPushButton;
         price->setObjectName(QStringLiteral("priceToggle"));
         price->setFlat(true);
+        price->setAccessibleName(formCurrencySymbol() + QStringLiteral(" ") +
+                                 decimalFigureText(first.salePriceInc.value_or(0)));
+        {
+            // The price, then the arrow that says whether the figures below are open.
+            auto* inside = new QHBoxLayout(price);
+            inside->setContentsMargins(4, 2, 4, 2);
+            inside->setSpacing(6);
+            auto* figure = new QLabel(price->accessibleName());
+            figure->setObjectName(QStringLiteral("priceHead"));
+            auto* arrow = new QLabel;
+            arrow->setObjectName(QStringLiteral("priceArrow"));
+            arrow->setProperty("open", open);
+            arrow->setPixmap(
+                makeIcon(open ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 16).pixmap(16, 16));
+            for (QLabel* l : {figure, arrow}) {
+                l->setAttribute(Qt::WA_TransparentForMouseEvents);
+                inside->addWidget(l);
+            }
+            price->setFixedSize(inside->sizeHint());
+        }
         connect(price, &QPushButton::clicked, price, [this, open] {
             if (m_o.owner && m_o.search) m_o.search->isSearchTileExpanded.set(!open);
         });
@@ -200,8 +243,9 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         });
         row->addWidget(add);
     } else {
-        auto step = [this, id](const QString& text, const QString& objectName, bool up) {
-            auto* b = new QPushButton(text);
+        auto step = [this, id](IconKind icon, const QString& objectName, bool up) {
+            auto* b = new IconPushButton(icon, up ? QStringLiteral("One more") : QStringLiteral("One less"), 20,
+                                         up ? QColor(0x1f6feb) : QColor(0xef6c00));
             b->setObjectName(objectName);
             b->setFixedWidth(32);
             connect(b, &QPushButton::clicked, b, [this, id, up] {
@@ -210,10 +254,11 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
                 if (at < 0) return;
                 if (up && m_o.increment) m_o.increment(at);
                 if (!up && m_o.decrement) m_o.decrement(at);
+                Haptics::vibrate();
             });
             return b;
         };
-        row->addWidget(step(QStringLiteral("−"), QStringLiteral("tileMinus"), false));
+        row->addWidget(step(IconKind::minusCircle, QStringLiteral("tileMinus"), false));
         auto* qty = new QLineEdit;
         qty->setObjectName(QStringLiteral("tileQuantity"));
         qty->setFixedWidth(48);
@@ -226,7 +271,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             if (kept != text) qty->setText(kept);
         });
         row->addWidget(qty);
-        row->addWidget(step(QStringLiteral("+"), QStringLiteral("tilePlus"), true));
+        row->addWidget(step(IconKind::add, QStringLiteral("tilePlus"), true));
     }
     return card;
 }
@@ -243,14 +288,14 @@ void AddPurchaseSearchProductView::rebuildBody() {
     if (m_o.paging && s->pagerShown()) {
         auto* pager = new QHBoxLayout;
         pager->addStretch(1);
-        auto* prev = new QPushButton(QStringLiteral("‹"));
+        auto* prev = new IconPushButton(IconKind::chevronLeft, QStringLiteral("Previous page"), 20);
         prev->setObjectName(QStringLiteral("prevPage"));
         connect(prev, &QPushButton::clicked, prev, [this] {
             if (m_o.owner && m_o.search) m_o.search->prevPageHandler();
         });
         auto* number = new QLabel(QString::number(s->searchPageIndex.value() + 1));
         number->setObjectName(QStringLiteral("pageNumber"));
-        auto* next = new QPushButton(QStringLiteral("›"));
+        auto* next = new IconPushButton(IconKind::chevronRight, QStringLiteral("Next page"), 20);
         next->setObjectName(QStringLiteral("nextPage"));
         connect(next, &QPushButton::clicked, next, [this] {
             if (m_o.owner && m_o.search) m_o.search->nextPageHandler();

@@ -12,6 +12,7 @@
 #include <functional>
 
 class QVBoxLayout;
+class QLabel;
 class QPushButton;
 
 namespace kemora {
@@ -62,6 +63,8 @@ private:
     ProductSearchPageOptions m_o;
     QVBoxLayout* m_body = nullptr;
     QPushButton* m_bottom = nullptr;
+    QLabel* m_bottomQuantity = nullptr;
+    QLabel* m_bottomTotal = nullptr;
 };
 
 }  // namespace kemora::purchases_kit

@@ -1,6 +1,7 @@
 #include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
@@ -11,6 +12,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -218,14 +220,25 @@ void AddVariationLinesView::openAddSheet() {
                 edit->setPlaceholderText(QStringLiteral("Enter ") + name);
                 bindLineEdit(edit, &e.values[k], &e.valueFocusNodes[k]);
                 r->addWidget(edit, 1);
-                r->addSpacing(8);
-                auto* scan = new QPushButton(QStringLiteral("📷"));
-                scan->setObjectName(QStringLiteral("sheetScan%1").arg(k + 1));
-                scan->setToolTip(QStringLiteral("Scan"));
-                scan->setFixedSize(40, 40);
-                QObject::connect(scan, &QPushButton::clicked, scan,
-                                 [entry, k] { fire(entry->scanVariationItemValueHandler(k)); });
-                r->addWidget(scan);
+                if (entry->keyboardTable) {
+                    // The purchase form: a square scan button beside the field.
+                    r->addSpacing(8);
+                    auto* scan = new IconPushButton(IconKind::qrCode, QStringLiteral("Scan"), 20);
+                    scan->setObjectName(QStringLiteral("sheetScan%1").arg(k + 1));
+                    scan->setFramed();
+                    scan->setFixedSize(40, 40);
+                    QObject::connect(scan, &QPushButton::clicked, scan,
+                                     [entry, k] { fire(entry->scanVariationItemValueHandler(k)); });
+                    r->addWidget(scan);
+                } else {
+                    // The return form: the scan icon inside the field, at its end.
+                    QAction* scan = edit->addAction(makeIcon(IconKind::qrCode, ThemeHelper::primaryColor(), 18),
+                                                    QLineEdit::TrailingPosition);
+                    scan->setObjectName(QStringLiteral("sheetScan%1").arg(k + 1));
+                    scan->setToolTip(QStringLiteral("Scan"));
+                    QObject::connect(scan, &QAction::triggered, edit,
+                                     [entry, k] { fire(entry->scanVariationItemValueHandler(k)); });
+                }
                 v->addLayout(r);
                 inputs << edit;
             }
@@ -271,8 +284,9 @@ void AddVariationLinesView::openAddSheet() {
         cancel->setObjectName(QStringLiteral("sheetCancel"));
         auto* add = new QPushButton(QStringLiteral("Add"));
         add->setObjectName(QStringLiteral("sheetAdd"));
+        // The purchase form's two are 200 by 45 at most; the return form's each fill half the row.
         for (QPushButton* b : {cancel, add}) {
-            b->setMaximumSize(200, 45);
+            if (entry->keyboardTable) b->setMaximumSize(200, 45);
             b->setMinimumHeight(40);
         }
         QObject::connect(cancel, &QPushButton::clicked, cancel, [] {

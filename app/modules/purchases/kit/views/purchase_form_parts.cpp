@@ -1,6 +1,7 @@
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
 
 #include "app/helpers/form_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/purchases/kit/controllers/purchase_line_form.h"
 #include "app/modules/purchases/kit/controllers/purchase_product_search.h"
 #include "app/platform/timing.h"
@@ -627,9 +628,15 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
     for (int col = 0; col < heads.size(); ++col) {
         auto* h = new QLabel(heads[col]);
         h->setAlignment(Qt::AlignCenter);
+        const QString ground = look.tableHeadColor ? ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)
+                                                   : QStringLiteral("palette(alternate-base)");
         h->setStyleSheet(col == 3 && look.orangeRemoveHead
-                             ? "color: #f08c00; background: palette(alternate-base); padding: 6px; font-weight: 600;"
-                             : "background: palette(alternate-base); padding: 6px; font-weight: 600;");
+                             ? QStringLiteral("color: #f08c00; background: %1; padding: 6px; font-weight: 600;").arg(ground)
+                             : QStringLiteral("background: %1; padding: 6px; font-weight: 600;").arg(ground));
+        if (col == 3 && look.removeHeadIcon != IconKind::none) {
+            h->setObjectName(QStringLiteral("removePaymentHead"));
+            h->setPixmap(makeIcon(look.removeHeadIcon, QColor(0xf08c00), 18).pixmap(18, 18));
+        }
         table->addWidget(h, 0, col);
     }
     for (int i = 0; i < lines.size(); ++i) {
@@ -642,7 +649,14 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
         amount->setAlignment(Qt::AlignCenter);
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(look.removeGlyph);
+        if (look.removeIcon != IconKind::none) {
+            remove->setIcon(makeIcon(look.removeIcon, QColor(0xf08c00), 18));
+            remove->setIconSize(QSize(18, 18));
+            remove->setAutoRaise(true);
+            remove->setToolTip(QStringLiteral("Remove"));
+        } else {
+            remove->setText(look.removeGlyph);
+        }
         remove->setStyleSheet("color: #f08c00;");
         QObject::connect(remove, &QToolButton::clicked, context, [onRemove, i] { onRemove(i); });
         table->addWidget(n, i + 1, 0);

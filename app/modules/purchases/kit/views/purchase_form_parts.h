@@ -280,7 +280,12 @@ QWidget* sheetButtons(const std::function<void()>& save, bool sized);
 struct PaymentTableLook {
     QString removeHead;
     QString removeGlyph;
+    // Icons in place of the two texts above, drawn orange (none: the texts).
+    IconKind removeHeadIcon = IconKind::none;
+    IconKind removeIcon = IconKind::none;
     bool orangeRemoveHead = false;
+    // The header row on the theme's table-header colour (else the palette's alternate base).
+    bool tableHeadColor = false;
     std::function<QString(double)> amountText;
 };
 void fillPaymentTable(QGridLayout* table, QObject* context, const QList<TransactionModel>& lines,

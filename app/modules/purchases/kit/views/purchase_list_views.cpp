@@ -541,6 +541,8 @@ PurchaseCardMobile::PurchaseCardMobile(PurchaseListController* controller, const
                                                                                            : IconKind::document;
                     auto* tile = new MobileBottomSheetOptionTile(label, kind, [c, copy, label] {
                         navigatorBack();  // the sheet closes first, so what opens comes over the list
+                        // The print tiles answer with a pulse ("Print Label" gives its own).
+                        if (label.startsWith(QLatin1String("Print/Share"))) Haptics::vibrate();
                         runPurchaseAction(c, copy, label, true);
                     });
                     tile->setObjectName(QStringLiteral("sheetEntry"));

@@ -10,6 +10,13 @@ QList<GridColumn> purchaseReturnsColumns() {
     date.frozen = GridFrozen::start;
     GridColumn voucher = centredPercentColumn("voucherNo", "Voucher No", K::text, 10);
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // What is still owed in orange, the totals in green: the cells and their footers.
+    GridColumn due = centredPercentColumn("dueAmount", "Due Amount", K::number, 10);
+    due.textColor = 0xFFF6761Au;
+    due.footerColor = 0xFFF6761Au;
+    GridColumn total = centredPercentColumn("finalTotal", "Total Amount", K::number, 15);
+    total.textColor = 0xFF3BCF88u;
+    total.footerColor = 0xFF3BCF88u;
     return {purchaseListIdColumn(),
             purchaseListSnColumn(5),
             date,
@@ -18,8 +25,8 @@ QList<GridColumn> purchaseReturnsColumns() {
             centredPercentColumn("taxableValue", "Taxable Value", K::number, 15),
             centredPercentColumn("taxValue", "Tax Amount", K::number, 10),
             centredPercentColumn("discount", "Discount Amount", K::number, 10),
-            centredPercentColumn("dueAmount", "Due Amount", K::number, 10),
-            centredPercentColumn("finalTotal", "Total Amount", K::number, 15),
+            due,
+            total,
             purchaseListActionColumn(K::number)};
 }
 

@@ -17,6 +17,13 @@ QList<GridColumn> purchasesColumns() {
     voucher.titleAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     GridColumn supplier = centredPercentColumn("supplier", "Supplier", K::text, 15);
     supplier.filterItem = false;
+    // What is still owed in orange, the totals in green: the cells and their footers.
+    GridColumn due = centredPercentColumn("dueAmount", "Due Amount", K::number, 15);
+    due.textColor = 0xFFF6761Au;
+    due.footerColor = 0xFFF6761Au;
+    GridColumn total = centredPercentColumn("finalTotal", "Total Amount", K::number, 15);
+    total.textColor = 0xFF3BCF88u;
+    total.footerColor = 0xFF3BCF88u;
     return {purchaseListIdColumn(),
             purchaseListSnColumn(5),
             date,
@@ -25,8 +32,8 @@ QList<GridColumn> purchasesColumns() {
             centredPercentColumn("taxableValue", "Taxable Value", K::number, 15),
             centredPercentColumn("taxValue", "Tax Amount", K::number, 15),
             centredPercentColumn("discount", "Discount Amount", K::number, 15),
-            centredPercentColumn("dueAmount", "Due Amount", K::number, 15),
-            centredPercentColumn("finalTotal", "Total Amount", K::number, 15),
+            due,
+            total,
             centredPercentColumn("roundOffAmount", "Round Off Amount", K::number, 15),
             centredPercentColumn("freightCharges", "Freight", K::number, 15),
             purchaseListActionColumn(K::number)};

@@ -1103,9 +1103,14 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartLines.size(), qsizetype(1));
         QTRY_VERIFY(test::shown<QWidget>(window, "quantityStepper"));
         save(window, QStringLiteral("layout3_category_page"));
-        QTest::mouseClick(test::shown<QPushButton>(window, "searchBox"), Qt::LeftButton);
+        // The disabled field's clear icon opens the search page as the rest of the box does.
+        QPushButton* box = test::shown<QPushButton>(window, "searchBox");
+        QLabel* boxClear = test::shown<QLabel>(box, "searchBoxClear");
+        QVERIFY(boxClear && !boxClear->pixmap().isNull());
+        QTest::mouseClick(box, Qt::LeftButton, {}, boxClear->geometry().center());
         QTRY_VERIFY(test::shown<pos_v2::Posv2SearchProductViewL3>(window));
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "pageSearch"));
+        QVERIFY(!test::shown<QLineEdit>(window, "pageSearch")->actions().isEmpty());  // its search icon
         QTRY_VERIFY(test::shown<QWidget>(window, "productRow"));
         save(window, QStringLiteral("layout3_search_page"));
         QTest::mouseClick(test::shown<QPushButton>(test::shown<pos_v2::Posv2SearchProductViewL3>(window), "backButton"),

@@ -5,6 +5,7 @@
 #include "tests/support/sign_in_window.h"
 
 #include "app/data/api/services/purchase_services.h"
+#include "app/helpers/haptics.h"
 #include "app/modules/purchases/add_purchase/controllers/add_purchase_controller.h"
 #include "app/modules/purchases/add_purchase/views/add_purchase_view.h"
 #include "app/modules/purchases/add_purchase/views/purchase_payment_views.h"
@@ -174,6 +175,10 @@ private Q_SLOTS:
         QTRY_COMPARE(c->paymentLines.size(), 1);
         QTRY_VERIFY(shownChild<QWidget>(sheet, "paymentLineName_0"));
         QCOMPARE(shownChild<QLineEdit>(sheet, "paymentAmount")->text(), QString());
+        // The remove column: an orange icon over it, an icon button in each row.
+        QVERIFY(!shownChild<QLabel>(sheet, "removePaymentHead")->pixmap().isNull());
+        QVERIFY(shownChild<QAbstractButton>(sheet, "removePaymentLine_0")->text().isEmpty());
+        QVERIFY(!shownChild<QAbstractButton>(sheet, "removePaymentLine_0")->icon().isNull());
         save(window, QStringLiteral("payment_sheet"));
 
         test::ToastRecorder toasts;
@@ -295,6 +300,21 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<AddPurchaseController>();
         QTRY_VERIFY(shownChild<QWidget>(window, "purchaseTile_1"));
         save(window, QStringLiteral("small_form"));
+        // The tile's plus and minus step the line, each with a pulse; the form draws no dead menu.
+        QVERIFY(shownChild<QWidget>(window, "purchaseMobileBar"));
+        for (const QLabel* l : shownChild<QWidget>(window, "purchaseMobileBar")->findChildren<QLabel*>())
+            QVERIFY(!l->text().contains(QChar(0x22EE)));
+        int pulses = 0;
+        Haptics::setRecorder([&pulses] { ++pulses; });
+        const auto noPulses = qScopeGuard([] { Haptics::setRecorder({}); });
+        QTest::mouseClick(shownChild<QAbstractButton>(shownChild<QWidget>(window, "purchaseTile_1"), "cartTilePlus"),
+                          Qt::LeftButton);
+        QTRY_COMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("5.0"));
+        QTRY_VERIFY(shownChild<QWidget>(window, "purchaseTile_1"));
+        QTest::mouseClick(shownChild<QAbstractButton>(shownChild<QWidget>(window, "purchaseTile_1"), "cartTileMinus"),
+                          Qt::LeftButton);
+        QTRY_COMPARE(c->productDependencies.value("quantity", 1), QStringLiteral("4.0"));
+        QCOMPARE(pulses, 2);
 
         // The line sheet: Cancel keeps the typing without working it out; Save works it out.
         QWidget* tile = shownChild<QWidget>(window, "purchaseTile_0");
@@ -365,6 +385,26 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(page, "searchField"));
         QVERIFY(!shownChild<QWidget>(page, "searchBottomBar"));  // no line yet
         save(window, QStringLiteral("search_page"));
+        // The price head unfolds "PP" and "MRP" for every tile; its arrow turns up.
+        {
+            auto hasFigures = [page] {
+                for (const QLabel* l : page->findChildren<QLabel*>())
+                    if (l->isVisible() && l->text().startsWith(QStringLiteral("PP\n"))) return true;
+                return false;
+            };
+            QVERIFY(!hasFigures());
+            QAbstractButton* toggle = shownChild<QAbstractButton>(page, "priceToggle");
+            QVERIFY(toggle && !shownChild<QLabel>(toggle, "priceArrow")->property("open").toBool());
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QTRY_VERIFY(c->productSearch.isSearchTileExpanded.value());
+            QTRY_VERIFY(hasFigures());
+            QTRY_VERIFY(shownChild<QLabel>(shownChild<QAbstractButton>(page, "priceToggle"), "priceArrow")
+                            ->property("open")
+                            .toBool());
+            save(window, QStringLiteral("search_page_unfolded"));
+            QTest::mouseClick(shownChild<QAbstractButton>(page, "priceToggle"), Qt::LeftButton);
+            QTRY_VERIFY(!c->productSearch.isSearchTileExpanded.value());
+        }
 
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Kurta"));
         QTRY_VERIFY_WITH_TIMEOUT(!c->productSearch.isSearching.value() && c->productSearch.searchedProducts.size() == 1,
@@ -442,7 +482,11 @@ private Q_SLOTS:
         // Back on the page: the kurta is in the purchase, its "Add" reopens its batches; the bar
         // shows the quantity.
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
-        QVERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("3.0 Qty")));
+        QVERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("3.0 Qty"));
+        // The quantity at the bar's left, the total at its right.
+        QVERIFY(shownChild<QLabel>(page, "searchBottomTotal")->text().endsWith(c->amountText(c->grandTotal())));
+        QVERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->geometry().right() <
+                shownChild<QLabel>(page, "searchBottomTotal")->geometry().left());
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "addProduct"));
         save(window, QStringLiteral("search_page_with_line"));
 

@@ -9,6 +9,7 @@
 #include "app/modules/purchases/add_purchase_return/views/add_purchase_return_view.h"
 #include "app/modules/purchases/kit/controllers/purchase_batch_entry.h"
 #include "app/modules/purchases/kit/views/add_purchase_search_product_view.h"
+#include "app/modules/purchases/kit/views/add_variation_lines_view.h"
 #include "app/modules/purchases/kit/views/select_variation_purchase_view.h"
 #include "app/modules/purchases/kit/widgets/purchase_bottom_total_area.h"
 #include "app/modules/purchases/purchase_detail/controllers/purchase_detail_controller.h"
@@ -32,6 +33,7 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -138,6 +140,10 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "returnDate"));
         QCOMPARE(shownChild<QLineEdit>(window, "returnDate")->text(), QDate::currentDate().toString("dd-MM-yyyy"));
         QCOMPARE(c->cartItems.size(), 2);
+        // The rows' buttons stand under a three-dot icon, as on the purchase form.
+        QVERIFY(!shownChild<QLabel>(shownChild<QWidget>(window, "returnTableHeader"), "lineActionsTitle")
+                     ->pixmap()
+                     .isNull());
         QCOMPARE(shownChild<QLineEdit>(window, "0_sku")->text(), QStringLiteral("SKU-1001"));
         QCOMPARE(shownChild<PickerCore>(window, "1_item")->lineEdit()->text(), QStringLiteral("Masala Tea 250g"));
         QCOMPARE(shownChild<PickerCore>(window, "returnSupplier")->lineEdit()->text(),
@@ -349,6 +355,56 @@ private Q_SLOTS:
         QCOMPARE(QApplication::focusWidget(), date);
     }
 
+    // The batch cards' add sheet of each form: the purchase form scans a typed value with a square
+    // button beside the field and keeps its buttons at 200 by 45; the return form has the scan icon
+    // inside the field and buttons that share the row.
+    void theBatchSheetOfEachForm_data() {
+        QTest::addColumn<bool>("purchaseForm");
+        QTest::newRow("purchase") << true;
+        QTest::newRow("return") << false;
+    }
+    void theBatchSheetOfEachForm() {
+        QFETCH(bool, purchaseForm);
+        const auto done = qScopeGuard([] { PurchaseBatchEntry::scanCode = {}; });
+        PurchaseBatchEntry::scanCode = []() -> QCoro::Task<QString> { co_return QStringLiteral("XL"); };
+        PurchaseBatchEntry entry;
+        entry.keyboardTable = purchaseForm;
+        ProductModel product;
+        product.id = QStringLiteral("p-kurta");
+        product.isVariable = true;
+        VariationModel size;
+        size.name = QStringLiteral("Size");
+        size.isFixed = false;
+        product.variations = QList<VariationModel>{size};
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Batches"), QSize(600, 800)));
+        QPointer<purchases_kit::AddVariationLinesView> cards;
+        auto task = host.nav()->push([&entry, product, &cards] {
+            cards = new purchases_kit::AddVariationLinesView(&entry, product, [](const QVariantList&) {});
+            return cards.data();
+        });
+        Q_UNUSED(task);
+        QTRY_VERIFY(cards && cards->isVisible());
+        cards->openAddSheet();
+        QLineEdit* value = nullptr;
+        QTRY_VERIFY((value = shownChild<QLineEdit>(host.host(), "sheetValue1")) != nullptr);
+        QAbstractButton* button = shownChild<QAbstractButton>(host.host(), "sheetScan1");
+        QAction* inside = value->findChild<QAction*>(QStringLiteral("sheetScan1"));
+        QCOMPARE(button != nullptr, purchaseForm);
+        QCOMPARE(inside != nullptr, !purchaseForm);
+        if (purchaseForm) {
+            QVERIFY(button->text().isEmpty() && !button->icon().isNull());
+            QCOMPARE(button->size(), QSize(40, 40));
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else {
+            inside->trigger();
+        }
+        QTRY_COMPARE(value->text(), QStringLiteral("XL"));
+        QAbstractButton* add = shownChild<QAbstractButton>(host.host(), "sheetAdd");
+        QVERIFY(add);
+        QTRY_VERIFY(purchaseForm ? add->width() <= 200 : add->width() > 200);
+    }
+
     // A phone-sized window: the search page adds a product at once and steps it, the cart's line
     // sheet, the confirm sheet refusing a return without a supplier, then the save closing the form.
     void theSmallLayoutItsSheetsAndTheSearchPage() {
@@ -404,9 +460,9 @@ private Q_SLOTS:
         QVERIFY(!shownChild<QLineEdit>(window, "confirm_quantity"));
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "tilePlus"));
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
-        QVERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("1.0 Qty")));
+        QVERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("1.0 Qty"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);
-        QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar")->text().startsWith(QStringLiteral("2.0 Qty")));
+        QTRY_VERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("2.0 Qty"));
         QCOMPARE(c->productDependencies.value("quantity", 0), QStringLiteral("2.0"));
         save(window, QStringLiteral("search_page"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "searchBottomBar"), Qt::LeftButton);

@@ -8,6 +8,7 @@
 #include "tests/support/auth_fixture.h"
 #include "tests/support/sign_in_window.h"
 
+#include "app/helpers/haptics.h"
 #include "app/modules/documents/kit/widgets/line_data_widget.h"
 #include "app/modules/purchases/kit/views/purchase_list_views.h"
 #include "app/modules/purchases/kit/widgets/print_purchase_pdf80.h"
@@ -166,6 +167,31 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<QLabel>(window, QStringLiteral("total:Total Amount")));
         QCOMPARE(test::shown<QLabel>(window, QStringLiteral("total:Total Amount"))->text(),
                  QString::number(list->grandTotalValue(), 'f', 2));
+        {
+            // A card's "more" sheet: its six tiles in order; the 80 mm tile pulses and opens the voucher.
+            int pulses = 0;
+            Haptics::setRecorder([&pulses] { ++pulses; });
+            const auto noPulses = qScopeGuard([] { Haptics::setRecorder({}); });
+            PurchaseCardMobile* card = test::shown<PurchaseCardMobile>(window);
+            QTest::mouseClick(test::shown<QAbstractButton>(card, QStringLiteral("cardMore")), Qt::LeftButton);
+            QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("sheetEntry")));
+            QStringList titles;
+            QAbstractButton* roll = nullptr;
+            for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("sheetEntry"))) {
+                if (!b->isVisible()) continue;
+                titles << b->text();
+                if (b->text() == QLatin1String("Print/Share (80MM)")) roll = b;
+            }
+            QCOMPARE(titles, (QStringList{"View", "Edit", "Print Label", "Purchase Return", "Print/Share",
+                                          "Print/Share (80MM)"}));
+            QTest::mouseClick(roll, Qt::LeftButton);
+            PrintPurchasePdf80* rollPage = nullptr;
+            QTRY_VERIFY((rollPage = test::shown<PrintPurchasePdf80>(window)) != nullptr);
+            QCOMPARE(pulses, 1);
+            QTRY_VERIFY_WITH_TIMEOUT(rollPage->isReady(), 10000);
+            app.navigator()->back();
+            QTRY_VERIFY(!test::shown<PrintPurchasePdf80>(window));
+        }
         resize(window, {1366, 768});
 
         // A row's "Action" menu, "View": the detail of that purchase (the grid, built in turns, whole).

@@ -126,6 +126,14 @@ private Q_SLOTS:
             itemsOf(server->requestsTo("/purchase/search").first()),
             (Items{{"pageNo", "0"}, {"limit", "25"}, {"type", returns ? "Return" : "Purchase"}, {"location", "L1"}}));
         QCOMPARE(c->stateManager.tableColumns.size(), returns ? 11 : 13);
+        // What is owed in orange, the totals in green, cells and footers alike.
+        const QList<GridColumn>& columns = c->stateManager.tableColumns;
+        const GridColumn& due = columns.at(columnIndex(columns, QStringLiteral("dueAmount")));
+        const GridColumn& total = columns.at(columnIndex(columns, QStringLiteral("finalTotal")));
+        QCOMPARE(due.textColor, std::optional<QRgb>(0xFFF6761Au));
+        QCOMPARE(due.footerColor, std::optional<QRgb>(0xFFF6761Au));
+        QCOMPARE(total.textColor, std::optional<QRgb>(0xFF3BCF88u));
+        QCOMPARE(total.footerColor, std::optional<QRgb>(0xFF3BCF88u));
     }
 
     // Every choice in its place; the column filters as one value, the sort as the grid has it.

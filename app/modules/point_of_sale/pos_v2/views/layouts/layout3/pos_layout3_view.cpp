@@ -480,6 +480,17 @@ Posv2ProductCategoryViewL3::Posv2ProductCategoryViewL3(QWidget* parent) : QWidge
     box->setObjectName(QStringLiteral("searchBox"));
     box->setFocusPolicy(Qt::NoFocus);
     box->setMinimumHeight(40);
+    {
+        // The disabled field's clear icon at its end; a press on it is a press on the box.
+        auto* inside = new QHBoxLayout(box);
+        inside->setContentsMargins(0, 0, 10, 0);
+        inside->addStretch(1);
+        auto* clearIcon = new QLabel(box);
+        clearIcon->setObjectName(QStringLiteral("searchBoxClear"));
+        clearIcon->setPixmap(makeIcon(IconKind::close, QColor(0x78909c), 16).pixmap(16, 16));
+        clearIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        inside->addWidget(clearIcon);
+    }
     box->setStyleSheet(
         QStringLiteral("QPushButton { text-align: left; color: grey; border: 1px solid #cfd8dc; border-radius: 8px; "
                        "padding-left: 10px; }"));

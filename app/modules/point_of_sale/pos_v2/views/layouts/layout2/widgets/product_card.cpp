@@ -837,6 +837,7 @@ QLineEdit* posAddSearchField(PosV2Controller* c, PosProductRow::Form form, QHBox
     auto* search = new QLineEdit;
     search->setObjectName(QStringLiteral("pageSearch"));
     search->setPlaceholderText(QStringLiteral("Search"));
+    search->addAction(makeIcon(IconKind::search, QColor(0x78909c), 18), QLineEdit::LeadingPosition);
     if (layout2) search->setFocusPolicy(Qt::ClickFocus);
     bindLineEdit(search, &c->productSearchController);
     QObject::connect(search, &QLineEdit::textEdited, owner, [c](const QString& text) {
