@@ -453,7 +453,14 @@ QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry
     bindLineEdit(edit, text, focus);
     edit->setReadOnly(!editable);
     if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
-    if (entry) edit->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    // The grid's fields have no border: the entry row's are filled with the theme colour at 10 %, a
+    // line's cell shows the same tint only while it holds the cursor.
+    const QString tint = withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb);
+    edit->setFrame(false);
+    edit->setStyleSheet(entry ? QStringLiteral("QLineEdit { border: none; background: %1; }").arg(tint)
+                              : QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                               " QLineEdit:focus { background: %1; }")
+                                    .arg(tint));
     addCell(row, edit, column);
     return edit;
 }
