@@ -62,11 +62,6 @@ bool keepLogoBytes(Rx<SettingsModel>& doc, const QByteArray& bytes, const QStrin
     return true;
 }
 
-bool isDarkTheme() {
-    const QColor window = QGuiApplication::palette().color(QPalette::Window);
-    return window.lightness() < 128;
-}
-
 }  // namespace
 
 QString SettingsHelper::warningText() {
@@ -144,7 +139,8 @@ std::optional<QStringList> SettingsHelper::getImageNameFromUrl(const QString& ur
 
 QImage SettingsHelper::getBusinessLogo(const QString& path) {
     if (!path.isEmpty()) return readPictureFile(path).image;
-    return QImage(isDarkTheme() ? QStringLiteral(":/images/logo_dark.png") : QStringLiteral(":/images/logo.png"));
+    // The built-in logo: the program's own icon, which reads on light and dark grounds alike.
+    return QImage(QStringLiteral(":/assets/icons/icon.svg"));
 }
 
 QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {

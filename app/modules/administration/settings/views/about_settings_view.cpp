@@ -92,9 +92,7 @@ QWidget* versionCard() {
     texts->addWidget(heading);
     texts->addWidget(new QLabel(QStringLiteral("<span style='color:#2e7d32'>●</span> Running on latest version")));
     band->addLayout(texts, 1);
-    auto* update = new QPushButton(QStringLiteral("Update"));  // no action: updates come with the installer
-    update->setObjectName(QStringLiteral("Update"));
-    band->addWidget(update);
+    // No "Update" button: updates come with the installer, so there is nothing for one to do here.
     column->addLayout(band);
     const std::pair<QString, QString> rows[] = {
         {QStringLiteral("Current Version :"), QStringLiteral(KEMORA_VERSION_TEXT)},

@@ -15,6 +15,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QFileDialog>
+#include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -259,21 +260,30 @@ void placeholderDialog() {
     SettingsController* c = Registry::instance().find<SettingsController>();
     if (!nav || !c) return;
     QPointer<SettingsController> guard(c);
-    startPrinterTask(nav->showDialog([guard]() -> QWidget* {
-        auto* box = new QWidget;
+    // A third of the window each way; the list scrolls when the window is short.
+    const QSize size = nav->host() ? nav->host()->size() / 3 : QSize(400, 300);
+    startPrinterTask(nav->showDialog([guard, size]() -> QWidget* {
+        auto* box = new QScrollArea;
         box->setObjectName(QStringLiteral("whatsappPlaceholders"));
-        box->setMinimumSize(320, 260);
-        auto* column = new QVBoxLayout(box);
+        box->setWidgetResizable(true);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setFixedSize(size.expandedTo(QSize(240, 160)));
+        auto* inner = new QWidget;
+        auto* column = new QVBoxLayout(inner);
+        box->setWidget(inner);
         if (!guard) return box;
         for (const WhatsappTemplateValueModel& v : guard->whatsappTemplateValues) {
             auto* row = new QHBoxLayout;
             row->addWidget(new QLabel(v.title), 1);
-            row->addWidget(printerButton(QStringLiteral("+"), v.title, [guard, token = v.value] {
+            QAbstractButton* add = stepButton(IconKind::add, v.title, [guard, token = v.value] {
                 if (guard) guard->appendTemplateValue(token);
                 if (Navigator* n = Navigator::instance()) n->back();
-            }));
+            });
+            add->setToolTip(QStringLiteral("Add"));
+            row->addWidget(add);
             column->addLayout(row);
         }
+        column->addStretch();
         return box;
     }));
 }

@@ -2,6 +2,7 @@
 
 #include "app/data/constant/theme_list.h"
 #include "app/helpers/settings_helper.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/accounts/kit/controllers/accounts_controller.h"
 #include "app/modules/administration/kit/controllers/settings_controller.h"
 #include "app/modules/administration/kit/widgets/settings_widgets.h"
@@ -124,10 +125,24 @@ QLineEdit* boundEdit(TextController* text, const QString& name, const QString& h
     return edit;
 }
 
-QPushButton* button(const QString& text, const std::function<void()>& onTap) {
-    auto* b = new QPushButton(text);
-    b->setObjectName(text);
-    QObject::connect(b, &QPushButton::clicked, b, onTap);
+// The page's "Save": the program's save button.
+QWidget* saveButton(const std::function<void()>& onTap) {
+    auto* b = new SaveButton(QStringLiteral("Save"), onTap, {.width = 120, .height = 40});
+    b->setObjectName(QStringLiteral("Save"));
+    return b;
+}
+
+// A round icon button in `circle`, its icon white.
+QAbstractButton* roundButton(IconKind icon, const QColor& circle, const QString& name, const QString& tip,
+                             const std::function<void()>& onTap) {
+    auto* b = new RoundedIconButton(icon, {.iconColor = Qt::white,
+                                           .circleColor = circle,
+                                           .rippleColor = Qt::white,
+                                           .iconSize = 18,
+                                           .padding = 9,
+                                           .onTap = onTap,
+                                           .tooltip = tip});
+    b->setObjectName(name);
     return b;
 }
 
@@ -209,8 +224,10 @@ QWidget* companyPage(SettingsController* c, bool small) {
     c->logoPath.subscribe(preview, showLogo);
     logoBox->addWidget(preview);
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(button(QStringLiteral("Pick Logo"), [c] { start(c->pickLogoImage()); }));
-    buttons->addWidget(button(QStringLiteral("Fetch Logo"), [c] { start(c->refetchLogo()); }));
+    buttons->addWidget(roundButton(IconKind::folder, ThemeHelper::primaryColor(), QStringLiteral("pickLogo"),
+                                   QStringLiteral("Pick a logo"), [c] { start(c->pickLogoImage()); }));
+    buttons->addWidget(roundButton(IconKind::refresh, QColor(0x2e, 0x7d, 0x32), QStringLiteral("fetchLogo"),
+                                   QStringLiteral("Fetch the logo again"), [c] { start(c->refetchLogo()); }));
     logoBox->addLayout(buttons);
     logoBox->addStretch();
     addRow(p.body, small, QStringLiteral("Business Logo"), logoRow);
@@ -224,7 +241,7 @@ QWidget* companyPage(SettingsController* c, bool small) {
     addRow(p.body, small, QStringLiteral("Business TIN"), boundEdit(&c->businessGstin, "businessGstin"));
     auto* save = new QHBoxLayout;
     save->addStretch();
-    save->addWidget(button(QStringLiteral("Save"), [c] { start(c->saveBusinessData()); }));
+    save->addWidget(saveButton([c] { start(c->saveBusinessData()); }));
     p.body->addLayout(save);
     p.body->addStretch();
     return p.widget;
@@ -380,7 +397,7 @@ QWidget* barcodePage(SettingsController* c, bool small) {
     auto* box = small ? static_cast<QBoxLayout*>(new QVBoxLayout(row)) : new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(boundEdit(&c->barcodeShortCode, "BARCODE MRP CODE", QStringLiteral("10 Codes")));
-    box->addWidget(button(QStringLiteral("Save"), [c] { c->saveBarcodeHortCodeHandler(); }));
+    box->addWidget(saveButton([c] { c->saveBarcodeHortCodeHandler(); }), 0, small ? Qt::AlignLeft : Qt::Alignment{});
     addRow(p.body, small, QStringLiteral("BARCODE MRP CODE"), row);
     p.body->addStretch();
     return p.widget;
@@ -422,15 +439,18 @@ QWidget* notificationPage(SettingsController* c, bool small) {
         if (editor->toPlainText() != c->whatsappTemplateController.text.value())
             editor->setPlainText(c->whatsappTemplateController.text.value());
     });
+    // The placeholder picker's plus: beside the field on large windows, under it on small ones.
     auto* row = new QWidget;
-    auto* box = new QHBoxLayout(row);
+    auto* box = small ? static_cast<QBoxLayout*>(new QVBoxLayout(row)) : new QHBoxLayout(row);
     box->setContentsMargins(0, 0, 0, 0);
     box->addWidget(editor, 1);
-    box->addWidget(button(QStringLiteral("+"), [c] { c->showWhatsappTemplateDialog(); }), 0, Qt::AlignTop);
+    box->addWidget(roundButton(IconKind::add, ThemeHelper::primaryColor(), QStringLiteral("addPlaceholder"),
+                               QStringLiteral("Add a value"), [c] { c->showWhatsappTemplateDialog(); }),
+                   0, small ? Qt::AlignLeft : Qt::Alignment{});
     addRow(p.body, small, small ? QStringLiteral("Whatsapp Template") : QStringLiteral("WhatsApp Template"), row);
     auto* save = new QHBoxLayout;
     save->addStretch();
-    save->addWidget(button(QStringLiteral("Save"), [c] { start(c->setLocalWhatsAppTemplate()); }));
+    save->addWidget(saveButton([c] { start(c->setLocalWhatsAppTemplate()); }));
     p.body->addLayout(save);
     p.body->addStretch();
     return p.widget;
@@ -456,11 +476,58 @@ QWidget* importPage(SettingsController* c, bool small) {
     return p.widget;
 }
 
-QIcon menuIcon(int index, const QColor& color) {
+IconKind menuIconKind(int index) {
     static const IconKind kinds[] = {IconKind::settings, IconKind::idCard, IconKind::cart,    IconKind::document,
                                      IconKind::edit,     IconKind::qrCode, IconKind::factory, IconKind::bell,
                                      IconKind::excel,    IconKind::user};
-    return makeIcon(kinds[qBound(0, index, 9)], color, 18);
+    return kinds[qBound(0, index, 9)];
+}
+
+// The menu's tile: the entry's icon in a small circle, the caption and, on small windows, a forward
+// arrow. The list item keeps the caption (drawn clear) so that the list's own selection tints the tile.
+QWidget* addMenuTile(QListWidget* menu, int index, const QString& title, bool small) {
+    auto* item = new QListWidgetItem(title);
+    item->setForeground(Qt::transparent);
+    menu->addItem(item);
+    auto* tile = new QWidget;
+    tile->setObjectName(QStringLiteral("menuTile"));
+    tile->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* row = new QHBoxLayout(tile);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(10);
+    auto* circle = new QLabel;
+    circle->setObjectName(QStringLiteral("menuIcon"));
+    circle->setFixedSize(30, 30);
+    circle->setAlignment(Qt::AlignCenter);
+    row->addWidget(circle);
+    auto* caption = new QLabel(title);
+    caption->setObjectName(QStringLiteral("menuCaption"));
+    caption->setFont(appFont(10.5, 400));
+    row->addWidget(caption, 1);
+    if (small) {
+        auto* arrow = new QLabel;
+        arrow->setObjectName(QStringLiteral("menuArrow"));
+        arrow->setPixmap(iconPixmap(IconKind::chevronRight, inkColor(), 18, arrow->devicePixelRatioF()));
+        row->addWidget(arrow);
+    }
+    tile->setProperty("iconIndex", index);
+    item->setSizeHint(QSize(0, 44));
+    menu->setItemWidget(item, tile);
+    return tile;
+}
+
+// The highlighted entry's icon: white in a circle of the primary colour; the others in the primary
+// colour at 70 %, on a faint circle. The chosen caption is in medium weight.
+void paintMenuTile(QWidget* tile, bool chosen) {
+    const QColor primary = ThemeHelper::primaryColor();
+    auto* circle = tile->findChild<QLabel*>(QStringLiteral("menuIcon"));
+    const IconKind kind = menuIconKind(tile->property("iconIndex").toInt());
+    circle->setProperty("highlighted", chosen);
+    circle->setStyleSheet(QStringLiteral("border-radius: 15px; background: %1;")
+                              .arg((chosen ? primary : withOpacity(primary, 0.12)).name(QColor::HexArgb)));
+    circle->setPixmap(
+        iconPixmap(kind, chosen ? QColor(Qt::white) : withOpacity(primary, 0.7), 18, circle->devicePixelRatioF()));
+    tile->findChild<QLabel*>(QStringLiteral("menuCaption"))->setFont(appFont(10.5, chosen ? 500 : 400));
 }
 
 }  // namespace
@@ -510,21 +577,20 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         auto* menu = new QListWidget;
         menu->setObjectName(QStringLiteral("settingsMenu"));
         menu->setFrameShape(QFrame::NoFrame);
-        menu->setStyleSheet(QStringLiteral("QListWidget { border-right: 1px solid palette(mid); }"));
+        // The chosen tile is tinted; its caption is the tile's own label, so the item's text stays clear.
+        menu->setStyleSheet(QStringLiteral("QListWidget { border-right: 1px solid palette(mid); }"
+                                           "QListWidget::item:selected { background: %1; color: transparent; }")
+                                .arg(withOpacity(ThemeHelper::primaryColor(), 0.12).name(QColor::HexArgb)));
         auto* pages = new QStackedWidget;
         pages->setObjectName(QStringLiteral("settingsPage"));
         row->addWidget(menu, 1);
         row->addWidget(pages, 4);
         if (!c) return card;
-        const QColor primary = card->palette().color(QPalette::Highlight);
-        for (int i = 0; i < c->drawerItems.size(); ++i)
-            menu->addItem(new QListWidgetItem(menuIcon(i, primary), c->drawerItems.at(i).title));
-        auto show = [c, menu, pages] {
+        QList<QWidget*> tiles;
+        for (int i = 0; i < c->drawerItems.size(); ++i) tiles << addMenuTile(menu, i, c->drawerItems.at(i).title, false);
+        auto show = [c, menu, pages, tiles] {
             const int i = c->selectedIndex.value();
-            for (int k = 0; k < menu->count(); ++k) {
-                QFont f = appFont(10.5, k == i ? 500 : 400);
-                menu->item(k)->setFont(f);
-            }
+            for (int k = 0; k < tiles.size(); ++k) paintMenuTile(tiles.at(k), k == c->pointedIndex.value());
             menu->setCurrentRow(i);
             while (pages->count()) {
                 QWidget* old = pages->widget(0);
@@ -554,10 +620,8 @@ SettingsView::SettingsView(bool inShell, QWidget* parent) : QWidget(parent) {
         menu->setObjectName(QStringLiteral("settingsMenu"));
         scaffold.body->addWidget(menu);
         if (!c) return scaffold.page;
-        const QColor primary = scaffold.page->palette().color(QPalette::Highlight);
         for (int i = 0; i < c->drawerItems.size(); ++i)
-            menu->addItem(
-                new QListWidgetItem(menuIcon(i, primary), c->drawerItems.at(i).title + QStringLiteral("  ›")));
+            paintMenuTile(addMenuTile(menu, i, c->drawerItems.at(i).title, true), false);
         QObject::connect(menu, &QListWidget::itemClicked, menu, [c, menu](QListWidgetItem* item) {
             const int i = menu->row(item);
             c->selectItem(i);

@@ -6,6 +6,7 @@
 #include "app/modules/accounts/kit/views/add_new_account_view.h"
 #include "app/modules/catalogue/kit/controllers/price_groups_controller.h"
 #include "app/modules/catalogue/kit/widgets/price_group_picker.h"
+#include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/point_of_sale/pos/controllers/pos_controller.h"
 #include "app/modules/point_of_sale/pos/views/pos_dialogs.h"
 #include "app/modules/point_of_sale/pos/widgets/pos_totals_bar.h"
@@ -18,6 +19,7 @@
 #include "app/widgets/back_control.h"
 #include "app/widgets/banded_scroll_bar.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/line_column.h"
@@ -70,10 +72,17 @@ QLabel* posHeading(const QString& text) {
     return l;
 }
 
-QVBoxLayout* posLabelled(const QString& title, QWidget* field) {
+QVBoxLayout* posLabelled(const QString& title, QWidget* field, bool required = false) {
     auto* box = new QVBoxLayout;
     box->setSpacing(2);
-    box->addWidget(posHeading(title));
+    QLabel* heading = posHeading(title);
+    if (required) {
+        // The orange mark of a required field, as the program's other forms draw it.
+        heading->setTextFormat(Qt::RichText);
+        heading->setText(title.toHtmlEscaped() + QStringLiteral("<span style='color:#f6761a'> *</span>"));
+        heading->setProperty("required", true);
+    }
+    box->addWidget(heading);
     box->addWidget(field);
     return box;
 }
@@ -128,7 +137,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
             },
             o);
         location->setObjectName("posLocation");
-        location->setMinimumWidth(120);
+        location->setMinimumWidth(90);  // the bar, logo included, fits a window 800 wide
         location->setMaximumWidth(200);
         location->setFocusPolicy(Qt::NoFocus);
         top->addWidget(location);
@@ -212,14 +221,32 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     date->setObjectName("saleDate");
     bindLineEdit(date, &m_c->dateController, &m_c->dateFocusNode);
     date->setReadOnly(!m_c->isDateAlterationAllowed());
-    header->addLayout(posLabelled("Date", date));
-    auto* series = new QComboBox;
-    series->setObjectName("voucherSeries");
-    series->addItem(m_c->voucherSeriesId.value().isEmpty() ? QStringLiteral("Default") : m_c->voucherSeriesId.value());
-    bindPosFocus(series, &m_c->voucherSeriesFocusNode);
-    header->addLayout(posLabelled("Voucher Series", series));
-    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
+    // Digits and "-" only, shaped as "dd-MM-yyyy HH:mm" while typed.
+    installDateInputFormatter(date, DateInputKind::dateTime);
+    date->setInputMethodHints(Qt::ImhDigitsOnly);
+    header->addLayout(posLabelled("Date", date, true));
     QPointer<PosController> cc(m_c);
+    // The sale voucher series the user may use; a choice moves on to the customer.
+    CustomDropDownList* seriesField = documents_kit::VoucherSeriesDropDown(
+        QStringLiteral("Sale Voucher"), m_c->voucherSeriesId.value(),
+        [cc](const QString& id, FocusNode*) {
+            if (!cc) return;
+            if (!id.isEmpty()) cc->voucherSeriesId.set(id);
+            cc->customerFocusNode.requestFocus();
+        },
+        &m_c->voucherSeriesFocusNode, &m_c->customerFocusNode);
+    seriesField->setObjectName("voucherSeriesField");
+    QComboBox* series = seriesField->comboBox();
+    series->setObjectName("voucherSeries");
+    // As narrow as a short series name: the header must fit a small window.
+    series->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    series->setMinimumContentsLength(10);
+    // The series chosen for a new sale, or the edited sale's own, arrives after the screen is built.
+    m_c->voucherSeriesId.subscribe(seriesField, [seriesField, cc] {
+        if (cc) seriesField->setValue(cc->voucherSeriesId.value());
+    });
+    header->addLayout(posLabelled("Voucher Series", seriesField));
+    const TaxSwitches on = TaxHelpers::sessionTaxSwitches();
     auto* customer =
         CustomerDropDownSearch({.controller = &m_c->customerNameController, .focusNode = &m_c->customerFocusNode},
                                [cc, on](const AccountModel& account) {
@@ -237,7 +264,7 @@ PosLargeScreenView::PosLargeScreenView(PosController* controller, QWidget* paren
     // the keyboard.
     m_customer = customer;
     customer->lineEdit()->installEventFilter(this);
-    header->addLayout(posLabelled("Customer", customer), 2);
+    header->addLayout(posLabelled("Customer", customer, true), 2);
     auto* addCustomer = new FormIconButton(
         IconKind::user,
         [cc] {
@@ -426,7 +453,14 @@ QLineEdit* PosLargeScreenView::lineCell(QHBoxLayout* row, int column, bool entry
     bindLineEdit(edit, text, focus);
     edit->setReadOnly(!editable);
     if (!editable && focusKey.isEmpty()) edit->setFocusPolicy(Qt::NoFocus);
-    if (entry) edit->setStyleSheet("background: rgba(31, 111, 235, 26);");
+    // The grid's fields have no border: the entry row's are filled with the theme colour at 10 %, a
+    // line's cell shows the same tint only while it holds the cursor.
+    const QString tint = withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb);
+    edit->setFrame(false);
+    edit->setStyleSheet(entry ? QStringLiteral("QLineEdit { border: none; background: %1; }").arg(tint)
+                              : QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                               " QLineEdit:focus { background: %1; }")
+                                    .arg(tint));
     addCell(row, edit, column);
     return edit;
 }

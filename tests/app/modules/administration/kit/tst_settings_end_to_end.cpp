@@ -97,7 +97,7 @@ private Q_SLOTS:
         name->selectAll();
         QTest::keyClicks(name, QStringLiteral("Renamed Traders"));
         QVERIFY(grabSettled(window).save(screenshotDir() + QStringLiteral("/settings_e2e_company_1366x768.png")));
-        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("Save")), Qt::LeftButton);
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("Save")), Qt::LeftButton);
         QTRY_VERIFY2_WITH_TIMEOUT(toasts.messages().contains(QStringLiteral("Updated, Please restart the app")),
                                   qPrintable(toasts.messages().join('|')), 20000);
         const QJsonObject kept = lastUpdate(prog.f.state->token.value());

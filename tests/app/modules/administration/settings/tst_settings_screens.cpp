@@ -208,6 +208,54 @@ private Q_SLOTS:
         if (index == 1) QCOMPARE(f.c->businessName.text.value(), QStringLiteral("Demo Traders"));
     }
 
+    // The menu's tiles (the chosen icon highlighted; a forward arrow on small windows), the company
+    // page's two round logo buttons, and the template's plus opening the placeholder picker, whose
+    // plus appends the token to the field.
+    void pageControls_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1366x768") << QSize(1366, 768);
+        QTest::newRow("700x900") << QSize(700, 900);
+    }
+    void pageControls() {
+        QFETCH(QSize, size);
+        const bool small = size.width() < 768;
+        ScreenFixture f;
+        QVERIFY(f.open(size));
+        QListWidget* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QListWidget*>(f.visible(QStringLiteral("settingsMenu")))) != nullptr);
+        auto click = [&](int index) {
+            QTest::mouseClick(menu->viewport(), Qt::LeftButton, {}, menu->visualItemRect(menu->item(index)).center());
+        };
+        auto tile = [&](int index) { return menu->itemWidget(menu->item(index)); };
+        for (int i = 0; i < menu->count(); ++i)
+            QCOMPARE(tile(i)->findChild<QWidget*>(QStringLiteral("menuArrow")) != nullptr, small);
+        if (small) f.save(QStringLiteral("menu_700x900"));
+        click(1);
+        QTRY_VERIFY(f.visible(QStringLiteral("BusinessSettingsView")));
+        if (!small) {
+            QVERIFY(tile(1)->findChild<QLabel*>(QStringLiteral("menuIcon"))->property("highlighted").toBool());
+            QVERIFY(!tile(0)->findChild<QLabel*>(QStringLiteral("menuIcon"))->property("highlighted").toBool());
+        }
+        for (const char* name : {"pickLogo", "fetchLogo"})
+            QVERIFY2(qobject_cast<RoundedIconButton*>(f.visible(QLatin1String(name))), name);
+        if (small) {
+            QVERIFY(f.host.nav()->back());
+            QTRY_VERIFY(f.visible(QStringLiteral("SettingsSmallViewView")));
+        }
+        click(7);
+        QTRY_VERIFY(f.visible(QStringLiteral("NotificationSettingsView")));
+        f.save(QStringLiteral("NotificationSettingsView_plus_") + (small ? "700x900" : "1366x768"));
+        auto* plus = qobject_cast<RoundedIconButton*>(f.visible(QStringLiteral("addPlaceholder")));
+        QVERIFY(plus);
+        QTest::mouseClick(plus, Qt::LeftButton);
+        QAbstractButton* lineBreak = nullptr;
+        QTRY_VERIFY((lineBreak = qobject_cast<QAbstractButton*>(f.visible(QStringLiteral("Line Break")))));
+        QVERIFY(f.visible(QStringLiteral("whatsappPlaceholders")));
+        QTest::mouseClick(lineBreak, Qt::LeftButton);
+        QTRY_COMPARE(f.c->whatsappTemplateController.text.value(), QStringLiteral(" <br>"));
+        QTRY_VERIFY(!f.visible(QStringLiteral("whatsappPlaceholders")));
+    }
+
     // A click on the switch of "Enable GST" reaches the stored document, and the card shows it.
     void gstSwitchClicked() {
         ScreenFixture f;

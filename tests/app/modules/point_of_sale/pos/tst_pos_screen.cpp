@@ -165,6 +165,25 @@ private Q_SLOTS:
         // Date → Series → Customer → Tax → SKU, all by Enter.
         QTest::keyClick(date, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QComboBox>(window, "voucherSeries"));
+        // The series offered are the location's sale series, the one chosen for the sale shown.
+        auto* series = test::shown<QComboBox>(window, "voucherSeries");
+        QTRY_COMPARE(series->currentData().toString(), QStringLiteral("vs-sale"));
+        QCOMPARE(c->voucherSeriesId.value(), QStringLiteral("vs-sale"));
+        QCOMPARE(series->currentText(), QStringLiteral("Sales"));
+        QStringList offered;
+        for (int i = 0; i < series->count(); ++i)
+            if (!series->itemData(i).toString().isEmpty()) offered << series->itemData(i).toString();
+        QCOMPARE(offered, QStringList{QStringLiteral("vs-sale")});
+        // Date and Customer carry the required mark; without a logo of its own the bar shows the built-in one.
+        int marked = 0;
+        for (QLabel* l : screen->findChildren<QLabel*>())
+            if (l->property("required").toBool()) {
+                QVERIFY2(l->text().startsWith(QLatin1String("Date")) || l->text().startsWith(QLatin1String("Customer")),
+                         qPrintable(l->text()));
+                ++marked;
+            }
+        QCOMPARE(marked, 2);
+        QVERIFY(!test::shown<QLabel>(window, "businessLogo")->pixmap().isNull());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         // The customer is found on the server and chosen by Enter.
         auto* customer = test::shown<PickerCore>(window, "customer");
