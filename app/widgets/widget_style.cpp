@@ -175,6 +175,9 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle "
                    "cx='7' cy='10' r='1'/>"
                    "<rect x='16' y='7' width='2' height='2'/>";
+        case IconKind::sparkle:
+            return "<path d='M10 3l1.8 5.2L17 10l-5.2 1.8L10 17l-1.8-5.2L3 10l5.2-1.8z'/>"
+                   "<path d='M18 14l.9 2.1L21 17l-2.1.9L18 20l-.9-2.1L15 17l2.1-.9z'/>";
     }
     return {};
 }

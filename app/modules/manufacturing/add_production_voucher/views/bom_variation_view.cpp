@@ -3,6 +3,7 @@
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"
@@ -122,12 +123,24 @@ QWidget* bomVariationView(BomVariationController* controller) {
     bar->addWidget(
         new CustomText(QStringLiteral("Batch Wise Entry"), {.size = 17, .weight = 600, .align = Qt::AlignCenter}));
     bar->addStretch(1);
-    // The order to take batches in; no choice fills anything yet.
+    // The order to take batches in; the sparkle fills the consumption in that order.
     auto* order = new QComboBox;
+    order->setObjectName(QStringLiteral("batchOrder"));
     order->addItem(QStringLiteral("FIFO"), QStringLiteral("fifo"));
     order->addItem(QStringLiteral("LIFO"), QStringLiteral("lifo"));
     order->setFixedWidth(100);
     bar->addWidget(order);
+    auto* fill = new RoundedIconButton(IconKind::sparkle,
+                                       {.iconColor = ThemeHelper::primaryColor(),
+                                        .circleColor = Qt::transparent,
+                                        .iconSize = 20,
+                                        .onTap =
+                                            [c, order] {
+                                                if (c) c->fillInOrder(order->currentData().toString());
+                                            }},
+                                       page);
+    fill->setObjectName(QStringLiteral("batchFill"));
+    bar->addWidget(fill);
     column->addLayout(bar);
     auto* table = new QTableView;
     table->setObjectName(QStringLiteral("batchTable"));

@@ -321,6 +321,10 @@ QCoro::Task<> AddProductionVoucherController::selectVariationsConsumedHandler(in
     if (!openBatchDialog) co_return;
     Registry& registry = Registry::instance();
     QPointer<BomVariationController> dialog(registry.put<BomVariationController>());
+    if (index < int(consumedLineInputs.usedQtyControllers.size()) &&
+        index < int(consumedLineInputs.wastageQtyControllers.size()))
+        dialog->needed = inputNumber(consumedLineInputs.usedQtyControllers.at(index)->text()).value_or(0.0) +
+                         inputNumber(consumedLineInputs.wastageQtyControllers.at(index)->text()).value_or(0.0);
     {
         auto rows = dialog->setDataOnInit(line.variations, *line.item);
         Q_UNUSED(rows);

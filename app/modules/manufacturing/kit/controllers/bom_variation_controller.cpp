@@ -1,9 +1,11 @@
 #include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
 
 #include "app/data/api/services/product_services.h"
+#include "app/data/models/money.h"
 #include "app/platform/toasts.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 namespace kemora {
@@ -60,6 +62,33 @@ void BomVariationController::setQuantity(int row, const QString& text) {
     Variation v = variations.at(row);
     v.quantity = value;
     variations.replace(row, v);
+}
+
+void BomVariationController::fillInOrder(const QString& order) {
+    QList<Variation> rows = variations.value();
+    const bool newestFirst = order == QLatin1String("lifo");
+    const auto dated = [&rows](int i) {
+        return rows.at(i).variation ? rows.at(i).variation->createdAt : std::optional<QDateTime>();
+    };
+    QList<int> turn;
+    for (int i = 0; i < rows.size(); ++i) turn << i;
+    std::stable_sort(turn.begin(), turn.end(), [&](int a, int b) {
+        const std::optional<QDateTime> x = dated(a), y = dated(b);
+        const bool xs = x && x->isValid(), ys = y && y->isValid();
+        if (xs != ys) return xs;
+        if (xs && *x != *y) return newestFirst ? *x > *y : *x < *y;
+        return newestFirst ? a > b : a < b;
+    });
+    // Counted in the records' units, so the picks add up to the line exactly.
+    qint64 left = std::max<qint64>(0, money::toUnits4(needed));
+    for (int i : turn) {
+        Variation& row = rows[i];
+        const bool usable = row.variation && !row.variation->id.value_or(QString()).isEmpty();
+        const qint64 take = usable ? std::min(left, std::max<qint64>(0, money::toUnits4(row.inStock))) : 0;
+        row.quantity = double(take) / 10000.0;
+        left -= take;
+    }
+    variations.assign(rows);
 }
 
 QList<BomVariationController::Variation> BomVariationController::saveHandler() {

@@ -28,6 +28,12 @@ public:
     QCoro::Task<std::optional<QList<ProductVariationModel>>> getProductDataById(QString productId);
     // The consumption typed for row `row`; a text that is no number keeps the row as it was.
     void setQuantity(int row, const QString& text);
+    // The line's used plus wasted quantity when the dialog opened: what the order fill takes.
+    double needed = 0.0;
+    // The sparkle beside the order choice: the consumption typed for the batches in `order` ("fifo":
+    // the oldest batch first, "lifo": the newest; undated batches after the dated ones, in the order
+    // listed or its reverse), each giving what it holds until `needed` is met; the rest get 0.
+    void fillInOrder(const QString& order);
     // "Save": the rows with a quantity above 0. "Cancel": the rows as they were at the start.
     QList<Variation> saveHandler();
     QList<Variation> cancelButtonHandler();

@@ -57,7 +57,8 @@ QWidget* voucherCard(ProductionVouchersController* c, const ProductionVoucherMod
                        {QStringLiteral("Quantity: "), twoPlaces(v.totalQuantityProduced)},
                        {QStringLiteral("Add.Expenses: "), twoPlaces(v.addExpenses)},
                        {QStringLiteral("Amount: "), twoPlaces(v.totalCost)}},
-                      actions(c, v.id.value_or(QString())), QStringLiteral("voucherCard"));
+                      actions(c, v.id.value_or(QString())), QStringLiteral("voucherCard"),
+                      QStringLiteral(" Start Date: "));
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -157,8 +158,18 @@ QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loa
     return view;
 }
 
+namespace {
+
+IconKind entryIcon(const QString& action) {
+    if (action == QLatin1String("Edit")) return IconKind::edit;
+    if (action == QLatin1String("Delete")) return IconKind::remove;
+    return IconKind::eye;
+}
+
+}  // namespace
+
 QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions,
-                    const QString& objectName) {
+                    const QString& objectName, const QString& datedLabel) {
     auto* card = new QFrame;
     card->setObjectName(objectName);
     card->setStyleSheet(QStringLiteral("#%1{border:1px solid %2;border-radius:10px;}")
@@ -168,6 +179,12 @@ QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList
     v->setSpacing(4);
     for (const auto& [label, value] : lines) {
         auto* row = new QHBoxLayout;
+        if (!datedLabel.isEmpty() && label == datedLabel) {
+            auto* calendar = new QLabel;
+            calendar->setObjectName(QStringLiteral("cardCalendar"));
+            calendar->setPixmap(iconPixmap(IconKind::calendar, QColor(Qt::gray), 14, card->devicePixelRatioF()));
+            row->addWidget(calendar);
+        }
         row->addWidget(new CustomText(label, {.size = 13, .color = QColor(Qt::gray)}));
         auto* shown = new CustomText(value, {.size = 13, .weight = 500, .maxLines = 2});
         shown->setProperty("cardLine", label);
@@ -182,15 +199,26 @@ QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList
         customBottomSheetMobile([actions] {
             QList<QWidget*> rows;
             for (const RowAction& action : actions) {
+                const std::function<void()> run = action.second;
+                const auto chosen = [run] {
+                    navigatorBack();
+                    if (run) run();
+                };
+                auto* entry = new QWidget;
+                auto* line = new QHBoxLayout(entry);
+                line->setContentsMargins(0, 0, 0, 0);
+                auto* mark = new RoundedIconButton(entryIcon(action.first),
+                                                   {.iconColor = ThemeHelper::primaryColor(),
+                                                    .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
+                                                    .onTap = chosen});
+                mark->setObjectName(QStringLiteral("sheetIcon") + action.first);
+                line->addWidget(mark);
                 auto* button = new QPushButton(action.first);
                 button->setObjectName(QStringLiteral("sheet") + action.first);
                 button->setMinimumHeight(40);
-                const std::function<void()> run = action.second;
-                QObject::connect(button, &QPushButton::clicked, button, [run] {
-                    navigatorBack();
-                    if (run) run();
-                });
-                rows << button;
+                QObject::connect(button, &QPushButton::clicked, button, chosen);
+                line->addWidget(button, 1);
+                rows << entry;
             }
             return rows;
         });

@@ -47,8 +47,9 @@ QWidget* largeListPage(const ListPage& page, ListGridState& grid, GridModel* row
 // The title bar with refresh and the export sheet, then `cards` (rebuilt by the caller) and the pager.
 QWidget* smallListPage(const ListPage& page, QWidget* cards, const Rx<bool>& loading, QWidget* pager);
 
-// A card of "Label: value" lines with the "Actions" bar under them, whose sheet offers `actions`.
+// A card of "Label: value" lines with the "Actions" bar under them, whose sheet offers `actions`, each
+// entry led by its round icon; the line labelled `datedLabel` starts with a calendar icon.
 QWidget* recordCard(const QList<std::pair<QString, QString>>& lines, const QList<RowAction>& actions,
-                    const QString& objectName);
+                    const QString& objectName, const QString& datedLabel = {});
 
 }  // namespace kemora::manufacturing_kit

@@ -26,6 +26,8 @@
 #include "tests/support/test_server.h"
 #include "tests/support/toast_recorder.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -901,6 +903,69 @@ private Q_SLOTS:
         table->model()->setData(table->model()->index(3, 5), QStringLiteral("ab"));
         QCOMPARE(d.variations.at(3).quantity.value_or(-1), 2.5);
         KEMORA_BENCH_ROW("production_voucher_batch_dialog_1000_rows_open", ms, 200.0, "ms");
+    }
+
+    // The sparkle beside "FIFO"/"LIFO" fills the consumption for the line's used plus wasted
+    // quantity, the oldest (or newest) batch first, undated batches last; a short stock leaves the
+    // line's mismatch.
+    void batchOrderFill_data() {
+        QTest::addColumn<int>("order");
+        QTest::addColumn<QString>("used");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<QString>("mismatch");
+        QTest::newRow("fifo: oldest first") << 0 << "7" << QStringList{"b1:4", "b2:4"} << "";
+        QTest::newRow("lifo: newest first") << 1 << "7" << QStringList{"b1:5", "b2:3"} << "";
+        QTest::newRow("undated batch after the dated ones") << 0 << "11" << QStringList{"b1:5", "b2:4", "b3:3"}
+                                                            << "";
+        QTest::newRow("stock short of the line") << 0 << "29" << QStringList{"b1", "b2", "b3"}
+                                                 << "Quantity Mismatch, Total Variations Quantity Should be 30.00";
+    }
+    void batchOrderFill() {
+        QFETCH(int, order);
+        QFETCH(QString, used);
+        QFETCH(QStringList, kept);
+        QFETCH(QString, mismatch);
+        test::HostWindow window;
+        QVERIFY(window.open(QStringLiteral("form")));
+        QJsonObject b1 = batchJson("b1", 5, 10), b2 = batchJson("b2", 4, 12), b3 = batchJson("b3", 10, 14);
+        b1.insert("createdAt", "2024-03-01T10:00:00");
+        b2.insert("createdAt", "2024-01-01T10:00:00");
+        server->on("/product/variation/search",
+                   ScriptedAnswer::json(QJsonObject{{"success", true}, {"data", QJsonArray{b1, b2, b3}}}), "GET");
+        double needed = -1;
+        AddProductionVoucherController::openBatchDialog =
+            [&](BomVariationController* d) -> QCoro::Task<std::optional<QList<Variation>>> {
+            test::waitUntil([d] { return d->variations.size() == 3; });
+            needed = d->needed;
+            std::unique_ptr<QWidget> dialog(add_production_voucher::bomVariationView(d));
+            dialog->setParent(window.host());
+            dialog->show();
+            auto* choice = dialog->findChild<QComboBox*>(QStringLiteral("batchOrder"));
+            auto* fill = dialog->findChild<QAbstractButton*>(QStringLiteral("batchFill"));
+            if (!choice || !fill) co_return std::nullopt;
+            choice->setCurrentIndex(order);
+            fill->click();
+            co_return d->saveHandler();
+        };
+        ToastRecorder toasts;
+        AddProductionVoucherController c;
+        prepare(c, bill(1, {rawLine("r1", 1)}), QStringLiteral("1"));
+        QVERIFY(c.generateButtonHandler());
+        c.consumedLineInputs.usedQtyControllers.at(0)->setText(used);
+        c.consumedLineInputs.wastageQtyControllers.at(0)->setText(QStringLiteral("1"));
+        test::await(c.selectVariationsConsumedHandler(0));
+        QCOMPARE(needed, used.toDouble() + 1);
+        QCOMPARE(toasts.messages(), mismatch.isEmpty() ? QStringList{} : QStringList{mismatch});
+        const EdLine& line = c.voucher.value().consumedLines.at(0);
+        QCOMPARE(line.batchesPending, !mismatch.isEmpty());
+        if (mismatch.isEmpty()) {
+            QStringList picked;
+            for (const Variation& v : line.variations)
+                picked << v.variation->id.value_or(QString()) + QLatin1Char(':') +
+                              QString::number(v.quantity.value_or(-1));
+            QCOMPARE(picked, kept);
+        }
+        AddProductionVoucherController::openBatchDialog = nullptr;
     }
 
     // The dialog's rows: the line's earlier batches first (their stock from the answer), then the new

@@ -199,6 +199,20 @@ private Q_SLOTS:
         chooseTab(window, QStringLiteral("Vouchers"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("voucherCard")));
         save(window, "vouchers_cards");
+        // The voucher card's start date under its calendar icon; the sheet's round icons act as their
+        // entries do: "Edit" opens the voucher's form.
+        QWidget* voucher = test::shown<QWidget>(window, QStringLiteral("voucherCard"));
+        QVERIFY(voucher->findChild<QLabel*>(QStringLiteral("cardCalendar")));
+        click(voucher->findChild<QAbstractButton*>(QStringLiteral("cardActions")));
+        QWidget* editIcon = nullptr;
+        QTRY_VERIFY((editIcon = test::shown<QWidget>(window, QStringLiteral("sheetIconEdit"))));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("sheetIconView")));
+        QVERIFY(test::shown<QWidget>(window, QStringLiteral("sheetIconDelete")));
+        save(window, "vouchers_card_sheet");
+        click(editIcon);
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/add-production-voucher"));
+        QVERIFY(prog.nav->back());
+        QTRY_COMPARE(prog.nav->currentName(), QStringLiteral("/manufacturing-model"));
     }
 
     // A production run: "New Voucher", dates typed, the tea bill picked, 20 to make, "Generate", the
