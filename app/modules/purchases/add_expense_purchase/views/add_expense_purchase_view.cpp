@@ -263,7 +263,6 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
     root->addWidget(bar.bar);
     auto* strip = new QWidget;
     strip->setObjectName("expenseSearchStrip");
@@ -271,8 +270,9 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     strip->setStyleSheet("#expenseSearchStrip { background: palette(button); }");
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(8, 0, 8, 8);
-    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
+    auto* search = new QPushButton(QStringLiteral("Search product.."));
     search->setObjectName("expenseSearchBar");
+    search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
     search->setFocusPolicy(Qt::NoFocus);
     search->setStyleSheet(
         "text-align: left; color: grey; padding: 10px; background: palette(base);"

@@ -148,8 +148,8 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
 
 void ExpensePurchasePaymentLinesView::rebuildTable() {
     purchases_kit::PaymentTableLook look;
-    look.removeHead = QStringLiteral("⋯");
-    look.removeGlyph = QStringLiteral("⊖");
+    look.removeHeadIcon = IconKind::more;
+    look.removeIcon = IconKind::minusCircle;
     look.amountText = [](double v) { return QString::number(v, 'f', 2); };
     purchases_kit::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
                                     [this](int i) { m_c->removePaymentLine(i); });
@@ -427,7 +427,9 @@ void ExpPurchasePaymentView::rebuildLines(QVBoxLayout* list) {
         h->addWidget(name, 1);
         h->addWidget(new QLabel(QString::number(t.amount.value_or(0.0), 'f', 2)));
         auto* remove = new QToolButton;
-        remove->setText(QStringLiteral("⊖"));
+        remove->setIcon(makeIcon(IconKind::minusCircle, QColor(0xf0, 0x8c, 0x00), 18));
+        remove->setAutoRaise(true);
+        remove->setToolTip(QStringLiteral("Remove"));
         remove->setObjectName(QStringLiteral("removeMultiPayLine_%1").arg(i));
         connect(remove, &QToolButton::clicked, this, [this, i] { m_c->removePaymentLine(i); });
         h->addWidget(remove);

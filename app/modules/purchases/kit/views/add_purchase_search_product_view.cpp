@@ -86,6 +86,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
     tools->addWidget(category, 1);
     if (m_o.createItem) {
         auto* create = new QPushButton(QStringLiteral("Create New Item"));
+        create->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         create->setObjectName(QStringLiteral("createItem"));
         connect(create, &QPushButton::clicked, this, [this] {
             if (m_o.owner && m_o.createItem) m_o.createItem();
@@ -164,10 +165,13 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         const ProductVariationModel& first = batches.first();
         const bool open = s && s->isSearchTileExpanded.value();
         auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") +
-                                      decimalFigureText(first.salePriceInc.value_or(0)) +
-                                      (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+                                      decimalFigureText(first.salePriceInc.value_or(0)));
         price->setObjectName(QStringLiteral("priceToggle"));
         price->setFlat(true);
+        // The arrow after the price says whether the details are open.
+        price->setLayoutDirection(Qt::RightToLeft);
+        price->setIcon(makeIcon(open ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 16));
+        price->setProperty("expanded", open);
         connect(price, &QPushButton::clicked, price, [this, open] {
             if (m_o.owner && m_o.search) m_o.search->isSearchTileExpanded.set(!open);
         });
@@ -200,8 +204,10 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         });
         row->addWidget(add);
     } else {
-        auto step = [this, id](const QString& text, const QString& objectName, bool up) {
-            auto* b = new QPushButton(text);
+        auto step = [this, id](IconKind icon, const QString& objectName, bool up) {
+            auto* b = new QPushButton;
+            b->setIcon(makeIcon(icon, inkColor(), 16));
+            b->setToolTip(up ? QStringLiteral("Increase") : QStringLiteral("Decrease"));
             b->setObjectName(objectName);
             b->setFixedWidth(32);
             connect(b, &QPushButton::clicked, b, [this, id, up] {
@@ -213,7 +219,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             });
             return b;
         };
-        row->addWidget(step(QStringLiteral("−"), QStringLiteral("tileMinus"), false));
+        row->addWidget(step(IconKind::minus, QStringLiteral("tileMinus"), false));
         auto* qty = new QLineEdit;
         qty->setObjectName(QStringLiteral("tileQuantity"));
         qty->setFixedWidth(48);
@@ -226,7 +232,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             if (kept != text) qty->setText(kept);
         });
         row->addWidget(qty);
-        row->addWidget(step(QStringLiteral("+"), QStringLiteral("tilePlus"), true));
+        row->addWidget(step(IconKind::add, QStringLiteral("tilePlus"), true));
     }
     return card;
 }

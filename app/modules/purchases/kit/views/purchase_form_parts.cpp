@@ -630,6 +630,11 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
         h->setStyleSheet(col == 3 && look.orangeRemoveHead
                              ? "color: #f08c00; background: palette(alternate-base); padding: 6px; font-weight: 600;"
                              : "background: palette(alternate-base); padding: 6px; font-weight: 600;");
+        if (col == 3 && look.removeHeadIcon != IconKind::none) {
+            h->setText(QString());
+            h->setPixmap(iconPixmap(look.removeHeadIcon, look.orangeRemoveHead ? QColor(0xf0, 0x8c, 0x00) : inkColor(),
+                                    16, h->devicePixelRatioF()));
+        }
         table->addWidget(h, 0, col);
     }
     for (int i = 0; i < lines.size(); ++i) {
@@ -642,7 +647,13 @@ void fillPaymentTable(QGridLayout* table, QObject* context, const QList<Transact
         amount->setAlignment(Qt::AlignCenter);
         auto* remove = new QToolButton;
         remove->setObjectName(QStringLiteral("removePaymentLine_%1").arg(i));
-        remove->setText(look.removeGlyph);
+        if (look.removeIcon != IconKind::none) {
+            remove->setIcon(makeIcon(look.removeIcon, QColor(0xf0, 0x8c, 0x00), 18));
+            remove->setAutoRaise(true);
+            remove->setToolTip(QStringLiteral("Remove"));
+        } else {
+            remove->setText(look.removeGlyph);
+        }
         remove->setStyleSheet("color: #f08c00;");
         QObject::connect(remove, &QToolButton::clicked, context, [onRemove, i] { onRemove(i); });
         table->addWidget(n, i + 1, 0);

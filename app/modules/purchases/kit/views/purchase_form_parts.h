@@ -276,10 +276,13 @@ QWidget* sheetButtons(const std::function<void()>& save, bool sized);
 
 // The payment lines' table of a payment sheet: "S/n", "Account", "Amount" and a removal column
 // (`removeHead`, orange when `orangeRemoveHead`); a row's button ("removePaymentLine_<i>",
-// `removeGlyph`) runs `onRemove(i)`. The table is cleared first.
+// `removeGlyph`) runs `onRemove(i)`. The table is cleared first. An icon given in `removeHeadIcon`
+// or `removeIcon` is drawn in place of the text.
 struct PaymentTableLook {
     QString removeHead;
     QString removeGlyph;
+    IconKind removeHeadIcon = IconKind::none;
+    IconKind removeIcon = IconKind::none;
     bool orangeRemoveHead = false;
     std::function<QString(double)> amountText;
 };
