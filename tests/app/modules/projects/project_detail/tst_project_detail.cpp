@@ -501,6 +501,38 @@ private Q_SLOTS:
         host.close();
     }
 
+    // "Payment" and "Receipt" open the voucher forms, on wide and small windows; back from the form
+    // the project and its report load again.
+    void voucherButtons_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("wide payment") << QSize(1366, 768) << "projectPaymentButton" << "/add-payment-voucher";
+        QTest::newRow("wide receipt") << QSize(1366, 768) << "projectReceiptButton" << "/add-receipt-voucher";
+        QTest::newRow("small receipt") << QSize(400, 800) << "projectReceiptButton" << "/add-receipt-voucher";
+    }
+    void voucherButtons() {
+        QFETCH(QSize, size);
+        QFETCH(QString, button);
+        QFETCH(QString, route);
+        server->on("/project/detail/p1", data(project("p1", true)), "GET");
+        server->on("/project/report/p1", data(QJsonObject{{"aioData", sixEntries()}}), "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("list"), size, &AppPages::table()));
+        auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
+        Q_UNUSED(task);
+        QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1);
+        QAbstractButton* b = nullptr;
+        QTRY_VERIFY((b = test::shown<QAbstractButton>(host.host(), button)) != nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(host.nav()->currentName(), route);
+        host.nav()->back();
+        QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/project-detail"));
+        QTRY_COMPARE(server->requestsTo("/project/detail/p1").size(), 2);
+        QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 2);
+        host.close();
+    }
+
     // The summary table of the report: seven rows, or eight with returns above 0 between "Total
     // Invoiced" and "Gross Profit"; the header, the cards and the fallbacks of a bare project.
     void reportPdf_data() {
