@@ -17,10 +17,13 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/platform/toasts.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -64,6 +67,19 @@ void openVoucher(ProjectDetailController* controller, const QString& route) {
     };
     fire(run(c, route));
 }
+
+// Says "Can't be used right now" when the field it watches is clicked.
+class InactiveSearchTap : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString dateText(const std::optional<QDateTime>& d) {
     return d && d->isValid() ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A");
@@ -288,8 +304,13 @@ QWidget* largeBody(ProjectDetailController* c) {
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 8, 0);
     lv->setSpacing(10);
-    lv->addWidget(new CustomInputFormField(
-        {.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search}));
+    // Nothing here can be searched yet: as the areas' search boxes, a tap says so, and typing is off.
+    auto* search = new CustomInputFormField(
+        {.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search});
+    search->setObjectName(QStringLiteral("projectDetailSearch"));
+    search->lineEdit()->setReadOnly(true);
+    search->lineEdit()->installEventFilter(new InactiveSearchTap(search->lineEdit()));
+    lv->addWidget(search);
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < c->tabTitles.size(); ++i) {

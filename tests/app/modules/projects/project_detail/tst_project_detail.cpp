@@ -31,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -522,6 +523,16 @@ private Q_SLOTS:
         auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
         Q_UNUSED(task);
         QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1);
+        if (size.width() >= 768) {
+            // The search above the tabs: nothing to search yet, and it says so.
+            test::ToastRecorder toasts;
+            QWidget* search = nullptr;
+            QTRY_VERIFY((search = test::shown<QWidget>(host.host(), QStringLiteral("projectDetailSearch"))) != nullptr);
+            auto* edit = search->findChild<QLineEdit*>();
+            QVERIFY(edit && edit->isReadOnly());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Can't be used right now")));
+        }
         QAbstractButton* b = nullptr;
         QTRY_VERIFY((b = test::shown<QAbstractButton>(host.host(), button)) != nullptr);
         QTest::mouseClick(b, Qt::LeftButton);
