@@ -234,14 +234,21 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
     deleteLayoutRowsLater(m_rows);
-    m_rows->addWidget(lineTableHeader("expenseTableHeader", {{"Sn", 1},
-                                                             {"SKU", 2},
-                                                             {"Item", 4},
-                                                             {"Qty", 2},
-                                                             {"Unit Cost (Before Tax)", 2},
-                                                             {"Unit Cost (Inc Tax)", 2},
-                                                             {"Line Total", 2},
-                                                             {"…", 1}}));
+    QWidget* head = lineTableHeader("expenseTableHeader", {{"Sn", 1},
+                                                           {"SKU", 2},
+                                                           {"Item", 4},
+                                                           {"Qty", 2},
+                                                           {"Unit Cost (Before Tax)", 2},
+                                                           {"Unit Cost (Inc Tax)", 2},
+                                                           {"Line Total", 2},
+                                                           {"", 1}});
+    // The rows' buttons stand under an ellipsis icon.
+    const QList<QLabel*> titles = head->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!titles.isEmpty()) {
+        titles.last()->setObjectName("lineActionsTitle");
+        titles.last()->setPixmap(makeIcon(IconKind::more, inkColor(), 18).pixmap(18, 18));
+    }
+    m_rows->addWidget(head);
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
 }

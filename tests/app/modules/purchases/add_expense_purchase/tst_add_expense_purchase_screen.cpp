@@ -282,6 +282,9 @@ private Q_SLOTS:
         inc1->setFocus();
         QTest::keyClick(inc1, Qt::Key_Return);
         QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
+        // The action column's head is the ellipsis icon, not a glyph of text.
+        QVERIFY(!shownChild<QLabel>(window, "lineActionsTitle")->pixmap().isNull());
+        QVERIFY(shownChild<QLabel>(window, "lineActionsTitle")->text().isEmpty());
         savePng(window, QStringLiteral("form"));
 
         // A quantity left by Tab and confirmed with the ✓ prices the line at that quantity, and a
