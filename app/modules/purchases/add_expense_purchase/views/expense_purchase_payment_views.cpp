@@ -256,7 +256,10 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     supplierRow->addWidget(purchases_kit::paymentTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
-    add->setText(QStringLiteral("+"));
+    add->setIcon(makeIcon(IconKind::userAdd, ThemeHelper::primaryColor(), 22));
+    add->setIconSize(QSize(22, 22));
+    add->setAutoRaise(true);
+    add->setToolTip(QStringLiteral("New supplier"));
     connect(add, &QToolButton::clicked, this, [c] {
         accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
             if (!c) return;

@@ -249,14 +249,18 @@ void AddPurchaseSearchProductView::rebuildBody() {
     if (m_o.paging && s->pagerShown()) {
         auto* pager = new QHBoxLayout;
         pager->addStretch(1);
-        auto* prev = new QPushButton(QStringLiteral("‹"));
+        auto* prev = new QPushButton;
+        prev->setIcon(makeIcon(IconKind::chevronLeft, inkColor(), 18));
+        prev->setToolTip(QStringLiteral("Previous page"));
         prev->setObjectName(QStringLiteral("prevPage"));
         connect(prev, &QPushButton::clicked, prev, [this] {
             if (m_o.owner && m_o.search) m_o.search->prevPageHandler();
         });
         auto* number = new QLabel(QString::number(s->searchPageIndex.value() + 1));
         number->setObjectName(QStringLiteral("pageNumber"));
-        auto* next = new QPushButton(QStringLiteral("›"));
+        auto* next = new QPushButton;
+        next->setIcon(makeIcon(IconKind::chevronRight, inkColor(), 18));
+        next->setToolTip(QStringLiteral("Next page"));
         next->setObjectName(QStringLiteral("nextPage"));
         connect(next, &QPushButton::clicked, next, [this] {
             if (m_o.owner && m_o.search) m_o.search->nextPageHandler();

@@ -412,6 +412,9 @@ private Q_SLOTS:
         add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
         QTRY_VERIFY((page = shownChild<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
         QCOMPARE(c->projectLines.size(), 1);
+        // The new-supplier button beside the picker is the person-add icon.
+        QVERIFY(!shownChild<QAbstractButton>(window, "quickPayNewSupplier")->icon().isNull());
+        QVERIFY(shownChild<QAbstractButton>(window, "quickPayNewSupplier")->text().isEmpty());
         savePng(window, QStringLiteral("small_payment_page"));
 
         // "Multi Pay": the balance by "*", then an account option.
