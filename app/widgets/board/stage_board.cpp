@@ -88,8 +88,26 @@ void StageHeader::setLook(StageHeaderLook look) {
     update();
 }
 
+void StageHeader::setMoreAction(std::function<void()> onTap, const QString& objectName, const QString& tooltip) {
+    if (!m_more) {
+        m_more = new RoundedIconButton(IconKind::more,
+                                       {.iconColor = QColor(Qt::gray),
+                                        .circleColor = QColor(Qt::transparent),
+                                        .iconSize = 16,
+                                        .padding = 3,
+                                        .onTap = std::move(onTap),
+                                        .tooltip = tooltip},
+                                       this);
+        m_more->setObjectName(objectName);
+        m_more->move(width() - 33, 9);
+        m_more->show();
+    }
+    update();
+}
+
 void StageHeader::resizeEvent(QResizeEvent*) {
     if (m_add) m_add->move(width() - 40 - m_add->sizeHint().width(), 10);
+    if (m_more) m_more->move(width() - 33, 9);
 }
 
 void StageHeader::paintEvent(QPaintEvent*) {
@@ -110,7 +128,7 @@ void StageHeader::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(m_look.subtitleColor);
     p.drawText(QRect(kPad, 30, width() - 2 * kPad, 18), Qt::AlignLeft | Qt::AlignVCenter, m_look.subtitle);
-    p.drawPixmap(width() - 30, 12, iconPixmap(IconKind::more, QColor(Qt::gray), 16, devicePixelRatioF()));
+    if (!m_more) p.drawPixmap(width() - 30, 12, iconPixmap(IconKind::more, QColor(Qt::gray), 16, devicePixelRatioF()));
     p.fillRect(QRect(0, height() - 3, width(), 3), m_look.lineColor);
 }
 

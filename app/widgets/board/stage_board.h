@@ -48,6 +48,8 @@ public:
     StageHeader(const QString& objectName, StageHeaderLook look, StageHeaderAdd add, QWidget* parent = nullptr);
     void setLook(StageHeaderLook look);
     const StageHeaderLook& look() const { return m_look; }
+    // Makes the dots mark a button that runs `onTap` (without one it is only drawn).
+    void setMoreAction(std::function<void()> onTap, const QString& objectName, const QString& tooltip);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -56,6 +58,7 @@ protected:
 private:
     StageHeaderLook m_look;
     RoundedIconButton* m_add = nullptr;
+    RoundedIconButton* m_more = nullptr;
 };
 
 // A stage column: its header over the cards, the stage's id in the "stageId" property (which

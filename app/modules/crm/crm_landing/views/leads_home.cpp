@@ -5,6 +5,8 @@
 
 #include "app/helpers/repair_helper/date_time_diffrence.h"
 #include "app/helpers/theme_helper.h"
+#include "app/helpers/ur_helper.h"
+#include "app/helpers/whatsapp_messages.h"
 #include "app/modules/crm/kit/controllers/create_pipeline_controller.h"
 #include "app/modules/crm/kit/controllers/crm_landing_controller.h"
 #include "app/platform/timing.h"
@@ -66,6 +68,16 @@ QString contactName(const StageItemModel& lead) {
         .trimmed();
 }
 
+// The card's round buttons reach the lead's contact: a call, a mail and a WhatsApp chat; an empty
+// link (no contact, or no phone or e-mail) leaves that button off.
+QStringList reachLinks(const StageItemModel& lead) {
+    const QString phone = lead.contact ? lead.contact->phone.value_or(QString()) : QString();
+    const QString mail = lead.contact ? lead.contact->email.value_or(QString()) : QString();
+    return {phone.isEmpty() ? QString() : QStringLiteral("tel:") + phone,
+            mail.isEmpty() ? QString() : QStringLiteral("mailto:") + mail,
+            phone.isEmpty() ? QString() : whatsapp::clickToChatLink(phone, QString())};
+}
+
 // What a card draws of its lead.
 QVariantMap leadCard(const StageItemModel& lead) {
     QVariantMap m;
@@ -73,6 +85,8 @@ QVariantMap leadCard(const StageItemModel& lead) {
     m.insert(QStringLiteral("contact"), lead.contact ? QVariant(contactName(lead)) : QVariant());
     m.insert(QStringLiteral("staff"), lead.staff ? lead.staff->name.value_or(QString()) : QString());
     m.insert(QStringLiteral("createdAt"), lead.createdAt.value_or(QDateTime()));
+    const QStringList links = reachLinks(lead);
+    m.insert(QStringLiteral("reach"), links);
     return m;
 }
 
@@ -113,6 +127,12 @@ BoardColumn* stageWidget(CrmLandingController* c, int index, bool draggable) {
     auto* header =
         new StageHeader(QStringLiteral("stageHeader"),
                         headerLook(stage, c->selectedPipeline().singularName.value_or(QString())), std::move(add));
+    // The dots open the pipeline's stage editor, where this stage is renamed, recoloured or moved.
+    header->setMoreAction(
+        [controller] {
+            if (controller) controller->openStageEditor();
+        },
+        QStringLiteral("stageMore"), QStringLiteral("Manage Stages"));
     QList<BoardCard> cards;
     cards.reserve(stage.stageItemLines.size());
     for (const StageItemModel& lead : stage.stageItemLines)
@@ -129,6 +149,12 @@ void tapLead(CrmLandingController* c, BoardColumn* column, int stageIndex, int r
     const StageItemModel lead = stage.stageItemLines.at(row);
     auto* delegate = static_cast<StageItemDelegate*>(column->delegate());
     const QRect card(QPoint(0, 0), column->list()->visualRect(column->model()->index(row)).size());
+    for (int i = 0; i < 3; ++i) {
+        if (!delegate->reachRect(card, lead.contact.has_value(), i).contains(inCard)) continue;
+        const QString link = reachLinks(lead).at(i);
+        if (!link.isEmpty()) fire(openUrl(link));
+        return;
+    }
     if (small && delegate->stageButtonRect(card).contains(inCard)) {
         openChangeStageSheet(c, stageIndex, row);
         return;
@@ -294,6 +320,11 @@ QRect StageItemDelegate::stageButtonRect(const QRect& card) const {
     return {card.right() - (m_editable ? 56 : 30), card.top() + 9, 20, 20};
 }
 
+QRect StageItemDelegate::reachRect(const QRect& card, bool hasContact, int i) const {
+    const int y = card.top() + 34 + (hasContact ? 26 : 0) + 12;
+    return {card.left() + kPad + i * 30, y, 24, 24};
+}
+
 QSize StageItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const {
     const QVariantMap m = index.data(BoardItemModel::CardRole).toMap();
     const int width = cardWidthIn(option, 200);
@@ -348,12 +379,16 @@ void StageItemDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, c
     QColor tint = ThemeHelper::primaryColor();
     tint.setAlphaF(0.1);
     const IconKind glyphs[] = {IconKind::phone, IconKind::mail, IconKind::chat};
+    const QStringList links = m.value(QStringLiteral("reach")).toStringList();
     for (int i = 0; i < 3; ++i) {
-        const QRect circle(card.left() + kPad + i * 30, y, 24, 24);
+        const QRect circle = reachRect(card, contact.isValid(), i);
         p->setPen(Qt::NoPen);
         p->setBrush(tint);
         p->drawEllipse(circle);
-        p->drawPixmap(circle.adjusted(5, 5, -5, -5), iconPixmap(glyphs[i], ink, 14, dpr));
+        // A button with nothing to reach is drawn faded.
+        QColor glyph = ink;
+        if (links.value(i).isEmpty()) glyph.setAlphaF(0.35);
+        p->drawPixmap(circle.adjusted(5, 5, -5, -5), iconPixmap(glyphs[i], glyph, 14, dpr));
     }
     const QDateTime created = m.value(QStringLiteral("createdAt")).toDateTime();
     const QDateTime now = timing::now();

@@ -15,7 +15,7 @@ class CrmLandingController;
 namespace kemora::crm_landing {
 
 // A lead card: name, edit icon and (on the large board) the drag handle; the contact; three round
-// buttons, the relative time of its creation and the staff member's avatar. The card's data is a
+// buttons that call, mail and WhatsApp the contact, the relative time of its creation and the staff member's avatar. The card's data is a
 // QVariantMap of the lead (leadCard()).
 class StageItemDelegate : public BoardCardDelegate {
     Q_OBJECT
@@ -26,6 +26,8 @@ public:
     QRect handleRect(const QRect& card, const QModelIndex& index = {}) const override;
     QRect editRect(const QRect& card) const;
     QRect stageButtonRect(const QRect& card) const;  // small layout only
+    // Round button `i` (0 call, 1 mail, 2 WhatsApp) of the card, below the contact row when there is one.
+    QRect reachRect(const QRect& card, bool hasContact, int i) const;
 
 private:
     bool m_draggable;

@@ -264,12 +264,7 @@ QWidget* sectionBar(LeadDetailController* c, QWidget* parent) {
             refresh->setObjectName(QStringLiteral("refreshLead"));
             actions->addWidget(refresh);
         }
-        if (tab == 1) {
-            auto* filter =
-                new IconButtonV2({.bgColor = Qt::transparent, .icon = IconKind::filter, .showBorder = true}, bar);
-            filter->setObjectName(QStringLiteral("notesFilter"));
-            actions->addWidget(filter);
-        }
+        // No filter over the notes: nothing could filter them (the lead holds them all).
         if (tab >= 1 && tab <= 3) {
             auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
                                           .titleColor = QColor(Qt::white),
@@ -432,11 +427,6 @@ QWidget* smallLayout(LeadDetailController* c) {
                 s.page);
             refresh->setObjectName(QStringLiteral("refreshLead"));
             actions->addWidget(refresh);
-        }
-        if (tab == 2) {
-            auto* filter = new FilterButtonMobile({}, IconKind::filter, s.page);
-            filter->setObjectName(QStringLiteral("notesFilter"));
-            actions->addWidget(filter);
         }
     };
     sync();

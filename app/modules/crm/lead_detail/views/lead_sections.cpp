@@ -2,6 +2,7 @@
 
 #include "app/helpers/avathar_helper.h"
 #include "app/helpers/theme_helper.h"
+#include "app/helpers/ur_helper.h"
 #include "app/modules/crm/lead_detail/controllers/lead_detail_controller.h"
 #include "app/platform/timing.h"
 #include "app/widgets/avathar_widgets.h"
@@ -477,12 +478,24 @@ QWidget* leadMeet(LeadDetailController* c, bool small, QWidget* parent) {
                 inner->addLayout(by);
                 inner->addWidget(dividerLine());
                 auto* subject = new QHBoxLayout;
-                subject->addWidget(new RoundedIconButton(IconKind::grid,
-                                                         {.iconColor = inkColor(),
-                                                          .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
-                                                          .iconSize = 14,
-                                                          .padding = 5},
-                                                         f));
+                // The computer joins the online meeting: its link opens in the browser; a meeting
+                // without a link has the button off.
+                const QString link = m.meetingLink.value_or(QString()).trimmed();
+                auto* join = new RoundedIconButton(IconKind::grid,
+                                                   {.iconColor = inkColor(),
+                                                    .circleColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                                    .iconSize = 14,
+                                                    .padding = 5,
+                                                    .onTap =
+                                                        [link] {
+                                                            if (!link.isEmpty()) fire(openUrl(link));
+                                                        },
+                                                    .disabled = link.isEmpty(),
+                                                    .tooltip = QStringLiteral("Join Meeting")},
+                                                   f);
+                join->setObjectName(QStringLiteral("joinMeeting"));
+                join->setEnabled(!link.isEmpty());
+                subject->addWidget(join);
                 auto* subjectText = new CustomText(m.subject.value_or(QString()), {.size = 14, .weight = 500}, f);
                 subjectText->setObjectName(QStringLiteral("meetingSubject"));
                 subject->addWidget(subjectText, 1);

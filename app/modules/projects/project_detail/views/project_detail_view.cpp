@@ -17,10 +17,13 @@
 #include "app/widgets/placeholders.h"
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
+#include "app/platform/toasts.h"
 
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLineEdit>
+#include <QEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -52,6 +55,31 @@ void openEdit(ProjectDetailController* controller) {
                        QVariantList{true, QVariant::fromValue(c->project.value()), QVariant::fromValue(reload)});
     Q_UNUSED(task);
 }
+
+// A payment or receipt made from the project: the voucher form, then the project's figures again,
+// since the voucher may be split over this project.
+void openVoucher(ProjectDetailController* controller, const QString& route) {
+    QPointer<ProjectDetailController> c(controller);
+    if (!Navigator::instance() || !c) return;
+    auto run = [](QPointer<ProjectDetailController> c, QString route) -> QCoro::Task<> {
+        co_await Navigator::instance()->pushNamed(route);
+        if (c) co_await c->getData(c->recordId());
+    };
+    fire(run(c, route));
+}
+
+// Says "Can't be used right now" when the field it watches is clicked.
+class InactiveSearchTap : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            snackbarV2(AlertType::info, QStringLiteral("Can't be used right now"));
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 QString dateText(const std::optional<QDateTime>& d) {
     return d && d->isValid() ? d->toLocalTime().toString(QStringLiteral("dd-MM-yyyy")) : QStringLiteral("N/A");
@@ -276,8 +304,13 @@ QWidget* largeBody(ProjectDetailController* c) {
     auto* lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 8, 0);
     lv->setSpacing(10);
-    lv->addWidget(new CustomInputFormField(
-        {.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search}));
+    // Nothing here can be searched yet: as the areas' search boxes, a tap says so, and typing is off.
+    auto* search = new CustomInputFormField(
+        {.hintText = QStringLiteral("Search"), .required = false, .prefixIcon = IconKind::search});
+    search->setObjectName(QStringLiteral("projectDetailSearch"));
+    search->lineEdit()->setReadOnly(true);
+    search->lineEdit()->installEventFilter(new InactiveSearchTap(search->lineEdit()));
+    lv->addWidget(search);
     auto* tabs = new QHBoxLayout;
     tabs->setSpacing(0);
     for (int i = 0; i < c->tabTitles.size(); ++i) {
@@ -456,16 +489,24 @@ QWidget* topBar(ProjectDetailController* controller, bool small) {
     });
     title->setText(controller->project.value().name.value_or(QString()));
     h->addWidget(title, 1);
-    // Payment and receipt are placed for what comes; they do nothing yet.
-    if (small) {
-        for (IconKind k : {IconKind::cash, IconKind::bank})
-            h->addWidget(new IconButtonV2({.bgColor = Qt::transparent, .icon = k}));
-    } else {
-        for (const char* t : {"Payment", "Receipt"})
-            h->addWidget(new IconButtonV2({.bgColor = Qt::transparent,
-                                           .title = QString::fromLatin1(t),
-                                           .horizontalPadding = 12,
-                                           .showBorder = true}));
+    // Payment and receipt open the voucher forms; back from them the project's figures reload.
+    const std::pair<const char*, IconKind> vouchers[] = {{"Payment", IconKind::cash}, {"Receipt", IconKind::bank}};
+    for (const auto& [t, k] : vouchers) {
+        const QString name = QString::fromLatin1(t);
+        const QString route = name == QLatin1String("Payment") ? QStringLiteral("/add-payment-voucher")
+                                                               : QStringLiteral("/add-receipt-voucher");
+        IconButtonOptions o{.bgColor = Qt::transparent, .onTap = [c, route] { openVoucher(c, route); }};
+        if (small) {
+            o.icon = k;
+        } else {
+            o.title = name;
+            o.horizontalPadding = 12;
+            o.showBorder = true;
+        }
+        auto* b = new IconButtonV2(o);
+        b->setObjectName(QStringLiteral("project") + name + QStringLiteral("Button"));
+        b->setToolTip(name);
+        h->addWidget(b);
     }
     auto* edit = new IconButtonV2(
         {.bgColor = Qt::transparent, .onTap = [c] { openEdit(c); }, .icon = IconKind::edit, .showBorder = !small});

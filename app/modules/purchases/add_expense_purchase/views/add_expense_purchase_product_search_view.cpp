@@ -89,7 +89,8 @@ AddExpensePurchaseProductSearchView::AddExpensePurchaseProductSearchView(QWidget
     if (m_c && m_c->selectedCategoryId.value() != QLatin1String("all"))
         category->setValue(m_c->selectedCategoryId.value());
     tools->addWidget(category, 1);
-    auto* create = new QPushButton(QStringLiteral("+ Create New Item"));
+    auto* create = new QPushButton(QStringLiteral("Create New Item"));
+    create->setIcon(makeIcon(IconKind::add, inkColor(), 16));
     create->setObjectName(QStringLiteral("createItem"));
     connect(create, &QPushButton::clicked, this, &purchases_kit::openProductForm);
     tools->addWidget(create);
@@ -182,10 +183,13 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     };
     const bool open = m_c->isProductExpanded.value();
     auto* price = new QPushButton(purchases_kit::formCurrencySymbol() + QStringLiteral(" ") +
-                                  figure(&ProductVariationModel::salePriceInc) +
-                                  (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+                                  figure(&ProductVariationModel::salePriceInc));
     price->setObjectName(QStringLiteral("priceToggle"));
     price->setFlat(true);
+    // The arrow after the price says whether the details are open.
+    price->setLayoutDirection(Qt::RightToLeft);
+    price->setIcon(makeIcon(open ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 16));
+    price->setProperty("expanded", open);
     QPointer<AddExpensePurchaseController> c(m_c);
     connect(price, &QPushButton::clicked, price, [c, open] {
         if (c) c->isProductExpanded.set(!open);
@@ -226,8 +230,10 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         row->addWidget(add);
         return card;
     }
-    auto step = [c, id](const QString& text, const QString& objectName, bool up) {
-        auto* b = new QPushButton(text);
+    auto step = [c, id](IconKind icon, const QString& objectName, bool up) {
+        auto* b = new QPushButton;
+        b->setIcon(makeIcon(icon, inkColor(), 16));
+        b->setToolTip(up ? QStringLiteral("Increase") : QStringLiteral("Decrease"));
         b->setObjectName(objectName);
         b->setFixedWidth(32);
         connect(b, &QPushButton::clicked, b, [c, id, up] {
@@ -242,7 +248,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
         });
         return b;
     };
-    row->addWidget(step(QStringLiteral("−"), QStringLiteral("tileMinus"), false));
+    row->addWidget(step(IconKind::minus, QStringLiteral("tileMinus"), false));
     auto* qty = new QLineEdit;
     qty->setObjectName(QStringLiteral("tileQuantity"));
     qty->setFixedWidth(40);
@@ -250,7 +256,7 @@ QWidget* AddExpensePurchaseProductSearchView::tile(int position) {
     // Typed straight into the line's quantity; the next step or save works it out.
     bindLineEdit(qty, &m_c->productDependencies.text(QStringLiteral("quantity"), line));
     row->addWidget(qty);
-    row->addWidget(step(QStringLiteral("+"), QStringLiteral("tilePlus"), true));
+    row->addWidget(step(IconKind::add, QStringLiteral("tilePlus"), true));
     return card;
 }
 

@@ -234,14 +234,21 @@ QWidget* AddExpensePurchaseLargescreenView::buildRow(bool entry, int index) {
 
 void AddExpensePurchaseLargescreenView::rebuildRows() {
     deleteLayoutRowsLater(m_rows);
-    m_rows->addWidget(lineTableHeader("expenseTableHeader", {{"Sn", 1},
-                                                             {"SKU", 2},
-                                                             {"Item", 4},
-                                                             {"Qty", 2},
-                                                             {"Unit Cost (Before Tax)", 2},
-                                                             {"Unit Cost (Inc Tax)", 2},
-                                                             {"Line Total", 2},
-                                                             {"…", 1}}));
+    QWidget* head = lineTableHeader("expenseTableHeader", {{"Sn", 1},
+                                                           {"SKU", 2},
+                                                           {"Item", 4},
+                                                           {"Qty", 2},
+                                                           {"Unit Cost (Before Tax)", 2},
+                                                           {"Unit Cost (Inc Tax)", 2},
+                                                           {"Line Total", 2},
+                                                           {"", 1}});
+    // The rows' buttons stand under an ellipsis icon.
+    const QList<QLabel*> titles = head->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!titles.isEmpty()) {
+        titles.last()->setObjectName("lineActionsTitle");
+        titles.last()->setPixmap(makeIcon(IconKind::more, inkColor(), 18).pixmap(18, 18));
+    }
+    m_rows->addWidget(head);
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
 }
@@ -263,7 +270,6 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     };
     m_c->isEdit.subscribe(title, retitle);
     retitle();
-    bar.row->addWidget(new QLabel(QStringLiteral("⋮")));
     root->addWidget(bar.bar);
     auto* strip = new QWidget;
     strip->setObjectName("expenseSearchStrip");
@@ -271,8 +277,9 @@ AddExpensePurchaseMobileView::AddExpensePurchaseMobileView(QWidget* parent)
     strip->setStyleSheet("#expenseSearchStrip { background: palette(button); }");
     auto* stripRow = new QHBoxLayout(strip);
     stripRow->setContentsMargins(8, 0, 8, 8);
-    auto* search = new QPushButton(QStringLiteral("🔍  Search product.."));
+    auto* search = new QPushButton(QStringLiteral("Search product.."));
     search->setObjectName("expenseSearchBar");
+    search->setIcon(makeIcon(IconKind::search, QColor(Qt::gray), 18));
     search->setFocusPolicy(Qt::NoFocus);
     search->setStyleSheet(
         "text-align: left; color: grey; padding: 10px; background: palette(base);"

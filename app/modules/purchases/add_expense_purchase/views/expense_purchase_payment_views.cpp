@@ -148,8 +148,8 @@ ExpensePurchasePaymentLinesView::ExpensePurchasePaymentLinesView(QWidget* parent
 
 void ExpensePurchasePaymentLinesView::rebuildTable() {
     purchases_kit::PaymentTableLook look;
-    look.removeHead = QStringLiteral("⋯");
-    look.removeGlyph = QStringLiteral("⊖");
+    look.removeHeadIcon = IconKind::more;
+    look.removeIcon = IconKind::minusCircle;
     look.amountText = [](double v) { return QString::number(v, 'f', 2); };
     purchases_kit::fillPaymentTable(m_table, this, m_c->paymentLines.value(), look,
                                     [this](int i) { m_c->removePaymentLine(i); });
@@ -256,7 +256,10 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     supplierRow->addWidget(purchases_kit::paymentTitled("Supplier", supplier), 1);
     auto* add = new QToolButton;
     add->setObjectName("quickPayNewSupplier");
-    add->setText(QStringLiteral("+"));
+    add->setIcon(makeIcon(IconKind::userAdd, ThemeHelper::primaryColor(), 22));
+    add->setIconSize(QSize(22, 22));
+    add->setAutoRaise(true);
+    add->setToolTip(QStringLiteral("New supplier"));
     connect(add, &QToolButton::clicked, this, [c] {
         accounts_kit::addAccountDialog(QStringLiteral("sundry-creditors"), [c](const AccountModel& a) {
             if (!c) return;
@@ -427,7 +430,9 @@ void ExpPurchasePaymentView::rebuildLines(QVBoxLayout* list) {
         h->addWidget(name, 1);
         h->addWidget(new QLabel(QString::number(t.amount.value_or(0.0), 'f', 2)));
         auto* remove = new QToolButton;
-        remove->setText(QStringLiteral("⊖"));
+        remove->setIcon(makeIcon(IconKind::minusCircle, QColor(0xf0, 0x8c, 0x00), 18));
+        remove->setAutoRaise(true);
+        remove->setToolTip(QStringLiteral("Remove"));
         remove->setObjectName(QStringLiteral("removeMultiPayLine_%1").arg(i));
         connect(remove, &QToolButton::clicked, this, [this, i] { m_c->removePaymentLine(i); });
         h->addWidget(remove);

@@ -81,13 +81,10 @@ bool ExpensePurchasesController::runAction(const PurchaseModel& p, const QString
         DocumentActions::openRoute(QStringLiteral("/add-expense-purchase-return"),
                                    QVariantList{false, QVariant(p.toJson())});
     } else if (label == QLatin1String("Delete")) {
-        if (fromCard) {
-            // The card's delete button deletes nothing.
-            snackbarV2(AlertType::warning, QStringLiteral("Oops!, Please Contact Support"));
-            Haptics::vibrate();
-        } else {
-            deletePurchase(id);
-        }
+        // The card's delete button deletes as the row's does (permission, question, removal): a
+        // delete that only said "contact support" would leave the purchase with no way to remove it.
+        if (fromCard) Haptics::vibrate();
+        deletePurchase(id);
     } else {
         return false;
     }

@@ -26,6 +26,7 @@
 #include "app/widgets/widget_style.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace kemora::purchase_detail {
@@ -283,7 +284,21 @@ void PurchaseDetailMobileView::rebuild() {
                                       m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
     auto* info = new QVBoxLayout;
-    documents_kit::addPurchaseInfoLines(info, p, [](const QString& name) { return detailHeading(name); });
+    // Each group's heading opens with the info mark, as on the large layout's cards.
+    const qreal ratio = devicePixelRatioF();
+    documents_kit::addPurchaseInfoLines(info, p, [ratio](const QString& name) {
+        auto* box = new QWidget;
+        box->setObjectName(QStringLiteral("infoHeading"));
+        auto* line = new QHBoxLayout(box);
+        line->setContentsMargins(0, 4, 0, 2);
+        line->setSpacing(6);
+        auto* icon = new QLabel;
+        icon->setObjectName(QStringLiteral("infoMark"));
+        icon->setPixmap(iconPixmap(IconKind::document, ThemeHelper::primaryColor(), 14, ratio));
+        line->addWidget(icon);
+        line->addWidget(detailHeading(name), 1);
+        return box;
+    });
     flow->addWidget(detailCard(info));
 
     auto* itemsBar = new QHBoxLayout;

@@ -34,6 +34,7 @@
 #include "tests/support/caught_exports.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/session_at.h"
 #include "tests/support/settled_grab.h"
@@ -78,7 +79,12 @@ QJsonObject lead(const QString& id, const QString& name, const QString& stage, b
     QJsonObject l{{"_id", id}, {"parent", stage}, {"createdAt", "2026-12-15T10:30:00"}};
     if (!name.isEmpty()) l.insert("name", name);
     if (staff) l.insert("staff", QJsonObject{{"_id", "u-1"}, {"name", "Asha"}});
-    if (id == "l-1") l.insert("contact", QJsonObject{{"_id", "c-1"}, {"firstName", "Meera"}, {"lastName", "Nair"}});
+    if (id == "l-1")
+        l.insert("contact", QJsonObject{{"_id", "c-1"},
+                                        {"firstName", "Meera"},
+                                        {"lastName", "Nair"},
+                                        {"phone", qint64(9847012345)},
+                                        {"email", "meera@example.com"}});
     return l;
 }
 
@@ -638,6 +644,57 @@ private Q_SLOTS:
         QTRY_COMPARE(c->selectedStageIndex.value(), 1);
         QTRY_COMPARE(columns().size(), 1);
         QTRY_COMPARE(columns().first()->model()->rowCount(), 3);
+    }
+
+    // A card's three round buttons call, mail and WhatsApp the lead's contact through the system's
+    // link handler, on the board and on the small layout; a lead without a contact has them off (a
+    // tap there opens nothing, not even the detail page).
+    void cardButtonsReachTheContact_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("link");  // empty: the button is off
+        QTest::newRow("board: call") << QSize(1366, 768) << 0 << 0 << "tel:9847012345";
+        QTest::newRow("board: mail") << QSize(1366, 768) << 0 << 1 << "mailto:meera@example.com";
+        QTest::newRow("board: whatsapp") << QSize(1366, 768) << 0 << 2 << "https://wa.me/9847012345?text=";
+        QTest::newRow("board: no contact") << QSize(1366, 768) << 1 << 0 << "";
+        QTest::newRow("small: mail") << QSize(400, 800) << 0 << 1 << "mailto:meera@example.com";
+    }
+    void cardButtonsReachTheContact() {
+        QFETCH(QSize, size);
+        QFETCH(int, row);
+        QFETCH(int, button);
+        QFETCH(QString, link);
+        test::RecordingOpener links;
+        QVERIFY(openBoard(size));
+        BoardColumn* col = nullptr;
+        QTRY_VERIFY(!columns().isEmpty() && test::boardCardRect(col = columns().first(), row).isValid());
+        auto* delegate = static_cast<crm_landing::StageItemDelegate*>(col->delegate());
+        const QRect card = test::boardCardRect(col, row);
+        const bool hasContact = row == 0;
+        const QRect inCard = delegate->reachRect(QRect(QPoint(0, 0), card.size()), hasContact, button);
+        QTest::mouseClick(col->list()->viewport(), Qt::LeftButton, {}, card.topLeft() + inCard.center());
+        if (link.isEmpty()) {
+            QVERIFY(test::queuedEventsHandled());
+            QVERIFY(links.links.isEmpty());
+        } else {
+            QTRY_COMPARE(links.links.size(), 1);
+            QCOMPARE(links.links.first().toString(), link);
+        }
+        QCOMPARE(m_window.nav()->currentName(), QString("/crm-landing"));
+    }
+
+    // The dots of a stage column's header open the pipeline's stage editor.
+    void headerDotsOpenTheStageEditor() {
+        QVERIFY(openBoard());
+        QWidget* dots = nullptr;
+        QTRY_VERIFY((dots = shown(page(), "stageMore")) != nullptr);
+        QCOMPARE(shownAll(page(), "stageMore").size(), 3);
+        click(dots);
+        QTRY_VERIFY(shown(m_window.host(), "stageManagerDialog"));
+        auto* s = Registry::instance().findIfRegistered<PipelineStagesController>();
+        QVERIFY(s);
+        QTRY_COMPARE(s->stages.size(), 3);
     }
 
     // ---- the stage manager ---------------------------------------------------------------------------

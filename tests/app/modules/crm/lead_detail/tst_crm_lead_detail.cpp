@@ -29,6 +29,7 @@
 #include "tests/support/bench.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
+#include "tests/support/recording_opener.h"
 #include "tests/support/service_answer.h"
 #include "tests/support/settled_grab.h"
 #include "tests/support/shown_widgets.h"
@@ -527,6 +528,11 @@ private Q_SLOTS:
         click(shown(card, "meetingPasswordCopy"));
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("s3cret"));
         QCOMPARE(toasts.messages().last(), QString("Meeting Password Copied"));
+        // The computer beside the subject joins the meeting: its link goes to the browser.
+        test::RecordingOpener links;
+        click(shown(card, "joinMeeting"));
+        QTRY_COMPARE(links.links.size(), 1);
+        QCOMPARE(links.links.first().toString(), QString("https://meet.example.com/x"));
     }
 
     // A note's card: the writer and date, the private glyph; a note without either shows "N/A".

@@ -31,6 +31,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <QTest>
@@ -496,6 +497,48 @@ private Q_SLOTS:
         QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/add-project"));
         QTRY_VERIFY(test::shown<QWidget>(host.host(), QStringLiteral("AddProjectLargeScreenView")));
         host.nav()->back();  // left unsaved
+        QTRY_COMPARE(server->requestsTo("/project/detail/p1").size(), 2);
+        QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 2);
+        host.close();
+    }
+
+    // "Payment" and "Receipt" open the voucher forms, on wide and small windows; back from the form
+    // the project and its report load again.
+    void voucherButtons_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("route");
+        QTest::newRow("wide payment") << QSize(1366, 768) << "projectPaymentButton" << "/add-payment-voucher";
+        QTest::newRow("wide receipt") << QSize(1366, 768) << "projectReceiptButton" << "/add-receipt-voucher";
+        QTest::newRow("small receipt") << QSize(400, 800) << "projectReceiptButton" << "/add-receipt-voucher";
+    }
+    void voucherButtons() {
+        QFETCH(QSize, size);
+        QFETCH(QString, button);
+        QFETCH(QString, route);
+        server->on("/project/detail/p1", data(project("p1", true)), "GET");
+        server->on("/project/report/p1", data(QJsonObject{{"aioData", sixEntries()}}), "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("list"), size, &AppPages::table()));
+        auto task = host.nav()->pushNamed(QStringLiteral("/project-detail"), QVariantList{QStringLiteral("p1")});
+        Q_UNUSED(task);
+        QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 1);
+        if (size.width() >= 768) {
+            // The search above the tabs: nothing to search yet, and it says so.
+            test::ToastRecorder toasts;
+            QWidget* search = nullptr;
+            QTRY_VERIFY((search = test::shown<QWidget>(host.host(), QStringLiteral("projectDetailSearch"))) != nullptr);
+            auto* edit = search->findChild<QLineEdit*>();
+            QVERIFY(edit && edit->isReadOnly());
+            QTest::mouseClick(edit, Qt::LeftButton);
+            QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Can't be used right now")));
+        }
+        QAbstractButton* b = nullptr;
+        QTRY_VERIFY((b = test::shown<QAbstractButton>(host.host(), button)) != nullptr);
+        QTest::mouseClick(b, Qt::LeftButton);
+        QTRY_COMPARE(host.nav()->currentName(), route);
+        host.nav()->back();
+        QTRY_COMPARE(host.nav()->currentName(), QStringLiteral("/project-detail"));
         QTRY_COMPARE(server->requestsTo("/project/detail/p1").size(), 2);
         QTRY_COMPARE(server->requestsTo("/project/report/p1").size(), 2);
         host.close();

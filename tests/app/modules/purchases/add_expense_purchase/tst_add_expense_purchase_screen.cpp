@@ -98,6 +98,11 @@ class TestAddExpensePurchaseScreen : public QObject {
     // the paper line is left at 2 × 30.
     static void addThroughTheSearchPage(QWidget* window, AddExpensePurchaseController* c, const QString& symbol) {
         using add_expense_purchase::AddExpensePurchaseProductSearchView;
+        // The search bar's magnifier is an icon, and the bar carries no glyph drawn as text.
+        QVERIFY(!shownChild<QAbstractButton>(window, "expenseSearchBar")->icon().isNull());
+        QCOMPARE(shownChild<QAbstractButton>(window, "expenseSearchBar")->text(), QStringLiteral("Search product.."));
+        for (QLabel* l : shownChild<QWidget>(window, "expenseMobileBar")->findChildren<QLabel*>())
+            QVERIFY2(l->text() != QStringLiteral("\u22ee"), "a text glyph in the bar");
         QTest::mouseClick(shownChild<QAbstractButton>(window, "expenseSearchBar"), Qt::LeftButton);
         AddExpensePurchaseProductSearchView* page = nullptr;
         QTRY_VERIFY((page = shownChild<AddExpensePurchaseProductSearchView>(window)) != nullptr);
@@ -109,6 +114,8 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), field);
         QTest::keyClicks(field, QStringLiteral("e"));
         QTRY_VERIFY(shownChild<QWidget>(page, "productTile_3"));
+        QCOMPARE(shownChild<QAbstractButton>(page, "createItem")->text(), QStringLiteral("Create New Item"));
+        QVERIFY(!shownChild<QAbstractButton>(page, "createItem")->icon().isNull());
         auto tile = [&page](int i) { return shownChild<QWidget>(page, QStringLiteral("productTile_%1").arg(i)); };
         QCOMPARE(shownChild<QLabel>(tile(0), "productName")->text(), QStringLiteral("Printer Paper A4 Ream"));
         // One flag opens the price details of every tile.
@@ -116,7 +123,8 @@ class TestAddExpensePurchaseScreen : public QObject {
         QTRY_VERIFY(tile(1) && shownChild<QLabel>(tile(1), "figure_PP"));
         QCOMPARE(shownChild<QLabel>(tile(0), "figure_PP")->text(), QStringLiteral("250.0"));
         QCOMPARE(shownChild<QLabel>(tile(1), "figure_PP")->text(), QStringLiteral("95.5"));
-        QVERIFY(shownChild<QAbstractButton>(tile(3), "priceToggle")->text().endsWith(QStringLiteral("▲")));
+        QVERIFY(shownChild<QAbstractButton>(tile(3), "priceToggle")->property("expanded").toBool());
+        QVERIFY(!shownChild<QAbstractButton>(tile(3), "priceToggle")->icon().isNull());
         savePng(window, QStringLiteral("small_search"));
 
         // "Add": the sheet over the entry line with the first batch's costs.
@@ -160,6 +168,10 @@ class TestAddExpensePurchaseScreen : public QObject {
         // The bar ends in a forward arrow, an icon after the text.
         QVERIFY(!shownChild<QAbstractButton>(page, "searchFootBar")->icon().isNull());
         QCOMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->layoutDirection(), Qt::RightToLeft);
+        for (const char* step : {"tileMinus", "tilePlus"}) {
+            QVERIFY(!shownChild<QAbstractButton>(tile(0), step)->icon().isNull());
+            QVERIFY(shownChild<QAbstractButton>(tile(0), step)->text().isEmpty());
+        }
         QTest::mouseClick(shownChild<QAbstractButton>(tile(0), "tileMinus"), Qt::LeftButton);
         QTRY_COMPARE(shownChild<QAbstractButton>(page, "searchFootBar")->text(),
                      QStringLiteral("2.0 Qty        ") + symbol + QStringLiteral("60.00"));
@@ -222,7 +234,7 @@ class TestAddExpensePurchaseScreen : public QObject {
         c->products.assign({bare});
         QTRY_VERIFY(tile(0) && shownChild<QLabel>(tile(0), "figure_PP"));
         QCOMPARE(shownChild<QLabel>(tile(0), "figure_PP")->text(), QString());
-        QCOMPARE(shownChild<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral("  ▲"));
+        QCOMPARE(shownChild<QAbstractButton>(tile(0), "priceToggle")->text(), symbol + QStringLiteral(" "));
         for (QLabel* l : tile(0)->findChildren<QLabel*>()) QVERIFY(l->text() != QLatin1String("Out of Stock"));
         QVERIFY(shownChild<QAbstractButton>(tile(0), "addProduct"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "backButton"), Qt::LeftButton);
@@ -270,6 +282,9 @@ private Q_SLOTS:
         inc1->setFocus();
         QTest::keyClick(inc1, Qt::Key_Return);
         QTRY_VERIFY(QApplication::focusWidget() == shownChild<PickerCore>(window, "entry_item")->lineEdit());
+        // The action column's head is the ellipsis icon, not a glyph of text.
+        QVERIFY(!shownChild<QLabel>(window, "lineActionsTitle")->pixmap().isNull());
+        QVERIFY(shownChild<QLabel>(window, "lineActionsTitle")->text().isEmpty());
         savePng(window, QStringLiteral("form"));
 
         // A quantity left by Tab and confirmed with the ✓ prices the line at that quantity, and a
@@ -325,6 +340,9 @@ private Q_SLOTS:
         QTRY_COMPARE(c->paymentLines.size(), 1);
         QTRY_VERIFY(shownChild<QWidget>(dialog, "paymentLineName_0"));
         QCOMPARE(shownChild<QLabel>(dialog, "paidTotal")->text(), QStringLiteral("Paid: 500.00"));
+        // The removal is a circled-minus icon button, not a glyph of text.
+        QVERIFY(!shownChild<QAbstractButton>(dialog, "removePaymentLine_0")->icon().isNull());
+        QVERIFY(shownChild<QAbstractButton>(dialog, "removePaymentLine_0")->text().isEmpty());
         savePng(window, QStringLiteral("payment_dialog"));
 
         QTest::mouseClick(shownChild<QAbstractButton>(dialog, "paymentSaveButton"), Qt::LeftButton);
@@ -394,6 +412,9 @@ private Q_SLOTS:
         add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
         QTRY_VERIFY((page = shownChild<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
         QCOMPARE(c->projectLines.size(), 1);
+        // The new-supplier button beside the picker is the person-add icon.
+        QVERIFY(!shownChild<QAbstractButton>(window, "quickPayNewSupplier")->icon().isNull());
+        QVERIFY(shownChild<QAbstractButton>(window, "quickPayNewSupplier")->text().isEmpty());
         savePng(window, QStringLiteral("small_payment_page"));
 
         // "Multi Pay": the balance by "*", then an account option.
@@ -413,6 +434,7 @@ private Q_SLOTS:
         QTRY_COMPARE(c->paymentLines.size(), 1);
         QTRY_VERIFY(shownChild<QLabel>(page, "multiPayLine_0"));
         QCOMPARE(c->paymentLines.at(0).from->id, std::optional<QString>("ac-cochin"));
+        QVERIFY(!shownChild<QAbstractButton>(page, "removeMultiPayLine_0")->icon().isNull());
         savePng(window, QStringLiteral("small_multi_pay"));
         // The tab chosen stays for the next opening of the page.
         QCOMPARE(c->paymentViewIndex.value(), 1);

@@ -420,10 +420,10 @@ private Q_SLOTS:
         test::ToastRecorder toasts;
         bool asked = false;
         DocumentActions::confirm = [&](QString, DocumentActions::YesAction, bool) { asked = true; };
+        // The card's delete asks, as the row's does.
         QVERIFY(c->runAction(purchase, QStringLiteral("Delete"), true));
-        QCOMPARE(toasts.messages(), QStringList{"Oops!, Please Contact Support"});
-        QCOMPARE(toasts.toasts.first().type, AlertType::warning);
-        QVERIFY(!asked);
+        QVERIFY(toasts.messages().isEmpty());
+        QVERIFY(asked);
         // Printing is the shared voucher print's.
         QVERIFY(!c->runAction(purchase, QStringLiteral("Print/Share"), false));
         QVERIFY(drained());

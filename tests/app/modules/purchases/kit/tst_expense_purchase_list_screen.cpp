@@ -212,7 +212,7 @@ private Q_SLOTS:
         for (const PurchaseModel& p : c->purchases) pageTotal += p.finalTotal.value_or(0);
         QCOMPARE(labelText(window, "total:Total Amount"), QString::number(pageTotal, 'f', 2));
         save(window, QStringLiteral("cards"));
-        // The card's delete deletes nothing.
+        // The card's delete asks and removes, as the row's does.
         const int before = int(c->purchases.size());
         QWidget* card = cardOf(QStringLiteral("ep-demo-2"));
         auto* cardDelete = card->findChild<QWidget*>(QStringLiteral("cardDelete"));
@@ -223,9 +223,14 @@ private Q_SLOTS:
                 break;
             }
         QTest::mouseClick(cardDelete, Qt::LeftButton);
-        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Oops!, Please Contact Support")));
-        QVERIFY(!app.navigator()->isDialogOnTop());
-        QCOMPARE(int(c->purchases.size()), before);
+        QAbstractButton* sure = nullptr;
+        QTRY_VERIFY((sure = shownChild<QAbstractButton>(window, QStringLiteral("yes"))) != nullptr);
+        QTest::mouseClick(sure, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(toasts.messages().count(QStringLiteral("Expense Purchase Has Been Deleted Successfully")) == 2,
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!c->recordOf(QStringLiteral("ep-demo-2")) && idle(), 10000);
+        QVERIFY(int(c->purchases.size()) <= before);
+        QTRY_VERIFY(!app.navigator()->isDialogOnTop());
         resize(window, {1366, 768});
         QTRY_VERIFY(shownChild<PurchaseListTable>(window));
         // Leaving the page ends the list.

@@ -296,6 +296,12 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
+        // "Basic Info", "Additional Info" and "Final", each behind the info mark.
+        QCOMPARE(test::shownAll<QWidget>(window, QStringLiteral("infoHeading")).size(), 3);
+        for (QWidget* h : test::shownAll<QWidget>(window, QStringLiteral("infoHeading"))) {
+            auto* mark = h->findChild<QLabel*>(QStringLiteral("infoMark"));
+            QVERIFY(mark && !mark->pixmap().isNull());
+        }
         QCOMPARE(test::shown<documents_kit::LineDataWidget>(window, QStringLiteral("line:Total Amount"))->value(),
                  QString::number(total, 'f', 2));
         detail->decimals = 2;
