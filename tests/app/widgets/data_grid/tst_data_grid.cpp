@@ -24,16 +24,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QContextMenuEvent>
-#include <QDialog>
-#include <QMenu>
-#include <QPushButton>
 #include <QCoro/QCoroTimer>
+#include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -433,12 +434,11 @@ private Q_SLOTS:
     void headerMenuEntries_data() {
         QTest::addColumn<QString>("key");
         QTest::addColumn<QStringList>("entries");
-        const QStringList all{"Freeze to start", "Freeze to end", "Auto fit", "Hide column", "Set columns",
-                              "Set filter", "Reset filter"};
+        const QStringList all{"Freeze to start", "Freeze to end", "Auto fit",    "Hide column",
+                              "Set columns",     "Set filter",    "Reset filter"};
         QTest::newRow("plain column") << "customer" << all;
-        QTest::newRow("frozen column") << "sn"
-                                       << QStringList{"Unfreeze", "Auto fit", "Hide column", "Set columns",
-                                                      "Set filter", "Reset filter"};
+        QTest::newRow("frozen column") << "sn" << QStringList{"Unfreeze",    "Auto fit",   "Hide column",
+                                                              "Set columns", "Set filter", "Reset filter"};
         QTest::newRow("no filter item") << "location" << all.mid(0, 5);
         QTest::newRow("no column menu") << "status" << QStringList{};
     }
@@ -531,6 +531,7 @@ private Q_SLOTS:
                                                     {"customer", GridFilterType::contains, "meera"},
                                                     {allColumnsKey(), GridFilterType::contains, "inv-1001"}}));
         QCOMPARE(shownIds(grid.shown()), QStringList{"s1"});
+        QVERIFY(sheet->grab().save(QDir(test::screenshotDir()).filePath("grid_filter_sheet.png")));
         const int customer = columnIndex(grid.model()->columns(), "customer");
         QCOMPARE(grid.header(DataGrid::middlePane)->filterEditor(customer)->text(), QStringLiteral("anitha"));
 
