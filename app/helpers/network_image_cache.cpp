@@ -35,7 +35,7 @@ QString NetworkImageCache::pathFor(const QString& url) {
     return QDir(folder()).filePath(QString::fromLatin1(hash) + QStringLiteral(".img"));
 }
 
-QCoro::Task<QImage> NetworkImageCache::load(QString url) {
+QCoro::Task<QImage> NetworkImageCache::load(QString url, std::function<void(qint64, qint64)> progress) {
     if (url.isEmpty()) co_return QImage();
     const QString path = pathFor(url);
     if (QFile::exists(path)) {
@@ -44,7 +44,7 @@ QCoro::Task<QImage> NetworkImageCache::load(QString url) {
         if (!cached.isNull()) co_return cached;
         QFile::remove(path);  // unreadable: fetched again below
     }
-    auto download = ApiReq::getLogoBytes(url);
+    auto download = ApiReq::getLogoBytes(url, std::move(progress));
     const std::optional<QByteArray> bytes = co_await std::move(download);
     if (!bytes || bytes->isEmpty() || bytes->size() > kMaxPictureBytes) co_return QImage();
     QFuture<QImage> decoding = QtConcurrent::run([data = *bytes] { return readPicture(data).image; });

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QImage>
 #include <QString>
+#include <functional>
 
 namespace kemora {
 
@@ -15,7 +16,8 @@ public:
     static QString folder();
     static QString pathFor(const QString& url);
     // The picture (from the cache, else fetched and stored); a null image when it cannot be had.
-    static QCoro::Task<QImage> load(QString url);
+    // `progress` hears the bytes of a fetch as they come (received, whole size or -1).
+    static QCoro::Task<QImage> load(QString url, std::function<void(qint64, qint64)> progress = {});
     // Test knob: where the cache lives (empty: the default under the user's cache folder).
     static void setFolder(const QString& folder);
 };

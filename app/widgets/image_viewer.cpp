@@ -12,20 +12,31 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
-#include <QTime>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace kemora {
 
 namespace {
 
-// A turning ring of 20 × 20 while the picture comes (the cache does not tell how much has come).
-void paintLoadingRing(QPainter& p, const QRect& r) {
+// A ring of 20 × 20 while the picture comes, filled clockwise from the top by the share of its
+// bytes received (none until its size is known).
+void paintProgressRing(QPainter& p, const QRect& r, double share) {
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ThemeHelper::primaryColor(), 2));
-    const int angle = int(QTime::currentTime().msecsSinceStartOfDay() % 1000) * 360 / 1000;
-    p.drawArc(QRect(r.center().x() - 10, r.center().y() - 10, 20, 20), -angle * 16, 270 * 16);
+    const QRect ring(r.center().x() - 9, r.center().y() - 9, 18, 18);
+    QColor track = ThemeHelper::primaryColor();
+    track.setAlphaF(0.2);
+    p.setPen(QPen(track, 2));
+    p.drawEllipse(ring);
+    if (share <= 0) return;
+    p.setPen(QPen(ThemeHelper::primaryColor(), 2, Qt::SolidLine, Qt::FlatCap));
+    p.drawArc(ring, 90 * 16, -int(std::round(share * 360 * 16)));
+}
+
+// A picture that could not be had: the ring stays empty.
+void paintEmptyRing(QPainter& p, const QRect& r) {
+    paintProgressRing(p, r, 0);
 }
 
 // Pages of the scroll area's width; a drag or a wheel turn settles on the nearest page.
@@ -42,13 +53,8 @@ public:
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(0);
         for (const QString& url : urls) {
-            auto* image = new NetworkImage(url, pageSize, &paintLoadingRing);
-            auto* ticker = new QTimer(image);  // turns the ring until the picture is there
-            QObject::connect(ticker, &QTimer::timeout, image, [image, ticker] {
-                image->update();
-                if (image->finished()) ticker->stop();
-            });
-            ticker->start(50);
+            auto* image = new NetworkImage(url, pageSize, &paintEmptyRing);
+            image->setProgressPlaceholder(&paintProgressRing);
             h->addWidget(image);
         }
         strip->setFixedSize(pageSize.width() * int(urls.size()), pageSize.height());

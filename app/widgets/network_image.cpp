@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <algorithm>
 
 namespace kemora {
 
 namespace {
-QCoro::Task<> fetch(QPointer<NetworkImage> target, QString url, std::function<void(QImage)> done) {
-    auto loading = NetworkImageCache::load(url);
+QCoro::Task<> fetch(QPointer<NetworkImage> target, QString url, std::function<void(QImage)> done,
+                    std::function<void(qint64, qint64)> progress) {
+    auto loading = NetworkImageCache::load(url, std::move(progress));
     QImage image = co_await std::move(loading);
     if (target) done(std::move(image));
 }
@@ -19,12 +21,20 @@ QCoro::Task<> fetch(QPointer<NetworkImage> target, QString url, std::function<vo
 NetworkImage::NetworkImage(const QString& url, QSize size, Placeholder placeholder, QWidget* parent)
     : QWidget(parent), m_size(size), m_placeholder(std::move(placeholder)) {
     setFixedSize(size);
-    fetch(this, url, [this](QImage image) {
-        m_image = std::move(image);
-        m_finished = true;
-        update();
-        Q_EMIT loaded(!m_image.isNull());
-    });
+    fetch(
+        this, url,
+        [this](QImage image) {
+            m_image = std::move(image);
+            m_finished = true;
+            update();
+            Q_EMIT loaded(!m_image.isNull());
+        },
+        [self = QPointer<NetworkImage>(this)](qint64 received, qint64 total) {
+            if (!self || total <= 0) return;
+            self->m_progress = std::clamp(double(received) / double(total), 0.0, 1.0);
+            self->update();
+            Q_EMIT self->progressed(self->m_progress);
+        });
 }
 
 void NetworkImage::paintEvent(QPaintEvent*) {
@@ -37,7 +47,10 @@ void NetworkImage::paintEvent(QPaintEvent*) {
         p.setClipPath(clip);
     }
     if (m_image.isNull()) {
-        if (m_placeholder) m_placeholder(p, rect());
+        if (!m_finished && m_progressPlaceholder)
+            m_progressPlaceholder(p, rect(), m_progress);
+        else if (m_placeholder)
+            m_placeholder(p, rect());
         return;
     }
     const QSize drawn = m_image.size().scaled(size(), Qt::KeepAspectRatio);

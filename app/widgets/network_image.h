@@ -17,10 +17,16 @@ public:
     void setAlignment(Qt::Alignment a) { m_alignment = a; }
     bool hasImage() const { return !m_image.isNull(); }
     bool finished() const { return m_finished; }
+    // The share of the picture's bytes received while it comes: 0 until its size is known.
+    double progress() const { return m_progress; }
+    // Drawn in place of the placeholder while the picture comes, with the share received.
+    using ProgressPlaceholder = std::function<void(QPainter&, const QRect&, double)>;
+    void setProgressPlaceholder(ProgressPlaceholder placeholder) { m_progressPlaceholder = std::move(placeholder); }
     QSize sizeHint() const override { return m_size; }
 
 Q_SIGNALS:
     void loaded(bool ok);
+    void progressed(double share);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +38,8 @@ private:
     double m_radius = 0;
     Qt::Alignment m_alignment = Qt::AlignCenter;
     bool m_finished = false;
+    double m_progress = 0;
+    ProgressPlaceholder m_progressPlaceholder;
 };
 
 // The image-placeholder mark: a framed landscape in grey.

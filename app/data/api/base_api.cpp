@@ -932,14 +932,16 @@ struct PlainFetch {
     bool tooLarge = false;           // more than `maxBytes` announced or delivered
 };
 
-QCoro::Task<PlainFetch> fetchPlain(QUrl url, Limits limits, qint64 maxBytes) {
+QCoro::Task<PlainFetch> fetchPlain(QUrl url, Limits limits, qint64 maxBytes,
+                                   std::function<void(qint64, qint64)> progress = {}) {
     PlainFetch out;
     if (!ApiReq::isAllowedServerUrl(url)) {
         out.refusedAddress = true;
         co_return out;
     }
-    Sender send = [maxBytes](const QUrl& to, QString*) {
+    Sender send = [maxBytes, progress](const QUrl& to, QString*) {
         QNetworkReply* reply = MyHttpOverrides::client()->get(baseRequest(to));
+        if (reply && progress) QObject::connect(reply, &QNetworkReply::downloadProgress, reply, progress);
         // The body is measured again at the end, as it may all have come first.
         if (reply && maxBytes >= 0) stopOverCap(reply, maxBytes, kTooLarge);
         return reply;
@@ -964,9 +966,10 @@ QCoro::Task<PlainFetch> fetchPlain(QUrl url, Limits limits, qint64 maxBytes) {
 }
 
 // A picture at a safe address: its bytes, or nothing (test mode: why, as a toast).
-QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limits, qint64 maxBytes) {
+QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limits, qint64 maxBytes,
+                                                    std::function<void(qint64, qint64)> progress = {}) {
     const bool testMode = SessionAccess::testMode();
-    auto fetching = fetchPlain(QUrl(urlText, QUrl::StrictMode), limits, maxBytes);
+    auto fetching = fetchPlain(QUrl(urlText, QUrl::StrictMode), limits, maxBytes, std::move(progress));
     PlainFetch fetched = co_await std::move(fetching);
     if (testMode) {
         if (fetched.refusedAddress)
@@ -983,8 +986,9 @@ QCoro::Task<std::optional<QByteArray>> pictureBytes(QString urlText, Limits limi
 
 }  // namespace
 
-QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText) {
-    co_return co_await pictureBytes(std::move(urlText), jsonLimits(), kMaxPictureBytes);
+QCoro::Task<std::optional<QByteArray>> ApiReq::getLogoBytes(QString urlText,
+                                                            std::function<void(qint64, qint64)> progress) {
+    co_return co_await pictureBytes(std::move(urlText), jsonLimits(), kMaxPictureBytes, std::move(progress));
 }
 
 QCoro::Task<std::optional<QByteArray>> ApiReq::getImageBytes(QString urlText, qint64 maxBytes, int deadlineMs) {

@@ -135,7 +135,9 @@ public:
     // Plain GET of a full URL from the server (the business logo): the whole body on 200, else
     // nothing, silently (test mode: the exception's text). Only safe addresses are fetched and
     // followed (`isAllowedServerUrl`); a body cut short is a failure.
-    static QCoro::Task<std::optional<QByteArray>> getLogoBytes(QString url);
+    // `progress`, when given, hears the bytes received and the whole size (-1 until it is known).
+    static QCoro::Task<std::optional<QByteArray>> getLogoBytes(QString url,
+                                                               std::function<void(qint64, qint64)> progress = {});
     // The same for a picture a template shows, with a size cap and a time limit of its own: a body
     // over `maxBytes`, or a transfer not done within `deadlineMs` of being sent, gives nothing.
     static QCoro::Task<std::optional<QByteArray>> getImageBytes(QString url, qint64 maxBytes, int deadlineMs);

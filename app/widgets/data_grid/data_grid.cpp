@@ -6,9 +6,15 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/grid_parts.h"
 #include "app/widgets/data_grid/pagination.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/widget_style.h"
 
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -107,14 +113,15 @@ void DataGrid::build(GridModel* model) {
                 [this, p](const QPoint& pos) { showHeaderMenu(Pane(p), pos); });
         connect(header, &GridHeader::titleClicked, this, [this](int logical) { cycleSort(m_columns[logical].key); });
         connect(header, &GridHeader::filterEdited, this, [this](int logical, GridFilterType type, const QString& text) {
-            const QString& key = m_columns[logical].key;
+            const QString key = m_columns[logical].key;
+            auto it = std::find_if(m_filterList.begin(), m_filterList.end(),
+                                   [&key](const GridFilter& f) { return f.columnKey == key; });
             if (text.isEmpty()) {
-                m_filters.remove(key);
-                m_filterOrder.removeAll(key);
-            } else {
-                if (!m_filters.contains(key)) m_filterOrder.append(key);
-                m_filters.insert(key, GridFilter{key, type, text});
-            }
+                if (it != m_filterList.end()) m_filterList.erase(it);
+            } else if (it != m_filterList.end())
+                *it = GridFilter{key, type, text};
+            else
+                m_filterList.append(GridFilter{key, type, text});
             viewChanged(true);
         });
         connect(header, &QHeaderView::sectionResized, this, [this, p](int logical, int, int size) {
@@ -765,20 +772,76 @@ void DataGrid::setFilter(const QString& key, const QString& value, GridFilterTyp
     const QSignalBlocker block(h);
     h->setFilterType(c, type);
     h->setFilterText(c, value);
+    auto it = std::find_if(m_filterList.begin(), m_filterList.end(),
+                           [&key](const GridFilter& f) { return f.columnKey == key; });
     if (value.isEmpty()) {
-        m_filters.remove(key);
-        m_filterOrder.removeAll(key);
-    } else {
-        if (!m_filters.contains(key)) m_filterOrder.append(key);
-        m_filters.insert(key, GridFilter{key, type, value});
-    }
+        if (it != m_filterList.end()) m_filterList.erase(it);
+    } else if (it != m_filterList.end())
+        *it = GridFilter{key, type, value};
+    else
+        m_filterList.append(GridFilter{key, type, value});
     viewChanged(true);
 }
 
-QList<GridFilter> DataGrid::filters() const {
-    QList<GridFilter> out;
-    for (const QString& key : m_filterOrder) out.append(m_filters.value(key));
-    return out;
+void DataGrid::setFilters(const QList<GridFilter>& filters) {
+    QList<GridFilter> kept;
+    for (const GridFilter& f : filters)
+        if (!f.value.isEmpty() && (f.columnKey == allColumnsKey() || columnIndex(m_columns, f.columnKey) >= 0))
+            kept.append(f);
+    if (kept == m_filterList) return;
+    m_filterList = std::move(kept);
+    showFiltersInBoxes();
+    viewChanged(true);
+}
+
+void DataGrid::showFiltersInBoxes() {
+    for (int c = 0; c < m_columns.size(); ++c) {
+        const QString& key = m_columns[c].key;
+        const auto it = std::find_if(m_filterList.cbegin(), m_filterList.cend(),
+                                     [&key](const GridFilter& f) { return f.columnKey == key; });
+        GridHeader* h = header(paneOf(c));
+        // Boxes still to be made get their text when made; only a filter makes one now.
+        if (it == m_filterList.cend() && !h->hasFilterEditor(c)) continue;
+        const QSignalBlocker block(h);
+        h->setFilterType(c, it == m_filterList.cend() ? GridFilterType::contains : it->type);
+        h->setFilterText(c, it == m_filterList.cend() ? QString() : it->value);
+    }
+}
+
+void DataGrid::setColumnFrozen(const QString& key, GridFrozen frozen) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0 || m_columns[c].frozen == frozen) return;
+    m_columns[c].frozen = frozen;
+    placeColumns();
+    showFiltersInBoxes();
+    for (int p = 0; p < 3; ++p) {
+        header(Pane(p))->setSortShown(m_sort ? columnIndex(m_columns, m_sort->key) : -1,
+                                      m_sort ? m_sort->direction : SortDirection::none);
+        header(Pane(p))->updateEditors();
+    }
+    updateFooters();
+    Q_EMIT stateChanged();
+}
+
+GridFrozen DataGrid::columnFrozen(const QString& key) const {
+    const int c = columnIndex(m_columns, key);
+    return c < 0 ? GridFrozen::none : m_columns[c].frozen;
+}
+
+void DataGrid::autoFitColumn(const QString& key) {
+    const int c = columnIndex(m_columns, key);
+    if (c < 0 || m_hidden[c]) return;
+    const Pane p = paneOf(c);
+    // The widest text among the rows shown (the view's own measure is not public on a table).
+    const QFontMetrics metrics(m_style.cellFont);
+    int widest = 0;
+    for (int r = 0; r < m_proxy->rowCount(); ++r)
+        widest = std::max(widest, metrics.horizontalAdvance(shownText(r, key)));
+    const int pad = 2 * m_style.cellPadding + 4;
+    const int width = std::max(widest + pad, header(p)->sectionSizeHint(c));
+    m_userWidth.insert(key, std::max(width, 40));
+    applyWidths();
+    Q_EMIT stateChanged();
 }
 
 void DataGrid::setSort(const QString& key, SortDirection direction) {
@@ -867,17 +930,139 @@ void DataGrid::showHeaderMenu(Pane pane, const QPoint& pos) {
     const int at = m_views[pane]->horizontalHeader()->logicalIndexAt(pos);
     if (at >= 0 && !m_columns[at].columnMenu) return;
     QMenu menu(this);
-    menu.setObjectName(QStringLiteral("columnChooser"));
+    menu.setObjectName(QStringLiteral("columnMenu"));
+    if (at >= 0) {
+        const QString key = m_columns[at].key;
+        if (m_columns[at].frozen == GridFrozen::none) {
+            connect(menu.addAction(QStringLiteral("Freeze to start")), &QAction::triggered, this,
+                    [this, key] { setColumnFrozen(key, GridFrozen::start); });
+            connect(menu.addAction(QStringLiteral("Freeze to end")), &QAction::triggered, this,
+                    [this, key] { setColumnFrozen(key, GridFrozen::end); });
+        } else
+            connect(menu.addAction(QStringLiteral("Unfreeze")), &QAction::triggered, this,
+                    [this, key] { setColumnFrozen(key, GridFrozen::none); });
+        menu.addSeparator();
+        connect(menu.addAction(QStringLiteral("Auto fit")), &QAction::triggered, this,
+                [this, key] { autoFitColumn(key); });
+        connect(menu.addAction(QStringLiteral("Hide column")), &QAction::triggered, this,
+                [this, key] { setColumnHidden(key, true); });
+    }
+    QMenu* chooser = at >= 0 ? menu.addMenu(QStringLiteral("Set columns")) : &menu;
+    chooser->setObjectName(QStringLiteral("columnChooser"));
     for (int c = 0; c < m_columns.size(); ++c) {
         // The record's id is the grid's own key, never a column to show.
         if (m_columns[c].key == QLatin1String("id") && m_columns[c].hidden) continue;
-        QAction* a = menu.addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);
+        QAction* a = chooser->addAction(m_columns[c].title.isEmpty() ? m_columns[c].key : m_columns[c].title);
         a->setCheckable(true);
         a->setChecked(!m_hidden[c]);
         const QString key = m_columns[c].key;
         connect(a, &QAction::toggled, this, [this, key](bool shown) { setColumnHidden(key, !shown); });
     }
+    if (at >= 0 && m_columns[at].filterItem) {
+        menu.addSeparator();
+        const QString key = m_columns[at].key;
+        connect(menu.addAction(QStringLiteral("Set filter")), &QAction::triggered, this,
+                [this, key] { openFilterSheet(key); });
+        QAction* reset = menu.addAction(QStringLiteral("Reset filter"));
+        reset->setEnabled(!m_filterList.isEmpty());
+        connect(reset, &QAction::triggered, this, [this] { setFilters({}); });
+    }
     menu.exec(m_views[pane]->horizontalHeader()->mapToGlobal(pos));
+}
+
+QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
+    auto* sheet = new QDialog(this);
+    sheet->setObjectName(QStringLiteral("filterSheet"));
+    sheet->setWindowTitle(QStringLiteral("Filter"));
+    sheet->setAttribute(Qt::WA_DeleteOnClose);
+    sheet->setMinimumWidth(560);
+    auto* outer = new QVBoxLayout(sheet);
+    auto* rowsBox = new QWidget(sheet);
+    auto* rows = new QVBoxLayout(rowsBox);
+    rows->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(rowsBox);
+
+    // The columns a filter may be set on: "All columns" first, then those whose menu offers a filter.
+    QList<std::pair<QString, QString>> choices{{allColumnsKey(), QStringLiteral("All columns")}};
+    for (const GridColumn& c : m_columns)
+        if (c.columnMenu && c.filterItem && !(c.key == QLatin1String("id") && c.hidden))
+            choices.append({c.key, c.title.isEmpty() ? c.key : c.title});
+
+    QPointer<DataGrid> grid(this);
+    auto apply = [grid, rowsBox] {
+        if (!grid) return;
+        QList<GridFilter> out;
+        for (QWidget* row : rowsBox->findChildren<QWidget*>(QStringLiteral("filterSheetRow"), Qt::FindDirectChildrenOnly)) {
+            auto* column = row->findChild<QComboBox*>(QStringLiteral("filterColumn"));
+            auto* kind = row->findChild<QComboBox*>(QStringLiteral("filterKind"));
+            auto* value = row->findChild<QLineEdit*>(QStringLiteral("filterValue"));
+            out.append(GridFilter{column->currentData().toString(), GridFilterType(kind->currentData().toInt()),
+                                  value->text()});
+        }
+        grid->setFilters(out);
+    };
+    auto addRow = [rowsBox, rows, choices, apply](const GridFilter& f) {
+        auto* row = new QWidget(rowsBox);
+        row->setObjectName(QStringLiteral("filterSheetRow"));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 0, 0, 0);
+        auto* column = new QComboBox(row);
+        column->setObjectName(QStringLiteral("filterColumn"));
+        for (const auto& [key, title] : choices) column->addItem(title, key);
+        column->setCurrentIndex(std::max(0, column->findData(f.columnKey)));
+        auto* kind = new QComboBox(row);
+        kind->setObjectName(QStringLiteral("filterKind"));
+        for (GridFilterType t : allFilterTypes())
+            kind->addItem(t == GridFilterType::contains ? QStringLiteral("Contains") : filterTypeTitle(t), int(t));
+        kind->setCurrentIndex(std::max(0, kind->findData(int(f.type))));
+        auto* value = new QLineEdit(f.value, row);
+        value->setObjectName(QStringLiteral("filterValue"));
+        value->setPlaceholderText(QStringLiteral("Value"));
+        auto* remove = new IconPushButton(IconKind::remove, QStringLiteral("Remove filter"), 18, std::nullopt, row);
+        remove->setObjectName(QStringLiteral("filterRemove"));
+        line->addWidget(column, 2);
+        line->addWidget(kind, 2);
+        line->addWidget(value, 3);
+        line->addWidget(remove);
+        rows->addWidget(row);
+        QObject::connect(column, &QComboBox::currentIndexChanged, row, apply);
+        QObject::connect(kind, &QComboBox::currentIndexChanged, row, apply);
+        QObject::connect(value, &QLineEdit::textChanged, row, apply);
+        QObject::connect(remove, &QPushButton::clicked, row, [row, apply] {
+            row->setParent(nullptr);
+            row->deleteLater();
+            apply();
+        });
+        value->setFocus();
+    };
+    for (const GridFilter& f : std::as_const(m_filterList)) addRow(f);
+    const bool hasOwn = std::any_of(m_filterList.cbegin(), m_filterList.cend(),
+                                    [&columnKey](const GridFilter& f) { return f.columnKey == columnKey; });
+    if (m_filterList.isEmpty() || (!columnKey.isEmpty() && !hasOwn))
+        addRow(GridFilter{columnKey.isEmpty() ? allColumnsKey() : columnKey, GridFilterType::contains, {}});
+
+    auto* foot = new QHBoxLayout;
+    auto* add = new IconPushButton(IconKind::add, QStringLiteral("Add filter"), 20, std::nullopt, sheet);
+    add->setObjectName(QStringLiteral("filterAdd"));
+    connect(add, &QPushButton::clicked, sheet, [addRow, columnKey] {
+        addRow(GridFilter{columnKey.isEmpty() ? allColumnsKey() : columnKey, GridFilterType::contains, {}});
+    });
+    auto* clear = new QPushButton(QStringLiteral("Reset filter"), sheet);
+    clear->setObjectName(QStringLiteral("filterReset"));
+    connect(clear, &QPushButton::clicked, sheet, [grid, sheet] {
+        if (grid) grid->setFilters({});
+        sheet->close();
+    });
+    auto* close = new QPushButton(QStringLiteral("Close"), sheet);
+    close->setObjectName(QStringLiteral("filterClose"));
+    connect(close, &QPushButton::clicked, sheet, &QDialog::close);
+    foot->addWidget(add);
+    foot->addStretch(1);
+    foot->addWidget(clear);
+    foot->addWidget(close);
+    outer->addLayout(foot);
+    sheet->open();
+    return sheet;
 }
 
 GridSnapshot DataGrid::snapshot() const {

@@ -27,6 +27,7 @@
 #include <optional>
 
 class QDeadlineTimer;
+class QDialog;
 class QTableView;
 class QScrollBar;
 class QHBoxLayout;
@@ -122,7 +123,18 @@ public:
     // The column's filter box, made now if it was still to come.
     QLineEdit* filterBox(int column);
     void setFilter(const QString& key, const QString& value, GridFilterType type = GridFilterType::contains);
-    QList<GridFilter> filters() const;
+    // Every filter at once, in entry order: several on one column, or on all columns (allColumnsKey());
+    // a column's box shows its first one. Filters with an empty value are dropped.
+    void setFilters(const QList<GridFilter>& filters);
+    QList<GridFilter> filters() const { return m_filterList; }
+    // The filter sheet of the header menu's "Set filter": one row per filter (column or "All
+    // columns", kind, value), rows added and removed, each change applied at once.
+    QDialog* openFilterSheet(const QString& columnKey = {});
+    // Columns moved into the start or end pane, or back into the middle.
+    void setColumnFrozen(const QString& key, GridFrozen frozen);
+    GridFrozen columnFrozen(const QString& key) const;
+    // The column sized to its title and the texts of the rows shown.
+    void autoFitColumn(const QString& key);
     void setSort(const QString& key, SortDirection direction);
     std::optional<GridSort> sort() const { return m_sort; }
     // The next step of the sort cycle for a tap on the column's title.
@@ -213,8 +225,9 @@ private:
     QHash<QString, int> m_userWidth;
     QList<int> m_valueNeeds;
     bool m_valueNeedsKnown = false;
-    QHash<QString, GridFilter> m_filters;  // by column key, in the order set
-    QStringList m_filterOrder;
+    QList<GridFilter> m_filterList;  // in entry order; a column's box edits its first one
+    // The boxes' texts and kinds again from m_filterList (no filterEdited comes back).
+    void showFiltersInBoxes();
     std::optional<GridSort> m_sort;
     bool m_filterRow = false;
     bool m_applying = false;

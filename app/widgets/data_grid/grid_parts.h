@@ -35,6 +35,7 @@ public:
     void setFixedSections(QSet<int> logicals) { m_fixed = std::move(logicals); }
     GridFilterType filterType(int logical) const { return m_types.value(logical, GridFilterType::contains); }
     QLineEdit* filterEditor(int logical);
+    bool hasFilterEditor(int logical) const { return m_editors.contains(logical); }
     // The filter row's sheet on the titles' viewport, cheapest before the header has its model (at
     // the first box otherwise); true when it was not there yet.
     bool prepareFilterSheet();

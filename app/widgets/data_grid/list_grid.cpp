@@ -151,7 +151,7 @@ void ListGrid::rebuild() {
             break;
         }
         case ListGridVariant::serverPaging:
-            for (const GridFilter& f : std::as_const(m_filters)) grid->setFilter(f.columnKey, f.value, f.type);
+            grid->setFilters(m_filters);
             if (m_sort) grid->setSort(m_sort->key, m_sort->direction);
             restoreTyping(grid);
             connect(grid, &DataGrid::stateChanged, this, [this, grid] {

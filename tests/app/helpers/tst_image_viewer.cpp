@@ -2,6 +2,7 @@
 // kept and read back from the cache, addresses that are refused, bytes that are no picture, and
 // the dialog's pages and caption (grabbed to PNG).
 #include "app/helpers/network_image_cache.h"
+#include "app/helpers/theme_helper.h"
 #include "app/platform/installation_settings.h"
 #include "app/widgets/image_viewer.h"
 #include "app/widgets/network_image.h"
@@ -15,10 +16,15 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <cmath>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_image_viewer {
@@ -113,6 +119,63 @@ private Q_SLOTS:
 
         std::unique_ptr<QWidget> narrow(imagePreviewContent(urls, QSize(700, 900)));
         QCOMPARE(narrow->width(), int(700 * 0.85));
+    }
+
+    // While a picture comes, its page's ring shows the share of the bytes received: a loopback
+    // server sends the head and half the body, then the rest a byte at a time (the network reports
+    // progress at its own pace) until the ring has moved; its arc, in the primary colour, runs
+    // clockwise from the top over that share. The whole picture then replaces the ring.
+    void ringShowsTheShareReceived() {
+        const QByteArray body = pngBytes(Qt::darkGreen, {64, 48});
+        QTcpServer server;
+        QVERIFY(server.listen(QHostAddress::LocalHost));
+        QPointer<QTcpSocket> peer;
+        connect(&server, &QTcpServer::newConnection, this, [&] { peer = server.nextPendingConnection(); });
+        const QString address = QStringLiteral("http://127.0.0.1:%1/photos/slow.png").arg(server.serverPort());
+        std::unique_ptr<QWidget> dialog(imagePreviewContent({address}, QSize(1366, 768)));
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* page = dialog->findChild<NetworkImage*>();
+        QVERIFY(page);
+        QCOMPARE(page->progress(), 0.0);
+        QTRY_VERIFY(peer && peer->bytesAvailable() > 0);
+        int sent = int(body.size() / 2);
+        peer->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: " + QByteArray::number(body.size()) +
+                    "\r\n\r\n" + body.left(sent));
+        QTimer drip;
+        connect(&drip, &QTimer::timeout, this, [&] {
+            if (sent < body.size() - 1) peer->write(body.mid(sent++, 1));
+        });
+        drip.start(20);
+        QTRY_VERIFY(page->progress() > 0);
+        drip.stop();
+        QVERIFY(page->progress() >= 0.5);
+        QVERIFY(page->progress() <= double(sent) / double(body.size()));
+        QVERIFY(!page->finished());
+        const QImage ring = page->grab().toImage();
+        const QPoint c = page->rect().center();
+        // A point of the ring `turn` of the way round clockwise from the top.
+        auto at = [&](double turn) {
+            return c + QPoint(int(std::lround(9 * std::sin(turn * 2 * M_PI))),
+                              int(std::lround(-9 * std::cos(turn * 2 * M_PI))));
+        };
+        auto primaryNear = [&](QPoint p) {
+            const QColor want = ThemeHelper::primaryColor();
+            for (int dx = -1; dx <= 1; ++dx)
+                for (int dy = -1; dy <= 1; ++dy) {
+                    const QColor px = ring.pixelColor(p + QPoint(dx, dy));
+                    if (std::abs(px.red() - want.red()) < 40 && std::abs(px.green() - want.green()) < 40 &&
+                        std::abs(px.blue() - want.blue()) < 40)
+                        return true;
+                }
+            return false;
+        };
+        QVERIFY(primaryNear(at(0.25)));
+        if (page->progress() < 0.85) QVERIFY(!primaryNear(at(0.9)));
+        peer->write(body.mid(sent));
+        QTRY_VERIFY(page->finished());
+        QVERIFY(page->hasImage());
+        QCOMPARE(page->progress(), 1.0);
     }
 };
 

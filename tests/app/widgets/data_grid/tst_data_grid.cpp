@@ -22,14 +22,19 @@
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QCoro/QCoroTimer>
+#include <QDialog>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -93,6 +98,36 @@ struct RecordingFetch {
         };
     }
 };
+
+// Right-clicks the title of a column and, once its menu is up, reads the menu's entries (a submenu's
+// title stands for it) and triggers the one titled `choose` (none: the menu is closed).
+QStringList headerMenu(DataGrid& grid, const QString& key, const QString& choose = {}) {
+    const int c = columnIndex(grid.model()->columns(), key);
+    QStringList entries;
+    bool opened = false;
+    for (auto pane : {DataGrid::startPane, DataGrid::middlePane, DataGrid::endPane}) {
+        GridHeader* h = grid.header(pane);
+        if (h->isSectionHidden(c) || !h->isVisible()) continue;
+        QTimer::singleShot(0, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu) return;
+            opened = true;
+            QAction* chosen = nullptr;
+            for (QAction* a : menu->actions()) {
+                if (a->isSeparator()) continue;
+                entries << a->text();
+                if (a->text() == choose) chosen = a;
+            }
+            menu->close();
+            if (chosen) chosen->trigger();
+        });
+        Q_EMIT h->customContextMenuRequested(QPoint(h->sectionViewportPosition(c) + h->sectionSize(c) / 2, 20));
+        // A column without its menu opens none: the single shot found no popup and did nothing.
+        QCoreApplication::processEvents();
+        return opened ? entries : QStringList{};
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -295,7 +330,10 @@ private Q_SLOTS:
                 if (QWidget* popup = QApplication::activePopupWidget()) {
                     seen = true;
                     offered.clear();
-                    for (const QAction* a : popup->actions()) offered << a->text();
+                    // The column ticks stand in the menu's "Set columns".
+                    for (const QAction* a : popup->actions())
+                        if (a->text() == QLatin1String("Set columns") && a->menu())
+                            for (const QAction* tick : a->menu()->actions()) offered << tick->text();
                     popup->close();
                 }
             });
@@ -390,6 +428,125 @@ private Q_SLOTS:
 
     // The filter row over the three panes: one shown box under each shown column that takes a filter
     // (none under the others, none twice), each drawn in the grid's border colour by the row's sheet.
+    // The header menu of a column: freezing, auto fit, hiding, choosing columns, setting and
+    // resetting filters; a column without its menu opens none, one without its filter item offers
+    // no filter entries, a frozen one offers to unfreeze.
+    void headerMenuEntries_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList all{"Freeze to start", "Freeze to end", "Auto fit",    "Hide column",
+                              "Set columns",     "Set filter",    "Reset filter"};
+        QTest::newRow("plain column") << "customer" << all;
+        QTest::newRow("frozen column") << "sn" << QStringList{"Unfreeze",    "Auto fit",   "Hide column",
+                                                              "Set columns", "Set filter", "Reset filter"};
+        QTest::newRow("no filter item") << "location" << all.mid(0, 5);
+        QTest::newRow("no column menu") << "status" << QStringList{};
+    }
+    void headerMenuEntries() {
+        QFETCH(QString, key);
+        QFETCH(QStringList, entries);
+        QList<GridColumn> cols = test::salesColumns();
+        cols[columnIndex(cols, "status")].columnMenu = false;
+        cols[columnIndex(cols, "location")].filterItem = false;
+        DataGrid grid(cols, {.filterRow = true});
+        grid.setRows(test::salesRows(5));
+        grid.resize(1600, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QCOMPARE(headerMenu(grid, key), entries);
+    }
+
+    // The header menu's entries do what they say in a real window: a column frozen moves into the
+    // start pane and back, auto fit sizes it to its texts, hide takes it away.
+    void headerMenuFreezesFitsAndHides() {
+        DataGrid grid(test::salesColumns(), {.filterRow = true});
+        grid.setRows(test::salesRows(8));
+        grid.resize(1400, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        const int invoice = columnIndex(grid.model()->columns(), "invoice");
+        QSignalSpy state(&grid, &DataGrid::stateChanged);
+        headerMenu(grid, "invoice", "Freeze to start");
+        QCOMPARE(grid.columnFrozen("invoice"), GridFrozen::start);
+        QVERIFY(!grid.view(DataGrid::startPane)->isColumnHidden(invoice));
+        QVERIFY(grid.view(DataGrid::middlePane)->isColumnHidden(invoice));
+        QVERIFY(!state.isEmpty());
+        headerMenu(grid, "invoice", "Unfreeze");
+        QCOMPARE(grid.columnFrozen("invoice"), GridFrozen::none);
+        QVERIFY(!grid.view(DataGrid::middlePane)->isColumnHidden(invoice));
+        QVERIFY(grid.view(DataGrid::startPane)->isColumnHidden(invoice));
+
+        // Auto fit: every text of the column shows whole, with little to spare.
+        grid.setColumnHidden("customer", false);
+        const int before = grid.columnWidth("invoice");
+        headerMenu(grid, "invoice", "Auto fit");
+        const QFontMetrics metrics(grid.style().cellFont);
+        int widest = 0;
+        for (int r = 0; r < grid.shown()->rowCount(); ++r)
+            widest = std::max(widest, metrics.horizontalAdvance(grid.shownText(r, "invoice")));
+        QVERIFY(grid.columnWidth("invoice") >= widest);
+        QVERIFY2(grid.columnWidth("invoice") < before, qPrintable(QString::number(grid.columnWidth("invoice"))));
+
+        headerMenu(grid, "invoice", "Hide column");
+        QVERIFY(grid.isColumnHidden("invoice"));
+        QVERIFY(!grid.displayOrder().contains("invoice"));
+    }
+
+    // "Set filter" opens the filter sheet on its column: rows of column (or "All columns"), kind and
+    // value, applied as they are typed; two filters on one column are alternatives, a filter on all
+    // columns must match as well; the column's box shows its first filter; "Reset filter" clears all.
+    void filterSheetSetsSeveralFilters() {
+        DataGrid grid(test::salesColumns(), {.filterRow = true});
+        grid.setRows(test::salesRows(12));
+        grid.resize(1400, 500);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy changed(&grid, &DataGrid::filterChanged);
+        headerMenu(grid, "customer", "Set filter");
+        QPointer<QDialog> sheet;
+        QTRY_VERIFY((sheet = grid.findChild<QDialog*>(QStringLiteral("filterSheet"))) && sheet->isVisible());
+        auto rows = [&] { return sheet->findChildren<QWidget*>(QStringLiteral("filterSheetRow")); };
+        QCOMPARE(rows().size(), 1);
+        auto* column = rows().at(0)->findChild<QComboBox*>(QStringLiteral("filterColumn"));
+        QCOMPARE(column->currentData().toString(), QStringLiteral("customer"));
+        QCOMPARE(column->itemText(0), QStringLiteral("All columns"));
+        QStringList kinds;
+        auto* kind = rows().at(0)->findChild<QComboBox*>(QStringLiteral("filterKind"));
+        for (int i = 0; i < kind->count(); ++i) kinds << kind->itemText(i);
+        QCOMPARE(kinds, (QStringList{"Contains", "Equals", "Starts with", "Ends with", "Greater than",
+                                     "Greater than or equal to", "Less than", "Less than or equal to"}));
+        QTest::keyClicks(rows().at(0)->findChild<QLineEdit*>(QStringLiteral("filterValue")), "anitha");
+        QCOMPARE(grid.shown()->rowCount(), 2);
+        QVERIFY(!changed.isEmpty());
+
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("filterAdd")), Qt::LeftButton);
+        QCOMPARE(rows().size(), 2);
+        QTest::keyClicks(rows().at(1)->findChild<QLineEdit*>(QStringLiteral("filterValue")), "meera");
+        QCOMPARE(grid.shown()->rowCount(), 4);
+
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("filterAdd")), Qt::LeftButton);
+        rows().at(2)->findChild<QComboBox*>(QStringLiteral("filterColumn"))->setCurrentIndex(0);
+        QTest::keyClicks(rows().at(2)->findChild<QLineEdit*>(QStringLiteral("filterValue")), "inv-1001");
+        QCOMPARE(grid.filters(), (QList<GridFilter>{{"customer", GridFilterType::contains, "anitha"},
+                                                    {"customer", GridFilterType::contains, "meera"},
+                                                    {allColumnsKey(), GridFilterType::contains, "inv-1001"}}));
+        QCOMPARE(shownIds(grid.shown()), QStringList{"s1"});
+        QVERIFY(sheet->grab().save(QDir(test::screenshotDir()).filePath("grid_filter_sheet.png")));
+        const int customer = columnIndex(grid.model()->columns(), "customer");
+        QCOMPARE(grid.header(DataGrid::middlePane)->filterEditor(customer)->text(), QStringLiteral("anitha"));
+
+        // A row removed drops its filter.
+        QTest::mouseClick(rows().at(0)->findChild<QPushButton*>(QStringLiteral("filterRemove")), Qt::LeftButton);
+        QCOMPARE(grid.filters().size(), 2);
+        QCOMPARE(grid.header(DataGrid::middlePane)->filterEditor(customer)->text(), QStringLiteral("meera"));
+
+        QTest::mouseClick(sheet->findChild<QPushButton*>(QStringLiteral("filterReset")), Qt::LeftButton);
+        QTRY_VERIFY(!sheet);
+        QVERIFY(grid.filters().isEmpty());
+        QCOMPARE(grid.shown()->rowCount(), 12);
+        QVERIFY(grid.header(DataGrid::middlePane)->filterEditor(customer)->text().isEmpty());
+    }
+
     void filterRowHasOneBoxPerColumn() {
         QList<GridColumn> cols = test::salesColumns();
         const int status = columnIndex(cols, "status"), location = columnIndex(cols, "location");
