@@ -10,6 +10,7 @@
 
 #include <QEvent>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QProgressBar>
@@ -157,10 +158,15 @@ void ToastOverlay::showToast(const Toast& toast) {
     column->addWidget(title);
     column->addWidget(message);
     row->addLayout(column, 1);
-    auto* close = new QPushButton(QStringLiteral("✕"), card);
+    // The close button: a cross icon of 15 in a 35 by 35 button.
+    auto* close = new QPushButton(card);
     close->setObjectName(QStringLiteral("toastClose"));
     close->setFixedSize(kIconSide, kIconSide);
     close->setFlat(true);
+    close->setIconSize(QSize(15, 15));
+    close->setIcon(
+        QIcon(iconPixmap(IconKind::close, dark ? QColor(Qt::white) : inkColor(), 15, card->devicePixelRatioF())));
+    close->setAccessibleName(QStringLiteral("Close"));
     row->addWidget(close, 0, Qt::AlignTop);
     if (toast.type == AlertType::loading) {
         auto* bar = new QProgressBar(card);

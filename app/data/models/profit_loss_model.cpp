@@ -6,8 +6,8 @@ namespace kemora::profit_loss_model {
 
 namespace {
 
-// A date-time read by the usual rules and written as its local day: the day the user saw, which also
-// reads back to the same day (a UTC day would move a row near midnight by one day on each save).
+// A date-time read by the usual rules and written as the day of the value as held: the local day of a
+// text without a zone, the UTC day of one with a zone. Read back, that day stays the same day.
 template <class T>
 Field<T> dayField(const char* key, std::optional<QDateTime> T::*member) {
     using Codec = JsonCodec<std::optional<QDateTime>>;
@@ -17,7 +17,8 @@ Field<T> dayField(const char* key, std::optional<QDateTime> T::*member) {
             return Codec::read(v, r.*member, s, c);
         },
         [member](const T& r, const FieldSpec&, const WriteContext&) -> QJsonValue {
-            const QDate day = localDay(r.*member);
+            const std::optional<QDateTime>& held = r.*member;
+            const QDate day = held && held->isValid() ? held->date() : QDate();
             return day.isValid() ? QJsonValue(day.toString(QStringLiteral("yyyy-MM-dd")))
                                  : QJsonValue(QJsonValue::Null);
         },

@@ -9,7 +9,8 @@
 
 namespace kemora::profit_loss_model {
 
-// The dated rows hold an instant (UTC) and are written as their local day, "yyyy-MM-dd".
+// The dated rows hold their date as it came (UTC when it had a zone, else local) and are written as
+// the day of that value, "yyyy-MM-dd"; they are shown on their local day.
 
 struct PaymentsDatum {
     std::optional<double> totalPayments;
@@ -109,7 +110,7 @@ struct ProfitLossModel {
     KEMORA_RECORD(ProfitLossModel);
 };
 
-// The local calendar day of a dated row, as shown and written; invalid when the row has no date.
+// The local calendar day of a dated row, as shown; invalid when the row has no date.
 QDate localDay(const std::optional<QDateTime>& date);
 
 }  // namespace kemora::profit_loss_model

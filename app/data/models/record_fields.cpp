@@ -212,8 +212,9 @@ QDateTime parseIsoDateTime(QStringView text) {
         if (!time.isValid()) return {};
     }
     if (c.atEnd()) {
-        // No zone: the machine's local wall-clock time, held as the same instant in UTC.
-        return QDateTime(date, time, Qt::LocalTime).toUTC();
+        // No zone: the machine's local wall-clock time, held as local time so that it goes back
+        // without a zone, as it came.
+        return QDateTime(date, time, Qt::LocalTime);
     }
     int offsetSeconds = 0;
     if (c.eat(u'Z') || c.eat(u'z')) {

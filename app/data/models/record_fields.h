@@ -75,7 +75,8 @@ void wrongKind(const RecordContext& ctx, const char* expected, const QJsonValue&
 
 // Every ISO-8601 form the server sends: a date alone; a date and a time joined by "T" or a blank, with
 // optional seconds and fraction; an optional "Z" or offset (+05:30, +0530, +05). Text without a zone is
-// local wall-clock time. Gives an invalid QDateTime when the text is not such a date. The result is UTC.
+// local wall-clock time. Gives an invalid QDateTime when the text is not such a date. Text with a zone
+// gives a UTC value, text without one a local value (Qt::LocalTime).
 QDateTime parseIsoDateTime(QStringView text);
 // "YYYY-MM-DDTHH:MM:SS.mmmZ" of the instant, always UTC.
 QString formatIsoDateTimeUtc(const QDateTime& value);
@@ -298,7 +299,10 @@ struct JsonCodec<std::optional<QDateTime>> : DateCodecReads<QDateTime, &records:
             ctx.issue(QStringLiteral("invalid date written as null"));
             return QJsonValue::Null;
         }
-        return spec.has(kLocalTime) ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(*m);
+        // As held: a value in local time (read without a zone, or made on the machine) goes back
+        // without one; a UTC value with "Z", unless the field is kept as wall-clock time.
+        const bool local = spec.has(kLocalTime) || m->timeSpec() == Qt::LocalTime;
+        return local ? records::formatIsoDateTimeLocal(*m) : records::formatIsoDateTimeUtc(*m);
     }
 };
 

@@ -644,6 +644,108 @@ QCoro::Task<ExportPdfResult> generateExportPdf(PdfExportModel model, ExportLette
     co_return ExportPdfResult{written.bytes, {}};
 }
 
+// ---- plain table PDF -------------------------------------------------------------------------
+
+ExportPdfBuild buildPlainTablePdf(const PlainTablePdfModel& model, const QDateTime& now) {
+    using namespace pdf;
+    using namespace export_pdf;
+    ExportPdfBuild out;
+    if (!FontRegistry::instance().ensureDefaultFont()) {
+        out.error = QStringLiteral("The PDF font could not be loaded");
+        return out;
+    }
+    PageFormat format{model.pageSize.width(), model.pageSize.height()};
+    if (format.width < format.height) format = format.landscape();
+    const EdgeInsets margins = EdgeInsets::all(2 * 10 * kPointsPerMm);  // 2 cm
+    const int columns = int(model.columns.size());
+    const TextStyle text{};
+
+    // A row is at least one line of text tall: a list that plainly cannot fit is refused at once.
+    const double pageHeight = format.height - margins.top - margins.bottom;
+    if (double(model.rows.size()) * (text.size + 4) > kExportPdfPageLimit * pageHeight) {
+        out.error = exportPageLimitMessage();
+        return out;
+    }
+
+    auto table = std::make_unique<Table>();
+    // Each column as wide as its longest text asks (the titles are smaller), in share of the width.
+    std::vector<double> weights(std::size_t(std::max(columns, 1)), 3.0);
+    for (int c = 0; c < columns; ++c) {
+        weights[c] = std::max(weights[c], 0.7 * double(model.columns[c].size()));
+        for (const auto& row : model.rows)
+            if (c < row.size() && row[c]) weights[c] = std::max(weights[c], double(row[c]->size()));
+    }
+    table->columnWeights = weights;
+    table->border = TableBorder::all(Qt::black, 0.5);
+    TableRow& head = table->addRow();
+    head.decoration.fill = QColor(178, 223, 219);
+    const TextStyle titleRow{.size = 7, .bold = true, .color = Qt::black};
+    for (const QString& c : model.columns) head.add(cellText(c, titleRow, 2));
+    const auto shared = std::make_shared<const QList<QList<std::optional<QString>>>>(model.rows);
+    if (!model.rows.isEmpty())
+        table->setRowSource(int(model.rows.size()),
+                            [shared, columns, text](int i) { return dataRow(shared->at(i), columns, text); });
+    std::vector<ElementPtr> content;
+    content.push_back(std::move(table));
+
+    const QString title = model.title;
+    auto header = [title](const PageContext&) -> ElementPtr {
+        auto column = std::make_unique<Column>();
+        column->crossAxis = CrossAxisAlignment::Stretch;
+        column->mainAxisMax = false;
+        column->add(std::make_unique<Text>(title, TextStyle{.bold = true}, TextAlign::Center));
+        column->add(std::make_unique<Spacer>(0, 1));
+        return column;
+    };
+    const QString time = now.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    auto footer = [time](const PageContext& page) -> ElementPtr {
+        auto row = std::make_unique<Row>();
+        row->mainAxis = MainAxisAlignment::SpaceBetween;
+        row->crossAxis = CrossAxisAlignment::End;
+        row->add(std::make_unique<Text>(QStringLiteral("# %1/%2").arg(page.index + 1).arg(page.count)));
+        row->add(std::make_unique<Text>(time, TextStyle{}, TextAlign::Right));
+        auto column = std::make_unique<Column>();
+        column->crossAxis = CrossAxisAlignment::Stretch;
+        column->mainAxisMax = false;
+        column->add(std::make_unique<Spacer>(0, 8));
+        column->add(std::move(row));
+        return column;
+    };
+
+    out.document = std::make_unique<Document>();
+    out.document->setCreator(model.creator);
+    out.document->setFlow(format, margins, std::move(content), footer, kExportPdfPageLimit);
+    out.document->setFlowHeader(header);
+    return out;
+}
+
+QCoro::Task<ExportPdfResult> generatePlainTablePdf(PlainTablePdfModel model) {
+    ExportPdfBuild build = buildPlainTablePdf(model, QDateTime::currentDateTime());
+    if (!build.document) co_return ExportPdfResult{{}, build.error};
+    const pdf::PdfResult written = co_await pdf::saveAsync(std::move(*build.document));
+    if (written.error == pdf::PdfError::PageLimitExceeded) co_return ExportPdfResult{{}, exportPageLimitMessage()};
+    if (!written.ok())
+        co_return ExportPdfResult{
+            {}, written.message.isEmpty() ? QStringLiteral("The PDF could not be made") : written.message};
+    co_return ExportPdfResult{written.bytes, {}};
+}
+
+QString plainTablePdfFileName(const QString& title, const QDateTime& now) {
+    return title + QLatin1Char('-') + QString::number(now.toMSecsSinceEpoch()) + QStringLiteral(".pdf");
+}
+
+void fillPlainTablePdf(PlainTablePdfModel& model, const GridSnapshot& grid) {
+    const QList<GridSnapshotColumn> shown = grid.visibleColumns();
+    model.columns.clear();
+    model.rows.clear();
+    for (const GridSnapshotColumn& c : shown) model.columns << c.column.title;
+    for (const GridRow& row : grid.rows) {
+        QList<std::optional<QString>> cells;
+        for (const GridSnapshotColumn& c : shown) cells << grid.displayText(row, c);
+        model.rows << cells;
+    }
+}
+
 QCoro::Task<QString> saveExportPdf(PdfExportModel model, ExportLetterhead letterhead) {
     const QString business = letterhead.businessName;
     const QString title = model.title;

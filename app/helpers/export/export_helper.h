@@ -8,6 +8,7 @@
 
 #include <QCoro/QCoroTask>
 #include <QDateTime>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -145,5 +146,27 @@ QCoro::Task<QString> saveExportPdf(PdfExportModel model, ExportLetterhead letter
 
 // The message of a report longer than the page limit.
 QString exportPageLimitMessage();
+
+// ---- plain table PDF -------------------------------------------------------------------------
+
+// A grid as a plain table, asking nothing: the title in bold at the top of every page, the column
+// titles in bold black 7-point text on a teal row, every cell framed by a 0.5-point line, and at every
+// page's foot "# <page>/<pages>" at the left and the time of export at the right. Pages of the given
+// size (in points), laid out in landscape; at most kExportPdfPageLimit of them.
+struct PlainTablePdfModel {
+    QString title;
+    QString creator;
+    QSizeF pageSize{595.28, 841.89};  // A4
+    QStringList columns;
+    QList<QList<std::optional<QString>>> rows;  // a missing entry prints empty
+};
+// The document; `now` is the time printed in the footers.
+ExportPdfBuild buildPlainTablePdf(const PlainTablePdfModel& model, const QDateTime& now);
+// Builds and writes it on a worker; the bytes, or the error a user is shown.
+QCoro::Task<ExportPdfResult> generatePlainTablePdf(PlainTablePdfModel model);
+// The name the plain PDF is shared under: the title, "-", the milliseconds since 1970 of `now`, ".pdf".
+QString plainTablePdfFileName(const QString& title, const QDateTime& now);
+// The columns and rows of a grid's shown columns and rows, as the grid shows their texts.
+void fillPlainTablePdf(PlainTablePdfModel& model, const GridSnapshot& grid);
 
 }  // namespace kemora

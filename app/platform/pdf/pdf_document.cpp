@@ -32,6 +32,7 @@ struct FlowRequest {
     std::vector<ElementPtr> content;
     PageBuilder footer;
     int maxPages = 1000;
+    PageBuilder header;  // drawn at the top of every page, above the content
 };
 
 PdfResult failure(PdfError e, QString message) {
@@ -126,6 +127,8 @@ struct DocumentTree::Impl {
     std::vector<Page> pages;
     std::optional<FlowRequest> flow;
     std::vector<ElementPtr> footers;   // one per page of a flow (null where the builder gave none)
+    std::vector<ElementPtr> headers;   // likewise, for the flow's page header
+    double headerRoom = 0;             // the height every page of the flow keeps for its header
     std::vector<int> contentLastPage;  // a flow element's last page: it is released after that one
     bool compress = true;
     QString creator;
@@ -206,14 +209,14 @@ PdfResult DocumentTree::Impl::paginate(const std::function<double(int)>& reserve
                     }
                     h = heights[j++];  // a row taller than a page goes alone, overflowing it
                 }
-                out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + y), i, j});
+                out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + headerRoom + y), i, j});
                 y += h;
                 i = j;
                 if (i < n && !newPage()) return tooMany;
             }
         } else {
             if (!roll && y > 0 && y + s.height() > avail() + kEpsilon && !newPage()) return tooMany;
-            out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + y)});
+            out.back().pieces.push_back({e, QPointF(f.margins.left, f.margins.top + headerRoom + y)});
             y += s.height();
         }
         contentLastPage[index] = int(out.size()) - 1;
@@ -231,8 +234,18 @@ PdfResult DocumentTree::Impl::layoutFlow() {
     if (PdfResult room = checkContentRoom(f.format, f.margins); !room.ok()) return room;
     const bool roll = f.format.isRoll();
     const double contentW = f.format.width - f.margins.horizontal();
-    const double contentH = roll ? kUnbounded : f.format.height - f.margins.vertical();
     const Constraints across{0, contentW, 0, kUnbounded};
+    // The page header keeps the same room on every page: the height of the first page's.
+    headerRoom = 0;
+    if (f.header)
+        if (ElementPtr first = f.header({0, 1})) headerRoom = first->layout(across).height();
+    const double pageH = roll ? kUnbounded : f.format.height - f.margins.vertical();
+    if (!roll && headerRoom >= pageH - kEpsilon)
+        return failure(PdfError::FooterTooTall,
+                       QStringLiteral("The page header is %1 points tall; a page has %2 points for content")
+                           .arg(headerRoom, 0, 'f', 1)
+                           .arg(pageH, 0, 'f', 1));
+    const double contentH = roll ? kUnbounded : pageH - headerRoom;
     for (ElementPtr& e : f.content) e->layout(across);  // once: only the page breaks depend on the footers
 
     // Each page keeps the room its own footer needs. The footers depend on the page count, known only
@@ -292,11 +305,18 @@ PdfResult DocumentTree::Impl::layoutFlow() {
     }
 
     const int count = int(out.size());
+    headers.clear();
+    headers.resize(count);
+    for (int i = 0; i < count && f.header; ++i) {
+        headers[i] = f.header({i, count});
+        if (headers[i]) headers[i]->layout({0, contentW, 0, headerRoom});
+    }
     for (int i = 0; i < count; ++i) {
         LaidOutPage& page = out[i];
         page.margins = f.margins;
         const double footerH = footers[i] ? footers[i]->size().height() : 0;
-        page.size = QSizeF(f.format.width, roll ? endY + footerH + f.margins.vertical() : f.format.height);
+        page.size = QSizeF(f.format.width, roll ? endY + headerRoom + footerH + f.margins.vertical() : f.format.height);
+        if (headers[i]) page.pieces.push_back({headers[i].get(), QPointF(f.margins.left, f.margins.top)});
         if (roll)
             if (PdfResult r = checkRollLength(page.size.height()); !r.ok()) return r;
         if (footers[i])
@@ -313,6 +333,7 @@ PdfResult DocumentTree::layout() {
     d->laidOut = true;
     d->result.clear();
     d->footers.clear();
+    d->headers.clear();
     PdfResult r = d->refused ? *d->refused : d->flow ? d->layoutFlow() : d->layoutPages();
     if (r.ok() && d->result.empty()) r = failure(PdfError::NothingToPrint, QStringLiteral("Nothing to print"));
     if (!r.ok()) d->result.clear();
@@ -356,6 +377,7 @@ void DocumentTree::Impl::release(int index) {
         for (size_t i = 0; i < contentLastPage.size(); ++i)
             if (contentLastPage[i] == index) flow->content[i].reset();
         if (index < int(footers.size())) footers[index].reset();
+        if (index < int(headers.size())) headers[index].reset();
     } else if (index < int(pages.size())) {
         pages[index].root.reset();
     }
@@ -450,7 +472,11 @@ int Document::pageCount() const {
 
 void Document::setFlow(const PageFormat& format, const EdgeInsets& margins, std::vector<ElementPtr> content,
                        PageBuilder footer, int maxPages) {
-    d->flow = FlowRequest{format, margins, std::move(content), std::move(footer), maxPages};
+    d->flow = FlowRequest{format, margins, std::move(content), std::move(footer), maxPages, {}};
+}
+
+void Document::setFlowHeader(PageBuilder header) {
+    if (d->flow) d->flow->header = std::move(header);
 }
 
 void Document::setCompressed(bool on) {

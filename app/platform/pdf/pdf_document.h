@@ -105,6 +105,9 @@ public:
     // below one page is refused. A flow replaces any explicit pages.
     void setFlow(const PageFormat& format, const EdgeInsets& margins, std::vector<ElementPtr> content,
                  PageBuilder footer = {}, int maxPages = 1000);
+    // A header for every page of the flow set before (built like the footer, at the top of the page);
+    // every page keeps the room of the first page's header above its content.
+    void setFlowHeader(PageBuilder header);
 
     // Streams are compressed by default.
     void setCompressed(bool on);

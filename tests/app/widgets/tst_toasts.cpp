@@ -115,6 +115,13 @@ private Q_SLOTS:
                     white += picture.pixelColor(x, y) == QColor(Qt::white);
             QVERIFY2(white > 10, qPrintable(QString::number(white)));
         }
+        // Every card closes through a cross icon of 15, not a text glyph.
+        for (QWidget* card : cards) {
+            auto* close = card->findChild<QPushButton*>(QStringLiteral("toastClose"));
+            QVERIFY(close && close->text().isEmpty() && !close->icon().isNull());
+            QCOMPARE(close->iconSize(), QSize(15, 15));
+            QCOMPARE(close->size(), QSize(35, 35));
+        }
         QWidget* spinner = cards.at(3)->findChild<QWidget*>(QStringLiteral("toastSpinner"));
         QVERIFY(spinner);
         QCOMPARE(spinner->width(), spinner->height());

@@ -1,7 +1,8 @@
 // The exact text every date of every body goes out as, under two zones: the dates the service keeps
 // as wall-clock time leave as the local time without zone ("2025-03-05T00:15:00.000", however the
-// server sent it), the others as UTC with "Z". A date picked as 5 March 00:15 must reach the server
-// as 5 March 00:15 wherever the machine stands.
+// server sent it); the others go back as held: a UTC text with its "Z", a text without a zone (or a
+// day alone) without one. A date picked as 5 March 00:15 must reach the server as 5 March 00:15
+// wherever the machine stands.
 #include "app/data/models/booking_model.h"
 #include "app/data/models/crm_contact_model.h"
 #include "app/data/models/crm_pipeline_model.h"
@@ -108,7 +109,6 @@ QJsonValue found(const QJsonValue& at, const QStringList& path) {
 struct Zone {
     const char* name;
     const char* tz;
-    const char* utcOfLocal;  // 2025-03-05 00:15 there, in UTC
     const char* localOfUtc;  // 2025-03-04 18:45 UTC there
 };
 
@@ -162,8 +162,6 @@ private Q_SLOTS:
             {"note", "date"},
             {"call log", "date"},
             {"meeting", "date"},
-            {"meeting", "meetingStartTime"},
-            {"meeting", "meetingEndTime"},
             {"reminder", "date"},
             {"reminder", "recurrence.endDate"},
             {"project", "startDate"},
@@ -177,33 +175,31 @@ private Q_SLOTS:
             {"attendance", "punchLines.0.date"},
             {"punch", "date"},
         };
-        // The dates kept as instants: they go back in UTC.
-        static const char* const utc[][2] = {
-            {"purchase", "createdAt"},  {"voucher", "createdAt"},    {"job sheet", "updatedAt"},
-            {"stock transfer", "date"}, {"task group", "createdAt"}, {"task", "taskGroup.createdAt"},
+        // The dates kept as they came: a UTC text goes back in UTC, a local one as local.
+        static const char* const asHeld[][2] = {
+            {"purchase", "createdAt"},       {"voucher", "createdAt"},      {"job sheet", "updatedAt"},
+            {"stock transfer", "date"},      {"task group", "createdAt"},   {"task", "taskGroup.createdAt"},
+            {"meeting", "meetingStartTime"}, {"meeting", "meetingEndTime"},
         };
         static const Zone zones[] = {
-            {"UTC+05:30", "Asia/Kolkata", "2025-03-04T18:45:00.000Z", "2025-03-05T00:15:00.000"},
-            {"UTC-05:00", "America/New_York", "2025-03-05T05:15:00.000Z", "2025-03-04T13:45:00.000"},
+            {"UTC+05:30", "Asia/Kolkata", "2025-03-05T00:15:00.000"},
+            {"UTC-05:00", "America/New_York", "2025-03-04T13:45:00.000"},
         };
         const QString picked = QStringLiteral("2025-03-05T00:15:00.000");  // 5 March 00:15 as entered
         const QString fromServer = QStringLiteral("2025-03-04T18:45:00.000Z");
+        const QString dayOnly = QStringLiteral("2025-03-05");
+        const QString midnight = QStringLiteral("2025-03-05T00:00:00.000");
         for (const Zone& z : zones) {
-            for (const auto& [record, path] : local) {
-                QTest::addRow("%s %s %s entered", z.name, record, path)
-                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << picked << picked;
-                QTest::addRow("%s %s %s in UTC", z.name, record, path)
-                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer
-                    << QString::fromLatin1(z.localOfUtc);
-            }
-            for (const auto& [record, path] : utc) {
-                QTest::addRow("%s %s %s entered", z.name, record, path)
-                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << picked
-                    << QString::fromLatin1(z.utcOfLocal);
-                QTest::addRow("%s %s %s in UTC", z.name, record, path)
-                    << QByteArray(z.tz) << QString::fromLatin1(record) << QString::fromLatin1(path) << fromServer
-                    << fromServer;
-            }
+            auto rows = [&](const char* record, const char* path, const QString& sentOfUtc) {
+                const QByteArray tz(z.tz);
+                const QString r = QString::fromLatin1(record);
+                const QString p = QString::fromLatin1(path);
+                QTest::addRow("%s %s %s entered", z.name, record, path) << tz << r << p << picked << picked;
+                QTest::addRow("%s %s %s day only", z.name, record, path) << tz << r << p << dayOnly << midnight;
+                QTest::addRow("%s %s %s in UTC", z.name, record, path) << tz << r << p << fromServer << sentOfUtc;
+            };
+            for (const auto& [record, path] : local) rows(record, path, QString::fromLatin1(z.localOfUtc));
+            for (const auto& [record, path] : asHeld) rows(record, path, fromServer);
         }
     }
 

@@ -46,27 +46,37 @@ private Q_SLOTS:
         QCOMPARE(pl.expenses->payments->data[0].toAccountName, QStringLiteral("Rent"));
     }
 
+    // Shown on the local day; written as the day of the value as held (the UTC day of a text with a
+    // zone). The machine is at UTC+05:30.
     void datedRows_data() {
         QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("day");
         QTest::newRow("day alone") << "2024-04-05"
+                                   << "2024-04-05"
                                    << "2024-04-05";
         QTest::newRow("no zone") << "2024-04-05T10:00:00"
+                                 << "2024-04-05"
                                  << "2024-04-05";
-        QTest::newRow("local offset, early") << "2024-04-05T01:00:00+05:30"
-                                             << "2024-04-05";
+        QTest::newRow("offset, early: the UTC day before") << "2024-04-05T01:00:00+05:30"
+                                                           << "2024-04-05"
+                                                           << "2024-04-04";
         QTest::newRow("UTC evening is the next local day") << "2024-04-04T20:00:00.000Z"
-                                                           << "2024-04-05";
+                                                           << "2024-04-05"
+                                                           << "2024-04-04";
         QTest::newRow("UTC midday") << "2024-04-05T12:00:00Z"
+                                    << "2024-04-05"
                                     << "2024-04-05";
     }
     void datedRows() {
         QFETCH(QString, date);
+        QFETCH(QString, shown);
         QFETCH(QString, day);
+        test::setTimeZone("Asia/Kolkata");
         QList<RecordIssue> issues;
         const PaymentsDatum p = PaymentsDatum::fromJson({{"date", date}, {"totalPayments", 10}}, &issues);
         QVERIFY(issues.isEmpty());
-        QCOMPARE(localDay(p.date).toString(Qt::ISODate), day);
+        QCOMPARE(localDay(p.date).toString(Qt::ISODate), shown);
         QCOMPARE(p.toJson().value("date").toString(), day);
         // Written and read again, the day stays the same day.
         QCOMPARE(PaymentsDatum::fromJson(p.toJson()).toJson().value("date").toString(), day);

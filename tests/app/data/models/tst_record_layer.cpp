@@ -304,7 +304,7 @@ void TestRecordLayer::kinds() {
     QCOMPARE(again, first);
 }
 
-// Each form of ISO-8601 date, to the expected instant, under two zones; always written as UTC.
+// Each form of ISO-8601 date, under two zones, written back as held: UTC with "Z", local without a zone.
 void TestRecordLayer::dates_data() {
     QTest::addColumn<QByteArray>("tz");
     QTest::addColumn<QString>("input");
@@ -313,15 +313,8 @@ void TestRecordLayer::dates_data() {
     struct Zone {
         const char* name;
         const char* tz;
-        const char* midnight;    // 2024-05-01 local midnight, in UTC
-        const char* localTime;   // 2024-05-01 10:20:30 local, in UTC
-        const char* localShort;  // 2024-05-01 10:20 local, in UTC
     };
-    const Zone zones[] = {
-        {"kolkata", "Asia/Kolkata", "2024-04-30T18:30:00.000Z", "2024-05-01T04:50:30.000Z", "2024-05-01T04:50:00.000Z"},
-        {"new-york", "America/New_York", "2024-05-01T04:00:00.000Z", "2024-05-01T14:20:30.000Z",
-         "2024-05-01T14:20:00.000Z"},
-    };
+    const Zone zones[] = {{"kolkata", "Asia/Kolkata"}, {"new-york", "America/New_York"}};
     for (const Zone& z : zones) {
         auto row = [&](const char* name, const QString& input, const QString& written) {
             QTest::addRow("%s: %s", z.name, name) << QByteArray(z.tz) << input << written;
@@ -336,9 +329,10 @@ void TestRecordLayer::dates_data() {
         row("offset -02", QStringLiteral("2024-05-01T08:20:30-02"), utc);
         row("blank separator", QStringLiteral("2024-05-01 10:20:30Z"), utc);
         row("no seconds", QStringLiteral("2024-05-01T10:20Z"), QStringLiteral("2024-05-01T10:20:00.000Z"));
-        row("date alone is local midnight", QStringLiteral("2024-05-01"), QString::fromLatin1(z.midnight));
-        row("no zone is local", QStringLiteral("2024-05-01T10:20:30"), QString::fromLatin1(z.localTime));
-        row("no zone, no seconds", QStringLiteral("2024-05-01 10:20"), QString::fromLatin1(z.localShort));
+        // Text without a zone is held as local time and goes back without one, wherever the machine is.
+        row("date alone is local midnight", QStringLiteral("2024-05-01"), QStringLiteral("2024-05-01T00:00:00.000"));
+        row("no zone is local", QStringLiteral("2024-05-01T10:20:30"), QStringLiteral("2024-05-01T10:20:30.000"));
+        row("no zone, no seconds", QStringLiteral("2024-05-01 10:20"), QStringLiteral("2024-05-01T10:20:00.000"));
         row("six-digit year", QStringLiteral("+012024-05-01T10:20:30Z"), QStringLiteral("+012024-05-01T10:20:30.000Z"));
         row("year past six digits", QStringLiteral("+999999-12-31T23:30:00-01:00"), QString());
         row("six-digit year kept by an offset", QStringLiteral("+999999-12-31T23:30:00+01:00"),
@@ -375,7 +369,7 @@ void TestRecordLayer::dates() {
     }
     QVERIFY2(issues.isEmpty(), qPrintable(showIssues(issues)));
     QCOMPARE(out.toString(), written);
-    QCOMPARE(record.date->timeSpec(), Qt::UTC);
+    QCOMPARE(record.date->timeSpec(), written.endsWith(u'Z') ? Qt::UTC : Qt::LocalTime);
 }
 
 void TestRecordLayer::numbersHoldDoubles() {

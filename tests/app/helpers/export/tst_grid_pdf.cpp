@@ -1,6 +1,7 @@
 // The A4 PDF report of a grid, read back by poppler: the tables the rows are cut into, the letterhead,
-// the page footers, the bundled font, and a list too long for the page limit.
+// the page footers, the bundled font, and a list too long for the page limit; and the plain table PDF.
 #include "app/helpers/export/export_helper.h"
+#include "app/platform/pdf/pdf_document.h"
 #include "tests/app/platform/pdf/pdf_probe.h"
 #include "tests/support/coro.h"
 #include "tests/support/temp_env.h"
@@ -256,6 +257,73 @@ private Q_SLOTS:
         // Only where it went (the home folder as "~"), where the user can find it again.
         QCOMPARE(toasts.messages(), QStringList{QStringLiteral("Saved in ~/exports")});
         QVERIFY(Probe::text(saved).contains(QStringLiteral("R40")));
+    }
+
+    // The plain table: landscape pages of the size given, the title at the top of every page, the column
+    // titles once on a teal row, "# n/m" and the time at every page's foot; a missing entry is empty.
+    void plainTable_data() {
+        QTest::addColumn<QSizeF>("pageSize");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("A4 given upright") << QSizeF(595.28, 841.89) << 3 << 1;
+        QTest::newRow("A4 landscape, several pages") << QSizeF(841.89, 595.28) << 60 << 3;
+        QTest::newRow("no rows") << QSizeF(841.89, 595.28) << 0 << 1;
+    }
+    void plainTable() {
+        QFETCH(QSizeF, pageSize);
+        QFETCH(int, rows);
+        QFETCH(int, pages);
+        PlainTablePdfModel m;
+        m.title = QStringLiteral("Sales Tax Reports");
+        m.creator = QStringLiteral("Qarno");
+        m.pageSize = pageSize;
+        m.columns = {QStringLiteral("Voucher"), QStringLiteral("Party"), QStringLiteral("Amount")};
+        for (int r = 1; r <= rows; ++r)
+            m.rows.append({QStringLiteral("R%1").arg(r), std::nullopt, QString::number(r * 10)});
+        const QDateTime now(QDate(2025, 3, 5), QTime(14, 30, 5, 120));
+        ExportPdfBuild build = buildPlainTablePdf(m, now);
+        QVERIFY2(build.document, qPrintable(build.error));
+        const pdf::PdfResult written = build.document->save();
+        QVERIFY2(written.ok(), qPrintable(written.message));
+        Probe probe;
+        const QString path = probe.write(written.bytes);
+        const QList<QSizeF> sizes = Probe::pageSizes(path);
+        QCOMPARE(sizes.size(), pages);
+        for (const QSizeF& s : sizes) QVERIFY(qAbs(s.width() - 841.89) < 0.5 && qAbs(s.height() - 595.28) < 0.5);
+        const QList<test::pdfprobe::Word> words = Probe::words(path);
+        for (int p = 1; p <= pages; ++p) {
+            const QString text = test::pdfprobe::pageText(words, p);
+            QVERIFY2(text.startsWith(QStringLiteral("Sales Tax Reports")), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("# %1/%2").arg(p).arg(pages)), qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("2025-03-05 14:30:05.120")), qPrintable(text));
+            QCOMPARE(text.contains(QStringLiteral("Voucher")), p == 1);
+        }
+        QStringList labels;
+        for (const auto& w : words)
+            if (w.text.startsWith(u'R') && w.text.mid(1).toInt() > 0) labels << w.text;
+        QCOMPARE(labels.size(), rows);
+        if (rows > 0) QCOMPARE(labels.last(), QStringLiteral("R%1").arg(rows));
+        // The title row's ground is teal, just right of its first title.
+        const auto voucher = Probe::find(words, QStringLiteral("Voucher"), 1);
+        QVERIFY(voucher);
+        const QImage page = probe.render(path);
+        const QColor ground = page.pixelColor(int(voucher->box.right()) + 3, int(voucher->box.center().y()));
+        QCOMPARE(ground, QColor(178, 223, 219));
+        const QString info = QString::fromUtf8(Probe::run(QStringLiteral("pdfinfo"), {path}));
+        QVERIFY2(info.contains(QStringLiteral("Qarno")), qPrintable(info));
+    }
+
+    // A plain table that plainly cannot fit its 20 pages is refused with the export's message.
+    void plainTablePageLimit() {
+        PlainTablePdfModel m;
+        m.title = QStringLiteral("Long");
+        m.columns = {QStringLiteral("A")};
+        for (int r = 0; r < 5000; ++r) m.rows.append({QString::number(r)});
+        const ExportPdfResult result = test::await(generatePlainTablePdf(m), 60000);
+        QVERIFY(result.bytes.isEmpty());
+        QCOMPARE(result.error, exportPageLimitMessage());
+        QCOMPARE(plainTablePdfFileName(QStringLiteral("Long"), QDateTime::fromMSecsSinceEpoch(1741185005120)),
+                 QStringLiteral("Long-1741185005120.pdf"));
     }
 };
 

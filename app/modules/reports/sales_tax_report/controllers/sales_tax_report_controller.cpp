@@ -116,42 +116,20 @@ GridRow SalesTaxReportController::rowOf(const SaleModel& sale, qsizetype index) 
          {QStringLiteral("payments"), payments.join(QStringLiteral(", "))}});
 }
 
-PdfExportModel SalesTaxReportController::ledgerPdfModel(const GridSnapshot& grid, const QString& title) {
-    PdfExportModel model;
-    model.title = title;
-    model.creator = QStringLiteral("Qarno");
-    model.orientation = PdfOrientation::landscape;
-    model.showTotals = true;
-    const QList<GridSnapshotColumn> shown = grid.visibleColumns();
-    for (const GridSnapshotColumn& c : shown) {
-        model.headers << c.column.title;
-        model.columnWidths << 1.0;
-        model.footerValues << (c.column.footer == GridFooter::sum    ? QString::number(grid.sum(c.column.key), 'f', 2)
-                               : c.column.footer == GridFooter::text ? c.column.footerText
-                                                                     : QString());
-    }
-    for (const GridRow& row : grid.rows) {
-        QList<std::optional<QString>> cells;
-        for (const GridSnapshotColumn& c : shown) cells << grid.displayText(row, c);
-        model.rows << cells;
-    }
-    return model;
-}
-
 QCoro::Task<> SalesTaxReportController::exportToPdf() {
     QPointer<SalesTaxReportController> self(this);
-    const SessionState* s = SessionState::current();
-    ExportLetterhead head;
-    if (s) head.businessName = s->business.value().name.value_or(QString());
-    const ExportPdfResult pdf = co_await generateExportPdf(ledgerPdfModel(grid.gridState(), title()), head);
+    PlainTablePdfModel model;
+    model.title = title();
+    model.creator = QStringLiteral("Qarno");
+    model.pageSize = QSizeF(841.89, 595.28);  // A4 turned to landscape
+    fillPlainTablePdf(model, grid.gridState());
+    const ExportPdfResult pdf = co_await generatePlainTablePdf(std::move(model));
     if (!self) co_return;
     if (!pdf.ok()) {
         snackbarV2(AlertType::error, pdf.error);
         co_return;
     }
-    if (sharePdf)
-        sharePdf(pdf.bytes, title() + QLatin1Char('-') + QString::number(timing::now().toMSecsSinceEpoch()) +
-                                QStringLiteral(".pdf"));
+    if (sharePdf) sharePdf(pdf.bytes, plainTablePdfFileName(title(), timing::now()));
 }
 
 }  // namespace kemora

@@ -33,8 +33,6 @@ public:
     static QString hsnCodes(const SaleModel& sale);
     // The customer's state then a space, then "(code)" when there is a code; "N/A " without a state.
     static QString stateOfSupply(const SaleModel& sale);
-    // The PDF's content: the shown columns and rows, the footers' sums, A4 turned to landscape.
-    static PdfExportModel ledgerPdfModel(const GridSnapshot& grid, const QString& title);
 };
 
 }  // namespace kemora

@@ -443,7 +443,7 @@ private Q_SLOTS:
         QCOMPARE(c.dateRangeText(), QString());
     }
 
-    // The ledger's PDF: A4 turned to landscape, the title, the shown columns and the sums, read back
+    // The ledger's PDF, the plain table: A4 turned to landscape, the title, the shown columns, read back
     // by poppler; its name carries the time in milliseconds.
     void ledgerPdfLandscape() {
         QByteArray bytes;
@@ -474,7 +474,7 @@ private Q_SLOTS:
                                                 QRegularExpression::MultilineOption);
         QCOMPARE(creator.match(info).captured(1).trimmed(), QStringLiteral("Qarno"));
         const QString text = Probe::text(path);
-        for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "Page No: 1"})
+        for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "# 1/1"})
             QVERIFY2(text.contains(QLatin1String(part)), part);
         QVERIFY(!text.contains(QLatin1String("S.No")));
     }
