@@ -175,6 +175,12 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle "
                    "cx='7' cy='10' r='1'/>"
                    "<rect x='16' y='7' width='2' height='2'/>";
+        case IconKind::warning:
+            return "<path d='M12 4L2.5 20h19z'/><path d='M12 10v4.5'/><circle cx='12' cy='17.2' r='0.6'/>";
+        case IconKind::arrowUp:
+            return "<path d='M12 19V5M6 11l6-6 6 6'/>";
+        case IconKind::arrowDown:
+            return "<path d='M12 5v14M6 13l6 6 6-6'/>";
     }
     return {};
 }

@@ -86,6 +86,9 @@ enum class IconKind {
     usb,
     chevronRight,
     chevronUp,
+    warning,
+    arrowUp,
+    arrowDown,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

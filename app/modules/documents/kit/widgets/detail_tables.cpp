@@ -135,6 +135,7 @@ IconKind detailSheetIcon(const QString& label) {
     if (label == QLatin1String("Print Label")) return IconKind::qrCode;
     if (label == QLatin1String("Purchase Return") || label == QLatin1String("Sale Return")) return IconKind::swap;
     if (label == QLatin1String("Share PDF")) return IconKind::chat;
+    if (label == QLatin1String("Print Invoice")) return IconKind::print;
     return IconKind::document;
 }
 

@@ -109,6 +109,8 @@ private Q_SLOTS:
         // The more control works: it is drawn in its full ink like its neighbours, not as an off one.
         first = test::shown<SaleCard>(window);
         QVERIFY(test::shown<QAbstractButton>(first, QStringLiteral("moreButton"))->isEnabled());
+        // The print control shows the printer, as on the detail's "Print".
+        QCOMPARE(test::shown<IconButtonV2>(first, QStringLiteral("printButton"))->options().icon, IconKind::print);
         for (const test::ContrastFinding& finding : test::contrastFindings(window, grabSettled(window)))
             QVERIFY2(!finding.widget.contains(QLatin1String("moreButton")), qPrintable(finding.line()));
 
@@ -141,6 +143,7 @@ private Q_SLOTS:
 
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
+        QCOMPARE(test::shown<IconButtonV2>(window, QStringLiteral("printButton"))->options().icon, IconKind::print);
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<documents_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));
