@@ -15,6 +15,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/widget_style.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -65,7 +66,13 @@ protected:
         p.setBrush(m_complete ? QColor(0xFF2E9E5B) : (m_active ? primary : QColor(Qt::transparent)));
         p.drawEllipse(circle);
         p.setPen(m_active || m_complete ? QColor(Qt::white) : QColor(0xFF9E9E9E));
-        p.drawText(circle, Qt::AlignCenter, m_complete ? QStringLiteral("✓") : QString::number(m_number));
+        if (m_complete) {
+            // A finished step shows the check icon in its circle.
+            const QPixmap check = iconPixmap(IconKind::check, Qt::white, 16, devicePixelRatioF());
+            p.drawPixmap(QPointF(circle.center().x() - 8, circle.center().y() - 8), check);
+        } else {
+            p.drawText(circle, Qt::AlignCenter, QString::number(m_number));
+        }
         QFont f = font();
         f.setWeight(m_active ? QFont::DemiBold : QFont::Normal);
         p.setFont(f);

@@ -542,7 +542,11 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed("/add-new-user-group");
         QAbstractButton* save = nullptr;
         QTRY_VERIFY((save = shown<QAbstractButton>(page(), "saveUserGroup")) != nullptr);
-        QVERIFY(labelTexts(page()).contains("Add New User Group"));
+        const QStringList labels = labelTexts(page());
+        QVERIFY(labels.contains("Add New User Group"));
+        // "Title:" with its required mark, and "Description:", each with one colon.
+        QVERIFY(labels.contains("Title:") && labels.contains("*") && labels.contains("Description:"));
+        QVERIFY(!labels.contains("Title:*:") && !labels.contains("Description::"));
         shot("user_group");
         const qsizetype before = m_server->requests.size();
         QTest::mouseClick(save, Qt::LeftButton);
