@@ -5,6 +5,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/alert_helper.h"
@@ -298,8 +300,18 @@ QWidget* largeLayout(Controller* c) {
     help->addWidget(registrationText(QStringLiteral("Kemora"), 1.3, 700, left));
     help->addStretch(1);
     help->addWidget(registrationText(QStringLiteral("How Can Help You"), 1.0, 500, left));
-    help->addWidget(new RoundedIconButton(
-        IconKind::chat, {.circleColor = ThemeHelper::primaryColor(), .tooltip = QStringLiteral("Help")}, left));
+    // The help button opens the help and support page (its FAQ and tickets).
+    auto* helpButton = new RoundedIconButton(IconKind::chat,
+                                             {.circleColor = ThemeHelper::primaryColor(),
+                                              .onTap =
+                                                  [] {
+                                                      if (Navigator* nav = Navigator::instance())
+                                                          fire(nav->pushNamed(QStringLiteral("/help-support")));
+                                                  },
+                                              .tooltip = QStringLiteral("Help")},
+                                             left);
+    helpButton->setObjectName(QStringLiteral("registrationHelp"));
+    help->addWidget(helpButton);
     leftColumn->addLayout(help);
     panels->addWidget(left, 2);
 

@@ -533,6 +533,18 @@ private Q_SLOTS:
         QCOMPARE(calls, 2);
     }
 
+    // The large layout's help button opens the help and support page; back returns to the form.
+    void registrationHelp() {
+        open(QSize(1366, 768));
+        auto t = m_window.nav()->pushNamed("/business-registration");
+        QAbstractButton* help = nullptr;
+        QTRY_VERIFY((help = shown<QAbstractButton>(page(), "registrationHelp")) != nullptr);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/help-support"));
+        QVERIFY(m_window.nav()->goBack());
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/business-registration"));
+    }
+
     // ---- the user-group page ------------------------------------------------------------------
 
     void userGroup_data() { sizes_data(); }
