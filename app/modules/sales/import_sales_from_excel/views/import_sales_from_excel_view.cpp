@@ -321,21 +321,21 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
 
     // The jump button: down to the end, or back to the top once there.
     QScrollBar* bar = scroll->verticalScrollBar();
-    auto* jump = new RoundedIconButton(c->isAtBottom.value() ? IconKind::arrowUp : IconKind::arrowDown,
-                                       {.circleColor = ThemeHelper::primaryColor(),
-                                        .rippleColor = Qt::white,
-                                        .iconSize = 20,
-                                        .padding = 12,
-                                        .onTap =
-                                            [bar, this] {
-                                                auto* animation = new QPropertyAnimation(bar, "value", this);
-                                                animation->setDuration(500);
-                                                animation->setEasingCurve(QEasingCurve::OutCubic);
-                                                animation->setEndValue(bar->value() >= bar->maximum() ? bar->minimum()
-                                                                                                      : bar->maximum());
-                                                animation->start(QAbstractAnimation::DeleteWhenStopped);
-                                            }},
-                                       this);
+    auto* jump = new RoundedIconButton(
+        c->isAtBottom.value() ? IconKind::arrowUp : IconKind::arrowDown,
+        {.circleColor = ThemeHelper::primaryColor(),
+         .rippleColor = Qt::white,
+         .iconSize = 20,
+         .padding = 12,
+         .onTap =
+             [bar, this] {
+                 auto* animation = new QPropertyAnimation(bar, "value", this);
+                 animation->setDuration(500);
+                 animation->setEasingCurve(QEasingCurve::OutCubic);
+                 animation->setEndValue(bar->value() >= bar->maximum() ? bar->minimum() : bar->maximum());
+                 animation->start(QAbstractAnimation::DeleteWhenStopped);
+             }},
+        this);
     jump->setObjectName(QStringLiteral("importJump"));
     jump->setFixedSize(jump->sizeHint());
     const auto track = [c, bar] { c->isAtBottom.set(bar->value() == bar->maximum()); };
