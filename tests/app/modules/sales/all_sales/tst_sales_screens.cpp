@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace tst_sales_screens {
 
@@ -138,6 +139,22 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         save(window, QStringLiteral("detail_table_mode"));
+        // The action sheet: the two exports, a small gap, then the sale's own actions.
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("actionSheetButton")), Qt::LeftButton);
+        QWidget* gap = nullptr;
+        QTRY_VERIFY((gap = test::shown<QWidget>(window, QStringLiteral("sheetGap"))) != nullptr);
+        QList<QAbstractButton*> entries;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("sheetEntry")))
+            if (b->isVisible()) entries << b;
+        const auto top = [window](QWidget* w) { return w->mapTo(window, QPoint(0, 0)).y(); };
+        std::sort(entries.begin(), entries.end(), [&](QWidget* a, QWidget* b) { return top(a) < top(b); });
+        QStringList labels;
+        for (QAbstractButton* b : entries) labels << b->text();
+        QCOMPARE(labels, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Print Invoice", "Sale Return",
+                                      "Share PDF", "Delete"}));
+        QVERIFY(top(gap) > top(entries.at(1)) && top(gap) < top(entries.at(2)));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("sheetGap")));
         detail->viewMode.set(0);
         test::resizeTo(window, {1366, 768});
 
