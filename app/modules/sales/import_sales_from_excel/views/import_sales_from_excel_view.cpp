@@ -34,6 +34,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -185,12 +186,20 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     installDateInputFormatter(date, DateInputKind::date);
     firstRow->addWidget(importField(QStringLiteral("Date"), true, date), 1);
     QPointer<ImportSalesFromExcelController> guard(c);
-    auto* series = documents_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
-                                                        [guard](const QString& id, FocusNode*) {
-                                                            if (!guard) return;
-                                                            guard->voucherSeriesId.set(id);
-                                                            guard->productFocusNode.requestFocus();
-                                                        });
+    auto* series = documents_kit::VoucherSeriesDropDown(
+        QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
+        [guard](const QString& id, FocusNode*) {
+            if (!guard) return;
+            guard->voucherSeriesId.set(id);
+            guard->productFocusNode.requestFocus();
+        },
+        &c->voucherSeriesFocusNode);
+    // The date takes the keyboard first; its "next" (Enter) goes on to the voucher series.
+    QTimer::singleShot(0, date, [date] { date->setFocus(Qt::OtherFocusReason); });
+    connect(date, &QLineEdit::returnPressed, this, [guard] {
+        if (guard) guard->voucherSeriesFocusNode.requestFocus();
+    });
+    series->setObjectName(QStringLiteral("importSeries"));
     firstRow->addWidget(importField(QStringLiteral("Voucher Series"), false, series), 1);
     auto* product = ProductDropDownSearch(
         {.controller = &c->productSearchController, .focusNode = &c->productFocusNode}, [guard](const ProductModel& p) {

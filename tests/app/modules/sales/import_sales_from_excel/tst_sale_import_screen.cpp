@@ -126,6 +126,18 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<ImportSalesFromExcelController>();
         QVERIFY(c);
         QTRY_COMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        // The date has the keyboard first; Enter goes on to the voucher series.
+        auto* date = test::shown<QLineEdit>(window, QStringLiteral("importDate"));
+        QVERIFY(date);
+        QTRY_COMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Return);
+        QWidget* seriesField = test::shown<QWidget>(window, QStringLiteral("importSeries"));
+        QVERIFY(seriesField);
+        const auto seriesHasFocus = [seriesField] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == seriesField || seriesField->isAncestorOf(f));
+        };
+        QTRY_VERIFY(seriesHasFocus());
         QCOMPARE(c->voucherSeriesId(), QStringLiteral("vs-sale"));
 
         // The product as the product search hands it over; the columns chosen in their lists.
