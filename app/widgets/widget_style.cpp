@@ -178,6 +178,12 @@ QByteArray glyph(IconKind kind) {
         case IconKind::sparkle:
             return "<path d='M10 3l1.8 5.2L17 10l-5.2 1.8L10 17l-1.8-5.2L3 10l5.2-1.8z'/>"
                    "<path d='M18 14l.9 2.1L21 17l-2.1.9L18 20l-.9-2.1L15 17l2.1-.9z'/>";
+        case IconKind::warning:
+            return "<path d='M12 4L2.5 20h19z'/><path d='M12 10v4.5'/><circle cx='12' cy='17.2' r='0.6'/>";
+        case IconKind::arrowUp:
+            return "<path d='M12 19V5M6 11l6-6 6 6'/>";
+        case IconKind::arrowDown:
+            return "<path d='M12 5v14M6 13l6 6 6-6'/>";
     }
     return {};
 }

@@ -87,6 +87,9 @@ enum class IconKind {
     chevronRight,
     chevronUp,
     sparkle,
+    warning,
+    arrowUp,
+    arrowDown,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

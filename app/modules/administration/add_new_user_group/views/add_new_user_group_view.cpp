@@ -24,14 +24,14 @@ QWidget* userGroupForm(bool small) {
     auto* title = new CustomInputFormField({.hintText = QStringLiteral("Enter Activity Title")});
     title->setObjectName(QStringLiteral("groupTitle"));
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(new FormChildWithTitle(QStringLiteral("Title:*"), title), 1);
+    titleRow->addWidget(new FormChildWithTitle(QStringLiteral("Title"), title, {.isRequired = true}), 1);
     if (!small) titleRow->addStretch(2);
     column->addLayout(titleRow);
     auto* description = new QPlainTextEdit;
     description->setObjectName(QStringLiteral("groupDescription"));
     description->setPlaceholderText(QStringLiteral("..."));
     description->setFixedHeight(description->fontMetrics().lineSpacing() * 5 + 16);
-    column->addWidget(new FormChildWithTitle(QStringLiteral("Description:"), description));
+    column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
     auto* save = new SaveButton(QStringLiteral("Save"), [] {});
     save->setObjectName(QStringLiteral("saveUserGroup"));
     column->addWidget(save, 0, Qt::AlignLeft);

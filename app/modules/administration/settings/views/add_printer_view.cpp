@@ -6,6 +6,7 @@
 #include "app/widgets/filled_button.h"
 #include "app/widgets/form_pieces.h"
 #include "app/widgets/retire_widget.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -165,10 +166,11 @@ void AddPrinterView::redrawDevices() {
         row->setObjectName(QStringLiteral("device"));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(4, 2, 4, 2);
-        auto* mark = new QLabel(m_controller->isSelected(entry) ? QStringLiteral("✔") : QString(), row);
+        auto* mark = new QLabel(row);
         mark->setObjectName(QStringLiteral("mark"));
         mark->setFixedWidth(18);
-        mark->setStyleSheet(QStringLiteral("color: #2e9e4f; font-weight: 700;"));
+        if (m_controller->isSelected(entry))
+            mark->setPixmap(iconPixmap(IconKind::check, QColor(0x2E, 0x9E, 0x4F), 16, row->devicePixelRatioF()));
         auto* name = new QPushButton(entry.name, row);
         name->setObjectName(QStringLiteral("name"));
         name->setFlat(true);

@@ -109,7 +109,16 @@ void openDetailSheet(std::function<QStringList()> labels, std::function<void(con
                      std::function<QWidget*()> beforeEdit) {
     customBottomSheetMobile([labels = std::move(labels), run = std::move(run), beforeEdit = std::move(beforeEdit)]() {
         QList<QWidget*> tiles;
+        bool exportsDone = false;
         for (const QString& label : labels()) {
+            // A small gap parts the two export entries from the document's actions.
+            if (!exportsDone && !tiles.isEmpty() && !label.startsWith(QLatin1String("Export"))) {
+                auto* gap = new QWidget;
+                gap->setObjectName(QStringLiteral("sheetGap"));
+                gap->setFixedHeight(10);
+                tiles << gap;
+            }
+            if (!label.startsWith(QLatin1String("Export"))) exportsDone = true;
             if (beforeEdit && label == QLatin1String("Edit")) tiles << beforeEdit();
             tiles << detailSheetTile(label, detailSheetIcon(label), [run, label] { run(label); });
         }
@@ -135,6 +144,7 @@ IconKind detailSheetIcon(const QString& label) {
     if (label == QLatin1String("Print Label")) return IconKind::qrCode;
     if (label == QLatin1String("Purchase Return") || label == QLatin1String("Sale Return")) return IconKind::swap;
     if (label == QLatin1String("Share PDF")) return IconKind::chat;
+    if (label == QLatin1String("Print Invoice")) return IconKind::print;
     return IconKind::document;
 }
 

@@ -68,8 +68,7 @@ sales_kit::SaleCardActions draftActions(DraftSalesController* controller, const 
             customBottomSheetMobile([actions] {
                 return sheetOptionTiles(
                     draftMenuLabels(true),
-                    {IconKind::edit, IconKind::document, IconKind::remove, IconKind::zoom, IconKind::download},
-                    actions);
+                    {IconKind::edit, IconKind::print, IconKind::remove, IconKind::zoom, IconKind::download}, actions);
             });
         };
     }

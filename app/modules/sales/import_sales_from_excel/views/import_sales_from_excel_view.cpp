@@ -1,11 +1,14 @@
 #include "app/modules/sales/import_sales_from_excel/views/import_sales_from_excel_view.h"
 
 #include "app/helpers/date_input_formatters.h"
+#include "app/helpers/theme_helper.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/sales/import_sales_from_excel/controllers/import_sales_from_excel_controller.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/session/session_state.h"
+#include "app/widgets/auth_widgets.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/date_fields.h"
@@ -19,6 +22,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/widget_style.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -30,6 +34,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -181,12 +186,20 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     installDateInputFormatter(date, DateInputKind::date);
     firstRow->addWidget(importField(QStringLiteral("Date"), true, date), 1);
     QPointer<ImportSalesFromExcelController> guard(c);
-    auto* series = documents_kit::VoucherSeriesDropDown(QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
-                                                        [guard](const QString& id, FocusNode*) {
-                                                            if (!guard) return;
-                                                            guard->voucherSeriesId.set(id);
-                                                            guard->productFocusNode.requestFocus();
-                                                        });
+    auto* series = documents_kit::VoucherSeriesDropDown(
+        QStringLiteral("Sale Voucher"), c->voucherSeriesId.value(),
+        [guard](const QString& id, FocusNode*) {
+            if (!guard) return;
+            guard->voucherSeriesId.set(id);
+            guard->productFocusNode.requestFocus();
+        },
+        &c->voucherSeriesFocusNode);
+    // The date takes the keyboard first; its "next" (Enter) goes on to the voucher series.
+    QTimer::singleShot(0, date, [date] { date->setFocus(Qt::OtherFocusReason); });
+    connect(date, &QLineEdit::returnPressed, this, [guard] {
+        if (guard) guard->voucherSeriesFocusNode.requestFocus();
+    });
+    series->setObjectName(QStringLiteral("importSeries"));
     firstRow->addWidget(importField(QStringLiteral("Voucher Series"), false, series), 1);
     auto* product = ProductDropDownSearch(
         {.controller = &c->productSearchController, .focusNode = &c->productFocusNode}, [guard](const ProductModel& p) {
@@ -224,11 +237,16 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
                                  });
     quantity->setObjectName(QStringLiteral("importQuantityColumn"));
     secondRow->addWidget(importField(QStringLiteral("Quantity"), true, quantity), 1);
-    auto* generate = new QPushButton(QStringLiteral("Generate"));
+    auto* generate = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
+                                       .onTap =
+                                           [guard] {
+                                               if (guard) guard->genarateDataHandler();
+                                           },
+                                       .title = QStringLiteral("Generate"),
+                                       .icon = IconKind::refresh,
+                                       .gap = 6,
+                                       .showBorder = true});
     generate->setObjectName(QStringLiteral("importGenerate"));
-    connect(generate, &QPushButton::clicked, this, [guard] {
-        if (guard) guard->genarateDataHandler();
-    });
     secondRow->addWidget(importField(QString(), true, generate), 1);
     column->addWidget(second);
     c->columnLetters.subscribe(this, [c, customer, quantity] {
@@ -249,12 +267,22 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     column->addWidget(messages);
     const auto fillMessages = [c, messages, messageColumn] {
         deleteLayoutRowsLater(messageColumn);
+        const QColor orange = QColor::fromRgba(0xFFC2410C);
         for (const QString& line : c->errorMessages.value()) {
-            auto* tile = new QLabel(QStringLiteral("⚠  ") + line);
+            auto* tile = new QFrame;
             tile->setObjectName(QStringLiteral("importMessage"));
-            tile->setStyleSheet(
-                QStringLiteral("color: #c2410c; font-weight: 600; background: #fff7ed; "
-                               "border: 1px solid #f97316; border-radius: 8px; padding: 10px;"));
+            tile->setStyleSheet(QStringLiteral(
+                "QFrame#importMessage { background: #fff7ed; border: 1px solid #f97316; border-radius: 8px; }"));
+            auto* row = new QHBoxLayout(tile);
+            row->setContentsMargins(10, 10, 10, 10);
+            row->setSpacing(8);
+            auto* icon = new QLabel;
+            icon->setObjectName(QStringLiteral("importMessageIcon"));
+            icon->setPixmap(iconPixmap(IconKind::warning, orange, 16, tile->devicePixelRatioF()));
+            row->addWidget(icon);
+            auto* text = new CustomText(line, {.size = 12, .color = orange, .weight = 600});
+            text->setObjectName(QStringLiteral("importMessageText"));
+            row->addWidget(text, 1);
             messageColumn->addWidget(tile);
         }
         messages->setVisible(!c->errorMessages.isEmpty());
@@ -264,21 +292,16 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
 
     // The generated sales, shown through one model bound to the controller's list; the totals of
     // the three amounts in the footer, the number of sales beside it.
-    const QList<GridColumn> columns = importSalesColumns();
+    QList<GridColumn> columns = importSalesColumns();
+    // The totals row's first cell counts the pending sales.
+    columns[0].footer = GridFooter::text;
+    columns[0].footerTextOf = [guard] { return guard ? QString::number(guard->pendingSales.size()) : QString(); };
     auto* rows = new RecordTableModel<SaleModel>(
         columns, [columns](const SaleModel& s, qsizetype i) { return importSaleRow(columns, s, int(i) + 1); }, this);
     rows->bind(c->pendingSales);
     m_table = new DataGrid(rows, {.style = {.borderRadius = 10}});
     m_table->setObjectName(QStringLiteral("importSalesTable"));
     m_table->setMinimumHeight(240);
-    auto* count = new CustomText(QString(), {.size = 13, .weight = 500});
-    count->setObjectName(QStringLiteral("importSalesCount"));
-    m_table->addFooterWidget(count);
-    auto showCount = [count, c] {
-        count->setText(QStringLiteral("Sales: ") + QString::number(c->pendingSales.size()));
-    };
-    showCount();
-    c->pendingSales.subscribe(count, showCount);
     column->addWidget(m_table);
 
     auto* actions = new QHBoxLayout;
@@ -302,34 +325,33 @@ ImportSalesFromExcelLargescreenView::ImportSalesFromExcelLargescreenView(ImportS
     column->addLayout(actions);
     column->addStretch();
 
-    // The loading mark over the body while a search, a build or a post runs.
-    auto* loading = new CustomLoading(this);
-    loading->setObjectName(QStringLiteral("importLoading"));
-    loading->hide();
-    c->isLoading.subscribe(this, [c, loading, this] {
-        loading->setVisible(c->isLoading.value());
-        loading->move((width() - loading->sizeHint().width()) / 2, height() / 3);
-        loading->raise();
-    });
+    // The shared veil with the program's icon over the body while a search, a build or a post runs.
+    new LoadingOverlay(c->isLoading, scroll);
 
     // The jump button: down to the end, or back to the top once there.
-    auto* jump = new QPushButton(QStringLiteral("↓"), this);
-    jump->setObjectName(QStringLiteral("importJump"));
-    jump->setFixedSize(44, 44);
     QScrollBar* bar = scroll->verticalScrollBar();
+    auto* jump = new RoundedIconButton(
+        c->isAtBottom.value() ? IconKind::arrowUp : IconKind::arrowDown,
+        {.circleColor = ThemeHelper::primaryColor(),
+         .rippleColor = Qt::white,
+         .iconSize = 20,
+         .padding = 12,
+         .onTap =
+             [bar, this] {
+                 auto* animation = new QPropertyAnimation(bar, "value", this);
+                 animation->setDuration(500);
+                 animation->setEasingCurve(QEasingCurve::OutCubic);
+                 animation->setEndValue(bar->value() >= bar->maximum() ? bar->minimum() : bar->maximum());
+                 animation->start(QAbstractAnimation::DeleteWhenStopped);
+             }},
+        this);
+    jump->setObjectName(QStringLiteral("importJump"));
+    jump->setFixedSize(jump->sizeHint());
     const auto track = [c, bar] { c->isAtBottom.set(bar->value() == bar->maximum()); };
     connect(bar, &QScrollBar::valueChanged, this, track);
     connect(bar, &QScrollBar::rangeChanged, this, track);
     c->isAtBottom.subscribe(
-        this, [c, jump] { jump->setText(c->isAtBottom.value() ? QStringLiteral("↑") : QStringLiteral("↓")); });
-    connect(jump, &QPushButton::clicked, this, [bar, this] {
-        auto* animation = new QPropertyAnimation(bar, "value", this);
-        animation->setDuration(500);
-        animation->setEasingCurve(QEasingCurve::OutCubic);
-        animation->setEndValue(bar->value() >= bar->maximum() ? bar->minimum() : bar->maximum());
-        animation->start(QAbstractAnimation::DeleteWhenStopped);
-    });
-    jump->setText(c->isAtBottom.value() ? QStringLiteral("↑") : QStringLiteral("↓"));
+        this, [c, jump] { jump->setIconKind(c->isAtBottom.value() ? IconKind::arrowUp : IconKind::arrowDown); });
     m_jump = jump;
     placeJump();
 }

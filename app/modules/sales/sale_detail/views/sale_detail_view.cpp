@@ -236,7 +236,7 @@ void SaleDetailLargeView::rebuild() {
         auto* print = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.1),
                                         .onTap = [c] { runDetailAction(c, QStringLiteral("Print"), false); },
                                         .title = QStringLiteral("Print"),
-                                        .icon = IconKind::document,
+                                        .icon = IconKind::print,
                                         .gap = 6,
                                         .showBorder = true});
         print->setObjectName(QStringLiteral("printButton"));

@@ -147,7 +147,7 @@ SaleCardActions saleCardActions(SalesController* controller, const SaleModel& sa
             customBottomSheetMobile([actions] {
                 return sheetOptionTiles(
                     saleMenuLabels(true),
-                    {IconKind::arrowRight, IconKind::edit, IconKind::document, IconKind::swap, IconKind::remove,
+                    {IconKind::arrowRight, IconKind::edit, IconKind::print, IconKind::swap, IconKind::remove,
                      IconKind::chat, IconKind::zoom, IconKind::download, IconKind::chat},
                     actions);
             });

@@ -5,6 +5,8 @@
 #include "app/helpers/theme_helper.h"
 #include "app/modules/shell/business_registration/controllers/business_registration_controller.h"
 #include "app/platform/registry.h"
+#include "app/platform/ui/navigator.h"
+#include "app/platform/ui/screen_routes.h"
 #include "app/session/ui/navigation_shell_host.h"
 #include "app/widgets/account_menu.h"
 #include "app/widgets/alert_helper.h"
@@ -15,6 +17,7 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/widget_style.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -65,7 +68,13 @@ protected:
         p.setBrush(m_complete ? QColor(0xFF2E9E5B) : (m_active ? primary : QColor(Qt::transparent)));
         p.drawEllipse(circle);
         p.setPen(m_active || m_complete ? QColor(Qt::white) : QColor(0xFF9E9E9E));
-        p.drawText(circle, Qt::AlignCenter, m_complete ? QStringLiteral("✓") : QString::number(m_number));
+        if (m_complete) {
+            // A finished step shows the check icon in its circle.
+            const QPixmap check = iconPixmap(IconKind::check, Qt::white, 16, devicePixelRatioF());
+            p.drawPixmap(QPointF(circle.center().x() - 8, circle.center().y() - 8), check);
+        } else {
+            p.drawText(circle, Qt::AlignCenter, QString::number(m_number));
+        }
         QFont f = font();
         f.setWeight(m_active ? QFont::DemiBold : QFont::Normal);
         p.setFont(f);
@@ -291,8 +300,18 @@ QWidget* largeLayout(Controller* c) {
     help->addWidget(registrationText(QStringLiteral("Kemora"), 1.3, 700, left));
     help->addStretch(1);
     help->addWidget(registrationText(QStringLiteral("How Can Help You"), 1.0, 500, left));
-    help->addWidget(new RoundedIconButton(
-        IconKind::chat, {.circleColor = ThemeHelper::primaryColor(), .tooltip = QStringLiteral("Help")}, left));
+    // The help button opens the help and support page (its FAQ and tickets).
+    auto* helpButton = new RoundedIconButton(IconKind::chat,
+                                             {.circleColor = ThemeHelper::primaryColor(),
+                                              .onTap =
+                                                  [] {
+                                                      if (Navigator* nav = Navigator::instance())
+                                                          fire(nav->pushNamed(QStringLiteral("/help-support")));
+                                                  },
+                                              .tooltip = QStringLiteral("Help")},
+                                             left);
+    helpButton->setObjectName(QStringLiteral("registrationHelp"));
+    help->addWidget(helpButton);
     leftColumn->addLayout(help);
     panels->addWidget(left, 2);
 

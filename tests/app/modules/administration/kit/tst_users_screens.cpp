@@ -533,6 +533,18 @@ private Q_SLOTS:
         QCOMPARE(calls, 2);
     }
 
+    // The large layout's help button opens the help and support page; back returns to the form.
+    void registrationHelp() {
+        open(QSize(1366, 768));
+        auto t = m_window.nav()->pushNamed("/business-registration");
+        QAbstractButton* help = nullptr;
+        QTRY_VERIFY((help = shown<QAbstractButton>(page(), "registrationHelp")) != nullptr);
+        QTest::mouseClick(help, Qt::LeftButton);
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/help-support"));
+        QVERIFY(m_window.nav()->goBack());
+        QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/business-registration"));
+    }
+
     // ---- the user-group page ------------------------------------------------------------------
 
     void userGroup_data() { sizes_data(); }
@@ -542,7 +554,11 @@ private Q_SLOTS:
         auto t = m_window.nav()->pushNamed("/add-new-user-group");
         QAbstractButton* save = nullptr;
         QTRY_VERIFY((save = shown<QAbstractButton>(page(), "saveUserGroup")) != nullptr);
-        QVERIFY(labelTexts(page()).contains("Add New User Group"));
+        const QStringList labels = labelTexts(page());
+        QVERIFY(labels.contains("Add New User Group"));
+        // "Title:" with its required mark, and "Description:", each with one colon.
+        QVERIFY(labels.contains("Title:") && labels.contains("*") && labels.contains("Description:"));
+        QVERIFY(!labels.contains("Title:*:") && !labels.contains("Description::"));
         shot("user_group");
         const qsizetype before = m_server->requests.size();
         QTest::mouseClick(save, Qt::LeftButton);

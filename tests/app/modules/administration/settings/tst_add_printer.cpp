@@ -454,7 +454,12 @@ private Q_SLOTS:
         test::await(c->selectPrinter(c->devices.value()[0]));
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // rows of earlier redraws
-        QCOMPARE(view->findChildren<QWidget*>(QStringLiteral("device")).size(), 2);
+        const QList<QWidget*> rows = view->findChildren<QWidget*>(QStringLiteral("device"));
+        QCOMPARE(rows.size(), 2);
+        // The selected printer's line carries the check icon; the other none.
+        int marked = 0;
+        for (QWidget* row : rows) marked += row->findChild<QLabel*>(QStringLiteral("mark"))->pixmap().isNull() ? 0 : 1;
+        QCOMPARE(marked, 1);
         QVERIFY(host.grab().save(QDir(test::screenshotDir()).filePath(QStringLiteral("add_printer_usb_1366.png"))));
         view->findChild<QComboBox*>(QStringLiteral("printerType"))->setCurrentIndex(1);
         QVERIFY(test::waitUntil([&] { return c->printerType.value() == TransportType::network; }));

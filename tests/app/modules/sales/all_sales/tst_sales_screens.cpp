@@ -39,6 +39,7 @@
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <algorithm>
 
 namespace tst_sales_screens {
 
@@ -109,6 +110,8 @@ private Q_SLOTS:
         // The more control works: it is drawn in its full ink like its neighbours, not as an off one.
         first = test::shown<SaleCard>(window);
         QVERIFY(test::shown<QAbstractButton>(first, QStringLiteral("moreButton"))->isEnabled());
+        // The print control shows the printer, as on the detail's "Print".
+        QCOMPARE(test::shown<IconButtonV2>(first, QStringLiteral("printButton"))->options().icon, IconKind::print);
         for (const test::ContrastFinding& finding : test::contrastFindings(window, grabSettled(window)))
             QVERIFY2(!finding.widget.contains(QLatin1String("moreButton")), qPrintable(finding.line()));
 
@@ -136,11 +139,28 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("tableModeButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<DataGrid>(window, QStringLiteral("itemGrid")));
         save(window, QStringLiteral("detail_table_mode"));
+        // The action sheet: the two exports, a small gap, then the sale's own actions.
+        QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("actionSheetButton")), Qt::LeftButton);
+        QWidget* gap = nullptr;
+        QTRY_VERIFY((gap = test::shown<QWidget>(window, QStringLiteral("sheetGap"))) != nullptr);
+        QList<QAbstractButton*> entries;
+        for (QAbstractButton* b : window->findChildren<QAbstractButton*>(QStringLiteral("sheetEntry")))
+            if (b->isVisible()) entries << b;
+        const auto top = [window](QWidget* w) { return w->mapTo(window, QPoint(0, 0)).y(); };
+        std::sort(entries.begin(), entries.end(), [&](QWidget* a, QWidget* b) { return top(a) < top(b); });
+        QStringList labels;
+        for (QAbstractButton* b : entries) labels << b->text();
+        QCOMPARE(labels, (QStringList{"Export to PDF", "Export to Excel", "Edit", "Print Invoice", "Sale Return",
+                                      "Share PDF", "Delete"}));
+        QVERIFY(top(gap) > top(entries.at(1)) && top(gap) < top(entries.at(2)));
+        QVERIFY(app.navigator()->goBack());
+        QTRY_VERIFY(!test::shown<QWidget>(window, QStringLiteral("sheetGap")));
         detail->viewMode.set(0);
         test::resizeTo(window, {1366, 768});
 
         // "Print" opens the print dialog of the sale; closing it comes back to the detail.
         QTRY_VERIFY(test::shown<QAbstractButton>(window, QStringLiteral("printButton")));
+        QCOMPARE(test::shown<IconButtonV2>(window, QStringLiteral("printButton"))->options().icon, IconKind::print);
         QTest::mouseClick(test::shown<QAbstractButton>(window, QStringLiteral("printButton")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<documents_kit::TemplateChoiceDialog>(window));
         save(window, QStringLiteral("print_dialog"));

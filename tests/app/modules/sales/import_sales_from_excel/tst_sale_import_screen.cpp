@@ -12,6 +12,7 @@
 #include "app/modules/shell/layout/views/layout_view.h"
 #include "app/routes/my_app.h"
 #include "app/session/ui/navigation_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "tests/support/answer_yes.h"
@@ -30,6 +31,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 namespace tst_sale_import_screen {
@@ -123,6 +126,18 @@ private Q_SLOTS:
         auto* c = Registry::instance().find<ImportSalesFromExcelController>();
         QVERIFY(c);
         QTRY_COMPARE(c->columnLetters.value(), (QList<QString>{"A", "B"}));
+        // The date has the keyboard first; Enter goes on to the voucher series.
+        auto* date = test::shown<QLineEdit>(window, QStringLiteral("importDate"));
+        QVERIFY(date);
+        QTRY_COMPARE(QApplication::focusWidget(), date);
+        QTest::keyClick(date, Qt::Key_Return);
+        QWidget* seriesField = test::shown<QWidget>(window, QStringLiteral("importSeries"));
+        QVERIFY(seriesField);
+        const auto seriesHasFocus = [seriesField] {
+            QWidget* f = QApplication::focusWidget();
+            return f && (f == seriesField || seriesField->isAncestorOf(f));
+        };
+        QTRY_VERIFY(seriesHasFocus());
         QCOMPARE(c->voucherSeriesId(), QStringLiteral("vs-sale"));
 
         // The product as the product search hands it over; the columns chosen in their lists.
@@ -154,9 +169,25 @@ private Q_SLOTS:
         QTRY_COMPARE(table->shown()->shownCount(), 3);
         QCOMPARE(table->shown()->data(table->shown()->index(0, 2)).toString(), QStringLiteral("Anand Stores"));
         QCOMPARE(table->shown()->data(table->shown()->index(2, 0)).toString(), QStringLiteral("3"));
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 3"));
-        QCOMPARE(table->footerText(QStringLiteral("quantity")), QStringLiteral("6.00"));
-        QCOMPARE(table->footerText(QStringLiteral("subTotal")), QStringLiteral("720.00"));
+        // The totals row counts the sales in its first cell.
+        QCOMPARE(table->footerText(QStringLiteral("sn")), QStringLiteral("3"));
+        // Each problem line carries its warning icon; Generate its refresh icon.
+        QCOMPARE(test::shown<IconButtonV2>(window, QStringLiteral("importGenerate"))->options().icon,
+                 IconKind::refresh);
+        QCOMPARE(window->findChildren<QLabel*>(QStringLiteral("importMessageIcon")).size(), 2);
+        QVERIFY(!window->findChild<QLabel*>(QStringLiteral("importMessageIcon"))->pixmap().isNull());
+        // The floating button points down, and up once the page is at its end (a low window scrolls).
+        test::resizeTo(window, {1000, 480});
+        QScrollBar* scrollBar = test::shown<QScrollArea>(window, QStringLiteral("importScroll"))->verticalScrollBar();
+        QTRY_VERIFY(scrollBar->maximum() > 0);
+        auto* jump = test::shown<RoundedIconButton>(window, QStringLiteral("importJump"));
+        QVERIFY(jump);
+        QCOMPARE(jump->iconKind(), IconKind::arrowDown);
+        QTest::mouseClick(jump, Qt::LeftButton);
+        QTRY_COMPARE(jump->iconKind(), IconKind::arrowUp);
+        QTest::mouseClick(jump, Qt::LeftButton);
+        QTRY_COMPARE(jump->iconKind(), IconKind::arrowDown);
+        test::resizeTo(window, {1366, 768});
         save(window, QStringLiteral("generated"));
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("switchToDesktop")) ||
@@ -176,7 +207,8 @@ private Q_SLOTS:
             test::readShown<DataGrid>(
                 window, QStringLiteral("importSalesTable"), [](DataGrid* g) { return g->shown()->shownCount(); }, -1),
             0);
-        QCOMPARE(test::shown<QLabel>(window, QStringLiteral("importSalesCount"))->text(), QStringLiteral("Sales: 0"));
+        QCOMPARE(test::shown<DataGrid>(window, QStringLiteral("importSalesTable"))->footerText(QStringLiteral("sn")),
+                 QStringLiteral("0"));
         save(window, QStringLiteral("saved"));
         QVERIFY(toasts.messages().contains(QStringLiteral("3:> Sale has been saved successfully")));
 
