@@ -149,8 +149,11 @@ PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::Lin
 }
 
 QPushButton* lineActionButton(bool entry, int index) {
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+    auto* action = new QPushButton;
     action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    action->setIcon(makeIcon(entry ? IconKind::check : IconKind::minusCircle, Qt::white, 20));
+    action->setIconSize(QSize(20, 20));
     action->setFixedSize(32, 32);
     action->setStyleSheet(
         entry ? QStringLiteral(

@@ -145,7 +145,10 @@ QWidget* transferCard(StockTransferController* c, int index) {
     const QString id = t.id.value_or(QString());
     QPointer<StockTransferController> self(c);
     for (bool edit : {true, false}) {
-        auto* b = new QPushButton(edit ? QStringLiteral("✎") : QStringLiteral("🗑"));
+        auto* b = new QPushButton;
+        b->setToolTip(edit ? QStringLiteral("Edit") : QStringLiteral("Delete"));
+        b->setIcon(makeIcon(edit ? IconKind::edit : IconKind::remove, Qt::white, 18));
+        b->setIconSize(QSize(18, 18));
         b->setObjectName(edit ? QStringLiteral("transferEdit") : QStringLiteral("transferDelete"));
         b->setFixedSize(36, 36);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 18px; }")
@@ -185,7 +188,9 @@ QWidget* transferSmallView() {
     };
     c->stockTransfers.subscribe(view, rebuild);
     rebuild();
-    auto* fab = new QPushButton(QStringLiteral("+"), view);
+    auto* fab = new QPushButton(view);
+    fab->setIcon(makeIcon(IconKind::add, Qt::white, 26));
+    fab->setIconSize(QSize(26, 26));
     fab->setObjectName(QStringLiteral("newStockTransfer"));
     fab->setToolTip(QStringLiteral("New Stock Transfer"));
     fab->setFixedSize(56, 56);

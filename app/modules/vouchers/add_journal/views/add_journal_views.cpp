@@ -213,7 +213,7 @@ void AddJournalLargeView::rebuildRows() {
         h->addWidget(narration, 3);
         if (isEntry) {
             h->addWidget(
-                voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"),
+                voucherRoundButton(QStringLiteral("addLineButton"), IconKind::check, QStringLiteral("Add"), QStringLiteral("#2f9e44"),
                                    [guard] {
                                        if (!guard) return;
                                        guard->addNewLinetHandler();
