@@ -1,15 +1,15 @@
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
-#include "app/helpers/theme_helper.h"
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
-#include "app/widgets/form_pieces.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -362,8 +362,8 @@ void AddLandedCostVoucherLargeView::redraw() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     deleteLayoutRowsLater(m_purchases);
-    tableHead(m_purchases,
-              {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}}, 1);
+    tableHead(m_purchases, {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}},
+              1);
     for (int i = 0; i < v.voucherLines.size(); ++i) {
         const auto& line = v.voucherLines.at(i);
         const QString supplier = line.purchaseVoucherId && line.purchaseVoucherId->supplier

@@ -190,6 +190,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     if (line < 0 || (variable && m_o.reopen)) {
         auto* add = new QPushButton(QStringLiteral("Add"));
         add->setObjectName(QStringLiteral("addProduct"));
+        add->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         connect(add, &QPushButton::clicked, add, [this, p, id] {
             if (!m_o.owner) return;
             const int at = m_o.lineOf ? m_o.lineOf(id) : -1;
@@ -200,8 +201,9 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         });
         row->addWidget(add);
     } else {
-        auto step = [this, id](const QString& text, const QString& objectName, bool up) {
-            auto* b = new QPushButton(text);
+        auto step = [this, id](IconKind icon, const QString& objectName, bool up) {
+            auto* b = new IconPushButton(icon, up ? QStringLiteral("More") : QStringLiteral("Less"), 18);
+            b->setFramed();
             b->setObjectName(objectName);
             b->setFixedWidth(32);
             connect(b, &QPushButton::clicked, b, [this, id, up] {
@@ -213,7 +215,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             });
             return b;
         };
-        row->addWidget(step(QStringLiteral("−"), QStringLiteral("tileMinus"), false));
+        row->addWidget(step(IconKind::minus, QStringLiteral("tileMinus"), false));
         auto* qty = new QLineEdit;
         qty->setObjectName(QStringLiteral("tileQuantity"));
         qty->setFixedWidth(48);
@@ -226,7 +228,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
             if (kept != text) qty->setText(kept);
         });
         row->addWidget(qty);
-        row->addWidget(step(QStringLiteral("+"), QStringLiteral("tilePlus"), true));
+        row->addWidget(step(IconKind::add, QStringLiteral("tilePlus"), true));
     }
     return card;
 }
@@ -243,14 +245,14 @@ void AddPurchaseSearchProductView::rebuildBody() {
     if (m_o.paging && s->pagerShown()) {
         auto* pager = new QHBoxLayout;
         pager->addStretch(1);
-        auto* prev = new QPushButton(QStringLiteral("‹"));
+        auto* prev = new IconPushButton(IconKind::chevronLeft, QStringLiteral("Previous page"), 20);
         prev->setObjectName(QStringLiteral("prevPage"));
         connect(prev, &QPushButton::clicked, prev, [this] {
             if (m_o.owner && m_o.search) m_o.search->prevPageHandler();
         });
         auto* number = new QLabel(QString::number(s->searchPageIndex.value() + 1));
         number->setObjectName(QStringLiteral("pageNumber"));
-        auto* next = new QPushButton(QStringLiteral("›"));
+        auto* next = new IconPushButton(IconKind::chevronRight, QStringLiteral("Next page"), 20);
         next->setObjectName(QStringLiteral("nextPage"));
         connect(next, &QPushButton::clicked, next, [this] {
             if (m_o.owner && m_o.search) m_o.search->nextPageHandler();

@@ -146,8 +146,8 @@ void CostCentreWiseEntryView::rebuildShares() {
         h->addWidget(
             new QLabel(shares.at(i).costCentre ? shares.at(i).costCentre->name.value_or(QString()) : QString()), 4);
         h->addWidget(new QLabel(m_c->amountText(shares.at(i).amount.value_or(0.0))), 2);
-        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), IconKind::remove, QStringLiteral("Delete"),
-                                        QStringLiteral("#e03131"),
+        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), IconKind::remove,
+                                        QStringLiteral("Delete"), QStringLiteral("#e03131"),
                                         [guard, i] {
                                             if (guard) guard->removeCostCentreLineHandler(i);
                                         }),
