@@ -87,6 +87,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
     if (m_o.createItem) {
         auto* create = new QPushButton(QStringLiteral("Create New Item"));
         create->setObjectName(QStringLiteral("createItem"));
+        create->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         connect(create, &QPushButton::clicked, this, [this] {
             if (m_o.owner && m_o.createItem) m_o.createItem();
         });
