@@ -120,6 +120,11 @@ QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QLis
     for (int i = 0; i < heads.size(); ++i) {
         auto* head = new QLabel(heads[i]);
         head->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        // The row buttons' column has no title: a three-dots icon heads it.
+        if (heads[i].isEmpty()) {
+            head->setObjectName(QStringLiteral("actionHead"));
+            head->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, head->devicePixelRatioF()));
+        }
         grid->addWidget(head, 0, i);
         grid->setColumnStretch(i, stretch.value(i));
     }

@@ -379,8 +379,7 @@ QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index
 void AddStockTransferView::rebuildLines() {
     if (!m_c) return;
     m_grid = stock_kit::resetLinesGrid(
-        m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")},
-        {1, 2, 4, 2, 2, 2, 2, 2});
+        m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QString()}, {1, 2, 4, 2, 2, 2, 2, 2});
     QPointer<AddStockTransferController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {

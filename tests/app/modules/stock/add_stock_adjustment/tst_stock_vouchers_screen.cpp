@@ -30,6 +30,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -161,7 +162,8 @@ private Q_SLOTS:
         QTRY_VERIFY((qty = test::shown<QLineEdit>(window, "entry_quantityInputController")) != nullptr);
         qty->setFocus();
         QTest::keyClicks(qty, "3");
-        // The row buttons are icons, not glyphs typed as text.
+        // The row buttons and their column's head are icons, not glyphs typed as text.
+        QVERIFY(!test::shown<QLabel>(window, "actionHead")->pixmap().isNull());
         for (const char* name : {"addLineButton", "remove_0"}) {
             auto* b = test::shown<QPushButton>(window, name);
             QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
