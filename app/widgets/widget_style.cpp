@@ -175,6 +175,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle "
                    "cx='7' cy='10' r='1'/>"
                    "<rect x='16' y='7' width='2' height='2'/>";
+        case IconKind::play:
+            return "<path d='M8 5l11 7-11 7z'/>";
     }
     return {};
 }

@@ -346,8 +346,14 @@ void AddStockTransferView::buildForm(QWidget* page) {
     foot->addSpacing(24);
     foot->addWidget(final);
     foot->addStretch(1);
-    auto* save = stock_kit::formSaveButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"),
-                                           small ? QSize(150, 70) : QSize(200, 45), c->isSaving);
+    auto* save =
+        stock_kit::formSaveButton(QStringLiteral("Save"), small ? QSize(150, 70) : QSize(200, 45), c->isSaving);
+    if (small) {
+        // The large box of a small window: "Save" and a play icon after it.
+        save->setIcon(makeIcon(IconKind::play, Qt::white, 22));
+        save->setIconSize(QSize(22, 22));
+        save->setLayoutDirection(Qt::RightToLeft);
+    }
     connect(save, &QPushButton::clicked, page, [self] {
         if (self) fire(self->saveHandler());
     });
