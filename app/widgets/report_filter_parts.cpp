@@ -4,6 +4,7 @@
 #include "app/widgets/buttons.h"
 #include "app/widgets/date_fields.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/flow_layout.h"
 #include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/search_picker/server_pickers.h"
@@ -64,6 +65,34 @@ QWidget* reportChips(RxList<MultiSelectItem>* list, const QString& objectName) {
     list->subscribe(text, show);
     show();
     return text;
+}
+
+QWidget* reportChipFlow(RxList<MultiSelectItem>* list, const QString& objectName, int gap) {
+    auto* box = new QWidget;
+    box->setObjectName(objectName);
+    auto* flow = new FlowLayout(box, gap);
+    flow->setContentsMargins(0, 0, 0, 0);
+    QPointer<QWidget> guard(box);
+    const auto draw = [guard, flow, list, objectName] {
+        if (!guard) return;
+        while (QLayoutItem* item = flow->takeAt(0)) {
+            if (item->widget()) item->widget()->deleteLater();
+            delete item;
+        }
+        for (const MultiSelectItem& i : list->value()) {
+            auto* chip = new CustomText(i.key.toString(), {.size = 13});
+            chip->setObjectName(objectName + QStringLiteral("Chip"));
+            chip->setContentsMargins(8, 4, 8, 4);
+            chip->setAutoFillBackground(true);
+            chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 5px;")
+                                    .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
+            flow->addWidget(chip);
+        }
+        guard->updateGeometry();
+    };
+    list->subscribe(box, draw);
+    draw();
+    return box;
 }
 
 QWidget* reportProductField(TextController& text, FocusNode& focus,

@@ -184,6 +184,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 19V5M6 11l6-6 6 6'/>";
         case IconKind::arrowDown:
             return "<path d='M12 5v14M6 13l6 6 6-6'/>";
+        case IconKind::play:
+            return "<path d='M8 5l11 7-11 7z'/>";
     }
     return {};
 }

@@ -90,6 +90,7 @@ enum class IconKind {
     warning,
     arrowUp,
     arrowDown,
+    play,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

@@ -22,6 +22,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -147,8 +148,15 @@ QWidget* profileContent(LedgerController* c) {
         auto* group = new CustomText(groupText(a));
         group->setObjectName(QStringLiteral("profileGroup"));
         who->addWidget(group);
+        // The account icon stands before the name, type and group.
+        auto* whoRow = new QHBoxLayout;
+        auto* accountIcon = new QLabel;
+        accountIcon->setObjectName(QStringLiteral("profileIcon"));
+        accountIcon->setPixmap(iconPixmap(IconKind::user, inkColor(), 28, accountIcon->devicePixelRatioF()));
+        whoRow->addWidget(accountIcon, 0, Qt::AlignTop);
+        whoRow->addLayout(who, 1);
         auto* whoBox = new QWidget;
-        whoBox->setLayout(who);
+        whoBox->setLayout(whoRow);
         grid->addWidget(whoBox, 0, 0);
         auto* balances = new QGridLayout;
         balances->addWidget(new CustomText(QStringLiteral("Current Balance : ")), 0, 0);
@@ -171,10 +179,15 @@ QWidget* profileContent(LedgerController* c) {
         grid->addWidget(whereBox, 1, 0);
         auto* contact = new QVBoxLayout;
         auto* phone =
-            new CustomText(QStringLiteral("\u260E") +
-                           (orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : QStringLiteral(" : ") + *a.phone));
+            new CustomText(orEmpty(a.phone).isEmpty() ? QStringLiteral(": N/A ") : QStringLiteral(" : ") + *a.phone);
         phone->setObjectName(QStringLiteral("profilePhone"));
-        contact->addWidget(phone);
+        auto* phoneRow = new QHBoxLayout;
+        auto* phoneIcon = new QLabel;
+        phoneIcon->setObjectName(QStringLiteral("profilePhoneIcon"));
+        phoneIcon->setPixmap(iconPixmap(IconKind::phone, inkColor(), 16, phoneIcon->devicePixelRatioF()));
+        phoneRow->addWidget(phoneIcon);
+        phoneRow->addWidget(phone);
+        contact->addLayout(phoneRow);
         auto* tin = new CustomText(QStringLiteral("TIN No :") +
                                    (orEmpty(a.gstin).isEmpty() ? QStringLiteral("N/A") : *a.gstin));
         tin->setObjectName(QStringLiteral("profileTin"));

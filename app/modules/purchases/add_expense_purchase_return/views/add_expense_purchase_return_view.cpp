@@ -179,9 +179,16 @@ QWidget* AddExpensePurchaseReturnLargescreenView::buildRow(bool entry, int index
 
 void AddExpensePurchaseReturnLargescreenView::rebuildRows() {
     deleteLayoutRowsLater(m_rows);
-    m_rows->addWidget(lineTableHeader(
+    QWidget* head = lineTableHeader(
         "expenseReturnTableHeader",
-        {{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2}, {"Line Total", 2}, {"⋮", 2}}));
+        {{"Sn", 1}, {"SKU", 2}, {"Item", 4}, {"Qty", 2}, {"Unit Cost (Before Tax)", 2}, {"Line Total", 2}});
+    // The action column's head is a three-dots icon.
+    auto* more = new QLabel(head);
+    more->setObjectName("actionHead");
+    more->setAlignment(Qt::AlignCenter);
+    more->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, more->devicePixelRatioF()));
+    static_cast<QHBoxLayout*>(head->layout())->addWidget(more, 2);
+    m_rows->addWidget(head);
     for (int i = 0; i < m_c->cartItems.size(); ++i) m_rows->addWidget(buildRow(false, i));
     m_rows->addWidget(buildRow(true, 0));
 }

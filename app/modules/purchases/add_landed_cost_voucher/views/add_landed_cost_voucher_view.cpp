@@ -1,5 +1,6 @@
 #include "app/modules/purchases/add_landed_cost_voucher/views/add_landed_cost_voucher_view.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/documents/kit/widgets/voucher_series_pickers.h"
 #include "app/modules/purchases/add_landed_cost_voucher/controllers/add_landed_cost_voucher_controller.h"
 #include "app/modules/purchases/kit/views/purchase_form_parts.h"
@@ -8,6 +9,7 @@
 #include "app/widgets/date_fields.h"
 #include "app/widgets/drop_downs.h"
 #include "app/widgets/form_containers.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/leave_guard.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/responsive_widget.h"
@@ -46,19 +48,26 @@ QLabel* cell(const QString& text, Qt::Alignment align = Qt::AlignLeft | Qt::Alig
     return l;
 }
 
-// A table's head: its titles with their shares of the width, the last cell the row buttons' "⋮".
-void tableHead(QGridLayout* table, const QList<std::pair<QString, int>>& columns) {
+// A table's head: its titles with their shares of the width, then the row buttons' column under a
+// three-dots icon, with a share of `actionStretch` (none when 0).
+void tableHead(QGridLayout* table, const QList<std::pair<QString, int>>& columns, int actionStretch = 0) {
     for (int i = 0; i < columns.size(); ++i) {
         table->addWidget(cell(columns.at(i).first, Qt::AlignCenter, true), 0, i);
         table->setColumnStretch(i, columns.at(i).second);
     }
+    if (actionStretch <= 0) return;
+    auto* more = new QLabel;
+    more->setObjectName(QStringLiteral("actionHead"));
+    more->setAlignment(Qt::AlignCenter);
+    more->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, more->devicePixelRatioF()));
+    table->addWidget(more, 0, int(columns.size()));
+    table->setColumnStretch(int(columns.size()), actionStretch);
 }
 
 QPushButton* removeButton(const QString& name, const std::function<void()>& onTap) {
-    auto* b = new QPushButton(QStringLiteral("⊖"));
+    auto* b = new IconPushButton(IconKind::minusCircle, QStringLiteral("Remove"), 20, QColor(0xf0, 0x8c, 0x00));
     b->setObjectName(name);
     b->setFocusPolicy(Qt::NoFocus);
-    b->setStyleSheet("color: #f08c00; font-size: 16px;");
     QObject::connect(b, &QPushButton::clicked, b, onTap);
     return b;
 }
@@ -353,8 +362,8 @@ void AddLandedCostVoucherLargeView::redraw() {
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
 
     deleteLayoutRowsLater(m_purchases);
-    tableHead(m_purchases,
-              {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}, {"⋮", 1}});
+    tableHead(m_purchases, {{"S/n", 1}, {"Voucher Type", 2}, {"Voucher No.", 2}, {"Supplier", 3}, {"Total Amount", 2}},
+              1);
     for (int i = 0; i < v.voucherLines.size(); ++i) {
         const auto& line = v.voucherLines.at(i);
         const QString supplier = line.purchaseVoucherId && line.purchaseVoucherId->supplier
@@ -410,7 +419,7 @@ void AddLandedCostVoucherLargeView::redraw() {
                          QStringLiteral(" From ") + QString::number(v.itemLines.size()) + QStringLiteral(" Items"));
 
     deleteLayoutRowsLater(m_charges);
-    tableHead(m_charges, {{"S/n", 1}, {"Cr", 3}, {"Dr", 3}, {"Amount", 1}, {"Narration", 3}, {"⋮", 1}});
+    tableHead(m_charges, {{"S/n", 1}, {"Cr", 3}, {"Dr", 3}, {"Amount", 1}, {"Narration", 3}}, 1);
     for (int i = 0; i < v.sundryLines.size(); ++i) {
         const auto& line = v.sundryLines.at(i);
         m_charges->addWidget(cell(QString::number(i + 1), Qt::AlignCenter), i + 1, 0);

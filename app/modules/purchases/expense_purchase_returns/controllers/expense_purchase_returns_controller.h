@@ -22,6 +22,7 @@ public:
 
     QString detailRoute() const override { return QStringLiteral("/expense-purchase-detail"); }
     QStringList rowMenuLabels() const override;
+    QString rowMenuTitle() const override { return QStringLiteral("Action"); }
     QStringList sheetLabels(const PurchaseModel& p) const override;
     // "Edit" opens the return form with [true, the return]; the rest are the shared actions.
     bool runAction(const PurchaseModel& p, const QString& label, bool fromCard) override;

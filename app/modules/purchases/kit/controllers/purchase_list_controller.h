@@ -102,6 +102,10 @@ public:
     // document (false: the purchase form).
     virtual QString detailRoute() const { return QStringLiteral("/purchase-detail"); }
     virtual QStringList rowMenuLabels() const { return {}; }
+    // The caption of a row's menu button: "Actions" on the return lists, else "Action".
+    virtual QString rowMenuTitle() const {
+        return listType() == QLatin1String("Return") ? QStringLiteral("Actions") : QStringLiteral("Action");
+    }
     virtual QStringList sheetLabels(const PurchaseModel&) const { return {}; }
     virtual bool runAction(const PurchaseModel&, const QString&, bool /*fromCard*/) { return false; }
     virtual bool cardDeletes() const { return false; }

@@ -51,6 +51,11 @@ QWidget* projectTable(AddExpenseController* controller) {
     const QStringList heads{QStringLiteral("S/n"), QStringLiteral("Project"), QStringLiteral("Amount")};
     for (int col = 0; col < heads.size(); ++col)
         grid->addWidget(new CustomText(heads.at(col), {.weight = 500}), 0, col);
+    // The row buttons' column is headed by an icon.
+    auto* actionHead = new QLabel;
+    actionHead->setObjectName(QStringLiteral("projectActionHead"));
+    actionHead->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, actionHead->devicePixelRatioF()));
+    grid->addWidget(actionHead, 0, 3, Qt::AlignCenter);
     auto* lines = new QWidget;
     auto* linesColumn = new QVBoxLayout(lines);
     linesColumn->setContentsMargins(0, 0, 0, 0);

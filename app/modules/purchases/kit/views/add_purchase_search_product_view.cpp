@@ -89,6 +89,7 @@ AddPurchaseSearchProductView::AddPurchaseSearchProductView(ProductSearchPageOpti
     if (m_o.createItem) {
         auto* create = new QPushButton(QStringLiteral("Create New Item"));
         create->setObjectName(QStringLiteral("createItem"));
+        create->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         connect(create, &QPushButton::clicked, this, [this] {
             if (m_o.owner && m_o.createItem) m_o.createItem();
         });
@@ -233,6 +234,7 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
     if (line < 0 || (variable && m_o.reopen)) {
         auto* add = new QPushButton(QStringLiteral("Add"));
         add->setObjectName(QStringLiteral("addProduct"));
+        add->setIcon(makeIcon(IconKind::add, inkColor(), 16));
         connect(add, &QPushButton::clicked, add, [this, p, id] {
             if (!m_o.owner) return;
             const int at = m_o.lineOf ? m_o.lineOf(id) : -1;

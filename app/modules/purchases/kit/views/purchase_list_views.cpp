@@ -207,7 +207,7 @@ PurchaseListTable::PurchaseListTable(PurchaseListController* controller, QWidget
         else if (col.key == QLatin1String("finalTotal"))
             col.painter = tintedAmount(kPurchaseGreen);
         else if (col.key == QLatin1String("action"))
-            col.painter = actionButton(isReturnList(m_c) ? QStringLiteral("Actions") : QStringLiteral("Action"));
+            col.painter = actionButton(m_c->rowMenuTitle());
     }
     QPointer<PurchaseListController> c(m_c);
     // The page's records, shown through one model for the table's life; each row numbered by its

@@ -142,8 +142,7 @@ void AddStockAdjustmentLargescreenView::addEntryRow(bool fromButton) {
 
 void AddStockAdjustmentLargescreenView::rebuildLines() {
     m_grid = stock_kit::resetLinesGrid(
-        m_lines, {"SKU", "Item Name", "Physical Stock", "Book Stock", "Qty Difference", QStringLiteral("⋯")},
-        {1, 5, 2, 2, 2, 2});
+        m_lines, {"SKU", "Item Name", "Physical Stock", "Book Stock", "Qty Difference", QString()}, {1, 5, 2, 2, 2, 2});
     QPointer<AddStockAdjustmentController> c(m_c);
     const int n = int(m_c->adjustmentLines.size());
     for (int i = 0; i <= n; ++i) {

@@ -24,7 +24,9 @@ BottomTotalArea::BottomTotalArea(AddStockAdjustmentController* controller, std::
     m_items->setObjectName(QStringLiteral("itemsFigure"));
     row->addWidget(m_items);
     row->addStretch(1);
-    m_save = new QPushButton(QStringLiteral("✓"));
+    m_save = new QPushButton;
+    m_save->setIcon(makeIcon(IconKind::check, Qt::white, 34));
+    m_save->setIconSize(QSize(34, 34));
     m_save->setObjectName(QStringLiteral("saveButton"));
     m_save->setToolTip(QStringLiteral("Save"));
     m_save->setFixedSize(150, 70);

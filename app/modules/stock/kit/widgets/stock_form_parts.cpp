@@ -120,6 +120,11 @@ QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QLis
     for (int i = 0; i < heads.size(); ++i) {
         auto* head = new QLabel(heads[i]);
         head->setStyleSheet(QStringLiteral("font-weight: 600;"));
+        // The row buttons' column has no title: a three-dots icon heads it.
+        if (heads[i].isEmpty()) {
+            head->setObjectName(QStringLiteral("actionHead"));
+            head->setPixmap(iconPixmap(IconKind::more, inkColor(), 18, head->devicePixelRatioF()));
+        }
         grid->addWidget(head, 0, i);
         grid->setColumnStretch(i, stretch.value(i));
     }
@@ -149,8 +154,11 @@ PickerBinding linePicker(document_lines::EntryRow& entryRow, document_lines::Lin
 }
 
 QPushButton* lineActionButton(bool entry, int index) {
-    auto* action = new QPushButton(entry ? QStringLiteral("✓") : QStringLiteral("⊖"));
+    auto* action = new QPushButton;
     action->setObjectName(entry ? QStringLiteral("addLineButton") : QStringLiteral("remove_%1").arg(index));
+    action->setToolTip(entry ? QStringLiteral("Add") : QStringLiteral("Remove"));
+    action->setIcon(makeIcon(entry ? IconKind::check : IconKind::minusCircle, Qt::white, 20));
+    action->setIconSize(QSize(20, 20));
     action->setFixedSize(32, 32);
     action->setStyleSheet(
         entry ? QStringLiteral(

@@ -72,7 +72,7 @@ QScrollArea* linesScroll(QWidget* lines, int spaceBelow = 0);
 void rebuildOnLineCount(QObject* owner, const RxNotifier* lines, const std::function<void()>& rebuild);
 
 // The lines table built again in `lines`: the old one dropped, the headings in row 0 with their
-// column stretches.
+// column stretches; an empty heading is the row buttons' column, headed by a three-dots icon.
 QGridLayout* resetLinesGrid(QWidget* lines, const QStringList& heads, const QList<int>& stretch);
 
 // A line's cell: the entry row's field `key` or line `index`'s, named "entry_<key>" or "<index>_<key>",

@@ -151,7 +151,7 @@ void openStockReportFilter(StockReportController* c) {
                      .gap = 4});
                 categories->setObjectName(QStringLiteral("categoriesButton"));
                 column->addWidget(categories, 0, Qt::AlignLeft);
-                column->addWidget(reportChips(&self->selectedCategories, QStringLiteral("categoryChips")));
+                column->addWidget(reportChipFlow(&self->selectedCategories, QStringLiteral("categoryChips")));
                 column->addWidget(dividerLine());
                 column->addWidget(new CustomText(QStringLiteral("Locations"), {.weight = 500}));
                 auto* locations = new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
@@ -166,7 +166,7 @@ void openStockReportFilter(StockReportController* c) {
                                                     .gap = 4});
                 locations->setObjectName(QStringLiteral("locationsButton"));
                 column->addWidget(locations, 0, Qt::AlignLeft);
-                column->addWidget(reportChips(&self->selectedLocations, QStringLiteral("locationChips")));
+                column->addWidget(reportChipFlow(&self->selectedLocations, QStringLiteral("locationChips")));
                 column->addWidget(dividerLine());
             },
             [self] {

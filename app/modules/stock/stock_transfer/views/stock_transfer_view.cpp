@@ -145,7 +145,10 @@ QWidget* transferCard(StockTransferController* c, int index) {
     const QString id = t.id.value_or(QString());
     QPointer<StockTransferController> self(c);
     for (bool edit : {true, false}) {
-        auto* b = new QPushButton(edit ? QStringLiteral("✎") : QStringLiteral("🗑"));
+        auto* b = new QPushButton;
+        b->setToolTip(edit ? QStringLiteral("Edit") : QStringLiteral("Delete"));
+        b->setIcon(makeIcon(edit ? IconKind::edit : IconKind::remove, Qt::white, 18));
+        b->setIconSize(QSize(18, 18));
         b->setObjectName(edit ? QStringLiteral("transferEdit") : QStringLiteral("transferDelete"));
         b->setFixedSize(36, 36);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border-radius: 18px; }")
@@ -185,7 +188,9 @@ QWidget* transferSmallView() {
     };
     c->stockTransfers.subscribe(view, rebuild);
     rebuild();
-    auto* fab = new QPushButton(QStringLiteral("+"), view);
+    auto* fab = new QPushButton(view);
+    fab->setIcon(makeIcon(IconKind::add, Qt::white, 26));
+    fab->setIconSize(QSize(26, 26));
     fab->setObjectName(QStringLiteral("newStockTransfer"));
     fab->setToolTip(QStringLiteral("New Stock Transfer"));
     fab->setFixedSize(56, 56);
@@ -341,8 +346,14 @@ void AddStockTransferView::buildForm(QWidget* page) {
     foot->addSpacing(24);
     foot->addWidget(final);
     foot->addStretch(1);
-    auto* save = stock_kit::formSaveButton(small ? QStringLiteral("Save ▶") : QStringLiteral("Save"),
-                                           small ? QSize(150, 70) : QSize(200, 45), c->isSaving);
+    auto* save =
+        stock_kit::formSaveButton(QStringLiteral("Save"), small ? QSize(150, 70) : QSize(200, 45), c->isSaving);
+    if (small) {
+        // The large box of a small window: "Save" and a play icon after it.
+        save->setIcon(makeIcon(IconKind::play, Qt::white, 22));
+        save->setIconSize(QSize(22, 22));
+        save->setLayoutDirection(Qt::RightToLeft);
+    }
     connect(save, &QPushButton::clicked, page, [self] {
         if (self) fire(self->saveHandler());
     });
@@ -374,8 +385,7 @@ QLineEdit* AddStockTransferView::cell(int row, int column, bool entry, int index
 void AddStockTransferView::rebuildLines() {
     if (!m_c) return;
     m_grid = stock_kit::resetLinesGrid(
-        m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QStringLiteral("⋯")},
-        {1, 2, 4, 2, 2, 2, 2, 2});
+        m_lines, {"S/n", "SKU", "Item", "Qty", "MRP", "Unit Cost", "Line Total", QString()}, {1, 2, 4, 2, 2, 2, 2, 2});
     QPointer<AddStockTransferController> c(m_c);
     const int n = int(m_c->itemLines.size());
     for (int i = 0; i <= n; ++i) {

@@ -212,14 +212,15 @@ void AddJournalLargeView::rebuildRows() {
         connect(narration, &QLineEdit::returnPressed, row, finish);
         h->addWidget(narration, 3);
         if (isEntry) {
-            h->addWidget(
-                voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"),
-                                   [guard] {
-                                       if (!guard) return;
-                                       guard->addNewLinetHandler();
-                                       if (guard) guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
-                                   }),
-                1, Qt::AlignCenter);
+            h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), IconKind::check, QStringLiteral("Add"),
+                                            QStringLiteral("#2f9e44"),
+                                            [guard] {
+                                                if (!guard) return;
+                                                guard->addNewLinetHandler();
+                                                if (guard)
+                                                    guard->staticInputs.focus(VoucherForm::kTypeFocus).requestFocus();
+                                            }),
+                         1, Qt::AlignCenter);
             const QString tint = QStringLiteral("background: rgba(31, 111, 235, 26); border-radius: 0;");
             amount->setStyleSheet(tint);
             narration->setStyleSheet(tint);

@@ -146,8 +146,8 @@ void CostCentreWiseEntryView::rebuildShares() {
         h->addWidget(
             new QLabel(shares.at(i).costCentre ? shares.at(i).costCentre->name.value_or(QString()) : QString()), 4);
         h->addWidget(new QLabel(m_c->amountText(shares.at(i).amount.value_or(0.0))), 2);
-        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), QStringLiteral("🗑"),
-                                        QStringLiteral("#e03131"),
+        h->addWidget(voucherRoundButton(QStringLiteral("removeShare_%1").arg(i), IconKind::remove,
+                                        QStringLiteral("Delete"), QStringLiteral("#e03131"),
                                         [guard, i] {
                                             if (guard) guard->removeCostCentreLineHandler(i);
                                         }),
@@ -179,7 +179,7 @@ BillWiseEntryView::BillWiseEntryView(PartyVoucherController* c, int lineIndex, Q
         top->addStretch(1);
         top->addWidget(dialogTitle(QStringLiteral("Bill Wise Entry (BBM)")));
         top->addStretch(1);
-        auto* refresh = new QPushButton(QStringLiteral("⟳"));
+        auto* refresh = new IconPushButton(IconKind::refresh, QStringLiteral("Refresh"), 20);
         refresh->setObjectName(QStringLiteral("billRefresh"));
         refresh->setFixedSize(34, 34);
         connect(refresh, &QPushButton::clicked, this, reload);

@@ -219,9 +219,9 @@ void PartyVoucherLargeView::rebuildRows() {
     };
     connect(narration, &QLineEdit::returnPressed, row, add);
     h->addWidget(narration, 4);
-    h->addWidget(
-        voucherRoundButton(QStringLiteral("addLineButton"), QStringLiteral("✓"), QStringLiteral("#2f9e44"), add), 1,
-        Qt::AlignCenter);
+    h->addWidget(voucherRoundButton(QStringLiteral("addLineButton"), IconKind::check, QStringLiteral("Add"),
+                                    QStringLiteral("#2f9e44"), add),
+                 1, Qt::AlignCenter);
     m_rows->addWidget(row);
     m_rows->addStretch(1);
     redrawTotal();

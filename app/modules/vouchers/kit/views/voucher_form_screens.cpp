@@ -95,7 +95,7 @@ QHBoxLayout* smallSaveButtons(VoucherForm* c) {
 
 QPushButton* removeLineButton(VoucherForm* c, int index) {
     QPointer<VoucherForm> guard(c);
-    return voucherRoundButton(QStringLiteral("removeLine_%1").arg(index), QStringLiteral("−"),
+    return voucherRoundButton(QStringLiteral("removeLine_%1").arg(index), IconKind::minus, QStringLiteral("Remove"),
                               QStringLiteral("#f76707"), [guard, index] {
                                   if (guard) guard->removeHandler(index);
                               });

@@ -158,10 +158,13 @@ QPushButton* voucherCancelButton(const QString& name, std::function<void()> onTa
     return b;
 }
 
-QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour,
+QPushButton* voucherRoundButton(const QString& name, IconKind icon, const QString& tooltip, const QString& colour,
                                 std::function<void()> onTap) {
-    auto* b = new QPushButton(glyph);
+    auto* b = new QPushButton;
     b->setObjectName(name);
+    b->setToolTip(tooltip);
+    b->setIcon(makeIcon(icon, Qt::white, 18));
+    b->setIconSize(QSize(18, 18));
     b->setFixedSize(30, 30);
     b->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; font-weight: 700; border-radius: 15px; }")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "app/platform/rx.h"
+#include "app/widgets/widget_style.h"
 
 #include <QObject>
 #include <QPushButton>
@@ -74,7 +75,7 @@ void bindButtonFocus(QWidget* button, FocusNode* node);
 // Standard look: the blue Save, the plain Cancel, the round minus and check of the line rows.
 QPushButton* voucherSaveButton(const QString& name, std::function<void()> onTap);
 QPushButton* voucherCancelButton(const QString& name, std::function<void()> onTap);
-QPushButton* voucherRoundButton(const QString& name, const QString& glyph, const QString& colour,
+QPushButton* voucherRoundButton(const QString& name, IconKind icon, const QString& tooltip, const QString& colour,
                                 std::function<void()> onTap);
 
 }  // namespace kemora::vouchers_kit

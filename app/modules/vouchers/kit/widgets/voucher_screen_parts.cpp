@@ -1,5 +1,7 @@
 #include "app/modules/vouchers/kit/widgets/voucher_screen_parts.h"
 
+#include "app/widgets/form_pieces.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -70,7 +72,8 @@ QFrame* entryCard(const QString& name) {
 }
 
 QPushButton* entryPlusButton() {
-    auto* plus = new QPushButton(QStringLiteral("+"));
+    auto* plus = new IconPushButton(IconKind::add, QStringLiteral("Add"), 20);
+    plus->setFramed();
     plus->setObjectName(QStringLiteral("addLineButton"));
     plus->setFixedSize(40, 34);
     return plus;

@@ -28,6 +28,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QTableView>
 
@@ -118,6 +119,10 @@ private Q_SLOTS:
                  1500.0);
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("profilePanelHeader")), Qt::LeftButton);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerPeriod")));
+        // The profile's account and phone marks are icons; the phone follows " : ".
+        for (const char* name : {"profileIcon", "profilePhoneIcon"})
+            QVERIFY2(!test::shown<QLabel>(window, QString::fromLatin1(name))->pixmap().isNull(), name);
+        QCOMPARE(test::shownText<QLabel>(window, QStringLiteral("profilePhone")), QStringLiteral(" : 9846012345"));
         save(window, QStringLiteral("ledger_f1_1366x768"));
 
         // F2: the same entries, the sale on the debit side.

@@ -114,6 +114,8 @@ private Q_SLOTS:
         firstCost->setFocus();
         QTest::keyClick(firstCost, Qt::Key_Return);
         QTRY_COMPARE(QApplication::focusWidget(), shownChild<QLineEdit>(window, "1_sku"));
+        // The action column's head is the three-dots icon.
+        QVERIFY(!shownChild<QLabel>(window, "actionHead")->pixmap().isNull());
         QTest::mouseClick(shownChild<QAbstractButton>(window, "removeLine_2"), Qt::LeftButton);
         QTRY_COMPARE(c->cartItems.size(), 2);
 

@@ -140,6 +140,7 @@ private Q_SLOTS:
                           {.name = QStringLiteral("/add-expense-purchase-return"), .page = page}});
         test::HostWindow host;
         QVERIFY(host.open({}, {1366, 768}, &table));
+        QCOMPARE(c->rowMenuTitle(), QStringLiteral("Action"));
         QCOMPARE(c->rowMenuLabels(), (QStringList{"View", "Edit", "Delete", "Print/Share"}));
         QCOMPARE(c->sheetLabels(back), (QStringList{"View", "Edit", "Print/Share"}));
         QVERIFY(c->cardDeletes());

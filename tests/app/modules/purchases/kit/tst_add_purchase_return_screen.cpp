@@ -459,6 +459,11 @@ private Q_SLOTS:
         QTRY_COMPARE(c->cartItems.size(), 1);
         QVERIFY(!shownChild<QLineEdit>(window, "confirm_quantity"));
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "tilePlus"));
+        // The stepper's buttons are icons, not typed glyphs.
+        for (const char* name : {"tileMinus", "tilePlus"}) {
+            QAbstractButton* b = shownChild<QAbstractButton>(page, name);
+            QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
+        }
         QTRY_VERIFY(shownChild<QAbstractButton>(page, "searchBottomBar"));
         QVERIFY(shownChild<QLabel>(page, "searchBottomQuantity")->text() == QStringLiteral("1.0 Qty"));
         QTest::mouseClick(shownChild<QAbstractButton>(page, "tilePlus"), Qt::LeftButton);

@@ -388,6 +388,8 @@ private Q_SLOTS:
         QVERIFY(split);
         QTest::mouseClick(split->header(), Qt::LeftButton);
         QTRY_VERIFY(split->isExpanded());
+        QTRY_VERIFY(shownChild<QLabel>(window, QStringLiteral("projectActionHead")));
+        QVERIFY(!shownChild<QLabel>(window, QStringLiteral("projectActionHead"))->pixmap().isNull());
         auto* add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"));
         QTRY_VERIFY((add = shownChild<QWidget>(window, QStringLiteral("addProjectLine"))) != nullptr);
         QTest::mouseClick(add, Qt::LeftButton);

@@ -30,8 +30,10 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableView>
 
 namespace tst_stock_vouchers_screen {
@@ -160,6 +162,12 @@ private Q_SLOTS:
         QTRY_VERIFY((qty = test::shown<QLineEdit>(window, "entry_quantityInputController")) != nullptr);
         qty->setFocus();
         QTest::keyClicks(qty, "3");
+        // The row buttons and their column's head are icons, not glyphs typed as text.
+        QVERIFY(!test::shown<QLabel>(window, "actionHead")->pixmap().isNull());
+        for (const char* name : {"addLineButton", "remove_0"}) {
+            auto* b = test::shown<QPushButton>(window, name);
+            QVERIFY2(b->text().isEmpty() && !b->icon().isNull(), name);
+        }
         press(test::shown<QWidget>(window, "addLineButton"));
         QTRY_COMPARE(form->itemLines.size(), 2);
         QTRY_VERIFY(test::shownText<QLabel>(window, "journalTotals").contains("285.00 (3.00)"));

@@ -249,7 +249,16 @@ private Q_SLOTS:
         QTest::mouseClick(test::shown<QWidget>(s.window, QStringLiteral("tickCancel")), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<QWidget>(s.window, QStringLiteral("tickCancel")));
         QCOMPARE(c->selectedCategories.size(), 1);
-        QTRY_COMPARE(test::shownText<QLabel>(s.window, QStringLiteral("categoryChips")), QStringLiteral("Groceries"));
+        // The chosen category as a chip; the current location as the other list's chip.
+        QTRY_COMPARE(test::shownText<QLabel>(s.window, QStringLiteral("categoryChipsChip")),
+                     QStringLiteral("Groceries"));
+        QCOMPARE(test::shown<QWidget>(s.window, QStringLiteral("categoryChips"))
+                     ->findChildren<QLabel*>(QStringLiteral("categoryChipsChip"))
+                     .size(),
+                 1);
+        QVERIFY(!test::shown<QWidget>(s.window, QStringLiteral("locationChips"))
+                     ->findChildren<QLabel*>(QStringLiteral("locationChipsChip"))
+                     .isEmpty());
         auto* panel = test::shown<FilterSideDialogueWrapper>(s.window);
         QVERIFY(panel);
         auto* apply = panel->findChild<FilterButton*>();

@@ -26,6 +26,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QNetworkReply>
+#include <QPushButton>
 #include <QTest>
 #include <QTimeZone>
 
@@ -291,6 +292,38 @@ private Q_SLOTS:
         QTRY_COMPARE(grid->footerText("qty"), QString("110.00"));
         QCOMPARE(grid->model(), model);
         QCOMPARE(list->grid(), grid);
+    }
+
+    // A narrow window: the cards' edit and delete and the floating add are icons; the add opens an
+    // empty form whose save is the large "Save" box with its play icon.
+    void theSmallPages() {
+        server->on("/stockTransfer",
+                   ScriptedAnswer::json(
+                       QJsonObject{{"success", true}, {"data", QJsonArray{storedTransfer("t1", {2, 3.5}, 10.0)}}}),
+                   "GET");
+        test::HostWindow host;
+        QVERIFY(host.open(QStringLiteral("Transfers"), QSize(400, 800)));
+        bool opened = false;
+        StockTransferController::openForm = [&](std::optional<StockTransferModel> transfer) {
+            opened = !transfer.has_value();
+            host.nav()->push([] { return new stock_transfer::AddStockTransferView; });
+        };
+        host.nav()->push([] { return new stock_transfer::StockTransferView; });
+        QPushButton* edit = nullptr;
+        QTRY_VERIFY((edit = host.host()->findChild<QPushButton*>(QStringLiteral("transferEdit"))) && edit->isVisible());
+        for (const char* name : {"transferEdit", "transferDelete", "newStockTransfer"}) {
+            auto* b = host.host()->findChild<QPushButton*>(QString::fromLatin1(name));
+            QVERIFY2(b && b->text().isEmpty() && !b->icon().isNull(), name);
+        }
+        QTest::mouseClick(host.host()->findChild<QPushButton*>(QStringLiteral("newStockTransfer")), Qt::LeftButton);
+        QVERIFY(opened);
+        QPushButton* save = nullptr;
+        QTRY_VERIFY((save = host.host()->findChild<QPushButton*>(QStringLiteral("saveButton"))) && save->isVisible());
+        QCOMPARE(save->text(), QStringLiteral("Save"));
+        QVERIFY(!save->icon().isNull());
+        QCOMPARE(save->size(), QSize(150, 70));
+        QVERIFY(test::grabSettled(host.host())
+                    .save(test::screenshotDir() + QStringLiteral("/stock_transfer_form_400x800.png")));
     }
 
     // The delete asks for its right first, then the passcode, then the question; "Yes" deletes by the

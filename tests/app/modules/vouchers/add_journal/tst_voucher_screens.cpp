@@ -216,7 +216,9 @@ class TestVoucherScreens : public QObject {
         // "+" without an amount says so; Enter in the amount gives the form's own message.
         pick(window, QStringLiteral("account_entry"), QStringLiteral("Cochin"));
         toasts.clear();
-        QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
+        QPushButton* plus = test::shown<QPushButton>(window, QStringLiteral("addLineButton"));
+        QVERIFY(plus->text().isEmpty() && !plus->icon().isNull());
+        QTest::mouseClick(plus, Qt::LeftButton);
         QTRY_COMPARE(toasts.messages(), QStringList{"Please enter account and amount"});
         typeInto(test::shown<QLineEdit>(window, QStringLiteral("amount_entry")), QStringLiteral("75"));
         QTest::mouseClick(test::shown<QPushButton>(window, QStringLiteral("addLineButton")), Qt::LeftButton);
