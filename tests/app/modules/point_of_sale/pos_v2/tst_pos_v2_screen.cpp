@@ -1089,6 +1089,14 @@ private Q_SLOTS:
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, "addFromStock"));
+        // Each tile: its icon over its text.
+        for (const char* name : {"scanToAdd", "addFromStock"}) {
+            QWidget* tile = test::shown<QWidget>(window, name);
+            QLabel* picture = test::shown<QLabel>(tile, "tileIcon");
+            QLabel* caption = test::shown<QLabel>(tile, "tileText");
+            QVERIFY2(picture && caption && !picture->pixmap().isNull(), name);
+            QVERIFY2(picture->geometry().bottom() <= caption->geometry().top(), name);
+        }
         save(window, QStringLiteral("layout3_bill_empty"));
         QTest::mouseClick(test::shown<QPushButton>(window, "addFromStock"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));
