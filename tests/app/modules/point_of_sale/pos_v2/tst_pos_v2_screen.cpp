@@ -693,6 +693,15 @@ private Q_SLOTS:
                  test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
         QTest::mouseClick(chip, Qt::LeftButton);
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        {
+            // "Apply Discount": the kinds, the titled "Discount" field, 500 wide.
+            QWidget* dialogue = nullptr;
+            QTRY_VERIFY((dialogue = test::shown<QWidget>(window, "discountDialogue")) != nullptr);
+            QCOMPARE(dialogue->width(), 500);
+            QStringList titles;
+            for (const QLabel* l : dialogue->findChildren<QLabel*>()) titles << l->text();
+            QVERIFY(titles.contains(QStringLiteral("Apply Discount")) && titles.contains(QStringLiteral("Discount")));
+        }
         save(window, QStringLiteral("layout1_medium_discount"));
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
