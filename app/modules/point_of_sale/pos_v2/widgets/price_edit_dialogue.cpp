@@ -330,10 +330,24 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     staff->setObjectName(QStringLiteral("serviceStaffPicker"));
     root->addWidget(v2EditorTitle(QStringLiteral("Service Staff")));
     root->addWidget(staff);
-    root->addWidget(v2EditorTitle(QStringLiteral("Order Type:")));
+    const QColor primary = ThemeHelper::primaryColor();
+    QColor pale = primary;
+    pale.setAlphaF(0.12);
+    auto greyTitle = [](const QString& text) {
+        QLabel* l = v2EditorTitle(text);
+        l->setStyleSheet(QStringLiteral("font-weight: 600; color: grey;"));
+        return l;
+    };
+    root->addWidget(greyTitle(QStringLiteral("Order Type:")));
     auto* types = new QHBoxLayout;
+    // The chosen type filled with the primary colour, the others on its pale tint in its colour.
+    const QString typeLook = QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px; "
+                                            "padding: 8px 12px; } QPushButton:checked { background: %2; color: white; }")
+                                 .arg(pale.name(QColor::HexArgb), primary.name());
     for (const QString& type : {QStringLiteral("Dine In"), QStringLiteral("Delivery"), QStringLiteral("Take Away")}) {
         auto* b = new QPushButton(type);
+        b->setObjectName(QStringLiteral("dialogOrderType"));
+        b->setStyleSheet(typeLook);
         b->setCheckable(true);
         b->setChecked(c->orderType.value() == type);
         connect(b, &QPushButton::clicked, this, [c, type] { c->orderType.set(type); });
@@ -341,10 +355,13 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
         types->addWidget(b);
     }
     root->addLayout(types);
-    root->addWidget(v2EditorTitle(QStringLiteral("Options:")));
+    root->addWidget(greyTitle(QStringLiteral("Options:")));
     auto* grid = new QGridLayout;
     int i = 0;
     for (QPushButton* b : orderSaveButtons(c, QStringLiteral("Print Bill"))) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; "
+                                        "font-weight: 600; }")
+                             .arg(primary.name()));
         grid->addWidget(b, i / 2, i % 2);
         ++i;
     }

@@ -521,6 +521,29 @@ private Q_SLOTS:
         QVERIFY(test::shown<PickerCore>(window, "serviceStaffPicker"));
         QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
         QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
+        {
+            // The chosen order type and the four options stand on the primary colour; another type on
+            // its pale tint. A press on "Delivery" moves the fill there.
+            auto ground = [](QWidget* w) { return w->grab().toImage().pixelColor(6, w->height() / 2); };
+            const QColor primary = ThemeHelper::primaryColor();
+            auto near = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) +
+                           qAbs(a.alpha() - b.alpha()) <
+                       30;
+            };
+            QList<QPushButton*> types;
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("dialogOrderType")))
+                if (b->isVisible()) types << b;
+            QCOMPARE(types.size(), 3);
+            QVERIFY(near(ground(types.at(0)), primary));  // "Dine In", the order's type
+            QVERIFY(!near(ground(types.at(1)), primary));
+            QVERIFY(near(ground(test::shown<QPushButton>(window, "orderKot")), primary));
+            QTest::mouseClick(types.at(1), Qt::LeftButton);
+            QTRY_COMPARE(c->orderType.value(), QStringLiteral("Delivery"));
+            QTRY_VERIFY(near(ground(types.at(1)), primary) && !near(ground(types.at(0)), primary));
+            types.at(0)->click();
+            QTRY_COMPARE(c->orderType.value(), QStringLiteral("Dine In"));
+        }
         save(window, QStringLiteral("save_order"));
         app.navigator()->back();
         QTRY_VERIFY(!test::shown<pos_v2::SaveOrderDialogueView>(window));
