@@ -588,6 +588,8 @@ private Q_SLOTS:
         auto* hall = test::shown<CustomExpansionTile>(options, "tableGroup_0");
         auto* patio = test::shown<CustomExpansionTile>(options, "tableGroup_1");
         QVERIFY(hall && patio && !hall->isExpanded() && !patio->isExpanded());
+        QCOMPARE(test::shown<QLabel>(hall->header(), {})->text(), QStringLiteral("Hall"));
+        QVERIFY(test::shown<QLabel>(hall->header(), {})->font().weight() >= QFont::DemiBold);  // the group's name
         QTest::mouseClick(patio->header(), Qt::LeftButton);
         QTRY_VERIFY(patio->isExpanded());
         QTRY_VERIFY(tableTile(options, "t-3"));
