@@ -164,6 +164,12 @@ void TableView::rebuild() {
         grid->setColumnStretch(m_columns, 1);
         auto* tile = new CustomExpansionTile(title, {box});
         tile->setObjectName(QStringLiteral("tableGroup_%1").arg(g));
+        // The group's name in semi-bold.
+        for (QLabel* name : tile->header()->findChildren<QLabel*>()) {
+            QFont f = name->font();
+            f.setWeight(QFont::DemiBold);
+            name->setFont(f);
+        }
         const bool open = g < m_c->tableGroupTileControllers.size() && m_c->tableGroupTileControllers.at(g);
         tile->setExpanded(open);
         // Opening one group closes the others; closing one changes only its own flag.

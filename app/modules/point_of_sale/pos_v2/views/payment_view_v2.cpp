@@ -103,8 +103,8 @@ QWidget* payCustomerRow(PosV2Controller* c) {
                                                                         if (guard) guard->handleCustomerSelecion(a);
                                                                     });
                                  },
-                                 {.iconsize = 20,
-                                  .imageIcon = QStringLiteral("assets/svg/addCustomer.svg"),
+                                 {.icon = IconKind::userAdd,
+                                  .iconsize = 20,
                                   .horizontalPadding = 9,
                                   .verticalPadding = 8,
                                   .showBorder = true});

@@ -1,5 +1,6 @@
 #include "app/modules/point_of_sale/pos_v2/widgets/price_edit_dialogue.h"
 
+#include "app/helpers/theme_helper.h"
 #include "app/modules/point_of_sale/pos_v2/controllers/pos_v2_controller.h"
 #include "app/modules/point_of_sale/pos_v2/views/order_options_view.h"
 #include "app/platform/registry.h"
@@ -13,6 +14,7 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -21,6 +23,7 @@
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kemora::pos_v2 {
 
@@ -40,6 +43,15 @@ void v2DialogCard(QWidget* w) {
     w->setStyleSheet(QStringLiteral("#%1 { background: palette(window); border-radius: 10px; }").arg(w->objectName()));
 }
 
+QFrame* v2EditorDivider(const char* name) {
+    auto* line = new QFrame;
+    line->setObjectName(QString::fromLatin1(name));
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Plain);
+    line->setStyleSheet(QStringLiteral("color: #cfd8dc;"));
+    return line;
+}
+
 QLabel* v2EditorTitle(const QString& text) {
     auto* l = new QLabel(text);
     l->setStyleSheet(QStringLiteral("font-weight: 600;"));
@@ -57,7 +69,12 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(16, 16, 16, 16);
     auto* title = new QLabel(m_c->lineInput(index, QStringLiteral("productName")));
-    title->setStyleSheet(QStringLiteral("font-size: 16px; font-weight: 600;"));
+    title->setObjectName(QStringLiteral("editorTitle"));
+    // The dialog's title bar: the product's name on the table-header colour.
+    title->setStyleSheet(sheet ? QStringLiteral("font-size: 16px; font-weight: 600;")
+                               : QStringLiteral("font-size: 16px; font-weight: 600; padding: 8px 10px; "
+                                                "border-radius: 6px; background: %1;")
+                                     .arg(ThemeHelper::getTableHeaderColor().name(QColor::HexArgb)));
     root->addWidget(title);
 
     auto field = [this](const QString& key, const char* name, bool numeric, bool editable) {
@@ -90,6 +107,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     root->addWidget(v2EditorTitle(sheet ? QStringLiteral("Qty") : QStringLiteral("Quantity")));
     root->addWidget(field(QStringLiteral("quantity"), "quantityField", true, true));
 
+    root->addWidget(v2EditorDivider("discountDivider"));
     auto* kinds = new QHBoxLayout;
     auto* amount = new QRadioButton(QStringLiteral("Amount"));
     amount->setObjectName(QStringLiteral("discountAmountKind"));
@@ -130,6 +148,7 @@ PriceEditDialogue::PriceEditDialogue(PosV2Controller* controller, int index, QWi
     summary->addRow(QStringLiteral("Discount :"), m_discount);
     summary->addRow(QStringLiteral("Price After :"), m_after);
     root->addWidget(box);
+    root->addWidget(v2EditorDivider("noteDivider"));
     root->addWidget(v2EditorTitle(QStringLiteral("Line Note")));
     QLineEdit* note = field(QStringLiteral("sellLineNote"), "noteField", false, true);
     note->setPlaceholderText(QStringLiteral("Add IMEI / SN / Note..."));
@@ -163,7 +182,10 @@ void PriceEditDialogue::refreshSummary() {
     const bool percent = m_c->lineInput(m_index, QStringLiteral("lineDiscountType")) == QLatin1String("percentage");
     m_before->setText(price);
     m_discount->setText((percent ? QStringLiteral("% ") : QString()) + QString::number(amount, 'f', 2));
-    m_after->setText(QString::number(price.toDouble() - amount, 'g', 15));
+    // A plain number keeps a digit after the point: 180 shows as 180.0.
+    QString after = QString::number(price.toDouble() - amount, 'g', 15);
+    if (!after.contains(QLatin1Char('.')) && !after.contains(QLatin1Char('e'))) after += QStringLiteral(".0");
+    m_after->setText(after);
 }
 
 bool PriceEditDialogue::eventFilter(QObject* watched, QEvent* event) {
@@ -206,6 +228,7 @@ DiscountDialogue::DiscountDialogue(PosV2Controller* controller, QWidget* parent)
     kinds->addWidget(amount);
     kinds->addWidget(percent);
     root->addLayout(kinds);
+    root->addWidget(v2EditorTitle(QStringLiteral("Discount")));
     auto* field = new QLineEdit;
     field->setObjectName(QStringLiteral("billDiscountField"));
     v2NumericField(field);
@@ -250,8 +273,9 @@ QCoro::Task<> openPriceEditor(PosV2Controller* controller, int index) {
         co_await priceEditingBottomSheet(c, index);
         co_return;
     }
+    // A click outside leaves the editor open; Escape or "Done" close it.
     co_await nav->showDialog([c, index]() -> QWidget* { return new PriceEditDialogue(c, index); },
-                             {.dismissible = true});
+                             {.dismissible = false, .closeOnEscape = true});
     // However the editor closed, the line follows what was typed.
     if (c) c->lineEditorClosed(index);
 }
@@ -276,8 +300,16 @@ QCoro::Task<> openDiscountDialogue(PosV2Controller* controller) {
     QPointer<PosV2Controller> c(controller);
     Navigator* nav = Navigator::instance();
     if (!nav || !c) co_return;
-    co_await nav->showDialog([c]() -> QWidget* { return new DiscountDialogue(c); },
-                             {.dismissible = false, .closeOnEscape = true});
+    // 500 wide where the window allows, else the window's width less 15 on each side.
+    QWidget* host = nav->currentWidget() ? nav->currentWidget()->window() : nullptr;
+    const int width = host ? std::min(500, host->width() - 30) : 500;
+    co_await nav->showDialog(
+        [c, width]() -> QWidget* {
+            auto* d = new DiscountDialogue(c);
+            d->setFixedWidth(width);
+            return d;
+        },
+        {.dismissible = false, .closeOnEscape = true});
     if (c) c->refreshTrigger.refresh();
 }
 
@@ -298,10 +330,24 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
     staff->setObjectName(QStringLiteral("serviceStaffPicker"));
     root->addWidget(v2EditorTitle(QStringLiteral("Service Staff")));
     root->addWidget(staff);
-    root->addWidget(v2EditorTitle(QStringLiteral("Order Type:")));
+    const QColor primary = ThemeHelper::primaryColor();
+    QColor pale = primary;
+    pale.setAlphaF(0.12);
+    auto greyTitle = [](const QString& text) {
+        QLabel* l = v2EditorTitle(text);
+        l->setStyleSheet(QStringLiteral("font-weight: 600; color: grey;"));
+        return l;
+    };
+    root->addWidget(greyTitle(QStringLiteral("Order Type:")));
     auto* types = new QHBoxLayout;
+    // The chosen type filled with the primary colour, the others on its pale tint in its colour.
+    const QString typeLook = QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 5px; "
+                                            "padding: 8px 12px; } QPushButton:checked { background: %2; color: white; }")
+                                 .arg(pale.name(QColor::HexArgb), primary.name());
     for (const QString& type : {QStringLiteral("Dine In"), QStringLiteral("Delivery"), QStringLiteral("Take Away")}) {
         auto* b = new QPushButton(type);
+        b->setObjectName(QStringLiteral("dialogOrderType"));
+        b->setStyleSheet(typeLook);
         b->setCheckable(true);
         b->setChecked(c->orderType.value() == type);
         connect(b, &QPushButton::clicked, this, [c, type] { c->orderType.set(type); });
@@ -309,10 +355,13 @@ SaveOrderDialogueView::SaveOrderDialogueView(PosV2Controller* c, QWidget* parent
         types->addWidget(b);
     }
     root->addLayout(types);
-    root->addWidget(v2EditorTitle(QStringLiteral("Options:")));
+    root->addWidget(greyTitle(QStringLiteral("Options:")));
     auto* grid = new QGridLayout;
     int i = 0;
     for (QPushButton* b : orderSaveButtons(c, QStringLiteral("Print Bill"))) {
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 5px; "
+                                        "font-weight: 600; }")
+                             .arg(primary.name()));
         grid->addWidget(b, i / 2, i % 2);
         ++i;
     }

@@ -23,6 +23,7 @@
 #include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -84,9 +85,10 @@ private Q_SLOTS:
         server.reset();
     }
 
-    // The line editor opened on a cart line: wide, the 400-wide dialog; small, the sheet across the
-    // window's foot, "Qty", MRP focused, the summary following the typed price, no arrow steps, a
-    // click outside ignored; "Done" recomputes the line either way.
+    // The line editor opened on a cart line: wide, the 400-wide dialog under its title band; small,
+    // the sheet across the window's foot, "Qty", MRP focused, the summary following the typed price,
+    // no arrow steps. Both: the dividers before the discount and the note, a click outside ignored;
+    // "Done" recomputes the line either way.
     void lineEditorBySize_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<bool>("sheet");
@@ -148,13 +150,17 @@ private Q_SLOTS:
         QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryBefore"))->text(),
                  sheet ? QStringLiteral("80") : priceBefore);
 
-        // A click on the veil above leaves the sheet open; the dialog goes.
-        if (sheet) {
-            QTest::mouseClick(editor->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
-            QCoreApplication::processEvents();
-            QVERIFY(!closed);
-            QVERIFY(test::shown<pos_v2::PriceEditDialogue>(host.host(), {}));
-        }
+        // "Price After :" is a plain number: a whole one keeps ".0".
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("summaryAfter"))->text(),
+                 sheet ? QStringLiteral("80.0") : QStringLiteral("100.0"));
+        for (const char* divider : {"discountDivider", "noteDivider"}) QVERIFY2(test::shown<QFrame>(editor, divider), divider);
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("editorTitle"))->text(), QStringLiteral("Masala Tea 250g"));
+        QCOMPARE(test::shown<QLabel>(editor, QStringLiteral("editorTitle"))->styleSheet().contains("background"), !sheet);
+        // A click on the veil around leaves the sheet and the dialog open.
+        QTest::mouseClick(editor->parentWidget(), Qt::LeftButton, {}, QPoint(3, 3));
+        QCoreApplication::processEvents();
+        QVERIFY(!closed);
+        QVERIFY(test::shown<pos_v2::PriceEditDialogue>(host.host(), {}));
         auto* qty = test::shown<QLineEdit>(editor, QStringLiteral("quantityField"));
         qty->selectAll();
         QTest::keyClicks(qty, QStringLiteral("3"));

@@ -522,6 +522,29 @@ private Q_SLOTS:
         QVERIFY(test::shown<PickerCore>(window, "serviceStaffPicker"));
         QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderBill")), QStringLiteral("Save & Print Bill"));
         QCOMPARE(shownCaption(test::shown<QPushButton>(window, "orderKotBill")), QStringLiteral("KOT & Print Bill"));
+        {
+            // The chosen order type and the four options stand on the primary colour; another type on
+            // its pale tint. A press on "Delivery" moves the fill there.
+            auto ground = [](QWidget* w) { return w->grab().toImage().pixelColor(6, w->height() / 2); };
+            const QColor primary = ThemeHelper::primaryColor();
+            auto near = [](const QColor& a, const QColor& b) {
+                return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) +
+                           qAbs(a.alpha() - b.alpha()) <
+                       30;
+            };
+            QList<QPushButton*> types;
+            for (QPushButton* b : window->findChildren<QPushButton*>(QStringLiteral("dialogOrderType")))
+                if (b->isVisible()) types << b;
+            QCOMPARE(types.size(), 3);
+            QVERIFY(near(ground(types.at(0)), primary));  // "Dine In", the order's type
+            QVERIFY(!near(ground(types.at(1)), primary));
+            QVERIFY(near(ground(test::shown<QPushButton>(window, "orderKot")), primary));
+            QTest::mouseClick(types.at(1), Qt::LeftButton);
+            QTRY_COMPARE(c->orderType.value(), QStringLiteral("Delivery"));
+            QTRY_VERIFY(near(ground(types.at(1)), primary) && !near(ground(types.at(0)), primary));
+            types.at(0)->click();
+            QTRY_COMPARE(c->orderType.value(), QStringLiteral("Dine In"));
+        }
         save(window, QStringLiteral("save_order"));
         app.navigator()->back();
         QTRY_VERIFY(!test::shown<pos_v2::SaveOrderDialogueView>(window));
@@ -566,6 +589,8 @@ private Q_SLOTS:
         auto* hall = test::shown<CustomExpansionTile>(options, "tableGroup_0");
         auto* patio = test::shown<CustomExpansionTile>(options, "tableGroup_1");
         QVERIFY(hall && patio && !hall->isExpanded() && !patio->isExpanded());
+        QCOMPARE(test::shown<QLabel>(hall->header(), {})->text(), QStringLiteral("Hall"));
+        QVERIFY(test::shown<QLabel>(hall->header(), {})->font().weight() >= QFont::DemiBold);  // the group's name
         QTest::mouseClick(patio->header(), Qt::LeftButton);
         QTRY_VERIFY(patio->isExpanded());
         QTRY_VERIFY(tableTile(options, "t-3"));
@@ -694,6 +719,15 @@ private Q_SLOTS:
                  test::shownText<QLabel>(window, "grandTotalValue").left(1) + QString::number(c->grandTotal(), 'f', 1));
         QTest::mouseClick(chip, Qt::LeftButton);
         QTRY_VERIFY(app.navigator()->isDialogOnTop());
+        {
+            // "Apply Discount": the kinds, the titled "Discount" field, 500 wide.
+            QWidget* dialogue = nullptr;
+            QTRY_VERIFY((dialogue = test::shown<QWidget>(window, "discountDialogue")) != nullptr);
+            QCOMPARE(dialogue->width(), 500);
+            QStringList titles;
+            for (const QLabel* l : dialogue->findChildren<QLabel*>()) titles << l->text();
+            QVERIFY(titles.contains(QStringLiteral("Apply Discount")) && titles.contains(QStringLiteral("Discount")));
+        }
         save(window, QStringLiteral("layout1_medium_discount"));
         app.navigator()->back();
         QTRY_VERIFY(!app.navigator()->isDialogOnTop());
@@ -1090,6 +1124,14 @@ private Q_SLOTS:
         test::resizeTo(window, {700, 900});
         QTRY_VERIFY(test::shown<pos_v2::PosLayout3SmallScreenView>(window));
         QTRY_VERIFY(test::shown<QWidget>(window, "addFromStock"));
+        // Each tile: its icon over its text.
+        for (const char* name : {"scanToAdd", "addFromStock"}) {
+            QWidget* tile = test::shown<QWidget>(window, name);
+            QLabel* picture = test::shown<QLabel>(tile, "tileIcon");
+            QLabel* caption = test::shown<QLabel>(tile, "tileText");
+            QVERIFY2(picture && caption && !picture->pixmap().isNull(), name);
+            QVERIFY2(picture->geometry().bottom() <= caption->geometry().top(), name);
+        }
         save(window, QStringLiteral("layout3_bill_empty"));
         QTest::mouseClick(test::shown<QPushButton>(window, "addFromStock"), Qt::LeftButton);
         QTRY_VERIFY(test::shown<pos_v2::Posv2ProductCategoryViewL3>(window));

@@ -121,9 +121,24 @@ QWidget* l3AddTiles(std::function<void()> scan, std::function<void()> stock) {
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(10);
+    // The icon over its text.
     auto tile = [](const QIcon& icon, const QString& text, const char* name, std::function<void()> action) {
-        auto* b = new QPushButton(text);
-        l3Icon(b, icon, 28);
+        auto* b = new QPushButton;
+        b->setAccessibleName(text);
+        auto* stack = new QVBoxLayout(b);
+        stack->setContentsMargins(6, 10, 6, 10);
+        stack->setSpacing(6);
+        auto* picture = new QLabel;
+        picture->setObjectName(QStringLiteral("tileIcon"));
+        picture->setPixmap(icon.pixmap(28, 28));
+        auto* caption = new QLabel(text);
+        caption->setObjectName(QStringLiteral("tileText"));
+        caption->setStyleSheet(QStringLiteral("font-weight: 500; background: transparent;"));
+        for (QLabel* l : {picture, caption}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+            stack->addWidget(l);
+        }
         b->setObjectName(QString::fromLatin1(name));
         b->setFocusPolicy(Qt::NoFocus);
         b->setMinimumHeight(80);
