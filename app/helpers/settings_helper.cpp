@@ -147,6 +147,11 @@ QImage SettingsHelper::getBusinessLogo(const QString& path) {
     return QImage(isDarkTheme() ? QStringLiteral(":/images/logo_dark.png") : QStringLiteral(":/images/logo.png"));
 }
 
+QImage SettingsHelper::builtInLogo() {
+    return QImage(isDarkTheme() ? QStringLiteral(":/assets/images/logo_dark.png")
+                                : QStringLiteral(":/assets/images/logo.png"));
+}
+
 QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const SessionAccess* session = SessionAccess::current();
     const QString url = session ? session->sessionBusinessLogo() : QString();
