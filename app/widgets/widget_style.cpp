@@ -178,6 +178,8 @@ QByteArray glyph(IconKind kind) {
         case IconKind::sparkle:
             return "<path d='M10 3l1.8 5.2L17 10l-5.2 1.8L10 17l-1.8-5.2L3 10l5.2-1.8z'/>"
                    "<path d='M18 14l.9 2.1L21 17l-2.1.9L18 20l-.9-2.1L15 17l2.1-.9z'/>";
+        case IconKind::addCircle:
+            return "<circle cx='12' cy='12' r='9'/><path d='M12 8v8M8 12h8'/>";
     }
     return {};
 }

@@ -87,6 +87,7 @@ enum class IconKind {
     chevronRight,
     chevronUp,
     sparkle,
+    addCircle,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
