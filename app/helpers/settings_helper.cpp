@@ -143,6 +143,11 @@ QImage SettingsHelper::getBusinessLogo(const QString& path) {
     return QImage(QStringLiteral(":/assets/icons/icon.svg"));
 }
 
+QImage SettingsHelper::builtInLogo() {
+    return QImage(isDarkTheme() ? QStringLiteral(":/assets/images/logo_dark.png")
+                                : QStringLiteral(":/assets/images/logo.png"));
+}
+
 QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
     const SessionAccess* session = SessionAccess::current();
     const QString url = session ? session->sessionBusinessLogo() : QString();

@@ -32,6 +32,9 @@ public:
     static std::optional<QStringList> getImageNameFromUrl(const QString& url);
     // The image of a local file, or the program's own logo for the current brightness.
     static QImage getBusinessLogo(const QString& path);
+    // The program's own mark as the built-in logo ("assets/images/logo.png", "logo_dark.png" in the
+    // dark theme), for the area bars that show it when the business has no logo of its own.
+    static QImage builtInLogo();
     // Keeps a local copy of the business logo; downloads when there is none, when `forced`, when
     // the logo URL changed, or when the copy went missing. False when the business has no logo
     // or the copy cannot be written.

@@ -186,6 +186,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 5v14M6 13l6 6 6-6'/>";
         case IconKind::play:
             return "<path d='M8 5l11 7-11 7z'/>";
+        case IconKind::addCircle:
+            return "<circle cx='12' cy='12' r='9'/><path d='M12 8v8M8 12h8'/>";
     }
     return {};
 }

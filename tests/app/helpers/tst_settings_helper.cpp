@@ -17,7 +17,9 @@
 #include "tests/support/toast_recorder.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -300,6 +302,25 @@ private Q_SLOTS:
         QCOMPARE(server.requests.size(), 2);
         QCOMPARE(readAll(file), png);
         QCOMPARE(toasts->messages(), QStringList{SettingsHelper::logoCachedText()});
+    }
+
+    // The built-in logo of the area bars: the program's own mark in both brightness modes.
+    void builtInLogo_data() {
+        QTest::addColumn<QColor>("window");
+        QTest::newRow("light") << QColor(Qt::white);
+        QTest::newRow("dark") << QColor(0x20, 0x20, 0x24);
+    }
+    void builtInLogo() {
+        QFETCH(QColor, window);
+        const QPalette before = QGuiApplication::palette();
+        QPalette shown = before;
+        shown.setColor(QPalette::Window, window);
+        QGuiApplication::setPalette(shown);
+        const QImage logo = SettingsHelper::builtInLogo();
+        QGuiApplication::setPalette(before);
+        QVERIFY(!logo.isNull());
+        QCOMPARE(logo.convertToFormat(QImage::Format_ARGB32),
+                 QImage(QStringLiteral(":/assets/icons/icon.png")).convertToFormat(QImage::Format_ARGB32));
     }
 
     void sanitizeFilenames_data() {

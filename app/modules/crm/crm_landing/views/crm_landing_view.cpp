@@ -100,7 +100,8 @@ public:
         setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
         const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
-        const QImage image = SettingsHelper::getBusinessLogo(path);
+        QImage image = SettingsHelper::getBusinessLogo(path);
+        if (image.isNull()) image = SettingsHelper::builtInLogo();
         if (!image.isNull())
             setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     }

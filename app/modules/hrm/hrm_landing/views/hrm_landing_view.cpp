@@ -131,8 +131,9 @@ QWidget* hrmAppBarSmallScreen() {
     row->setContentsMargins(6, 4, 10, 4);
     row->addWidget(backButton(bar));
     row->addWidget(new CustomText(QStringLiteral("HRM"), {.size = 18, .weight = 600}, bar), 1);
+    // As the large bar's search box: searching is not offered yet, and the icon says so.
     auto* search = new AppBarButtonMobile(
-        IconKind::search, [] {}, bar);
+        IconKind::search, [] { snackbarV2(AlertType::info, QStringLiteral("Can't be used right now")); }, bar);
     search->setObjectName(QStringLiteral("hrmSearch"));
     row->addWidget(search);
     auto* qr = new AppBarButtonMobile(IconKind::qrCode, &openQr, bar);

@@ -1,9 +1,9 @@
 // The batch dialog: one row a batch in a table whose last column takes the consumption, so a
 // product of a thousand batches opens at once (no widget a row).
+#include "app/helpers/theme_helper.h"
 #include "app/modules/manufacturing/add_production_voucher/views/add_production_voucher_view.h"
 #include "app/modules/manufacturing/kit/controllers/bom_controller.h"
 #include "app/modules/manufacturing/kit/controllers/bom_variation_controller.h"
-#include "app/helpers/theme_helper.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/form_fields.h"

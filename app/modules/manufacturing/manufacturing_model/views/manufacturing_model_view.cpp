@@ -167,8 +167,9 @@ QWidget* manufacturingTopNav(bool small) {
     logo->setObjectName(QStringLiteral("manufacturingLogo"));
     logo->setFixedSize(100, 40);
     UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
-    const QImage image =
+    QImage image =
         SettingsHelper::getBusinessLogo(s ? s->settingsModel.value().logoPath.value_or(QString()) : QString());
+    if (image.isNull()) image = SettingsHelper::builtInLogo();
     if (!image.isNull())
         logo->setPixmap(QPixmap::fromImage(image.scaled(100, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     row->addWidget(logo);

@@ -60,7 +60,7 @@ QWidget* layoutFor(ListGridState& grid, QObject* owner, const MasterListOptions&
               : static_cast<QWidget*>(new IconButtonV2({.bgColor = withOpacity(ThemeHelper::primaryColor(), 0.12),
                                                         .onTap = o.onNew,
                                                         .title = QStringLiteral("New"),
-                                                        .icon = IconKind::add,
+                                                        .icon = IconKind::addCircle,
                                                         .gap = 4,
                                                         .showBorder = true}));
     add->setObjectName(QStringLiteral("newButton"));

@@ -227,7 +227,8 @@ QWidget* projectTopNav(bool small) {
     auto* logo = new BarLogo(bar);
     UserstateController* s = Registry::instance().findIfRegistered<UserstateController>();
     const QString path = s ? s->settingsModel.value().logoPath.value_or(QString()) : QString();
-    const QImage image = SettingsHelper::getBusinessLogo(path);
+    QImage image = SettingsHelper::getBusinessLogo(path);
+    if (image.isNull()) image = SettingsHelper::builtInLogo();
     if (!image.isNull()) logo->setPixmap(QPixmap::fromImage(image.scaledToHeight(36, Qt::SmoothTransformation)));
     row->addWidget(logo);
     auto* divider = new QFrame(bar);

@@ -284,6 +284,9 @@ private Q_SLOTS:
         CrmLandingController* c = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT((c = Registry::instance().findIfRegistered<CrmLandingController>()) != nullptr, kWait);
         QTRY_VERIFY_WITH_TIMEOUT(!shownAll(window, QStringLiteral("crmLogo")).isEmpty(), kWait);
+        // The demo business has no logo of its own: the program's mark stands in the box.
+        auto* logo = qobject_cast<QLabel*>(shownAll(window, QStringLiteral("crmLogo")).value(0));
+        QVERIFY(logo && !logo->pixmap().isNull());
         QVERIFY(!shownAll(window, QStringLiteral("crmSearchBox")).isEmpty());
         QVERIFY(!shownAll(window, QStringLiteral("crmAccount")).isEmpty());
         QVERIFY(shownAll(window, QStringLiteral("crmAddFloating")).isEmpty());

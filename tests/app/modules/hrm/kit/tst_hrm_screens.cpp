@@ -305,6 +305,10 @@ private Q_SLOTS:
         window->resize(560, 800);
         QTRY_COMPARE(window->size(), QSize(560, 800));
         QTRY_VERIFY(test::shown(window, "HrmLandingSmallScreenView"));
+        // The small bar's search icon answers as the large bar's box does.
+        toasts.clear();
+        click(test::shown(window, "hrmSearch"));
+        QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Can't be used right now")));
         for (auto* tab : window->findChildren<QAbstractButton*>(QStringLiteral("hrmTab")))
             if (tab->isVisible() && tab->text() == QLatin1String("Dashboard")) click(tab);
         QTRY_VERIFY(test::shown(window, "HrmDashBoardViewSmall"));

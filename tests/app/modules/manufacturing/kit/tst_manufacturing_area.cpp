@@ -915,8 +915,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("mismatch");
         QTest::newRow("fifo: oldest first") << 0 << "7" << QStringList{"b1:4", "b2:4"} << "";
         QTest::newRow("lifo: newest first") << 1 << "7" << QStringList{"b1:5", "b2:3"} << "";
-        QTest::newRow("undated batch after the dated ones") << 0 << "11" << QStringList{"b1:5", "b2:4", "b3:3"}
-                                                            << "";
+        QTest::newRow("undated batch after the dated ones") << 0 << "11" << QStringList{"b1:5", "b2:4", "b3:3"} << "";
         QTest::newRow("stock short of the line") << 0 << "29" << QStringList{"b1", "b2", "b3"}
                                                  << "Quantity Mismatch, Total Variations Quantity Should be 30.00";
     }
