@@ -144,8 +144,8 @@ QImage SettingsHelper::getBusinessLogo(const QString& path) {
 }
 
 QImage SettingsHelper::builtInLogo() {
-    return QImage(isDarkTheme() ? QStringLiteral(":/assets/images/logo_dark.png")
-                                : QStringLiteral(":/assets/images/logo.png"));
+    // The light and the dark names are the one mark, which reads on both grounds.
+    return QImage(QStringLiteral(":/assets/images/logo.png"));
 }
 
 QCoro::Task<bool> SettingsHelper::cacheLogo(bool forced) {
