@@ -75,8 +75,16 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<quotations::QuotationsSmallScreenView>(window));
         QTRY_VERIFY(test::shown<quotations::QuotationCard>(window) && test::shown<QWidget>(window, "quotationsPager"));
         save(window, QStringLiteral("list_small"));
+        // The small card's View shows the quotation through its print dialog; the large card, which
+        // has its own print button, offers no View.
+        QTest::mouseClick(test::shown<QWidget>(window, "viewButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(labelShown(window, QStringLiteral("Print Receipt?")), 10000);
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!labelShown(window, QStringLiteral("Print Receipt?")));
         window->resize(1366, 768);
         QTRY_VERIFY(test::shown<quotations::QuotationsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "printButton"));
+        QVERIFY(!test::shown<QWidget>(window, "viewButton"));
 
         // A new quotation: a catalogue product by SKU, then a typed item.
         QTRY_VERIFY(test::shown<QWidget>(window, "newQuotationButton"));
