@@ -165,7 +165,7 @@ SaleCard::SaleCard(const SaleModel& sale, SaleCardKind kind, SaleCardActions act
     const QColor primary = ThemeHelper::primaryColor();
     QList<QWidget*> controls{
         control(IconKind::arrowRight, primary, actions.view, {}, "viewButton", this),
-        control(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton",
+        control(IconKind::print, QColor::fromRgba(0xFF2D9CDB), actions.print, actions.printLong, "printButton",
                 this),
         control(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, actions.editLong, "editButton", this),
         control(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, {}, "deleteButton", this)};

@@ -99,7 +99,7 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     QList<QWidget*> controls;
     if (actions.view) controls << quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this);
     if (!mobile)
-        controls << quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
+        controls << quoteControl(IconKind::print, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
     controls << quoteControl(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, "editButton", this);
     controls << quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton",
                              this);
