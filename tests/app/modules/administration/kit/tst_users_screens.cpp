@@ -327,6 +327,10 @@ private Q_SLOTS:
         const QString texts = labelTexts(page()).join('|');
         QVERIFY(texts.contains("Rupee ( ₹ )"));
         QVERIFY(texts.contains(" (  )"));  // the branch without a currency
+        // The large card's view button is an eye; the small card has only its edit button.
+        const QList<QWidget*> views = shownAll(page(), "viewLocation");
+        QCOMPARE(views.size(), small ? 0 : 2);
+        for (QWidget* v : views) QCOMPARE(qobject_cast<RoundedIconButton*>(v)->iconKind(), IconKind::eye);
         shot("locations");
         QTest::mouseClick(shownAll(page(), "editLocation").at(1), Qt::LeftButton);
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/add-location"));
