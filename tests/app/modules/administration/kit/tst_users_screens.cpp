@@ -165,6 +165,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(page(), item).size(), 3);
         auto* c = Registry::instance().find<UsersController>();
         QTRY_VERIFY(!c->loading.value());
+        // The large bar's search box is half as wide as the window and 50 high.
+        if (!small) QTRY_COMPARE(shown(page(), "userSearchBox")->size(), QSize(size.width() / 2, 50));
         shot("users");
         if (small) {
             QTest::mouseClick(shown(page(), "userFilter"), Qt::LeftButton);
