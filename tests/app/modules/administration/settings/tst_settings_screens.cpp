@@ -456,6 +456,12 @@ private Q_SLOTS:
         QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
         QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);
         if (partner) QVERIFY(!f.visible(QStringLiteral("partnerWebsite")));  // none given: no row
+        // The page is white in the light theme; no "Update" button that would do nothing.
+        QWidget* ground = f.visible(QStringLiteral("aboutGround"));
+        QVERIFY(ground);
+        QCOMPARE(ground->grab().toImage().pixelColor(2, ground->height() - 3), QColor(Qt::white));
+        for (QAbstractButton* b : ground->findChildren<QAbstractButton*>())
+            QVERIFY(b->text() != QLatin1String("Update"));
         // The support card: the e-mail item's icon after a divider, the pages as pictures.
         QVERIFY(f.visible(QStringLiteral("supportDivider")));
         auto* mailIcon = qobject_cast<QLabel*>(f.visible(QStringLiteral("supportEmailIcon")));
