@@ -367,6 +367,10 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             sku = new QLineEdit;
             sku->setObjectName(QStringLiteral("%1_sku").arg(i));
             sku->setPlaceholderText(QString::number(i + 1));
+            sku->setFrame(false);
+            sku->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                              " QLineEdit:focus { background: %1; }")
+                                   .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
             sku->installEventFilter(this);
             bindReturnFocus(sku, &m_c->lineFields.focus(QStringLiteral("skuFocusNode"), i));
             connect(sku, &QLineEdit::returnPressed, this, [c, i] {

@@ -11,6 +11,7 @@
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/demo_customer.h"
 #include "tests/support/settled_grab.h"
@@ -130,6 +131,9 @@ private Q_SLOTS:
         // The remove buttons' column is headed by a picture, not a glyph.
         auto* removeHead = test::shown<QLabel>(window, "removeHead");
         QVERIFY(removeHead && !removeHead->pixmap().isNull() && removeHead->text().isEmpty());
+        // Each line's remove button is round.
+        for (const char* name : {"removeLine0", "removeLine1"})
+            QVERIFY2(qobject_cast<RoundedIconButton*>(test::shown<QWidget>(window, name)), name);
 
         // The customer as the picker hands it over.
         c->handleCustomerSelecion(test::anilKumar());
