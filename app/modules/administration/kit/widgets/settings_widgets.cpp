@@ -20,7 +20,7 @@ TooggleSwichCard::TooggleSwichCard(const QString& title, const QString& descript
     setObjectName(title);
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(
-        QStringLiteral("kemora--settings--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
+        QStringLiteral("kemora--administration_kit--TooggleSwichCard { border: 1px solid palette(mid); border-radius: 8px; }"));
     setFixedSize(350, small ? 100 : 90);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(14, 8, 14, 8);
@@ -51,22 +51,49 @@ void TooggleSwichCard::setValue(bool value) {
 
 TooggleSwichCardV2::TooggleSwichCardV2(const QString& title, const QString& description, bool value,
                                        std::function<void(bool)> onChanged, QWidget* parent)
-    : QWidget(parent), m_value(value) {
+    : QWidget(parent), m_title(title), m_description(description), m_onChanged(std::move(onChanged)), m_value(value) {
     setObjectName(title);
     setFixedWidth(350);
-    setMinimumHeight(100);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(0, 0, 0, 0);
-    auto make = [this, title, description, onChanged](bool small) {
-        return new TooggleSwichCard(title, description, m_value, onChanged, small);
-    };
-    // The card's form follows the window: a card itself is always 350 wide.
-    auto* responsive = new ResponsiveWidget([make] { return make(false); }, {}, [make] { return make(true); });
-    box->addWidget(responsive);
+    m_card = new TooggleSwichCard(m_title, m_description, m_value, m_onChanged, true, this);
+    box->addWidget(m_card);
+    setFixedHeight(m_card->height());
+    if (parentWidget()) parentWidget()->installEventFilter(this);
 }
 
 TooggleSwichCard* TooggleSwichCardV2::card() const {
-    return findChild<TooggleSwichCard*>();
+    return m_card;
+}
+
+// The card itself is always 350 wide; its form follows the width its container gives it, as the
+// settings pages' rows wrap across the page.
+void TooggleSwichCardV2::fitForm() {
+    QWidget* room = parentWidget();
+    if (!room) return;
+    const bool large = room->width() >= ResponsiveWidget::mediumFrom;
+    if (large == m_large && m_card) return;
+    m_large = large;
+    delete m_card;
+    m_card = new TooggleSwichCard(m_title, m_description, m_value, m_onChanged, !large, this);
+    layout()->addWidget(m_card);
+    setFixedHeight(m_card->height());
+    m_card->show();
+}
+
+bool TooggleSwichCardV2::event(QEvent* event) {
+    if (event->type() == QEvent::ParentAboutToChange && parentWidget()) parentWidget()->removeEventFilter(this);
+    if (event->type() == QEvent::ParentChange && parentWidget()) {
+        parentWidget()->installEventFilter(this);
+        fitForm();
+    }
+    if (event->type() == QEvent::Show) fitForm();
+    return QWidget::event(event);
+}
+
+bool TooggleSwichCardV2::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) fitForm();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TooggleSwichCardV2::setValue(bool value) {

@@ -39,9 +39,20 @@ public:
     void setValue(bool value);
     bool value() const { return m_value; }
     TooggleSwichCard* card() const;
+    // The form in use: the large one while the width given to the card (its container's) is 768 or more.
+    bool isLargeForm() const { return m_large; }
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fitForm();
+    QString m_title, m_description;
+    std::function<void(bool)> m_onChanged;
     bool m_value;
+    bool m_large = false;
+    TooggleSwichCard* m_card = nullptr;
 };
 
 // The icon above the title, white on a left-to-right gradient; a tap runs the action.

@@ -96,7 +96,7 @@ QWidget* locationCard(const LocationModel& l, QPointer<MyLocationsController> c,
     row->addLayout(lines, 1);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(editButton(IconKind::edit, QStringLiteral("Edit")));
-    buttons->addWidget(editButton(IconKind::zoom, QStringLiteral("View")));
+    buttons->addWidget(editButton(IconKind::eye, QStringLiteral("View")));
     buttons->addStretch(1);
     row->addLayout(buttons);
     return card;

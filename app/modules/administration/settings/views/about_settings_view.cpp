@@ -1,6 +1,7 @@
 // The about page: the running build, the reseller partner or the product's artwork, the support
 // contacts and the maker's pages. The build's values come from CMake, the contacts from the
 // installation.
+#include "app/helpers/theme_helper.h"
 #include "app/helpers/ur_helper.h"
 #include "app/modules/administration/settings/views/settings_view.h"
 #include "app/platform/installation_settings.h"
@@ -83,9 +84,14 @@ QWidget* versionCard() {
     f->setMinimumHeight(300);
     auto* column = new QVBoxLayout(f);
     auto* band = new QHBoxLayout;
+    // The update mark in a rounded square.
     auto* icon = new QLabel;
-    icon->setPixmap(iconPixmap(IconKind::refresh, QColor(0x3f, 0x51, 0xb5), 32));
-    band->addWidget(icon);
+    icon->setObjectName(QStringLiteral("updateIcon"));
+    icon->setFixedSize(48, 48);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setStyleSheet(QStringLiteral("background: rgba(63, 81, 181, 31); border-radius: 10px;"));
+    icon->setPixmap(iconPixmap(IconKind::refresh, QColor(0x3f, 0x51, 0xb5), 28, icon->devicePixelRatioF()));
+    band->addWidget(icon, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     auto* heading = new QLabel(QStringLiteral("Version up to date"));
     heading->setFont(appFont(13, 600));
@@ -290,6 +296,12 @@ QWidget* buildAboutPage(bool small) {
         column->addLayout(foot);
     }
     column->addStretch();
+    // White in the light theme, the dark theme's second colour in the dark one.
+    content->setObjectName(QStringLiteral("aboutGround"));
+    content->setAttribute(Qt::WA_StyledBackground);
+    content->setStyleSheet(QStringLiteral("#aboutGround { background: %1; }")
+                               .arg((getThemeStatus() ? QColor(Qt::white) : ThemeHelper::getDarkThemeColor(2))
+                                        .name(QColor::HexArgb)));
     auto* scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -15,6 +15,7 @@
 #include "app/widgets/scrolling_column.h"
 #include "app/widgets/text_binding.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +32,29 @@ namespace {
 
 const QString kSearchHint = QStringLiteral("Search (name or phonenumber)");
 constexpr int kUserColumnStretch[] = {1, 4, 3, 2, 2, 1};
+
+// Keeps the top bar's search box half as wide as the window, while the bar still has room for
+// its title and buttons.
+class HalfWindowWidth : public QObject {
+public:
+    HalfWindowWidth(QWidget* box, QWidget* page) : QObject(box), m_box(box), m_page(page) {
+        page->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == m_page && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+            const int half = m_page->window()->width() / 2;
+            const int room = m_page->width() - 420;  // the title and the three buttons beside the box
+            m_box->setFixedWidth(qMax(240, qMin(half, room)));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_box;
+    QWidget* m_page;
+};
 
 QString loginText(const UserModel& u) {
     return u.isLoginAllowed.value_or(false) ? QStringLiteral("Allowed") : QStringLiteral("Not Allowed");
@@ -212,8 +236,8 @@ QWidget* usersLayout(UsersController* c, bool small, bool inShell) {
         auto* icon = new QLabel(box);
         icon->setPixmap(iconPixmap(IconKind::search, ThemeHelper::primaryColor(), 18));
         boxRow->addWidget(icon);
-        box->setMinimumWidth(320);
-        s.actions->addWidget(box, 1);
+        new HalfWindowWidth(box, s.page);
+        s.actions->addWidget(box);
         auto* add = new IconButtonV2({.bgColor = ThemeHelper::primaryColor(),
                                       .titleColor = QColor(Qt::white),
                                       .iconColor = QColor(Qt::white),

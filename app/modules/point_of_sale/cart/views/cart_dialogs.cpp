@@ -344,10 +344,12 @@ void showDiscountDialogue(CartController* controller) {
     Navigator* nav = Navigator::instance();
     if (!nav || !controller) return;
     QPointer<CartController> c(controller);
+    // 500 wide, narrower on a window that has not that much room (a phone-sized window).
+    const int room = nav->host() ? nav->host()->width() - 32 : 500;
     CustomDialogue::showDialogue(
         nav->currentWidget(),
-        [c]() -> QWidget* { return c ? static_cast<QWidget*>(new DiscountDialogue(c)) : new QWidget; }, {}, 500, 420,
-        false);
+        [c]() -> QWidget* { return c ? static_cast<QWidget*>(new DiscountDialogue(c)) : new QWidget; }, {},
+        qBound(280, room, 500), 420, false);
 }
 
 }  // namespace kemora::cart

@@ -439,10 +439,7 @@ QrCodePageView::QrCodePageView(QWidget* parent) : QWidget(parent) {
         rows->addLayout(line);
     }
     column->addWidget(details);
-    auto* pay = new SaveButton(QStringLiteral("Pay With UPI"), [] {}, {.height = 45, .expand = true});
-    pay->setObjectName(QStringLiteral("payWithUpiButton"));
-    pay->setFixedHeight(45);
-    column->addWidget(pay);
+    // No "Pay With UPI" button: the page is a sample and the button would have nothing to pay.
     centre->addStretch(1);
     centre->addWidget(card, 4);
     centre->addStretch(1);

@@ -680,6 +680,10 @@ QWidget* PosLargeScreenView::buildRow(int i, bool entry) {
             sn->setObjectName(QStringLiteral("%1_sn").arg(i));
             sn->setPlaceholderText(QString::number(i + 1));
             sn->setReadOnly(true);
+            sn->setFrame(false);
+            sn->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                             " QLineEdit:focus { background: %1; }")
+                                  .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
             bindPosFocus(sn, &m_c->lineFields.focus("skuFocusNode", i));
             // The hide toggle beside the number: closed and orange while the line is hidden.
             auto* eye = new QToolButton;

@@ -470,9 +470,17 @@ void AddQuotationLargeScreenView::rebuildGrid() {
         m_c->lineFields.text("subTotal", i).text.subscribe(total, [total, c, i] {
             if (c && i < c->lineFields.size()) total->setText(c->lineFields.value("subTotal", i));
         });
-        auto* remove = new FormIconButton(IconKind::remove, [c, i] {
-            if (c) c->removeProduct(i);
-        });
+        // A round remove button, as the grid's last column holds.
+        auto* remove = new RoundedIconButton(IconKind::remove, {.iconColor = QColor(0xf6, 0x76, 0x1a),
+                                                                .circleColor = QColor(0xf6, 0x76, 0x1a, 0x22),
+                                                                .rippleColor = QColor(0xf6, 0x76, 0x1a),
+                                                                .iconSize = 15,
+                                                                .padding = 7,
+                                                                .onTap =
+                                                                    [c, i] {
+                                                                        if (c) c->removeProduct(i);
+                                                                    },
+                                                                .tooltip = QStringLiteral("Remove")});
         remove->setObjectName(QStringLiteral("removeLine%1").arg(i));
         grid->addWidget(remove, row, col++);
     }

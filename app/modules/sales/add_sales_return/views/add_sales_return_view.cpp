@@ -25,6 +25,7 @@
 #include "app/widgets/search_picker/server_pickers.h"
 #include "app/widgets/sku_entry.h"
 #include "app/widgets/text_binding.h"
+#include "app/widgets/form_pieces.h"
 #include "app/widgets/widget_style.h"
 
 #include <QGridLayout>
@@ -121,7 +122,7 @@ AddSaleReturnLargescreenViewView::AddSaleReturnLargescreenViewView(AddSalesRetur
 
     auto* top = new QHBoxLayout;
     top->setContentsMargins(12, 8, 12, 8);
-    auto* back = new QPushButton(QStringLiteral("←"));
+    auto* back = new IconPushButton(IconKind::arrowLeft, QStringLiteral("Back"), 22);
     back->setObjectName(QStringLiteral("backButton"));
     back->setFixedWidth(36);
     connect(back, &QPushButton::clicked, this, [] { guardedBack(); });
@@ -291,7 +292,14 @@ QLineEdit* AddSaleReturnLargescreenViewView::lineCell(int row, int column, bool 
             if (c) c->subTotalAmountHandler(entry, entry ? -1 : index);
         });
     }
-    if (entry) edit->setStyleSheet(QStringLiteral("background: rgba(31, 111, 235, 26);"));
+    // Borderless cells: the entry row's filled with the theme colour at 10 %, a line's tinted while
+    // it holds the cursor.
+    const QString tint = withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb);
+    edit->setFrame(false);
+    edit->setStyleSheet(entry ? QStringLiteral("QLineEdit { border: none; background: %1; }").arg(tint)
+                              : QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                               " QLineEdit:focus { background: %1; }")
+                                    .arg(tint));
     m_grid->addWidget(edit, row, column);
     return edit;
 }
@@ -359,6 +367,10 @@ void AddSaleReturnLargescreenViewView::rebuildLines() {
             sku = new QLineEdit;
             sku->setObjectName(QStringLiteral("%1_sku").arg(i));
             sku->setPlaceholderText(QString::number(i + 1));
+            sku->setFrame(false);
+            sku->setStyleSheet(QStringLiteral("QLineEdit { border: none; background: transparent; }"
+                                              " QLineEdit:focus { background: %1; }")
+                                   .arg(withOpacity(ThemeHelper::primaryColor(), 0.1).name(QColor::HexArgb)));
             sku->installEventFilter(this);
             bindReturnFocus(sku, &m_c->lineFields.focus(QStringLiteral("skuFocusNode"), i));
             connect(sku, &QLineEdit::returnPressed, this, [c, i] {

@@ -71,11 +71,13 @@ QuotationCardActions quotationCardActions(QuotationsController* controller, cons
                            {QStringLiteral("Edit"), QStringLiteral("Delete")}, {edit, remove});
         };
     } else {
-        a.more = [remove = a.remove](QWidget*) {
-            // "View" only closes the sheet.
-            customBottomSheetMobile([remove] {
+        // The small card has no print button: "View" shows the quotation through its print dialog
+        // (preview, PDF), which is how a quotation is seen anywhere in the program.
+        a.view = a.print;
+        a.more = [view = a.view, remove = a.remove](QWidget*) {
+            customBottomSheetMobile([view, remove] {
                 return sheetOptionTiles({QStringLiteral("View"), QStringLiteral("Delete")},
-                                        {IconKind::arrowRight, IconKind::remove}, {Action(), remove});
+                                        {IconKind::arrowRight, IconKind::remove}, {view, remove});
             });
         };
     }

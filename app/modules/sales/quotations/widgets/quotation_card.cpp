@@ -94,9 +94,12 @@ QuotationCard::QuotationCard(const QuotationModel& q, bool mobile, QuotationCard
     body->addStretch(1);
 
     const QColor primary = ThemeHelper::primaryColor();
-    QList<QWidget*> controls{quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this, true)};
+    // "View" only where the card gives it something to show (the small card, which has no print
+    // button, shows the quotation through its print dialog); a view that did nothing is left out.
+    QList<QWidget*> controls;
+    if (actions.view) controls << quoteControl(IconKind::arrowRight, primary, actions.view, "viewButton", this);
     if (!mobile)
-        controls << quoteControl(IconKind::document, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
+        controls << quoteControl(IconKind::print, QColor::fromRgba(0xFF2D9CDB), actions.print, "printButton", this);
     controls << quoteControl(IconKind::edit, QColor::fromRgba(0xFF1E9E63), actions.edit, "editButton", this);
     controls << quoteControl(IconKind::remove, QColor::fromRgba(palette::kAccent), actions.remove, "deleteButton",
                              this);

@@ -76,7 +76,7 @@ sales_kit::SaleCardActions returnCardActions(SaleReturnsController* controller, 
         a.more = [actions](QWidget*) {
             customBottomSheetMobile([actions] {
                 return sheetOptionTiles(returnMenuLabels(),
-                                        {IconKind::arrowRight, IconKind::document, IconKind::edit, IconKind::remove,
+                                        {IconKind::arrowRight, IconKind::print, IconKind::edit, IconKind::remove,
                                          IconKind::chat, IconKind::download},
                                         actions);
             });

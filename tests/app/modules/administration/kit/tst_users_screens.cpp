@@ -165,6 +165,8 @@ private Q_SLOTS:
         QTRY_COMPARE(shownAll(page(), item).size(), 3);
         auto* c = Registry::instance().find<UsersController>();
         QTRY_VERIFY(!c->loading.value());
+        // The large bar's search box is half as wide as the window and 50 high.
+        if (!small) QTRY_COMPARE(shown(page(), "userSearchBox")->size(), QSize(size.width() / 2, 50));
         shot("users");
         if (small) {
             QTest::mouseClick(shown(page(), "userFilter"), Qt::LeftButton);
@@ -327,6 +329,10 @@ private Q_SLOTS:
         const QString texts = labelTexts(page()).join('|');
         QVERIFY(texts.contains("Rupee ( ₹ )"));
         QVERIFY(texts.contains(" (  )"));  // the branch without a currency
+        // The large card's view button is an eye; the small card has only its edit button.
+        const QList<QWidget*> views = shownAll(page(), "viewLocation");
+        QCOMPARE(views.size(), small ? 0 : 2);
+        for (QWidget* v : views) QCOMPARE(qobject_cast<RoundedIconButton*>(v)->iconKind(), IconKind::eye);
         shot("locations");
         QTest::mouseClick(shownAll(page(), "editLocation").at(1), Qt::LeftButton);
         QTRY_COMPARE(m_window.nav()->currentName(), QStringLiteral("/add-location"));

@@ -142,6 +142,11 @@ private Q_SLOTS:
         QCOMPARE(f.c->selectedIndex.value(), index);
         // The small layout pushes the page on the navigator; the large one shows it beside the menu.
         QCOMPARE(f.host.nav()->depth(), small ? before + 1 : before);
+        // Switch cards take their large form (90 high) on the wide page, the small one (100 high) below 768.
+        for (auto* card : f.visible(kPageNames.at(index))->findChildren<administration_kit::TooggleSwichCardV2*>()) {
+            QTRY_COMPARE(card->isLargeForm(), !small);
+            QCOMPARE(card->height(), small ? 100 : 90);
+        }
         f.save(kPageNames.at(index) + (small ? QStringLiteral("_700x900") : QStringLiteral("_1366x768")));
         if (small) {
             QVERIFY(f.host.nav()->back());
@@ -264,6 +269,15 @@ private Q_SLOTS:
         QTRY_VERIFY(
             (card = qobject_cast<administration_kit::TooggleSwichCardV2*>(f.visible(QStringLiteral("Enable GST")))));
         QVERIFY(!card->value());
+        {
+            // The card is drawn bordered: its left edge differs from the ground just inside it.
+            QWidget* face = card->card();
+            QVERIFY(face);
+            QTRY_VERIFY(face->isVisible() && face->width() == 350);
+            const QImage drawn = face->grab().toImage();
+            const int y = drawn.height() / 2;
+            QVERIFY2(drawn.pixelColor(0, y) != drawn.pixelColor(4, y), "no border on the switch card");
+        }
         SwitchControl* toggle = nullptr;
         QTRY_VERIFY((toggle = card->findChild<SwitchControl*>()) && toggle->isVisible());
         QTest::mouseClick(toggle, Qt::LeftButton);
@@ -442,6 +456,12 @@ private Q_SLOTS:
         QVERIFY(bool(f.visible(QStringLiteral("KemoraPartnerWidget"))) == partner);
         QVERIFY(bool(f.visible(QStringLiteral("KemoraUniqueWidget"))) == !partner);
         if (partner) QVERIFY(!f.visible(QStringLiteral("partnerWebsite")));  // none given: no row
+        // The page is white in the light theme; no "Update" button that would do nothing.
+        QWidget* ground = f.visible(QStringLiteral("aboutGround"));
+        QVERIFY(ground);
+        QCOMPARE(ground->grab().toImage().pixelColor(2, ground->height() - 3), QColor(Qt::white));
+        for (QAbstractButton* b : ground->findChildren<QAbstractButton*>())
+            QVERIFY(b->text() != QLatin1String("Update"));
         // The support card: the e-mail item's icon after a divider, the pages as pictures.
         QVERIFY(f.visible(QStringLiteral("supportDivider")));
         auto* mailIcon = qobject_cast<QLabel*>(f.visible(QStringLiteral("supportEmailIcon")));

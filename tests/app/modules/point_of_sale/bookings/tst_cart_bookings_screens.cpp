@@ -126,6 +126,16 @@ private Q_SLOTS:
         typeInto(window, "discountField", QStringLiteral("10"));
         QTRY_COMPARE(shownLabel(window, "summaryDiscount"), QStringLiteral("24.00"));
         QCOMPARE(shownLabel(window, "summaryTotal"), QStringLiteral("216.00"));
+        {
+            // On the narrow window the dialog stays inside it (500 wide does not fit).
+            auto* dialog = test::shown<cart::DiscountDialogue>(window);
+            const QRect inWindow(dialog->mapTo(window, QPoint()), dialog->size());
+            QVERIFY2(window->rect().contains(inWindow), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(inWindow.x())
+                                                                   .arg(inWindow.y())
+                                                                   .arg(inWindow.width())
+                                                                   .arg(inWindow.height())));
+        }
         save(window, QStringLiteral("cart_discount"));
         QTest::mouseClick(test::shown<QWidget>(window, "confirmButton"), Qt::LeftButton);
         QTRY_VERIFY(!test::shown<cart::DiscountDialogue>(window));

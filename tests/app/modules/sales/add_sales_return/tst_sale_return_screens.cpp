@@ -85,6 +85,8 @@ private Q_SLOTS:
         QTRY_VERIFY_WITH_TIMEOUT(!list->isLoading.value() && list->sales.size() == 1, 10000);
         resizeTo(window, {1366, 768});
         QTRY_COMPARE(visibleCount(window, "saleCard"), 1);
+        // The card's printer mark is the printer icon.
+        QCOMPARE(qobject_cast<IconButtonV2*>(test::shown<QWidget>(window, "printButton"))->options().icon, IconKind::print);
         save(window, "list");
         resizeTo(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, "saleReturnsMobile"));
@@ -114,6 +116,11 @@ private Q_SLOTS:
         QCOMPARE(c->customerNameController.text(), QStringLiteral("Anil Kumar"));
         QCOMPARE(c->taxType.value(), QStringLiteral("LGST"));
         QCOMPARE(test::shown<QLabel>(window, "formTitle")->text(), QStringLiteral("Add Sales Return"));
+        // The bar's back arrow is the program's icon, not a text glyph; the grid's cells have no border.
+        auto* back = test::shown<QPushButton>(window, "backButton");
+        QVERIFY(back && back->text().isEmpty() && !back->icon().isNull());
+        QVERIFY(!test::shown<QLineEdit>(window, "entry_quantity")->hasFrame());
+        QVERIFY(!test::shown<QLineEdit>(window, "0_quantity")->hasFrame());
         QTRY_COMPARE(QApplication::focusWidget(), test::shown<QLineEdit>(window, "returnDate"));
 
         // A second line by its SKU, from the keyboard; Enter along the row adds it.

@@ -11,6 +11,7 @@
 #include "app/modules/sales/quotations/widgets/quotation_card.h"
 #include "app/platform/registry.h"
 #include "app/routes/my_app.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/demo_customer.h"
 #include "tests/support/settled_grab.h"
@@ -75,8 +76,16 @@ private Q_SLOTS:
         QTRY_VERIFY(test::shown<quotations::QuotationsSmallScreenView>(window));
         QTRY_VERIFY(test::shown<quotations::QuotationCard>(window) && test::shown<QWidget>(window, "quotationsPager"));
         save(window, QStringLiteral("list_small"));
+        // The small card's View shows the quotation through its print dialog; the large card, which
+        // has its own print button, offers no View.
+        QTest::mouseClick(test::shown<QWidget>(window, "viewButton"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(labelShown(window, QStringLiteral("Print Receipt?")), 10000);
+        QVERIFY(app.navigator()->back());
+        QTRY_VERIFY(!labelShown(window, QStringLiteral("Print Receipt?")));
         window->resize(1366, 768);
         QTRY_VERIFY(test::shown<quotations::QuotationsLargeScreenView>(window));
+        QTRY_VERIFY(test::shown<QWidget>(window, "printButton"));
+        QVERIFY(!test::shown<QWidget>(window, "viewButton"));
 
         // A new quotation: a catalogue product by SKU, then a typed item.
         QTRY_VERIFY(test::shown<QWidget>(window, "newQuotationButton"));
@@ -122,6 +131,9 @@ private Q_SLOTS:
         // The remove buttons' column is headed by a picture, not a glyph.
         auto* removeHead = test::shown<QLabel>(window, "removeHead");
         QVERIFY(removeHead && !removeHead->pixmap().isNull() && removeHead->text().isEmpty());
+        // Each line's remove button is round.
+        for (const char* name : {"removeLine0", "removeLine1"})
+            QVERIFY2(qobject_cast<RoundedIconButton*>(test::shown<QWidget>(window, name)), name);
 
         // The customer as the picker hands it over.
         c->handleCustomerSelecion(test::anilKumar());
