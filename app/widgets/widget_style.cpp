@@ -175,6 +175,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M12 21V4M9 6l3-3 3 3M12 17l-5-3v-3M12 15l5-3V9'/><circle cx='12' cy='21' r='1'/><circle "
                    "cx='7' cy='10' r='1'/>"
                    "<rect x='16' y='7' width='2' height='2'/>";
+        case IconKind::moreHorizontal:
+            return "<circle cx='5' cy='12' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='19' cy='12' r='1'/>";
     }
     return {};
 }
@@ -188,6 +190,8 @@ QByteArray solidGlyph(IconKind kind) {
                    "<rect x='15.5' y='8' width='3' height='9' rx='1'/>";
         case IconKind::more:
             return "<circle cx='12' cy='5' r='1.8'/><circle cx='12' cy='12' r='1.8'/><circle cx='12' cy='19' r='1.8'/>";
+        case IconKind::moreHorizontal:
+            return "<circle cx='5' cy='12' r='1.8'/><circle cx='12' cy='12' r='1.8'/><circle cx='19' cy='12' r='1.8'/>";
         default:
             return glyph(kind);
     }

@@ -86,6 +86,7 @@ enum class IconKind {
     usb,
     chevronRight,
     chevronUp,
+    moreHorizontal,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
