@@ -188,6 +188,8 @@ QByteArray glyph(IconKind kind) {
             return "<path d='M8 5l11 7-11 7z'/>";
         case IconKind::addCircle:
             return "<circle cx='12' cy='12' r='9'/><path d='M12 8v8M8 12h8'/>";
+        case IconKind::moreHorizontal:
+            return "<circle cx='5' cy='12' r='1'/><circle cx='12' cy='12' r='1'/><circle cx='19' cy='12' r='1'/>";
     }
     return {};
 }
@@ -201,6 +203,8 @@ QByteArray solidGlyph(IconKind kind) {
                    "<rect x='15.5' y='8' width='3' height='9' rx='1'/>";
         case IconKind::more:
             return "<circle cx='12' cy='5' r='1.8'/><circle cx='12' cy='12' r='1.8'/><circle cx='12' cy='19' r='1.8'/>";
+        case IconKind::moreHorizontal:
+            return "<circle cx='5' cy='12' r='1.8'/><circle cx='12' cy='12' r='1.8'/><circle cx='19' cy='12' r='1.8'/>";
         default:
             return glyph(kind);
     }

@@ -92,6 +92,7 @@ enum class IconKind {
     arrowDown,
     play,
     addCircle,
+    moreHorizontal,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).

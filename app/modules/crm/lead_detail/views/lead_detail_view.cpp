@@ -18,6 +18,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPainter>
@@ -212,14 +213,28 @@ QWidget* leftPane(LeadDetailController* c, QWidget* parent) {
         const QList<ActivityLogModel>& logs = controller->leadData.value().activityLogs;
         if (!logs.isEmpty()) {
             const auto& last = logs.last().date;
+            // A small green dot, then the text, centred together.
+            auto* row = new QWidget(content);
+            row->setObjectName(QStringLiteral("lastActivityRow"));
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(6);
+            h->addStretch(1);
+            auto* dot = new QLabel(row);
+            dot->setObjectName(QStringLiteral("lastActivityDot"));
+            dot->setFixedSize(8, 8);
+            dot->setStyleSheet(QStringLiteral("background: #3BCF88; border-radius: 4px;"));
+            h->addWidget(dot, 0, Qt::AlignVCenter);
             auto* line = new CustomText(
-                QStringLiteral("● Last activity: ") +
+                QStringLiteral("Last activity: ") +
                     (last
                          ? QLocale(QLocale::English).toString(last->toLocalTime(), QStringLiteral("dd-MM-yyyy h:mm AP"))
                          : QStringLiteral("N/A")),
-                {.size = 12, .align = Qt::AlignCenter}, content);
+                {.size = 12}, row);
             line->setObjectName(QStringLiteral("lastActivity"));
-            head->addWidget(line);
+            h->addWidget(line);
+            h->addStretch(1);
+            head->addWidget(row);
         }
     };
     fillHead();

@@ -111,7 +111,8 @@ QWidget* linesTable(AddProjectStageGroupController* controller, QWidget* entry, 
                                 [c](int i) {
                                     if (c) c->stageRemoveHandler(i);
                                 },
-                            .entryRow = entry};
+                            .entryRow = entry,
+                            .lastTitleIcon = IconKind::more};
         const auto& lines = c->stageGroup.value().stageLines;
         for (int i = 0; i < lines.size(); ++i) {
             const auto& l = lines.at(i);
@@ -175,7 +176,7 @@ QWidget* largeLayout(AddProjectStageGroupController* controller) {
     entry->setObjectName(QStringLiteral("stageEntryRow"));
     v->addWidget(linesTable(
         controller, entry,
-        {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")}, stretch));
+        {QStringLiteral("S/n"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()}, stretch));
     column->addWidget(
         new ContainerWrapper(body, {.title = QStringLiteral("Project Stage Group Information"),
                                     .subtitle = QStringLiteral("Please fill in the information below, Required *"),
@@ -209,7 +210,7 @@ QWidget* smallLayout(AddProjectStageGroupController* controller) {
                                     .outerBorder = true}));
     column->addWidget(
         linesTable(controller, nullptr,
-                   {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QStringLiteral("•••")},
+                   {QStringLiteral("#"), QStringLiteral("Name"), QStringLiteral("Percentage"), QString()},
                    {1, 5, 3, 2}));
     column->addStretch(1);
     outer->addWidget(scrolling(inner), 1);

@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 
 namespace kemora::projects_kit {
 
@@ -53,8 +54,16 @@ QWidget* stageTable(const StageTableSpec& spec) {
     headGrid->setContentsMargins(8, 8, 8, 8);
     headGrid->setHorizontalSpacing(8);
     stretchColumns(headGrid, spec.stretch);
-    for (int c = 0; c < spec.titles.size(); ++c)
+    for (int c = 0; c < spec.titles.size(); ++c) {
+        if (c == spec.titles.size() - 1 && spec.lastTitleIcon != IconKind::none) {
+            auto* icon = new QLabel;
+            icon->setObjectName(QStringLiteral("stageTableActionsTitle"));
+            icon->setPixmap(iconPixmap(spec.lastTitleIcon, inkColor(), 18, icon->devicePixelRatioF()));
+            headGrid->addWidget(icon, 0, c);
+            continue;
+        }
         headGrid->addWidget(new CustomText(spec.titles.at(c), {.size = 13, .weight = 600}), 0, c);
+    }
     column->addWidget(head);
     for (int i = 0; i < spec.rows.size(); ++i) {
         QList<QWidget*> cells;

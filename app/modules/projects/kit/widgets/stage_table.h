@@ -3,6 +3,8 @@
 // row is the caller's and moves from table to table as the table is built anew.
 #pragma once
 
+#include "app/widgets/widget_style.h"
+
 #include <QList>
 #include <QStringList>
 #include <functional>
@@ -17,6 +19,8 @@ struct StageTableSpec {
     QList<QStringList> rows;  // the texts of each stage, one a column before the remove button
     std::function<void(int index)> onRemove;
     QWidget* entryRow = nullptr;
+    // Drawn in place of the last title when set ("stageTableActionsTitle").
+    IconKind lastTitleIcon = IconKind::none;
 };
 
 QWidget* stageTable(const StageTableSpec& spec);

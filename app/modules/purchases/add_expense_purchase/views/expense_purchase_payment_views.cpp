@@ -305,7 +305,7 @@ QWidget* ExpPurchasePaymentView::quickPay() {
         purchases_kit::paymentTitled("Date", field("quickPayDate", &m_c->dateController, &m_c->dateFocusNode, false)),
         1);
     dates->addWidget(purchases_kit::paymentTitled(
-                         "Ref. No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)),
+                         "Ref No", field("quickPayRefNo", &m_c->refNoController, &m_c->refNoFocusNode, false)),
                      1);
     v->addLayout(dates);
     auto* money = new QHBoxLayout;
@@ -320,11 +320,12 @@ QWidget* ExpPurchasePaymentView::quickPay() {
     v->addWidget(summary());
     v->addStretch(1);
     auto* buttons = new QHBoxLayout;
+    // "Bank" and "Cash" in green, then "Save".
+    auto* bank = expensePayButton(QStringLiteral("Bank"), "quickPayBank", "#2f9e44");
     auto* cash = expensePayButton(QStringLiteral("Cash"), "quickPayCash", "#2f9e44");
-    auto* bank = expensePayButton(QStringLiteral("Bank"), "quickPayBank", "#f08c00");
     auto* save = expensePayButton(QStringLiteral("Save"), "quickPaySave", "#1f6feb");
     const QList<std::tuple<QPushButton*, bool, bool>> actions{
-        {cash, true, false}, {bank, false, true}, {save, false, false}};
+        {bank, false, true}, {cash, true, false}, {save, false, false}};
     for (const auto& [button, isCash, isBank] : actions) {
         const bool a = isCash;
         const bool b = isBank;

@@ -280,7 +280,7 @@ void PurchaseDetailMobileView::rebuild() {
                                        [c](const QString& label) { runDetailAction(c, label); }, variationsSwitch);
     };
     QVBoxLayout* flow = m_frame.begin(documents_kit::detailMobileBar(
-                                          titleOf(p), [c] { reload(c); }, openSheet, IconKind::more),
+                                          titleOf(p), [c] { reload(c); }, openSheet, IconKind::moreHorizontal),
                                       m_c->isLoading(), m_c->loadFailure());
     if (!flow) return;
     auto* info = new QVBoxLayout;

@@ -569,6 +569,11 @@ private Q_SLOTS:
         if (!small) {
             QTRY_COMPARE(shownText(host(), "leadContactName"), QString("Meera Nair"));
             QVERIFY(shown(host(), "lastActivity"));
+            // "Last activity" behind a small green dot (a mark of its own, not a glyph of the text).
+            QVERIFY(shownText(host(), "lastActivity").startsWith(QStringLiteral("Last activity: ")));
+            QVERIFY(shown(host(), "lastActivityDot"));
+            QCOMPARE(shown(host(), "lastActivityDot")->grab().toImage().pixelColor(4, 4).name(),
+                     QStringLiteral("#3bcf88"));
             QTRY_VERIFY(shown<CustomStepper>(host(), "leadStepper"));
             const auto steps = shown<CustomStepper>(host(), "leadStepper")->stepWidgets();
             QCOMPARE(steps.size(), 4);

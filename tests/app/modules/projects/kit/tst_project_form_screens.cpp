@@ -27,6 +27,7 @@
 #include "tests/support/test_main.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTableView>
@@ -312,6 +313,9 @@ private Q_SLOTS:
         click(test::shown<QWidget>(window, QStringLiteral("taskLinesSave")));
         QTRY_COMPARE(form->stageGroup.value().stageLines.size(), 1);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("stageRow")));
+        // The removal column is headed by an icon, not a glyph of text.
+        auto* actionsTitle = test::shown<QLabel>(window, QStringLiteral("stageTableActionsTitle"));
+        QVERIFY(actionsTitle && !actionsTitle->pixmap().isNull() && actionsTitle->text().isEmpty());
         save(window, "stage_group_form");
         bothSizes(window, "stage_group_form", QStringLiteral("AddProjectStageGroupSmallScreenView"));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("AddProjectStageGroupLargeScreenView")));

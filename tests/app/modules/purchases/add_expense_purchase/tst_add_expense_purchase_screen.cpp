@@ -412,6 +412,9 @@ private Q_SLOTS:
         add_expense_purchase::ExpPurchasePaymentView* page = nullptr;
         QTRY_VERIFY((page = shownChild<add_expense_purchase::ExpPurchasePaymentView>(window)) != nullptr);
         QCOMPARE(c->projectLines.size(), 1);
+        // "Bank", "Cash", "Save", left to right.
+        QVERIFY(shownChild<QWidget>(window, "quickPayBank")->x() < shownChild<QWidget>(window, "quickPayCash")->x());
+        QVERIFY(shownChild<QWidget>(window, "quickPayCash")->x() < shownChild<QWidget>(window, "quickPaySave")->x());
         // The new-supplier button beside the picker is the person-add icon.
         QVERIFY(!shownChild<QAbstractButton>(window, "quickPayNewSupplier")->icon().isNull());
         QVERIFY(shownChild<QAbstractButton>(window, "quickPayNewSupplier")->text().isEmpty());

@@ -296,6 +296,9 @@ private Q_SLOTS:
         resize(window, {400, 800});
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("line:Voucher No :")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("itemCard")));
+        // The action sheet opens from the horizontal three dots.
+        QCOMPARE(test::shown<IconButtonV2>(window, QStringLiteral("actionSheetButton"))->options().icon,
+                 IconKind::moreHorizontal);
         // "Basic Info", "Additional Info" and "Final", each behind the info mark.
         QCOMPARE(test::shownAll<QWidget>(window, QStringLiteral("infoHeading")).size(), 3);
         for (QWidget* h : test::shownAll<QWidget>(window, QStringLiteral("infoHeading"))) {
