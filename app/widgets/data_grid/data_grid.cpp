@@ -12,22 +12,22 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -992,7 +992,8 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
     auto apply = [grid, rowsBox] {
         if (!grid) return;
         QList<GridFilter> out;
-        for (QWidget* row : rowsBox->findChildren<QWidget*>(QStringLiteral("filterSheetRow"), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* row :
+             rowsBox->findChildren<QWidget*>(QStringLiteral("filterSheetRow"), Qt::FindDirectChildrenOnly)) {
             auto* column = row->findChild<QComboBox*>(QStringLiteral("filterColumn"));
             auto* kind = row->findChild<QComboBox*>(QStringLiteral("filterKind"));
             auto* value = row->findChild<QLineEdit*>(QStringLiteral("filterValue"));

@@ -160,6 +160,15 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(shownCards(), 2);
         QTRY_COMPARE(test::shownText<QLabel>(small, QStringLiteral("pageText")), QStringLiteral("1 / 1"));
+        // "New Product" floats at the bottom right under the cards, not in the bar with the others.
+        {
+            auto* add = test::shown<QWidget>(small, QStringLiteral("newProductButton"));
+            QVERIFY(add);
+            const QRect at(add->mapTo(small, QPoint(0, 0)), add->size());
+            const auto* filter = test::shown<QWidget>(small, QStringLiteral("filterButton"));
+            QVERIFY(at.top() > filter->mapTo(small, QPoint(0, filter->height())).y() + 200);
+            QVERIFY(at.right() > small->width() - 40);
+        }
         save(window, QStringLiteral("list_700x900"));
 
         // A card opens its product on a click, never on a release alone (the release of a click on a
