@@ -16,6 +16,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -977,6 +978,9 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setMinimumWidth(560);
     auto* outer = new QVBoxLayout(sheet);
+    auto* title = new QLabel(QStringLiteral("Filter"), sheet);
+    title->setFont(appFont(15, 600));
+    outer->addWidget(title);
     auto* rowsBox = new QWidget(sheet);
     auto* rows = new QVBoxLayout(rowsBox);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -1026,6 +1030,7 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
         line->addWidget(value, 3);
         line->addWidget(remove);
         rows->addWidget(row);
+        row->show();
         QObject::connect(column, &QComboBox::currentIndexChanged, row, apply);
         QObject::connect(kind, &QComboBox::currentIndexChanged, row, apply);
         QObject::connect(value, &QLineEdit::textChanged, row, apply);
