@@ -202,6 +202,13 @@ private Q_SLOTS:
         CategoryMobileScreenView* tiles = nullptr;
         QTRY_VERIFY((tiles = test::shown<CategoryMobileScreenView>(window)) != nullptr);
         QTRY_COMPARE(tiles->findChildren<QWidget*>(QStringLiteral("categoryTile")).size(), 4);
+        // "New Category" floats at the bottom right, not in the bar.
+        {
+            auto* add = test::shown<QWidget>(tiles, QStringLiteral("newCategoryButton"));
+            QVERIFY(add);
+            QVERIFY(add->mapTo(tiles, QPoint(0, 0)).y() > tiles->height() / 2);
+            QVERIFY(add->mapTo(tiles, QPoint(add->width(), 0)).x() > tiles->width() - 40);
+        }
         save(window, QStringLiteral("categories_700x900"));
 
         // Wide: the grid, "Delete" on "Footwear", "Yes"; the list reloads without it.
