@@ -267,6 +267,24 @@ private Q_SLOTS:
         save(window, QStringLiteral("category_form_1366x768"));
         window->resize(700, 900);
         QTRY_COMPARE(window->size(), QSize(700, 900));
+        // The small layout: one input per line (the code under the name, the typed name kept), the
+        // two switches side by side, "Cancel" and "Save" in the bar at the foot.
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("formFootBar")));
+        {
+            QWidget* smallName = nullptr;
+            QWidget* smallCode = nullptr;
+            QTRY_VERIFY((smallName = test::shown<QWidget>(window, QStringLiteral("nameField"))) &&
+                        (smallCode = test::shown<QWidget>(window, QStringLiteral("codeField"))));
+            QCOMPARE(smallName->findChild<QLineEdit*>()->text(), QStringLiteral("Snacks"));
+            QVERIFY(smallCode->mapTo(window, QPoint()).y() >
+                    smallName->mapTo(window, QPoint(0, smallName->height())).y());
+            QWidget* child = test::shown<QWidget>(window, QStringLiteral("isChildSwitch"));
+            QWidget* menu = test::shown<QWidget>(window, QStringLiteral("digitalMenuSwitch"));
+            QCOMPARE(child->mapTo(window, QPoint()).y(), menu->mapTo(window, QPoint()).y());
+            QWidget* foot = test::shown<QWidget>(window, QStringLiteral("formFootBar"));
+            QVERIFY(foot->isAncestorOf(test::shown<QWidget>(window, QStringLiteral("saveButton"))));
+            QVERIFY(foot->mapTo(window, QPoint(0, foot->height())).y() >= window->height() - 30);
+        }
         save(window, QStringLiteral("category_form_700x900"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));
