@@ -7,6 +7,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
 #include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -304,8 +305,16 @@ AddVariationView::AddVariationView(const QVariant& arguments, QWidget* parent)
 
     s.body->addWidget(card);
     if (small) {
+        // Small windows: "Cancel" and "Save" in the bar at the foot of the page.
+        cancel->hide();
+        saveButton->hide();
+        delete buttons;
+        auto* foot = new ActionButtonsSmallScreen(save, {}, s.page);
+        foot->setObjectName(QStringLiteral("variationFootBar"));
+        if (auto* b = foot->findChild<QWidget*>(QStringLiteral("save")))
+            b->setObjectName(QStringLiteral("saveVariation"));
         s.body->addStretch(1);
-        s.body->addLayout(buttons);
+        s.body->addWidget(foot);
     } else {
         s.body->addLayout(buttons);
         s.body->addStretch(1);

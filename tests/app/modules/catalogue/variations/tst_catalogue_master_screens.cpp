@@ -341,6 +341,14 @@ private Q_SLOTS:
         QCOMPARE(editor->findChild<QLineEdit*>("variationName")->text(), QStringLiteral("Colour"));
         QCOMPARE(editor->findChild<QLineEdit*>("variationValues")->text(), QStringLiteral("Blue,Red"));
         QVERIFY(editor->controller()->isEdit.value());
+        // Small windows hold "Cancel" and "Save" in the bar at the foot; wider ones under the card.
+        auto* foot = editor->findChild<QWidget*>("variationFootBar");
+        QCOMPARE(foot != nullptr, small);
+        QWidget* saveButton = nullptr;
+        for (QWidget* w : editor->findChildren<QWidget*>("saveVariation"))
+            if (w->isVisibleTo(editor)) saveButton = w;
+        QVERIFY(saveButton);
+        if (small) QVERIFY(foot->isAncestorOf(saveButton));
         shot("add_variation");
         // Switching "Fixed" off hides the values.
         auto* fixed = editor->findChild<CustomToggleButton*>("fixed");
