@@ -12,22 +12,23 @@
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QElapsedTimer>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -977,6 +978,9 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setMinimumWidth(560);
     auto* outer = new QVBoxLayout(sheet);
+    auto* title = new QLabel(QStringLiteral("Filter"), sheet);
+    title->setFont(appFont(15, 600));
+    outer->addWidget(title);
     auto* rowsBox = new QWidget(sheet);
     auto* rows = new QVBoxLayout(rowsBox);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -992,7 +996,8 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
     auto apply = [grid, rowsBox] {
         if (!grid) return;
         QList<GridFilter> out;
-        for (QWidget* row : rowsBox->findChildren<QWidget*>(QStringLiteral("filterSheetRow"), Qt::FindDirectChildrenOnly)) {
+        for (QWidget* row :
+             rowsBox->findChildren<QWidget*>(QStringLiteral("filterSheetRow"), Qt::FindDirectChildrenOnly)) {
             auto* column = row->findChild<QComboBox*>(QStringLiteral("filterColumn"));
             auto* kind = row->findChild<QComboBox*>(QStringLiteral("filterKind"));
             auto* value = row->findChild<QLineEdit*>(QStringLiteral("filterValue"));
@@ -1025,6 +1030,7 @@ QDialog* DataGrid::openFilterSheet(const QString& columnKey) {
         line->addWidget(value, 3);
         line->addWidget(remove);
         rows->addWidget(row);
+        row->show();
         QObject::connect(column, &QComboBox::currentIndexChanged, row, apply);
         QObject::connect(kind, &QComboBox::currentIndexChanged, row, apply);
         QObject::connect(value, &QLineEdit::textChanged, row, apply);

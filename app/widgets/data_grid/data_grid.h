@@ -2,8 +2,10 @@
 //
 // Columns can be moved, resized and hidden by the user; frozen columns stand in panes of their own
 // at the start or the end and stay in view while the middle scrolls sideways. Under the titles an
-// optional filter row holds one filter per column (default "contains", case-insensitive, on the
-// shown text). A title click cycles the sort none → ascending → descending. Rows are chosen with
+// optional filter row holds a box per column (default "contains", case-insensitive, on the shown
+// text); a title's right-click menu freezes, auto-fits and hides its column, chooses the columns
+// shown, and opens the filter sheet, where several filters may be set on one column or on all
+// columns at once. A title click cycles the sort none → ascending → descending. Rows are chosen with
 // one tap, optionally checked with a box. Footers show fixed texts or the sums of the shown rows.
 //
 // The grid shows a GridModel through a GridProxyModel of its own (the filter and sort). Rows come

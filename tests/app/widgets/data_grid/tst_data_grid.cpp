@@ -531,6 +531,10 @@ private Q_SLOTS:
                                                     {"customer", GridFilterType::contains, "meera"},
                                                     {allColumnsKey(), GridFilterType::contains, "inv-1001"}}));
         QCOMPARE(shownIds(grid.shown()), QStringList{"s1"});
+        // The rows added lay out at their next layout request: handled now, before the grab.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        sheet->adjustSize();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QVERIFY(sheet->grab().save(QDir(test::screenshotDir()).filePath("grid_filter_sheet.png")));
         const int customer = columnIndex(grid.model()->columns(), "customer");
         QCOMPARE(grid.header(DataGrid::middlePane)->filterEditor(customer)->text(), QStringLiteral("anitha"));

@@ -12,6 +12,7 @@
 #include "app/widgets/network_image.h"
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/placeholders.h"
+#include "app/widgets/responsive_widget.h"
 #include "app/widgets/top_bars.h"
 #include "app/widgets/widget_style.h"
 
@@ -82,12 +83,27 @@ AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
     auto* back = new AppBarButtonMobile(IconKind::chevronLeft, guardedBack, this);
     back->setObjectName(QStringLiteral("backButton"));
     bar->addWidget(back);
-    auto* title = new CustomText(m_c->isEdit() ? QStringLiteral("Edit Category") : QStringLiteral("Add New Category"),
-                                 {.size = 18, .weight = 600}, this);
-    title->setObjectName(QStringLiteral("formTitle"));
-    bar->addWidget(title, 1);
+    m_small = ResponsiveWidget::isSmallScreen(this);
+    m_title =
+        new CustomText(m_c->isEdit() && !m_small ? QStringLiteral("Edit Category") : QStringLiteral("Add New Category"),
+                       {.size = 18, .weight = 600}, this);
+    m_title->setObjectName(QStringLiteral("formTitle"));
+    bar->addWidget(m_title, 1);
     column->addLayout(bar);
     m_swap.place(column);
+    QPointer<AddCategoryController> saver(m_c);
+    auto* foot = new ActionButtonsSmallScreen(
+        [saver] {
+            if (saver) fire(saver->saveHandler());
+        },
+        guardedBack, this);
+    foot->setObjectName(QStringLiteral("formFootBar"));
+    // The same names as the large layout's buttons.
+    if (auto* s = foot->findChild<QWidget*>(QStringLiteral("save"))) s->setObjectName(QStringLiteral("saveButton"));
+    if (auto* k = foot->findChild<QWidget*>(QStringLiteral("cancel"))) k->setObjectName(QStringLiteral("cancelButton"));
+    column->addWidget(foot);
+    m_footBar = foot;
+    m_footBar->setVisible(m_small);
     m_c->isLoading.subscribe(this, [this] { showBody(); });
     m_c->category.subscribe(this, [this] { showBody(); });
     m_c->imageUrl.subscribe(this, [this] { showBody(); });
@@ -96,6 +112,7 @@ AddCategoryFormView::AddCategoryFormView(QWidget* parent) : QWidget(parent) {
         auto* step = new QShortcut(QKeySequence(forward ? Qt::Key_Down : Qt::Key_Up), this);
         step->setContext(Qt::WidgetWithChildrenShortcut);
         connect(step, &QShortcut::activated, this, [this, forward] { focusNextPrevChild(forward); });
+        m_steps << step;
     }
     showBody();
 }
@@ -105,12 +122,16 @@ void AddCategoryFormView::showBody() {
         m_swap.showLoading();
         return;
     }
+    m_small = ResponsiveWidget::isSmallScreen(this);
+    m_title->setText(m_c->isEdit() && !m_small ? QStringLiteral("Edit Category") : QStringLiteral("Add New Category"));
+    m_footBar->setVisible(m_small);
+    for (QShortcut* step : std::as_const(m_steps)) step->setEnabled(!m_small);
     QVBoxLayout* rows = m_swap.showColumn(12);
     const CategoryModel& category = m_c->category.value();
     QPointer<AddCategoryController> c(m_c);
 
     auto* info = new QWidget;
-    auto* infoRow = new QHBoxLayout(info);
+    QBoxLayout* infoRow = m_small ? static_cast<QBoxLayout*>(new QVBoxLayout(info)) : new QHBoxLayout(info);
     infoRow->setContentsMargins(0, 0, 0, 0);
     auto* name = new CustomInputFormField({.controller = &m_c->nameController,
                                            .hintText = QStringLiteral("Name"),
@@ -122,7 +143,9 @@ void AddCategoryFormView::showBody() {
                                            .required = false,
                                            .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     code->setObjectName(QStringLiteral("codeField"));
-    infoRow->addWidget(new FormChildWithTitle(QStringLiteral("Category Code"), code), 1);
+    // The small layout marks the code required in its title (nothing checks it).
+    infoRow->addWidget(
+        new FormChildWithTitle(m_small ? QStringLiteral("Category Code *") : QStringLiteral("Category Code"), code), 1);
     rows->addWidget(
         new ContainerWrapper(info, {.title = QStringLiteral("Category Information"),
                                     .subtitle = QStringLiteral("Please Fill Category Information, Required *")}));
@@ -135,24 +158,32 @@ void AddCategoryFormView::showBody() {
     });
     extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Add Category Image"), tile), 0, Qt::AlignLeft);
     auto* line = new QHBoxLayout;
+    auto* switches = m_small ? new QHBoxLayout : line;
     auto* description = new CustomInputFormField({.controller = &m_c->descriptionController,
                                                   .hintText = QStringLiteral("Enter the Category descripton"),
                                                   .required = false,
                                                   .textAlign = Qt::AlignLeft | Qt::AlignVCenter});
     description->setObjectName(QStringLiteral("descriptionField"));
-    line->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description), 2);
+    if (m_small)
+        extraRows->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description));
+    else
+        line->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description), 2);
     auto* child = new CustomToggleButton(QStringLiteral("Is Child"), category.isChild.value_or(false), [c](bool on) {
         if (c) c->setChild(on);
     });
     child->setObjectName(QStringLiteral("isChildSwitch"));
-    line->addWidget(child);
+    switches->addWidget(child);
     auto* menu =
         new CustomToggleButton(QStringLiteral("Digital Menu"), category.isDigitalMenu.value_or(false), [c](bool on) {
             if (c) c->setDigitalMenu(on);
         });
     menu->setObjectName(QStringLiteral("digitalMenuSwitch"));
-    line->addWidget(menu);
-    extraRows->addLayout(line);
+    switches->addWidget(menu);
+    if (m_small) {
+        delete line;
+        extraRows->addLayout(switches);
+    } else
+        extraRows->addLayout(line);
     if (category.isChild.value_or(false)) {
         QList<DropDownItem> items;
         for (const CategoryModel& option : m_c->parentOptions())
@@ -173,6 +204,7 @@ void AddCategoryFormView::showBody() {
     rows->addWidget(new ContainerWrapper(extra, {.title = QStringLiteral("Additional Informations"),
                                                  .subtitle = QStringLiteral("Type Specific Optional Informations")}));
     rows->addStretch(1);
+    if (m_small) return;  // "Cancel" and "Save" stand in the foot bar
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -186,6 +218,11 @@ void AddCategoryFormView::showBody() {
     save->setEnabled(m_c->canSave());
     buttons->addWidget(save);
     rows->addLayout(buttons);
+}
+
+void AddCategoryFormView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (ResponsiveWidget::isSmallScreen(this) != m_small) showBody();
 }
 
 }  // namespace kemora::add_category

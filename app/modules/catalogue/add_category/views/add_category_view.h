@@ -9,9 +9,12 @@
 
 class QVBoxLayout;
 
+class QShortcut;
+
 namespace kemora {
 class AddCategoryController;
-}
+class CustomText;
+}  // namespace kemora
 
 namespace kemora::add_category {
 
@@ -26,10 +29,19 @@ class AddCategoryFormView : public QWidget {
 public:
     explicit AddCategoryFormView(QWidget* parent = nullptr);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void showBody();
     AddCategoryController* m_c;
     SwapBody m_swap;
+    CustomText* m_title = nullptr;
+    // The small layout (under 768): one input per line, the title "Add New Category" in both modes,
+    // "Cancel" and "Save" in a bar at the foot.
+    bool m_small = false;
+    QWidget* m_footBar = nullptr;
+    QList<QShortcut*> m_steps;  // Up and Down through the controls: the large layout only
 };
 
 }  // namespace kemora::add_category

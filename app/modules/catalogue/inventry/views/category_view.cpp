@@ -8,6 +8,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -168,14 +169,18 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
         this);
     refresh->setObjectName(QStringLiteral("refreshButton"));
     bar->addWidget(refresh);
-    auto* add = new AppBarButtonMobile(
-        IconKind::add,
-        [c] {
-            if (c) openCategoryForm(c, {});
-        },
-        this);
+    // On a small window "New Category" floats at the bottom right, under the list.
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap =
+                                           [c] {
+                                               if (c) openCategoryForm(c, {});
+                                           },
+                                       .tooltip = QStringLiteral("New Category")},
+                                      this);
     add->setObjectName(QStringLiteral("newCategoryButton"));
-    bar->addWidget(add);
     m_iconButtons = {refresh, add};
     auto labelled = [&](const QString& label, IconKind icon, const char* name, std::function<void()> tap) {
         auto* b = new AppBarButton(label, icon, std::move(tap), {}, this);
@@ -195,6 +200,10 @@ CategoryMobileScreenView::CategoryMobileScreenView(QWidget* parent) : QWidget(pa
     column->addLayout(bar);
     showBarFor();
     m_swap.place(column);
+    auto* addRow = new QHBoxLayout;
+    addRow->addStretch(1);
+    addRow->addWidget(add);
+    column->addLayout(addRow);
     m_c->isLoading.subscribe(this, [this] { showList(); });
     m_c->categories.subscribe(this, [this] { showList(); });
     showList();

@@ -11,6 +11,7 @@
 #include "app/platform/ui/navigator.h"
 #include "app/platform/ui/screen_routes.h"
 #include "app/session/session_state.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/list_grid.h"
@@ -234,18 +235,27 @@ InventryMobileView::InventryMobileView(QWidget* parent) : QWidget(parent), m_c(i
         },
         this);
     filter->setObjectName(QStringLiteral("filterButton"));
-    auto* add = new AppBarButtonMobile(
-        IconKind::add,
-        [c] {
-            if (c) catalogue_kit::openProductForm(c, {});
-        },
-        this);
-    add->setObjectName(QStringLiteral("newProductButton"));
-    for (QWidget* b : {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton),
-                       static_cast<QWidget*>(filter), static_cast<QWidget*>(add)})
+    for (QWidget* b :
+         {static_cast<QWidget*>(refreshButton), static_cast<QWidget*>(categoriesButton), static_cast<QWidget*>(filter)})
         bar->addWidget(b);
     column->addLayout(bar);
     m_swap.place(column);
+    // The floating add button under the cards, at the right.
+    auto* add = new RoundedIconButton(IconKind::add,
+                                      {.circleColor = ThemeHelper::primaryColor(),
+                                       .iconSize = 22,
+                                       .padding = 14,
+                                       .onTap =
+                                           [c] {
+                                               if (c) catalogue_kit::openProductForm(c, {});
+                                           },
+                                       .tooltip = QStringLiteral("New Product")},
+                                      this);
+    add->setObjectName(QStringLiteral("newProductButton"));
+    auto* addRow = new QHBoxLayout;
+    addRow->addStretch(1);
+    addRow->addWidget(add);
+    column->addLayout(addRow);
     m_c->isLoading.subscribe(this, [this] { showPage(); });
     m_c->productList.subscribe(this, [this] { showPage(); });
     m_c->mobilePageIndex.subscribe(this, [this] { showPage(); });

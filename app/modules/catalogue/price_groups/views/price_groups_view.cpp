@@ -12,6 +12,7 @@
 #include "app/widgets/data_grid/grid_model.h"
 #include "app/widgets/data_grid/row_taps.h"
 #include "app/widgets/dialogue.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -19,7 +20,6 @@
 #include "app/widgets/responsive_widget.h"
 #include "app/widgets/text_binding.h"
 
-#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -267,12 +267,13 @@ QWidget* dialogContent(bool isEdit, const std::optional<PriceGroupModel>& data) 
     column->addWidget(new FormChildWithTitle(QStringLiteral("Description"), description, {}, content));
 
     if (isEdit) {
-        auto* enable = new QCheckBox(QStringLiteral("Enable"), content);
+        auto* enable = new CustomToggleButton(
+            QStringLiteral("Enable"), c->priceGroup.isActive.value_or(false),
+            [controller](bool on) {
+                if (controller) controller->priceGroup.isActive = on;
+            },
+            12, content);
         enable->setObjectName(QStringLiteral("priceGroupEnable"));
-        enable->setChecked(c->priceGroup.isActive.value_or(false));
-        QObject::connect(enable, &QCheckBox::toggled, content, [controller](bool on) {
-            if (controller) controller->priceGroup.isActive = on;
-        });
         column->addWidget(enable);
     }
     column->addStretch(1);

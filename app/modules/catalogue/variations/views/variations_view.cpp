@@ -6,6 +6,8 @@
 #include "app/platform/registry.h"
 #include "app/platform/ui/navigator.h"
 #include "app/widgets/buttons.h"
+#include "app/widgets/drop_downs.h"
+#include "app/widgets/form_containers.h"
 #include "app/widgets/form_fields.h"
 #include "app/widgets/page_scaffold.h"
 #include "app/widgets/permission_checker_view.h"
@@ -14,7 +16,6 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/text_binding.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -238,15 +239,17 @@ AddVariationView::AddVariationView(const QVariant& arguments, QWidget* parent)
     nameColumn->setContentsMargins(0, 0, 0, 0);
     nameColumn->addWidget(name);
     nameColumn->addWidget(nameError);
-    auto* fixed = new QCheckBox(QStringLiteral("Fixed"), card);
-    fixed->setObjectName(QStringLiteral("fixed"));
-    fixed->setChecked(c->isFixed.value());
-    connect(fixed, &QCheckBox::toggled, this, [controller](bool on) {
-        if (controller) controller->isFixed.set(on);
-    });
+    auto* fixedSwitch = new CustomToggleButton(
+        QStringLiteral("Fixed"), c->isFixed.value(),
+        [controller](bool on) {
+            if (controller) controller->isFixed.set(on);
+        },
+        10, card);
+    fixedSwitch->setObjectName(QStringLiteral("fixed"));
+    QWidget* fixed = fixedSwitch->switchControl();
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(new FormChildWithTitle(QStringLiteral("Name"), nameBox, {.isRequired = true}, card), 1);
-    nameRow->addWidget(fixed, 0, Qt::AlignBottom);
+    nameRow->addWidget(fixedSwitch, 0, Qt::AlignBottom);
     column->addLayout(nameRow);
 
     auto* values = new QLineEdit(card);
@@ -302,8 +305,16 @@ AddVariationView::AddVariationView(const QVariant& arguments, QWidget* parent)
 
     s.body->addWidget(card);
     if (small) {
+        // Small windows: "Cancel" and "Save" in the bar at the foot of the page.
+        cancel->hide();
+        saveButton->hide();
+        delete buttons;
+        auto* foot = new ActionButtonsSmallScreen(save, {}, s.page);
+        foot->setObjectName(QStringLiteral("variationFootBar"));
+        if (auto* b = foot->findChild<QWidget*>(QStringLiteral("save")))
+            b->setObjectName(QStringLiteral("saveVariation"));
         s.body->addStretch(1);
-        s.body->addLayout(buttons);
+        s.body->addWidget(foot);
     } else {
         s.body->addLayout(buttons);
         s.body->addStretch(1);

@@ -54,9 +54,17 @@ QWidget* countryCodeField(AuthController* c, int width, int height) {
     field->setObjectName(QStringLiteral("countryCodeField"));
     field->setFixedSize(width, height);
     field->setFont(appFont(14, 500));
-    field->setIcon(makeIcon(IconKind::chevronDown, inkColor(), 14));
-    field->setLayoutDirection(Qt::RightToLeft);  // the arrow at the right edge
-    field->setStyleSheet(QStringLiteral("QPushButton{border:1px solid #C9C6D3;border-radius:8px;padding:0 10px;}"));
+    field->setStyleSheet(
+        QStringLiteral("QPushButton{border:1px solid #C9C6D3;border-radius:8px;padding:0 10px;text-align:left;}"));
+    // The drop-down arrow at the field's right edge, the code at its left.
+    auto* arrow = new QLabel(field);
+    arrow->setObjectName(QStringLiteral("countryCodeArrow"));
+    arrow->setPixmap(iconPixmap(IconKind::chevronDown, inkColor(), 14, field->devicePixelRatioF()));
+    arrow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* inside = new QHBoxLayout(field);
+    inside->setContentsMargins(10, 0, 10, 0);
+    inside->addStretch(1);
+    inside->addWidget(arrow);
     const auto show = [field, c] { field->setText(c->countryCodeController.text.value()); };
     c->countryCodeController.text.subscribe(field, show);
     show();

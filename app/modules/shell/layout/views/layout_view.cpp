@@ -19,6 +19,7 @@
 #include "app/widgets/retire_widget.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
 
 #include <QApplication>
 #include <QCoro/QCoroTask>
@@ -61,7 +62,9 @@ QWidget* plainTopBar(bool smallBar, PageFrame* frame) {
     row->setContentsMargins(12, 0, 12, 0);
     auto* menu = new QToolButton(bar);
     menu->setObjectName(QStringLiteral("drawerButton"));
-    menu->setText(QStringLiteral("☰"));
+    menu->setIcon(makeIcon(IconKind::menu, ThemeHelper::getUnSelectedIconColor(), 22));
+    menu->setIconSize(QSize(22, 22));
+    menu->setToolTip(QStringLiteral("Menu"));
     menu->setAutoRaise(true);
     QObject::connect(menu, &QToolButton::clicked, bar, [frame] {
         if (frame) frame->openDrawer();
@@ -164,6 +167,8 @@ LayoutView::LayoutView(QWidget* parent) : QWidget(parent) {
         tab->setCheckable(true);
         tab->setAutoRaise(true);
         tab->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        tab->setIconSize(QSize(22, 22));
+        tab->setFont(appFont(11));
         QPointer<LayoutController> lc(layout);
         connect(tab, &QToolButton::clicked, this, [lc, i] {
             if (lc) lc->indexHandler(i);
@@ -233,7 +238,9 @@ void LayoutView::applyTheme(bool switched) {
     veil.setAlphaF(0.05f);
     m_busy->setStyleSheet(QStringLiteral("#busyOverlay { background: %1; }").arg(veil.name(QColor::HexArgb)));
     m_bottomBar->setStyleSheet(
-        QStringLiteral("#bottomBar { border-top: 0.5px solid %1; }").arg(ThemeHelper::getCommenBorderColor().name()));
+        QStringLiteral("#bottomBar { border-top: 0.5px solid %1; background: %2; }")
+            .arg(ThemeHelper::getCommenBorderColor().name(), ThemeHelper::getNavBarBgColor().name(QColor::HexArgb)));
+    refreshBottomBar();
     if (switched) m_menu->applyTheme();
     if (switched && m_topBar) {
         m_frameColumn->removeWidget(m_topBar);
@@ -403,7 +410,23 @@ void LayoutView::refreshBusy() {
 void LayoutView::refreshBottomBar() {
     auto* lc = Registry::instance().find<LayoutController>();
     const QList<QToolButton*> tabs = m_bottomBar->findChildren<QToolButton*>(QStringLiteral("bottomTab"));
-    for (int i = 0; i < tabs.size(); ++i) tabs.at(i)->setChecked(lc && lc->selectedIndex.value() == i);
+    // Home, Invoice, Stock, More: the chosen one filled in the selected icon colour on its marker,
+    // the others in outline.
+    static const QList<IconKind> icons{IconKind::grid, IconKind::document, IconKind::box, IconKind::more};
+    for (int i = 0; i < tabs.size(); ++i) {
+        const bool on = lc && lc->selectedIndex.value() == i;
+        QToolButton* tab = tabs.at(i);
+        tab->setChecked(on);
+        tab->setProperty("iconKind", int(icons.value(i, IconKind::none)));
+        tab->setIcon(makeIcon(icons.value(i, IconKind::none),
+                              on ? ThemeHelper::getSelectedIconColor() : ThemeHelper::getUnSelectedIconColor(), 22,
+                              on ? IconStyle::solid : IconStyle::outline));
+        tab->setStyleSheet(
+            QStringLiteral(
+                "QToolButton { border: none; border-radius: 12px; padding: 4px 10px; color: %1; background: %2; }")
+                .arg(on ? ThemeHelper::getSelectedTitleColor().name() : ThemeHelper::getUnSelectedTitleColor().name(),
+                     on ? ThemeHelper::getSelectedIconBgColor().name(QColor::HexArgb) : QStringLiteral("transparent")));
+    }
 }
 
 void LayoutView::resizeEvent(QResizeEvent* event) {

@@ -9,6 +9,7 @@
 #include "app/platform/picture_picker.h"
 #include "app/platform/registry.h"
 #include "app/session/ui/userstate_controller.h"
+#include "app/widgets/buttons.h"
 #include "app/widgets/top_bars.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -281,9 +282,12 @@ private Q_SLOTS:
         };
         const QStringList labelledShown =
             labelled ? QStringList{"refreshButton", "newCategoryButton", "importButton"} : QStringList{};
-        const QStringList iconsShown = labelled ? QStringList{} : QStringList{"refreshButton", "newCategoryButton"};
+        const QStringList iconsShown = labelled ? QStringList{} : QStringList{"refreshButton"};
         QTRY_COMPARE(shown(static_cast<AppBarButton*>(nullptr)), labelledShown);
         QCOMPARE(shown(static_cast<AppBarButtonMobile*>(nullptr)), iconsShown);
+        // On a small window "New Category" floats under the list instead.
+        QCOMPARE(shown(static_cast<RoundedIconButton*>(nullptr)),
+                 labelled ? QStringList{} : QStringList{"newCategoryButton"});
         QVERIFY(test::grabSettled(&window).save(test::screenshotDir() +
                                                 QStringLiteral("/category_page_in_%1.png").arg(windowWidth)));
     }

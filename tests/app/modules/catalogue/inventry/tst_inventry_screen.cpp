@@ -160,6 +160,15 @@ private Q_SLOTS:
         };
         QTRY_COMPARE(shownCards(), 2);
         QTRY_COMPARE(test::shownText<QLabel>(small, QStringLiteral("pageText")), QStringLiteral("1 / 1"));
+        // "New Product" floats at the bottom right under the cards, not in the bar with the others.
+        {
+            auto* add = test::shown<QWidget>(small, QStringLiteral("newProductButton"));
+            QVERIFY(add);
+            const QRect at(add->mapTo(small, QPoint(0, 0)), add->size());
+            const auto* filter = test::shown<QWidget>(small, QStringLiteral("filterButton"));
+            QVERIFY(at.top() > filter->mapTo(small, QPoint(0, filter->height())).y() + 200);
+            QVERIFY(at.right() > small->width() - 40);
+        }
         save(window, QStringLiteral("list_700x900"));
 
         // A card opens its product on a click, never on a release alone (the release of a click on a
@@ -193,6 +202,13 @@ private Q_SLOTS:
         CategoryMobileScreenView* tiles = nullptr;
         QTRY_VERIFY((tiles = test::shown<CategoryMobileScreenView>(window)) != nullptr);
         QTRY_COMPARE(tiles->findChildren<QWidget*>(QStringLiteral("categoryTile")).size(), 4);
+        // "New Category" floats at the bottom right, not in the bar.
+        {
+            auto* add = test::shown<QWidget>(tiles, QStringLiteral("newCategoryButton"));
+            QVERIFY(add);
+            QVERIFY(add->mapTo(tiles, QPoint(0, 0)).y() > tiles->height() / 2);
+            QVERIFY(add->mapTo(tiles, QPoint(add->width(), 0)).x() > tiles->width() - 40);
+        }
         save(window, QStringLiteral("categories_700x900"));
 
         // Wide: the grid, "Delete" on "Footwear", "Yes"; the list reloads without it.
@@ -251,6 +267,24 @@ private Q_SLOTS:
         save(window, QStringLiteral("category_form_1366x768"));
         window->resize(700, 900);
         QTRY_COMPARE(window->size(), QSize(700, 900));
+        // The small layout: one input per line (the code under the name, the typed name kept), the
+        // two switches side by side, "Cancel" and "Save" in the bar at the foot.
+        QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("formFootBar")));
+        {
+            QWidget* smallName = nullptr;
+            QWidget* smallCode = nullptr;
+            QTRY_VERIFY((smallName = test::shown<QWidget>(window, QStringLiteral("nameField"))) &&
+                        (smallCode = test::shown<QWidget>(window, QStringLiteral("codeField"))));
+            QCOMPARE(smallName->findChild<QLineEdit*>()->text(), QStringLiteral("Snacks"));
+            QVERIFY(smallCode->mapTo(window, QPoint()).y() >
+                    smallName->mapTo(window, QPoint(0, smallName->height())).y());
+            QWidget* child = test::shown<QWidget>(window, QStringLiteral("isChildSwitch"));
+            QWidget* menu = test::shown<QWidget>(window, QStringLiteral("digitalMenuSwitch"));
+            QCOMPARE(child->mapTo(window, QPoint()).y(), menu->mapTo(window, QPoint()).y());
+            QWidget* foot = test::shown<QWidget>(window, QStringLiteral("formFootBar"));
+            QVERIFY(foot->isAncestorOf(test::shown<QWidget>(window, QStringLiteral("saveButton"))));
+            QVERIFY(foot->mapTo(window, QPoint(0, foot->height())).y() >= window->height() - 30);
+        }
         save(window, QStringLiteral("category_form_700x900"));
         QTest::mouseClick(test::shown<QWidget>(window, QStringLiteral("saveButton")), Qt::LeftButton);
         QTRY_VERIFY(toasts.messages().contains(QStringLiteral("Category Updated successfully")));

@@ -16,6 +16,7 @@
 #include "app/session/ui/userstate_controller.h"
 #include "app/widgets/data_grid/data_grid.h"
 #include "app/widgets/data_grid/grid_model.h"
+#include "app/widgets/drop_downs.h"
 #include "app/widgets/permission_checker_view.h"
 #include "tests/support/coro.h"
 #include "tests/support/host_window.h"
@@ -297,13 +298,20 @@ private Q_SLOTS:
         QWidget* dialog = m_window.nav()->currentWidget();
         QCOMPARE(dialog->findChild<QLabel*>("priceGroupDialogTitle")->text(), QStringLiteral("Edit Price Group"));
         QCOMPARE(dialog->findChild<QLineEdit*>("priceGroupName")->text(), QStringLiteral("Staff"));
-        QVERIFY(dialog->findChild<QCheckBox*>("priceGroupEnable"));
+        // "Enable" is a switch, on for an active group; flipping it sets the flag to be sent.
+        auto* enable = dialog->findChild<CustomToggleButton*>("priceGroupEnable");
+        QVERIFY(enable);
+        QCOMPARE(enable->switchControl()->isChecked(), c->priceGroups.at(1).isActive.value_or(false));
         shot("price_group_dialog");
+        QTest::mouseClick(enable->switchControl(), Qt::LeftButton);
+        auto* form = dialog->findChild<AddPriceGroupController*>();
+        QVERIFY(form);
+        QCOMPARE(form->priceGroup.isActive.value_or(false), !c->priceGroups.at(1).isActive.value_or(false));
         QVERIFY(m_window.nav()->back());
         // A new group has no "Enable" switch.
         price_groups::showAddPriceGroupDialog(false);
         QTRY_VERIFY(m_window.nav()->isDialogOnTop());
-        QCOMPARE(m_window.nav()->currentWidget()->findChild<QCheckBox*>("priceGroupEnable"), nullptr);
+        QCOMPARE(m_window.nav()->currentWidget()->findChild<CustomToggleButton*>("priceGroupEnable"), nullptr);
     }
 
     void variationScreens_data() { brandScreens_data(); }
@@ -333,9 +341,20 @@ private Q_SLOTS:
         QCOMPARE(editor->findChild<QLineEdit*>("variationName")->text(), QStringLiteral("Colour"));
         QCOMPARE(editor->findChild<QLineEdit*>("variationValues")->text(), QStringLiteral("Blue,Red"));
         QVERIFY(editor->controller()->isEdit.value());
+        // Small windows hold "Cancel" and "Save" in the bar at the foot; wider ones under the card.
+        auto* foot = editor->findChild<QWidget*>("variationFootBar");
+        QCOMPARE(foot != nullptr, small);
+        QWidget* saveButton = nullptr;
+        for (QWidget* w : editor->findChildren<QWidget*>("saveVariation"))
+            if (w->isVisibleTo(editor)) saveButton = w;
+        QVERIFY(saveButton);
+        if (small) QVERIFY(foot->isAncestorOf(saveButton));
         shot("add_variation");
         // Switching "Fixed" off hides the values.
-        editor->findChild<QCheckBox*>("fixed")->setChecked(false);
+        auto* fixed = editor->findChild<CustomToggleButton*>("fixed");
+        QVERIFY(fixed && fixed->switchControl()->isChecked());
+        QTest::mouseClick(fixed->switchControl(), Qt::LeftButton);
+        QVERIFY(!editor->controller()->isFixed.value());
         QTRY_VERIFY(!editor->findChild<QLineEdit*>("variationValues")->isVisible());
     }
 

@@ -131,6 +131,10 @@ private Q_SLOTS:
         const QRect codeRect(code->mapTo(w, QPoint()), code->size());
         const QRect goRect(go->mapTo(w, QPoint()), go->size());
         QVERIFY(codeRect.right() < phoneRect.left());
+        // The code's drop-down arrow stands at the field's right edge.
+        auto* arrow = code->findChild<QWidget*>(QStringLiteral("countryCodeArrow"));
+        QVERIFY(arrow);
+        QVERIFY(code->width() - arrow->geometry().right() <= 14);
         QVERIFY(qAbs(codeRect.center().y() - phoneRect.center().y()) < 6);
         QVERIFY(goRect.top() > phoneRect.bottom());
         QVERIFY(w->rect().contains(goRect));

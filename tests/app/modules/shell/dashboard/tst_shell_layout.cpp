@@ -26,6 +26,7 @@
 #include "app/widgets/permission_checker_view.h"
 #include "app/widgets/shell_host.h"
 #include "app/widgets/top_bars.h"
+#include "app/widgets/widget_style.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -36,6 +37,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QToolButton>
 
 // File-local names live in a namespace of this file: the tests of a folder compile in batches.
 namespace tst_shell_layout {
@@ -521,6 +523,23 @@ private Q_SLOTS:
         QCOMPARE(screen(), QStringLiteral("MoreView"));
         QCOMPARE(lc->selectedIndex.value(), 3);
         QCoreApplication::processEvents();
+        // Each tab is its icon over its caption; the chosen one filled on its marker, the others in
+        // outline on the bar.
+        const QList<QToolButton*> tabs = f->window->findChildren<QToolButton*>(QStringLiteral("bottomTab"));
+        QCOMPARE(tabs.size(), 4);
+        const QList<IconKind> kinds{IconKind::grid, IconKind::document, IconKind::box, IconKind::more};
+        for (int i = 0; i < tabs.size(); ++i) {
+            QToolButton* tab = tabs.at(i);
+            QCOMPARE(tab->text(), LayoutController::tabCaptions().at(i));
+            QCOMPARE(tab->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+            QCOMPARE(IconKind(tab->property("iconKind").toInt()), kinds.at(i));
+            QVERIFY(!tab->icon().isNull());
+            QCOMPARE(tab->isChecked(), i == 3);
+            const QImage drawn = tab->grab().toImage();
+            const QColor marker = drawn.pixelColor(6, drawn.height() / 2);
+            const QColor selectedBg = ThemeHelper::getSelectedIconBgColor();
+            QCOMPARE(marker.rgb() == selectedBg.rgb(), i == 3);
+        }
         save(QStringLiteral("shell_more_700x900.png"));
         lc->indexHandler(7);  // stored, no navigation
         QCOMPARE(screen(), QStringLiteral("MoreView"));
