@@ -330,9 +330,17 @@ QWidget* appBarSmallScreen(ShellHost* shell) {
     const auto drawLogo = [logo] {
         QString path;
         if (SessionState* s = topBarSession()) path = s->settingsModel.value().logoPath.value_or(QString());
-        const QImage image = SettingsHelper::getBusinessLogo(path);
-        if (image.isNull()) return;
-        const QImage scaled = image.scaledToHeight(40, Qt::SmoothTransformation);
+        QImage scaled = SettingsHelper::getBusinessLogo(path).scaledToHeight(40, Qt::SmoothTransformation);
+        if (scaled.isNull()) {
+            // No business logo cached (and no picture file of the fallback ships): the program's own logo.
+            QSvgRenderer program(QStringLiteral(":/assets/icons/icon.svg"));
+            const QSizeF natural = program.defaultSize().isEmpty() ? QSizeF(1, 1) : QSizeF(program.defaultSize());
+            scaled =
+                QImage(QSize(qRound(40 * natural.width() / natural.height()), 40), QImage::Format_ARGB32_Premultiplied);
+            scaled.fill(Qt::transparent);
+            QPainter paint(&scaled);
+            program.render(&paint, QRectF(QPointF(0, 0), QSizeF(scaled.size())));
+        }
         QPixmap rounded(scaled.size());
         rounded.fill(Qt::transparent);
         QPainter p(&rounded);

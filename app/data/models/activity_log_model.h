@@ -13,7 +13,7 @@ namespace kemora::activity_log_model {
 struct ActivityLogModel {
     std::optional<QString> id;
     std::optional<QString> business;
-    std::optional<QDateTime> date;  // held in UTC; the log shows it in local time
+    std::optional<QDateTime> date;  // as it came; the log shows it in local time
     std::optional<QString> description;
     std::optional<QString> refType;
     std::optional<QString> refId;

@@ -667,19 +667,28 @@ ExportPdfBuild buildPlainTablePdf(const PlainTablePdfModel& model, const QDateTi
         return out;
     }
 
+    const TextStyle titleRow{.size = 7, .bold = true, .color = Qt::black};
     auto table = std::make_unique<Table>();
-    // Each column as wide as its longest text asks (the titles are smaller), in share of the width.
-    std::vector<double> weights(std::size_t(std::max(columns, 1)), 3.0);
+    // Each column takes the width its widest text needs (its title, or a cell of the first rows), as a
+    // share of the page's width: a table wider than the page shares out the shortfall.
+    const TextMeasures measures;
+    auto widthOf = [](const QString& t, const TextStyle& style) {
+        Text text(t, style);
+        return text.layout({0, kUnbounded, 0, kUnbounded}).width() + 5;  // the padding and lines
+    };
+    std::vector<double> weights(std::size_t(std::max(columns, 1)), 20.0);
+    const qsizetype measured = std::min<qsizetype>(model.rows.size(), 300);
     for (int c = 0; c < columns; ++c) {
-        weights[c] = std::max(weights[c], 0.7 * double(model.columns[c].size()));
-        for (const auto& row : model.rows)
-            if (c < row.size() && row[c]) weights[c] = std::max(weights[c], double(row[c]->size()));
+        weights[c] = std::max(weights[c], widthOf(model.columns[c], titleRow));
+        for (qsizetype r = 0; r < measured; ++r) {
+            const auto& row = model.rows[r];
+            if (c < row.size() && row[c]) weights[c] = std::max(weights[c], widthOf(*row[c], text));
+        }
     }
     table->columnWeights = weights;
     table->border = TableBorder::all(Qt::black, 0.5);
     TableRow& head = table->addRow();
     head.decoration.fill = QColor(178, 223, 219);
-    const TextStyle titleRow{.size = 7, .bold = true, .color = Qt::black};
     for (const QString& c : model.columns) head.add(cellText(c, titleRow, 2));
     const auto shared = std::make_shared<const QList<QList<std::optional<QString>>>>(model.rows);
     if (!model.rows.isEmpty())

@@ -259,6 +259,7 @@ private Q_SLOTS:
         s.status = QStringLiteral("final");
         s.invoiceNo = QStringLiteral("INV/7:A");
         documents_kit::sale_print::showPrintDialogue(s);
+        for (const char* name : {"open", "share"}) QVERIFY2(!inTop<QPushButton>(name)->icon().isNull(), name);
         shoot(QStringLiteral("print_dialog_sales_1366.png"));
         m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_sales_600.png"));
@@ -471,6 +472,8 @@ private Q_SLOTS:
         jobSheet.jobSheetNo = QStringLiteral("JS:1");
         printJobCardPdfHandler(jobSheet);
         QCOMPARE(inTop<QLabel>("question")->text(), QStringLiteral("Print Job Card?"));
+        for (const char* name : {"open", "preview", "share"})
+            QVERIFY2(!inTop<QPushButton>(name)->icon().isNull(), name);
         shoot(QStringLiteral("print_dialog_pdf_1366.png"));
         m_window.host()->resize(600, 900);
         shoot(QStringLiteral("print_dialog_pdf_600.png"));

@@ -156,6 +156,14 @@ private Q_SLOTS:
         QCOMPARE(nav->bar()->findChild<QWidget*>(QStringLiteral("topBarSearch")) != nullptr, !small);
         QCOMPARE(nav->bar()->findChild<QWidget*>(QStringLiteral("saleButton")) != nullptr, !small);
         QCOMPARE(nav->bar()->findChild<QWidget*>(QStringLiteral("settingsButton")) != nullptr, !small);
+        // The small bar's title is a logo 40 high, the program's own while no business logo is cached.
+        if (small) {
+            auto* logo = nav->bar()->findChild<QAbstractButton*>(QStringLiteral("businessLogo"));
+            QVERIFY(logo && !logo->icon().isNull());
+            QCOMPARE(logo->iconSize().height(), 40);
+            logo->click();
+            QCOMPARE(m_shell.drawers, 2);
+        }
         // Every control of the bar lies inside the window.
         for (QWidget* w : nav->bar()->findChildren<QWidget*>())
             if (w->isVisible())

@@ -559,6 +559,69 @@ private Q_SLOTS:
         for (int i = 0; i < rows; ++i) QCOMPARE(seen[i], i + 1);
     }
 
+    // A page header is drawn at the top of every page, with the final page count, and keeps every row
+    // below it (and above the footer); on a roll, once at the top. A header taller than the page is refused.
+    void headerOnEveryPage_data() {
+        QTest::addColumn<bool>("roll");
+        QTest::newRow("A5 pages") << false;
+        QTest::newRow("80 mm roll") << true;
+    }
+    void headerOnEveryPage() {
+        QFETCH(bool, roll);
+        auto table = make<Table>();
+        table->columnWeights = {1, 3};
+        for (int i = 1; i <= 120; ++i)
+            table->addRow().add(label(QStringLiteral("S%1").arg(i, 3, 10, QLatin1Char('0')))).add(label("Item"));
+        std::vector<ElementPtr> content;
+        content.push_back(std::move(table));
+        Document doc;
+        doc.setFlow(roll ? PageFormat::roll80() : PageFormat::a5(), EdgeInsets::all(20), std::move(content),
+                    [](const PageContext& pc) { return label(QStringLiteral("FOOT %1").arg(pc.index + 1)); });
+        doc.setFlowHeader([](const PageContext& pc) {
+            return label(QStringLiteral("HEAD %1 of %2\nHEAD second line").arg(pc.index + 1).arg(pc.count));
+        });
+        const PdfResult r = doc.save();
+        QVERIFY2(r.ok(), qPrintable(r.message));
+        QCOMPARE(r.pageCount > 1, !roll);
+        Probe probe;
+        const auto words = Probe::words(probe.write(r.bytes));
+        QList<int> rows;
+        for (int page = 1; page <= r.pageCount; ++page) {
+            QRectF head, foot;
+            for (const auto& w : words) {
+                if (w.page != page) continue;
+                if (w.text == "HEAD") head |= w.box;
+                if (w.text == "FOOT") foot |= w.box;
+            }
+            QVERIFY2(head.isValid(), qPrintable(QStringLiteral("no header on page %1").arg(page)));
+            QVERIFY(qAbs(head.top() - 20) < 4);
+            QVERIFY(kemora::test::pdfprobe::pageText(words, page)
+                        .contains(QStringLiteral("HEAD %1 of %2").arg(page).arg(r.pageCount)));
+            for (const auto& w : words) {
+                if (w.page != page || !w.text.startsWith('S')) continue;
+                QVERIFY2(
+                    w.box.top() >= head.bottom() && w.box.bottom() <= foot.top(),
+                    qPrintable(QStringLiteral("%1 on page %2 runs into the header or footer").arg(w.text).arg(page)));
+                rows.append(w.text.mid(1).toInt());
+            }
+        }
+        QCOMPARE(rows.size(), 120);
+        for (int i = 0; i < 120; ++i) QCOMPARE(rows[i], i + 1);
+
+        std::vector<ElementPtr> one;
+        one.push_back(label("Row"));
+        Document tall;
+        tall.setFlow(PageFormat::a5(), EdgeInsets::all(20), std::move(one));
+        tall.setFlowHeader([](const PageContext&) {
+            auto box = make<Box>(label("HEAD"));
+            box->height = Dimension::fixed(900);
+            return box;
+        });
+        const PdfResult refused = tall.save();
+        QCOMPARE(refused.error, PdfError::FooterTooTall);
+        QVERIFY(refused.bytes.isEmpty());
+    }
+
     // A footer that leaves a page no room for content is refused, whether it is so from the start or grows
     // so with the page count; footers that never come out the same twice cannot settle and are refused.
     void footersThatCannotFitAreRefused_data() {

@@ -14,6 +14,7 @@
 #include "app/widgets/filled_button.h"
 #include "app/widgets/pdf_preview_common.h"
 #include "app/widgets/scrolling_column.h"
+#include "app/widgets/widget_style.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -30,6 +31,13 @@ namespace {
 
 SessionState* pdfSession() {
     return SessionState::current();
+}
+
+// A white icon before an action button's caption.
+QPushButton* withIcon(QPushButton* button, IconKind icon) {
+    button->setIcon(makeIcon(icon, Qt::white, 16));
+    button->setIconSize(QSize(16, 16));
+    return button;
 }
 
 QFrame* dialogDivider(QWidget* parent) {
@@ -111,8 +119,11 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
     });
     m_actions << yes;
     if (m_options.salesLayout) {
-        auto* open = filledButton(QStringLiteral("Open PDF"), QStringLiteral("open"), QColor(palette::kAccent), this);
-        auto* share = filledButton(QStringLiteral("Share PDF"), QStringLiteral("share"), primary, this);
+        auto* open =
+            withIcon(filledButton(QStringLiteral("Open PDF"), QStringLiteral("open"), QColor(palette::kAccent), this),
+                     IconKind::document);
+        auto* share =
+            withIcon(filledButton(QStringLiteral("Share PDF"), QStringLiteral("share"), primary, this), IconKind::send);
         column->addWidget(open);
         column->addWidget(share);
         connect(open, &QPushButton::clicked, this, [this] {
@@ -124,10 +135,14 @@ TemplateChoiceDialog::TemplateChoiceDialog(TemplateChoiceOptions options, QWidge
         m_actions << open << share;
     } else {
         auto* more = new QHBoxLayout;
-        auto* open = filledButton(QStringLiteral("Open"), QStringLiteral("open"), QColor(palette::kAccent), this);
+        auto* open =
+            withIcon(filledButton(QStringLiteral("Open"), QStringLiteral("open"), QColor(palette::kAccent), this),
+                     IconKind::document);
         auto* preview =
-            filledButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this);
-        auto* share = filledButton(QStringLiteral("Share"), QStringLiteral("share"), primary, this);
+            withIcon(filledButton(QStringLiteral("Preview"), QStringLiteral("preview"), QColor(0x2E, 0x9E, 0x4F), this),
+                     IconKind::eye);
+        auto* share =
+            withIcon(filledButton(QStringLiteral("Share"), QStringLiteral("share"), primary, this), IconKind::send);
         more->addWidget(open);
         more->addWidget(preview);
         more->addWidget(share);

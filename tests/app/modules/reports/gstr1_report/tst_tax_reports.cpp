@@ -474,7 +474,8 @@ private Q_SLOTS:
                                                 QRegularExpression::MultilineOption);
         QCOMPARE(creator.match(info).captured(1).trimmed(), QStringLiteral("Qarno"));
         const QString text = Probe::text(path);
-        for (const char* part : {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "Goods", "# 1/1"})
+        for (const char* part :
+             {"Sales Tax Reports", "Voucher No", "INV-1", "Asha Traders", "32ABCDE1234F1Z5", "Goods", "# 1/1"})
             QVERIFY2(text.contains(QLatin1String(part)), part);
         QVERIFY(!text.contains(QLatin1String("S.No")));
     }
