@@ -165,10 +165,12 @@ QWidget* AddPurchaseSearchProductView::tile(const ProductModel& p) {
         const ProductVariationModel& first = batches.first();
         const bool open = s && s->isSearchTileExpanded.value();
         auto* price = new QPushButton(formCurrencySymbol() + QStringLiteral(" ") +
-                                      decimalFigureText(first.salePriceInc.value_or(0)) +
-                                      (open ? QStringLiteral(" ▲") : QStringLiteral(" ▼")));
+                                      decimalFigureText(first.salePriceInc.value_or(0)));
         price->setObjectName(QStringLiteral("priceToggle"));
         price->setFlat(true);
+        // The arrow after the price points up while the details are open.
+        price->setIcon(makeIcon(open ? IconKind::chevronUp : IconKind::chevronDown, inkColor(), 14));
+        price->setLayoutDirection(Qt::RightToLeft);
         connect(price, &QPushButton::clicked, price, [this, open] {
             if (m_o.owner && m_o.search) m_o.search->isSearchTileExpanded.set(!open);
         });
