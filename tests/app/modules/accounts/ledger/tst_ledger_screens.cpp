@@ -172,6 +172,14 @@ private Q_SLOTS:
         window->resize(700, 900);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerMobileView")));
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("ledgerEntryCard")));
+        // The totals box: three rows of two equal cells, lines between them.
+        QWidget* totals = test::shown<QWidget>(window, QStringLiteral("ledgerTotals"));
+        const QList<QWidget*> cells = totals->findChildren<QWidget*>(QStringLiteral("ledgerTotalsCell"));
+        QCOMPARE(cells.size(), 6);
+        QVERIFY2(qAbs(cells.at(0)->width() - cells.at(1)->width()) <= 1,
+                 qPrintable(QStringLiteral("%1 %2").arg(cells.at(0)->width()).arg(cells.at(1)->width())));
+        QVERIFY(cells.at(1)->x() > cells.at(0)->geometry().right() &&
+                cells.at(2)->y() > cells.at(0)->geometry().bottom());
         save(window, QStringLiteral("ledger_700x900"));
         window->resize(1366, 768);
         QTRY_VERIFY(test::shown<QWidget>(window, QStringLiteral("LedgerLargescreenView")));
