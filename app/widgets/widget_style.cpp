@@ -177,6 +177,8 @@ QByteArray glyph(IconKind kind) {
                    "<rect x='16' y='7' width='2' height='2'/>";
         case IconKind::play:
             return "<path d='M8 5l11 7-11 7z'/>";
+        case IconKind::addCircle:
+            return "<circle cx='12' cy='12' r='8'/><path d='M12 8v8M8 12h8'/>";
     }
     return {};
 }

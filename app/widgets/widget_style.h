@@ -87,6 +87,7 @@ enum class IconKind {
     chevronRight,
     chevronUp,
     play,
+    addCircle,
 };
 
 // How an icon is drawn: in outline, or filled (the selected destination of a navigation bar).
